@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct HttpReply {
+    bool ok = false;     // a reply came, whatever its status
+    int status = 0;      // HTTP status code, 0 when no reply came
+    std::string reason;  // reason phrase, or what went wrong when no reply came
+    std::string body;    // kept in memory, never written to a file named by the server
+};
+
+// A GET over HTTP. The engine and the collection store reach the web server only through this.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual HttpReply get(const std::string& url) = 0;
+};
+
+}  // namespace platform
