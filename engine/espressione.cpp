@@ -352,7 +352,7 @@ bool ELetteraLingua(int lingua, unsigned char c) {
     }
 }
 
-std::string TermineDa(int lingua, const std::string& testo, std::size_t posizione) {
+std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione) {
     if (posizione >= testo.size()) return {};
     auto prende = [&](u8 c) {
         if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
@@ -363,7 +363,7 @@ std::string TermineDa(int lingua, const std::string& testo, std::size_t posizion
                        ECifra(testo[posizione]);
     std::size_t fine = posizione;
     while (fine < testo.size() && (cifre ? ECifra(testo[fine]) : prende(testo[fine]))) ++fine;
-    return testo.substr(posizione, fine - posizione);
+    return std::string(testo.substr(posizione, fine - posizione));
 }
 
 int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessico) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Outcome of checking a search expression (the values scripts see).
 enum RicercaErrore {
@@ -48,7 +49,7 @@ inline constexpr int LinguaRomeno = 111;
 bool ELetteraLingua(int lingua, unsigned char c);
 
 // The term that starts after the first `posizione` characters of `testo`.
-std::string TermineDa(int lingua, const std::string& testo, std::size_t posizione);
+std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione);
 
 // Normalises `espressione` in place (the form the evaluation reads) and returns a RicercaErrore
 // value; the normalised text is meaningful only with 0.
