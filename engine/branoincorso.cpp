@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/espressione.h"
+#include "engine/greco.h"
 #include "platform/text/case1252.h"
 
 namespace {
@@ -39,12 +40,13 @@ void SostituisciTutti(std::string& s, std::string_view da, std::string_view a) {
     for (std::size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
 }
 
-std::string Maiuscolo(std::string_view s) { return platform::upper1252(s); }
-
 // The case flags: 1 or 4 the first letter, 2 the word (up to a "-"), 3 each part after a "-",
-// 6 up to the first letter after the first "-".
-std::string Capitali(const std::string& parola, char flag) {
+// 6 up to the first letter after the first "-". Greek capitals write a first vowel's accent apart.
+std::string Capitali(const std::string& parola, char flag, int lingua) {
     if (parola.empty()) return parola;
+    auto Maiuscolo = [lingua](std::string_view s) {
+        return lingua == LinguaGreco ? GrecoMaiuscolo(s, true) : platform::upper1252(s);
+    };
     const auto trattino = parola.find('-');
     switch (flag) {
     case 1:
@@ -200,7 +202,7 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
         p.erase(i, 2);
     }
     if (!p.empty() && (p[0] == 1 || p[0] == 2 || p[0] == 3 || p[0] == 4 || p[0] == 6)) {
-        parola = Capitali(parola, p[0]);
+        parola = Capitali(parola, p[0], op_.lingua);
         p.erase(0, 1);
     }
     return Componi(parola, std::move(inserimenti));
@@ -254,6 +256,7 @@ bool TBranoInCorso::Token(std::string parola, std::string p, const std::function
 void TBranoInCorso::FineVersetto(std::string p) {
     const auto fine = p.find(Fine13);
     fineCapitolo_ = fine + 1 < p.size() && p[fine + 1] == Fine13;
+    titoloDopo_ = false;
     // What follows the verse end only marks the empty verses after it; the verse index says which
     // verses are empty, so those marks are not needed here.
     p.erase(fine);

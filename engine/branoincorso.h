@@ -27,7 +27,6 @@ struct TRiferimentoVersetto {
     std::string testo;        // the formatted reference; "x" for a book the translation lacks
     int versetto = 0;
     bool primoDelBrano = false;
-    bool oltreUltimo = false;  // the verse lies beyond the passage's last verse
     bool conNota = false;      // the current note collection holds a note for it
 };
 
