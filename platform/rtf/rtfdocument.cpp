@@ -119,12 +119,18 @@ void RtfDocument::append(const RtfDocument& other)
         *this = other;
         return;
     }
+    // A font or colour that stands under the same number here keeps its number.
     std::unordered_map<int, int> fontMap;
-    for (const RtfFont& f : other.fonts)
-        fontMap[f.number] = fontNumber(f.name, f.charset, f.family);
+    for (const RtfFont& f : other.fonts) {
+        const RtfFont* same = font(f.number);
+        const bool kept = same && same->name == f.name && same->charset == f.charset;
+        fontMap[f.number] = kept ? f.number : fontNumber(f.name, f.charset, f.family);
+    }
     std::vector<int> colorMap;
-    for (const RtfColor& c : other.colors)
-        colorMap.push_back(colorIndex(c));
+    for (size_t i = 0; i < other.colors.size(); ++i) {
+        const bool kept = i < colors.size() && colors[i] == other.colors[i];
+        colorMap.push_back(kept ? static_cast<int>(i) : colorIndex(other.colors[i]));
+    }
 
     auto renumber = [&](RtfRun run) {
         const auto f = fontMap.find(run.format.font);
