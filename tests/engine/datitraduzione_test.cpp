@@ -207,7 +207,7 @@ TEST(Fixture, SettantatreLibriEParoleOltre64K)
     FixtureChapter capitolo;
     FixtureVerse lungo;
     for (int n = 0; n < 65537; ++n)
-        lungo.tokens.push_back({"w" + std::to_string(100000 + n), " "});
+        lungo.tokens.push_back({std::to_string(100000 + n).insert(0, 1, 'w'), " "});
     capitolo.push_back(lungo);
     const FixtureData d = writeTranslation(tmp / "dati", {.books = {{}, {capitolo}}, .bookCount = 73});
     EXPECT_EQ(d.words.size(), 65537u);
