@@ -55,8 +55,8 @@ inline constexpr std::string_view InterlinBin = "interlin.bin";
 inline constexpr std::string_view InterlinInd = "interlin.ind";
 
 // Files every usable folder holds, and the five more of a translation with roots.
-inline constexpr std::string_view FileSempre[] = {Nocc,   Vincinl, QuorelBin, QuorelInd, Puntegg,
-                                                  ParoleLst, ParoleInd, Posti, Nvoltep};
+inline constexpr std::string_view FileSempre[] = {Nocc,      Vincinl,   QuorelBin, QuorelInd, Puntegg,
+                                                  ParoleLst, ParoleInd, Posti,     Nvoltep};
 inline constexpr std::string_view FileRadici[] = {RadiciLst, RadiciInd, Pararad, Radapar, Nvolter};
 
 // Marker bytes inside punctuation strings.
