@@ -180,6 +180,28 @@ TEST_F(Riferimenti, RoundTripThroughText)
     }
 }
 
+TEST_F(Riferimenti, AnyTypedTextGivesVersesOfTheTranslation)
+{
+    std::mt19937 caso(777);
+    const std::string caratteri = "gv mt1cor:;,.-()+*\xE9\xE0x0123456789 ";
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        testo.Formato.SetRifTipo(static_cast<std::uint8_t>(tipo));
+        for (int prova = 0; prova < 3000; ++prova) {
+            std::string digitato;
+            for (std::size_t n = caso() % 20; n > 0; --n)
+                digitato += caratteri[caso() % caratteri.size()];
+            const ElencoBrani brani = testo.ConverteRiferimento(digitato);
+            ASSERT_EQ(brani.size() % 6, 0u) << digitato;
+            for (std::size_t i = 0; i < brani.size(); i += 3) {
+                const RifCodificato r = brani.substr(i, 3);
+                ASSERT_LE(VersettoDiRif(r), testo.nVersetti(LibroDiRif(r), CapitoloDiRif(r))) << digitato;
+                ASSERT_GE(VersettoDiRif(r), 1) << digitato;
+            }
+            testo.FormattaRiferimento(brani + digitato, qrlRifFormatoIntero);
+        }
+    }
+}
+
 TEST_F(Riferimenti, EveryAbbreviationOfEveryLanguageFindsItsBook)
 {
     ASSERT_TRUE(testo.CambiaVersione("B73"));
