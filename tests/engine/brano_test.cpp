@@ -130,7 +130,7 @@ TEST_F(Brano, ParoleEvidenziateEContesto) {
     const std::string rtf = testo.Brano("Gn 1:3", false, "\\ul1", &parole);
     EXPECT_NE(rtf.find("{\\ul1terra}"), std::string::npos);
     EXPECT_NE(rtf.find("\\ul1\\cf1 "), std::string::npos);
-    EXPECT_EQ(testo.Brano("Gn 1:3").find("\\cf1"), testo.Brano("Gn 1:3").find("\\cf1 \\ul1\\cf1"));
+    EXPECT_EQ(testo.Brano("Gn 1:3").find("\\cf1"), std::string::npos);
 }
 
 // The note collections as the rendering asks them, recording the questions.
