@@ -357,7 +357,8 @@ std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione)
     auto prende = [&](u8 c) {
         if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
         if (lingua == LinguaRomeno) return ELetteraLingua(lingua, c) || c == '+';
-        return ELetteraLingua(lingua, c) || c == '-' || c == '\'';
+        // Typographic apostrophes stand inside words ("love\x92s"), as the check lets them.
+        return ELetteraLingua(lingua, c) || c == '-' || c == '\'' || c == 0x91 || c == 0x92;
     };
     const bool cifre = lingua != LinguaEbraico && lingua != LinguaMongolo && lingua != LinguaRomeno &&
                        ECifra(testo[posizione]);

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"[b0a]", {7}}, Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}},
                       Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
                       // Texts only the character-set check lets through: evaluation still ends.
-                      Caso{"(a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"[a0b", {1, 5}}, Caso{"\x91" "a", {1, 1, 3, 5, 7, 8, 12, 13}},
+                      Caso{"(a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"[a0b", {1, 5}}, Caso{"@a", {1, 1, 3, 5, 7, 8, 12, 13}},
                       Caso{"a)", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}}));
 
 TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
