@@ -23,15 +23,25 @@ inline std::filesystem::path CartellaKjv() {
     return home ? std::filesystem::path(home) / ".local/share/Quorel/Datikjv" : std::filesystem::path();
 }
 
-// 66 books of 20 chapters of 25 verses; word k of the 200 words "w0".."w199" occurs about 1/(k+1)
-// as often as the first, as in running text, and every word has a root.
+// Word k of the large fixture, in letters so that it can be typed in an expression.
+inline std::string Parola(int k) {
+    std::string p = "q";
+    do {
+        p += static_cast<char>('a' + k % 26);
+        k /= 26;
+    } while (k > 0);
+    return p;
+}
+
+// 66 books of 20 chapters of 25 verses; the words with a small number occur far more often than the
+// others, as in running text, and word k has the root "r" followed by the letter of k % 10.
 inline testsupport::FixtureTranslation Grande() {
     testsupport::FixtureTranslation t{.language = "inglese", .name = "King James Version"};
     unsigned seme = 1;
     auto parola = [&seme] {
         seme = seme * 1103515245u + 12345u;
         const unsigned r = (seme >> 8) % 1000;
-        return "w" + std::to_string(r < 300 ? 0 : 1000 / (1000 - r + 4) + (r % 7) * 20);
+        return Parola(r < 300 ? 0 : 1000 / (1000 - r + 4) + (r % 7) * 20);
     };
     for (int b = 0; b < 66; ++b) {
         testsupport::FixtureBook libro;
@@ -46,7 +56,7 @@ inline testsupport::FixtureTranslation Grande() {
         }
         t.books.push_back(libro);
     }
-    for (int k = 0; k < 200; ++k) t.roots["w" + std::to_string(k)] = "r" + std::to_string(k % 10);
+    for (int k = 0; k < 400; ++k) t.roots[Parola(k)] = std::string("r") + static_cast<char>('a' + k % 10);
     return t;
 }
 
