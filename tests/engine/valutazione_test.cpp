@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,25 @@ TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     std::vector<std::string> cercate;
     ValutaEspressione("[a:b]", 1, {}, indice, cercate);
     EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever text reaches the evaluation, checked or not (the Mongolian and Romanian keyboards are
+// only checked for their characters), it ends, and its hits are verses of the text.
+TEST(Valutazione, TestiCasualiFinisconoSempre) {
+    IndiceDiProva indice(Testo);
+    std::mt19937 caso(4321);
+    const std::string alfabeto = "abcxz ()[]|~:0123456789@\x91\x7F";
+    for (int i = 0; i < 5000; ++i) {
+        std::string e(1 + caso() % 16, ' ');
+        for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
+        std::vector<std::string> cercate;
+        for (const int v : ValutaEspressione(e, 1, {}, indice, cercate))
+            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
+    }
 }
 
 }  // namespace
