@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,10 +36,11 @@ std::string body(const std::string& text)
 
 std::string readData(const std::string& name)
 {
-    const char* root = std::getenv("QUOREL_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/data/rtf/" + name, std::ios::binary);
+    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
+    std::ifstream in(folder / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << name;
     return s.str();
 }
 
