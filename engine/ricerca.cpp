@@ -162,7 +162,8 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     std::vector<int> colpi;
     if (!fermata) {
         IndiceTraduzione indice(*this, *t);
-        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate);
+        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate, stato);
+        if (stato != qrlRicercaErroreNessuno) return;
     }
     const std::size_t contati = colpi.size();
     if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());

@@ -98,6 +98,28 @@ TEST_F(Ricerca, StatiDiErrore) {
     EXPECT_EQ(stato, qrlRicercaErroreParentesi);
 }
 
+// The Romanian keyboard is checked for its characters only: what the evaluation cannot read is a fault.
+TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori) {
+    testsupport::TempDir dir;
+    testsupport::FixtureTranslation t{.language = "romeno", .name = "Romena"};
+    t.books.push_back({chapter({"alfa beta.", "beta."})});
+    testsupport::writeTranslation(dir / "datiRomena", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Romena"));
+    int stato = -1;
+    EXPECT_EQ(testo.RicercaElenco("beta", "", {}, stato), CreaRif(1, 1, 1) + CreaRif(1, 1, 2));
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    struct Caso {
+        std::string espressione;
+        int stato;
+    } casi[] = {{"(alfa", qrlRicercaErroreParentesi}, {"alfa|beta)", qrlRicercaErroreParentesi},
+                {"alfa beta]", qrlRicercaErroreParentesiQuadrate}, {"alfa@", qrlRicercaErroreSintassi + 5}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(testo.Ricerca(c.espressione, "", {}, stato), "") << c.espressione;
+        EXPECT_EQ(stato, c.stato) << c.espressione;
+    }
+}
+
 TEST_F(Ricerca, FermataAllInizio) {
     EXPECT_EQ(testo.RicercaElenco("alfa", "", [](int) { return 0; }, stato), "");
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
