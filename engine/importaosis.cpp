@@ -81,6 +81,14 @@ void SostituisciDollaroSpazio(std::string& s)
     s.resize(scritti);
 }
 
+// A title is kept trimmed, so a bar followed by a blank closes one: the text after it starts at
+// its first word.
+void SostituisciSpazioDopoTitolo(std::string& s)
+{
+    for (std::size_t i = s.find("| "); i != std::string::npos; i = s.find("| ", i + 1))
+        s.erase(i + 1, 1);
+}
+
 bool EUnaLettera(char c)
 {
     const auto u = static_cast<unsigned char>(c);
@@ -115,6 +123,7 @@ void TImportaQuorel::LeggiOSIS()
     bool modoNota = false;
     bool normalizza = true;
     bool linguaDaElemento = false;
+    bool titoloNelVersetto = false;
     std::string libroCorrente;
     int b = 0;
     int k = 0;
@@ -135,12 +144,20 @@ void TImportaQuorel::LeggiOSIS()
     };
     const auto fineVersetto = [&] {
         SostituisciDollaroSpazio(versetto);
+        SostituisciSpazioDopoTitolo(versetto);
         TogliSpazi(versetto);
         if (b >= 1)
             Righe.push_back(versetto.empty() ? std::string(".") : versetto);
         versetto.clear();
         titolo.clear();
         modoVersetto = false;
+    };
+    const auto chiudiTitolo = [&] {
+        TogliSpazi(titolo);
+        if (!titolo.empty())
+            versetto += "|" + titolo + "|";
+        titolo.clear();
+        modoTitolo = false;
     };
     const auto chiudiLibro = [&] {
         if (b >= 1)
@@ -174,12 +191,9 @@ void TImportaQuorel::LeggiOSIS()
         tagPrecedente = xml.name();
         const std::string_view nome = xml.name();
         if (parte == Parte::EndTag) {
-            if (nome == "head") {
-                TogliSpazi(titolo);
-                if (!titolo.empty())
-                    versetto += "|" + titolo + "|";
-                titolo.clear();
-                modoTitolo = false;
+            if (nome == "head" || (nome == "title" && titoloNelVersetto)) {
+                chiudiTitolo();
+                titoloNelVersetto = false;
             } else if (nome == "q" || nome == "transChange") {
                 const bool aperte = !speciali.empty() && speciali.back();
                 if (!speciali.empty())
@@ -209,6 +223,10 @@ void TImportaQuorel::LeggiOSIS()
             }
         } else if (nome == "head" || nome == "chapter") {
             modoTitolo = true;
+        } else if (nome == "title" && parte == Parte::StartTag && modoVersetto && !modoNota && !normalizza) {
+            // A title inside a verse (a Psalm's superscription) is the verse's section title.
+            modoTitolo = true;
+            titoloNelVersetto = true;
         } else if (nome == "note") {
             modoNota = parte == Parte::StartTag;
         } else if (modoNota) {
