@@ -48,7 +48,7 @@ void TogliSpaziFinali(std::string& t)
     while (!t.empty() && t.back() == ' ')
         t.pop_back();
     if (t.empty())
-        t = ".";
+        t.assign(1, '.');
 }
 
 // How the stored lower-case word l is capitalised to give w; 0 when it is written as stored.

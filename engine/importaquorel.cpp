@@ -10,6 +10,10 @@ namespace fs = std::filesystem;
 
 TImportaQuorel::TImportaQuorel(const OpzioniImportazione& opzioni) : opzioni_(opzioni)
 {
+    // "dati/" names the folder "dati": the working folder is made beside it.
+    opzioni_.uscita = opzioni_.uscita.lexically_normal();
+    if (!opzioni_.uscita.has_filename())
+        opzioni_.uscita = opzioni_.uscita.parent_path();
     capitoli_.assign(74, 0);
 }
 

@@ -72,7 +72,10 @@ bool TImportaQuorel::Scrivi()
     if (Annullata || !ControllaLimiti())
         return false;
     const fs::path uscita = opzioni_.uscita;
-    const fs::path nuova = uscita.parent_path() / ("." + uscita.filename().string() + ".nuova");
+    std::string nomeNuova(1, '.');
+    nomeNuova += uscita.filename().string();
+    nomeNuova += ".nuova";
+    const fs::path nuova = uscita.parent_path() / nomeNuova;
     std::error_code ec;
     fs::remove_all(nuova, ec);
     fs::create_directories(nuova, ec);
