@@ -11,7 +11,7 @@ namespace {
 
 const std::string kSconosciuto = "Sconosciuto";
 
-bool Valido(int n) { return n >= 0 && n <= NomiLibri::nLibri; }
+bool Valido(int n) { return n >= 0 && n <= TNomiLibri::nLibri; }
 
 std::string Trim(const std::string& s)
 {
@@ -40,14 +40,14 @@ std::vector<std::string> Righe(const std::string& testo)
 
 }  // namespace
 
-NomiLibri::NomiLibri()
+TNomiLibri::TNomiLibri()
     : titoli_(nLibri + 1), abbreviazioni_(nLibri + 1), riconosciute_(nLibri + 1)
 {
     titoli_[0] = abbreviazioni_[0] = riconosciute_[0] = kSconosciuto;
     CreaIndiceAbbreviazioni();
 }
 
-std::string NomiLibri::NomeFile(int lingua)
+std::string TNomiLibri::NomeFile(int lingua)
 {
     static constexpr std::array<const char*, 5> kSuffissi = {"it", "en", "es", "fr", "ro"};
     if (lingua < 0 || lingua >= static_cast<int>(kSuffissi.size()))
@@ -58,7 +58,7 @@ std::string NomiLibri::NomeFile(int lingua)
 // A table file holds, in Windows-1252 (Romanian in the coding of the font "Dezedo"), one line per
 // book in program order 1 to 73: the full name, ",", the display abbreviation, ";", then the
 // recognised abbreviations in lower case separated by ",". Lines end in LF or CR LF.
-bool NomiLibri::Carica(const std::filesystem::path& cartellaDati, int lingua)
+bool TNomiLibri::Carica(const std::filesystem::path& cartellaDati, int lingua)
 {
     for (int n = 1; n <= nLibri; ++n)
         titoli_[n].clear(), abbreviazioni_[n].clear(), riconosciute_[n].clear();
@@ -81,28 +81,28 @@ bool NomiLibri::Carica(const std::filesystem::path& cartellaDati, int lingua)
     return completo;
 }
 
-std::string NomiLibri::Libro(int n) const { return Valido(n) ? titoli_[n] : std::string(); }
+std::string TNomiLibri::Libro(int n) const { return Valido(n) ? titoli_[n] : std::string(); }
 
-void NomiLibri::SetLibro(int n, const std::string& testo)
+void TNomiLibri::SetLibro(int n, const std::string& testo)
 {
     if (Valido(n) && !testo.empty())
         titoli_[n] = testo;
 }
 
-std::string NomiLibri::Abbreviazione(int n) const { return Valido(n) ? abbreviazioni_[n] : std::string(); }
+std::string TNomiLibri::Abbreviazione(int n) const { return Valido(n) ? abbreviazioni_[n] : std::string(); }
 
-void NomiLibri::SetAbbreviazione(int n, const std::string& testo)
+void TNomiLibri::SetAbbreviazione(int n, const std::string& testo)
 {
     if (Valido(n) && !testo.empty())
         abbreviazioni_[n] = testo;
 }
 
-std::string NomiLibri::AbbreviazioniRiconosciute(int n) const
+std::string TNomiLibri::AbbreviazioniRiconosciute(int n) const
 {
     return Valido(n) ? riconosciute_[n] : std::string();
 }
 
-void NomiLibri::SetAbbreviazioniRiconosciute(int n, const std::string& testo, bool controlloAmbiguita)
+void TNomiLibri::SetAbbreviazioniRiconosciute(int n, const std::string& testo, bool controlloAmbiguita)
 {
     if (!Valido(n))
         return;
@@ -119,7 +119,7 @@ void NomiLibri::SetAbbreviazioniRiconosciute(int n, const std::string& testo, bo
     }
 }
 
-std::string NomiLibri::PrimaAbbreviazioneRiconosciuta(int n) const
+std::string TNomiLibri::PrimaAbbreviazioneRiconosciuta(int n) const
 {
     const std::string tutte = AbbreviazioniRiconosciute(n);
     return tutte.substr(0, tutte.find(','));
@@ -128,7 +128,7 @@ std::string NomiLibri::PrimaAbbreviazioneRiconosciuta(int n) const
 // The pairs are sorted on the abbreviation alone, by the same comparison the look-up uses, so a
 // user's abbreviation holding a blank ("x y") can never hide "x" from the binary search. "Ge" and
 // "ge" count as a repeat: the look-up cannot tell them apart.
-bool NomiLibri::CreaIndiceAbbreviazioni()
+bool TNomiLibri::CreaIndiceAbbreviazioni()
 {
     indice_.clear();
     for (int n = 1; n <= nLibri; ++n) {
@@ -156,7 +156,7 @@ bool NomiLibri::CreaIndiceAbbreviazioni()
     return senzaRipetizioni;
 }
 
-int NomiLibri::LibroDiAbbreviazione(const std::string& abbreviazione) const
+int TNomiLibri::LibroDiAbbreviazione(const std::string& abbreviazione) const
 {
     const auto primo = indice_.begin() + 1;
     const auto trovato = std::lower_bound(primo, indice_.end(), abbreviazione, [](const auto& voce, const std::string& cercata) {
@@ -165,4 +165,13 @@ int NomiLibri::LibroDiAbbreviazione(const std::string& abbreviazione) const
     if (trovato == indice_.end() || platform::compareNoCase1252(trovato->first, abbreviazione) != 0)
         return 0;
     return trovato->second;
+}
+
+int OrdineLibri73(int p)
+{
+    static constexpr int kOrdine[TNomiLibri::nLibri + 1] = {
+        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 67, 68, 17, 69, 70, 18, 19, 20,
+        21, 22, 71, 72, 23, 24, 25, 73, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+        43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
+    return p >= 1 && p <= TNomiLibri::nLibri ? kOrdine[p] : 0;
 }

@@ -9,11 +9,11 @@
 // abbreviations a typed reference may use, with the sorted index of those abbreviations. Books
 // are numbered in the program's fixed order (1 Genesis ... 66 Revelation, 67 Tobit ... 73 Baruch);
 // entry 0 is the unknown book, "Sconosciuto".
-class NomiLibri {
+class TNomiLibri {
 public:
     static constexpr int nLibri = 73;
 
-    NomiLibri();
+    TNomiLibri();
 
     // Loads the table of book language `lingua` (0 Italian, 1 English, 2 Spanish, 3 French,
     // 4 Romanian) from `cartellaDati`. False when the file is missing or does not hold 73 books;
@@ -51,3 +51,7 @@ private:
     std::vector<std::string> riconosciute_;
     std::vector<std::pair<std::string, int>> indice_;
 };
+
+// The program book number at book position p (1 to 73) of a 73-book translation, which has the
+// deuterocanonical books in their canon places; 0 outside 1..73.
+int OrdineLibri73(int p);

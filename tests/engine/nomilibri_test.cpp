@@ -10,16 +10,16 @@ namespace {
 
 const std::filesystem::path kDati = std::filesystem::path(QUOREL_INSTALL_DIR) / "data";
 
-NomiLibri Carica(int lingua)
+TNomiLibri Carica(int lingua)
 {
-    NomiLibri nomi;
+    TNomiLibri nomi;
     EXPECT_TRUE(nomi.Carica(kDati, lingua));
     return nomi;
 }
 
-TEST(NomiLibri, ItalianDefaults)
+TEST(TNomiLibri, ItalianDefaults)
 {
-    const NomiLibri nomi = Carica(0);
+    const TNomiLibri nomi = Carica(0);
     EXPECT_EQ(nomi.Libro(0), "Sconosciuto");
     EXPECT_EQ(nomi.Libro(20), "Proverbi");
     EXPECT_EQ(nomi.Libro(6), "Giosu\xE8");
@@ -31,7 +31,7 @@ TEST(NomiLibri, ItalianDefaults)
     EXPECT_EQ(nomi.Libro(-1), "");
 }
 
-TEST(NomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
+TEST(TNomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
 {
     struct Caso {
         int lingua;
@@ -48,14 +48,14 @@ TEST(NomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lingua);
-        NomiLibri nomi = Carica(caso.lingua);
+        TNomiLibri nomi = Carica(caso.lingua);
         EXPECT_EQ(nomi.nIndice(), caso.abbreviazioni + 1);
         EXPECT_TRUE(nomi.CreaIndiceAbbreviazioni());
         EXPECT_EQ(nomi.Libro(caso.libro) + "," + nomi.Abbreviazione(caso.libro) + ";" +
                       nomi.AbbreviazioniRiconosciute(caso.libro),
                   caso.voce);
         EXPECT_EQ(nomi.Libro(0), "Sconosciuto");
-        for (int n = 1; n <= NomiLibri::nLibri; ++n)
+        for (int n = 1; n <= TNomiLibri::nLibri; ++n)
             EXPECT_FALSE(nomi.Libro(n).empty() || nomi.Abbreviazione(n).empty()) << n;
     }
     EXPECT_EQ(Carica(1).Libro(1) + "," + Carica(1).Abbreviazione(1), "Genesis,Gen");
@@ -69,13 +69,13 @@ TEST(NomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
     }
 }
 
-TEST(NomiLibri, EveryAbbreviationFindsItsOwnBook)
+TEST(TNomiLibri, EveryAbbreviationFindsItsOwnBook)
 {
     for (int lingua = 0; lingua < 5; ++lingua) {
-        NomiLibri nomi = Carica(lingua);
+        TNomiLibri nomi = Carica(lingua);
         // A user's abbreviation with a blank must not hide a shorter one from the search.
         nomi.SetAbbreviazioniRiconosciute(1, nomi.AbbreviazioniRiconosciute(1) + ",zq,zq y", true);
-        for (int n = 1; n <= NomiLibri::nLibri; ++n) {
+        for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
             std::string tutte = nomi.AbbreviazioniRiconosciute(n) + ",";
             for (std::size_t i = 0, j; (j = tutte.find(',', i)) != std::string::npos; i = j + 1) {
                 const std::string abbreviazione = tutte.substr(i, j - i);
@@ -88,9 +88,9 @@ TEST(NomiLibri, EveryAbbreviationFindsItsOwnBook)
     }
 }
 
-TEST(NomiLibri, SettersTrimAndRefuseAmbiguity)
+TEST(TNomiLibri, SettersTrimAndRefuseAmbiguity)
 {
-    NomiLibri nomi = Carica(0);
+    TNomiLibri nomi = Carica(0);
     nomi.SetAbbreviazioniRiconosciute(1, " ge,  gn, gen ", true);
     EXPECT_EQ(nomi.AbbreviazioniRiconosciute(1), "ge,gn,gen");
     EXPECT_EQ(nomi.LibroDiAbbreviazione("gen"), 1);
@@ -116,14 +116,14 @@ TEST(NomiLibri, SettersTrimAndRefuseAmbiguity)
     EXPECT_EQ(nomi.Libro(1), "Genesis");
 }
 
-TEST(NomiLibri, MissingOrShortTableGivesEmptyNames)
+TEST(TNomiLibri, MissingOrShortTableGivesEmptyNames)
 {
     testsupport::TempDir dir;
-    NomiLibri nomi;
+    TNomiLibri nomi;
     EXPECT_FALSE(nomi.Carica(dir.path(), 1));
     EXPECT_EQ(nomi.Libro(1), "");
     EXPECT_EQ(nomi.nIndice(), 1);
-    std::ofstream(dir / NomiLibri::NomeFile(1)) << "Genesis,Gen;gen\r\nExodus\r\n";
+    std::ofstream(dir / TNomiLibri::NomeFile(1)) << "Genesis,Gen;gen\r\nExodus\r\n";
     EXPECT_FALSE(nomi.Carica(dir.path(), 1));
     EXPECT_EQ(nomi.Libro(73), "");
 }
