@@ -2,6 +2,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/libriosis.h"
+#include "engine/nomilibri.h"
 #include "platform/text/cp1252.h"
 
 #include <system_error>

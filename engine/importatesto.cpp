@@ -3,6 +3,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
+#include "engine/nomilibri.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/findnocase.h"
 

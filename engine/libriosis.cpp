@@ -1,5 +1,7 @@
 #include "engine/libriosis.h"
 
+#include "engine/nomilibri.h"
+
 #include <array>
 
 namespace {
@@ -14,31 +16,6 @@ constexpr std::array<std::string_view, 74> Id = {
     "Rev",   "Tob",   "Jdt",   "1Macc",  "2Macc", "Wis",    "Sir",    "Bar"};
 
 }  // namespace
-
-int OrdineLibri73(int p)
-{
-    if (p < 1 || p > 73)
-        return 0;
-    if (p <= 16)
-        return p;
-    switch (p) {
-    case 17: return 67;
-    case 18: return 68;
-    case 19: return 17;
-    case 20: return 69;
-    case 21: return 70;
-    case 27: return 71;
-    case 28: return 72;
-    case 29: return 23;
-    case 30: return 24;
-    case 31: return 25;
-    case 32: return 73;
-    default: break;
-    }
-    if (p <= 26)
-        return p - 4;  // 22-26: Job to Song of Songs
-    return p - 7;      // 33-73: Ezekiel to Revelation
-}
 
 std::string_view IdOsis(int libro)
 {

@@ -2,11 +2,7 @@
 
 #include <string_view>
 
-// Book identifiers of OSIS files and the 73-book order of translations with the deuterocanonical
-// books.
-
-// Program book number of position p (1 to 73) of a 73-book translation; 0 outside.
-int OrdineLibri73(int p);
+// Book identifiers of OSIS files, by program book number and by position in the 73-book order.
 
 // The OSIS identifier of program book 1 to 73 ("Gen" ... "Rev", "Tob" ... "Bar"); "" outside.
 std::string_view IdOsis(int libro);

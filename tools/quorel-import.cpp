@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     if (argc % 2 == 0 || uscita.empty() || osis.empty() == testo.empty())
         return Uso();
 
-    NomiLibri nomi;
+    TNomiLibri nomi;
     if (!nomi.Carica(CartellaDati(), linguaLibri)) {
         std::cerr << "quorel-import: cannot read the book names in " << CartellaDati() << "\n";
         return 1;
