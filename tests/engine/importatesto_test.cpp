@@ -116,6 +116,7 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
         {"Moses'?", 1, {{"moses", "\x01'?"}}},
         {"Dio / disse", 0, {{"dio", "\x01\x10"}, {"disse", ""}}},
         {"ab|cd", 10, {{"ab", "|"}, {"cd", ""}}},
+        {"lo[go]s [x] o'", 11, {{"logos", "\x07\x22\x08\x24 ["}, {"x", "] "}, {"o'", ""}}},
         {"x\x05y", 0, {{"x", " "}, {"y", ""}}},
     };
     for (const Caso& caso : casi) {
