@@ -139,3 +139,23 @@ TEST(XmlScanner, ScansTheKjvEndToEnd)
     EXPECT_TRUE(sawRevelationEnd);
     EXPECT_EQ(opened, closed);
 }
+
+// Any bytes at all, markup characters above all, are scanned to the end without reading out of
+// range and without stalling.
+TEST(XmlScanner, ArbitraryBytesEndTheScan)
+{
+    const std::string alfabeto = "<>/&;#x\"'=! ?[]-CDATAab\n\xC3\xA8";
+    unsigned stato = 12345;
+    for (int prova = 0; prova < 2000; ++prova) {
+        std::string doc;
+        const int lunghezza = prova % 64;
+        for (int i = 0; i < lunghezza; ++i) {
+            stato = stato * 1103515245 + 12345;
+            doc += alfabeto[(stato >> 16) % alfabeto.size()];
+        }
+        XmlScanner s(doc);
+        int parti = 0;
+        while (s.next() != XmlScanner::Part::End)
+            ASSERT_LE(++parti, lunghezza) << doc;
+    }
+}
