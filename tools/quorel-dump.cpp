@@ -170,7 +170,9 @@ private:
         char bandiera = 0;
         if (i < p.size() && (p[i] == 1 || p[i] == 2 || p[i] == 3 || p[i] == 6))
             bandiera = p[i++];
-        for (; i < p.size() && (p[i] == Dati::Segno::SpecialiInizio || p[i] == Dati::Segno::SpecialiFine); ++i)
+        // A "$" at the start opens the special words before this word; a "%" there closes them
+        // after it (the import stores a closing mark after a word in that word's own string).
+        for (; i < p.size() && p[i] == Dati::Segno::SpecialiInizio; ++i)
             prima += p[i];
         for (; i < p.size(); ++i) {
             const char c = p[i];

@@ -267,6 +267,7 @@ TEST(ControllaCartella, CartelleDanneggiate)
         {"vincinl long", scrivi("vincinl.bin", Byte({1}) + std::string(65, '\0') + Byte({3, 9})), "vincinl.bin"},
         {"quorel.ind short", tronca("quorel.ind", 3), "quorel.ind"},
         {"quorel.bin short", tronca("quorel.bin", 1), "quorel.ind"},
+        {"quorel.bin too large to read", [](const std::filesystem::path& c) { truncateFile(c / "quorel.bin", 2 * Dati::Max3Byte + 1); }, "quorel.bin"},
         {"verse end backwards", cambia("quorel.ind", 5, 1), "quorel.ind"},
         {"token across verses", cambia("quorel.ind", 2, 10), "quorel.bin"},
         {"word number out of range", cambia("quorel.bin", 1, 9), "quorel.bin"},

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         FixtureChapter uno = {verse("In principio Dio cre\xF2 il cielo.", "La creazione"), verse(""),
-                              verse("E la terra era $informe% e VUOTA.")};
+                              verse("E la terra era $informe% e $VUOTA\xA3.")};
         writeTranslation(tmp / "datiProva", {.books = {{uno, chapter({"Dio-Padre disse: \"Sia.\""})}, {}},
                                              .name = "Prova \xE8",
                                              .roots = {{"dio", "dio"}}});
@@ -63,7 +63,7 @@ TEST_F(QuorelDump, ParoleEVersetti)
                              "  title:  La creazione\n",
                              "  text:  In principio Dio creò il cielo.\n",
                              "verse 3 (book position 1, chapter 1, verse 3)",
-                             "  text:  E la terra era $informe% e VUOTA.\n",
+                             "  text:  E la terra era $informe% e $VUOTA%.\n",
                              "verse 4 (book position 1, chapter 2, verse 1)",
                              "  text:  Dio-Padre disse: \"Sia.\"\n"})
         EXPECT_NE(u.testo.find(riga), std::string::npos) << riga << "\n" << u.testo;
