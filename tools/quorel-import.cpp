@@ -82,8 +82,12 @@ int main(int argc, char** argv)
     const EsitoImportazione esito = osis.empty() ? ImportaTesto(opzioni) : ImportaOSIS(opzioni);
 
     for (const RigaRapporto& riga : esito.rapporto) {
-        for (const ParteRapporto& parte : riga)
-            std::cout << (parte.testo != 0 ? "#" + std::to_string(parte.testo) + " " : platform::cp1252ToUtf8(parte.parola));
+        for (const ParteRapporto& parte : riga) {
+            if (parte.testo != 0)
+                std::cout << '#' << parte.testo << ' ';
+            else
+                std::cout << platform::cp1252ToUtf8(parte.parola);
+        }
         std::cout << "\n";
     }
     if (esito.annullata)
