@@ -1,13 +1,6 @@
 #include "engine/importaquorel.h"
 
-#include "engine/datitraduzione.h"
-#include "engine/libriosis.h"
 #include "engine/nomilibri.h"
-#include "platform/text/cp1252.h"
-
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 TImportaQuorel::TImportaQuorel(const OpzioniImportazione& opzioni) : opzioni_(opzioni)
 {

@@ -5,6 +5,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
+#include "engine/righetesto.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
 
@@ -21,23 +22,6 @@ namespace {
 constexpr std::string_view FileRadiciParole = "parole_radici.txt";
 
 bool PiuGrandeDi3Byte(std::size_t n) { return n > Dati::Max3Byte; }
-
-std::vector<std::string> RigheFile(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo[i] != '\r' && testo[i] != '\n')
-            continue;
-        righe.emplace_back(testo, inizio, i - inizio);
-        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n')
-            ++i;
-        inizio = i + 1;
-    }
-    if (inizio < testo.size())
-        righe.emplace_back(testo, inizio);
-    return righe;
-}
 
 }  // namespace
 
@@ -210,7 +194,7 @@ int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int
     }
     // The first line for each word, the word compared ignoring case.
     std::unordered_map<std::string, std::string> radiceDi;
-    for (const std::string& riga : RigheFile(*testo)) {
+    for (const std::string& riga : RigheTesto(*testo)) {
         const std::size_t uguale = riga.find('=');
         if (uguale != std::string::npos)
             radiceDi.try_emplace(platform::lower1252(std::string_view(riga).substr(0, uguale)), riga.substr(uguale + 1));

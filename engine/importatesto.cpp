@@ -4,30 +4,9 @@
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
 #include "engine/nomilibri.h"
+#include "engine/righetesto.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/findnocase.h"
-
-namespace {
-
-// The lines of a text; lines end with CR LF, LF or CR, and a final line end adds no empty line.
-std::vector<std::string> Righe(std::string_view testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo[i] != '\r' && testo[i] != '\n')
-            continue;
-        righe.emplace_back(testo.substr(inizio, i - inizio));
-        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n')
-            ++i;
-        inizio = i + 1;
-    }
-    if (inizio < testo.size())
-        righe.emplace_back(testo.substr(inizio));
-    return righe;
-}
-
-}  // namespace
 
 void TImportaQuorel::LeggiLibriTesto()
 {
@@ -48,7 +27,7 @@ void TImportaQuorel::LeggiLibriTesto()
             Rapporto.push_back({TestoRapporto::FileLibroMancante, cartella + fileLibro(libro), " ",
                                 TestoRapporto::FileLibroMancanteFine});
         } else {
-            Righe = ::Righe(*testo);
+            Righe = RigheTesto(*testo);
             if (Righe.empty())
                 Rapporto.push_back({TestoRapporto::FileIlleggibile, platform::utf8ToCp1252(percorso->string())});
             ElaboraLibro(i);
