@@ -1,14 +1,16 @@
 #pragma once
 
 // The translation the rendering and search benchmarks run on: the King James Version as
-// quorel-import leaves it ($QUOREL_KJV, or Datikjv in the user's data folder), else a large
-// translation written by the fixture builder.
+// quorel-import leaves it ($QUOREL_KJV, or Datikjv in the user's data folder), or imported here from
+// the OSIS file $QUOREL_KJV_OSIS, else a large translation written by the fixture builder.
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/importaquorel.h"
+#include "engine/libriosis.h"
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
@@ -63,18 +65,27 @@ inline testsupport::FixtureTranslation Grande() {
 // The engine with the benchmark translation current; `kjv` tells which one it is.
 struct Motore {
     Motore() {
-        const std::filesystem::path kjv = CartellaKjv();
-        if (!kjv.empty() && std::filesystem::exists(kjv / "nocc.ind")) {
+        std::filesystem::path kjv = CartellaKjv();
+        const char* osis = std::getenv("QUOREL_KJV_OSIS");
+        if (!std::filesystem::exists(kjv / "nocc.ind") && osis && *osis) {
+            OpzioniImportazione opzioni;
+            opzioni.ingresso = osis;
+            opzioni.uscita = kjv = cartella / "Datikjv";
+            opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+            ImportaOSIS(opzioni);
+        }
+        if (std::filesystem::exists(kjv / "nocc.ind")) {
             testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{kjv.parent_path()}, nullptr, 1);
             this->kjv = testo->CambiaVersione("King James Version");
         }
         if (!this->kjv) {
-            testsupport::writeTranslation(cartella / "datiGrande", Grande());
-            testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{cartella.path()}, nullptr, 1);
+            testsupport::writeTranslation(fixture / "datiGrande", Grande());
+            testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{fixture.path()}, nullptr, 1);
             testo->CambiaVersione("King James Version");
         }
     }
     testsupport::TempDir cartella;
+    testsupport::TempDir fixture;
     std::unique_ptr<TTesto> testo;
     bool kjv = false;
 };
