@@ -44,6 +44,7 @@ protected:
         t.books.push_back({chapter({"alfa eta alfa beta.", "gamma.", "alfa."}),
                            chapter({"beta.", "alfa, beta gamma.", "beta alfa.", "alfa zeta zeta beta.", "delta.",
                                     "delta.", "delta.", "alfa delta.", "alfa gamma."})});
+        t.roots = {{"alfa", "prima"}, {"beta", "prima"}, {"gamma", "altra"}, {"delta", "altra"}};
         testsupport::writeTranslation(dir / "datiProva", t);
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione("Prova"));
@@ -72,6 +73,8 @@ TEST_F(Ricerca, ElenchiDiColpi) {
         {"Alfa", "Gn 2:2-4", V(2, 2) + V(2, 3) + V(2, 4)},
         {"alfa", "Gn 1:1; 2:9", V(1, 1) + V(2, 9)},
         {"*del", "", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8)},
+        {"/altra", "Gn 2:4-9", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8) + V(2, 9)},
+        {"\\gamma", "Gn 1", V(1, 2)},
         {"nessuna", "", ""},
     };
     for (const auto& c : casi) {
@@ -146,7 +149,7 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
 
 // The expression is shown as typed: a backslash in it stays text.
 TEST_F(Ricerca, IntestazioneEscapata) {
-    EXPECT_EQ(Semplice(testo.Ricerca("\\alfa", "", {}, stato)), "\"\\alfa\"; ; 0.\n\n\n");
+    EXPECT_TRUE(Semplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 
