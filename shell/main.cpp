@@ -1,11 +1,34 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/applicazione.h"
+#include "shell/opzioniserver.h"
+#include "shell/principale.h"
+
+#include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Quorel");
-    window.show();
-    return app.exec();
+    Applicazione applicazione(argc, argv);
+    QStringList argomenti = QCoreApplication::arguments();
+    argomenti.removeFirst();
+
+    const OpzioniServer server = LeggiOpzioniServer(argomenti);
+    if (server.registra || server.deregistra) {
+        std::fputs("Quorel: the automation server is not built yet; nothing was registered or unregistered.\n",
+                   stderr);
+        return 1;
+    }
+
+    try {
+        AmbientePrincipale ambiente = AmbientePrincipale::DelProcesso();
+        ambiente.argomenti = argomenti;
+        auto principale = std::make_unique<TfPrincipale>(ambiente);
+        fPrincipale = principale.get();
+        if (!principale->AvvioRiuscito())
+            return 0;
+        principale->show();
+        Applicazione::exec();
+    } catch (...) {
+        Applicazione::MostraEccezione();
+    }
+    return 0;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace platform {
+
+// The program's settings: one INI file under $XDG_CONFIG_HOME/Quorel/. A value is addressed by a
+// section and a name; a section is a path of groups written with "\" ("Interfaccia\Pulsanti"), an
+// empty section holds the values of the top level. Every value is stored as text: integers in
+// decimal, booleans as "1" or "0". Value names may come from data (translation and collection names),
+// so they are escaped and can neither open a group nor clash with another name.
+class Settings {
+public:
+    Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // A missing value, or one that is not a decimal integer, gives the default.
+    int readInteger(const QString& section, const QString& name, int def) const;
+    // An integer read with default 1 or 0; any value other than 0 is true.
+    bool readBool(const QString& section, const QString& name, bool def) const;
+    QString readString(const QString& section, const QString& name, const QString& def) const;
+    bool contains(const QString& section, const QString& name) const;
+
+    void writeInteger(const QString& section, const QString& name, int value);
+    void writeBool(const QString& section, const QString& name, bool value);
+    void writeString(const QString& section, const QString& name, const QString& value);
+
+    // Writes what was changed; false when the file could not be written.
+    bool sync();
+
+    // The stored key of a value name: "%", "/" and "\" percent-encoded.
+    static QString escapeName(const QString& name);
+    // Strict decimal integer, optional leading "-"; nothing else, not even blanks.
+    static bool parseInteger(const QString& text, int& value);
+
+private:
+    QString key(const QString& section, const QString& name) const;
+
+    mutable QSettings store_;
+};
+
+}  // namespace platform

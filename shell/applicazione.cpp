@@ -1,0 +1,40 @@
+#include "shell/applicazione.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QIcon>
+
+#include <exception>
+
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("Quorel");
+    setOrganizationName("Quorel");
+    // The title stays empty until the interface texts are in place.
+    setApplicationDisplayName("");
+    // The toolbar pictures come from the desktop's icon theme, else from the common one.
+    QIcon::setFallbackThemeName("Adwaita");
+}
+
+bool Applicazione::notify(QObject* destinatario, QEvent* evento)
+{
+    try {
+        return QApplication::notify(destinatario, evento);
+    } catch (...) {
+        MostraEccezione();
+    }
+    return false;
+}
+
+void Applicazione::MostraEccezione()
+{
+    QString testo;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        testo = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        testo = "Unknown exception.";
+    }
+    platform::showMessage({testo, applicationDisplayName(), platform::MessageIcon::Error});
+}

@@ -1,0 +1,249 @@
+// The main window's start-up: the steps of its construction, in order.
+#include "shell/principale.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/sceltalingua.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+TfPrincipale* fPrincipale = nullptr;
+
+namespace {
+
+QString ConBarra(const QString& cartella)
+{
+    if (cartella.isEmpty() || cartella.endsWith(u'/'))
+        return cartella;
+    return cartella + u'/';
+}
+
+bool CartellaEsiste(const QString& cartella)
+{
+    return !cartella.isEmpty() && QFileInfo(cartella).isDir();
+}
+
+}  // namespace
+
+AmbientePrincipale AmbientePrincipale::DelProcesso()
+{
+    AmbientePrincipale ambiente;
+    const QString home = qEnvironmentVariable("QUOREL_HOME");
+    ambiente.dirProgramma = ConBarra(home.isEmpty() ? QStringLiteral(QUOREL_INSTALL_DIR) : home);
+    ambiente.dirUtente =
+        ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
+    ambiente.dirDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return ambiente;
+}
+
+TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambiente)
+{
+    setObjectName("fPrincipale");
+    CreaComponenti();
+    DirProgramma = ConBarra(ambiente_.dirProgramma);
+
+    // The interface language comes first: no window can speak without it.
+    if (!CaricaLingua())
+        return;
+    ImpostaTestiInterfaccia();
+    ImpostaGuida();
+    restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
+    ImpostaCartelle();
+    LeggiImpostazioniInterfaccia();
+    LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
+    if (LinguaDiLibri == 4)
+        cbNavRiferimento_->setFont(FontInterfaccia);
+    ProxyHost = registro_.readString("Internet", "ProxyHost", "");
+    ProxyPorta = registro_.readString("Internet", "ProxyPorta", "");
+    SitoCollegamento = registro_.readInteger("Internet", "SitoCollegamento", 1);
+    Collegato = false;
+
+    PannelloStato(3)->setText(CollezioneIpertesto);
+    ImpostaVisibilitaPulsanti();
+    MenuNascosto = registro_.readBool("Interfaccia", "MenuNascosto", true);
+    NascondiLettura();
+    LeggiInputRecenti();
+    SuggerimentoStato = true;
+    CambioImmediato = true;
+    ContatoreAttivazione = 1;
+    avvioRiuscito_ = true;
+}
+
+TfPrincipale::~TfPrincipale()
+{
+    ImpostaLinguaInterfaccia(nullptr);
+    if (fPrincipale == this)
+        fPrincipale = nullptr;
+}
+
+QAction* TfPrincipale::Voce(const QString& nome) const
+{
+    return voci_.value(nome);
+}
+
+QMenu* TfPrincipale::Menu(const QString& nome) const
+{
+    return menu_.value(nome);
+}
+
+QToolButton* TfPrincipale::Pulsante(const QString& nome) const
+{
+    return findChild<QToolButton*>(nome);
+}
+
+QLabel* TfPrincipale::PannelloStato(int indice) const
+{
+    return pannelli_.at(static_cast<size_t>(indice));
+}
+
+void TfPrincipale::AvvioFallito(const QString& testo, const QString& titolo)
+{
+    platform::showMessage({testo, titolo, platform::MessageIcon::Error});
+    avvioRiuscito_ = false;
+}
+
+bool TfPrincipale::CaricaLingua()
+{
+    const QDir cartella(DirProgramma + "lang");
+    FileLingua = cartella.entryList({"qrlint*.txt"}, QDir::Files, QDir::Name);
+    if (FileLingua.isEmpty()) {
+        LinguaDLL.clear();
+        AvvioFallito(
+            "Non è stato trovato nessun file QRLINT??.TXT. Questi file contengono tutto il testo per l'interfaccia, "
+            "ed è impossibile usare il programma senza di essi. Controlla l'installazione del programma.\r\n\r\n"
+            "No file QRLINT??.TXT was found. These files contain all of the text for the interface, and the "
+            "program can not be used without them. Check the installation of the program.",
+            "Errore");
+        return false;
+    }
+    const SceltaLingua scelta = ScegliLingua(FileLingua, registro_.readString("Interfaccia", "LinguaDLL", ""),
+                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", -1); });
+    for (QString& nome : FileLingua)
+        nome = nome.toLower();
+    LinguaDLL = scelta.linguaDLL;
+    LinguaDLLScelta = LinguaDLL;
+    Lingua = scelta.lingua;
+    // Loaded by the full path of the file found, never by a bare name.
+    if (!testi_.load(cartella.filePath(scelta.fileReale))) {
+        AvvioFallito("Non è stato possibile caricare il file " + LinguaDLL +
+                         ". Questo file contiene tutto il testo per l'interfaccia, ed è impossibile usare il programma "
+                         "senza di esso. Controlla l'installazione del programma.\r\n\r\nThe file " +
+                         LinguaDLL +
+                         " was not loaded. The file contains all of the text for the interface, and the program can "
+                         "not be used without it. Check the installation of the program.",
+                     "Errore");
+        return false;
+    }
+    ImpostaLinguaInterfaccia(&testi_);
+    return true;
+}
+
+void TfPrincipale::ImpostaGuida()
+{
+    // Both kinds of help are one set of HTML pages shown by the program.
+    TipoGuida = registro_.readInteger("", "TipoGuida", 1);
+    const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
+    if (guida)
+        return;
+    for (const char* nome : {"HelpSep0", "HelpSep1", "HelpCercaItem", "HelpLezioneItem"})
+        if (QAction* voce = findChild<QAction*>(nome))
+            voce->setVisible(false);
+    Voce("HelpHelp1")->setVisible(false);
+    Voce("HelpHelp1")->setEnabled(false);
+}
+
+void TfPrincipale::ImpostaCartelle()
+{
+    DirCD = registro_.readString("CD", "Drive", "");
+    if (!DirCD.isEmpty())
+        DirCD = ConBarra(DirCD) + "Quorel/";
+    if (DirCD == DirProgramma) {
+        DirProgramma = registro_.readString("Directory", "Installazione", DirCD);
+        if (DirProgramma == DirCD)
+            DirCD.clear();
+    }
+    if (!DirCD.isEmpty() && !CartellaEsiste(DirCD))
+        DirCD.clear();
+
+    DirSalvare = ConBarra(ambiente_.dirDocumenti.isEmpty() ? DirProgramma : ambiente_.dirDocumenti);
+    if (!CartellaEsiste(DirSalvare))
+        DirSalvare.clear();
+    CollezionePredefinita.clear();
+    CollezioneIpertesto.clear();
+
+    if (DirSalvare.isEmpty())
+        DirSalvare = DirProgramma;
+    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
+    if (!CartellaEsiste(DirSalvare))
+        DirSalvare = DirProgramma;
+}
+
+void TfPrincipale::LeggiImpostazioniInterfaccia()
+{
+    statusBar()->setVisible(registro_.readBool("Interfaccia", "BarraStato", true));
+    OrdineVisibile = registro_.readBool("Interfaccia", "tbOrdine", true);
+}
+
+void TfPrincipale::ImpostaVisibilitaPulsanti()
+{
+    for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_}) {
+        for (QAction* posto : barra->actions()) {
+            QWidget* controllo = barra->widgetForAction(posto);
+            if (!PulsanteRegistrato(barra, controllo))
+                continue;
+            posto->setVisible(registro_.readBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible()));
+            if (auto* pulsante = qobject_cast<QToolButton*>(controllo); pulsante && barra != tbNavig_)
+                pulsante->setToolButtonStyle(pulsante->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        }
+    }
+    for (const char* nome : {"tbutPersonPr", "tbutPersonEd", "tbutPersonNavig"})
+        controlliBarra_.value(nome)->setVisible(true);
+}
+
+bool TfPrincipale::PulsanteRegistrato(const QToolBar* barra, const QWidget* controllo) const
+{
+    if (!controllo || controllo->objectName().isEmpty())
+        return false;
+    if (qobject_cast<const QToolButton*>(controllo) || qobject_cast<const QComboBox*>(controllo))
+        return true;
+    return barra == tbNavig_ && qobject_cast<const QLabel*>(controllo);
+}
+
+void TfPrincipale::NascondiLettura()
+{
+    // The optional reading program lies beside the program.
+    const QFileInfo lettore(DirProgramma + "lumidor");
+    if (lettore.isFile() && lettore.isExecutable())
+        return;
+    findChild<QAction*>("NLumidor")->setVisible(false);
+    Voce("ToolsReading1")->setVisible(false);
+    Voce("ToolsReading1")->setEnabled(false);
+    controlliBarra_.value("tbutLumidor")->setVisible(false);
+    Pulsante("tbutLumidor")->setEnabled(false);
+}
+
+void TfPrincipale::LeggiInputRecenti()
+{
+    for (int n = 1; n <= 5; ++n) {
+        const struct {
+            const char* nome;
+            QComboBox* combo;
+        } liste[] = {{"Info", cbInfo_}, {"NavRiferimento", cbNavRiferimento_}, {"NavEspressione", cbNavEspressione_}};
+        for (const auto& lista : liste) {
+            const QString testo = registro_.readString("InputRecente", lista.nome + QString::number(n), "");
+            if (!testo.isEmpty())
+                lista.combo->addItem(testo);
+        }
+    }
+    for (QComboBox* combo : {cbInfo_, cbNavRiferimento_, cbNavEspressione_})
+        combo->setCurrentIndex(-1);
+}

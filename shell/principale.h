@@ -1,0 +1,144 @@
+#pragma once
+
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/settings.h"
+
+#include <QFont>
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// Where the program runs: the install folder (read-only: lang/, data/, shipped translations), the
+// user's data folder, the documents folder and the command line. The program takes them from its
+// environment; tests give their own.
+struct AmbientePrincipale {
+    QString dirProgramma;  // ends with "/"
+    QString dirUtente;     // ends with "/"
+    QString dirDocumenti;  // "" when the desktop has none
+    QStringList argomenti; // without the program's own path
+
+    static AmbientePrincipale DelProcesso();
+};
+
+// The program's MDI frame, owner of every object shared by the windows.
+class TfPrincipale : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfPrincipale(const AmbientePrincipale& ambiente);
+    ~TfPrincipale() override;
+
+    // False when the start-up ended with a fatal message: the window must not be shown.
+    bool AvvioRiuscito() const { return avvioRiuscito_; }
+
+    void ImpostaTestiInterfaccia();
+
+    // The component named as in the rest of the program: an action, a menu item or a submenu's item.
+    QAction* Voce(const QString& nome) const;
+    QMenu* Menu(const QString& nome) const;
+    QToolButton* Pulsante(const QString& nome) const;
+    QLabel* PannelloStato(int indice) const;
+
+    platform::Settings& Registro() { return registro_; }
+
+    // Fields shared with the other windows.
+    QString DirProgramma;
+    QString DirCD;
+    QString DirSalvare;
+    QString CollezionePredefinita;
+    QString CollezioneIpertesto;
+    QString LinguaDLL;
+    QString LinguaDLLScelta;
+    QStringList FileLingua;
+    int Lingua = 0;
+    int LinguaDiLibri = 0;
+    int TipoGuida = 1;
+    QFont FontInterfaccia;
+    bool MenuNascosto = true;
+    bool OrdineVisibile = true;
+    bool SuggerimentoStato = true;
+    bool CambioImmediato = true;
+    bool Occupato = false;
+    int SitoCollegamento = 1;
+    bool Collegato = false;
+    QString ProxyHost;
+    QString ProxyPorta;
+    QStringList Cronologia;
+    int IndiceCronologia = -1;
+    int StatoAttivazione = 0;
+    int ContatoreAttivazione = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building of the frame's components (principaleform.cpp).
+    void CreaComponenti();
+    void CreaMenu();
+    void CreaBarre();
+    void CreaBarraStato();
+    void CollegaComandi();
+    QAction* NuovaAzione(const QString& nome, const QString& voce = {});
+    QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
+    QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,
+                               const QString& icona, bool visibile = true);
+    QComboBox* NuovaCombo(QToolBar* barra, const QString& nome, bool modificabile, int larghezza);
+    QLabel* NuovaEtichetta(QToolBar* barra, const QString& nome);
+
+    // Start-up steps (principale.cpp).
+    bool CaricaLingua();
+    void ImpostaGuida();
+    void ImpostaCartelle();
+    void LeggiImpostazioniInterfaccia();
+    void ImpostaVisibilitaPulsanti();
+    // The toolbar controls whose visibility the settings keep.
+    bool PulsanteRegistrato(const QToolBar* barra, const QWidget* controllo) const;
+    void NascondiLettura();
+    void LeggiInputRecenti();
+    void AvvioFallito(const QString& testo, const QString& titolo);
+
+    // Show, close and the settings written at exit (principalechiusura.cpp).
+    void FormShow();
+    void FormClose();
+    void ScriviImpostazioni();
+
+    // Helpers of the texts (principaletesti.cpp).
+    void ImpostaTesto(const QString& nome, int numero, int suggerimento);
+    void ImpostaSuggerimentoPulsante(const QString& pulsante, int numero, const QString& voce);
+
+    platform::Settings registro_;
+    platform::InterfaceTexts testi_;
+    AmbientePrincipale ambiente_;
+    bool avvioRiuscito_ = false;
+    bool mostrata_ = false;
+    bool chiusa_ = false;
+
+    QMdiArea* area_ = nullptr;
+    QHash<QString, QAction*> voci_;
+    QHash<QString, QMenu*> menu_;
+    QHash<QString, QAction*> controlliBarra_;  // toolbar control name -> its place on the toolbar
+    std::vector<QLabel*> pannelli_;
+    QToolBar* tbMenu_ = nullptr;
+    QToolBar* tbPrincipale_ = nullptr;
+    QToolBar* tbEdit_ = nullptr;
+    QToolBar* tbNavig_ = nullptr;
+    QToolBar* tbOrdine_ = nullptr;
+    QToolBar* tbInfo_ = nullptr;
+    QComboBox* cbInfo_ = nullptr;
+    QComboBox* cbNavRiferimento_ = nullptr;
+    QComboBox* cbNavEspressione_ = nullptr;
+};
+
+// The main window of the running program.
+extern TfPrincipale* fPrincipale;

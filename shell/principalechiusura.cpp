@@ -1,0 +1,109 @@
+// The main window's first showing, its close, and the settings written when it goes.
+#include "shell/principale.h"
+
+#include "platform/ui/testointerfaccia.h"
+#include "shell/suggerimento.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+int StatoFinestra(Qt::WindowStates stato)
+{
+    if (stato & Qt::WindowMinimized)
+        return 1;
+    if (stato & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+void TfPrincipale::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (mostrata_ || !avvioRiuscito_)
+        return;
+    mostrata_ = true;
+    FormShow();
+}
+
+void TfPrincipale::FormShow()
+{
+    const int stato = registro_.readInteger("FinestraPrincipale", "Stato", 2);
+    if (stato == 0) {
+        const QRect attuale = geometry();
+        setGeometry(registro_.readInteger("FinestraPrincipale", "Sinistra", attuale.x()),
+                    registro_.readInteger("FinestraPrincipale", "Cima", attuale.y()),
+                    registro_.readInteger("FinestraPrincipale", "Larghezza", attuale.width()),
+                    registro_.readInteger("FinestraPrincipale", "Altezza", attuale.height()));
+    } else {
+        setWindowState(stato == 1 ? Qt::WindowMinimized : Qt::WindowMaximized);
+    }
+    QCoreApplication::processEvents();
+    Occupato = false;
+    QCoreApplication::processEvents();
+    Cronologia.clear();
+    IndiceCronologia = -1;
+    Pulsante("tbutNavIndietro")->setEnabled(false);
+    ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
+}
+
+void TfPrincipale::closeEvent(QCloseEvent* event)
+{
+    if (chiusa_ || !avvioRiuscito_) {
+        event->accept();
+        return;
+    }
+    chiusa_ = true;
+    ScriviImpostazioni();
+    event->accept();
+}
+
+void TfPrincipale::ScriviImpostazioni()
+{
+    const struct {
+        const char* nome;
+        QComboBox* combo;
+    } liste[] = {{"Info", cbInfo_}, {"NavRiferimento", cbNavRiferimento_}, {"NavEspressione", cbNavEspressione_}};
+    for (int i = 1; i <= 5; ++i)
+        for (const auto& lista : liste)
+            if (lista.combo->count() >= i)
+                registro_.writeString("InputRecente", lista.nome + QString::number(i), lista.combo->itemText(i - 1));
+
+    registro_.writeString("Interfaccia\\Barre", "Stato", QString::fromLatin1(saveState().toBase64()));
+    registro_.writeString("Interfaccia", "LinguaDLL", LinguaDLLScelta);
+
+    const int stato = StatoFinestra(windowState());
+    registro_.writeInteger("FinestraPrincipale", "Stato", stato);
+    if (stato == 0) {
+        const QRect bordi = geometry();
+        registro_.writeInteger("FinestraPrincipale", "Sinistra", bordi.x());
+        registro_.writeInteger("FinestraPrincipale", "Larghezza", bordi.width());
+        registro_.writeInteger("FinestraPrincipale", "Cima", bordi.y());
+        registro_.writeInteger("FinestraPrincipale", "Altezza", bordi.height());
+    }
+    registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
+    registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
+
+    for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
+        for (QAction* posto : barra->actions())
+            if (QWidget* controllo = barra->widgetForAction(posto); PulsanteRegistrato(barra, controllo))
+                registro_.writeBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible());
+
+    registro_.writeString("Directory", "CollezionePredefinita", CollezionePredefinita);
+    registro_.writeString("Directory", "CollezioneIpertesto", CollezioneIpertesto);
+    registro_.writeString("Internet", "ProxyHost", ProxyHost);
+    registro_.writeString("Internet", "ProxyPorta", ProxyPorta);
+    if (SitoCollegamento != 0)
+        registro_.writeInteger("Internet", "SitoCollegamento", SitoCollegamento);
+    registro_.writeBool("Interfaccia", "MenuNascosto", MenuNascosto);
+    registro_.writeString("Directory", "Salvare", DirSalvare);
+    registro_.writeInteger("Libri", "LinguaDiLibri", LinguaDiLibri);
+    registro_.sync();
+}

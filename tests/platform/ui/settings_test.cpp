@@ -1,0 +1,87 @@
+#include "platform/ui/settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using platform::Settings;
+
+namespace {
+
+QString iniPath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(iniPath()); }
+    void TearDown() override { QFile::remove(iniPath()); }
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, MissingOrMalformedValuesGiveTheDefault)
+{
+    Settings s;
+    EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", -1), -1);
+    EXPECT_TRUE(s.readBool("Interfaccia", "BarraStato", true));
+    EXPECT_EQ(s.readString("Directory", "CollezioneIpertesto", "Nomi della Quorel"), "Nomi della Quorel");
+
+    for (const char* bad : {"abc", "", " 12", "12 ", "1.5", "+3", "-", "0x10", "99999999999"}) {
+        s.writeString("Sfogliare", "Sinistra1", bad);
+        EXPECT_EQ(s.readInteger("Sfogliare", "Sinistra1", -81540369), -81540369) << bad;
+    }
+}
+
+TEST_F(SettingsTest, ValuesAreStoredAsTextAndReadBack)
+{
+    {
+        Settings s;
+        s.writeInteger("", "TipoGuida", 2);
+        s.writeInteger("Interfaccia", "ColoreSfondo", -2147483633);
+        s.writeBool("Interfaccia\\Pulsanti", "tbutNuovo", false);
+        s.writeString("Libri\\Titoli", "1", "Genesi");
+        ASSERT_TRUE(s.sync());
+    }
+    Settings s;
+    EXPECT_EQ(s.readInteger("", "TipoGuida", 1), 2);
+    EXPECT_EQ(s.readString("", "TipoGuida", ""), "2");
+    EXPECT_EQ(s.readInteger("Interfaccia", "ColoreSfondo", 0), -2147483633);
+    EXPECT_EQ(s.readString("Interfaccia\\Pulsanti", "tbutNuovo", ""), "0");
+    EXPECT_FALSE(s.readBool("Interfaccia\\Pulsanti", "tbutNuovo", true));
+    EXPECT_EQ(s.readString("Libri\\Titoli", "1", ""), "Genesi");
+
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value("Libri/Titoli/1").toString(), "Genesi");
+    EXPECT_EQ(raw.value("Interfaccia/Pulsanti/tbutNuovo").toString(), "0");
+}
+
+TEST_F(SettingsTest, BooleansTakeAnyNonZeroAsTrue)
+{
+    Settings s;
+    struct Case {
+        const char* stored;
+        bool expected;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"7", true}, Case{"-1", true}, Case{"x", true}}) {
+        s.writeString("", "ConfermaChiudere", c.stored);
+        EXPECT_EQ(s.readBool("", "ConfermaChiudere", true), c.expected) << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, NamesFromDataNeitherSplitAGroupNorClash)
+{
+    Settings s;
+    s.writeString("Directory", "Salvare", "/home/a/Documenti");
+    const QStringList names = {"A/B", "A\\B", "A%2FB", "Salvare/x", "Nuova Riveduta"};
+    for (int i = 0; i < names.size(); ++i)
+        s.writeInteger("Directory\\Traduzioni", names[i], i + 1);
+    ASSERT_TRUE(s.sync());
+
+    Settings again;
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(again.readInteger("Directory\\Traduzioni", names[i], 0), i + 1) << names[i].toStdString();
+    EXPECT_EQ(again.readString("Directory", "Salvare", ""), "/home/a/Documenti");
+    EXPECT_FALSE(again.contains("Directory\\Traduzioni\\A", "B"));
+}

@@ -1,0 +1,175 @@
+#include "shell/principale.h"
+#include "tests/shell/cartellaprogramma.h"
+#include "tests/shell/messaggiregistrati.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QString FileImpostazioni()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
+}
+
+class Principale : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(FileImpostazioni()); }
+    void TearDown() override { QFile::remove(FileImpostazioni()); }
+
+    AmbientePrincipale Ambiente() const
+    {
+        AmbientePrincipale ambiente;
+        ambiente.dirProgramma = cartella.Percorso();
+        ambiente.dirUtente = cartella.Percorso() + "utente/";
+        return ambiente;
+    }
+
+    CartellaProgramma cartella;
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink sink{messaggi};
+};
+
+}  // namespace
+
+TEST_F(Principale, NoLanguageFileEndsTheStartWithTheFixedMessage)
+{
+    {
+        TfPrincipale finestra(Ambiente());
+        EXPECT_FALSE(finestra.AvvioRiuscito());
+        finestra.close();
+    }
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    const platform::Message& m = messaggi.messaggi[0];
+    EXPECT_EQ(m.caption, "Errore");
+    EXPECT_EQ(m.icon, platform::MessageIcon::Error);
+    EXPECT_EQ(m.text,
+              QString::fromUtf8(
+                  "Non è stato trovato nessun file QRLINT??.TXT. Questi file contengono tutto il testo per "
+                  "l'interfaccia, ed è impossibile usare il programma senza di essi. Controlla l'installazione del "
+                  "programma.\r\n\r\nNo file QRLINT??.TXT was found. These files contain all of the text for the "
+                  "interface, and the program can not be used without them. Check the installation of the program."));
+    EXPECT_FALSE(QFile::exists(FileImpostazioni())) << "a failed start writes no settings";
+}
+
+TEST_F(Principale, AnUnreadableLanguageFileEndsTheStartNamingIt)
+{
+    cartella.ScriviLingua("qrlintit.txt", {});
+    {
+        TfPrincipale finestra(Ambiente());
+        EXPECT_FALSE(finestra.AvvioRiuscito());
+        finestra.close();
+    }
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].caption, "Errore");
+    EXPECT_EQ(messaggi.messaggi[0].text,
+              QString::fromUtf8(
+                  "Non è stato possibile caricare il file qrlintit.txt. Questo file contiene tutto il testo per "
+                  "l'interfaccia, ed è impossibile usare il programma senza di esso. Controlla l'installazione del "
+                  "programma.\r\n\r\nThe file qrlintit.txt was not loaded. The file contains all of the text for the "
+                  "interface, and the program can not be used without it. Check the installation of the program."));
+    EXPECT_FALSE(QFile::exists(FileImpostazioni()));
+}
+
+TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
+{
+    cartella.ScriviLinguaDiProva("qrlinten.txt");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_TRUE(messaggi.messaggi.empty());
+    EXPECT_EQ(finestra.windowTitle(), "T1");
+    EXPECT_EQ(finestra.LinguaDLL, "qrlinten.txt");
+    EXPECT_EQ(finestra.Lingua, 1);
+
+    struct Comando {
+        const char* nome;
+        int numero;
+    };
+    const Comando comandi[] = {
+        {"File1", 100}, {"Modifica1", 200}, {"Visualizza1", 300}, {"Formato1", 400}, {"Strumenti1", 500},
+        {"Window1", 600}, {"Help1", 700}, {"FileNew1", 110}, {"FileSaveAs1", 142}, {"FileImportaQuorelOSIS", 154},
+        {"FileEsportaQuorelTesto", 158}, {"FilePrint1", 170}, {"EditJump1", 290}, {"Quorel1", 310},
+        {"ViewOptions1", 340}, {"FormatHypertext1", 420}, {"FormatHypertextNone1", 428}, {"ToolsSearch1", 510},
+        {"ToolsCollega1", 580}, {"ToolsUpdate1", 755}, {"WindowMinimizeAll1", 640}, {"HelpAboutItem", 770},
+        {"pmTBInfo", 998},
+    };
+    for (const Comando& c : comandi) {
+        QAction* azione = finestra.Voce(c.nome);
+        ASSERT_NE(azione, nullptr) << c.nome;
+        EXPECT_EQ(azione->text(), QString("T%1").arg(c.numero)) << c.nome;
+        EXPECT_EQ(azione->statusTip(), QString("T%1").arg(c.numero + 1)) << c.nome;
+    }
+    EXPECT_EQ(finestra.Voce("FileExit1")->text(), "T190\tAlt+F4");
+    EXPECT_EQ(finestra.Voce("FileExit1")->statusTip(), "T191");
+    EXPECT_EQ(finestra.Voce("Esci2")->text(), "T190");
+    EXPECT_EQ(finestra.Voce("EditDelete1")->text(), "T250\tCanc");
+    EXPECT_EQ(finestra.Voce("Seleziona1")->text(), "T260\tCtrl+5");
+    EXPECT_EQ(finestra.Voce("StrumentiInternet3")->text(), "T8125");
+
+    struct Pulsante {
+        const char* nome;
+        const char* breve;
+        const char* lungo;
+    };
+    const Pulsante pulsanti[] = {
+        {"tbutNuovo", "S910", "T111"},          {"tbutInvia", "S919", "T181"},
+        {"tbutSalto", "S929", "T291"},          {"tbutQuorel", "S940", "T311"},
+        {"tbutOpzioni", "S945", "T341"},        {"tbutMisure", "S956", "T551"},
+        {"tbutScript", "S958", "T571"},         {"tbutInternetUpdate", "S966", "T756"},
+        {"tbutAffiancaO", "S962", "T621"},      {"tbutAffiancaV", "S961", "T623"},
+        {"tbutEsci", "S969", "T191"},           {"tbutFont", "S946", "T411"},
+        {"tbutGrassetto", "T970", "T970"},      {"tbutPros", "T982", "T982"},
+        {"tbutPersonNavig", "T984", "T984"},    {"tbutLumidor", "T555", "T556"},
+        {"tbutNavAvanti", "T7085", "T7085"},    {"tbutInfoVai", "S9231", "T546"},
+    };
+    for (const Pulsante& p : pulsanti) {
+        QToolButton* pulsante = finestra.Pulsante(p.nome);
+        ASSERT_NE(pulsante, nullptr) << p.nome;
+        EXPECT_EQ(pulsante->toolTip(), p.breve) << p.nome;
+        EXPECT_EQ(pulsante->statusTip(), p.lungo) << p.nome;
+    }
+    EXPECT_EQ(finestra.findChild<QToolBar*>("tbNavig")->windowTitle(), "T994");
+    EXPECT_EQ(finestra.findChild<QToolBar*>("tbInfo")->windowTitle(), "T998");
+    EXPECT_EQ(finestra.findChild<QLabel*>("etiInfo")->text(), "T9220  ");
+    EXPECT_EQ(finestra.findChild<QLabel*>("etiNavCap")->text(), " T ");
+    EXPECT_EQ(finestra.findChild<QSpinBox*>("seNavCap")->toolTip(), "T7035");
+    EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontTipo")->toolTip(), "T6240");
+    EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontDim")->toolTip(), "T624");
+    EXPECT_TRUE(finestra.Voce("HelpSuggItem")->isVisible());
+}
+
+TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
+{
+    cartella.ScriviLingua("qrlintit.txt", {{1, "Quorel"}});
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_FALSE(finestra.Voce("HelpSuggItem")->isVisible());
+    EXPECT_FALSE(finestra.findChild<QAction*>("HelpSep1")->isVisible());
+    EXPECT_FALSE(finestra.Pulsante("tbutSuggerimento")->isEnabled());
+}
+
+TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ViewOptions1", "HelpAboutItem"}) {
+        EXPECT_FALSE(finestra.Voce(nome)->isEnabled()) << nome;
+    }
+    EXPECT_FALSE(finestra.Pulsante("tbutNuovo")->isEnabled());
+    EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());
+    EXPECT_TRUE(finestra.Pulsante("tbutEsci")->isEnabled());
+    // No help pages and no reading program in this folder.
+    EXPECT_FALSE(finestra.Voce("HelpHelp1")->isVisible());
+    EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
+}
