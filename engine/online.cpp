@@ -52,18 +52,23 @@ bool NomeAdatto(const std::string& nome)
 
 }  // namespace
 
-bool TOnline::ImpostaHttp(platform::HttpClient* client, const std::string& indirizzoElenco, TTestiErroreOnline testi)
+bool TOnline::ImpostaHttp(platform::HttpClient* client)
 {
-    if (client_ || !client)
+    if (impostato_)
         return false;
     client_ = client;
-    // The folder of the list stays the folder of the pages, whatever else the shared client fetches.
-    base_ = IndirizzoBase(indirizzoElenco);
-    testi_ = std::move(testi);
+    impostato_ = true;
     return true;
 }
 
-std::string TOnline::Pagina(const std::string& url, bool ricerca)
+void TOnline::ImpostaServer(const std::string& indirizzoElenco, TTestiErroreOnline testi)
+{
+    // The folder of the list stays the folder of the pages, whatever else the shared client fetches.
+    base_ = IndirizzoBase(indirizzoElenco);
+    testi_ = std::move(testi);
+}
+
+std::string TOnline::Pagina(const std::string& url, bool ricerca) const
 {
     platform::HttpReply risposta;
     if (client_)
@@ -85,7 +90,7 @@ std::string TOnline::Pagina(const std::string& url, bool ricerca)
 }
 
 std::string TOnline::RichiestaOnline(const std::string& nomeLista, const std::string& query, const std::string& frase,
-                                     const std::string& fontNome, int fontDimensione)
+                                     const std::string& fontNome, int fontDimensione) const
 {
     if (!frase.empty())
         return DocumentoRtf(HtmlInRtf(Pagina(UrlRicercaOnline(base_, frase, NomeSulServer(nomeLista), query), true)),
@@ -97,7 +102,7 @@ std::string TOnline::RichiestaOnline(const std::string& nomeLista, const std::st
 }
 
 std::string TOnline::Ricerca(const std::string& nomeLista, const std::string& espressione, const std::string& brano,
-                             const std::string& fontNome, int fontDimensione)
+                             const std::string& fontNome, int fontDimensione) const
 {
     std::string frase = espressione;
     for (char& c : frase) {
@@ -111,7 +116,7 @@ std::string TOnline::Ricerca(const std::string& nomeLista, const std::string& es
     return RichiestaOnline(nomeLista, brano, frase, fontNome, fontDimensione);
 }
 
-int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizione)
+int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizione) const
 {
     const std::string nome = NomeSulServer(nomeLista);
     if (!NomeAdatto(nome))
@@ -122,24 +127,24 @@ int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizio
     return LeggiConteggio(RichiestaOnline("", comando, "", "", 0));
 }
 
-int TOnline::nCapitoli(const std::string& nomeLista, int libro)
+int TOnline::nCapitoli(const std::string& nomeLista, int libro) const
 {
     return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro) + " AND Versetti.Versetto = 1");
 }
 
-int TOnline::nVersetti(const std::string& nomeLista, int libro, int capitolo)
+int TOnline::nVersetti(const std::string& nomeLista, int libro, int capitolo) const
 {
     return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro)
                                     + " AND Versetti.Capitolo = " + std::to_string(capitolo));
 }
 
-int TOnline::CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo)
+int TOnline::CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo) const
 {
     return Conteggio(nomeLista, "Versetti.Libro < " + std::to_string(libro) + " AND Versetti.Versetto = 1")
            + capitolo;
 }
 
-TCapitoloOnline TOnline::TrovaCapitolo(const std::string& nomeLista, int nLibri, int capitoloAssoluto)
+TCapitoloOnline TOnline::TrovaCapitolo(const std::string& nomeLista, int nLibri, int capitoloAssoluto) const
 {
     const int n = std::max(capitoloAssoluto, 1);
     const int ultimo = std::clamp(nLibri, 1, massimoLibri);

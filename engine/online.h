@@ -24,33 +24,36 @@ struct TCapitoloOnline {
 // the page, or the count 0.
 class TOnline {
 public:
-    // Attaches the shared client (not owned) and the address of the server's list, whose folder
-    // holds every other page. The first client stays: a later call returns false.
-    bool ImpostaHttp(platform::HttpClient* client, const std::string& indirizzoElenco, TTestiErroreOnline testi);
-    bool HttpImpostato() const { return client_ != nullptr; }
+    // Attaches the shared client (not owned). The first client stays: a later call returns false.
+    bool ImpostaHttp(platform::HttpClient* client);
+    bool HttpImpostato() const { return impostato_; }
+    // The address of the server's list, whose folder holds every other page, and the texts of a
+    // failed request.
+    void ImpostaServer(const std::string& indirizzoElenco, TTestiErroreOnline testi);
 
     // The reply as RTF: a passage (translation name, reference, no phrase), a search (phrase given,
     // query the range, maybe empty) or a count (neither name nor phrase, query the statement).
     // Passages and searches come as a whole document in the display font.
     std::string RichiestaOnline(const std::string& nomeLista, const std::string& query, const std::string& frase,
-                                const std::string& fontNome, int fontDimensione);
+                                const std::string& fontNome, int fontDimensione) const;
 
     // A search expression sent to the server, in the form the server's search page reads.
     std::string Ricerca(const std::string& nomeLista, const std::string& espressione, const std::string& brano,
-                        const std::string& fontNome, int fontDimensione);
+                        const std::string& fontNome, int fontDimensione) const;
 
     // Counts asked of the server; 0 when the request fails, the reply is not a number or the
     // name cannot be written in the statement.
-    int nCapitoli(const std::string& nomeLista, int libro);
-    int nVersetti(const std::string& nomeLista, int libro, int capitolo);
-    int CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo);
-    TCapitoloOnline TrovaCapitolo(const std::string& nomeLista, int nLibri, int capitoloAssoluto);
+    int nCapitoli(const std::string& nomeLista, int libro) const;
+    int nVersetti(const std::string& nomeLista, int libro, int capitolo) const;
+    int CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo) const;
+    TCapitoloOnline TrovaCapitolo(const std::string& nomeLista, int nLibri, int capitoloAssoluto) const;
 
 private:
-    std::string Pagina(const std::string& url, bool ricerca);
-    int Conteggio(const std::string& nomeLista, const std::string& condizione);
+    std::string Pagina(const std::string& url, bool ricerca) const;
+    int Conteggio(const std::string& nomeLista, const std::string& condizione) const;
 
     platform::HttpClient* client_ = nullptr;
+    bool impostato_ = false;
     std::string base_;
     TTestiErroreOnline testi_;
 };

@@ -36,8 +36,8 @@ class Online : public ::testing::Test {
 protected:
     Online() : client_(Impostazioni())
     {
-        EXPECT_TRUE(online_.ImpostaHttp(&client_, server_.url("/quorel/versioni.txt"),
-                                        {"Richiesta fallita", "Motivo", "Stato"}));
+        EXPECT_TRUE(online_.ImpostaHttp(&client_));
+        online_.ImpostaServer(server_.url("/quorel/versioni.txt"), {"Richiesta fallita", "Motivo", "Stato"});
     }
 
     static platform::HttpSettings Impostazioni()
@@ -184,8 +184,8 @@ TEST(OnlineSenzaServer, TheFirstClientStays)
     platform::CurlHttpClient primo, secondo;
     TOnline online;
     EXPECT_FALSE(online.HttpImpostato());
-    EXPECT_TRUE(online.ImpostaHttp(&primo, "http://127.0.0.1:1/versioni.txt", {}));
-    EXPECT_FALSE(online.ImpostaHttp(&secondo, "http://127.0.0.1:2/versioni.txt", {}));
+    EXPECT_TRUE(online.ImpostaHttp(&primo));
+    EXPECT_FALSE(online.ImpostaHttp(&secondo));
     EXPECT_TRUE(online.HttpImpostato());
 }
 
