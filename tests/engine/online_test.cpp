@@ -177,6 +177,12 @@ TEST_F(Online, FindingAChapterAsksBookAfterBook)
         EXPECT_EQ(trovato.Capitolo, c.capitolo) << c.n;
         EXPECT_EQ(server_.requests().size() - prima, c.richieste) << c.n;
     }
+
+    // A book count from the list beyond any translation's asks no more than every book once.
+    const auto prima = server_.requests().size();
+    const auto trovato = online_.TrovaCapitolo(nr, 1000000, 99);
+    EXPECT_EQ(trovato.Libro, 73);
+    EXPECT_EQ(server_.requests().size() - prima, 74u);
 }
 
 TEST(OnlineSenzaServer, TheFirstClientStays)
