@@ -1,5 +1,6 @@
 #include "notes/nota.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include "notes/collezione.h"
@@ -23,6 +24,10 @@ std::filesystem::path CartellaPropria(const std::filesystem::path& cartella, con
 
 std::filesystem::path FileChiavi(const std::filesystem::path& cartella, const std::string& nome) {
     return withSuffix(cartella / platform::cp1252ToUtf8(nome), ".qni");
+}
+
+bool StessaCartella(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return (a / "").lexically_normal() == (b / "").lexically_normal();
 }
 
 }  // namespace
@@ -88,6 +93,12 @@ bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase) {
     const std::string nome = platform::utf8ToCp1252(percorsoBase.filename().string());
     if (!NomeCollezioneValido(nome) || nome.ends_with(kSuffissoOnline))
         return false;
+    // Only where opening looks: a base folder or the collection's own folder inside one.
+    const std::filesystem::path cartella = percorsoBase.parent_path();
+    if (std::none_of(cartelle_.begin(), cartelle_.end(), [&](const std::filesystem::path& base) {
+            return StessaCartella(cartella, base) || StessaCartella(cartella, CartellaPropria(base, nome));
+        }))
+        return false;
     // Emptying the files of a collection that is open, here or in another program, would leave
     // its owner writing offsets into files that no longer hold its texts.
     for (const auto& collezione : collezioni_)
@@ -122,7 +133,7 @@ bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile) {
     for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno", ".lock"})
         notes::removeFile(withSuffix(base, suffisso));
     // Only the collection's own folder, and only when nothing else is left in it.
-    if (!cartelle_.empty() && base.parent_path() == CartellaPropria(cartelle_.front(), nomeFile)) {
+    if (!cartelle_.empty() && StessaCartella(base.parent_path(), CartellaPropria(cartelle_.front(), nomeFile))) {
         std::error_code errore;
         std::filesystem::remove(base.parent_path(), errore);
     }
