@@ -102,7 +102,6 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
     const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
     if (!Esiste(qnc) || !Esiste(qni) || !Esiste(qnm))
         return false;
-
     // Replacing files needs the folder as well as the files; without all of them the collection
     // is read-only, and so it is while another program holds it.
     protetta_ = !(Scrivibile(cartella) && Scrivibile(qnc) && Scrivibile(qni) && Scrivibile(qnm));
@@ -117,18 +116,28 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
         indiceOrdinato_ = splitLines(*ordinato);
 
     contenuto_ = UniqueFd(::open(qnc.c_str(), (protetta_ ? O_RDONLY : O_RDWR) | O_CLOEXEC));
-    if (!contenuto_.valid())
-        return false;
     struct stat st {};
-    if (::fstat(contenuto_.get(), &st) != 0)
+    if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
         return false;
     fineContenuto_ = st.st_size;
-
-    std::optional<std::string> testoChiavi = readFile(qni);
+    std::optional<std::string> chiavi = readFile(qni);
     std::optional<std::string> posizioni = readFile(qnm);
-    if (!testoChiavi || !posizioni)
+    if (!chiavi || !posizioni)
         return false;
-    chiavi_ = splitLines(*testoChiavi);
+    CaricaChiavi(*chiavi);
+    CaricaPosizioni(*posizioni);
+    if (danneggiata_)
+        protetta_ = true;
+    for (size_t i = chiavi_.size(); i-- > 0;)
+        if (chiavi_[i] != kChiaveEliminata)
+            posizione_[platform::lower1252(chiavi_[i])] = i;
+    return true;
+}
+
+// Property lines ("9"), then alias lines ("99"), then keys from the first line that does not
+// begin with "9".
+void TcCollezione::CaricaChiavi(const std::string& testo) {
+    chiavi_ = splitLines(testo);
     size_t intestazione = 0;
     while (intestazione < chiavi_.size() && !chiavi_[intestazione].empty() && chiavi_[intestazione][0] == '9') {
         const std::string& riga = chiavi_[intestazione++];
@@ -138,20 +147,14 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
             proprieta_.push_back(riga.substr(1));
     }
     chiavi_.erase(chiavi_.begin(), chiavi_.begin() + static_cast<long>(intestazione));
+}
 
-    // Offsets missing from a short file stand for keys without text.
-    danneggiata_ = posizioni->size() != 4 * chiavi_.size();
+// Four bytes per key; offsets missing from a short file stand for keys without text.
+void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
     posizioni_.assign(chiavi_.size(), -1);
-    for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni->size(); ++i)
-        posizioni_[i] = LeggiBigEndian(*posizioni, 4 * i);
-    if (!danneggiata_)
-        danneggiata_ = !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
-    if (danneggiata_)
-        protetta_ = true;
-    for (size_t i = chiavi_.size(); i-- > 0;)
-        if (chiavi_[i] != kChiaveEliminata)
-            posizione_[platform::lower1252(chiavi_[i])] = i;
-    return true;
+    for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
+        posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
+    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
 }
 
 // Texts in file order, each inside the file and ended by its NUL before the next one starts:

@@ -72,6 +72,8 @@ public:
 
 private:
     bool Apri(const std::filesystem::path& cartella);
+    void CaricaChiavi(const std::string& testo);
+    void CaricaPosizioni(const std::string& posizioni);
     bool Valida(const std::string& contenuto);
     void CaricaIndiceParole();
     long long FineTesto(size_t indice) const;
