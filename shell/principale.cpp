@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QScreen>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -25,6 +28,19 @@ QString ConBarra(const QString& cartella)
     if (cartella.isEmpty() || cartella.endsWith(u'/'))
         return cartella;
     return cartella + u'/';
+}
+
+// The language the installer chose on Windows; here the desktop's language stands in for it, and
+// English for a language the program has no texts in.
+int LinguaDelDesktop()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::Italian: return 0;
+    case QLocale::Spanish: return 2;
+    case QLocale::French: return 3;
+    case QLocale::Romanian: return 4;
+    default: return 1;
+    }
 }
 
 bool CartellaEsiste(const QString& cartella)
@@ -49,6 +65,9 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 {
     setObjectName("fPrincipale");
     CreaComponenti();
+    // The bounds under a maximised window, until the stored ones are applied.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
     // The interface language comes first: no window can speak without it.
@@ -126,7 +145,7 @@ bool TfPrincipale::CaricaLingua()
         return false;
     }
     const SceltaLingua scelta = ScegliLingua(FileLingua, registro_.readString("Interfaccia", "LinguaDLL", ""),
-                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", -1); });
+                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", LinguaDelDesktop()); });
     for (QString& nome : FileLingua)
         nome = nome.toLower();
     LinguaDLL = scelta.linguaDLL;
