@@ -1,0 +1,286 @@
+// The check of a data folder before it is opened: a damaged or hostile folder is refused here, so
+// that no reader ever indexes past the end of one of its files.
+#include "engine/datitraduzione.h"
+
+#include <string>
+#include <vector>
+
+namespace Dati {
+namespace {
+
+class Controllo {
+public:
+    explicit Controllo(const std::filesystem::path& cartella) : cartella_(cartella) {}
+
+    EsitoControllo Esegui()
+    {
+        esito_.ok = Intestazione() && Vincinl() && Testo() && Parole() && Occorrenze() && Titoli() &&
+                    Radici();
+        if (esito_.ok)
+            Interlineare();
+        return std::move(esito_);
+    }
+
+private:
+    bool Errore(std::string_view file, const std::string& testo)
+    {
+        esito_.errore = std::string(file) + ": " + testo;
+        return false;
+    }
+
+    std::optional<std::string> File(std::string_view nome)
+    {
+        auto contenuto = LeggiFile(PercorsoFile(cartella_, nome));
+        if (!contenuto)
+            Errore(nome, "missing or unreadable");
+        return contenuto;
+    }
+
+    bool Dimensione(std::string_view nome, const std::string& dati, std::size_t attesa)
+    {
+        if (dati.size() == attesa)
+            return true;
+        return Errore(nome, std::to_string(dati.size()) + " bytes, " + std::to_string(attesa) + " expected");
+    }
+
+    bool Intestazione()
+    {
+        const auto testo = File(Nocc);
+        if (!testo)
+            return false;
+        const auto letta = AnalizzaIntestazione(*testo);
+        if (!letta)
+            return Errore(Nocc, "fewer than five lines");
+        esito_.intestazione = *letta;
+        const auto& i = esito_.intestazione;
+        if (i.nParole <= 0 || static_cast<std::uint32_t>(i.nParole) > Max3Byte)
+            return Errore(Nocc, "bad number of words");
+        if (i.nRadici < 0 || i.nRadici > MaxRadici)
+            return Errore(Nocc, "bad number of roots");
+        if (i.nRadici > 0 && i.nParole > MaxParoleConRadici)
+            return Errore(Nocc, "too many words for a translation with roots");
+        if (i.nPunteggiature <= 0)
+            return Errore(Nocc, "bad number of punctuation strings");
+        if (i.nLibri != 66 && i.nLibri != 73)
+            return Errore(Nocc, "bad number of books");
+        return true;
+    }
+
+    bool Vincinl()
+    {
+        const auto dati = File(Dati::Vincinl);
+        if (!dati)
+            return false;
+        const auto libri = static_cast<std::size_t>(esito_.intestazione.nLibri);
+        if (dati->size() < libri)
+            return Dimensione(Dati::Vincinl, *dati, libri);
+        for (std::size_t b = 0; b < libri; ++b)
+            esito_.nCapitoli += static_cast<unsigned char>((*dati)[b]);
+        if (!Dimensione(Dati::Vincinl, *dati, libri + esito_.nCapitoli))
+            return false;
+        for (std::size_t c = libri; c < dati->size(); ++c)
+            esito_.nVersetti += static_cast<unsigned char>((*dati)[c]);
+        if (esito_.nVersetti == 0)
+            return Errore(Dati::Vincinl, "no verse");
+        if (esito_.nVersetti > MaxVersetti)
+            return Errore(Dati::Vincinl, "more verses than posti.bin can number");
+        return true;
+    }
+
+    // quorel.ind and quorel.bin: every verse's bytes are whole tokens whose numbers are in range.
+    bool Testo()
+    {
+        const auto indice = File(QuorelInd);
+        const auto testo = indice ? File(QuorelBin) : std::nullopt;
+        if (!testo || !Dimensione(QuorelInd, *indice, 3u * esito_.nVersetti))
+            return false;
+        const auto& i = esito_.intestazione;
+        std::size_t inizio = 0;
+        for (int v = 0; v < esito_.nVersetti; ++v) {
+            const std::size_t fine = Leggi3(*indice, 3u * v);
+            if (fine < inizio || fine > testo->size())
+                return Errore(QuorelInd, "verse " + std::to_string(v + 1) + " ends out of order or past quorel.bin");
+            const std::string_view versetto = std::string_view(*testo).substr(0, fine);
+            std::size_t pos = inizio;
+            Token t;
+            while (pos < fine) {
+                if (!LeggiToken(versetto, pos, t))
+                    return Errore(QuorelBin, "a token runs past the end of verse " + std::to_string(v + 1));
+                if (t.parola > static_cast<std::uint32_t>(i.nParole) ||
+                    t.punteggiatura > static_cast<std::uint32_t>(i.nPunteggiature))
+                    return Errore(QuorelBin, "a number out of range in verse " + std::to_string(v + 1));
+                ++token_;
+            }
+            inizio = fine;
+        }
+        return true;
+    }
+
+    // Offsets of `n` items, `larghezza` bytes each, that must rise and end exactly at `fine`.
+    bool Fini(std::string_view nome, const std::string& indice, std::size_t n, int larghezza, std::size_t fine)
+    {
+        if (!Dimensione(nome, indice, larghezza * n))
+            return false;
+        std::size_t precedente = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t valore = larghezza == 3 ? Leggi3(indice, 3 * k) : Leggi2(indice, 2 * k);
+            if (valore < precedente)
+                return Errore(nome, "entry " + std::to_string(k + 1) + " goes backwards");
+            precedente = valore;
+        }
+        if (precedente != fine)
+            return Errore(nome, "last entry " + std::to_string(precedente) + ", " + std::to_string(fine) + " expected");
+        return true;
+    }
+
+    bool Parole()
+    {
+        const auto lista = File(ParoleLst);
+        const auto indice = lista ? File(ParoleInd) : std::nullopt;
+        const auto punteggiature = indice ? File(Puntegg) : std::nullopt;
+        if (!punteggiature ||
+            !Fini(ParoleInd, *indice, esito_.intestazione.nParole, 3, lista->size()))
+            return false;
+        std::size_t stringhe = 0;
+        for (char c : *punteggiature)
+            stringhe += c == '\0';
+        if (!punteggiature->empty() && punteggiature->back() != '\0')
+            return Errore(Puntegg, "the last string has no NUL");
+        if (stringhe != static_cast<std::size_t>(esito_.intestazione.nPunteggiature))
+            return Errore(Puntegg, std::to_string(stringhe) + " strings, " +
+                                       std::to_string(esito_.intestazione.nPunteggiature) + " expected");
+        return true;
+    }
+
+    bool Occorrenze()
+    {
+        const auto posti = File(Posti);
+        const auto conteggi = posti ? File(Nvoltep) : std::nullopt;
+        if (!conteggi || !Dimensione(Posti, *posti, 2 * token_) ||
+            !Fini(Nvoltep, *conteggi, esito_.intestazione.nParole, 3, token_))
+            return false;
+        for (std::size_t k = 0; k < token_; ++k) {
+            const std::uint32_t v = Leggi2(*posti, 2 * k);
+            if (v == 0 || v > static_cast<std::uint32_t>(esito_.nVersetti))
+                return Errore(Posti, "entry " + std::to_string(k + 1) + " is no verse");
+        }
+        return true;
+    }
+
+    bool Titoli()
+    {
+        const auto percorso = PercorsoFile(cartella_, Dati::Titoli);
+        std::error_code ec;
+        if (!std::filesystem::exists(percorso, ec))
+            return true;
+        const auto dati = File(Dati::Titoli);
+        if (!dati)
+            return false;
+        const std::size_t tabella = 3u * esito_.nVersetti;
+        if (dati->size() < tabella)
+            return Dimensione(Dati::Titoli, *dati, tabella);
+        const std::size_t ultimoNul = dati->find_last_of('\0');
+        for (int v = 0; v < esito_.nVersetti; ++v) {
+            const std::size_t posizione = Leggi3(*dati, 3u * v);
+            if (posizione == 0)
+                continue;
+            if (posizione <= tabella || ultimoNul == std::string::npos || posizione - 1 > ultimoNul)
+                return Errore(Dati::Titoli, "the title of verse " + std::to_string(v + 1) + " is out of the file");
+        }
+        esito_.titoli = true;
+        return true;
+    }
+
+    bool Radici()
+    {
+        const auto& i = esito_.intestazione;
+        if (i.nRadici == 0)
+            return true;
+        const auto lista = File(RadiciLst);
+        const auto indice = lista ? File(RadiciInd) : std::nullopt;
+        const auto pararad = indice ? File(Pararad) : std::nullopt;
+        const auto radapar = pararad ? File(Radapar) : std::nullopt;
+        const auto nvolter = radapar ? File(Nvolter) : std::nullopt;
+        if (!nvolter || !FiniRadici(*indice, lista->size()) ||
+            !Dimensione(Pararad, *pararad, 2u * i.nParole) || !Dimensione(Radapar, *radapar, 2u * i.nParole) ||
+            !Fini(Nvolter, *nvolter, i.nRadici, 2, i.nParole))
+            return false;
+        for (int w = 0; w < i.nParole; ++w) {
+            const std::uint32_t r = Leggi2(*pararad, 2u * w);
+            if (r == 0 || r > static_cast<std::uint32_t>(i.nRadici))
+                return Errore(Pararad, "word " + std::to_string(w + 1) + " has no root");
+            const std::uint32_t p = Leggi2(*radapar, 2u * w);
+            if (p == 0 || p > static_cast<std::uint32_t>(i.nParole))
+                return Errore(Radapar, "entry " + std::to_string(w + 1) + " is no word");
+        }
+        return true;
+    }
+
+    bool FiniRadici(const std::string& indice, std::size_t dimensioneLista)
+    {
+        const int n = esito_.intestazione.nRadici;
+        if (!Dimensione(RadiciInd, indice, 2u * n))
+            return false;
+        std::uint32_t precedente = 0;
+        for (int r = 1; r <= n; ++r) {
+            const std::uint32_t fine = FineRadice(r, Leggi2(indice, 2u * (r - 1)));
+            if (fine < precedente || fine - precedente >= LunghezzaRadice)
+                return Errore(RadiciInd, "root " + std::to_string(r) + " goes backwards or is too long");
+            precedente = fine;
+        }
+        if (precedente != dimensioneLista)
+            return Errore(RadiciInd, "last entry " + std::to_string(precedente) + ", " +
+                                         std::to_string(dimensioneLista) + " expected");
+        return true;
+    }
+
+    // The interlinear pair is an extra: when damaged it is left out, the translation stays usable.
+    void Interlineare()
+    {
+        std::error_code ec;
+        if (!std::filesystem::exists(PercorsoFile(cartella_, InterlinBin), ec) ||
+            !std::filesystem::exists(PercorsoFile(cartella_, InterlinInd), ec))
+            return;
+        const auto testo = LeggiFile(PercorsoFile(cartella_, InterlinBin));
+        const auto indice = LeggiFile(PercorsoFile(cartella_, InterlinInd));
+        if (!testo || !indice) {
+            esito_.erroreInterlineare = "unreadable";
+            return;
+        }
+        if (indice->size() != 3u * esito_.nVersetti) {
+            esito_.erroreInterlineare = "interlin.ind: " + std::to_string(indice->size()) + " bytes, " +
+                                        std::to_string(3u * esito_.nVersetti) + " expected";
+            return;
+        }
+        std::size_t precedente = 0;
+        for (int v = 0; v < esito_.nVersetti; ++v) {
+            const std::size_t inizio = Leggi3(*indice, 3u * v);
+            if (inizio == 0)
+                continue;
+            if (inizio > testo->size() + 1 || inizio < precedente ||
+                (precedente != 0 && inizio - precedente > MaxInterlineareVersetto)) {
+                esito_.erroreInterlineare = "interlin.ind: verse " + std::to_string(v + 1) + " starts out of order";
+                return;
+            }
+            precedente = inizio;
+        }
+        if (precedente != 0 && testo->size() + 1 - precedente > MaxInterlineareVersetto) {
+            esito_.erroreInterlineare = "interlin.bin: the last text is too long";
+            return;
+        }
+        esito_.interlineare = true;
+    }
+
+    std::filesystem::path cartella_;
+    EsitoControllo esito_;
+    std::size_t token_ = 0;
+};
+
+}  // namespace
+
+EsitoControllo ControllaCartella(const std::filesystem::path& cartella)
+{
+    return Controllo(cartella).Esegui();
+}
+
+}  // namespace Dati

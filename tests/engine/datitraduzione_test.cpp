@@ -1,0 +1,331 @@
+#include "engine/datitraduzione.h"
+
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace testsupport;
+
+namespace {
+
+std::string Byte(std::initializer_list<int> valori)
+{
+    std::string s;
+    for (int v : valori)
+        s += static_cast<char>(v);
+    return s;
+}
+
+TEST(Token, CodificaEDecodifica)
+{
+    struct Caso {
+        std::uint32_t parola, punteggiatura;
+        std::string byte;
+    };
+    const Caso casi[] = {
+        {1, 1, Byte({0, 1, 1})},
+        {65535, 255, Byte({0xFF, 0xFF, 0xFF})},
+        {65536, 256, Byte({0, 0, 0, 1, 0, 1})},
+        {131070, 510, Byte({0, 0, 0xFF, 0xFF, 0, 0xFF})},
+        {131071, 511, Byte({0, 0, 0, 0, 0, 1, 0, 0, 1})},
+        {256, 2, Byte({1, 0, 2})},
+    };
+    for (const Caso& c : casi) {
+        std::string s;
+        Dati::AggiungiToken(s, {c.parola, c.punteggiatura});
+        EXPECT_EQ(s, c.byte) << c.parola << "/" << c.punteggiatura;
+        std::size_t pos = 0;
+        Dati::Token t;
+        ASSERT_TRUE(Dati::LeggiToken(s, pos, t));
+        EXPECT_EQ(pos, s.size());
+        EXPECT_EQ(t.parola, c.parola);
+        EXPECT_EQ(t.punteggiatura, c.punteggiatura);
+    }
+}
+
+TEST(Token, TroncatoNonSiLegge)
+{
+    for (const std::string& s : {Byte({}), Byte({0}), Byte({0, 1}), Byte({0, 0, 0, 1}), Byte({0, 1, 0}), Byte({0, 0})}) {
+        std::size_t pos = 0;
+        Dati::Token t{7, 7};
+        EXPECT_FALSE(Dati::LeggiToken(s, pos, t)) << s.size();
+        EXPECT_EQ(pos, 0u);
+        EXPECT_EQ(t.parola, 7u);
+    }
+}
+
+TEST(Numeri, BigEndian)
+{
+    std::string s;
+    Dati::Aggiungi2(s, 0x1234);
+    Dati::Aggiungi3(s, 0xABCDEF);
+    EXPECT_EQ(s, Byte({0x12, 0x34, 0xAB, 0xCD, 0xEF}));
+    EXPECT_EQ(Dati::Leggi2(s, 0), 0x1234u);
+    EXPECT_EQ(Dati::Leggi3(s, 2), 0xABCDEFu);
+}
+
+TEST(Radici, FineOltre64K)
+{
+    EXPECT_EQ(Dati::FineRadice(8000, 100), 100u);
+    EXPECT_EQ(Dati::FineRadice(8001, 100), 65636u);
+    EXPECT_EQ(Dati::FineRadice(8001, 32000), 32000u);
+    EXPECT_EQ(Dati::ValoreFineRadice(8001, 65636), std::optional<std::uint32_t>(100));
+    EXPECT_EQ(Dati::ValoreFineRadice(9000, 40000), std::optional<std::uint32_t>(40000));
+    EXPECT_EQ(Dati::ValoreFineRadice(8000, 65536), std::nullopt);   // before root 8001 the rule cannot help
+    EXPECT_EQ(Dati::ValoreFineRadice(9000, 65536 + 32000), std::nullopt);
+    EXPECT_EQ(Dati::ValoreFineRadice(9000, 31999), std::nullopt);   // would be read as 97,535
+}
+
+TEST(Intestazione, RegoleDelLettore)
+{
+    struct Caso {
+        std::string testo;
+        bool letta;
+        int parole, radici, punteggiature, lingua, libri;
+        std::string nome;
+    };
+    const Caso casi[] = {
+        {"12\r\n0\r\n3\r\ninglese\r\nKing James\r\n", true, 12, 0, 3, 1, 66, "King James"},
+        {"12\r\n4\r\n3\r\nitaliano\r\nNome\r\n73\r\n", true, 12, 4, 3, 0, 73, "Nome"},
+        {" 12 \n\n3\nRomeno\n Nome \n", true, 12, -1, 3, 111, 66, "Nome"},
+        {"x\r0\r3\rgreco \rN", true, 0, 0, 3, 101, 66, "N"},
+        {"1\r\n0\r\n1\r\nklingon\r\nN\r\n200\r\n", true, 1, 0, 1, 255, 200, "N"},
+        {"1\r\n0\r\n1\r\nDEZEDO\r\nN\r\nsei\r\n", true, 1, 0, 1, 111, 0, "N"},
+        {"1\r\n0\r\n1\r\nitaliano\r\n", false, 0, 0, 0, 0, 0, ""},
+    };
+    for (const Caso& c : casi) {
+        const auto i = Dati::AnalizzaIntestazione(c.testo);
+        ASSERT_EQ(i.has_value(), c.letta) << c.testo;
+        if (!i)
+            continue;
+        EXPECT_EQ(i->nParole, c.parole) << c.testo;
+        EXPECT_EQ(i->nRadici, c.radici) << c.testo;
+        EXPECT_EQ(i->nPunteggiature, c.punteggiature) << c.testo;
+        EXPECT_EQ(i->codiceLingua, c.lingua) << c.testo;
+        EXPECT_EQ(i->nLibri, c.libri) << c.testo;
+        EXPECT_EQ(i->nome, c.nome) << c.testo;
+    }
+}
+
+TEST(Intestazione, ScrittaComeLaImport)
+{
+    Dati::Intestazione i;
+    i.nParole = 5;
+    i.nRadici = 0;
+    i.nPunteggiature = 2;
+    i.lingua = std::string(Dati::NomeLingua(1));
+    i.nome = "Prova";
+    EXPECT_EQ(Dati::TestoIntestazione(i), "5\r\n0\r\n2\r\ninglese\r\nProva\r\n");
+    i.nLibri = 73;
+    EXPECT_EQ(Dati::TestoIntestazione(i), "5\r\n0\r\n2\r\ninglese\r\nProva\r\n73\r\n");
+    EXPECT_EQ(Dati::NomeLingua(42), "sconosciuta");
+    EXPECT_EQ(Dati::NomeLingua(111), "romeno");
+    EXPECT_EQ(Dati::CodiceLingua("ebraico traslitterato"), 10);
+}
+
+// The folder the builder writes, byte by byte, for a small text with a title, an empty verse and
+// a word met twice in one verse.
+TEST(Fixture, ByteDeiFile)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "datiProva";
+    const FixtureData d = writeTranslation(
+        cartella, {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}}});
+
+    EXPECT_EQ(d.words, (std::vector<std::string>{"dio", "e", "fu", "vide"}));
+    EXPECT_EQ(d.punctuation, (std::vector<std::string>{Byte({5, 14, 5, 1, ' '}), ", ", Byte({'.', 13, 12}),
+                                                       Byte({1, ' '}), Byte({'.', 13, 13})}));
+    EXPECT_EQ(readFile(cartella / "nocc.ind"), "4\r\n0\r\n5\r\nitaliano\r\nProva\r\n");
+    std::string vincinl = Byte({1}) + std::string(65, '\0') + Byte({3});
+    EXPECT_EQ(readFile(cartella / "vincinl.bin"), vincinl);
+    EXPECT_EQ(readFile(cartella / "quorel.bin"),
+              Byte({0, 1, 1, 0, 4, 2, 0, 4, 3, 0, 2, 4, 0, 3, 5}));
+    EXPECT_EQ(readFile(cartella / "quorel.ind"), Byte({0, 0, 9, 0, 0, 9, 0, 0, 15}));
+    EXPECT_EQ(readFile(cartella / "parole.lst"), "dioefuvide");
+    EXPECT_EQ(readFile(cartella / "parole.ind"), Byte({0, 0, 3, 0, 0, 4, 0, 0, 6, 0, 0, 10}));
+    EXPECT_EQ(readFile(cartella / "posti.bin"), Byte({0, 1, 0, 3, 0, 3, 0, 1, 0, 1}));
+    EXPECT_EQ(readFile(cartella / "nvoltep.bin"), Byte({0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 5}));
+    EXPECT_EQ(readFile(cartella / "titoli.bin"), Byte({0, 0, 10, 0, 0, 0, 0, 0, 0}) + "Luce" + Byte({0}));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "radici.lst"));
+
+    const auto esito = Dati::ControllaCartella(cartella);
+    EXPECT_TRUE(esito.ok) << esito.errore;
+    EXPECT_EQ(esito.nVersetti, 3);
+    EXPECT_TRUE(esito.titoli);
+}
+
+TEST(Fixture, MarcatoriDeiVersettiVuoti)
+{
+    TempDir tmp;
+    const FixtureData d = writeTranslation(
+        tmp / "dati", {.books = {{chapter({"a", "", "b", "", "", "c", "", "", "", "d", "", ""})}}});
+    EXPECT_EQ(d.punctuation, (std::vector<std::string>{Byte({13, 12}), Byte({13, 11}), Byte({13, 11, 11})}));
+    EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
+}
+
+TEST(Fixture, CasoESpeciali)
+{
+    const FixtureVerse v = verse("l'uomo $eterno% DIO, \"S\xEC\"");
+    ASSERT_EQ(v.tokens.size(), 5u);
+    EXPECT_EQ(v.tokens[0].word, "l");
+    EXPECT_EQ(v.tokens[0].punctuation, "'");
+    EXPECT_EQ(v.tokens[2].word, "eterno");
+    EXPECT_EQ(v.tokens[2].punctuation, Byte({'$', 10, 38, ' '}));
+    EXPECT_EQ(v.tokens[3].punctuation, Byte({2, ',', ' ', '"'}));
+    EXPECT_EQ(v.tokens[4].word, "s\xEC");
+    EXPECT_EQ(v.tokens[4].punctuation, Byte({1, '"'}));
+    const FixtureVerse prima = verse("\"Va'", "");
+    EXPECT_EQ(prima.tokens[0].punctuation, Byte({5, '"', 5, 1, '\''}));
+}
+
+TEST(Fixture, RadiciEInterlineare)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "datiR";
+    const FixtureData d = writeTranslation(cartella, {.books = {{chapter({"ama amo", "cane"})}},
+                                                      .roots = {{"ama", "Amare"}, {"amo", "amare"}},
+                                                      .interlinear = {{2, "dog"}}});
+    EXPECT_EQ(d.roots, (std::vector<std::string>{"*", "Amare"}));
+    EXPECT_EQ(readFile(cartella / "radici.lst"), "*Amare");
+    EXPECT_EQ(readFile(cartella / "radici.ind"), Byte({0, 1, 0, 6}));
+    EXPECT_EQ(readFile(cartella / "pararad.bin"), Byte({0, 2, 0, 2, 0, 1}));
+    EXPECT_EQ(readFile(cartella / "radapar.bin"), Byte({0, 3, 0, 1, 0, 2}));
+    EXPECT_EQ(readFile(cartella / "nvolter.bin"), Byte({0, 1, 0, 3}));
+    EXPECT_EQ(readFile(cartella / "interlin.ind"), Byte({0, 0, 0, 0, 0, 1}));
+    const auto esito = Dati::ControllaCartella(cartella);
+    EXPECT_TRUE(esito.ok) << esito.errore;
+    EXPECT_EQ(esito.intestazione.nRadici, 2);
+    EXPECT_TRUE(esito.interlineare) << esito.erroreInterlineare;
+}
+
+TEST(Fixture, SettantatreLibriEParoleOltre64K)
+{
+    TempDir tmp;
+    FixtureChapter capitolo;
+    FixtureVerse lungo;
+    for (int n = 0; n < 65537; ++n)
+        lungo.tokens.push_back({"w" + std::to_string(100000 + n), " "});
+    capitolo.push_back(lungo);
+    const FixtureData d = writeTranslation(tmp / "dati", {.books = {{}, {capitolo}}, .bookCount = 73});
+    EXPECT_EQ(d.words.size(), 65537u);
+    EXPECT_EQ(readFile(tmp / "dati" / "nocc.ind").substr(readFile(tmp / "dati" / "nocc.ind").size() - 4), "73\r\n");
+    const std::string testo = readFile(tmp / "dati" / "quorel.bin");
+    EXPECT_EQ(testo.substr(testo.size() - 5, 4), Byte({0, 0, 0, 2}));   // word 65,537
+    const auto esito = Dati::ControllaCartella(tmp / "dati");
+    EXPECT_TRUE(esito.ok) << esito.errore;
+    EXPECT_EQ(esito.intestazione.nLibri, 73);
+}
+
+TEST(Fixture, LimitiRifiutati)
+{
+    TempDir tmp;
+    FixtureChapter troppi(256, verse("a"));
+    EXPECT_THROW(writeTranslation(tmp / "d", {.books = {{troppi}}}), std::invalid_argument);
+    EXPECT_THROW(writeTranslation(tmp / "d", {.books = std::vector<FixtureBook>(67)}), std::invalid_argument);
+}
+
+// Every kind of damage is refused, whatever file it hits.
+TEST(ControllaCartella, CartelleDanneggiate)
+{
+    using Modifica = std::function<void(const std::filesystem::path&)>;
+    auto tronca = [](std::string_view file, int togli) {
+        return [=](const std::filesystem::path& c) {
+            truncateFile(c / file, std::filesystem::file_size(c / file) - togli);
+        };
+    };
+    auto scrivi = [](std::string_view file, std::string contenuto) {
+        return [=](const std::filesystem::path& c) { writeFile(c / file, contenuto); };
+    };
+    auto cambia = [](std::string_view file, std::size_t pos, int byte) {
+        return [=](const std::filesystem::path& c) {
+            std::string s = readFile(c / file);
+            s[pos] = static_cast<char>(byte);
+            writeFile(c / file, s);
+        };
+    };
+    auto togli = [](std::string_view file) {
+        return [=](const std::filesystem::path& c) { std::filesystem::remove(c / file); };
+    };
+    struct Caso {
+        const char* nome;
+        Modifica modifica;
+        const char* file;
+    };
+    const Caso casi[] = {
+        {"nocc missing", togli("nocc.ind"), "nocc.ind"},
+        {"four lines", scrivi("nocc.ind", "4\r\n2\r\n5\r\nitaliano\r\n"), "nocc.ind"},
+        {"no words", scrivi("nocc.ind", "0\r\n2\r\n5\r\nitaliano\r\nP\r\n"), "nocc.ind"},
+        {"roots not a number", scrivi("nocc.ind", "4\r\n\r\n5\r\nitaliano\r\nP\r\n"), "nocc.ind"},
+        {"200 books", scrivi("nocc.ind", "4\r\n2\r\n5\r\nitaliano\r\nP\r\n200\r\n"), "nocc.ind"},
+        {"words count too high", scrivi("nocc.ind", "5\r\n2\r\n5\r\nitaliano\r\nP\r\n"), "parole.ind"},
+        {"punctuation count", scrivi("nocc.ind", "4\r\n2\r\n6\r\nitaliano\r\nP\r\n"), "puntegg.lst"},
+        {"vincinl short", tronca("vincinl.bin", 1), "vincinl.bin"},
+        {"vincinl long", scrivi("vincinl.bin", Byte({1}) + std::string(65, '\0') + Byte({3, 9})), "vincinl.bin"},
+        {"quorel.ind short", tronca("quorel.ind", 3), "quorel.ind"},
+        {"quorel.bin short", tronca("quorel.bin", 1), "quorel.ind"},
+        {"verse end backwards", cambia("quorel.ind", 5, 1), "quorel.ind"},
+        {"token across verses", cambia("quorel.ind", 2, 10), "quorel.bin"},
+        {"word number out of range", cambia("quorel.bin", 1, 9), "quorel.bin"},
+        {"punctuation out of range", cambia("quorel.bin", 2, 9), "quorel.bin"},
+        {"parole.ind short", tronca("parole.ind", 1), "parole.ind"},
+        {"parole.lst short", tronca("parole.lst", 1), "parole.ind"},
+        {"parole.ind backwards", cambia("parole.ind", 2, 200), "parole.ind"},
+        {"puntegg without last NUL", tronca("puntegg.lst", 1), "puntegg.lst"},
+        {"posti short", tronca("posti.bin", 2), "posti.bin"},
+        {"posti verse 0", cambia("posti.bin", 1, 0), "posti.bin"},
+        {"posti verse past the end", cambia("posti.bin", 1, 9), "posti.bin"},
+        {"nvoltep wrong total", cambia("nvoltep.bin", 11, 4), "nvoltep.bin"},
+        {"titoli short", tronca("titoli.bin", 7), "titoli.bin"},
+        {"titoli offset past the end", cambia("titoli.bin", 2, 40), "titoli.bin"},
+        {"titoli offset inside the table", cambia("titoli.bin", 2, 3), "titoli.bin"},
+        {"root file missing", togli("nvolter.bin"), "nvolter.bin"},
+        {"radici.lst short", tronca("radici.lst", 1), "radici.ind"},
+        {"pararad root 0", cambia("pararad.bin", 1, 0), "pararad.bin"},
+        {"pararad root past the end", cambia("pararad.bin", 1, 3), "pararad.bin"},
+        {"radapar word past the end", cambia("radapar.bin", 1, 5), "radapar.bin"},
+        {"nvolter wrong total", cambia("nvolter.bin", 3, 3), "nvolter.bin"},
+    };
+    for (const Caso& c : casi) {
+        TempDir tmp;
+        const auto cartella = tmp / "datiProva";
+        writeTranslation(cartella, {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}},
+                                    .roots = {{"dio", "dio"}}});
+        ASSERT_TRUE(Dati::ControllaCartella(cartella).ok) << c.nome;
+        c.modifica(cartella);
+        const auto esito = Dati::ControllaCartella(cartella);
+        EXPECT_FALSE(esito.ok) << c.nome;
+        EXPECT_EQ(esito.errore.rfind(c.file, 0), 0u) << c.nome << ": " << esito.errore;
+    }
+}
+
+TEST(ControllaCartella, NomiDeiFileSenzaRiguardoAlleMaiuscole)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "DatiProva";
+    writeTranslation(cartella, {.books = {{chapter({"In principio."})}}});
+    std::filesystem::rename(cartella / "nocc.ind", cartella / "NOCC.IND");
+    std::filesystem::rename(cartella / "quorel.bin", cartella / "Quorel.Bin");
+    EXPECT_TRUE(Dati::ControllaCartella(cartella).ok);
+}
+
+TEST(ControllaCartella, InterlineareDanneggiatoNonFermaLaTraduzione)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "dati";
+    writeTranslation(cartella, {.books = {{chapter({"a", "b", "c"})}}, .interlinear = {{1, "x"}, {3, "yz"}}});
+    ASSERT_TRUE(Dati::ControllaCartella(cartella).interlineare);
+    writeFile(cartella / "interlin.ind", Byte({0, 0, 1, 0, 0, 0, 0, 0, 9}));
+    auto esito = Dati::ControllaCartella(cartella);
+    EXPECT_TRUE(esito.ok);
+    EXPECT_FALSE(esito.interlineare);
+    truncateFile(cartella / "interlin.ind", 6);
+    esito = Dati::ControllaCartella(cartella);
+    EXPECT_TRUE(esito.ok);
+    EXPECT_FALSE(esito.interlineare);
+    EXPECT_NE(esito.erroreInterlineare.find("interlin.ind"), std::string::npos);
+}
+
+}  // namespace
