@@ -7,8 +7,11 @@ namespace platform {
 struct HttpReply {
     bool ok = false;     // a reply came, whatever its status
     int status = 0;      // HTTP status code, 0 when no reply came
-    std::string reason;  // reason phrase, or what went wrong when no reply came
+    std::string reason;  // reason phrase, or what went wrong when no reply came (Windows-1252)
     std::string body;    // kept in memory, never written to a file named by the server
+
+    // A whole reply with a success status: the only kind a requester reads as a page.
+    bool succeeded() const { return ok && status >= 200 && status < 300; }
 };
 
 // A GET over HTTP. The engine and the collection store reach the web server only through this.

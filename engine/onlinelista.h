@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One line of the server's list "versioni.txt": "name,kind,books,installed name".
+struct TVoceOnline {
+    std::string Nome;           // the name on the server
+    char Tipo = 'v';            // 'v' a translation, 'c' a note collection
+    int nLibri = 0;             // books of a translation; 0 when the field is not a number
+    std::string NomeInstallato; // an installed translation that makes this one unnecessary
+
+    // The installed name to look for: the fourth field, or the name itself when that is empty.
+    const std::string& NomeSostituto() const { return NomeInstallato.empty() ? Nome : NomeInstallato; }
+    // The name inside the program: the server's name followed by " (I)".
+    std::string NomeLista() const { return Nome + " (I)"; }
+};
+
+// The usable lines of the list, in order. A line with fewer than three commas, or of a kind other
+// than "v" and "c", is skipped; the fourth field is the rest of the line and may hold commas.
+std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo);
+
+// The online translations to add to a program that has the translations `installate`: each "v"
+// entry whose installed name is not among them (nor among the entries added before it).
+std::vector<TVoceOnline> VersioniOnlineDaAggiungere(const std::vector<TVoceOnline>& elenco,
+                                                    std::vector<std::string> installate);
