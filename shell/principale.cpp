@@ -81,14 +81,24 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
         cbNavRiferimento_->setFont(FontInterfaccia);
+    if (!CreaMotore())
+        return;
+    LeggiFlagTraduzioni();
+    ApplicaNomiLibri();
+    ApplicaFormato();
     ProxyHost = registro_.readString("Internet", "ProxyHost", "");
     ProxyPorta = registro_.readString("Internet", "ProxyPorta", "");
     SitoCollegamento = registro_.readInteger("Internet", "SitoCollegamento", 1);
     Collegato = false;
-
+    CreaVociTraduzioni();
+    if (!ScegliCorrente())
+        return;
+    ImpostaCollezioni();
     PannelloStato(3)->setText(CollezioneIpertesto);
+    ImpostaCartellaSalvare();
     ImpostaVisibilitaPulsanti();
     MenuNascosto = registro_.readBool("Interfaccia", "MenuNascosto", true);
+    ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
     SuggerimentoStato = true;
@@ -192,18 +202,6 @@ void TfPrincipale::ImpostaCartelle()
     }
     if (!DirCD.isEmpty() && !CartellaEsiste(DirCD))
         DirCD.clear();
-
-    DirSalvare = ConBarra(ambiente_.dirDocumenti.isEmpty() ? DirProgramma : ambiente_.dirDocumenti);
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare.clear();
-    CollezionePredefinita.clear();
-    CollezioneIpertesto.clear();
-
-    if (DirSalvare.isEmpty())
-        DirSalvare = DirProgramma;
-    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare = DirProgramma;
 }
 
 void TfPrincipale::LeggiImpostazioniInterfaccia()
