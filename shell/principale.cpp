@@ -1,6 +1,7 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/sceltalingua.h"
@@ -77,6 +78,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
+    ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
     LeggiImpostazioniInterfaccia();
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
@@ -110,6 +112,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 TfPrincipale::~TfPrincipale()
 {
     ImpostaLinguaInterfaccia(nullptr);
+    ImpostaCartelleProgramma({});
     if (fPrincipale == this)
         fPrincipale = nullptr;
 }
