@@ -58,7 +58,10 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
     ambiente.dirProgramma = ConBarra(home.isEmpty() ? QStringLiteral(QUOREL_INSTALL_DIR) : home);
     ambiente.dirUtente =
         ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
+    // A desktop without a documents folder opens and saves documents in the home folder.
     ambiente.dirDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(ambiente.dirDocumenti).isDir())
+        ambiente.dirDocumenti = QDir::homePath();
     return ambiente;
 }
 
@@ -70,6 +73,11 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
+
+    // No document converter and no script host can be used yet: their commands go, as they do
+    // when none is installed.
+    Voce("FileImport1")->setVisible(false);
+    Voce("ToolsScript1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
