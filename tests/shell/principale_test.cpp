@@ -189,3 +189,23 @@ TEST_F(Principale, WithoutConvertersAndScriptHostTheirCommandsAreHidden)
     EXPECT_FALSE(finestra.Voce("ToolsScript1")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());
 }
+
+TEST_F(Principale, TheBackgroundMenuOffersExit)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    QWidget* sfondo = finestra.findChild<QWidget*>("ClientMDI");
+    emit sfondo->customContextMenuRequested(QPoint(10, 10));
+    QMenu* menu = finestra.Menu("pmSfondo");
+    EXPECT_TRUE(menu->isVisible());
+    QStringList voci;
+    for (QAction* azione : menu->actions())
+        voci.append(azione->isSeparator() ? "-" : azione->text());
+    EXPECT_EQ(voci, (QStringList{"T510", "T520", "T530", "T540", "-", "T190"}));
+    menu->actions().last()->trigger();
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
