@@ -1,4 +1,5 @@
 #include "shell/principale.h"
+#include "shell/titoloapplicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 
@@ -208,4 +209,16 @@ TEST_F(Principale, TheBackgroundMenuOffersExit)
     menu->actions().last()->trigger();
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
+
+TEST_F(Principale, TheApplicationTitleFollowsTheTextsAndTheRomanianRule)
+{
+    cartella.ScriviLinguaDiProva("qrlintro.txt");
+    cartella.ScriviTraduzione("Prova");
+    ImpostaTitoloApplicazione("");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_EQ(finestra.Lingua, 4);
+    EXPECT_EQ(finestra.windowTitle(), "T1");
+    EXPECT_EQ(TitoloApplicazione(), "Quorela");
 }
