@@ -170,8 +170,7 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
     ImpostaSuggerimento(Pulsante("tbutNavAvanti"), TestoInterfaccia(7085));
 
-    // The open dialog's filter, as the file dialogs take it.
-    setProperty("filtroApri", TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)");
+    FiltroApri = TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)";
 
     const bool suggerimenti = !TestoInterfaccia(8830).isEmpty();
     Voce("HelpSuggItem")->setVisible(suggerimenti);

@@ -148,6 +148,7 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
     EXPECT_EQ(finestra.findChild<QSpinBox*>("seNavCap")->toolTip(), "T7035");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontTipo")->toolTip(), "T6240");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontDim")->toolTip(), "T624");
+    EXPECT_EQ(finestra.FiltroApri, "T1220 (*.rtf *.txt);;T1200 (*)");
     EXPECT_TRUE(finestra.Voce("HelpSuggItem")->isVisible());
 }
 
