@@ -194,9 +194,10 @@ void TfPrincipale::ImpostaGuida()
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
     if (guida)
         return;
-    for (const char* nome : {"HelpSep0", "HelpSep1", "HelpCercaItem", "HelpLezioneItem"})
-        if (QAction* voce = findChild<QAction*>(nome))
-            voce->setVisible(false);
+    for (const char* separatore : {"HelpSep0", "HelpSep1"})
+        findChild<QAction*>(separatore)->setVisible(false);
+    Voce("HelpCercaItem")->setVisible(false);
+    Voce("HelpLezioneItem")->setVisible(false);
     Voce("HelpHelp1")->setVisible(false);
     Voce("HelpHelp1")->setEnabled(false);
 }

@@ -176,7 +176,10 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());
     EXPECT_TRUE(finestra.Pulsante("tbutEsci")->isEnabled());
     // No help pages and no reading program in this folder.
-    EXPECT_FALSE(finestra.Voce("HelpHelp1")->isVisible());
+    for (const char* voce : {"HelpHelp1", "HelpCercaItem", "HelpLezioneItem"})
+        EXPECT_FALSE(finestra.Voce(voce)->isVisible()) << voce;
+    for (const char* separatore : {"HelpSep0", "HelpSep1"})
+        EXPECT_FALSE(finestra.findChild<QAction*>(separatore)->isVisible()) << separatore;
     EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
 }
 
