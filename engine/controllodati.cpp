@@ -28,9 +28,17 @@ private:
         return false;
     }
 
+    // No file of the layout can be larger than posti.bin at its largest; a larger one is not read.
     std::optional<std::string> File(std::string_view nome)
     {
-        auto contenuto = LeggiFile(PercorsoFile(cartella_, nome));
+        const auto percorso = PercorsoFile(cartella_, nome);
+        std::error_code ec;
+        const auto dimensione = std::filesystem::file_size(percorso, ec);
+        if (!ec && dimensione > 2u * Max3Byte) {
+            Errore(nome, "too large");
+            return std::nullopt;
+        }
+        auto contenuto = LeggiFile(percorso);
         if (!contenuto)
             Errore(nome, "missing or unreadable");
         return contenuto;

@@ -19,7 +19,8 @@
 //   posti.bin    2 bytes per token: the absolute verse of each occurrence, grouped by word
 //   nvoltep.bin  3 bytes per word: posti.bin entries of the words up to this one
 //   titoli.bin   optional: 3 bytes per verse (1-based offset of its title in this file, 0 none),
-//                then the titles, each followed by NUL, in verse order
+//                then the titles, each followed by NUL, in verse order; a verse whose punctuation
+//                holds the title byte 14 may still have entry 0, or no titoli.bin at all: no title
 //   radici.lst, radici.ind (2 bytes per root, see FineRadice), pararad.bin (2 bytes per word: its
 //                root), radapar.bin (2 bytes per word: words grouped by root), nvolter.bin (2 bytes
 //                per root: cumulative radapar.bin entries) -- only when the header has roots
@@ -54,8 +55,8 @@ inline constexpr std::string_view InterlinBin = "interlin.bin";
 inline constexpr std::string_view InterlinInd = "interlin.ind";
 
 // Files every usable folder holds, and the five more of a translation with roots.
-inline constexpr std::string_view FileSempre[] = {Nocc,   Vincinl, QuorelBin, QuorelInd, Puntegg,
-                                                  ParoleLst, ParoleInd, Posti, Nvoltep};
+inline constexpr std::string_view FileSempre[] = {Nocc,      Vincinl,   QuorelBin, QuorelInd, Puntegg,
+                                                  ParoleLst, ParoleInd, Posti,     Nvoltep};
 inline constexpr std::string_view FileRadici[] = {RadiciLst, RadiciInd, Pararad, Radapar, Nvolter};
 
 // Marker bytes inside punctuation strings.

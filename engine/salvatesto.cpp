@@ -11,8 +11,11 @@ namespace {
 class FileNuovo {
 public:
     explicit FileNuovo(const std::filesystem::path& percorso)
-        : nome_((percorso.parent_path() / ("." + percorso.filename().string() + ".XXXXXX")).string())
     {
+        std::string nascosto(1, '.');
+        nascosto += percorso.filename().string();
+        nascosto += ".XXXXXX";
+        nome_ = (percorso.parent_path() / nascosto).string();
         fd_ = mkstemp(nome_.data());
     }
     ~FileNuovo()

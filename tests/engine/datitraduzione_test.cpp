@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 using namespace testsupport;
 
@@ -207,7 +208,7 @@ TEST(Fixture, SettantatreLibriEParoleOltre64K)
     FixtureChapter capitolo;
     FixtureVerse lungo;
     for (int n = 0; n < 65537; ++n)
-        lungo.tokens.push_back({"w" + std::to_string(100000 + n), " "});
+        lungo.tokens.push_back({std::to_string(100000 + n).insert(0, 1, 'w'), " "});
     capitolo.push_back(lungo);
     const FixtureData d = writeTranslation(tmp / "dati", {.books = {{}, {capitolo}}, .bookCount = 73});
     EXPECT_EQ(d.words.size(), 65537u);
@@ -266,6 +267,7 @@ TEST(ControllaCartella, CartelleDanneggiate)
         {"vincinl long", scrivi("vincinl.bin", Byte({1}) + std::string(65, '\0') + Byte({3, 9})), "vincinl.bin"},
         {"quorel.ind short", tronca("quorel.ind", 3), "quorel.ind"},
         {"quorel.bin short", tronca("quorel.bin", 1), "quorel.ind"},
+        {"quorel.bin too large to read", [](const std::filesystem::path& c) { truncateFile(c / "quorel.bin", 2 * Dati::Max3Byte + 1); }, "quorel.bin"},
         {"verse end backwards", cambia("quorel.ind", 5, 1), "quorel.ind"},
         {"token across verses", cambia("quorel.ind", 2, 10), "quorel.bin"},
         {"word number out of range", cambia("quorel.bin", 1, 9), "quorel.bin"},
@@ -329,3 +331,130 @@ TEST(ControllaCartella, InterlineareDanneggiatoNonFermaLaTraduzione)
 }
 
 }  // namespace
+
+// A folder the check accepts can be read everywhere the readers go without leaving its files:
+// random damage to a fixture is either refused or harmless. The walk below uses at(), which throws
+// instead of reading out of range.
+void LeggiTutto(const std::filesystem::path& c, const Dati::EsitoControllo& esito)
+{
+    auto f = [&](const char* nome) { return readFile(c / nome); };
+    auto n3 = [](const std::string& s, std::size_t i) {
+        return static_cast<unsigned char>(s.at(i)) * 65536u + static_cast<unsigned char>(s.at(i + 1)) * 256u +
+               static_cast<unsigned char>(s.at(i + 2));
+    };
+    auto n2 = [](const std::string& s, std::size_t i) {
+        return static_cast<unsigned char>(s.at(i)) * 256u + static_cast<unsigned char>(s.at(i + 1));
+    };
+    const auto& h = esito.intestazione;
+    const std::string vincinl = f("vincinl.bin"), bin = f("quorel.bin"), ind = f("quorel.ind");
+    const std::string lst = f("parole.lst"), pind = f("parole.ind"), posti = f("posti.bin"), nvoltep = f("nvoltep.bin");
+    int versetti = 0;
+    for (std::size_t k = h.nLibri; k < static_cast<std::size_t>(h.nLibri + esito.nCapitoli); ++k)
+        versetti += static_cast<unsigned char>(vincinl.at(k));
+    ASSERT_EQ(versetti, esito.nVersetti);
+    std::size_t inizio = 0;
+    for (int v = 0; v < esito.nVersetti; ++v) {
+        const std::size_t fine = n3(ind, 3u * v);
+        ASSERT_LE(fine, bin.size());
+        for (std::size_t pos = inizio; pos < fine;) {
+            unsigned parola = 0;
+            while (n2(bin, pos) == 0) {
+                parola += 65535;
+                pos += 2;
+                ASSERT_LT(pos, fine);
+            }
+            parola += n2(bin, pos);
+            pos += 2;
+            unsigned p = 0;
+            while (bin.at(pos) == 0) {
+                p += 255;
+                ++pos;
+                ASSERT_LT(pos, fine);
+            }
+            p += static_cast<unsigned char>(bin.at(pos++));
+            ASSERT_LE(pos, fine);
+            ASSERT_GE(parola, 1u);
+            ASSERT_LE(parola, static_cast<unsigned>(h.nParole));
+            ASSERT_LE(p, static_cast<unsigned>(h.nPunteggiature));
+            const std::size_t da = parola == 1 ? 0 : n3(pind, 3u * (parola - 2));
+            ASSERT_LE(da, n3(pind, 3u * (parola - 1)));
+            ASSERT_LE(n3(pind, 3u * (parola - 1)), lst.size());
+        }
+        inizio = fine;
+    }
+    for (int w = 1; w <= h.nParole; ++w) {
+        for (unsigned k = w == 1 ? 0 : n3(nvoltep, 3u * (w - 2)); k < n3(nvoltep, 3u * (w - 1)); ++k) {
+            const unsigned v = n2(posti, 2u * k);
+            ASSERT_GE(v, 1u);
+            ASSERT_LE(v, static_cast<unsigned>(esito.nVersetti));
+        }
+    }
+    if (esito.titoli) {
+        const std::string titoli = f("titoli.bin");
+        for (int v = 0; v < esito.nVersetti; ++v) {
+            const unsigned o = n3(titoli, 3u * v);
+            if (o != 0) {
+                ASSERT_NE(titoli.find('\0', o - 1), std::string::npos);
+            }
+        }
+    }
+    if (h.nRadici > 0) {
+        const std::string rlst = f("radici.lst"), rind = f("radici.ind"), pararad = f("pararad.bin");
+        const std::string radapar = f("radapar.bin"), nvolter = f("nvolter.bin");
+        for (int r = 1; r <= h.nRadici; ++r) {
+            const unsigned da = r == 1 ? 0 : Dati::FineRadice(r - 1, n2(rind, 2u * (r - 2)));
+            const unsigned a = Dati::FineRadice(r, n2(rind, 2u * (r - 1)));
+            ASSERT_LE(da, a);
+            ASSERT_LE(a, rlst.size());
+            for (unsigned k = r == 1 ? 0 : n2(nvolter, 2u * (r - 2)); k < n2(nvolter, 2u * (r - 1)); ++k) {
+                const unsigned w = n2(radapar, 2u * k);
+                ASSERT_GE(w, 1u);
+                ASSERT_LE(w, static_cast<unsigned>(h.nParole));
+            }
+        }
+        for (int w = 0; w < h.nParole; ++w) {
+            const unsigned r = n2(pararad, 2u * w);
+            ASSERT_GE(r, 1u);
+            ASSERT_LE(r, static_cast<unsigned>(h.nRadici));
+        }
+    }
+}
+
+TEST(ControllaCartella, DanniACasoRifiutatiOInnocui)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "dati";
+    writeTranslation(cartella, {.books = {{chapter({"In principio Dio cre\xF2.", "", "E la terra, era."}),
+                                           {verse("Il $vuoto% era.", "Titolo"), verse("Ama amo.")}}},
+                                .roots = {{"ama", "amare"}, {"amo", "amare"}}});
+    std::vector<std::pair<std::string, std::string>> originali;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        originali.emplace_back(voce.path().filename().string(), readFile(voce.path()));
+    std::mt19937 caso(12345);
+    int accettati = 0;
+    for (int prova = 0; prova < 600; ++prova) {
+        const auto& [nome, contenuto] = originali[caso() % originali.size()];
+        std::string danneggiato = contenuto;
+        switch (caso() % 3) {
+        case 0:
+            if (!danneggiato.empty())
+                danneggiato[caso() % danneggiato.size()] = static_cast<char>(caso() % 4 == 0 ? 0 : caso());
+            break;
+        case 1:
+            danneggiato.resize(danneggiato.empty() ? 0 : caso() % danneggiato.size());
+            break;
+        default:
+            danneggiato += static_cast<char>(caso());
+        }
+        writeFile(cartella / nome, danneggiato);
+        const auto esito = Dati::ControllaCartella(cartella);
+        if (esito.ok) {
+            ++accettati;
+            ASSERT_NO_THROW(LeggiTutto(cartella, esito)) << nome << " prova " << prova;
+            if (HasFatalFailure())
+                FAIL() << nome << " prova " << prova;
+        }
+        writeFile(cartella / nome, contenuto);
+    }
+    EXPECT_GT(accettati, 50);
+}

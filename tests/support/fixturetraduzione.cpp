@@ -91,11 +91,15 @@ FixtureVerse verse(std::string_view text, std::string_view title)
     };
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (isWordChar(u) || c == '$' || c == '%') {
+        if (isWordChar(u) || c == '$' || c == '%' || u == 0xA3) {
             if (waiting) {
                 result.tokens.back().punctuation = pending;
                 pending.clear();
                 waiting = false;
+            }
+            if (u == 0xA3) {
+                pending += '%';
+                continue;
             }
             if (c == '$' || c == '%') {
                 if (word.empty())

@@ -44,7 +44,8 @@ using FixtureBook = std::vector<FixtureChapter>;
 // The tokens of a line of text, Windows-1252: words are runs of letters and digits, stored in lower
 // case with the case flag 1 ("Dio") or 2 ("DIO") in front of their punctuation; text before the
 // first word goes between two bytes 5; a title puts byte 14 there; "$" and "%" mark special words
-// as the import stores them (inside a word: 9 or 10 then 32 + the letters before it).
+// as the import stores them (inside a word: 9 or 10 then 32 + the letters before it), and "£"
+// after a word stores "%" in that word's own string.
 FixtureVerse verse(std::string_view text, std::string_view title = {});
 // A chapter of verses from their texts; "" is an empty verse.
 FixtureChapter chapter(std::initializer_list<std::string_view> texts);

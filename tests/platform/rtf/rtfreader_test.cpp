@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,10 +26,11 @@ std::string body(const std::string& text)
 
 std::string readData(const std::string& name)
 {
-    const char* root = std::getenv("QUOREL_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/data/rtf/" + name, std::ios::binary);
+    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
+    std::ifstream in(folder / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << name;
     return s.str();
 }
 
@@ -176,7 +177,6 @@ TEST(RtfReader, HeaderlessWrapsAndPlainText)
 TEST(RtfReader, PicturesObjectsAndBinaryData)
 {
     const std::string rtf = readData("word.rtf");
-    ASSERT_FALSE(rtf.empty());
     const RtfDocument doc = readRtf(rtf);
     std::vector<const RtfRun*> pictures;
     const RtfRun* object = nullptr;
@@ -210,6 +210,7 @@ TEST(RtfReader, WordProcessorDocuments)
               "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
               "abc\xe1\r\n"
               "Uno\tdue\r\ntre\r\n");
+    ASSERT_EQ(wordpad.colors.size(), 3u);
     EXPECT_TRUE(wordpad.colors[0].automatic);
     EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);
     EXPECT_EQ(wordpad.paragraphs[1].format.firstIndent, -360);
@@ -243,6 +244,23 @@ TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
         SCOPED_TRACE(name);
         expectRoundTrip(readRtf(readData(name)));
     }
+}
+
+// Inputs the fuzzer found to read back differently once written.
+TEST(RtfRoundTrip, OddInputsReadBackTheSame)
+{
+    const char* const inputs[] = {
+        "{\\rtf1 a{\\object{\\result{\\pict\\pngblip 00}}",
+        "{\\rtf1{\\fonttbl{\\f0 Tab\tby\\'3bname;}}\\f0 x}",
+        "{\\rtf1 {\\pict\\wmetafile8\\dibitmap0 00}}",
+        "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
+        "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
+    };
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        expectRoundTrip(readRtf(input));
+    }
+    EXPECT_EQ(readRtf(inputs[1]).fonts[0].name, "Tab\tby;name");
 }
 
 TEST(RtfRoundTrip, ProgramDocumentsKeepColourIndicesAndBytes)
