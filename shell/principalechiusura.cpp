@@ -47,7 +47,6 @@ void TfPrincipale::FormShow()
     }
     QCoreApplication::processEvents();
     Occupato = false;
-    QCoreApplication::processEvents();
     Cronologia.clear();
     IndiceCronologia = -1;
     Pulsante("tbutNavIndietro")->setEnabled(false);
