@@ -93,6 +93,21 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
     }
 }
 
+// Takes every "$" and "%" out of p from position `da` on and returns them, in order.
+std::string SpostaSegni(std::string& p, std::size_t da)
+{
+    std::string segni;
+    std::size_t scritti = da;
+    for (std::size_t i = da; i < p.size(); ++i) {
+        if (p[i] == '$' || p[i] == '%')
+            segni += p[i];
+        else
+            p[scritti++] = p[i];
+    }
+    p.resize(scritti);
+    return segni;
+}
+
 }  // namespace
 
 void TImportaQuorel::ElaboraLibro(int a)
@@ -173,6 +188,9 @@ void TImportaQuorel::ElaboraLibro(int a)
     Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
 }
 
+// Each word's punctuation string is registered when the next word starts (the sentinel "a" at the
+// end of the line starts the last one), so a verse registers exactly one string per word whatever
+// its markers: nothing can pair a word with another word's string, in this verse or a later one.
 void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo, int& token)
 {
     const int lingua = CodiceLingua;
@@ -180,7 +198,9 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
     std::string w;
     std::string p;
     bool primo = true;
-    bool inAttesa = false;
+    // Where the first "$" or "%" met since the last word stands in p: those open the next word's
+    // string, and the punctuation met after them still belongs to the word before.
+    std::size_t segniDa = std::string::npos;
     auto luogo = [&](int testo) {
         Rapporto.push_back({testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
     };
@@ -203,19 +223,25 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
 
         if (parolaC) {
             if (c != '$' && c != '%' && c != Sterlina && c != '[' && c != ']') {
+                if (w.empty() && !primo) {
+                    std::string successiva;
+                    if (segniDa != std::string::npos && i + 1 < n)
+                        successiva = SpostaSegni(p, segniDa);
+                    RegistraPunteggiatura(p);
+                    p = std::move(successiva);
+                    segniDa = std::string::npos;
+                }
                 w += c;
                 if (primo && !p.empty())
                     p = Dati::Segno::TestoPrima + p + Dati::Segno::TestoPrima;
                 primo = false;
             }
-            if (inAttesa) {
-                RegistraPunteggiatura(p);
-                inAttesa = false;
-            }
             if (c == Sterlina) {
                 p += '%';
             } else if (c == '$' || c == '%') {
                 if (w.empty()) {
+                    if (!primo && segniDa == std::string::npos)
+                        segniDa = p.size();
                     p += c;
                 } else {
                     p += c == '$' ? Dati::Segno::SpecialiInizioDentro : Dati::Segno::SpecialiFineDentro;
@@ -248,8 +274,6 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
             continue;
         }
 
-        if (!primo)
-            inAttesa = true;
         bool tieni = false;
         if (Apostrofo(c)) {
             const std::string l = platform::lower1252(w);
