@@ -93,6 +93,23 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
     }
 }
 
+bool LetteraleDaOsis(char c)
+{
+    return c == LetteraleOsis::Barra || c == LetteraleOsis::Verticale || c == LetteraleOsis::Sterlina;
+}
+
+void RipristinaLetterali(std::string& s)
+{
+    for (char& c : s) {
+        if (c == LetteraleOsis::Barra)
+            c = '/';
+        else if (c == LetteraleOsis::Verticale)
+            c = '|';
+        else if (c == LetteraleOsis::Sterlina)
+            c = Sterlina;
+    }
+}
+
 // Takes every "$" and "%" out of p from position `da` on and returns them, in order.
 std::string SpostaSegni(std::string& p, std::size_t da)
 {
@@ -124,9 +141,10 @@ void TImportaQuorel::ElaboraLibro(int a)
         Righe.emplace_back();
     for (std::size_t n = 0; n < Righe.size(); ++n) {
         std::string t = Righe[n];
-        // Control bytes would be stored as markers of the data files: they stand for blanks.
+        // Control bytes would be stored as markers of the data files: they stand for blanks (but
+        // for the characters an OSIS text keeps as they are).
         for (char& c : t) {
-            if (static_cast<unsigned char>(c) < 32 && c != 14 && c != 15)
+            if (static_cast<unsigned char>(c) < 32 && c != 14 && c != 15 && !(osis_ && LetteraleDaOsis(c)))
                 c = ' ';
             if (c == '/')
                 c = Dati::Segno::ACapo;
@@ -265,7 +283,9 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
             }
             if (!titolo) {
                 titoloVersetto_.push_back(static_cast<int>(titoli_.size()));
-                titoli_.append(t, i + 1, chiusa - i - 1);
+                std::string testo = t.substr(i + 1, chiusa - i - 1);
+                RipristinaLetterali(testo);
+                titoli_ += testo;
                 titoli_ += '\0';
                 titolo = true;
                 p += Dati::Segno::Titolo;
@@ -317,6 +337,7 @@ int TImportaQuorel::IdParola(const std::string& l)
 
 void TImportaQuorel::RegistraPunteggiatura(std::string& p)
 {
+    RipristinaLetterali(p);
     const auto [it, nuova] = indicePunteggiature_.try_emplace(p, static_cast<int>(punteggiature_.size()));
     if (nuova)
         punteggiature_.push_back(p);

@@ -24,21 +24,38 @@ EsitoImportazione Importa(const fs::path& osis, const fs::path& uscita)
     return ImportaOSIS(o);
 }
 
-// The words of a verse, in lower case, read back from the data files.
-std::string Parole(const fs::path& dati, int versetto)
+using Token = std::pair<std::string, std::string>;  // the word (lower case) and its punctuation string
+
+// The tokens of a verse, read back from the data files.
+std::vector<Token> Tokens(const fs::path& dati, int versetto)
 {
     const std::string bin = testsupport::readFile(dati / "quorel.bin");
     const std::string ind = testsupport::readFile(dati / "quorel.ind");
     const std::string lst = testsupport::readFile(dati / "parole.lst");
     const std::string pind = testsupport::readFile(dati / "parole.ind");
+    const std::string punteggiature = testsupport::readFile(dati / "puntegg.lst");
+    std::vector<std::size_t> inizioPunteggiatura{0};
+    for (std::size_t i = punteggiature.find('\0'); i != std::string::npos; i = punteggiature.find('\0', i + 1))
+        inizioPunteggiatura.push_back(i + 1);
     std::size_t pos = versetto > 1 ? Dati::Leggi3(ind, 3 * (versetto - 2)) : 0;
     const std::size_t fine = Dati::Leggi3(ind, 3 * (versetto - 1));
-    std::string out;
+    std::vector<Token> out;
     Dati::Token t;
     while (pos < fine && Dati::LeggiToken(bin, pos, t)) {
         const std::size_t inizio = t.parola > 1 ? Dati::Leggi3(pind, 3 * (t.parola - 2)) : 0;
-        out += (out.empty() ? "" : " ") + lst.substr(inizio, Dati::Leggi3(pind, 3 * (t.parola - 1)) - inizio);
+        const std::size_t p = inizioPunteggiatura.at(t.punteggiatura - 1);
+        out.emplace_back(lst.substr(inizio, Dati::Leggi3(pind, 3 * (t.parola - 1)) - inizio),
+                         punteggiature.substr(p, punteggiature.find('\0', p) - p));
     }
+    return out;
+}
+
+// The words of a verse, in lower case, read back from the data files.
+std::string Parole(const fs::path& dati, int versetto)
+{
+    std::string out;
+    for (const Token& t : Tokens(dati, versetto))
+        out += (out.empty() ? "" : " ") + t.first;
     return out;
 }
 
@@ -106,6 +123,40 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         for (std::string_view nome : Dati::FileSempre)
             EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome)) << nome;
         EXPECT_EQ(fs::exists(tmp / "datiOsis" / "titoli.bin"), fs::exists(tmp / "datiTesto" / "titoli.bin"));
+    }
+}
+
+// Characters of the text are never read as the markers the import writes: added words after a
+// punctuation mark (1 John 2:23 in the KJV) and a text holding the marker characters themselves.
+// The verse after them shows that no token took another's punctuation.
+TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
+{
+    struct Caso {
+        const char* nome;
+        const char* versetto1;
+        std::vector<Token> token;
+        std::string titoli;
+    };
+    const Caso casi[] = {
+        {"added words open with a bracket",
+         "<verse osisID=\"Gen.1.1\">the Father: <transChange type=\"added\">[but] he also</transChange>.</verse>",
+         {{"the", " "}, {"father", "\x01: ["}, {"but", "$] "}, {"he", " "}, {"also", "%.\r"}},
+         ""},
+        {"marker characters in the text",
+         "<head>A|B/C</head><verse osisID=\"Gen.1.1\">God/Lord | one$ two% \xC2\xA3 three [x].</verse>",
+         {{"god", "\x05\x0E\x05\x01/"}, {"lord", "\x01 | "}, {"one", " "}, {"two", " \xA3 "}, {"three", " ["}, {"x", "].\r"}},
+         std::string("A|B/C\0", 6)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
+        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+        EXPECT_EQ(Tokens(tmp / "dati", 1), caso.token);
+        EXPECT_EQ(Tokens(tmp / "dati", 2), (std::vector<Token>{{"let", "\x01 "}, {"that", ".\r\r"}}));
+        if (!caso.titoli.empty()) {
+            EXPECT_EQ(testsupport::readFile(tmp / "dati" / "titoli.bin").substr(6), caso.titoli);
+        }
     }
 }
 
