@@ -217,7 +217,8 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
     std::string p;
     bool primo = true;
     // Where the first "$" or "%" met since the last word stands in p: those open the next word's
-    // string, and the punctuation met after them still belongs to the word before.
+    // string, and the punctuation met after them still belongs to the word before. After the last
+    // word a "%" stays where it is and a "$", which opens nothing, goes.
     std::size_t segniDa = std::string::npos;
     auto luogo = [&](int testo) {
         Rapporto.push_back({testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
@@ -245,6 +246,8 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
                     std::string successiva;
                     if (segniDa != std::string::npos && i + 1 < n)
                         successiva = SpostaSegni(p, segniDa);
+                    else if (segniDa != std::string::npos)
+                        p.erase(std::remove(p.begin() + static_cast<std::ptrdiff_t>(segniDa), p.end(), '$'), p.end());
                     RegistraPunteggiatura(p);
                     p = std::move(successiva);
                     segniDa = std::string::npos;

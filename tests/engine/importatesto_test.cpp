@@ -135,8 +135,9 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
 }
 
 // A "$" or "%" between words opens the next word's string, and what follows it before that word
-// still belongs to the word before; a "£" stays with the word before. However the markers stand,
-// every word keeps its own string and the next verse is read as it is.
+// still belongs to the word before; a "£" stays with the word before, and so does a "%" after the
+// last word, while a "$" there is dropped. However the markers stand, every word keeps its own
+// string and the next verse is read as it is.
 TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
 {
     struct Caso {
@@ -146,7 +147,7 @@ TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
     const Caso casi[] = {
         {"the Father: $[but] he also\xA3.",
          {{"the", " "}, {"father", "\x01: ["}, {"but", "$] "}, {"he", " "}, {"also", "%."}}},
-        {"Amen $.", {{"amen", "\x01 $."}}},
+        {"Amen $. %", {{"amen", "\x01 . %"}}},
         {"Go \xA3(now) %, x", {{"go", "\x01 %("}, {"now", ") , "}, {"x", "%"}}},
         {"a $ $ (b) c", {{"a", "   ("}, {"b", "$$) "}, {"c", ""}}},
     };
