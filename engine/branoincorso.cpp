@@ -178,7 +178,7 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
     if (!p.empty() && p[0] == Vuoto5) {
         auto fine = p.find(Vuoto5, 1);
         if (fine == std::string::npos) fine = p.size();
-        if (op_.testo != 3) versetto_ += p.substr(1, fine - 1);
+        if (op_.testo != 3) versetto_ += TestoInRtf(std::string_view(p).substr(1, fine - 1));
         p.erase(0, std::min(fine + 1, p.size()));
     }
     for (std::size_t i = 0; i + 1 < p.size();) {
@@ -209,7 +209,6 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
 
 bool TBranoInCorso::Token(std::string parola, std::string p, const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
-    p = TestoInRtf(p);
     const bool evidenziata = Evidenziata(parola);
 
     if (const auto i = p.find(Titolo14); i != std::string::npos) {
@@ -227,6 +226,8 @@ bool TBranoInCorso::Token(std::string parola, std::string p, const std::function
     }
 
     std::string scritta = Parola(std::move(parola), p);
+    // Escaped only now: the byte after a marker is a letter count, whatever character it is.
+    p = TestoInRtf(p);
     for (auto i = p.find(ACapo16); i != std::string::npos; i = p.find(ACapo16, i))
         p.replace(i, 1, op_.aCapoFineRiga ? "\\par " : " ");
     if (evidenziata) {

@@ -55,6 +55,10 @@ TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
         {"abc", "\x05\xAB\x05\x01, \r", "\xAB" "Abc,"},
         // Text from data never becomes RTF control words.
         {"a}b", "{\\par}\r", "a\\}b\\{\\\\par\\}"},
+        // Nor does a letter count that happens to be a backslash or a brace.
+        {"abc", "\x07\\par\r", "abc[par"},
+        {"abc", "\x09{\r", "abc\\i1 \\i0"},
+        {"abc", "\x08}\x08}\r", "abc]\x08\\}"},
     };
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
