@@ -220,10 +220,18 @@ std::string TTesto::TestoInterlineare(const std::string& nome, int b, int c, int
         return {};
     const int n = traduzione.VersettoAssoluto(CreaRif(b, c, v));
     const std::uint64_t inizio = indice.Numero3Da(3ull * (n - 1));
-    const std::uint64_t fine =
-        n == traduzione.nVersettiTotali() ? testo.Dimensione() + 1 : indice.Numero3Da(3ull * n);
-    // A damaged index (a next start of 0 or before this one) gives no text rather than a wild read.
-    if (inizio == 0 || fine <= inizio)
+    if (inizio == 0)
+        return {};
+    // The text runs to the start of the next verse that has one (0 marks a verse without text).
+    std::uint64_t fine = testo.Dimensione() + 1;
+    for (int seguente = n + 1; seguente <= traduzione.nVersettiTotali(); ++seguente) {
+        if (const std::uint64_t s = indice.Numero3Da(3ull * (seguente - 1)); s != 0) {
+            fine = s;
+            break;
+        }
+    }
+    // A damaged index (a next start before this one) gives no text rather than a wild read.
+    if (fine <= inizio)
         return {};
     std::string risultato = testo.LeggiDa(inizio - 1, std::min<std::uint64_t>(fine - inizio, kMassimoInterlineare));
     std::replace(risultato.begin(), risultato.end(), '\0', '|');

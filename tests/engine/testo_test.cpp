@@ -187,11 +187,21 @@ TEST(TTesto, Interlinear)
     EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 3), "fine");
     EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 4), "");
     EXPECT_EQ(testo.TestoInterlineare("Interlineare a I", 1, 1, 1), "");
-    // A next start of 0 gives no text rather than a read of the whole file.
-    std::string ind = testsupport::readFile(dir / "datiI" / "interlin.ind");
-    ind[3] = ind[4] = ind[5] = 0;
-    testsupport::writeFile(dir / "datiI" / "interlin.ind", ind);
-    EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 1), "");
+}
+
+// A start of 0 is a verse without interlinear text: the verse before it still has its own.
+TEST(TTesto, InterlinearVerseWithoutText)
+{
+    testsupport::TempDir dir;
+    testsupport::writeTranslation(dir / "datiI", {.books = {{chapter({"Uno.", "Due.", "Tre.", "Quattro."})}},
+                                                  .name = "I",
+                                                  .interlinear = {{1, "a"}, {3, "c"}}});
+    TTesto testo = Motore({dir.path()});
+    ASSERT_TRUE(testo.CambiaVersione("I"));
+    EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 1), "a");
+    EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 2), "");
+    EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 3), "c");
+    EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 4), "");
 }
 
 TEST(TTesto, HttpClientIsSetOnce)
