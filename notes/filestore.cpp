@@ -1,6 +1,8 @@
 #include "notes/filestore.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -73,7 +75,9 @@ bool applyMarker(const std::filesystem::path& base, const std::string& marker) {
             end = marker.size();
         std::string line = marker.substr(start, end - start);
         start = end + 1;
-        if (line.size() < 2)
+        // Only the collection's own files: a marker that came with copied files may say anything.
+        if (line.size() < 2 || std::find(std::begin(kSetSuffixes), std::end(kSetSuffixes), line.substr(1)) ==
+                                   std::end(kSetSuffixes))
             continue;
         std::filesystem::path target = withSuffix(base, line.substr(1));
         if (line[0] == 'D') {

@@ -78,3 +78,24 @@ void ProvaOgniPasso(bool eDopo) {
 TEST(Guasti, EveryStepFailingAloneLosesNothingSaved) { ProvaOgniPasso(false); }
 
 TEST(Guasti, CrashAtEveryStepLosesNothingSaved) { ProvaOgniPasso(true); }
+
+namespace {
+
+// A marker left in a collection copied from elsewhere names only the collection's own files: a line
+// that reaches outside them is ignored, and the collection opens as its files stand.
+TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles) {
+    testsupport::TempDir dir;
+    const std::string nul(1, '\0');
+    fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "A" + nul);
+    std::filesystem::create_directory(dir / "C");
+    fixture::Write(dir / "vittima", "dati");
+    fixture::Write(dir / "altro.tmp", "nuovo");
+    fixture::Write(dir / "C.commit", "D/../vittima\nR/../altro\n");
+    TNota nota(dir.path());
+    int stato = -1;
+    EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
+    EXPECT_EQ(fixture::Read(dir / "vittima"), "dati");
+    EXPECT_FALSE(std::filesystem::exists(dir / "altro"));
+}
+
+}  // namespace
