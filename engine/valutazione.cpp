@@ -137,7 +137,7 @@ private:
         if (E(c, op_.apri)) {
             const std::size_t fine = Chiusura(testo, k);
             if (fine == testo.size()) Errore(qrlRicercaErroreParentesi);
-            auto gruppo = Valuta(testo.substr(k + 1, fine - k - 1), contatore, false);
+            auto gruppo = Gruppo(testo, k, fine, contatore, false);
             k = std::min(fine + 1, testo.size());
             return gruppo;
         }
@@ -146,7 +146,7 @@ private:
             while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase)) ++fine;
             if (fine == testo.size()) Errore(qrlRicercaErroreParentesiQuadrate);
             contatore = 0;
-            auto frase = Valuta(testo.substr(k + 1, fine - k - 1), contatore, true);
+            auto frase = Gruppo(testo, k, fine, contatore, true);
             k = std::min(fine + 1, testo.size());
             return frase;
         }
@@ -167,6 +167,20 @@ private:
         if (parola <= 0) return std::vector<int>{};
         cercate_.push_back(termine);
         return RicercaVocaro(parola);
+    }
+
+    // The text between the brackets at `apre` and `chiude`. Each level is one more call, so a text
+    // nested beyond any real expression is a fault at its first opening too deep.
+    std::optional<std::vector<int>> Gruppo(std::string_view testo, std::size_t apre, std::size_t chiude, int& contatore,
+                                           bool frase) {
+        if (profondita_ >= kMassimaProfondita) {
+            Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[apre] - inizio_) + 1);
+            return std::nullopt;
+        }
+        ++profondita_;
+        auto colpi = Valuta(testo.substr(apre + 1, chiude - apre - 1), contatore, frase);
+        --profondita_;
+        return colpi;
     }
 
     std::vector<int> RicercaVocaro(int parola) {
@@ -269,7 +283,10 @@ private:
         return risposta % 2 == 1;
     }
 
+    static constexpr int kMassimaProfondita = 200;
+
     const char* inizio_;
+    int profondita_ = 0;
     int lingua_;
     const TOperatori& op_;
     const std::vector<TIntervallo>& ambito_;

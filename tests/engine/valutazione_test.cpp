@@ -147,4 +147,26 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
     }
 }
 
+// Groups inside groups as deep as a pasted or scripted text may go: a fault at the first opening
+// too deep, never the end of the program. Nesting of ordinary depth is evaluated.
+TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore) {
+    IndiceDiProva indice(Testo);
+    auto annidata = [](char apri, int n, char chiudi) { return std::string(n, apri) + "b" + std::string(n, chiudi); };
+    struct Profondo {
+        std::string espressione;
+        std::vector<int> attesi;
+        int stato;
+    } casi[] = {
+        {annidata('(', 50, ')'), {1, 4, 5, 7, 8}, qrlRicercaErroreNessuno},
+        {annidata('(', 200000, ')'), {}, qrlRicercaErroreSintassi + 201},
+        {annidata('[', 200000, ']'), {}, qrlRicercaErroreParentesiQuadrate},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> cercate;
+        int stato = 0;
+        EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, cercate, stato), c.attesi) << c.espressione.size();
+        EXPECT_EQ(stato, c.stato) << c.espressione.size();
+    }
+}
+
 }  // namespace
