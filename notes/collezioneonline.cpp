@@ -1,34 +1,18 @@
 // The notes of a collection on the program's web server, one page request per note.
 #include "engine/documentortf.h"
+#include "engine/onlineurl.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "notes/righe.h"
 
 namespace {
 
-// Byte by byte from Windows-1252: letters, digits and "-._~" stay, every other byte is "%XX".
-std::string CodificaValore(const std::string& valore) {
-    static const char cifre[] = "0123456789ABCDEF";
-    std::string codificato;
-    for (unsigned char c : valore) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            codificato += static_cast<char>(c);
-        } else {
-            codificato += '%';
-            codificato += cifre[c >> 4];
-            codificato += cifre[c & 15];
-        }
-    }
-    return codificato;
-}
-
 std::string Indirizzo(const std::string& base, const std::string& collezione, const std::string& chiave) {
     if (collezione == "Studi biblici")
-        return base + "studiprg.php?brano=" + CodificaValore(chiave);
+        return base + "studiprg.php?brano=" + CodificaValoreUrl(chiave);
     if (collezione == "Nomi della Quorel")
-        return base + "nomiprg.php?nome=" + CodificaValore(chiave);
-    return base + "testoprg.php?riferimento=" + CodificaValore(chiave) + "&versioni[]=" + CodificaValore(collezione);
+        return base + "nomiprg.php?nome=" + CodificaValoreUrl(chiave);
+    return UrlTestoOnline(base, chiave, collezione);
 }
 
 // The page as lines joined by CR LF, or the error text when no page came.
