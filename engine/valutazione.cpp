@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/espressione.h"
 
@@ -255,6 +256,7 @@ private:
         for (const int candidato : candidati) {
             if (candidato != precedente) {
                 parole_ = indice_.ParoleDelVersetto(candidato);
+                seguiti_.clear();
                 posizione = 0;
                 precedente = candidato;
             }
@@ -267,7 +269,18 @@ private:
         return risultato;
     }
 
-    bool CercaSeguito(std::size_t g, std::size_t posizione) const {
+    // Whether the phrase goes on from group g at `posizione` of the verse. The answer depends on
+    // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
+    // every combination of their places, which does not end in any useful time.
+    bool CercaSeguito(std::size_t g, std::size_t posizione) {
+        const std::size_t chiave = g * (parole_.size() + 1) + posizione;
+        if (const auto noto = seguiti_.find(chiave); noto != seguiti_.end()) return noto->second;
+        const bool seguito = Seguito(g, posizione);
+        seguiti_.emplace(chiave, seguito);
+        return seguito;
+    }
+
+    bool Seguito(std::size_t g, std::size_t posizione) {
         const Operatore& operatore = operatori_[g];
         const std::size_t seguente = FineGruppo(g);
         int risposta = operatore.negato ? 3 : 0;
@@ -295,6 +308,7 @@ private:
     std::vector<int> termini_;
     std::vector<Operatore> operatori_;
     std::vector<int> parole_;
+    std::unordered_map<std::size_t, bool> seguiti_;
 };
 
 }  // namespace

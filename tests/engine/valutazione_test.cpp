@@ -117,6 +117,23 @@ TEST(Valutazione, RegistraLeParoleTrovate) {
     EXPECT_EQ(cercate, (std::vector<std::string>{"a", "c"}));
 }
 
+// A phrase of one word repeated, against a verse of that word repeated: every place of each word
+// could be tried against every place of the next, which would not end in a lifetime.
+TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
+    std::string versetto;
+    for (int i = 0; i < 60; ++i) versetto += "a ";
+    IndiceDiProva indice({versetto});
+    for (const auto& [gruppi, attesi] : {std::pair{60, std::vector<int>{1}}, std::pair{61, std::vector<int>{}}}) {
+        std::string frase = "[a";
+        for (int i = 1; i < gruppi; ++i) frase += ":a";
+        frase += "]";
+        std::vector<std::string> cercate;
+        int stato = 0;
+        EXPECT_EQ(ValutaEspressione(frase, 1, {}, indice, cercate, stato), attesi) << gruppi;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    }
+}
+
 TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     IndiceDiProva indice(Testo);
     std::vector<std::string> cercate;
