@@ -50,14 +50,31 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The folder the data folders are written in, removed when the run ends.
+class CartellaDiLavoro {
+public:
+    CartellaDiLavoro()
+        : percorso_(std::filesystem::temp_directory_path() / ("quorel-fuzz-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(percorso_);
+    }
+    ~CartellaDiLavoro()
+    {
+        std::error_code errore;
+        std::filesystem::remove_all(percorso_, errore);
+    }
+    CartellaDiLavoro(const CartellaDiLavoro&) = delete;
+    CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
+    const std::filesystem::path& Percorso() const { return percorso_; }
+
+private:
+    std::filesystem::path percorso_;
+};
+
 const std::filesystem::path& Radice()
 {
-    static const std::filesystem::path radice = [] {
-        auto percorso = std::filesystem::temp_directory_path() / ("quorel-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(percorso);
-        return percorso;
-    }();
-    return radice;
+    static const CartellaDiLavoro cartella;
+    return cartella.Percorso();
 }
 
 void ScriviGrezzo(Lettore& lettore, const std::filesystem::path& cartella)
