@@ -103,7 +103,8 @@ void TTesto::AggiungiVersioneOnline(const std::string& nome, int libri)
     Nomi.push_back(nome);
     Cartelle.push_back(nome.size() >= kSuffissoOnline.size() ? nome.substr(0, nome.size() - kSuffissoOnline.size())
                                                              : std::string());
-    StatoVersione.push_back(-libri - 2);
+    // The count comes from the server's list; a negative one would read as a translation on disk.
+    StatoVersione.push_back(-std::max(libri, 0) - 2);
 }
 
 bool TTesto::ImpostaHttp(platform::HttpClient* client)

@@ -34,7 +34,7 @@ public:
     // --- Translations ---
     // Adds the translations of the "dati*" folders inside `cartella`.
     void CercaVersioni(const std::filesystem::path& cartella);
-    // `nome` ends in " (I)"; `libri` is 66 or 73.
+    // `nome` ends in " (I)"; `libri` is 66 or 73 as the server's list gives it (a negative count reads 0).
     void AggiungiVersioneOnline(const std::string& nome, int libri);
     // True when attached; a second client is refused and the first stays.
     bool ImpostaHttp(platform::HttpClient* client);

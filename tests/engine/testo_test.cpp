@@ -136,6 +136,16 @@ TEST(TTesto, OnlineTranslations)
     ASSERT_TRUE(testo.CambiaVersione("S (I)"));
     EXPECT_EQ(testo.nLibri(), 66);
     EXPECT_EQ(testo.LibroDiPosizione(17), 67);
+
+    // The count comes from the server's list: a negative one is no count, like a field that is
+    // not a number, and never stands for a translation on disk.
+    for (const int libri : {-1, -3, -1000}) {
+        const std::string nome = "N" + std::to_string(-libri) + " (I)";
+        testo.AggiungiVersioneOnline(nome, libri);
+        ASSERT_TRUE(testo.CambiaVersione(nome)) << libri;
+        EXPECT_TRUE(testo.VersioneOnline());
+        EXPECT_EQ(testo.nLibri(), 0);
+    }
 }
 
 TEST(TTesto, BookOrderFollowsTheCurrentTranslation)
