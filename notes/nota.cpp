@@ -108,9 +108,14 @@ bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase) {
         notes::FileLock blocco;
         if (blocco.acquire(percorsoBase) != notes::FileLock::Result::Held)
             return false;
-        for (const char* suffisso : {".qni", ".qnm", ".qnc"})
-            if (!notes::writeDurably(withSuffix(percorsoBase, suffisso), ""))
-                return false;
+        // A collection of that name is replaced all at once, word and ordered index included, or
+        // stays as it was.
+        if (!notes::commitFiles(percorsoBase, {{".qni", ""},
+                                               {".qnm", ""},
+                                               {".qnc", ""},
+                                               {".qnr", std::nullopt},
+                                               {".qno", std::nullopt}}))
+            return false;
     }
     return ApriCollezione(nome);
 }

@@ -39,8 +39,9 @@ public:
     int IndiceCollezione(const std::string& nome);
     bool ApriCollezione(const std::string& nome);
     // Creates the empty key, offset and contents files at `percorsoBase` (a base folder or its
-    // "Coll" sub-folder, followed by the name) and opens the collection. Refused anywhere else,
-    // and for a collection that is open here or in another program.
+    // "Coll" sub-folder, followed by the name) and opens the collection; a collection already there
+    // is replaced whole, or left as it was on failure. Refused anywhere else, and for a collection
+    // that is open here or in another program.
     bool CreaCollezione(const std::filesystem::path& percorsoBase);
     // False when no collection of that name is open, or while it is busy with a long piece of work.
     bool ChiudiCollezione(const std::string& nome, bool eliminaFile);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "notes/collezione.h"
+#include "notes/filestore.h"
 #include "notes/nota.h"
 #include "tests/notes/fixture.h"
 #include "tests/support/tempdir.h"
@@ -122,6 +123,39 @@ TEST(Nota, CreatingDoesNotEmptyAnOpenCollection) {
     EXPECT_FALSE(nota.CreaCollezione(dir / "C"));
     int stato = 0;
     EXPECT_EQ(nota.LeggiNota("C", "a", stato), "testo");
+}
+
+// Creating over a collection that is not open replaces it: the old notes stay whole until the new
+// empty collection stands, and then nothing of the old one is left, its indexes included.
+TEST(Nota, ReplacingACollectionIsWholeOrNothing) {
+    testsupport::TempDir dir;
+    UnaNota(dir.path(), "C", "testo");
+    fixture::Write(fixture::File(dir.path(), "C", ".qno"), "Indice\r\na\r\n");
+    fixture::Write(fixture::File(dir.path(), "C", ".qnr"), "testo=a\x01\r\n");
+    for (int passo = 1;; ++passo) {
+        SCOPED_TRACE(::testing::Message() << "step " << passo);
+        ASSERT_LT(passo, 50);
+        notes::injectFault(passo, false);
+        bool creata = false;
+        {
+            TNota nota(dir.path());
+            creata = nota.CreaCollezione(dir / "C");
+        }
+        notes::injectFault(0, false);
+        TNota nota(dir.path());
+        int stato = -1;
+        if (!creata) {
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), "testo");
+            EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Indice\r\na\r\n");
+            EXPECT_FALSE(nota.Danneggiata("C"));
+            continue;
+        }
+        EXPECT_EQ(nota.GetChiavi("C"), "");
+        EXPECT_EQ(nota.GetIndiceOrdinato("C"), "");
+        EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
+        EXPECT_FALSE(nota.Danneggiata("C"));
+        break;
+    }
 }
 
 TEST(Nota, OnlineCollectionsAreNeverLookedForOnDisk) {
