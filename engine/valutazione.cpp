@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/espressione.h"
 
@@ -273,11 +272,10 @@ private:
     // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
     // every combination of their places, which does not end in any useful time.
     bool CercaSeguito(std::size_t g, std::size_t posizione) {
-        const std::size_t chiave = g * (parole_.size() + 1) + posizione;
-        if (const auto noto = seguiti_.find(chiave); noto != seguiti_.end()) return noto->second;
-        const bool seguito = Seguito(g, posizione);
-        seguiti_.emplace(chiave, seguito);
-        return seguito;
+        if (seguiti_.empty()) seguiti_.assign(termini_.size() * (parole_.size() + 1), 0);
+        signed char& noto = seguiti_[g * (parole_.size() + 1) + posizione];
+        if (noto == 0) noto = Seguito(g, posizione) ? 1 : -1;
+        return noto > 0;
     }
 
     bool Seguito(std::size_t g, std::size_t posizione) {
@@ -308,7 +306,8 @@ private:
     std::vector<int> termini_;
     std::vector<Operatore> operatori_;
     std::vector<int> parole_;
-    std::unordered_map<std::size_t, bool> seguiti_;
+    // The answers of CercaSeguito for the current verse by group and place: 0 not yet known.
+    std::vector<signed char> seguiti_;
 };
 
 }  // namespace
