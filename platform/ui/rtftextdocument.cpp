@@ -133,7 +133,7 @@ QString family(const QTextCharFormat& f)
 
 FontCoding coding(const QTextCharFormat& f)
 {
-    return fontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
+    return FontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
 }
 
 RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
@@ -149,7 +149,7 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
             r.font = kept->number;
         } else {
             const int charset = f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset)
-                                : coding(f) == FontCoding::Symbol ? 2
+                                : coding(f).symbol() ? 2
                                                                   : 0;
             r.font = doc.fontNumber(bytes, charset);
         }
@@ -325,7 +325,7 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
             const QTextCharFormat format = charFormat(source, r.format);
             switch (r.kind) {
             case RtfRunKind::Text: {
-                QString text = decodeFontText(r.text, coding(format));
+                QString text = coding(format).decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
                 cursor.insertText(text, format);
                 break;
@@ -376,7 +376,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                     runs.byte(rtf, '\n');
                     continue;
                 }
-                const int byte = encodeFontChar(c, fc);
+                const int byte = fc.encode(c);
                 if (byte >= 0)
                     runs.byte(rtf, static_cast<char>(byte));
                 else
