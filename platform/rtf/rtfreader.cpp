@@ -616,13 +616,15 @@ private:
             cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00);
         }
         highSurrogate_ = 0;
-        const auto charset = charsets_.find(state().chr.font);
-        const bool symbol = charset != charsets_.end() && charset->second == 2;
+        const auto found = charsets_.find(state().chr.font);
+        const int charset = found != charsets_.end() ? found->second : 0;
+        const bool symbol = charset == 2;
         if (symbol && cp >= 0xF000 && cp <= 0xF0FF) {
             byte(static_cast<unsigned char>(cp - 0xF000));
             return;
         }
-        const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : unicodeToCp1252(cp);
+        // Bytes of a font of another code page mean other characters: those stay Unicode.
+        const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : charset <= 1 ? unicodeToCp1252(cp) : -1;
         if (b >= 0) {
             byte(static_cast<unsigned char>(b));
             return;

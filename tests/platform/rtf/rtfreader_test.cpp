@@ -126,6 +126,10 @@ TEST(RtfReader, UnicodeAndItsFallback)
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
 
+    const RtfDocument greek = readRtf("{\\rtf1{\\fonttbl{\\f1\\fcharset161 Arial Greek;}}\\f1\\u233?}");
+    EXPECT_EQ(greek.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);  // not byte 0xE9, which is iota there
+    EXPECT_EQ(greek.plainText(), "\xe9");
+
     const RtfDocument doc = readRtf(body("\\u945?\\u946?"));
     ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
     EXPECT_EQ(doc.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);
