@@ -17,7 +17,7 @@ constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
 
-enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
+enum class Dest { Text, Skip, FontTable, ColorTable, Picture, Numbering };
 
 struct State {
     Dest dest = Dest::Text;
@@ -32,7 +32,7 @@ bool isSkippedDestination(std::string_view word)
     static constexpr std::array<std::string_view, 24> kSkipped = {
         "stylesheet", "info",       "header",     "headerl",   "headerr",   "headerf",
         "footer",     "footerl",    "footerr",    "footerf",   "footnote",  "pntext",
-        "pntxta",     "pntxtb",     "pn",         "listtable", "listoverridetable",
+        "listtext",   "pntxta",     "pntxtb",     "listtable", "listoverridetable",
         "revtbl",     "filetbl",    "fldinst",    "nonshppict", "xmlnstbl", "rsidtbl",
         "objdata"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
@@ -146,6 +146,18 @@ private:
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
             finishPicture();
+        if (closing == Dest::Numbering && state().dest != Dest::Numbering && bulletSeen_) {
+            bulletSeen_ = false;
+            setBullet(true);
+        }
+    }
+
+    // A paragraph is a bullet item by {\*\pn\pnlvlblt ...} of the old form or by \ls of lists.
+    void setBullet(bool on)
+    {
+        state().para.bullet = on;
+        doc_.paragraphs.back().format = state().para;
+        paraDirty_ = false;
     }
 
     // True when the next character is the fallback of a \u and so is dropped.
@@ -272,6 +284,9 @@ private:
             s.dest = Dest::Picture;
             picture_ = RtfPicture{};
             hexHigh_ = -1;
+        } else if (word == "pn" && s.dest == Dest::Text) {
+            s.dest = Dest::Numbering;
+            bulletSeen_ = false;
         } else if (word == "object" && readObjects_ && s.dest == Dest::Text) {
             object();
         } else if (isSkippedDestination(word) || (ignorable_ && !isReadIgnorable(word))) {
@@ -384,6 +399,10 @@ private:
         case Dest::Picture:
             pictureKeyword(w, n);
             return;
+        case Dest::Numbering:
+            if (w == "pnlvlblt")
+                bulletSeen_ = true;
+            return;
         case Dest::Text:
             break;
         }
@@ -483,6 +502,8 @@ private:
         } else if (w == "tx") {
             if (f.tabs.size() < 64)
                 f.tabs.push_back(n);
+        } else if (w == "ls") {
+            f.bullet = n > 0;
         } else {
             return false;
         }
@@ -669,6 +690,7 @@ private:
             return;
         }
         case Dest::Skip:
+        case Dest::Numbering:
             return;
         }
     }
@@ -738,6 +760,7 @@ private:
     int hexHigh_ = -1;
     bool paraDirty_ = false;
     bool textSeen_ = false;
+    bool bulletSeen_ = false;
 };
 
 }  // namespace

@@ -10,6 +10,10 @@ public:
     explicit Writer(const RtfDocument& doc) : doc_(doc)
     {
         chr_.font = doc.defaultFont;
+        for (const RtfFont& f : doc.fonts) {
+            if (f.name == "Symbol" && f.charset == 2 && symbolFont_ < 0)
+                symbolFont_ = f.number;
+        }
     }
 
     std::string write()
@@ -34,6 +38,8 @@ public:
             if (!previous || !(p.format == *previous))
                 paragraphFormat(p.format);
             previous = &p.format;
+            if (p.format.bullet)
+                bulletText();
             for (const RtfRun& r : p.runs)
                 run(r);
         }
@@ -173,6 +179,33 @@ private:
             word("slmult", 1);
         for (int tab : f.tabs)
             word("tx", tab);
+        if (!f.bullet)
+            return;
+        // The bullet in the old form that every reader knows, in Symbol when the table has it.
+        open();
+        word("*");
+        word("pn");
+        word("pnlvlblt");
+        if (symbolFont_ >= 0)
+            word("pnf", symbolFont_);
+        word("pnindent", 0);
+        open();
+        word("pntxtb");
+        hex(0xB7);
+        close();
+        close();
+    }
+
+    // The bullet as shown, for readers that do not number lists themselves.
+    void bulletText()
+    {
+        open();
+        word("pntext");
+        if (symbolFont_ >= 0)
+            word("f", symbolFont_);
+        hex(0xB7);
+        word("tab");
+        close();
     }
 
     void number(std::string_view w, int n)
@@ -310,6 +343,7 @@ private:
     std::string out_ = "{";
     bool delimit_ = false;
     RtfCharFormat chr_;
+    int symbolFont_ = -1;
 };
 
 }  // namespace

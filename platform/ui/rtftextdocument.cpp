@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -67,8 +68,9 @@ QTextBlockFormat blockFormat(const RtfParaFormat& p)
     return f;
 }
 
-RtfParaFormat paraFormat(const QTextBlockFormat& f)
+RtfParaFormat paraFormat(const QTextBlock& block)
 {
+    const QTextBlockFormat f = block.blockFormat();
     RtfParaFormat p;
     const Qt::Alignment a = f.alignment();
     if (a & Qt::AlignHCenter)
@@ -99,6 +101,7 @@ RtfParaFormat paraFormat(const QTextBlockFormat& f)
     p.rightToLeft = f.layoutDirection() == Qt::RightToLeft;
     for (const QTextOption::Tab& t : f.tabPositions())
         p.tabs.push_back(toTwips(t.position));
+    p.bullet = block.textList() != nullptr;
     return p;
 }
 
@@ -314,6 +317,7 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
     bool first = true;
+    QTextList* list = nullptr;
     for (const RtfParagraph& p : source.paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (first)
@@ -321,6 +325,17 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
         else
             cursor.insertBlock(block);
         first = false;
+        if (!p.format.bullet) {
+            list = nullptr;
+        } else if (list) {
+            list->add(cursor.block());
+        } else {
+            // The paragraph's own indents place the bullet, as in the document.
+            QTextListFormat bullets;
+            bullets.setStyle(QTextListFormat::ListDisc);
+            bullets.setIndent(0);
+            list = cursor.createList(bullets);
+        }
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(source, r.format);
             switch (r.kind) {
@@ -350,7 +365,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
     out.paragraphs.clear();
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
-        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b.blockFormat()), {}});
+        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}});
         RunBuilder runs(p);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

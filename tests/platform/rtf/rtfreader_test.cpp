@@ -102,6 +102,7 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
         {"{\\*\\unknown hidden}shown{\\*\\fldinst x}", "shown"},
         {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", "link"},
         {"A\\cell B\\cell\\row C", "A\tB\t\r\nC"},
+        {"{\\listtext\\'b7\\tab}\\ls1 item", "item"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
@@ -214,6 +215,11 @@ TEST(RtfReader, WordProcessorDocuments)
               "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
               "abc\xe1\r\n"
               "Uno\tdue\r\ntre\r\n");
+    EXPECT_FALSE(wordpad.paragraphs[0].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[1].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[2].format.bullet);
+    EXPECT_FALSE(wordpad.paragraphs[3].format.bullet);
+    EXPECT_NE(writeRtf(wordpad).find("{\\pntext\\f1\\'b7\\tab}"), std::string::npos);
     ASSERT_EQ(wordpad.colors.size(), 3u);
     EXPECT_TRUE(wordpad.colors[0].automatic);
     EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);

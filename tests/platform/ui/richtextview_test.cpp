@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,12 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
         view.loadDocument(doc);
         EXPECT_EQ(view.rtfDocument(), doc);
     }
+    RichTextView bullets;
+    bullets.loadRtf(readData("wordpad.rtf"));
+    EXPECT_FALSE(bullets.document()->findBlockByNumber(0).textList());
+    EXPECT_TRUE(bullets.document()->findBlockByNumber(1).textList());
+    EXPECT_EQ(bullets.document()->findBlockByNumber(1).textList(), bullets.document()->findBlockByNumber(2).textList());
+
     RichTextView view;
     view.loadRtf(readData("word.rtf"));
     int images = 0;
