@@ -416,9 +416,9 @@ private:
             doc_.defaultFont = n;
             s.chr.font = n;
         } else if (w == "deflang") {
-            doc_.defaultLanguage = n;
+            doc_.defaultLanguage = std::max(n, 0);
         } else if (w == "deftab") {
-            doc_.defaultTab = n;
+            doc_.defaultTab = std::max(n, 0);
         }
     }
 

@@ -265,6 +265,7 @@ TEST(RtfRoundTrip, OddInputsReadBackTheSame)
         "{\\rtf1 {\\pict\\wmetafile8\\dibitmap0 00}}",
         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
         "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
+        "{\\rtf1\\deflang-5\\deftab-1 x}",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
