@@ -148,14 +148,14 @@ private:
             finishPicture();
         if (closing == Dest::Numbering && state().dest != Dest::Numbering && bulletSeen_) {
             bulletSeen_ = false;
-            setBullet(true);
+            setBullet();
         }
     }
 
     // A paragraph is a bullet item by {\*\pn\pnlvlblt ...} of the old form or by \ls of lists.
-    void setBullet(bool on)
+    void setBullet()
     {
-        state().para.bullet = on;
+        state().para.bullet = true;
         doc_.paragraphs.back().format = state().para;
         paraDirty_ = false;
     }
