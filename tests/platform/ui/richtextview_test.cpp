@@ -150,6 +150,19 @@ TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
 }
 
+TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
+{
+    RichTextView view;
+    view.loadRtf(body("abc {\\f5 \xe0}"));
+    view.setCaretPosition(3);
+    view.insertPlainText(QString::fromUtf16(u"\u201D\u00E8\u03B1"));
+    view.setCaretPosition(view.document()->characterCount() - 1);
+    view.insertPlainText(QString::fromUtf16(u"\uF0E1b"));
+    const std::string rtf = view.rtf();
+    EXPECT_NE(rtf.find("abc\x94\xe8\\u945?"), std::string::npos) << rtf;
+    EXPECT_EQ(readRtf(rtf).plainText(), "abc\x94\xe8? \xe0\xe1" "b");
+}
+
 TEST(RichTextView, FormatAtTheCaretAndLinkExtent)
 {
     RichTextView view;
