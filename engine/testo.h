@@ -2,7 +2,9 @@
 
 #include "engine/formato.h"
 #include "engine/nomilibri.h"
+#include "engine/online.h"
 #include "engine/rifcodificato.h"
+#include "engine/funzioneprogresso.h"
 
 #include <filesystem>
 #include <memory>
@@ -88,6 +90,7 @@ public:
     // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
     int Versetto(const RifCodificato& r) const;
     RifCodificato TrovaVersetto(int n) const;
+    // Also online: these four ask the server, one request per count.
     int CapitoloAssoluto(const RifCodificato& r) const;
     RifCodificato TrovaCapitolo(int n) const;
     int nCapitoli(int b) const;
@@ -126,6 +129,44 @@ public:
     // flag 1 words, 0 roots.
     int TrovaVoce(const std::string& testo, int flag);
 
+    // --- Passages and search ---
+    // The emphasis codes built from Formato: 1/2 on and off of searched words, 3/4 of special
+    // words, 5/6 of references (entry 0 unused).
+    std::string CodiciEnfasi[7];
+    void StileEnfasi();
+    // The RTF document of the passages of a reference in the current translation. `codice` and
+    // `parole` (sorted like a TStringList, or none) highlight the words a search found.
+    std::string Brano(const std::string& testo, bool mantieniFineParagrafo = false, const std::string& codice = {},
+                      const std::vector<std::string>* parole = nullptr, const FunzioneProgresso& progresso = {});
+    std::string BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
+                             const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
+    // The notes of the current note collection on the verses of a reference; "" when none.
+    std::string NoteBrano(const std::string& testo);
+    std::string NoteDiBrani(const ElencoBrani& brani);
+    bool ELetteraLingua(unsigned char c) const;
+    std::string TermineDa(const std::string& testo, std::size_t posizione) const;
+    // Normalises a search expression in place; a RicercaErrore value.
+    int ControllaEspressione(std::string& espressione);
+    // The search: `risultato` is the RTF result document or, with `soloElenco`, the ElencoVersetti
+    // of the hits; `stato` a RicercaErrore value. `ambito` "" searches the whole translation.
+    void RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
+                       const FunzioneProgresso& progresso, bool soloElenco, int& stato);
+    std::string Ricerca(const std::string& espressione, const std::string& ambito, const FunzioneProgresso& progresso,
+                        int& stato);
+    ElencoVersetti RicercaElenco(const std::string& espressione, const std::string& ambito,
+                                 const FunzioneProgresso& progresso, int& stato);
+    // The occurrences of word n inside the passages (all of them for none).
+    ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
+
+    // --- Online translations ---
+    // The address of the server's list, whose folder holds the other pages, and the interface
+    // texts of a failed request (in the engine's coding).
+    void ImpostaServerOnline(const std::string& indirizzoElenco, TTestiErroreOnline testi);
+    // A request to the server's pages: a passage of the online translation `nome` (query the
+    // reference), a search (phrase given, query the range) or a count (no name, no phrase, query
+    // the statement). Passages and searches come as a whole RTF document.
+    std::string RichiestaOnline(const std::string& nome, const std::string& query, const std::string& frase) const;
+
     // --- State ---
     // The current output options.
     TFormato Formato;
@@ -145,8 +186,8 @@ private:
     int Aperte[kMassimoAperte] = {0, 0, 0};
     int Lingua = 0;
     std::vector<std::unique_ptr<TcTraduzione>> OggettiTraduzione;
-    platform::HttpClient* HttpCli = nullptr;
-    bool HttpImpostato = false;
+    // The requests to the server's pages of the online translations.
+    TOnline Online;
     // Per list entry: -1 never opened, an index into OggettiTraduzione once opened, or
     // -(books) - 2 for an online translation.
     std::vector<int> StatoVersione;
