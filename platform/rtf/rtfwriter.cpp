@@ -1,5 +1,7 @@
 #include "platform/rtf/rtfwriter.h"
 
+#include "platform/text/utf8.h"
+
 #include <string_view>
 
 namespace platform {
@@ -269,11 +271,8 @@ private:
     {
         size_t i = 0;
         while (i < utf8.size()) {
-            const auto lead = static_cast<unsigned char>(utf8[i++]);
-            const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-            char32_t cp = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-            for (int k = 0; k < extra && i < utf8.size(); ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+            const long decoded = decodeUtf8(utf8, i);
+            char32_t cp = decoded < 0 ? 0xFFFD : static_cast<char32_t>(decoded);
             if (cp >= 0x10000) {
                 cp -= 0x10000;
                 unit(0xD800 + (cp >> 10));
