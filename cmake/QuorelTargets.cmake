@@ -18,7 +18,7 @@ function(quorel_library name)
 endfunction()
 
 # One GoogleTest program per test folder, made of the .cpp files in it. Every test runs with the
-# offscreen Qt platform and its own temporary settings and data folders (see tests/support).
+# offscreen Qt platform; window tests get temporary settings and data folders (tests/support).
 function(quorel_tests name)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -35,5 +35,5 @@ function(quorel_tests name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUOREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
