@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QScreen>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -25,6 +28,19 @@ QString ConBarra(const QString& cartella)
     if (cartella.isEmpty() || cartella.endsWith(u'/'))
         return cartella;
     return cartella + u'/';
+}
+
+// The language the installer chose on Windows; here the desktop's language stands in for it, and
+// English for a language the program has no texts in.
+int LinguaDelDesktop()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::Italian: return 0;
+    case QLocale::Spanish: return 2;
+    case QLocale::French: return 3;
+    case QLocale::Romanian: return 4;
+    default: return 1;
+    }
 }
 
 bool CartellaEsiste(const QString& cartella)
@@ -49,6 +65,9 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 {
     setObjectName("fPrincipale");
     CreaComponenti();
+    // The bounds under a maximised window, until the stored ones are applied.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
     // The interface language comes first: no window can speak without it.
@@ -62,14 +81,24 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
         cbNavRiferimento_->setFont(FontInterfaccia);
+    if (!CreaMotore())
+        return;
+    LeggiFlagTraduzioni();
+    ApplicaNomiLibri();
+    ApplicaFormato();
     ProxyHost = registro_.readString("Internet", "ProxyHost", "");
     ProxyPorta = registro_.readString("Internet", "ProxyPorta", "");
     SitoCollegamento = registro_.readInteger("Internet", "SitoCollegamento", 1);
     Collegato = false;
-
+    CreaVociTraduzioni();
+    if (!ScegliCorrente())
+        return;
+    ImpostaCollezioni();
     PannelloStato(3)->setText(CollezioneIpertesto);
+    ImpostaCartellaSalvare();
     ImpostaVisibilitaPulsanti();
     MenuNascosto = registro_.readBool("Interfaccia", "MenuNascosto", true);
+    ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
     SuggerimentoStato = true;
@@ -126,7 +155,7 @@ bool TfPrincipale::CaricaLingua()
         return false;
     }
     const SceltaLingua scelta = ScegliLingua(FileLingua, registro_.readString("Interfaccia", "LinguaDLL", ""),
-                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", -1); });
+                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", LinguaDelDesktop()); });
     for (QString& nome : FileLingua)
         nome = nome.toLower();
     LinguaDLL = scelta.linguaDLL;
@@ -173,18 +202,6 @@ void TfPrincipale::ImpostaCartelle()
     }
     if (!DirCD.isEmpty() && !CartellaEsiste(DirCD))
         DirCD.clear();
-
-    DirSalvare = ConBarra(ambiente_.dirDocumenti.isEmpty() ? DirProgramma : ambiente_.dirDocumenti);
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare.clear();
-    CollezionePredefinita.clear();
-    CollezioneIpertesto.clear();
-
-    if (DirSalvare.isEmpty())
-        DirSalvare = DirProgramma;
-    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare = DirProgramma;
 }
 
 void TfPrincipale::LeggiImpostazioniInterfaccia()

@@ -84,6 +84,8 @@ TEST_F(Principale, AnUnreadableLanguageFileEndsTheStartNamingIt)
 TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
 {
     cartella.ScriviLinguaDiProva("qrlinten.txt");
+    cartella.ScriviTraduzione("Prova");
+    cartella.ScriviTraduzione("Seconda");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_TRUE(messaggi.messaggi.empty());
@@ -151,6 +153,7 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
 TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
 {
     cartella.ScriviLingua("qrlintit.txt", {{1, "Quorel"}});
+    cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_FALSE(finestra.Voce("HelpSuggItem")->isVisible());
@@ -161,6 +164,7 @@ TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
 TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ViewOptions1", "HelpAboutItem"}) {

@@ -22,6 +22,7 @@ protected:
     {
         QFile::remove(FileImpostazioni());
         cartella.ScriviLinguaDiProva("qrlintit.txt");
+        cartella.ScriviTraduzione("Prova");
     }
     void TearDown() override { QFile::remove(FileImpostazioni()); }
 

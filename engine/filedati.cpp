@@ -1,0 +1,72 @@
+#include "engine/filedati.h"
+
+#include <algorithm>
+
+bool FileDati::Apri(const std::filesystem::path& percorso)
+{
+    Chiudi();
+    std::error_code errore;
+    const auto dimensione = std::filesystem::file_size(percorso, errore);
+    if (errore)
+        return false;
+    file_ = std::fopen(percorso.c_str(), "rb");
+    if (!file_)
+        return false;
+    dimensione_ = dimensione;
+    posizione_ = 0;
+    return true;
+}
+
+void FileDati::Chiudi()
+{
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+    dimensione_ = 0;
+    posizione_ = 0;
+}
+
+bool FileDati::Posiziona(std::uint64_t posizione)
+{
+    if (!file_ || posizione > dimensione_)
+        return false;
+    posizione_ = posizione;
+    return true;
+}
+
+std::string FileDati::Leggi(std::size_t quanti)
+{
+    if (!file_ || posizione_ >= dimensione_)
+        return {};
+    quanti = static_cast<std::size_t>(std::min<std::uint64_t>(quanti, dimensione_ - posizione_));
+    std::string dati(quanti, '\0');
+    if (std::fseek(file_, static_cast<long>(posizione_), SEEK_SET) != 0)
+        return {};
+    dati.resize(std::fread(dati.data(), 1, quanti, file_));
+    posizione_ += dati.size();
+    return dati;
+}
+
+std::string FileDati::LeggiDa(std::uint64_t posizione, std::size_t quanti)
+{
+    if (!Posiziona(posizione))
+        return {};
+    return Leggi(quanti);
+}
+
+std::uint32_t FileDati::Numero2Da(std::uint64_t posizione)
+{
+    const std::string b = LeggiDa(posizione, 2);
+    if (b.size() < 2)
+        return 0;
+    return static_cast<unsigned char>(b[0]) * 256u + static_cast<unsigned char>(b[1]);
+}
+
+std::uint32_t FileDati::Numero3Da(std::uint64_t posizione)
+{
+    const std::string b = LeggiDa(posizione, 3);
+    if (b.size() < 3)
+        return 0;
+    return static_cast<unsigned char>(b[0]) * 65536u + static_cast<unsigned char>(b[1]) * 256u +
+           static_cast<unsigned char>(b[2]);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// One data file of a translation kept open for reading by seek and read. Every read is bounded by
+// the file's size: past the end it gives fewer bytes (or 0 for a number), never anything else.
+class FileDati {
+public:
+    FileDati() = default;
+    ~FileDati() { Chiudi(); }
+    FileDati(const FileDati&) = delete;
+    FileDati& operator=(const FileDati&) = delete;
+
+    bool Apri(const std::filesystem::path& percorso);
+    // Idempotent: a closed file is not closed again.
+    void Chiudi();
+    bool Aperto() const { return file_ != nullptr; }
+    std::uint64_t Dimensione() const { return dimensione_; }
+
+    // The read position, for readers that go on reading where the last read stopped.
+    bool Posiziona(std::uint64_t posizione);
+    std::uint64_t Posizione() const { return posizione_; }
+    std::string Leggi(std::size_t quanti);
+
+    std::string LeggiDa(std::uint64_t posizione, std::size_t quanti);
+    // Big-endian numbers at a byte offset; 0 when they do not lie wholly inside the file.
+    std::uint32_t Numero2Da(std::uint64_t posizione);
+    std::uint32_t Numero3Da(std::uint64_t posizione);
+
+private:
+    std::FILE* file_ = nullptr;
+    std::uint64_t dimensione_ = 0;
+    std::uint64_t posizione_ = 0;
+};

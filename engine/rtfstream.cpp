@@ -1,0 +1,88 @@
+#include "engine/rtfstream.h"
+
+#include "engine/appunti.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/text/case1252.h"
+
+namespace {
+
+const char* const kErroreAggiungere = "Errore nell'aggiungere testo al controllo RTF.";
+
+// Characters that plain text takes in a document.
+size_t lunghezzaTesto(const std::string& testo)
+{
+    platform::RtfDocument d;
+    d.appendPlainText(testo, platform::RtfCharFormat{});
+    return d.length();
+}
+
+}  // namespace
+
+TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) {}
+
+void TRTFStream::SetTesto(const std::string& testo)
+{
+    documento_ = platform::readRtfOrText(testo);
+    lunghezza_ = documento_.length();
+}
+
+std::string TRTFStream::GetTesto() const
+{
+    return platform::writeRtf(documento_);
+}
+
+std::string TRTFStream::SenzaFormato() const
+{
+    return documento_.plainText();
+}
+
+void TRTFStream::Aggiungi(const std::string& rtf)
+{
+    if (rtf.empty())
+        return;
+    const bool documento = platform::equalNoCase1252(std::string_view(rtf).substr(0, 5), "{\\rtf");
+    const platform::RtfDocument aggiunta =
+        platform::readRtf(documento ? rtf : "{\\rtf1\\pard\\plain " + rtf + "}");
+    const size_t lunghezza = aggiunta.length();
+    if (lunghezza_ + lunghezza > LimiteTesto)
+        throw ERisorseEsaurite(kErroreAggiungere);
+    documento_.append(aggiunta);
+    lunghezza_ += lunghezza;
+}
+
+void TRTFStream::AggiungiStream(const TRTFStream& altro)
+{
+    Aggiungi(altro.GetTesto());
+}
+
+void TRTFStream::InserisceRiga(const std::string& riga)
+{
+    platform::RtfCharFormat predefinito;
+    predefinito.font = documento_.defaultFont;
+    documento_.insertLine(riga, predefinito);
+    lunghezza_ += lunghezzaTesto(riga) + 1;
+}
+
+void TRTFStream::AggiungiRiga(const std::string& riga)
+{
+    documento_.appendPlainText(riga + "\r\n", documento_.endFormat());
+    lunghezza_ += lunghezzaTesto(riga) + 1;
+}
+
+void TRTFStream::AggiungiRigaRTF(const std::string& rtf)
+{
+    std::string t = GetTesto();
+    t.erase(t.rfind('}'));
+    if (!t.empty() && t.back() != ' ' && !rtf.empty() && rtf.front() != '\\')
+        t += ' ';
+    t += rtf;
+    t += '}';
+    SetTesto(t);
+}
+
+void TRTFStream::Copia() const
+{
+    if (appunti_)
+        appunti_->CopiaRtf(GetTesto());
+}

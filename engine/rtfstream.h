@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/rtf/rtfdocument.h"
+
+#include <stdexcept>
+#include <string>
+
+class TAppunti;
+
+// Raised when an addition would take a builder past the text limit of the program's rich-text
+// documents.
+class ERisorseEsaurite : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An RTF document built and edited in memory: passages, notes and results are joined here.
+class TRTFStream {
+public:
+    // Characters a builder holds at most.
+    static constexpr size_t LimiteTesto = 4'194'176;
+
+    // `appunti` receives what Copia copies; without one Copia does nothing.
+    explicit TRTFStream(TAppunti* appunti = nullptr);
+
+    // Replaces the whole content with RTF, or with plain text when the text is not RTF.
+    void SetTesto(const std::string& testo);
+    // The whole content as RTF. Typographic quotes and dashes come out as the Windows-1252 bytes
+    // 145 to 148 and 150, never as control words.
+    std::string GetTesto() const;
+    std::string SenzaFormato() const;
+
+    // Appends an RTF document at the end; text that is not RTF is taken as an RTF fragment.
+    // Throws ERisorseEsaurite, leaving the content as it was, when the result would be too long.
+    void Aggiungi(const std::string& rtf);
+    void AggiungiStream(const TRTFStream& altro);
+    // Puts a plain line at the top, in the default character format.
+    void InserisceRiga(const std::string& riga);
+    // Appends a plain line and a line end, in the format in force at the end.
+    void AggiungiRiga(const std::string& riga);
+    // Adds RTF inside the document's outermost group, before its closing brace, so that it
+    // continues in the formatting in force at the end.
+    void AggiungiRigaRTF(const std::string& rtf);
+    void Copia() const;
+
+    const platform::RtfDocument& Documento() const { return documento_; }
+
+private:
+    TAppunti* appunti_;
+    platform::RtfDocument documento_;
+    size_t lunghezza_ = 0;
+};

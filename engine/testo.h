@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/nomilibri.h"
+#include "engine/rifcodificato.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TcTraduzione;
+class TFonteNote;
+namespace platform {
+class HttpClient;
+}
+
+// The text engine: the translations found on disk and online, the current one, the book names of
+// the book language, references, and the word and root lexicon. Everything works on the current
+// translation and reports through return values.
+class TTesto {
+public:
+    // Lists the translations of every folder of `cartelle` (the install folder, the user's folder)
+    // and loads the book names of `lingua` from the "data" folder of `cartellaInstallazione`.
+    TTesto(const std::filesystem::path& cartellaInstallazione, const std::vector<std::filesystem::path>& cartelle,
+           TFonteNote* nota, int lingua);
+    ~TTesto();
+    TTesto(const TTesto&) = delete;
+    TTesto& operator=(const TTesto&) = delete;
+
+    // --- Translations ---
+    // Adds the translations of the "dati*" folders inside `cartella`.
+    void CercaVersioni(const std::filesystem::path& cartella);
+    // `nome` ends in " (I)"; `libri` is 66 or 73.
+    void AggiungiVersioneOnline(const std::string& nome, int libri);
+    // True when attached; a second client is refused and the first stays.
+    bool ImpostaHttp(platform::HttpClient* client);
+    // Makes the translation named `nome` current; `collezione`, when not empty, becomes the note
+    // collection shown by the rendering. False when the name is unknown or the data cannot be
+    // read: the previous translation then stays current.
+    bool CambiaVersione(const std::string& nome, const std::string& collezione = {});
+    int nVersioni() const { return static_cast<int>(Nomi.size()); }
+    // The display name of list entry n (1-based); "" outside the list.
+    std::string VersioneNome(int n) const;
+    // 1-based list entry of the current translation; nVersioni() + 1 before the first change.
+    int VersioneAttuale() const;
+    bool VersioneOnline() const { return Attuale < 0; }
+    std::string VersioneAbbreviazione() const;
+    int VersioneLingua() const;
+    int nLibri() const;
+    // The interlinear text of a verse of the (opened) translation named `nome`.
+    std::string TestoInterlineare(const std::string& nome, int b, int c, int v);
+    // The current translation on disk; nullptr when it is online or none was made current.
+    TcTraduzione* Traduzione() const;
+    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2)
+    {
+        return b0 * 65536 + b1 * 256 + b2;
+    }
+
+    // --- Book names and book order ---
+    int GetLingua() const { return Lingua; }
+    void SetLingua(int lingua);
+    void CaricaNomiLibri(int lingua);
+    std::string Libro(int n) const { return NomiLibri.Libro(n); }
+    void SetLibro(int n, const std::string& testo) { NomiLibri.SetLibro(n, testo); }
+    std::string Abbreviazione(int n) const { return NomiLibri.Abbreviazione(n); }
+    void SetAbbreviazione(int n, const std::string& testo) { NomiLibri.SetAbbreviazione(n, testo); }
+    std::string AbbreviazioniRiconosciute(int n) const { return NomiLibri.AbbreviazioniRiconosciute(n); }
+    void SetAbbreviazioniRiconosciute(int n, const std::string& testo)
+    {
+        NomiLibri.SetAbbreviazioniRiconosciute(n, testo, ControlloAmbiguita);
+    }
+    std::string PrimaAbbreviazioneRiconosciuta(int n) const { return NomiLibri.PrimaAbbreviazioneRiconosciuta(n); }
+    bool CreaIndiceAbbreviazioni() { return NomiLibri.CreaIndiceAbbreviazioni(); }
+    // The program book number of position p of the current translation; 0 outside 1..73.
+    int LibroDiPosizione(int p) const;
+    std::string LibroVersione(int p) const { return Libro(LibroDiPosizione(p)); }
+
+    // --- References ---
+    // A reference text to passages; "" when nothing converts. Online, the normalised text.
+    ElencoBrani ConverteRiferimento(const std::string& testo);
+    // One part of a reference; `inizio` tells a passage's first verse from its last.
+    RifCodificato ConverteParte(const std::string& parte, bool inizio);
+    // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
+    std::string FormattaRiferimento(const ElencoBrani& brani, int modo);
+    std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
+    // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
+    int Versetto(const RifCodificato& r) const;
+    RifCodificato TrovaVersetto(int n) const;
+    int CapitoloAssoluto(const RifCodificato& r) const;
+    RifCodificato TrovaCapitolo(int n) const;
+    int nCapitoli(int b) const;
+    int nVersetti(int b, int c) const;
+    static int NumeroDiRif(const RifCodificato& r)
+    {
+        return LibroDiRif(r) * 65536 + CapitoloDiRif(r) * 256 + VersettoDiRif(r);
+    }
+    // "BBCCCVVV" of the first verse of a reference; tries the translations on disk in list order
+    // until one converts it, and leaves that one current. "" when none does.
+    std::string ChiaveRiferimento(const std::string& testo);
+    // The reference punctuation: 1 "1P 5:2,6-7", 2 "1P 5,2.6-7", 3 "1P, 5, 2.6-7:".
+    int TipoRiferimento() const;
+
+    // --- Word and root lexicon ---
+    int nParole() const;
+    int nRadici() const;
+    std::string Vocaro(int n);
+    std::string Radice(int n);
+    // Number of the word or root; a value <= 0 is a miss whose absolute value is the nearest entry.
+    int TrovaVocaro(const std::string& testo);
+    int TrovaRadice(const std::string& testo);
+    std::string RadiceDiVocaro(const std::string& testo);
+    std::string ParoleDiRadice(const std::string& testo);
+    int nVolteVocaro(int n);
+    std::string VocaroORadice(int flag, int n);
+    int NumeroRadice(int n);
+    int NumeroVocaroDiRadice(int i);
+    void VociRadice(int r, int& primo, int& ultimo);
+    int nVolteFinoA(int n);
+    std::string NormalizzaVoce(const std::string& testo) const;
+    std::string GrecoSenzaSegni(const std::string& testo) const;
+    std::string ChiaveAlfabetica(const std::string& testo) const;
+    // -2 / 2 when the keys differ, -1 / 1 when only the texts do, 0 when equal.
+    int ConfrontaVoci(const std::string& a, const std::string& b) const;
+    // flag 1 words, 0 roots.
+    int TrovaVoce(const std::string& testo, int flag);
+
+    // --- State ---
+    TFonteNote* Nota;
+    std::string CollezioneNote;
+    bool ControlloAmbiguita = true;
+
+private:
+    static constexpr int kMassimoAperte = 3;
+    void SegnaAperta(int indice);
+    RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio);
+
+    int nAperte = 0;
+    // Index into OggettiTraduzione of the current translation; minus the list position of an
+    // online one.
+    int Attuale = 0;
+    int Aperte[kMassimoAperte] = {0, 0, 0};
+    int Lingua = 0;
+    std::vector<std::unique_ptr<TcTraduzione>> OggettiTraduzione;
+    platform::HttpClient* HttpCli = nullptr;
+    bool HttpImpostato = false;
+    // Per list entry: -1 never opened, an index into OggettiTraduzione once opened, or
+    // -(books) - 2 for an online translation.
+    std::vector<int> StatoVersione;
+    // Per list entry: the folder, or an online translation's name without " (I)".
+    std::vector<std::string> Cartelle;
+    std::vector<std::string> Nomi;
+    TNomiLibri NomiLibri;
+    std::filesystem::path CartellaDati;
+};

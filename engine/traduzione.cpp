@@ -1,0 +1,203 @@
+#include "engine/traduzione.h"
+
+#include "engine/datitraduzione.h"
+#include "engine/nomilibri.h"
+#include "platform/text/cp1252.h"
+
+#include <algorithm>
+
+TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella, bool& ok) : Testo(testo)
+{
+    ok = false;
+    // The whole folder is checked first: sizes, offsets, tokens and occurrences against the header
+    // and each other, so no reader below can go out of range.
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(cartella);
+    if (!controllo.ok)
+        return;
+    const Dati::Intestazione& intestazione = controllo.intestazione;
+    nParole = intestazione.nParole;
+    nRadici = intestazione.nRadici;
+    nPunteggiature = intestazione.nPunteggiature;
+    nLibri = intestazione.nLibri;
+    CodiceLingua = static_cast<std::uint8_t>(intestazione.codiceLingua);
+    const std::string nomeCartella = platform::utf8ToCp1252(cartella.filename().string());
+    NomeBreve = nomeCartella.size() > 4 ? nomeCartella.substr(4) : std::string();
+    if (!ApriFile(cartella)) {
+        ChiudiFile();
+        return;
+    }
+    ok = Leggi(cartella);
+}
+
+bool TcTraduzione::Leggi(const std::filesystem::path& cartella)
+{
+    auto file = [&cartella](std::string_view nome) { return Dati::LeggiFile(Dati::PercorsoFile(cartella, nome)); };
+    const auto parole = file(Dati::ParoleLst);
+    const auto fineParole = file(Dati::ParoleInd);
+    const auto punteggiature = file(Dati::Puntegg);
+    const auto vincinl = file(Dati::Vincinl);
+    if (!parole || !fineParole || !punteggiature || !vincinl)
+        return false;
+
+    Parole = parole->substr(0, parole->find('\0'));
+    FineParole.assign(1, 0);
+    for (std::size_t i = 0; i + 3 <= fineParole->size(); i += 3)
+        FineParole.push_back(static_cast<int>(Dati::Leggi3(*fineParole, i)));
+
+    Punteggiature.assign(1, std::string());
+    for (std::size_t inizio = 0; inizio < punteggiature->size();) {
+        auto fine = punteggiature->find('\0', inizio);
+        if (fine == std::string::npos)
+            fine = punteggiature->size();
+        Punteggiature.push_back(punteggiature->substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+
+    const auto libri = static_cast<std::size_t>(nLibri);
+    BaseCapitoli.assign(1, 0);
+    for (std::size_t b = 0; b < libri && b < vincinl->size(); ++b)
+        BaseCapitoli.push_back(BaseCapitoli.back() + static_cast<unsigned char>((*vincinl)[b]));
+    BaseVersetti.assign(1, 0);
+    for (std::size_t k = libri; k < vincinl->size(); ++k)
+        BaseVersetti.push_back(BaseVersetti.back() + static_cast<unsigned char>((*vincinl)[k]));
+    return static_cast<int>(FineParole.size()) == nParole + 1 && static_cast<int>(BaseCapitoli.size()) == nLibri + 1 &&
+           static_cast<int>(BaseVersetti.size()) == nCapitoliTotali() + 1;
+}
+
+bool TcTraduzione::ApriFile(const std::filesystem::path& cartella)
+{
+    auto apri = [&cartella](FileDati& file, std::string_view nome) {
+        return file.Apri(Dati::PercorsoFile(cartella, nome));
+    };
+    ChiudiFile();
+    if (!apri(QuorelInd, Dati::QuorelInd) || !apri(QuorelBin, Dati::QuorelBin) || !apri(Posti, Dati::Posti) ||
+        !apri(Nvoltep, Dati::Nvoltep))
+        return false;
+    if (nRadici > 0 &&
+        (!apri(Radapar, Dati::Radapar) || !apri(RadiciInd, Dati::RadiciInd) || !apri(RadiciLst, Dati::RadiciLst) ||
+         !apri(Nvolter, Dati::Nvolter) || !apri(Pararad, Dati::Pararad)))
+        return false;
+    apri(Titoli, Dati::Titoli);
+    return true;
+}
+
+void TcTraduzione::ChiudiFile()
+{
+    for (FileDati* file : {&Radapar, &RadiciInd, &QuorelInd, &RadiciLst, &QuorelBin, &Nvolter, &Posti, &Pararad,
+                           &Nvoltep, &Titoli})
+        file->Chiudi();
+}
+
+int TcTraduzione::Voce(const std::vector<int>& lista, int i)
+{
+    return i >= 0 && i < static_cast<int>(lista.size()) ? lista[i] : 0;
+}
+
+int TcTraduzione::nCapitoli(int b) const
+{
+    if (b < 1 || b > nLibri)
+        return 0;
+    return Voce(BaseCapitoli, b) - Voce(BaseCapitoli, b - 1);
+}
+
+int TcTraduzione::nVersetti(int b, int c) const
+{
+    if (c < 1 || c > nCapitoli(b))
+        return 0;
+    const int k = Voce(BaseCapitoli, b - 1) + c;
+    return Voce(BaseVersetti, k) - Voce(BaseVersetti, k - 1);
+}
+
+int TcTraduzione::CapitoloAssoluto(const RifCodificato& r) const
+{
+    return Voce(BaseCapitoli, LibroDiRif(r) - 1) + CapitoloDiRif(r);
+}
+
+int TcTraduzione::VersettoAssoluto(const RifCodificato& r) const
+{
+    return Voce(BaseVersetti, CapitoloAssoluto(r) - 1) + VersettoDiRif(r);
+}
+
+namespace {
+
+// The smallest index from 1 on whose running total reaches n (the lists never decrease).
+int PrimoIndiceFino(const std::vector<int>& basi, int n)
+{
+    return static_cast<int>(std::lower_bound(basi.begin() + 1, basi.end(), n) - basi.begin());
+}
+
+}  // namespace
+
+RifCodificato TcTraduzione::TrovaVersetto(int n) const
+{
+    const int ultimo = nVersettiTotali();
+    if (ultimo < 1)
+        return {};
+    n = std::clamp(n, 1, ultimo);
+    const int k = PrimoIndiceFino(BaseVersetti, n);
+    const int b = PrimoIndiceFino(BaseCapitoli, k);
+    return CreaRif(b, k - BaseCapitoli[b - 1], n - BaseVersetti[k - 1]);
+}
+
+RifCodificato TcTraduzione::TrovaCapitolo(int n) const
+{
+    const int ultimo = nCapitoliTotali();
+    if (ultimo < 1)
+        return {};
+    n = std::clamp(n, 1, ultimo);
+    const int b = PrimoIndiceFino(BaseCapitoli, n);
+    return CreaRif(b, n - BaseCapitoli[b - 1], 1);
+}
+
+int TcTraduzione::LibroDiPosizione(int p) const
+{
+    if (p < 1 || p > nLibri)
+        return 0;
+    return nLibri == 66 ? p : OrdineLibri73(p);
+}
+
+int TcTraduzione::PosizionaVersetto(const RifCodificato& r)
+{
+    int v = VersettoAssoluto(r);
+    if (v <= 1) {
+        QuorelBin.Posiziona(0);
+        return 0;
+    }
+    const int ultimo = nVersettiTotali();
+    std::uint32_t inizio = QuorelInd.Numero3Da(3ull * (v - 2));
+    std::uint32_t fine = QuorelInd.Numero3Da(3ull * (v - 1));
+    QuorelBin.Posiziona(inizio);
+    int corti = 0;
+    while (fine < inizio + 3) {
+        ++corti;
+        if (v >= ultimo)
+            break;
+        ++v;
+        inizio = fine;
+        fine = QuorelInd.Numero3Da(3ull * (v - 1));
+    }
+    return corti;
+}
+
+ElencoVersetti TcTraduzione::DaNumeriARif(const std::string& s) const
+{
+    ElencoVersetti rif;
+    const int ultimo = nVersettiTotali();
+    for (std::size_t i = 0; i + 2 <= s.size(); i += 2) {
+        const int n = Numero2Byte(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]));
+        if (n >= 1 && n <= ultimo)
+            rif += TrovaVersetto(n);
+    }
+    return rif;
+}
+
+std::string TcTraduzione::DaRifANumeri(const ElencoVersetti& s) const
+{
+    std::string numeri;
+    for (std::size_t i = 0; i + 3 <= s.size(); i += 3) {
+        const int n = VersettoAssoluto(s.substr(i, 3));
+        numeri += static_cast<char>(n >> 8);
+        numeri += static_cast<char>(n & 0xFF);
+    }
+    return numeri;
+}

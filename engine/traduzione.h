@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/filedati.h"
+#include "engine/rifcodificato.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TTesto;
+
+// One translation data folder as the engine holds it: the header and the small files in memory,
+// the large files open for reading by seek and read. The folder is checked whole when the object
+// is built, so a damaged folder is never read; the readers still bound every read by the file.
+class TcTraduzione {
+public:
+    // `ok` is true only when the translation is usable; the object exists in every case.
+    TcTraduzione(TTesto* testo, const std::filesystem::path& cartella, bool& ok);
+    TcTraduzione(const TcTraduzione&) = delete;
+    TcTraduzione& operator=(const TcTraduzione&) = delete;
+
+    // Opens the files that stay open; false when a needed one is missing.
+    bool ApriFile(const std::filesystem::path& cartella);
+    void ChiudiFile();
+    bool FileAperti() const { return QuorelBin.Aperto(); }
+
+    // --- Verses and chapters ---
+    int nCapitoliTotali() const { return BaseCapitoli.empty() ? 0 : BaseCapitoli.back(); }
+    int nVersettiTotali() const { return BaseVersetti.empty() ? 0 : BaseVersetti.back(); }
+    // Chapters of book position b; 0 outside the translation.
+    int nCapitoli(int b) const;
+    // Verses of chapter c of book position b; 0 outside the translation.
+    int nVersetti(int b, int c) const;
+    int CapitoloAssoluto(const RifCodificato& r) const;
+    int VersettoAssoluto(const RifCodificato& r) const;
+    // The code of an absolute verse or (verse 1 of) an absolute chapter, clamped to the translation.
+    RifCodificato TrovaVersetto(int n) const;
+    RifCodificato TrovaCapitolo(int n) const;
+    // The program book number of book position p in this translation's order; 0 outside it.
+    int LibroDiPosizione(int p) const;
+
+    // Moves the read position of quorel.bin to the first byte of verse r and returns how many
+    // verses from r on hold fewer than 3 bytes of tokens (they have no text).
+    int PosizionaVersetto(const RifCodificato& r);
+    // 2-byte absolute verse numbers to codes and back.
+    ElencoVersetti DaNumeriARif(const std::string& s) const;
+    std::string DaRifANumeri(const ElencoVersetti& s) const;
+
+    static int Numero2Byte(unsigned char b0, unsigned char b1) { return b0 * 256 + b1; }
+    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2)
+    {
+        return b0 * 65536 + b1 * 256 + b2;
+    }
+    static int NumeroDiRif(const RifCodificato& r)
+    {
+        return LibroDiRif(r) * 65536 + CapitoloDiRif(r) * 256 + VersettoDiRif(r);
+    }
+
+    // --- References ---
+    // One passage as text in form `modo` (1 full name, 2 abbreviation, 3 nothing, 4 no book,
+    // 5 first recognised abbreviation) with the engine's reference punctuation.
+    std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
+    // The book part FormattaBrano writes for book position p, separator included.
+    std::string ParteLibro(int p, int modo) const;
+
+    // --- Lexicon ---
+    // Word n (flag 1) or root n (flag 0); "" out of range or without roots.
+    std::string VocaroORadice(int flag, int n);
+    int NumeroRadice(int n);
+    int NumeroVocaroDiRadice(int i);
+    void VociRadice(int r, int& primo, int& ultimo);
+    int nVolteFinoA(int n);
+
+    TTesto* Testo;
+    int nParole = 0;
+    int nRadici = 0;
+    int nPunteggiature = 0;
+    int nLibri = 0;
+    std::uint8_t CodiceLingua = 255;
+    std::string Parole;
+    // Entry 0 is 0, entry k the end of word k in Parole.
+    std::vector<int> FineParole;
+    // Entry 0 is "", entry p the p-th punctuation string.
+    std::vector<std::string> Punteggiature;
+    FileDati Radapar;
+    FileDati RadiciInd;
+    FileDati QuorelInd;
+    FileDati RadiciLst;
+    FileDati QuorelBin;
+    FileDati Nvolter;
+    FileDati Posti;
+    FileDati Pararad;
+    FileDati Nvoltep;
+    FileDati Titoli;
+    // Entry 0 is 0, entry b the chapters of books 1 to b.
+    std::vector<int> BaseCapitoli;
+    // Entry 0 is 0, entry k the verses of chapters 1 to k over all books.
+    std::vector<int> BaseVersetti;
+    std::string NomeBreve;
+
+private:
+    bool Leggi(const std::filesystem::path& cartella);
+    static int Voce(const std::vector<int>& lista, int i);
+};

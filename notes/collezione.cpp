@@ -1,0 +1,430 @@
+#include "notes/collezione.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "notes/nota.h"
+#include "notes/righe.h"
+#include "platform/text/case1252.h"
+#include "platform/text/cp1252.h"
+
+using namespace notes;
+
+namespace {
+
+const std::string kChiaveEliminata = "00000000";
+const std::string kSuffissoOnline = " (I)";
+
+// A key is a title when it does not read as a 32-bit integer.
+bool ETitolo(const std::string& chiave) {
+    size_t i = (!chiave.empty() && (chiave[0] == '+' || chiave[0] == '-')) ? 1 : 0;
+    if (i == chiave.size())
+        return true;
+    long long valore = 0;
+    for (; i < chiave.size(); ++i) {
+        if (chiave[i] < '0' || chiave[i] > '9')
+            return true;
+        valore = valore * 10 + (chiave[i] - '0');
+        if (valore > 2147483648LL)
+            return true;
+    }
+    return valore == 2147483648LL && chiave[0] != '-';
+}
+
+// A key that would break the files: a line break or NUL splits the key file from the offsets, an
+// empty key or "00000000" would stand for a dropped entry.
+bool ChiaveValida(const std::string& chiave) {
+    return !chiave.empty() && chiave != kChiaveEliminata && chiave.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+std::int32_t LeggiBigEndian(const std::string& dati, size_t posizione) {
+    const auto* p = reinterpret_cast<const unsigned char*>(dati.data() + posizione);
+    return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
+                                     (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
+}
+
+void ScriviBigEndian(std::string& dati, std::int32_t valore) {
+    auto v = static_cast<std::uint32_t>(valore);
+    dati += static_cast<char>(v >> 24);
+    dati += static_cast<char>(v >> 16);
+    dati += static_cast<char>(v >> 8);
+    dati += static_cast<char>(v);
+}
+
+bool Scrivibile(const std::filesystem::path& file) { return ::access(file.c_str(), W_OK) == 0; }
+
+bool Esiste(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
+
+std::string PrimaDiUguale(const std::string& riga) { return riga.substr(0, riga.find('=')); }
+
+std::string DopoUguale(const std::string& riga) {
+    size_t uguale = riga.find('=');
+    return uguale == std::string::npos ? std::string() : riga.substr(uguale + 1);
+}
+
+bool MenoNoCase(const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; }
+
+}  // namespace
+
+TcCollezione::TcCollezione(TNota& proprietario, const std::filesystem::path& cartella, const std::string& nome,
+                           bool& ok)
+    : proprietario_(proprietario) {
+    ok = false;
+    if (nome.size() >= kSuffissoOnline.size() && nome.ends_with(kSuffissoOnline)) {
+        online_ = true;
+        percorso_ = kSuffissoOnline;
+        nome_ = nome.substr(0, nome.size() - kSuffissoOnline.size());
+        protetta_ = true;
+        ok = true;
+        return;
+    }
+    nome_ = nome;
+    ok = Apri(cartella);
+}
+
+TcCollezione::~TcCollezione() {
+    if (modificata_ && !protetta_)
+        Compatta();
+}
+
+bool TcCollezione::Apri(const std::filesystem::path& cartella) {
+    base_ = withSuffix(cartella / "", platform::cp1252ToUtf8(nome_));
+    percorso_ = base_.string();
+    const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
+    if (!Esiste(qnc) || !Esiste(qni) || !Esiste(qnm))
+        return false;
+
+    // Replacing files needs the folder as well as the files; without all of them the collection
+    // is read-only, and so it is while another program holds it.
+    protetta_ = !(Scrivibile(cartella) && Scrivibile(qnc) && Scrivibile(qni) && Scrivibile(qnm));
+    if (!protetta_) {
+        FileLock::Result blocco = blocco_.acquire(base_);
+        inUsoAltrove_ = blocco == FileLock::Result::Busy;
+        protetta_ = blocco != FileLock::Result::Held || !finishPending(base_);
+    }
+
+    CaricaIndiceParole();
+    if (std::optional<std::string> ordinato = readFile(withSuffix(base_, ".qno")))
+        indiceOrdinato_ = splitLines(*ordinato);
+
+    contenuto_ = UniqueFd(::open(qnc.c_str(), (protetta_ ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+    if (!contenuto_.valid())
+        return false;
+    struct stat st {};
+    if (::fstat(contenuto_.get(), &st) != 0)
+        return false;
+    fineContenuto_ = st.st_size;
+
+    std::optional<std::string> testoChiavi = readFile(qni);
+    std::optional<std::string> posizioni = readFile(qnm);
+    if (!testoChiavi || !posizioni)
+        return false;
+    chiavi_ = splitLines(*testoChiavi);
+    size_t intestazione = 0;
+    while (intestazione < chiavi_.size() && !chiavi_[intestazione].empty() && chiavi_[intestazione][0] == '9') {
+        const std::string& riga = chiavi_[intestazione++];
+        if (riga.size() > 1 && riga[1] == '9')
+            alias_.push_back(riga.substr(2));
+        else
+            proprieta_.push_back(riga.substr(1));
+    }
+    chiavi_.erase(chiavi_.begin(), chiavi_.begin() + static_cast<long>(intestazione));
+
+    // Offsets missing from a short file stand for keys without text.
+    danneggiata_ = posizioni->size() != 4 * chiavi_.size();
+    posizioni_.assign(chiavi_.size(), -1);
+    for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni->size(); ++i)
+        posizioni_[i] = LeggiBigEndian(*posizioni, 4 * i);
+    if (!danneggiata_)
+        danneggiata_ = !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
+    if (danneggiata_)
+        protetta_ = true;
+    for (size_t i = chiavi_.size(); i-- > 0;)
+        if (chiavi_[i] != kChiaveEliminata)
+            posizione_[platform::lower1252(chiavi_[i])] = i;
+    return true;
+}
+
+// Texts in file order, each inside the file and ended by its NUL before the next one starts:
+// what lets a note's space be measured up to the next key's offset.
+bool TcCollezione::Valida(const std::string& contenuto) {
+    long long precedente = -1;
+    for (size_t i = 0; i < posizioni_.size(); ++i) {
+        long long posizione = posizioni_[i];
+        if (posizione < 0)
+            continue;
+        if (posizione >= fineContenuto_ || posizione <= precedente)
+            return false;
+        if (precedente >= 0 && !std::memchr(contenuto.data() + precedente, 0, posizione - precedente))
+            return false;
+        precedente = posizione;
+    }
+    return precedente < 0 || std::memchr(contenuto.data() + precedente, 0, fineContenuto_ - precedente);
+}
+
+void TcCollezione::CaricaIndiceParole() {
+    const auto qnr = withSuffix(base_, ".qnr");
+    std::optional<std::string> testo = readFile(qnr);
+    if (!testo)
+        return;
+    indiceParole_ = splitLines(*testo);
+    std::stable_sort(indiceParole_.begin(), indiceParole_.end(), MenoNoCase);
+    indiceParole_.erase(std::unique(indiceParole_.begin(), indiceParole_.end(),
+                                    [](const std::string& a, const std::string& b) {
+                                        return platform::equalNoCase1252(a, b);
+                                    }),
+                        indiceParole_.end());
+    std::error_code errore;
+    auto dataIndice = std::filesystem::last_write_time(qnr, errore);
+    auto dataContenuto = std::filesystem::last_write_time(withSuffix(base_, ".qnc"), errore);
+    statoIndice_ = (!errore && dataIndice < dataContenuto) ? 2 : 1;
+}
+
+long long TcCollezione::FineTesto(size_t indice) const {
+    for (size_t i = indice + 1; i < posizioni_.size(); ++i)
+        if (posizioni_[i] >= 0)
+            return std::min<long long>(posizioni_[i], fineContenuto_);
+    return fineContenuto_;
+}
+
+long long TcCollezione::Trova(const std::string& chiave) const {
+    if (chiave.empty() || chiave == kChiaveEliminata)
+        return -1;
+    auto trovata = posizione_.find(platform::lower1252(chiave));
+    return trovata == posizione_.end() ? -1 : static_cast<long long>(trovata->second);
+}
+
+void TcCollezione::Ricorda(size_t indice) { posizione_.try_emplace(platform::lower1252(chiavi_[indice]), indice); }
+
+// Before the entry at `indice` is dropped: the key is found again at its next entry, if any.
+void TcCollezione::Dimentica(size_t indice) {
+    auto trovata = posizione_.find(platform::lower1252(chiavi_[indice]));
+    if (trovata == posizione_.end() || trovata->second != indice)
+        return;
+    for (size_t i = indice + 1; i < chiavi_.size(); ++i) {
+        if (platform::equalNoCase1252(chiavi_[i], chiavi_[indice])) {
+            trovata->second = i;
+            return;
+        }
+    }
+    posizione_.erase(trovata);
+}
+
+std::string TcCollezione::LeggiNota(const std::string& chiave, int& stato) {
+    stato = 0;
+    if (online_)
+        return LeggiNotaOnline(chiave);
+    long long indice = Trova(chiave);
+    for (size_t a = 0; indice < 0 && a < alias_.size(); ++a) {
+        if (platform::equalNoCase1252(PrimaDiUguale(alias_[a]), chiave))
+            indice = Trova(DopoUguale(alias_[a]));
+    }
+    if (indice < 0)
+        return {};
+    long long posizione = posizioni_[indice];
+    if (posizione < 0) {
+        stato = 1;
+        return {};
+    }
+    std::string testo = readAt(contenuto_.get(), posizione, FineTesto(indice) - posizione);
+    size_t fine = testo.find('\0');
+    if (fine != std::string::npos)
+        testo.resize(fine);
+    return testo;
+}
+
+int TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo) {
+    if (protetta_)
+        return SolaLettura;
+    if (!ChiaveValida(chiave) || testo.find('\0') != std::string::npos)
+        return NonValida;
+    const long long indice = Trova(chiave);
+    if ((indice >= 0 && posizioni_[indice] < 0) || (indice < 0 && testo.empty())) {
+        modificata_ = true;
+        statoIndice_ = 2;
+        ++scritture_;
+        return indice >= 0 ? SenzaTesto : Scritta;
+    }
+
+    // The new text goes after everything else; the old one stays where it is until compaction,
+    // so an interruption at any point leaves it readable.
+    const long long fine = fineContenuto_;
+    if (!testo.empty()) {
+        if (fine + static_cast<long long>(testo.size()) + 1 > INT32_MAX)
+            return ErroreScrittura;
+        if (!writeAtDurably(contenuto_.get(), fine, std::string_view(testo.c_str(), testo.size() + 1))) {
+            truncateFile(contenuto_.get(), fine);
+            return ErroreScrittura;
+        }
+    }
+
+    // Change the lists, publish them, and put them back if the disk refuses.
+    const std::vector<std::string> ordinatoPrima = indiceOrdinato_;
+    const int titoliPrima = numeroTitoli_;
+    std::string chiavePrima;
+    std::int32_t posizionePrima = 0;
+    if (indice >= 0) {
+        chiavePrima = chiavi_[indice];
+        posizionePrima = posizioni_[indice];
+        Dimentica(indice);
+        posizioni_[indice] = static_cast<std::int32_t>(FineTesto(indice));
+        chiavi_[indice] = kChiaveEliminata;
+    }
+    const bool eliminata = testo.empty();
+    if (eliminata) {
+        std::erase_if(indiceOrdinato_, [&](const std::string& riga) {
+            return riga.substr(riga.find_first_not_of('\t') == std::string::npos ? riga.size()
+                                                                                : riga.find_first_not_of('\t')) == chiavePrima;
+        });
+    } else {
+        chiavi_.push_back(chiave);
+        posizioni_.push_back(static_cast<std::int32_t>(fine));
+        Ricorda(chiavi_.size() - 1);
+    }
+    if (numeroTitoli_ != NonContati && ETitolo(chiave)) {
+        if (indice < 0)
+            ++numeroTitoli_;
+        else if (eliminata)
+            --numeroTitoli_;
+    }
+
+    std::vector<FileChange> cambi = FileChiavi();
+    if (indiceOrdinato_ != ordinatoPrima)
+        cambi.push_back(FileIndiceOrdinato());
+    if (!commitFiles(base_, cambi)) {
+        if (!eliminata) {
+            posizione_.erase(platform::lower1252(chiave));
+            chiavi_.pop_back();
+            posizioni_.pop_back();
+        }
+        if (indice >= 0) {
+            chiavi_[indice] = chiavePrima;
+            posizioni_[indice] = posizionePrima;
+            posizione_[platform::lower1252(chiavePrima)] = static_cast<size_t>(indice);
+        }
+        indiceOrdinato_ = ordinatoPrima;
+        numeroTitoli_ = titoliPrima;
+        if (!testo.empty())
+            truncateFile(contenuto_.get(), fine);
+        return ErroreScrittura;
+    }
+    if (!testo.empty())
+        fineContenuto_ = fine + static_cast<long long>(testo.size()) + 1;
+    modificata_ = true;
+    statoIndice_ = 2;
+    ++scritture_;
+    return Scritta;
+}
+
+// The key and offset files as the lists stand, without dropped entries. A first key beginning
+// with "9" would be read back as a property: a dropped entry without text goes before it.
+std::vector<FileChange> TcCollezione::FileChiavi() const {
+    std::vector<std::string> righe;
+    righe.reserve(proprieta_.size() + alias_.size() + chiavi_.size() + 1);
+    for (const std::string& proprieta : proprieta_)
+        righe.push_back("9" + proprieta);
+    for (const std::string& alias : alias_)
+        righe.push_back("99" + alias);
+    std::string posizioni;
+    posizioni.reserve(4 * chiavi_.size() + 4);
+    for (size_t i = 0; i < chiavi_.size(); ++i) {
+        if (chiavi_[i] == kChiaveEliminata)
+            continue;
+        if (posizioni.empty() && chiavi_[i][0] == '9') {
+            righe.push_back(kChiaveEliminata);
+            ScriviBigEndian(posizioni, -1);
+        }
+        righe.push_back(chiavi_[i]);
+        ScriviBigEndian(posizioni, posizioni_[i]);
+    }
+    return {{".qni", joinLines(righe)}, {".qnm", std::move(posizioni)}};
+}
+
+FileChange TcCollezione::FileIndiceOrdinato() const {
+    if (indiceOrdinato_.empty() || (indiceOrdinato_.size() == 1 && indiceOrdinato_[0].empty()))
+        return {".qno", std::nullopt};
+    return {".qno", joinLines(indiceOrdinato_)};
+}
+
+std::string TcCollezione::GetChiavi() const { return joinLines(chiavi_); }
+
+std::string TcCollezione::GetIndiceOrdinato() const { return joinLines(indiceOrdinato_); }
+
+int TcCollezione::SetIndiceOrdinato(const std::string& testo) {
+    if (testo == GetIndiceOrdinato())
+        return Scritta;
+    if (protetta_)
+        return SolaLettura;
+    std::vector<std::string> prima = std::move(indiceOrdinato_);
+    indiceOrdinato_ = splitLines(testo);
+    if (!commitFiles(base_, {FileIndiceOrdinato()})) {
+        indiceOrdinato_ = std::move(prima);
+        return ErroreScrittura;
+    }
+    modificata_ = true;
+    return Scritta;
+}
+
+std::string TcCollezione::GetProprieta(const std::string& nome) const {
+    for (const std::string& riga : proprieta_)
+        if (platform::equalNoCase1252(PrimaDiUguale(riga), nome))
+            return DopoUguale(riga);
+    return {};
+}
+
+// Rewrites the contents file with the texts in key order and nothing else. Each text is taken as
+// reading takes it, bounded by the next text, and given back its NUL.
+void TcCollezione::Compatta() {
+    const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
+    if (static_cast<long long>(contenuto.size()) != fineContenuto_)
+        return;
+    std::string nuovo;
+    nuovo.reserve(contenuto.size());
+    size_t tenute = 0;
+    for (size_t i = 0; i < chiavi_.size(); ++i) {
+        if (chiavi_[i] == kChiaveEliminata)
+            continue;
+        std::int32_t posizione = posizioni_[i];
+        if (posizione >= 0) {
+            size_t inizio = static_cast<size_t>(posizione);
+            size_t fine = static_cast<size_t>(FineTesto(i));
+            const void* nul = std::memchr(contenuto.data() + inizio, 0, fine - inizio);
+            if (nul)
+                fine = static_cast<size_t>(static_cast<const char*>(nul) - contenuto.data());
+            posizione = static_cast<std::int32_t>(nuovo.size());
+            nuovo.append(contenuto, inizio, fine - inizio);
+            nuovo += '\0';
+        }
+        chiavi_[tenute] = chiavi_[i];
+        posizioni_[tenute] = posizione;
+        ++tenute;
+    }
+    chiavi_.resize(tenute);
+    posizioni_.resize(tenute);
+    if (tenute == 0) {
+        EliminaFile();
+        return;
+    }
+    std::vector<FileChange> cambi{{".qnc", std::move(nuovo)}};
+    for (FileChange& cambio : FileChiavi())
+        cambi.push_back(std::move(cambio));
+    if (statoIndice_ == 1)
+        cambi.push_back({".qnr", joinLines(indiceParole_)});
+    cambi.push_back(FileIndiceOrdinato());
+    commitFiles(base_, cambi);
+}
+
+// No note is left: the collection goes, and with it its own folder when it has one and nothing
+// else is in it.
+void TcCollezione::EliminaFile() {
+    for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno", ".lock"})
+        removeFile(withSuffix(base_, suffisso));
+    const std::filesystem::path cartella = base_.parent_path();
+    if (cartella.filename() == withSuffix("Coll", platform::cp1252ToUtf8(nome_.substr(0, 200)))) {
+        std::error_code errore;
+        std::filesystem::remove(cartella, errore);
+    }
+}

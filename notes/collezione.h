@@ -1,0 +1,113 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/funzioneprogresso.h"
+#include "notes/filestore.h"
+
+class TNota;
+
+// One open note collection: five files sharing a base path (contents ".qnc", keys ".qni", offsets
+// ".qnm", word index ".qnr", ordered index ".qno"), or, for a name ending in " (I)", a read-only
+// collection on the program's web server.
+//
+// The user's notes must survive anything: a note is appended to the contents file (never written
+// over an earlier text), and the key and offset files are replaced as a whole right after, so the
+// files on disk describe every note saved so far. Damaged files open read-only; a collection that
+// another program holds open opens read-only too.
+class TcCollezione {
+public:
+    // Results of ScriviNota and SetIndiceOrdinato.
+    static constexpr int Scritta = 0;
+    static constexpr int SenzaTesto = 1;      // the key exists but has no text: nothing written
+    static constexpr int SolaLettura = 2;
+    static constexpr int NonValida = 3;       // a key or text that the files cannot hold
+    static constexpr int ErroreScrittura = 4;  // the disk refused: nothing changed
+    static constexpr int NonContati = INT_MAX;
+
+    // `nome` in Windows-1252; `cartella` the folder that holds the files (unused online).
+    TcCollezione(TNota& proprietario, const std::filesystem::path& cartella, const std::string& nome, bool& ok);
+    ~TcCollezione();
+    TcCollezione(const TcCollezione&) = delete;
+    TcCollezione& operator=(const TcCollezione&) = delete;
+
+    // `stato`: 1 when the key exists without text, 0 otherwise (a missing key gives "").
+    std::string LeggiNota(const std::string& chiave, int& stato);
+    // Stores a note; an empty text deletes it.
+    int ScriviNota(const std::string& chiave, const std::string& testo);
+    std::string NoteDiVersetti(int libro, int capitolo, int primo, int ultimo);
+
+    // Every key line, dropped entries ("00000000") included, each followed by CR LF.
+    std::string GetChiavi() const;
+    std::string GetIndiceOrdinato() const;
+    int SetIndiceOrdinato(const std::string& testo);
+    std::string GetProprieta(const std::string& nome) const;
+    long long DimensioneContenuto() const { return fineContenuto_; }
+
+    // The word index: 0 rebuilt, 1 cancelled (the index and its state are then as they were).
+    int AggiornaIndiceParole(const FunzioneProgresso& progresso);
+    std::string ParoleIndicizzate(const std::string& prefisso) const;
+    void NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const;
+    int StatoIndice() const { return statoIndice_; }
+
+    int NumeroTitoli() const { return numeroTitoli_; }
+    void SetNumeroTitoli(int numero) { numeroTitoli_ = numero; }
+
+    // The base path (UTF-8, without extension), or " (I)" online.
+    const std::string& Percorso() const { return percorso_; }
+    const std::string& Nome() const { return nome_; }
+    bool Protetta() const { return protetta_; }
+    bool Modificata() const { return modificata_; }
+    bool Online() const { return online_; }
+    // Why a collection on disk opened read-only, when it is not the files' own permissions.
+    bool Danneggiata() const { return danneggiata_; }
+    bool InUsoAltrove() const { return inUsoAltrove_; }
+    // True while a long piece of work on it lets other commands run; it must not be closed then.
+    bool Occupata() const { return occupata_ > 0; }
+
+private:
+    bool Apri(const std::filesystem::path& cartella);
+    bool Valida(const std::string& contenuto);
+    void CaricaIndiceParole();
+    long long FineTesto(size_t indice) const;
+    // Position of a key (ignoring case, dropped entries never match), or -1.
+    long long Trova(const std::string& chiave) const;
+    void Ricorda(size_t indice);
+    void Dimentica(size_t indice);
+    std::vector<notes::FileChange> FileChiavi() const;
+    notes::FileChange FileIndiceOrdinato() const;
+    std::string LeggiNotaOnline(const std::string& chiave);
+    void Compatta();
+    void EliminaFile();
+
+    TNota& proprietario_;
+    std::vector<std::string> chiavi_;
+    std::vector<std::string> indiceParole_;
+    std::vector<std::string> indiceOrdinato_;
+    std::vector<std::string> proprieta_;
+    std::vector<std::string> alias_;
+    notes::UniqueFd contenuto_;
+    std::vector<std::int32_t> posizioni_;
+    int numeroTitoli_ = NonContati;
+    int statoIndice_ = 0;
+    std::string percorso_;
+    std::string nome_;
+    bool modificata_ = false;
+    bool protetta_ = false;
+
+    std::filesystem::path base_;
+    long long fineContenuto_ = 0;
+    bool online_ = false;
+    bool danneggiata_ = false;
+    bool inUsoAltrove_ = false;
+    int occupata_ = 0;
+    long long scritture_ = 0;  // notes written since opening
+    notes::FileLock blocco_;
+    // Lower-case key -> position of its first entry.
+    std::unordered_map<std::string, size_t> posizione_;
+};

@@ -1,0 +1,3 @@
+#include "notes/testonota.h"
+
+std::string TestoNota(const std::string& nota) { return nota; }

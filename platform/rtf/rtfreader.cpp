@@ -1,0 +1,745 @@
+#include "platform/rtf/rtfreader.h"
+
+#include "platform/text/cp1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Deeper groups still count their braces but share the state of the last one kept.
+constexpr size_t kMaxDepth = 256;
+constexpr int kMaxParameter = 1'000'000'000;
+constexpr size_t kMaxWord = 32;
+
+enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
+
+struct State {
+    Dest dest = Dest::Text;
+    RtfCharFormat chr;
+    RtfParaFormat para;
+    int uc = 1;
+};
+
+// Destinations whose content is never shown, named without \*.
+bool isSkippedDestination(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 24> kSkipped = {
+        "stylesheet", "info",       "header",     "headerl",   "headerr",   "headerf",
+        "footer",     "footerl",    "footerr",    "footerf",   "footnote",  "pntext",
+        "pntxta",     "pntxtb",     "pn",         "listtable", "listoverridetable",
+        "revtbl",     "filetbl",    "fldinst",    "nonshppict", "xmlnstbl", "rsidtbl",
+        "objdata"};
+    return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
+}
+
+// Ignorable destinations we read anyway.
+bool isReadIgnorable(std::string_view word)
+{
+    return word == "shppict" || word == "fldrslt" || word == "result";
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+class Reader {
+public:
+    Reader(std::string_view in, bool readObjects) : in_(in), readObjects_(readObjects) {}
+
+    RtfDocument read()
+    {
+        stack_.push_back(State{});
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_];
+            if (c == '{') {
+                ++pos_;
+                openGroup();
+            } else if (c == '}') {
+                ++pos_;
+                closeGroup();
+            } else if (c == '\\') {
+                control();
+            } else if (c == '\r' || c == '\n') {
+                ++pos_;
+            } else {
+                ++pos_;
+                if (!skipFallback())
+                    byte(static_cast<unsigned char>(c));
+            }
+        }
+        finishFont();
+        return std::move(doc_);
+    }
+
+private:
+    State& state() { return stack_.back(); }
+
+    void openGroup()
+    {
+        fallback_ = 0;
+        groupStart_ = pos_ - 1;
+        atGroupStart_ = true;
+        ignorable_ = false;
+        if (stack_.size() >= kMaxDepth) {
+            ++overflow_;
+            return;
+        }
+        stack_.push_back(state());
+    }
+
+    void closeGroup()
+    {
+        fallback_ = 0;
+        atGroupStart_ = false;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.size() <= 1)
+            return;  // a stray brace
+        const Dest closing = state().dest;
+        stack_.pop_back();
+        paraDirty_ = true;
+        if (closing == Dest::FontTable)
+            finishFont();
+        if (closing == Dest::Picture && state().dest != Dest::Picture)
+            finishPicture();
+    }
+
+    // True when the next character is the fallback of a \u and so is dropped.
+    bool skipFallback()
+    {
+        if (fallback_ == 0)
+            return false;
+        --fallback_;
+        return true;
+    }
+
+    void control()
+    {
+        ++pos_;
+        if (pos_ >= in_.size())
+            return;
+        const char c = in_[pos_];
+        if (!isLetter(c)) {
+            symbol(c);
+            return;
+        }
+        const size_t start = pos_;
+        while (pos_ < in_.size() && isLetter(in_[pos_]))
+            ++pos_;
+        const std::string_view word = in_.substr(start, std::min(pos_ - start, kMaxWord));
+        bool hasParameter = false;
+        int parameter = 0;
+        readParameter(hasParameter, parameter);
+        if (pos_ < in_.size() && in_[pos_] == ' ')
+            ++pos_;
+        if (word == "bin") {
+            binary(hasParameter ? parameter : 0);
+            return;
+        }
+        if (skipFallback())
+            return;
+        const bool first = atGroupStart_;
+        atGroupStart_ = false;
+        if (first && destination(word))
+            return;
+        if (ignorable_ && first)
+            return;
+        keyword(word, hasParameter, parameter);
+    }
+
+    void readParameter(bool& has, int& value)
+    {
+        bool negative = false;
+        if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && isDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        int64_t v = 0;
+        while (pos_ < in_.size() && isDigit(in_[pos_])) {
+            has = true;
+            v = std::min<int64_t>(v * 10 + (in_[pos_] - '0'), kMaxParameter);
+            ++pos_;
+        }
+        value = static_cast<int>(negative ? -v : v);
+    }
+
+    void symbol(char c)
+    {
+        ++pos_;
+        if (c == '\'') {
+            const int hi = pos_ < in_.size() ? hexValue(in_[pos_]) : -1;
+            const int lo = pos_ + 1 < in_.size() ? hexValue(in_[pos_ + 1]) : -1;
+            if (hi < 0 || lo < 0)
+                return;
+            pos_ += 2;
+            if (!skipFallback())
+                byte(static_cast<unsigned char>(hi * 16 + lo));
+            return;
+        }
+        if (c == '*') {
+            ignorable_ = atGroupStart_;
+            return;
+        }
+        atGroupStart_ = false;
+        if (skipFallback())
+            return;
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            byte(static_cast<unsigned char>(c));
+            break;
+        case '~':
+            byte(0xA0);
+            break;
+        case '_':
+            byte('-');
+            break;
+        case '\r':
+        case '\n':
+            keyword("par", false, 0);
+            break;
+        default:
+            break;  // \- optional hyphen, \| \: and unknown symbols
+        }
+    }
+
+    // The first word of a group: true when it named a destination and was dealt with.
+    bool destination(std::string_view word)
+    {
+        State& s = state();
+        if (s.dest == Dest::Skip)
+            return true;
+        if (word == "fonttbl") {
+            s.dest = Dest::FontTable;
+        } else if (word == "colortbl") {
+            s.dest = Dest::ColorTable;
+            color_ = {};
+            colorHasComponent_ = false;
+        } else if (word == "pict" && s.dest == Dest::Text) {
+            s.dest = Dest::Picture;
+            picture_ = RtfPicture{};
+            hexHigh_ = -1;
+        } else if (word == "object" && readObjects_ && s.dest == Dest::Text) {
+            object();
+        } else if (isSkippedDestination(word) || (ignorable_ && !isReadIgnorable(word))) {
+            s.dest = Dest::Skip;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Keeps the whole object group as it stands and shows the picture of its result.
+    void object()
+    {
+        const size_t end = groupEnd(groupStart_);
+        const std::string_view raw = in_.substr(groupStart_, end - groupStart_);
+        const RtfDocument inner = Reader(raw, false).read();
+        RtfRun run{RtfRunKind::Object, state().chr, std::string(raw), {}};
+        for (const RtfParagraph& p : inner.paragraphs) {
+            for (const RtfRun& r : p.runs) {
+                if (r.kind == RtfRunKind::Picture && run.picture.data.empty())
+                    run.picture = r.picture;
+            }
+        }
+        addRun(std::move(run));
+        pos_ = end;
+        if (overflow_ > 0)
+            --overflow_;
+        else if (stack_.size() > 1)
+            stack_.pop_back();
+        paraDirty_ = true;
+    }
+
+    // Where the group opened at `start` ends (past its brace), or the end of the input.
+    size_t groupEnd(size_t start) const
+    {
+        size_t depth = 0;
+        size_t p = start;
+        while (p < in_.size()) {
+            const char c = in_[p];
+            if (c == '{') {
+                ++depth;
+                ++p;
+            } else if (c == '}') {
+                ++p;
+                if (--depth == 0)
+                    return p;
+            } else if (c == '\\') {
+                p = skipControl(p);
+            } else {
+                ++p;
+            }
+        }
+        return in_.size();
+    }
+
+    // Past the control word or symbol at `p`, and past the data of a \bin.
+    size_t skipControl(size_t p) const
+    {
+        ++p;
+        if (p >= in_.size())
+            return p;
+        if (!isLetter(in_[p]))
+            return p + 1;
+        const size_t start = p;
+        while (p < in_.size() && isLetter(in_[p]))
+            ++p;
+        const bool bin = in_.substr(start, p - start) == "bin";
+        int64_t n = 0;
+        bool negative = p < in_.size() && in_[p] == '-';
+        if (negative)
+            ++p;
+        while (p < in_.size() && isDigit(in_[p])) {
+            n = std::min<int64_t>(n * 10 + (in_[p] - '0'), kMaxParameter);
+            ++p;
+        }
+        if (p < in_.size() && in_[p] == ' ')
+            ++p;
+        if (bin && !negative)
+            p += static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(in_.size() - p)));
+        return p;
+    }
+
+    void binary(int count)
+    {
+        if (count <= 0)
+            return;
+        const size_t n = std::min(static_cast<size_t>(count), in_.size() - pos_);
+        if (state().dest == Dest::Picture)
+            picture_.data.append(in_.substr(pos_, n));
+        pos_ += n;
+    }
+
+    void keyword(std::string_view w, bool has, int n)
+    {
+        State& s = state();
+        switch (s.dest) {
+        case Dest::Skip:
+            return;
+        case Dest::FontTable:
+            fontKeyword(w, n);
+            return;
+        case Dest::ColorTable:
+            colorKeyword(w, n);
+            return;
+        case Dest::Picture:
+            pictureKeyword(w, n);
+            return;
+        case Dest::Text:
+            break;
+        }
+        if (w == "uc") {
+            s.uc = std::clamp(n, 0, 16);
+        } else if (w == "u") {
+            unicode(n);
+        } else if (charKeyword(w, has, n) || paraKeyword(w, n) || specialCharacter(w)) {
+            return;
+        } else if (w == "deff") {
+            doc_.defaultFont = n;
+            s.chr.font = n;
+        } else if (w == "deflang") {
+            doc_.defaultLanguage = n;
+        } else if (w == "deftab") {
+            doc_.defaultTab = n;
+        }
+    }
+
+    bool charKeyword(std::string_view w, bool has, int n)
+    {
+        RtfCharFormat& f = state().chr;
+        const bool on = !has || n != 0;
+        if (w == "plain") {
+            f = RtfCharFormat{};
+            f.font = doc_.defaultFont;
+        } else if (w == "f") {
+            f.font = n;
+        } else if (w == "fs") {
+            f.size = has && n > 0 ? n : 24;
+        } else if (w == "cf") {
+            f.color = std::max(n, 0);
+        } else if (w == "b") {
+            f.bold = on;
+        } else if (w == "i") {
+            f.italic = on;
+        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth" ||
+                   w == "ulwave" || w == "uldashd" || w == "uldashdd" || w == "ulhwave" || w == "ulldash") {
+            f.underline = on;
+        } else if (w == "ulnone") {
+            f.underline = false;
+        } else if (w == "super") {
+            f.vertical = RtfVertical::Super;
+        } else if (w == "sub") {
+            f.vertical = RtfVertical::Sub;
+        } else if (w == "nosupersub") {
+            f.vertical = RtfVertical::Normal;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool paraKeyword(std::string_view w, int n)
+    {
+        RtfParaFormat& f = state().para;
+        if (w == "par" || w == "sect" || w == "page" || w == "row") {
+            endParagraph();
+            return true;
+        }
+        if (w == "line") {
+            byte('\n');
+            return true;
+        }
+        if (w == "tab" || w == "cell" || w == "nestcell") {
+            byte('\t');
+            return true;
+        }
+        if (w == "pard") {
+            f = RtfParaFormat{};
+        } else if (w == "ql") {
+            f.align = RtfAlign::Left;
+        } else if (w == "qc") {
+            f.align = RtfAlign::Center;
+        } else if (w == "qr") {
+            f.align = RtfAlign::Right;
+        } else if (w == "qj") {
+            f.align = RtfAlign::Justify;
+        } else if (w == "li") {
+            f.leftIndent = n;
+        } else if (w == "ri") {
+            f.rightIndent = n;
+        } else if (w == "fi") {
+            f.firstIndent = n;
+        } else if (w == "sb") {
+            f.spaceBefore = n;
+        } else if (w == "sa") {
+            f.spaceAfter = n;
+        } else if (w == "sl") {
+            f.lineSpacing = n;
+        } else if (w == "slmult") {
+            f.lineMultiple = n != 0;
+        } else if (w == "rtlpar") {
+            f.rightToLeft = true;
+        } else if (w == "ltrpar") {
+            f.rightToLeft = false;
+        } else if (w == "tx") {
+            if (f.tabs.size() < 64)
+                f.tabs.push_back(n);
+        } else {
+            return false;
+        }
+        // A paragraph takes the properties in force when it ends, or at the end of the input.
+        doc_.paragraphs.back().format = f;
+        paraDirty_ = false;
+        return true;
+    }
+
+    bool specialCharacter(std::string_view w)
+    {
+        struct Special {
+            std::string_view word;
+            unsigned char byte;
+        };
+        static constexpr std::array<Special, 10> kSpecial = {{{"emdash", 0x97},
+                                                              {"endash", 0x96},
+                                                              {"bullet", 0x95},
+                                                              {"lquote", 0x91},
+                                                              {"rquote", 0x92},
+                                                              {"ldblquote", 0x93},
+                                                              {"rdblquote", 0x94},
+                                                              {"emspace", ' '},
+                                                              {"enspace", ' '},
+                                                              {"qmspace", ' '}}};
+        for (const Special& s : kSpecial) {
+            if (s.word == w) {
+                byte(s.byte);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void fontKeyword(std::string_view w, int n)
+    {
+        if (w == "f") {
+            finishFont();
+            font_ = RtfFont{};
+            font_.number = n;
+            fontOpen_ = true;
+        } else if (w == "fcharset") {
+            font_.charset = n;
+        } else if (w.size() > 1 && w[0] == 'f' &&
+                   (w == "fnil" || w == "froman" || w == "fswiss" || w == "fmodern" || w == "fscript" ||
+                    w == "fdecor" || w == "ftech" || w == "fbidi")) {
+            font_.family = std::string(w.substr(1));
+        }
+    }
+
+    void finishFont()
+    {
+        if (!fontOpen_)
+            return;
+        fontOpen_ = false;
+        while (!font_.name.empty() && font_.name.back() == ' ')
+            font_.name.pop_back();
+        charsets_[font_.number] = font_.charset;
+        for (RtfFont& f : doc_.fonts) {
+            if (f.number == font_.number) {
+                f = font_;
+                return;
+            }
+        }
+        doc_.fonts.push_back(font_);
+    }
+
+    void colorKeyword(std::string_view w, int n)
+    {
+        const int v = std::clamp(n, 0, 255);
+        if (w == "red")
+            color_.red = v;
+        else if (w == "green")
+            color_.green = v;
+        else if (w == "blue")
+            color_.blue = v;
+        else
+            return;
+        colorHasComponent_ = true;
+    }
+
+    void pictureKeyword(std::string_view w, int n)
+    {
+        RtfPicture& p = picture_;
+        if (w == "pngblip")
+            p.kind = RtfPictureKind::Png;
+        else if (w == "jpegblip")
+            p.kind = RtfPictureKind::Jpeg;
+        else if (w == "emfblip")
+            p.kind = RtfPictureKind::Emf;
+        else if (w == "wmetafile") {
+            p.kind = RtfPictureKind::Wmf;
+            p.metafileMode = n;
+        } else if (w == "dibitmap")
+            p.kind = RtfPictureKind::Dib;
+        else if (w == "wbitmap")
+            p.kind = RtfPictureKind::Bitmap;
+        else if (w == "picw")
+            p.width = n;
+        else if (w == "pich")
+            p.height = n;
+        else if (w == "picwgoal")
+            p.goalWidth = n;
+        else if (w == "pichgoal")
+            p.goalHeight = n;
+        else if (w == "picscalex")
+            p.scaleX = n;
+        else if (w == "picscaley")
+            p.scaleY = n;
+    }
+
+    void finishPicture()
+    {
+        addRun(RtfRun{RtfRunKind::Picture, state().chr, {}, std::move(picture_)});
+        picture_ = RtfPicture{};
+    }
+
+    void unicode(int n)
+    {
+        fallback_ = state().uc;
+        char32_t cp = static_cast<char32_t>(n < 0 ? n + 65536 : n) & 0xFFFF;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            highSurrogate_ = cp;
+            return;
+        }
+        if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            if (highSurrogate_ == 0)
+                return;
+            cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00);
+        }
+        highSurrogate_ = 0;
+        const auto charset = charsets_.find(state().chr.font);
+        const bool symbol = charset != charsets_.end() && charset->second == 2;
+        if (symbol && cp >= 0xF000 && cp <= 0xF0FF) {
+            byte(static_cast<unsigned char>(cp - 0xF000));
+            return;
+        }
+        const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : unicodeToCp1252(cp);
+        if (b >= 0) {
+            byte(static_cast<unsigned char>(b));
+            return;
+        }
+        std::string utf8;
+        appendUtf8(utf8, cp);
+        addRun(RtfRun{RtfRunKind::Unicode, state().chr, std::move(utf8), {}});
+    }
+
+    void byte(unsigned char b)
+    {
+        atGroupStart_ = false;
+        State& s = state();
+        switch (s.dest) {
+        case Dest::Text:
+            addText(static_cast<char>(b));
+            return;
+        case Dest::FontTable:
+            if (b == ';')
+                finishFont();
+            else if (fontOpen_)
+                font_.name += static_cast<char>(b);
+            return;
+        case Dest::ColorTable:
+            if (b == ';') {
+                color_.automatic = !colorHasComponent_;
+                doc_.colors.push_back(color_);
+                color_ = {};
+                colorHasComponent_ = false;
+            }
+            return;
+        case Dest::Picture: {
+            const int v = hexValue(static_cast<char>(b));
+            if (v < 0)
+                return;
+            if (hexHigh_ < 0) {
+                hexHigh_ = v;
+            } else {
+                picture_.data += static_cast<char>(hexHigh_ * 16 + v);
+                hexHigh_ = -1;
+            }
+            return;
+        }
+        case Dest::Skip:
+            return;
+        }
+    }
+
+    // The paragraph being read takes the properties in force when its text comes.
+    RtfParagraph& currentParagraph()
+    {
+        RtfParagraph& p = doc_.paragraphs.back();
+        if (paraDirty_) {
+            p.format = state().para;
+            paraDirty_ = false;
+        }
+        return p;
+    }
+
+    void addText(char c)
+    {
+        RtfParagraph& p = currentParagraph();
+        if (!p.runs.empty()) {
+            RtfRun& last = p.runs.back();
+            if (last.kind == RtfRunKind::Text && last.format == state().chr) {
+                last.text += c;
+                return;
+            }
+        }
+        p.runs.push_back(RtfRun{RtfRunKind::Text, state().chr, std::string(1, c), {}});
+    }
+
+    void addRun(RtfRun run)
+    {
+        RtfParagraph& p = currentParagraph();
+        if (run.kind == RtfRunKind::Unicode && !p.runs.empty()) {
+            RtfRun& last = p.runs.back();
+            if (last.kind == RtfRunKind::Unicode && last.format == run.format) {
+                last.text += run.text;
+                return;
+            }
+        }
+        p.runs.push_back(std::move(run));
+    }
+
+    void endParagraph()
+    {
+        doc_.paragraphs.back().format = state().para;
+        doc_.paragraphs.push_back(RtfParagraph{state().para, {}});
+        paraDirty_ = false;
+    }
+
+    std::string_view in_;
+    bool readObjects_;
+    size_t pos_ = 0;
+    std::vector<State> stack_;
+    size_t overflow_ = 0;
+    size_t groupStart_ = 0;
+    bool atGroupStart_ = false;
+    bool ignorable_ = false;
+    int fallback_ = 0;
+    char32_t highSurrogate_ = 0;
+    RtfDocument doc_;
+    RtfFont font_;
+    bool fontOpen_ = false;
+    std::unordered_map<int, int> charsets_;
+    RtfColor color_;
+    bool colorHasComponent_ = false;
+    RtfPicture picture_;
+    int hexHigh_ = -1;
+    bool paraDirty_ = false;
+};
+
+}  // namespace
+
+bool isRtf(std::string_view text)
+{
+    return text.starts_with("{\\rtf");
+}
+
+RtfDocument readRtf(std::string_view rtf)
+{
+    return Reader(rtf, true).read();
+}
+
+RtfDocument readRtfOrText(std::string_view text)
+{
+    if (isRtf(text))
+        return readRtf(text);
+    RtfDocument doc;
+    doc.appendPlainText(std::string(text), RtfCharFormat{});
+    return doc;
+}
+
+}  // namespace platform

@@ -1,0 +1,318 @@
+#include "platform/rtf/rtfwriter.h"
+
+#include <string_view>
+
+namespace platform {
+namespace {
+
+class Writer {
+public:
+    explicit Writer(const RtfDocument& doc) : doc_(doc)
+    {
+        chr_.font = doc.defaultFont;
+    }
+
+    std::string write()
+    {
+        word("rtf", 1);
+        word("ansi");
+        word("ansicpg", 1252);
+        word("deff", doc_.defaultFont);
+        if (doc_.defaultTab > 0)
+            word("deftab", doc_.defaultTab);
+        fontTable();
+        colorTable();
+        if (doc_.defaultLanguage > 0)
+            word("deflang", doc_.defaultLanguage);
+        word("uc", 1);
+        bool first = true;
+        const RtfParaFormat* previous = nullptr;
+        for (const RtfParagraph& p : doc_.paragraphs) {
+            if (!first)
+                word("par");
+            first = false;
+            if (!previous || !(p.format == *previous))
+                paragraphFormat(p.format);
+            previous = &p.format;
+            for (const RtfRun& r : p.runs)
+                run(r);
+        }
+        out_ += '}';
+        return std::move(out_);
+    }
+
+private:
+    void word(std::string_view w)
+    {
+        out_ += '\\';
+        out_ += w;
+        delimit_ = true;
+    }
+
+    void word(std::string_view w, int n)
+    {
+        word(w);
+        out_ += std::to_string(n);
+    }
+
+    void open()
+    {
+        out_ += '{';
+        delimit_ = false;
+    }
+
+    void close()
+    {
+        out_ += '}';
+        delimit_ = false;
+    }
+
+    void text(unsigned char c)
+    {
+        if (c == '\\' || c == '{' || c == '}') {
+            out_ += '\\';
+            out_ += static_cast<char>(c);
+            delimit_ = false;
+            return;
+        }
+        if (c == '\t') {
+            word("tab");
+            return;
+        }
+        if (c == '\n') {
+            word("line");
+            return;
+        }
+        if (c < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out_ += "\\'";
+            out_ += kHex[c >> 4];
+            out_ += kHex[c & 15];
+            delimit_ = false;
+            return;
+        }
+        if (delimit_)
+            out_ += ' ';
+        delimit_ = false;
+        out_ += static_cast<char>(c);
+    }
+
+    void fontTable()
+    {
+        if (doc_.fonts.empty())
+            return;
+        open();
+        word("fonttbl");
+        for (const RtfFont& f : doc_.fonts) {
+            open();
+            word("f", f.number);
+            word("f" + f.family);
+            if (f.charset != 0)
+                word("fcharset", f.charset);
+            for (char c : f.name) {
+                if (c == ';') {
+                    out_ += "\\'3b";
+                    delimit_ = false;
+                } else {
+                    text(static_cast<unsigned char>(c));
+                }
+            }
+            out_ += ';';
+            close();
+        }
+        close();
+    }
+
+    void colorTable()
+    {
+        if (doc_.colors.empty())
+            return;
+        open();
+        word("colortbl");
+        for (const RtfColor& c : doc_.colors) {
+            if (!c.automatic) {
+                word("red", c.red);
+                word("green", c.green);
+                word("blue", c.blue);
+            }
+            out_ += ';';
+            delimit_ = false;
+        }
+        close();
+    }
+
+    void paragraphFormat(const RtfParaFormat& f)
+    {
+        word("pard");
+        if (f.rightToLeft)
+            word("rtlpar");
+        switch (f.align) {
+        case RtfAlign::Left:
+            break;
+        case RtfAlign::Center:
+            word("qc");
+            break;
+        case RtfAlign::Right:
+            word("qr");
+            break;
+        case RtfAlign::Justify:
+            word("qj");
+            break;
+        }
+        number("li", f.leftIndent);
+        number("ri", f.rightIndent);
+        number("fi", f.firstIndent);
+        number("sb", f.spaceBefore);
+        number("sa", f.spaceAfter);
+        number("sl", f.lineSpacing);
+        if (f.lineMultiple)
+            word("slmult", 1);
+        for (int tab : f.tabs)
+            word("tx", tab);
+    }
+
+    void number(std::string_view w, int n)
+    {
+        if (n != 0)
+            word(w, n);
+    }
+
+    void charFormat(const RtfCharFormat& f)
+    {
+        if (f.font != chr_.font)
+            word("f", f.font);
+        if (f.size != chr_.size)
+            word("fs", f.size);
+        if (f.color != chr_.color)
+            word("cf", f.color);
+        if (f.bold != chr_.bold)
+            f.bold ? word("b") : word("b", 0);
+        if (f.italic != chr_.italic)
+            f.italic ? word("i") : word("i", 0);
+        if (f.underline != chr_.underline)
+            f.underline ? word("ul") : word("ulnone");
+        if (f.vertical != chr_.vertical) {
+            switch (f.vertical) {
+            case RtfVertical::Normal:
+                word("nosupersub");
+                break;
+            case RtfVertical::Super:
+                word("super");
+                break;
+            case RtfVertical::Sub:
+                word("sub");
+                break;
+            }
+        }
+        chr_ = f;
+    }
+
+    void run(const RtfRun& r)
+    {
+        charFormat(r.format);
+        switch (r.kind) {
+        case RtfRunKind::Text:
+            for (char c : r.text)
+                text(static_cast<unsigned char>(c));
+            break;
+        case RtfRunKind::Unicode:
+            unicode(r.text);
+            break;
+        case RtfRunKind::Picture:
+            picture(r.picture);
+            break;
+        case RtfRunKind::Object:
+            out_ += r.text;
+            delimit_ = false;
+            break;
+        }
+    }
+
+    void unicode(std::string_view utf8)
+    {
+        size_t i = 0;
+        while (i < utf8.size()) {
+            const auto lead = static_cast<unsigned char>(utf8[i++]);
+            const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+            char32_t cp = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+            for (int k = 0; k < extra && i < utf8.size(); ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                unit(0xD800 + (cp >> 10));
+                unit(0xDC00 + (cp & 0x3FF));
+            } else {
+                unit(cp);
+            }
+        }
+    }
+
+    // One UTF-16 unit as \u, signed as RTF wants it, with "?" for readers without Unicode.
+    void unit(char32_t u)
+    {
+        word("u", u > 0x7FFF ? static_cast<int>(u) - 0x10000 : static_cast<int>(u));
+        out_ += '?';
+        delimit_ = false;
+    }
+
+    void picture(const RtfPicture& p)
+    {
+        open();
+        word("pict");
+        switch (p.kind) {
+        case RtfPictureKind::Png:
+            word("pngblip");
+            break;
+        case RtfPictureKind::Jpeg:
+            word("jpegblip");
+            break;
+        case RtfPictureKind::Emf:
+            word("emfblip");
+            break;
+        case RtfPictureKind::Wmf:
+            word("wmetafile", p.metafileMode);
+            break;
+        case RtfPictureKind::Dib:
+            word("dibitmap", 0);
+            break;
+        case RtfPictureKind::Bitmap:
+            word("wbitmap", 0);
+            break;
+        }
+        word("picw", p.width);
+        word("pich", p.height);
+        number("picwgoal", p.goalWidth);
+        number("pichgoal", p.goalHeight);
+        if (p.scaleX != 100)
+            word("picscalex", p.scaleX);
+        if (p.scaleY != 100)
+            word("picscaley", p.scaleY);
+        out_ += '\n';
+        static constexpr char kHex[] = "0123456789abcdef";
+        size_t column = 0;
+        for (char c : p.data) {
+            const auto b = static_cast<unsigned char>(c);
+            out_ += kHex[b >> 4];
+            out_ += kHex[b & 15];
+            if (++column == 64) {
+                out_ += '\n';
+                column = 0;
+            }
+        }
+        close();
+    }
+
+    const RtfDocument& doc_;
+    std::string out_ = "{";
+    bool delimit_ = false;
+    RtfCharFormat chr_;
+};
+
+}  // namespace
+
+std::string writeRtf(const RtfDocument& document)
+{
+    return Writer(document).write();
+}
+
+}  // namespace platform

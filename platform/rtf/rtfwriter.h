@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/rtf/rtfdocument.h"
+
+#include <string>
+
+namespace platform {
+
+// Writes the document as RTF that reads back to the same document. Formatting changes are
+// written as control words in the document's outermost group, never as groups, so RTF added
+// before the closing brace continues in the formatting in force at the end. Bytes from 0x80 up
+// are written as they are.
+std::string writeRtf(const RtfDocument& document);
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "engine/rtfstream.h"
+
+#include "engine/appunti.h"
+#include "engine/documentortf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppuntiDiProva : public TAppunti {
+public:
+    void CopiaRtf(const std::string& rtf) override { copiato = rtf; }
+    std::string copiato;
+};
+
+}  // namespace
+
+TEST(TRTFStream, AggiungiOfPlainTextAndOfDocuments)
+{
+    TRTFStream s;
+    s.Aggiungi("");
+    EXPECT_EQ(s.SenzaFormato(), "");
+    s.Aggiungi("abc");
+    EXPECT_EQ(s.SenzaFormato(), "abc");
+
+    TRTFStream due;
+    due.Aggiungi("{\\rtf1 primo\\par}");
+    due.Aggiungi("{\\RTF1 secondo}");
+    EXPECT_EQ(due.SenzaFormato(), "primo\r\nsecondo");
+}
+
+TEST(TRTFStream, SetTestoReplacesTheWholeContent)
+{
+    TRTFStream s;
+    s.SetTesto(DocumentoRtf(std::string(5000, 'x') + "\\par lungo", "", 10));
+    s.SetTesto("{\\rtf1 breve}");
+    EXPECT_EQ(s.SenzaFormato(), "breve");
+    EXPECT_EQ(s.GetTesto().find("xxx"), std::string::npos);
+    s.SetTesto("non RTF {\\b}");
+    EXPECT_EQ(s.SenzaFormato(), "non RTF {\\b}");
+}
+
+TEST(TRTFStream, GetTestoIsAWholeDocumentWithTypographicBytes)
+{
+    TRTFStream vuoto;
+    EXPECT_TRUE(vuoto.GetTesto().starts_with("{\\rtf1"));
+    EXPECT_TRUE(vuoto.GetTesto().ends_with("}"));
+
+    TRTFStream s;
+    s.SetTesto("{\\rtf1 \\ldblquote a\\rdblquote  \\lquote b\\rquote\\endash c}");
+    const std::string rtf = s.GetTesto();
+    EXPECT_NE(rtf.find("\x93" "a\x94 \x91" "b\x92\x96" "c"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("quote"), std::string::npos);
+    EXPECT_EQ(rtf.find("endash"), std::string::npos);
+}
+
+TEST(TRTFStream, Lines)
+{
+    TRTFStream s;
+    s.AggiungiRiga("uno");
+    s.AggiungiRiga("due");
+    EXPECT_EQ(s.SenzaFormato(), "uno\r\ndue\r\n");
+    s.InserisceRiga("zero");
+    EXPECT_EQ(s.SenzaFormato(), "zero\r\nuno\r\ndue\r\n");
+
+    TRTFStream r;
+    r.SetTesto("{\\rtf1 abc}");
+    r.AggiungiRigaRTF("\\par x");
+    EXPECT_EQ(r.SenzaFormato(), "abc\r\nx");
+    r.AggiungiRigaRTF("y");
+    EXPECT_EQ(r.SenzaFormato(), "abc\r\nx y");
+}
+
+TEST(TRTFStream, LinesKeepTheFormatAroundThem)
+{
+    TRTFStream s;
+    s.SetTesto(DocumentoRtf("\\b grassetto", "", 10));
+    s.AggiungiRigaRTF("\\par segue");
+    s.AggiungiRiga(" riga");
+    s.InserisceRiga("testa");
+    const platform::RtfDocument& d = s.Documento();
+    ASSERT_EQ(d.paragraphs.size(), 4u);
+    EXPECT_FALSE(d.paragraphs[0].runs[0].format.bold);
+    EXPECT_EQ(d.paragraphs[0].runs[0].format.size, 24);
+    EXPECT_TRUE(d.paragraphs[2].runs[0].format.bold);
+    EXPECT_EQ(d.paragraphs[2].runs[0].text, "segue riga");
+    EXPECT_EQ(d.paragraphs[2].runs[0].format.size, 20);
+}
+
+TEST(TRTFStream, AggiungiStreamMergesFontAndColourTables)
+{
+    TRTFStream a;
+    a.SetTesto(DocumentoRtf("\\f3 alfa\\f2  \\ul\\cf1 Gv 1:1\\cf0\\ul0 ", "", 10));
+    TRTFStream b;
+    b.SetTesto("{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil Greek;}}{\\colortbl;\\red0\\green128\\blue0;"
+               "\\red1\\green2\\blue3;}\\f1 beta\\f0\\cf1 verde\\cf2 nuovo}");
+    a.AggiungiStream(b);
+
+    TRTFStream letto;
+    letto.SetTesto(a.GetTesto());
+    const platform::RtfDocument& d = letto.Documento();
+    ASSERT_EQ(d.paragraphs.size(), 1u);
+    const auto& runs = d.paragraphs[0].runs;
+    auto cerca = [&](const std::string& t) -> const platform::RtfRun& {
+        for (const auto& r : runs) {
+            if (r.text.find(t) != std::string::npos)
+                return r;
+        }
+        ADD_FAILURE() << t;
+        return runs.front();
+    };
+    EXPECT_EQ(cerca("alfa").format.font, 3);
+    EXPECT_EQ(cerca("beta").format.font, 3);  // "Greek" again, whatever its number was
+    EXPECT_EQ(d.font(cerca("verde").format.font)->name, "Arial");
+    EXPECT_EQ(cerca("Gv").format.color, 1);
+    EXPECT_EQ(cerca("verde").format.color, 1);
+    EXPECT_EQ(d.colors[static_cast<size_t>(cerca("nuovo").format.color)], (platform::RtfColor{1, 2, 3, false}));
+    EXPECT_EQ(letto.SenzaFormato(), "alfa Gv 1:1betaverdenuovo");
+}
+
+TEST(TRTFStream, TheTextLimitRaisesAndKeepsTheContent)
+{
+    TRTFStream s;
+    s.Aggiungi(std::string(TRTFStream::LimiteTesto - 1, 'a'));
+    EXPECT_THROW(s.Aggiungi("bb"), ERisorseEsaurite);
+    EXPECT_EQ(s.SenzaFormato().size(), TRTFStream::LimiteTesto - 1);
+    try {
+        s.Aggiungi("bb");
+    } catch (const ERisorseEsaurite& e) {
+        EXPECT_STREQ(e.what(), "Errore nell'aggiungere testo al controllo RTF.");
+    }
+    s.Aggiungi("c");
+    EXPECT_EQ(s.SenzaFormato().size(), TRTFStream::LimiteTesto);
+}
+
+TEST(TRTFStream, CopiaGivesTheDocumentToTheClipboard)
+{
+    AppuntiDiProva appunti;
+    TRTFStream s(&appunti);
+    s.Aggiungi("abc");
+    s.Copia();
+    EXPECT_EQ(appunti.copiato, s.GetTesto());
+    TRTFStream senza;
+    senza.Copia();
+}

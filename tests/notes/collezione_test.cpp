@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+#include "notes/collezione.h"
+#include "notes/nota.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+using fixture::File;
+using fixture::Offsets;
+using fixture::Read;
+
+namespace {
+
+const std::string kNul(1, '\0');
+
+class Collezione : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+
+    std::string Qni() const { return Read(File(dir.path(), "C", ".qni")); }
+    std::string Qnm() const { return Read(File(dir.path(), "C", ".qnm")); }
+    std::string Qnc() const { return Read(File(dir.path(), "C", ".qnc")); }
+};
+
+std::string Leggi(TNota& nota, const std::string& chiave, int* stato = nullptr) {
+    int s = -2;
+    std::string testo = nota.LeggiNota("C", chiave, s);
+    if (stato)
+        *stato = s;
+    return testo;
+}
+
+}  // namespace
+
+// Written by the store, read back by the store and checked byte by byte on the way.
+TEST_F(Collezione, RoundTripKeepsTheLayoutOfTheFiles) {
+    fixture::Collection(dir.path(), "C", "9lingua=greca\r\n99Seconda=Titolo\r\nTitolo\r\n", Offsets({0}),
+                        "titolo" + kNul);
+    {
+        TNota nota(dir.path());
+        EXPECT_EQ(nota.SalvaNota("C", "01001001", "uno"), 0);
+        // Every save leaves keys and offsets on disk up to date.
+        EXPECT_EQ(Qni(), "9lingua=greca\r\n99Seconda=Titolo\r\nTitolo\r\n01001001\r\n");
+        EXPECT_EQ(Qnm(), Offsets({0, 7}));
+        EXPECT_EQ(nota.SalvaNota("C", "01001001", "u"), 0);  // shorter
+        EXPECT_EQ(nota.SalvaNota("C", "titolo", "Titolo lungo"), 0);
+        EXPECT_EQ(Qnc(), "titolo" + kNul + "uno" + kNul + "u" + kNul + "Titolo lungo" + kNul);
+        EXPECT_EQ(Qni(), "9lingua=greca\r\n99Seconda=Titolo\r\n01001001\r\ntitolo\r\n");
+        EXPECT_EQ(Qnm(), Offsets({11, 13}));
+        EXPECT_EQ(nota.GetChiavi("C"), "00000000\r\n00000000\r\n01001001\r\ntitolo\r\n");
+        EXPECT_EQ(nota.SalvaNota("C", "02001001", "due"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "02001001", ""), 0);  // deleted
+        EXPECT_EQ(Leggi(nota, "02001001"), "");
+        EXPECT_EQ(Leggi(nota, "SECONDA"), "Titolo lungo");
+        EXPECT_EQ(nota.GetProprieta("C", "LINGUA"), "greca");
+    }
+    // Closing compacts: the texts in key order, nothing else.
+    EXPECT_EQ(Qnc(), "u" + kNul + "Titolo lungo" + kNul);
+    EXPECT_EQ(Qni(), "9lingua=greca\r\n99Seconda=Titolo\r\n01001001\r\ntitolo\r\n");
+    EXPECT_EQ(Qnm(), Offsets({0, 2}));
+    TNota nota(dir.path());
+    EXPECT_EQ(Leggi(nota, "01001001"), "u");
+    EXPECT_EQ(Leggi(nota, "Titolo"), "Titolo lungo");
+    EXPECT_EQ(nota.GetChiavi("C"), "01001001\r\ntitolo\r\n");
+}
+
+TEST_F(Collezione, NewCollectionAndItsFirstNotes) {
+    TNota nota(dir.path());
+    ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
+    EXPECT_EQ(nota.GetChiavi("C"), "");
+    EXPECT_EQ(nota.SalvaNota("C", "Ges\xF9", "primo"), 0);
+    EXPECT_EQ(Qnm(), Offsets({0}));
+    // Keys differing only in case are one key, in Windows-1252 as well.
+    EXPECT_EQ(Leggi(nota, "GES\xD9"), "primo");
+    EXPECT_EQ(nota.SalvaNota("C", "ges\xF9", "secondo"), 0);
+    EXPECT_EQ(Leggi(nota, "Ges\xF9"), "secondo");
+    // An empty text for a key that does not exist changes nothing on disk.
+    const std::string prima = Qni() + Qnm() + Qnc();
+    EXPECT_EQ(nota.SalvaNota("C", "Assente", ""), 0);
+    EXPECT_EQ(Qni() + Qnm() + Qnc(), prima);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+}
+
+TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection) {
+    {
+        TNota nota(dir.path());
+        ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
+        nota.SalvaNota("C", "a", "x");
+        ASSERT_EQ(nota.SetIndiceOrdinato("C", "Indice\r\na\r\n\ta\r\n"), 0);
+        nota.SalvaNota("C", "a", "");
+        // Every node of a deleted note goes from the ordered index, at any depth.
+        EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Indice\r\n");
+    }
+    for (const char* ext : {".qnc", ".qni", ".qnm", ".qnr", ".qno"})
+        EXPECT_FALSE(std::filesystem::exists(File(dir.path(), "C", ext))) << ext;
+}
+
+TEST_F(Collezione, OrderedIndexIsStoredAtOnce) {
+    fixture::Collection(dir.path(), "C", "", "", "");
+    TNota nota(dir.path());
+    EXPECT_EQ(nota.SetIndiceOrdinato("C", "Titolo\r\na\r\n\tb"), 0);
+    EXPECT_EQ(Read(File(dir.path(), "C", ".qno")), "Titolo\r\na\r\n\tb\r\n");
+    EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Titolo\r\na\r\n\tb\r\n");
+    EXPECT_EQ(nota.SetIndiceOrdinato("C", ""), 0);
+    EXPECT_FALSE(std::filesystem::exists(File(dir.path(), "C", ".qno")));
+}
+
+TEST_F(Collezione, KeyWithoutText) {
+    fixture::Collection(dir.path(), "C", "a\r\nb\r\n", Offsets({0, -1}), "x" + kNul);
+    TNota nota(dir.path());
+    int stato = -2;
+    EXPECT_EQ(Leggi(nota, "b", &stato), "");
+    EXPECT_EQ(stato, 1);
+    EXPECT_EQ(Leggi(nota, "assente", &stato), "");
+    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(nota.SalvaNota("C", "b", "testo"), 1);
+    EXPECT_FALSE(nota.Danneggiata("C"));
+}
+
+// A title beginning with "9" as the first key would be read back as a property line.
+TEST_F(Collezione, FirstTitleBeginningWithNineComesBackAsAKey) {
+    {
+        TNota nota(dir.path());
+        ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
+        EXPECT_EQ(nota.SalvaNota("C", "9 aprile", "festa"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "dopo", "altro"), 0);
+    }
+    TNota nota(dir.path());
+    EXPECT_EQ(Leggi(nota, "9 aprile"), "festa");
+    EXPECT_EQ(Leggi(nota, "dopo"), "altro");
+    EXPECT_EQ(nota.GetProprieta("C", " aprile"), "");
+    EXPECT_FALSE(nota.Danneggiata("C"));
+}
+
+TEST_F(Collezione, KeysAndTextsThatWouldBreakTheFilesAreRefused) {
+    TNota nota(dir.path());
+    ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
+    const std::pair<std::string, std::string> casi[] = {
+        {"", "x"}, {"00000000", "x"}, {"a\r\nb", "x"}, {"a\nb", "x"}, {"a\rb", "x"},
+        {std::string("a\0b", 3), "x"}, {"chiave", std::string("a\0b", 3)},
+    };
+    for (const auto& [chiave, testo] : casi)
+        EXPECT_EQ(nota.SalvaNota("C", chiave, testo), TcCollezione::NonValida) << chiave;
+    EXPECT_EQ(nota.GetChiavi("C"), "");
+}
+
+TEST_F(Collezione, WordIndexOlderThanTheContentsIsStale) {
+    fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+    fixture::Write(File(dir.path(), "C", ".qnr"), "x=a\x01\r\n");
+    const auto qnc = File(dir.path(), "C", ".qnc");
+    std::filesystem::last_write_time(File(dir.path(), "C", ".qnr"),
+                                     std::filesystem::last_write_time(qnc) - std::chrono::seconds(10));
+    TNota nota(dir.path());
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+}
+
+// Damaged files never read out of range (the sanitizers watch) and open read-only, saying so.
+TEST_F(Collezione, DamagedFilesOpenReadOnly) {
+    struct Caso {
+        const char* nome;
+        std::string chiavi, posizioni, contenuto;
+    };
+    const Caso casi[] = {
+        {"offset file short", "a\r\nb\r\n", Offsets({0}), "x" + kNul + "y" + kNul},
+        {"offset file long", "a\r\n", Offsets({0, 2}), "x" + kNul + "y" + kNul},
+        {"offsets out of order", "a\r\nb\r\n", Offsets({2, 0}), "x" + kNul + "y" + kNul},
+        {"offset past the end", "a\r\nb\r\n", Offsets({0, 90}), "x" + kNul + "y" + kNul},
+        {"offset at the end", "a\r\n", Offsets({2}), "x" + kNul},
+        {"terminator missing", "a\r\nb\r\n", Offsets({0, 2}), "xy" + std::string("z") + kNul},
+        {"last terminator missing", "a\r\nb\r\n", Offsets({0, 2}), "x" + kNul + "yyyy"},
+        {"two keys on one text", "a\r\nb\r\n", Offsets({0, 0}), "x" + kNul},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fixture::Collection(dir.path(), "C", caso.chiavi, caso.posizioni, caso.contenuto);
+        {
+            TNota nota(dir.path());
+            EXPECT_TRUE(nota.Danneggiata("C"));
+            Leggi(nota, "a");
+            Leggi(nota, "b");
+            EXPECT_EQ(nota.SalvaNota("C", "a", "nuovo"), TcCollezione::SolaLettura);
+            EXPECT_EQ(nota.SetIndiceOrdinato("C", "x"), TcCollezione::SolaLettura);
+        }
+        EXPECT_EQ(Qnc(), caso.contenuto);  // never rewritten
+        EXPECT_EQ(Qnm(), caso.posizioni);
+    }
+}
+
+TEST_F(Collezione, MissingTerminatorEndsTheTextAtTheNextNote) {
+    fixture::Collection(dir.path(), "C", "a\r\nb\r\n", Offsets({0, 2}), "xy" + std::string("z") + kNul);
+    TNota nota(dir.path());
+    EXPECT_EQ(Leggi(nota, "a"), "xy");
+    EXPECT_EQ(Leggi(nota, "b"), "z");
+}
+
+TEST_F(Collezione, ReadOnlyFilesOpenReadOnly) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+    std::filesystem::permissions(File(dir.path(), "C", ".qnc"), std::filesystem::perms::owner_read);
+    TNota nota(dir.path());
+    EXPECT_EQ(Leggi(nota, "a"), "x");
+    EXPECT_EQ(nota.SalvaNota("C", "a", "y"), TcCollezione::SolaLettura);
+    EXPECT_FALSE(nota.Danneggiata("C"));
+}
+
+TEST_F(Collezione, SecondProgramOpensReadOnly) {
+    fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+    auto prima = std::make_unique<TNota>(dir.path());
+    EXPECT_EQ(prima->SalvaNota("C", "b", "scritta"), 0);
+    {
+        // A lock taken on another open file conflicts as it would in another process.
+        TNota seconda(dir.path());
+        EXPECT_EQ(seconda.LeggiNota("C", "b", *std::make_unique<int>()), "scritta");
+        EXPECT_TRUE(seconda.InUsoAltrove("C"));
+        EXPECT_EQ(seconda.SalvaNota("C", "a", "y"), TcCollezione::SolaLettura);
+    }
+    prima.reset();
+    TNota dopo(dir.path());
+    EXPECT_EQ(dopo.SalvaNota("C", "a", "y"), 0);
+    EXPECT_FALSE(dopo.InUsoAltrove("C"));
+}

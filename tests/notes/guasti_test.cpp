@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "notes/collezione.h"
+#include "notes/filestore.h"
+#include "notes/nota.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// What the user was told: the notes as they stand after every save that answered 0.
+struct Atteso {
+    std::map<std::string, std::string> note{{"a", "A"}, {"b", "B"}};
+    std::string indice = "";
+};
+
+void Esegui(TNota& nota, Atteso& atteso) {
+    auto salva = [&](const std::string& chiave, const std::string& testo) {
+        if (nota.SalvaNota("C", chiave, testo) != 0)
+            return;
+        if (testo.empty())
+            atteso.note.erase(chiave);
+        else
+            atteso.note[chiave] = testo;
+    };
+    salva("n", "nuova");
+    salva("a", "A, ora molto più lunga");
+    salva("b", "");
+    if (nota.SetIndiceOrdinato("C", "T\r\na\r\n") == 0)
+        atteso.indice = "T\r\na\r\n";
+    salva("n", "n2");
+}
+
+void Verifica(const std::filesystem::path& cartella, const Atteso& atteso) {
+    TNota nota(cartella);
+    ASSERT_FALSE(nota.Danneggiata("C"));
+    std::string chiavi;
+    for (const auto& [chiave, testo] : atteso.note) {
+        int stato = -1;
+        EXPECT_EQ(nota.LeggiNota("C", chiave, stato), testo) << chiave;
+        chiavi += chiave + "\r\n";
+    }
+    EXPECT_EQ(nota.GetChiavi("C").size(), chiavi.size()) << nota.GetChiavi("C");
+    EXPECT_EQ(nota.GetIndiceOrdinato("C"), atteso.indice);
+    EXPECT_TRUE(notes::workFiles(cartella / "C").empty());
+}
+
+// Makes every step that writes to the disk fail in turn, alone (a refused write) or with every step
+// after it (a crash, a kill, a full disk): every earlier note must survive, and what a save
+// answered must be what the files hold at the next opening.
+void ProvaOgniPasso(bool eDopo) {
+    for (int passo = 1;; ++passo) {
+        SCOPED_TRACE(::testing::Message() << "step " << passo << (eDopo ? " and after" : " alone"));
+        testsupport::TempDir dir;
+        const std::string nul(1, '\0');
+        fixture::Collection(dir.path(), "C", "a\r\nb\r\n", fixture::Offsets({0, 2}), "A" + nul + "B" + nul);
+        Atteso atteso;
+        int passi = 0;
+        {
+            TNota nota(dir.path());
+            ASSERT_EQ(nota.GetChiavi("C"), "a\r\nb\r\n");
+            notes::injectFault(passo, eDopo);
+            Esegui(nota, atteso);
+        }  // closing compacts, under the same failures
+        passi = notes::faultSteps();
+        notes::injectFault(0, false);
+        Verifica(dir.path(), atteso);
+        if (::testing::Test::HasFailure() || passo > passi)
+            return;
+    }
+}
+
+}  // namespace
+
+TEST(Guasti, EveryStepFailingAloneLosesNothingSaved) { ProvaOgniPasso(false); }
+
+TEST(Guasti, CrashAtEveryStepLosesNothingSaved) { ProvaOgniPasso(true); }

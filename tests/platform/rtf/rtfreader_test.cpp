@@ -1,0 +1,295 @@
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+// The header every document of the program starts with, at size 10.
+const std::string kHeader =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}{\\f1\\froman\\fcharset2 Symbol;}"
+    "{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
+    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
+    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
+    "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 ";
+
+std::string body(const std::string& text)
+{
+    return kHeader + text + "}";
+}
+
+std::string readData(const std::string& name)
+{
+    const char* root = std::getenv("QUOREL_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/tests/data/rtf/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<const RtfRun*> runs(const RtfDocument& doc)
+{
+    std::vector<const RtfRun*> out;
+    for (const RtfParagraph& p : doc.paragraphs) {
+        for (const RtfRun& r : p.runs)
+            out.push_back(&r);
+    }
+    return out;
+}
+
+const RtfRun* runWithText(const RtfDocument& doc, const std::string& text)
+{
+    for (const RtfRun* r : runs(doc)) {
+        if (r->text.find(text) != std::string::npos)
+            return r;
+    }
+    return nullptr;
+}
+
+void expectRoundTrip(const RtfDocument& doc)
+{
+    const std::string written = writeRtf(doc);
+    const RtfDocument again = readRtf(written);
+    EXPECT_EQ(again, doc) << written;
+    EXPECT_EQ(writeRtf(again), written);
+}
+
+}  // namespace
+
+TEST(RtfReader, ProgramHeaderGivesFontsColoursAndDefaults)
+{
+    const RtfDocument doc = readRtf(body("Gv 3:16"));
+    ASSERT_EQ(doc.fonts.size(), 7u);
+    EXPECT_EQ(doc.fonts[1], (RtfFont{1, "Symbol", 2, "roman"}));
+    EXPECT_EQ(doc.fonts[3], (RtfFont{3, "Greek", 0, "nil"}));
+    EXPECT_EQ(doc.fonts[5], (RtfFont{5, "Vodevedu", 2, "nil"}));
+    ASSERT_EQ(doc.colors.size(), 4u);
+    EXPECT_EQ(doc.colors[1], (RtfColor{0, 128, 0, false}));
+    EXPECT_EQ(doc.colors[3], (RtfColor{255, 0, 0, false}));  // "\blue;" without a number is 0
+    EXPECT_EQ(doc.defaultLanguage, 1040);
+    EXPECT_EQ(doc.defaultTab, 720);
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].text, "Gv 3:16");
+    EXPECT_EQ(doc.paragraphs[0].runs[0].format.font, 2);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].format.size, 20);
+}
+
+TEST(RtfReader, TextOfTheProgramsOwnControlWords)
+{
+    struct Case {
+        std::string rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a\\par b", "a\r\nb"},
+        {"a\\par ", "a\r\n"},
+        {"\\titolo1 Titolo\\titolo0\\nuovopar x", "Titolox"},
+        {"\\febraico abc", "abc"},
+        {"Citt\\'e0 e citt\xe0", "Citt\xe0 e citt\xe0"},
+        {"\\lquote a\\rquote \\ldblquote b\\rdblquote \\endash\\emdash\\bullet", "\x91" "a\x92\x93" "b\x94\x96\x97\x95"},
+        {"\\\\ \\{ \\} \\~x\\_y\\-z", "\\ { } \xa0x-yz"},
+        {"uno\\tab due\\line tre", "uno\tdue\r\ntre"},
+        {"a\r\n\\par }", "a\r\n"},
+        {"{\\f5\\fs32 \\\\\\}\xe0}", "\\}\xe0"},
+        {"{\\*\\unknown hidden}shown{\\*\\fldinst x}", "shown"},
+        {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", "link"},
+        {"A\\cell B\\cell\\row C", "A\tB\t\r\nC"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
+}
+
+TEST(RtfReader, UnicodeAndItsFallback)
+{
+    struct Case {
+        std::string rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"\\u232?x", "\xe8x"},
+        {"\\uc2\\u232??x", "\xe8x"},
+        {"\\uc0\\u232 x", "\xe8x"},
+        {"\\u8217\\'92x", "\x92x"},
+        {"\\u-3920?", "?"},                        // U+F0B0 in a font that is not a symbol font
+        {"{\\f5 \\u-3920?}", "\xb0"},               // a symbol font takes U+F0xx as its byte
+        {"\\u945?\\u946?", "??"},                   // Greek letters: no byte in Windows-1252
+        {"{\\uc1\\u945{\\b x}}", "?x"},             // a group ends the fallback
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
+
+    const RtfDocument doc = readRtf(body("\\u945?\\u946?"));
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].text, "\xce\xb1\xce\xb2");
+}
+
+TEST(RtfReader, CharacterAndParagraphFormats)
+{
+    const RtfDocument doc = readRtf(body(
+        "\\pard\\qc\\li720\\ri360\\fi-360\\sb120\\sa240\\tx1440 {\\b\\i\\ul\\cf2\\super\\f3\\fs26 x}"
+        "\\ul\\cf1 link\\cf0\\ul0 \\par\\pard\\rtlpar\\qr {\\sub y}\\b1 z\\b0\\i1 w\\i0\\ulnone"));
+    const RtfRun* x = runWithText(doc, "x");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->format, (RtfCharFormat{3, 26, 2, true, true, true, RtfVertical::Super}));
+    const RtfRun* link = runWithText(doc, "link");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->format.color, 1);
+    EXPECT_TRUE(link->format.underline);
+    EXPECT_EQ(runWithText(doc, "y")->format.vertical, RtfVertical::Sub);
+    EXPECT_TRUE(runWithText(doc, "z")->format.bold);
+    EXPECT_TRUE(runWithText(doc, "w")->format.italic);
+
+    ASSERT_EQ(doc.paragraphs.size(), 2u);
+    const RtfParaFormat& first = doc.paragraphs[0].format;
+    EXPECT_EQ(first.align, RtfAlign::Center);
+    EXPECT_EQ(first.leftIndent, 720);
+    EXPECT_EQ(first.rightIndent, 360);
+    EXPECT_EQ(first.firstIndent, -360);
+    EXPECT_EQ(first.spaceBefore, 120);
+    EXPECT_EQ(first.spaceAfter, 240);
+    EXPECT_EQ(first.tabs, std::vector<int>{1440});
+    EXPECT_TRUE(doc.paragraphs[1].format.rightToLeft);
+    EXPECT_EQ(doc.paragraphs[1].format.align, RtfAlign::Right);
+}
+
+TEST(RtfReader, HeaderlessWrapsAndPlainText)
+{
+    EXPECT_EQ(readRtf("{\\rtf1\\pard\\plain abc}").plainText(), "abc");
+    const RtfDocument bare = readRtf("{\\rtf \\ul\\cf1 Gv 3:16\\cf0\\ul0 }");
+    EXPECT_TRUE(bare.colors.empty());
+    EXPECT_EQ(runWithText(bare, "Gv")->format.color, 1);
+
+    EXPECT_FALSE(isRtf(" {\\rtf1 x}"));
+    const RtfDocument text = readRtfOrText("uno {\\b due}\r\ntre\rquattro\ncinque");
+    EXPECT_EQ(text.plainText(), "uno {\\b due}\r\ntre\r\nquattro\r\ncinque");
+    EXPECT_EQ(text.paragraphs.size(), 4u);
+}
+
+TEST(RtfReader, PicturesObjectsAndBinaryData)
+{
+    const std::string rtf = readData("word.rtf");
+    ASSERT_FALSE(rtf.empty());
+    const RtfDocument doc = readRtf(rtf);
+    std::vector<const RtfRun*> pictures;
+    const RtfRun* object = nullptr;
+    for (const RtfRun* r : runs(doc)) {
+        if (r->kind == RtfRunKind::Picture)
+            pictures.push_back(r);
+        if (r->kind == RtfRunKind::Object)
+            object = r;
+    }
+    // The Word picture once (its metafile twin skipped), and the bitmap given as binary data.
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0]->picture.kind, RtfPictureKind::Png);
+    EXPECT_EQ(pictures[0]->picture.data.substr(1, 3), "PNG");
+    EXPECT_EQ(pictures[0]->picture.scaleX, 50);
+    EXPECT_EQ(pictures[0]->picture.goalWidth, 30);
+    EXPECT_EQ(pictures[1]->picture.kind, RtfPictureKind::Dib);
+    EXPECT_EQ(pictures[1]->picture.data, "}{}\\\\");
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->text.starts_with("{\\object\\objemb"));
+    EXPECT_TRUE(object->text.ends_with("}}}"));
+    EXPECT_EQ(object->picture.kind, RtfPictureKind::Png);
+    EXPECT_EQ(doc.plainText(), "Prima riga con \xe8 e grassetto.\r\n\r\n\r\n\r\nDopo il binario\r\n");
+}
+
+TEST(RtfReader, WordProcessorDocuments)
+{
+    const RtfDocument wordpad = readRtf(readData("wordpad.rtf"));
+    EXPECT_EQ(wordpad.plainText(),
+              "Nel principio era la Parola, e la Parola era presso Dio.\r\n"
+              "Rosso sottolineato\r\n"
+              "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
+              "abc\xe1\r\n"
+              "Uno\tdue\r\ntre\r\n");
+    EXPECT_TRUE(wordpad.colors[0].automatic);
+    EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);
+    EXPECT_EQ(wordpad.paragraphs[1].format.firstIndent, -360);
+
+    const RtfDocument writer = readRtf(readData("writer.rtf"));
+    const std::string text = writer.plainText();
+    EXPECT_NE(text.find("Greco: ??"), std::string::npos) << text;
+    EXPECT_NE(text.find("collegamento e nota\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("A1\tB1\t\r\nA2\tB2\t\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("fine \x80 ?"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nota a pi"), std::string::npos);
+    EXPECT_EQ(text.find("Normal"), std::string::npos);
+    const RtfRun* link = runWithText(writer, "collegamento");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->format.color, 2);
+    EXPECT_TRUE(link->format.underline);
+    const RtfRun* greek = nullptr;
+    for (const RtfRun* r : runs(writer)) {
+        if (r->kind == RtfRunKind::Unicode && !greek)
+            greek = r;
+    }
+    ASSERT_TRUE(greek);
+    EXPECT_EQ(greek->text, "\xe1\xbc\x80\xce\xbd");  // U+1F00 U+03BD
+}
+
+TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
+{
+    expectRoundTrip(readRtf(body("\\b Gv 3:16\\b0  Dio ha tanto amato\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0  "
+                                 "{\\f3\\fs26 \xe1\xe2\xe3\\\\}{\\f5\\fs32 \\}\x8d\x8f\x90}\\par\\pard\\qc\\i fine\\par")));
+    for (const char* name : {"wordpad.rtf", "writer.rtf", "word.rtf"}) {
+        SCOPED_TRACE(name);
+        expectRoundTrip(readRtf(readData(name)));
+    }
+}
+
+TEST(RtfRoundTrip, ProgramDocumentsKeepColourIndicesAndBytes)
+{
+    const RtfDocument doc = readRtf(body("\\ul\\cf2 Coll\\\\Gv 3,16\\cf0\\ul0 {\\f5 \xf9\xfa\\'fb}"));
+    const RtfDocument again = readRtf(writeRtf(doc));
+    EXPECT_EQ(again.colors, doc.colors);
+    EXPECT_EQ(runWithText(again, "Coll")->format.color, 2);
+    EXPECT_EQ(runWithText(again, "\xf9")->text, "\xf9\xfa\xfb");
+    EXPECT_EQ(again.plainText(), "Coll\\Gv 3,16\xf9\xfa\xfb");
+}
+
+TEST(RtfReader, BadInputIsReadAsFarAsItGoes)
+{
+    struct Case {
+        std::string rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 abc", "abc"},
+        {"{\\rtf1 a}}}}b", "ab"},
+        {"{\\rtf1 a\\", "a"},
+        {"{\\rtf1 a\\'4", "a4"},
+        {"{\\rtf1 a\\'zzb}", "azzb"},
+        {"{\\rtf1 a\\fs99999999999999999999 b}", "ab"},
+        {"{\\rtf1 a\\u99999999999 b}", "a?"},
+        {"{\\rtf1 a{\\pict\\bin999999999 12}", "a"},
+        {"{\\rtf1 a\\bin-5 b}", "ab"},
+        {"{\\rtf1 {\\pict 0123", ""},
+        {"{\\rtf1 {\\object{\\result x", ""},
+        {"{\\rtf1 {\\fonttbl{\\f0 A", ""},
+        {"{\\rtf1 \\uc9999\\u65 abc}", "A"},
+        {"{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x}", "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readRtf(c.rtf).plainText(), c.text) << c.rtf;
+}
+
+TEST(RtfReader, DeepNestingAndLongInputStayBounded)
+{
+    const std::string deep = "{\\rtf1 " + std::string(100000, '{') + "x\\b y" + std::string(100000, '}') + " z}";
+    const RtfDocument doc = readRtf(deep);
+    EXPECT_EQ(doc.plainText(), "xy z");
+    EXPECT_FALSE(runWithText(doc, " z")->format.bold);
+
+    std::string many = "{\\rtf1 ";
+    for (int i = 0; i < 50000; ++i)
+        many += "{\\object x";
+    EXPECT_EQ(readRtf(many).plainText(), "");
+}
