@@ -26,8 +26,8 @@ bool CartellaDiTraduzione(const std::filesystem::directory_entry& voce)
 }  // namespace
 
 TTesto::TTesto(const std::filesystem::path& cartellaInstallazione, const std::vector<std::filesystem::path>& cartelle,
-               TFonteNote* nota, int lingua)
-    : Nota(nota), CartellaDati(cartellaInstallazione / "data")
+               TFonteNote* nota, int lingua, const TElencoFont* font)
+    : Formato(font), Nota(nota), CartellaDati(cartellaInstallazione / "data")
 {
     Lingua = lingua >= 0 && lingua <= 4 ? lingua : 0;
     CaricaNomiLibri(Lingua);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/formato.h"
 #include "engine/nomilibri.h"
 #include "engine/rifcodificato.h"
 
@@ -21,8 +22,9 @@ class TTesto {
 public:
     // Lists the translations of every folder of `cartelle` (the install folder, the user's folder)
     // and loads the book names of `lingua` from the "data" folder of `cartellaInstallazione`.
+    // `font` tells the output options which fonts are installed (none: no font counts as installed).
     TTesto(const std::filesystem::path& cartellaInstallazione, const std::vector<std::filesystem::path>& cartelle,
-           TFonteNote* nota, int lingua);
+           TFonteNote* nota, int lingua, const TElencoFont* font = nullptr);
     ~TTesto();
     TTesto(const TTesto&) = delete;
     TTesto& operator=(const TTesto&) = delete;
@@ -125,6 +127,8 @@ public:
     int TrovaVoce(const std::string& testo, int flag);
 
     // --- State ---
+    // The current output options.
+    TFormato Formato;
     TFonteNote* Nota;
     std::string CollezioneNote;
     bool ControlloAmbiguita = true;

@@ -1,0 +1,378 @@
+#include "engine/branoincorso.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/espressione.h"
+#include "engine/greco.h"
+#include "platform/text/case1252.h"
+
+namespace {
+
+constexpr char Vuoto5 = 5, Chiusa7 = 7, Chiusa8 = 8, Apre9 = 9, Chiude10 = 10, Vuoti11 = 11, Vuoto12 = 12,
+               Fine13 = 13, Titolo14 = 14, ACapo16 = 16;
+
+bool FinisceCon(std::string_view s, std::string_view fine) { return s.ends_with(fine); }
+bool ECifra(char c) { return c >= '0' && c <= '9'; }
+
+// Text from data goes into RTF as text: its backslashes and braces are escaped.
+std::string Escape(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        if (c == '\\' || c == '{' || c == '}') r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+void Trim(std::string& s) {
+    const auto primo = s.find_first_not_of(' ');
+    if (primo == std::string::npos) {
+        s.clear();
+        return;
+    }
+    s.erase(s.find_last_not_of(' ') + 1);
+    s.erase(0, primo);
+}
+
+void SostituisciTutti(std::string& s, std::string_view da, std::string_view a) {
+    for (std::size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
+}
+
+// The case flags: 1 or 4 the first letter, 2 the word (up to a "-"), 3 each part after a "-",
+// 6 up to the first letter after the first "-". Greek capitals write a first vowel's accent apart.
+std::string Capitali(const std::string& parola, char flag, int lingua) {
+    if (parola.empty()) return parola;
+    auto Maiuscolo = [lingua](std::string_view s) {
+        return lingua == LinguaGreco ? GrecoMaiuscolo(s, true) : platform::upper1252(s);
+    };
+    const auto trattino = parola.find('-');
+    switch (flag) {
+    case 1:
+    case 4:
+        return Maiuscolo(parola.substr(0, 1)) + parola.substr(1);
+    case 2:
+        if (trattino == std::string::npos) return Maiuscolo(parola);
+        return Maiuscolo(parola.substr(0, trattino)) + parola.substr(trattino);
+    case 3: {
+        std::string r = parola;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (i == 0 || r[i - 1] == '-') r.replace(i, 1, Maiuscolo(r.substr(i, 1)));
+        return r;
+    }
+    case 6: {
+        const std::size_t fine = trattino == std::string::npos ? 1 : std::min(trattino + 2, parola.size());
+        return Maiuscolo(parola.substr(0, fine)) + parola.substr(fine);
+    }
+    default:
+        return parola;
+    }
+}
+
+// Insertions into a word at a count of its own letters; a later one at the same place goes first.
+struct Inserimento {
+    std::size_t dopo;
+    std::string testo;
+};
+
+std::size_t Scostamento(unsigned char byte, std::size_t lunghezza) {
+    return byte < 32 ? 0 : std::min<std::size_t>(byte - 32, lunghezza);
+}
+
+std::string Componi(const std::string& parola, std::vector<Inserimento> inserimenti) {
+    std::stable_sort(inserimenti.begin(), inserimenti.end(),
+                     [](const Inserimento& a, const Inserimento& b) { return a.dopo < b.dopo; });
+    std::string r;
+    std::size_t da = 0;
+    for (auto i = inserimenti.begin(); i != inserimenti.end();) {
+        auto fine = i;
+        while (fine != inserimenti.end() && fine->dopo == i->dopo) ++fine;
+        r += Escape(std::string_view(parola).substr(da, i->dopo - da));
+        for (auto j = fine; j != i;) r += (--j)->testo;
+        da = i->dopo;
+        i = fine;
+    }
+    r += Escape(std::string_view(parola).substr(da));
+    return r;
+}
+
+}  // namespace
+
+bool TBranoInCorso::Evidenziata(const std::string& parola) const {
+    if (!op_.parole) return false;
+    const auto i = std::lower_bound(op_.parole->begin(), op_.parole->end(), parola, [](const std::string& a, const std::string& b) {
+        return platform::compareNoCase1252(a, b) < 0;
+    });
+    return i != op_.parole->end() && platform::equalNoCase1252(*i, parola);
+}
+
+std::string TBranoInCorso::EbraicoSenzaVocali(const std::string& parola) {
+    static constexpr std::string_view tenute = "0123456789Aa\x81" "bBgGdDhHwWzZjfFyY^+kK&*/lL!mM@nNsS[#pP$xXqQrR`cCvVtT";
+    static constexpr std::string_view minuscole = "BGDHWZFYKLMNSPXQRCVT";
+    std::string r;
+    for (char c : parola) {
+        if (tenute.find(c) == std::string_view::npos) continue;
+        if (minuscole.find(c) != std::string_view::npos)
+            c = static_cast<char>(c - 'A' + 'a');
+        else if (c == '\x81')
+            c = 'a';
+        else if (c == '+' || c == '*' || c == '&' || c == '/')
+            c = '^';
+        r += c;
+    }
+    return r;
+}
+
+std::string TBranoInCorso::TraslitteratoSenzaVocali(const std::string& parola) {
+    static constexpr std::string_view tenute = "0123456789\x92" "bgdhwzxtyklmns\x91" "ptqr\x9A";
+    std::string r;
+    for (char c : parola)
+        if (tenute.find(c) != std::string_view::npos) r += c;
+    return r;
+}
+
+std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
+    titolo = Escape(titolo);
+    SostituisciTutti(titolo, std::string_view(&ACapo16, 1), "\\par ");
+    SostituisciTutti(titolo, "$", op_.enfasi[3]);
+    for (auto i = titolo.find('%'); i != std::string::npos; i = titolo.find('%', i)) {
+        titolo.erase(i, 1);
+        while (i < titolo.size() && (ELetteraLingua(op_.lingua, titolo[i]) || ECifra(titolo[i]) || titolo[i] == '?' ||
+                                     titolo[i] == '-'))
+            ++i;
+        titolo.insert(i, op_.enfasi[4]);
+        i += op_.enfasi[4].size();
+    }
+    if (!titolo.empty() && ECifra(titolo[0])) titolo.insert(0, " ");
+    titolo = "\\par\\titolo1" + titolo + "\\titolo0\\par ";
+    if (!op_.aCapoFineRiga) titolo.insert(0, "\\par ");
+    return titolo;
+}
+
+// The word as written into the text, with the markers that stand inside it taken out of `p`.
+std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
+    if (op_.lingua == LinguaEbraico && !op_.ebraicoVocali) parola = EbraicoSenzaVocali(parola);
+    if (op_.lingua == LinguaEbraicoTraslitterato && !op_.ebraicoVocali) parola = TraslitteratoSenzaVocali(parola);
+
+    std::vector<Inserimento> inserimenti;
+    for (const auto& [segno, testo] : {std::pair{Chiusa8, "]"}, std::pair{Chiusa7, "["}}) {
+        const auto i = p.find(segno);
+        if (i == std::string::npos || i + 1 >= p.size()) continue;
+        inserimenti.push_back({Scostamento(p[i + 1], parola.size()), testo});
+        p.erase(i, 2);
+    }
+    auto segnoLibero = [&p](char segno) {
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (p[i] == segno && (i == 0 || (p[i - 1] != Apre9 && p[i - 1] != Chiude10))) return i;
+        return std::string::npos;
+    };
+    if (const auto i = segnoLibero('$'); i != std::string::npos) {
+        if (op_.testo != 3) versetto_ += op_.enfasi[3];
+        specialiAperte_ = true;
+        p.erase(i, 1);
+    }
+    if (const auto i = segnoLibero('%'); i != std::string::npos) {
+        chiudiDopo_ = true;
+        p.erase(i, 1);
+    }
+    if (!p.empty() && p[0] == Vuoto5) {
+        auto fine = p.find(Vuoto5, 1);
+        if (fine == std::string::npos) fine = p.size();
+        if (op_.testo != 3) versetto_ += p.substr(1, fine - 1);
+        p.erase(0, std::min(fine + 1, p.size()));
+    }
+    for (std::size_t i = 0; i + 1 < p.size();) {
+        if (p[i] != Apre9 && p[i] != Chiude10) {
+            ++i;
+            continue;
+        }
+        const std::size_t dopo = Scostamento(p[i + 1], parola.size());
+        if (p[i] == Apre9) {
+            inserimenti.push_back({dopo, op_.enfasi[3]});
+            specialiAperte_ = true;
+            if (i + 3 < p.size() && p[i + 2] == Chiude10 && p[i + 3] == p[i + 1]) {
+                p.erase(i + 2, 2);
+                chiudiDopo_ = true;
+            }
+        } else {
+            inserimenti.push_back({dopo, op_.enfasi[4]});
+            specialiAperte_ = false;
+        }
+        p.erase(i, 2);
+    }
+    if (!p.empty() && (p[0] == 1 || p[0] == 2 || p[0] == 3 || p[0] == 4 || p[0] == 6)) {
+        parola = Capitali(parola, p[0], op_.lingua);
+        p.erase(0, 1);
+    }
+    return Componi(parola, std::move(inserimenti));
+}
+
+bool TBranoInCorso::Token(std::string parola, std::string p, const std::function<std::string()>& titolo) {
+    fineCapitolo_ = false;
+    p = Escape(p);
+    const bool evidenziata = Evidenziata(parola);
+
+    if (const auto i = p.find(Titolo14); i != std::string::npos) {
+        const bool primaDellaParola = p.find(Vuoto5, i + 1) != std::string::npos;
+        const std::string testoTitolo = op_.titoliSezioni ? titolo() : std::string();
+        if (!testoTitolo.empty()) {
+            titolo_ = PreparaTitolo(testoTitolo);
+            if (!primaDellaParola) titoloDopo_ = true;
+            p.erase(i, 1);
+        } else if (!primaDellaParola) {
+            p[i] = ' ';
+        } else {
+            p.erase(i, 1);
+        }
+    }
+
+    std::string scritta = Parola(std::move(parola), p);
+    for (auto i = p.find(ACapo16); i != std::string::npos; i = p.find(ACapo16, i))
+        p.replace(i, 1, op_.aCapoFineRiga ? "\\par " : " ");
+    if (evidenziata) {
+        const bool spazio = !op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !scritta.empty() && ECifra(scritta[0]);
+        scritta = "{" + op_.evidenzia + (spazio ? " " : "") + scritta + "}";
+    }
+    if (op_.testo != 3) versetto_ += scritta;
+    if (chiudiDopo_) {
+        if (op_.testo != 3) versetto_ += op_.enfasi[4];
+        specialiAperte_ = false;
+        chiudiDopo_ = false;
+    }
+    if (p.find(Fine13) == std::string::npos) {
+        if (op_.testo != 3) versetto_ += p;
+        if (titoloDopo_) {
+            versetto_ += titolo_;
+            titolo_.clear();
+            titoloDopo_ = false;
+        }
+        return false;
+    }
+    FineVersetto(std::move(p));
+    return true;
+}
+
+void TBranoInCorso::FineVersetto(std::string p) {
+    const auto fine = p.find(Fine13);
+    fineCapitolo_ = fine + 1 < p.size() && p[fine + 1] == Fine13;
+    titoloDopo_ = false;
+    // What follows the verse end only marks the empty verses after it; the verse index says which
+    // verses are empty, so those marks are not needed here.
+    p.erase(fine);
+    std::erase_if(p, [](char c) { return c == Vuoti11 || c == Vuoto12; });
+    if (fineCapitolo_) {
+        if (op_.testo != 1 && op_.rifPosto != 3) p += "\\par";
+        if (op_.rifPosto != 3) p += "\\par";
+    }
+    if (op_.testo != 3) {
+        if (const auto i = p.find("\\par "); i != std::string::npos) p.insert(i, "\\nuovopar");
+        versetto_ += p;
+    }
+    if (specialiAperte_) {
+        if (op_.testo != 3) {
+            versetto_ += op_.enfasi[4];
+            if (!FinisceCon(versetto_, "\\par ")) versetto_ += ' ';
+        }
+        specialiAperte_ = false;
+    }
+}
+
+void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
+    versetto_ = "...";
+    if (specialiAperte_) {
+        if (op_.testo != 3) versetto_ += op_.enfasi[4] + " ";
+        specialiAperte_ = false;
+    }
+    ScriviVersetto(rif);
+}
+
+void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
+    if (op_.testo == 1) versetto_ += "\\par ";
+    if (op_.testo == 2) versetto_ += ' ';
+
+    std::string r = rif.testo;
+    if (!rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1) r = std::to_string(rif.versetto);
+    if (rif.conNota && !r.empty()) r = "\\ul1\\cf2 " + r + "\\cf0\\ul0 ";
+    if (op_.collegamenti && !r.empty()) r = "\\ul1\\cf1 " + r + "\\cf0\\ul0 ";
+    const std::string n = std::to_string(2 * op_.fontDimensione + 12);
+    if (!r.empty()) {
+        r = op_.enfasi[5] + r + op_.enfasi[6];
+        switch (op_.lingua) {
+        case LinguaGreco: r = "\\f2 " + r + "\\f3 "; break;
+        case LinguaMongolo: r = "\\f2 " + r + "\\f4 "; break;
+        case LinguaEbraico: r = "\\f2\\fs" + n + " " + r + "\\f5\\fs" + n + " "; break;
+        case LinguaRomeno: r = "\\f2 " + r + "\\f6 "; break;
+        default: break;
+        }
+    }
+
+    if (!titolo_.empty()) {
+        if (FinisceCon(uscita_, "\\par\\par")) uscita_.erase(uscita_.size() - 4);
+        if (FinisceCon(uscita_, "\\par\\par ")) uscita_.erase(uscita_.size() - 5);
+        if (FinisceCon(uscita_, "\\par  ")) uscita_.pop_back();
+        uscita_ += titolo_;
+        titolo_.clear();
+    }
+
+    if (op_.rifPosto == 3) {
+        if (versetto_.empty()) {
+            if (!FinisceCon(uscita_, " ")) uscita_ += ' ';
+            uscita_ += r;
+            if (!FinisceCon(r, "\\par ")) uscita_ += ' ';
+        } else {
+            if (uscita_.empty() && op_.lingua == LinguaEbraico) uscita_ = "\\f5\\fs" + n;
+            uscita_ += versetto_;
+            if (op_.testo == 1 && FinisceCon(uscita_, "\\par ")) uscita_.erase(uscita_.size() - 5);
+            if (!r.empty()) {
+                if (!FinisceCon(uscita_, " ")) uscita_ += ' ';
+                if (op_.lingua == LinguaEbraico)
+                    uscita_ += "\\f2\\fs" + n + " - ";
+                else if (op_.lingua == LinguaGreco || op_.lingua == LinguaMongolo || op_.lingua == LinguaRomeno)
+                    uscita_ += "\\f2 - ";
+                else
+                    uscita_ += "- ";
+                uscita_ += r;
+                if (!FinisceCon(r, "\\par ")) uscita_ += ' ';
+            }
+            if (op_.testo == 1)
+                uscita_ += "\\par ";
+            else if (!FinisceCon(uscita_, " "))
+                uscita_ += ' ';
+        }
+    } else {
+        const bool dueSpazi = FinisceCon(uscita_, "  ");
+        if (dueSpazi && !(!r.empty() && r[0] == '\\' && uscita_.size() >= 3 && ECifra(uscita_[uscita_.size() - 3])))
+            uscita_.pop_back();
+        if (op_.rifPosto == 2 && !FinisceCon(uscita_, "\\par") && !FinisceCon(uscita_, "\\par ")) uscita_ += "\\par ";
+        uscita_ += r;
+        if (!r.empty()) uscita_ += op_.rifPosto == 1 ? " " : "\\par ";
+        uscita_ += versetto_;
+    }
+    versetto_.clear();
+}
+
+std::string TBranoInCorso::Finisci(bool mantieniFineParagrafo) {
+    std::string s = std::move(uscita_);
+    uscita_.clear();
+    Trim(s);
+    if (!mantieniFineParagrafo) {
+        for (bool cambiato = true; cambiato;) {
+            cambiato = false;
+            while (FinisceCon(s, "\\par")) {
+                s.erase(s.size() - 4);
+                cambiato = true;
+            }
+            while (FinisceCon(s, "\\par \\i0")) {
+                s.erase(s.size() - 8, 5);
+                cambiato = true;
+            }
+        }
+        Trim(s);
+    }
+    while (s.size() > 3 && s.starts_with("\\par")) s.erase(0, 4);
+    SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
+    SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
+    Trim(s);
+    return (op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ") + s;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The output options one passage is written with, taken from the engine's TFormato and its
+// emphasis codes when the rendering starts.
+struct TOpzioniBrano {
+    int testo = 1;       // 1 a verse a line, 2 running paragraphs, 3 references only
+    int rifFormato = 1;  // 1 full, 2 abbreviated, 3 none
+    int rifPosto = 1;    // 1 before the text, 2 on the line above, 3 after it
+    int note = 1;        // 2: a verse with a note has its reference marked
+    bool titoliSezioni = true;
+    bool aCapoFineRiga = true;
+    bool ebraicoVocali = true;
+    int lingua = 0;      // the translation's language code
+    int fontDimensione = 10;
+    std::string enfasi[7];  // 1/2 on/off of searched words, 3/4 of special words, 5/6 of references
+    std::string evidenzia;  // code of the highlighted words, no final blank
+    const std::vector<std::string>* parole = nullptr;  // highlighted words, in TStringList order
+    bool collegamenti = false;  // references link to their context
+};
+
+// The reference of one verse as ScriviVersetto writes it.
+struct TRiferimentoVersetto {
+    std::string testo;        // the formatted reference; "x" for a book the translation lacks
+    int versetto = 0;
+    bool primoDelBrano = false;
+    bool conNota = false;      // the current note collection holds a note for it
+};
+
+// One passage being written: the tokens of its verses go in one by one, each finished verse is
+// laid out with its reference, and the finished output comes out as an RTF fragment.
+class TBranoInCorso {
+public:
+    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) {}
+
+    // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
+    // current verse's section title (raw text; "" when none). True when the token ends the verse.
+    bool Token(std::string parola, std::string punteggiatura, const std::function<std::string()>& titolo);
+    // True after the token that ended a verse when that verse also ended its chapter.
+    bool FineCapitolo() const { return fineCapitolo_; }
+    // A verse without text: "..." under its own reference.
+    void Vuoto(const TRiferimentoVersetto& rif);
+    // Lays the finished verse out under its reference.
+    void ScriviVersetto(const TRiferimentoVersetto& rif);
+    // The passage's RTF fragment.
+    std::string Finisci(bool mantieniFineParagrafo);
+
+    // The letters kept of a Hebrew word (and transliterated Hebrew) without vowel points.
+    static std::string EbraicoSenzaVocali(const std::string& parola);
+    static std::string TraslitteratoSenzaVocali(const std::string& parola);
+
+private:
+    std::string PreparaTitolo(std::string titolo) const;
+    std::string Parola(std::string parola, std::string& p);
+    void FineVersetto(std::string p);
+    bool Evidenziata(const std::string& parola) const;
+
+    const TOpzioniBrano& op_;
+    std::string versetto_;
+    std::string uscita_;
+    std::string titolo_;
+    bool specialiAperte_ = false;
+    bool chiudiDopo_ = false;
+    bool titoloDopo_ = false;
+    bool fineCapitolo_ = false;
+};

@@ -1,0 +1,417 @@
+#include "engine/espressione.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/case1252.h"
+
+namespace {
+
+using u8 = unsigned char;
+
+bool EAscii(u8 c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ECifra(u8 c) { return c >= '0' && c <= '9'; }
+bool ELetteraAnsi(u8 c) { return EAscii(c) || (c >= 192 && c != 215 && c != 247); }
+bool In(std::string_view insieme, u8 c) { return insieme.find(static_cast<char>(c)) != std::string_view::npos; }
+
+// The Hebrew font's alphabet, in its collation order.
+constexpr std::array<u8, 144> AlfabetoEbraico = {
+    0x41, 0x61, 0x81, 0x62, 0x42, 0x67, 0x47, 0x64, 0x44, 0x68, 0x48, 0x77, 0x57, 0x7A, 0x5A, 0x6A, 0x66, 0x46,
+    0x79, 0x59, 0x5E, 0x2B, 0x6B, 0x4B, 0x26, 0x2A, 0x2F, 0x6C, 0x4C, 0x21, 0x6D, 0x4D, 0x40, 0x6E, 0x4E, 0x73,
+    0x53, 0x5B, 0x23, 0x70, 0x50, 0x24, 0x78, 0x58, 0x71, 0x51, 0x72, 0x52, 0x63, 0x60, 0x43, 0x76, 0x56, 0x74,
+    0x54, 0x22, 0x27, 0xBE, 0x2C, 0x3A, 0x3B, 0x3C, 0x3E, 0x3F, 0x45, 0x49, 0x4F, 0x55, 0x5D, 0x65, 0x69, 0x6F,
+    0x75, 0x7D, 0x80, 0x85, 0x86, 0x9E, 0xAB, 0xAC, 0xB2, 0xBF, 0xC9, 0xD2, 0x25, 0x3D, 0x4A, 0x5C, 0x7C, 0x7E,
+    0x83, 0x8D, 0x8E, 0x8F, 0x90, 0x99, 0x9F, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xAA, 0xAE, 0xAF, 0xB0, 0xB1,
+    0xB5, 0xB8, 0xB9, 0xBB, 0xBC, 0xC1, 0xC5, 0xC7, 0xC8, 0xD0, 0xD3, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE,
+    0xDF, 0xE0, 0xE1, 0xE8, 0xE9, 0xEB, 0xEF, 0xF0, 0xF2, 0xF6, 0xFB, 0x87, 0x88, 0x89, 0x8A, 0x9A, 0xCA, 0xFD};
+
+bool ELetteraEbraica(u8 c) {
+    for (u8 l : AlfabetoEbraico)
+        if (l == c) return true;
+    return false;
+}
+
+constexpr TOperatori OperatoriNormali{'(', ')', '[', ']', '*', '#', ':', '/', '\\', '|', '~', '\'', 0x91, 0x92, '-'};
+constexpr TOperatori OperatoriEbraici{0x84, 0x96, 0xD5, 0xC0, 0xA8, -1, 0xD4, 0xD6, -1, '{', 0xF4, -1, -1, -1, 'A'};
+
+void Trim(std::string& s) {
+    const auto primo = s.find_first_not_of(' ');
+    if (primo == std::string::npos) {
+        s.clear();
+        return;
+    }
+    s = s.substr(primo, s.find_last_not_of(' ') - primo + 1);
+}
+
+// The keyboard of Mongolian translations types the operators on other keys.
+int ControllaMongolo(std::string& e) {
+    static constexpr std::string_view da = "()\"?><:+}{_0|`5!1#$%^&*";
+    static constexpr std::string_view a = "~|'/.,;=][-*():12456789";
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const auto k = da.find(e[i]);
+        if (k != std::string_view::npos)
+            e[i] = a[k];
+        else if (e[i] == ' ' && i > 0)
+            e[i] = '0';
+    }
+    e = platform::lower1252(e);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const u8 c = e[i];
+        if (!ELetteraLingua(LinguaMongolo, c) && !In("'()*,-./0123456789:;=[]|~", c))
+            return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+    }
+    return qrlRicercaErroreNessuno;
+}
+
+int ControllaRomeno(std::string& e) {
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (e[i] == '*')
+            e[i] = '+';
+        else if (e[i] == '[')
+            e[i] = '*';
+        else if (e[i] == ' ' && i > 0)
+            e[i] = '0';
+    }
+    e = platform::lower1252(e);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const u8 c = e[i];
+        const bool ammesso = c < 0x80 || c >= 0xBE || c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A ||
+                             (c >= 0x9C && c <= 0x9F) || c == 0xAA || c == 0xAF || c == 0xB0 || c == 0xB9 ||
+                             c == 0xBA || c == 0xBC;
+        if (!ammesso) return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+    }
+    return qrlRicercaErroreNessuno;
+}
+
+bool OperatoreEbraico(u8 c) { return In("\x84\x96\xD5\xC0{\xD4\xA8\xD6\xF4", c) || ECifra(c); }
+
+// Hebrew is first checked for characters of its own keyboard; blanks next to operators go.
+int ControllaEbraicoPrima(std::string& e) {
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const u8 c = e[i];
+        if (!ELetteraLingua(LinguaEbraico, c) && c != ' ' && !OperatoreEbraico(c))
+            return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+    }
+    for (std::size_t i = 1; i < e.size();) {
+        const bool accanto = OperatoreEbraico(e[i - 1]) || (i + 1 < e.size() && OperatoreEbraico(e[i + 1]));
+        if (e[i] == ' ' && accanto)
+            e.erase(i, 1);
+        else
+            ++i;
+    }
+    return qrlRicercaErroreNessuno;
+}
+
+// A blank between operands is the distance 0; any other blank is layout and goes.
+void TogliSpaziSuperflui(std::string& e, int lingua) {
+    auto termine = [lingua](u8 c) { return (c >= 0x61 && c <= 0x7F) || c == '\'' || c == '-' || ELetteraLingua(lingua, c); };
+    for (std::size_t i = 1; i < e.size();) {
+        if (e[i] != ' ') {
+            ++i;
+            continue;
+        }
+        const u8 prima = e[i - 1];
+        const u8 dopo = i + 1 < e.size() ? static_cast<u8>(e[i + 1]) : 0;
+        const bool primaTermine = (termine(prima) || prima == ']' || prima == ')') && !In("~|:", prima);
+        const bool dopoTermine = (termine(dopo) || dopo == '(' || dopo == '[') && !In(":|~", dopo);
+        if (primaTermine && dopoTermine)
+            ++i;
+        else
+            e.erase(i, 1);
+    }
+}
+
+// The scan of the normalised expression: inserts the implicit zeros, wraps alternatives and
+// negations inside phrases and records the faults it meets.
+class Scansione {
+public:
+    Scansione(std::string& e, int lingua) : e_(e), lingua_(lingua), op_(TOperatori::Di(lingua)) {}
+
+    void Esegui() {
+        if (e_.empty()) return;
+        Primo(e_[0]);
+        for (k_ = 1; k_ < e_.size(); ++k_) Passo();
+    }
+
+    int errore = 0;
+    int aperte = 0, chiuse = 0, profondita = 0;
+    bool flagParentesi = false, flagQuadre = false;
+
+private:
+    bool Lettera(u8 c) const { return ELetteraLingua(lingua_, c); }
+    static bool E(u8 c, int ruolo) { return ruolo >= 0 && c == ruolo; }
+    bool Prefisso(u8 c) const {
+        return E(c, op_.barra) || E(c, op_.barraInversa) || E(c, op_.stella) || E(c, op_.cancelletto);
+    }
+    void Errore() { errore = static_cast<int>(k_) + 1; }
+    void InserisciZero() {
+        e_.insert(k_, 1, '0');
+        ++k_;
+    }
+    bool Fine(u8 c) const { return E(c, op_.chiudiFrase) || ECifra(c) || E(c, op_.duePunti); }
+    bool Inizio(u8 c) const { return E(c, op_.apriFrase) || ECifra(c) || E(c, op_.duePunti); }
+
+    void Primo(u8 c) {
+        k_ = 0;
+        if (E(c, op_.apri)) ++aperte;
+        if (E(c, op_.apriFrase)) ++profondita;
+        const bool ammesso = E(c, op_.apri) || E(c, op_.apriFrase) || Lettera(c) || E(c, op_.apostrofo) ||
+                             E(c, op_.virgolettaSinistra) || E(c, op_.virgolettaDestra) || Prefisso(c);
+        if (!ammesso) Errore();
+    }
+
+    void Passo() {
+        const u8 c = e_[k_];
+        const u8 p = e_[k_ - 1];
+        if (c == ' ') {
+            e_[k_] = '0';
+        } else if (E(c, op_.trattino) || E(c, op_.apostrofo)) {
+            if (!Lettera(p)) Errore();
+        } else if (Prefisso(c)) {
+            if (Prefisso(p))
+                Errore();
+            else if (!(E(p, op_.o) || E(p, op_.duePunti) || E(p, op_.non) || ECifra(p) || E(p, op_.apri) ||
+                       E(p, op_.apriFrase)))
+                InserisciZero();
+        } else if (E(c, op_.apri)) {
+            ++aperte;
+            if (profondita > 0 && aperte > 1) flagQuadre = true;
+            if (Prefisso(p) || E(p, op_.duePunti))
+                Errore();
+            else if (!(E(p, op_.o) || E(p, op_.non) || E(p, op_.apri) || E(p, op_.apriFrase) || ECifra(p)))
+                InserisciZero();
+        } else if (E(c, op_.chiudi)) {
+            ++chiuse;
+            if (chiuse > aperte) flagParentesi = true;
+            const auto s = static_cast<signed char>(p);
+            const bool traBarraEDuePunti = s >= static_cast<signed char>(op_.barra) &&
+                                           s <= static_cast<signed char>(op_.duePunti);
+            if (traBarraEDuePunti || E(p, op_.o) || Prefisso(p) || E(p, op_.non)) Errore();
+        } else if (E(c, op_.apriFrase)) {
+            ++profondita;
+            if (profondita > 1) flagQuadre = true;
+            if (Prefisso(p) || E(p, op_.duePunti))
+                Errore();
+            else if (!(E(p, op_.o) || E(p, op_.non) || ECifra(p)))
+                InserisciZero();
+        } else if (E(c, op_.chiudiFrase)) {
+            --profondita;
+            if (profondita < 0) flagQuadre = true;
+            if (chiuse < aperte) flagParentesi = true;
+            if (ECifra(p) || E(p, op_.duePunti) || E(p, op_.o) || Prefisso(p) || E(p, op_.non)) Errore();
+        } else if (E(c, op_.o) || ECifra(c)) {
+            if (!(E(p, op_.chiudi) || E(p, op_.chiudiFrase) || Lettera(p))) Errore();
+            if (E(c, op_.o) && profondita == 1) AvvolgiAlternative();
+        } else if (E(c, op_.duePunti)) {
+            if (!((E(p, op_.chiudi) || Lettera(p)) && profondita != 0)) Errore();
+        } else if (E(c, op_.non)) {
+            Non(p);
+        } else if (Lettera(c) || E(c, op_.virgolettaSinistra) || E(c, op_.virgolettaDestra)) {
+            if (E(p, op_.chiudi) || E(p, op_.chiudiFrase)) InserisciZero();
+        } else {
+            Errore();
+        }
+    }
+
+    void Non(u8 p) {
+        if (E(p, op_.apri) || E(p, op_.apriFrase) || E(p, op_.duePunti) || E(p, op_.o) || E(p, op_.non) ||
+            Prefisso(p) || (profondita == 1 && aperte > 0)) {
+            Errore();
+            return;
+        }
+        if (E(p, op_.chiudi) || Lettera(p) || static_cast<signed char>(p) > static_cast<signed char>(op_.chiudiFrase))
+            InserisciZero();
+        if (profondita == 1) AvvolgiNegato();
+    }
+
+    // [a b|c] → [a0(b|c)]: the alternatives of one place in a phrase become a group.
+    void AvvolgiAlternative() {
+        std::size_t avanti = k_ + 1;
+        while (avanti < e_.size() && !Fine(e_[avanti])) ++avanti;
+        e_.insert(avanti, 1, static_cast<char>(op_.chiudi));
+        std::size_t indietro = k_;
+        while (indietro > 0 && !Inizio(e_[indietro - 1])) --indietro;
+        e_.insert(indietro, 1, static_cast<char>(op_.apri));
+        ++aperte;
+        ++k_;
+    }
+
+    // [a ~b] → [a0~(b)]: the negated words of a phrase become a group.
+    void AvvolgiNegato() {
+        if (k_ + 1 >= e_.size()) return;
+        const u8 dopo = e_[k_ + 1];
+        const bool termine = Lettera(dopo) || E(dopo, op_.cancelletto) || E(dopo, op_.barra) ||
+                             E(dopo, op_.barraInversa) || (op_.stella >= 0 && dopo < op_.stella);
+        if (!termine) return;
+        e_.insert(k_ + 1, 1, static_cast<char>(op_.apri));
+        std::size_t avanti = k_ + 2;
+        while (avanti < e_.size() && !Fine(e_[avanti])) ++avanti;
+        e_.insert(avanti, 1, static_cast<char>(op_.chiudi));
+    }
+
+    std::string& e_;
+    int lingua_;
+    const TOperatori& op_;
+    std::size_t k_ = 0;
+};
+
+std::vector<std::string> Dividi(const std::string& parole) {
+    std::vector<std::string> elenco;
+    std::size_t inizio = 0;
+    while (inizio < parole.size()) {
+        auto fine = parole.find(' ', inizio);
+        if (fine == std::string::npos) fine = parole.size();
+        if (fine > inizio) elenco.push_back(parole.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return elenco;
+}
+
+bool StessaChiave(int confronto) { return confronto >= -1 && confronto <= 1; }
+
+// The words that begin with `termine`, found by their key from the first candidate on.
+std::vector<std::string> ParoleCheIniziano(const std::string& termine, TLessicoEspressione& lessico) {
+    const int n = lessico.nParole();
+    if (n < 1) return {};
+    auto confronta = [&](int i) { return lessico.ConfrontaVoci(lessico.Vocaro(i).substr(0, termine.size()), termine); };
+    int candidato = 1;
+    if (!StessaChiave(confronta(1))) {
+        if (confronta(n) == -2) return {};
+        int basso = 1, alto = n;
+        while (alto - basso > 1) {
+            const int medio = (basso + alto) / 2;
+            if (confronta(medio) == -2)
+                basso = medio;
+            else
+                alto = medio;
+        }
+        candidato = alto;
+    }
+    std::vector<std::string> parole;
+    for (int i = candidato; i <= n && StessaChiave(confronta(i)); ++i) parole.push_back(lessico.Vocaro(i));
+    return parole;
+}
+
+std::vector<std::string> ParoleCheContengono(const std::string& termine, TLessicoEspressione& lessico) {
+    std::vector<std::string> parole;
+    const int n = lessico.nParole();
+    for (int i = 1; i <= n; ++i) {
+        std::string parola = lessico.Vocaro(i);
+        if (parola.find(termine) != std::string::npos) parole.push_back(std::move(parola));
+    }
+    return parole;
+}
+
+// Replaces each prefix operator and its term by the group of the words it stands for.
+void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
+    const TOperatori& op = TOperatori::Di(lingua);
+    auto e_ = [](u8 c, int ruolo) { return ruolo >= 0 && c == ruolo; };
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
+        const u8 c = e[k];
+        if (!(e_(c, op.barraInversa) || e_(c, op.barra) || e_(c, op.stella) || e_(c, op.cancelletto))) continue;
+        const std::string termine = TermineDa(lingua, e, k + 1);
+        std::vector<std::string> parole;
+        if (e_(c, op.barraInversa))
+            parole = Dividi(lessico.ParoleDiRadice(lessico.RadiceDiVocaro(termine)));
+        else if (e_(c, op.barra))
+            parole = Dividi(lessico.ParoleDiRadice(termine));
+        else if (e_(c, op.stella))
+            parole = ParoleCheIniziano(termine, lessico);
+        else
+            parole = ParoleCheContengono(termine, lessico);
+        std::string gruppo(1, static_cast<char>(op.apri));
+        for (std::size_t i = 0; i < parole.size(); ++i) {
+            if (i > 0) gruppo += static_cast<char>(op.o);
+            gruppo += parole[i];
+        }
+        gruppo += static_cast<char>(op.chiudi);
+        e.replace(k, 1 + termine.size(), gruppo);
+        k += gruppo.size() - 1;
+    }
+}
+
+}  // namespace
+
+const TOperatori& TOperatori::Di(int lingua) { return lingua == LinguaEbraico ? OperatoriEbraici : OperatoriNormali; }
+
+bool ELetteraLingua(int lingua, unsigned char c) {
+    switch (lingua) {
+    case LinguaEbraicoTraslitterato:
+        return EAscii(c) || c == '-' || In("\x91\x92\x9A\xE2\xE4\xE6\xEA\xEB\xF4\xF6", c);
+    case LinguaGrecoTraslitterato:
+        return ELetteraAnsi(c) || c == '\'';
+    case LinguaEbraico:
+        return ELetteraEbraica(c);
+    case LinguaGreco:
+        return EAscii(c) || c == '\'' || (c >= 131 && c <= 144) || (c >= 147 && c <= 253 && c != 160 && c != 196);
+    case LinguaMongolo:
+        return EAscii(c) || In("',-./;=[]", c);
+    default:
+        return ELetteraAnsi(c);
+    }
+}
+
+std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione) {
+    if (posizione >= testo.size()) return {};
+    auto prende = [&](u8 c) {
+        if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
+        if (lingua == LinguaRomeno) return ELetteraLingua(lingua, c) || c == '+';
+        return ELetteraLingua(lingua, c) || c == '-' || c == '\'';
+    };
+    const bool cifre = lingua != LinguaEbraico && lingua != LinguaMongolo && lingua != LinguaRomeno &&
+                       ECifra(testo[posizione]);
+    std::size_t fine = posizione;
+    while (fine < testo.size() && (cifre ? ECifra(testo[fine]) : prende(testo[fine]))) ++fine;
+    return std::string(testo.substr(posizione, fine - posizione));
+}
+
+int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessico) {
+    Trim(e);
+    if (e.empty()) return qrlRicercaErroreEspressioneVuota;
+    if (lingua == LinguaMongolo) return ControllaMongolo(e);
+    if (lingua == LinguaEbraico) {
+        const int stato = ControllaEbraicoPrima(e);
+        if (stato != qrlRicercaErroreNessuno) return stato;
+    }
+    if (lingua == LinguaRomeno) return ControllaRomeno(e);
+
+    e = lessico.NormalizzaVoce(e);
+    if (e.empty()) return qrlRicercaErroreEspressioneVuota;
+    if (lingua == LinguaItaliano) {
+        for (std::size_t i = 0; i + 1 < e.size(); ++i)
+            if (e[i] == '\'' && ELetteraAnsi(e[i + 1])) e.insert(i + 1, 1, ' ');
+    }
+    if (lingua != LinguaGreco)
+        for (char& c : e)
+            if (static_cast<u8>(c) == 0xA0) c = ' ';
+    if (lingua != LinguaEbraico) {
+        for (char& c : e) {
+            if (c == '^') c = '~';
+            if (c == '!') c = '|';
+        }
+        TogliSpaziSuperflui(e, lingua);
+    }
+
+    Scansione scansione(e, lingua);
+    scansione.Esegui();
+    const bool espandi = scansione.errore == 0 && !scansione.flagParentesi && !scansione.flagQuadre;
+    if (espandi) EspandiPrefissi(e, lingua, lessico);
+
+    // An expression must end on a term or a close; the pass that skipped the expansion stopped one
+    // character short, and that is the character it looked at last.
+    int errore = scansione.errore;
+    const TOperatori& op = TOperatori::Di(lingua);
+    const std::size_t ultimo = espandi ? e.size() - 1 : e.size() - 2;
+    const bool fineBuona = ultimo < e.size() && [&](u8 c) {
+        auto is = [c](int ruolo) { return ruolo >= 0 && c == ruolo; };
+        return is(op.chiudi) || is(op.chiudiFrase) || is(op.trattino) || is(op.apostrofo) || ELetteraLingua(lingua, c);
+    }(e[ultimo]);
+    if (errore == 0 && !fineBuona) errore = static_cast<int>(e.size());
+
+    bool parentesi = scansione.flagParentesi || scansione.aperte != scansione.chiuse;
+    const bool quadre = scansione.flagQuadre || scansione.profondita == 1;
+    if (quadre) parentesi = false;
+    if (errore > 0) return qrlRicercaErroreSintassi + errore;
+    return 2 * quadre + parentesi;
+}

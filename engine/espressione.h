@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Outcome of checking a search expression (the values scripts see).
+enum RicercaErrore {
+    qrlRicercaErroreNessuno = 0,
+    qrlRicercaErroreParentesi = 1,
+    qrlRicercaErroreParentesiQuadrate = 2,
+    qrlRicercaErroreEspressioneVuota = 3,
+    qrlRicercaErroreRiferimento = 4,
+    qrlRicercaErroreSintassi = 100,  // plus the 1-based position of the fault in the normalised text
+};
+
+// What checking an expression needs of the current translation's lexicon: its normalisation and
+// the word lists the prefix operators expand into.
+class TLessicoEspressione {
+public:
+    virtual ~TLessicoEspressione() = default;
+    virtual std::string NormalizzaVoce(const std::string& voce) = 0;
+    virtual int nParole() = 0;
+    virtual std::string Vocaro(int n) = 0;
+    virtual int ConfrontaVoci(const std::string& a, const std::string& b) = 0;
+    virtual std::string RadiceDiVocaro(const std::string& parola) = 0;
+    // The words of a root separated by one blank.
+    virtual std::string ParoleDiRadice(const std::string& radice) = 0;
+};
+
+// The characters that play each operator role. Hebrew translations use bytes of their font, since
+// the ASCII operators are letters there; a role Hebrew lacks is -1.
+struct TOperatori {
+    int apri, chiudi, apriFrase, chiudiFrase, stella, cancelletto, duePunti, barra, barraInversa, o,
+        non, apostrofo, virgolettaSinistra, virgolettaDestra, trattino;
+
+    static const TOperatori& Di(int lingua);
+};
+
+inline constexpr int LinguaItaliano = 0;
+inline constexpr int LinguaEbraicoTraslitterato = 10;
+inline constexpr int LinguaGrecoTraslitterato = 11;
+inline constexpr int LinguaEbraico = 100;
+inline constexpr int LinguaGreco = 101;
+inline constexpr int LinguaMongolo = 110;
+inline constexpr int LinguaRomeno = 111;
+
+// A letter of the language `lingua` (a translation's language code).
+bool ELetteraLingua(int lingua, unsigned char c);
+
+// The term that starts after the first `posizione` characters of `testo`.
+std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione);
+
+// Normalises `espressione` in place (the form the evaluation reads) and returns a RicercaErrore
+// value; the normalised text is meaningful only with 0.
+int ControllaEspressione(std::string& espressione, int lingua, TLessicoEspressione& lessico);

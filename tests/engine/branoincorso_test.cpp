@@ -1,0 +1,139 @@
+#include "engine/branoincorso.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TOpzioniBrano Opzioni() {
+    TOpzioniBrano op;
+    op.enfasi[3] = "\\i1 ";
+    op.enfasi[4] = "\\i0 ";
+    op.enfasi[5] = "\\b1 ";
+    op.enfasi[6] = "\\b0 ";
+    return op;
+}
+
+std::string NessunTitolo() { return ""; }
+
+// Writes one verse of tokens (word, punctuation) under the reference "R 1:1" and gives the fragment.
+std::string Versetto(const TOpzioniBrano& op, const std::vector<std::pair<std::string, std::string>>& token,
+                     std::string titolo = "") {
+    TBranoInCorso brano(op);
+    for (const auto& [parola, p] : token) brano.Token(parola, p, [&] { return titolo; });
+    brano.ScriviVersetto({"R 1:1", 1, true, false});
+    return brano.Finisci(false);
+}
+
+TEST(BranoInCorso, ParolaConRiferimentoPrima) {
+    EXPECT_EQ(Versetto(Opzioni(), {{"in", "\x01 "}, {"principio", ".\r"}}),
+              "\\pard\\plain\\f2 \\b1 R 1:1\\b0  In principio.");
+}
+
+TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
+    struct Caso {
+        std::string parola, p, atteso;
+    } casi[] = {
+        // Special words opening after four letters and closing after the word.
+        {"abcdefg", "\x09$%\r", "abcd\\i1 efg\\i0"},
+        // Opening and closing inside the same word count the word's own letters.
+        {"abcdefg", "\x09\x22\x0A\x25\r", "ab\\i1 cde\\i0 fg"},
+        {"abc", "\x09\x21\x0A\x21\r", "a\\i1 bc\\i0"},
+        {"abc", "$ \r", "\\i1 abc \\i0"},
+        {"abcdef", "\x07\x21\x08\x24\r", "a[bcd]ef"},
+        // Offsets out of the word are held to it.
+        {"abc", "\x09\x7F\r", "abc\\i1 \\i0"},
+        {"abc", "\x07\x05\r", "[abc"},
+        {"dio", "\x01\r", "Dio"},
+        {"ab-cd", "\x02\r", "AB-cd"},
+        {"ab-cd-ef", "\x03\r", "Ab-Cd-Ef"},
+        {"ab-cd", "\x06\r", "AB-Cd"},
+        {"abc", "\x06\r", "Abc"},
+        {"abc", "\x05\xAB\x05\x01, \r", "\xAB" "Abc,"},
+        // Text from data never becomes RTF control words.
+        {"a}b", "{\\par}\r", "a\\}b\\{\\\\par\\}"},
+    };
+    TOpzioniBrano op = Opzioni();
+    op.enfasi[5] = op.enfasi[6] = "";
+    for (const auto& c : casi)
+        EXPECT_EQ(Versetto(op, {{c.parola, c.p}}), "\\pard\\plain\\f2 R 1:1 " + c.atteso) << c.parola;
+}
+
+TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali) {
+    TOpzioniBrano op = Opzioni();
+    op.enfasi[5] = op.enfasi[6] = "";
+    EXPECT_EQ(Versetto(op, {{"a", "\x0E\r"}}, "Il {nuovo} $Re% e"),
+              "\\pard\\plain\\f2 \\titolo1Il \\{nuovo\\} \\i1 Re\\i0  e\\titolo0\\par R 1:1 a");
+    op.titoliSezioni = false;
+    EXPECT_EQ(Versetto(op, {{"a", "\x0E\r"}}, "Titolo"), "\\pard\\plain\\f2 R 1:1 a");
+}
+
+TEST(BranoInCorso, FineDiCapitoloEVersettiVuoti) {
+    TOpzioniBrano op = Opzioni();
+    op.enfasi[5] = op.enfasi[6] = "";
+    TBranoInCorso brano(op);
+    EXPECT_TRUE(brano.Token("a", ".\r\r\x0B\x0B", NessunTitolo));
+    EXPECT_TRUE(brano.FineCapitolo());
+    brano.ScriviVersetto({"R 1:1", 1, true, false});
+    brano.Vuoto({"R 2:1", 1, false, false});
+    EXPECT_FALSE(brano.Token("b", " ", NessunTitolo));
+    EXPECT_TRUE(brano.Token("c", "\r", NessunTitolo));
+    EXPECT_FALSE(brano.FineCapitolo());
+    brano.ScriviVersetto({"R 2:2", 2, false, false});
+    EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 R 1:1 a.\\par\\par R 2:1 ...\\par R 2:2 b c");
+}
+
+TEST(BranoInCorso, PostoDelRiferimento) {
+    struct Caso {
+        int testo, rifFormato, rifPosto;
+        std::string atteso;
+    } casi[] = {
+        {1, 1, 1, "R 1:1 a.\\par R 1:2 b."},
+        {2, 1, 1, "R 1:1 a. R 1:2 b."},
+        {1, 2, 1, "R 1:1 a.\\par 2 b."},
+        {1, 1, 2, "R 1:1\\par a.\\par R 1:2\\par b."},
+        {1, 1, 3, "a. - R 1:1 \\par b. - R 1:2"},
+        {2, 1, 3, "a. - R 1:1 b. - R 1:2"},
+        {3, 1, 1, "R 1:1 R 1:2"},
+        {3, 1, 3, "R 1:1 R 1:2"},
+    };
+    for (const auto& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.enfasi[5] = op.enfasi[6] = "";
+        op.testo = c.testo;
+        op.rifFormato = c.rifFormato;
+        op.rifPosto = c.rifPosto;
+        TBranoInCorso brano(op);
+        brano.Token("a", ".\r", NessunTitolo);
+        brano.ScriviVersetto({"R 1:1", 1, true, false});
+        brano.Token("b", ".\r", NessunTitolo);
+        brano.ScriviVersetto({"R 1:2", 2, false, false});
+        EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 " + c.atteso)
+            << c.testo << " " << c.rifFormato << " " << c.rifPosto;
+    }
+}
+
+TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
+    TOpzioniBrano op = Opzioni();
+    op.enfasi[5] = op.enfasi[6] = "";
+    const std::vector<std::string> parole = {"Alfa", "beta"};
+    op.parole = &parole;
+    op.evidenzia = "\\ul1";
+    op.collegamenti = true;
+    TBranoInCorso brano(op);
+    brano.Token("alfa", " ", NessunTitolo);
+    brano.Token("gamma", " ", NessunTitolo);
+    brano.Token("beta", "\r", NessunTitolo);
+    brano.ScriviVersetto({"R 1:1", 1, true, true});
+    EXPECT_EQ(brano.Finisci(false),
+              "\\pard\\plain\\f2 \\ul1\\cf1 \\ul1\\cf2 R 1:1\\cf0\\ul0 \\cf0\\ul0  {\\ul1alfa} gamma {\\ul1beta}");
+}
+
+TEST(BranoInCorso, EbraicoSenzaVocali) {
+    EXPECT_EQ(TBranoInCorso::EbraicoSenzaVocali("B:R\x81'+*&/%"), "bra^^^^");
+    EXPECT_EQ(TBranoInCorso::TraslitteratoSenzaVocali("b\xE2r\x92\xEA" "a"), "br\x92");
+}
+
+}  // namespace

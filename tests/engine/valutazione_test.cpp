@@ -1,0 +1,120 @@
+#include "engine/valutazione.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/espressione.h"
+
+namespace {
+
+// A word index over verses given as text: verse i + 1 is testi[i].
+class IndiceDiProva : public TIndiceRicerca {
+public:
+    explicit IndiceDiProva(const std::vector<std::string>& testi) {
+        std::map<std::string, std::vector<int>> posti;
+        for (std::size_t v = 0; v < testi.size(); ++v) {
+            std::istringstream parole(testi[v]);
+            for (std::string p; parole >> p;) posti[p].push_back(static_cast<int>(v) + 1);
+        }
+        for (auto& [parola, elenco] : posti) {
+            parole_.push_back(parola);
+            posti_.push_back(elenco);
+        }
+        for (const auto& testo : testi) {
+            std::istringstream parole(testo);
+            std::vector<int> numeri;
+            for (std::string p; parole >> p;) numeri.push_back(TrovaVocaro(p));
+            versetti_.push_back(numeri);
+        }
+    }
+    int TrovaVocaro(const std::string& termine) override {
+        const auto i = std::find(parole_.begin(), parole_.end(), termine);
+        return i == parole_.end() ? -1 : static_cast<int>(i - parole_.begin()) + 1;
+    }
+    std::vector<int> Posti(int parola) override { return posti_.at(parola - 1); }
+    std::vector<int> ParoleDelVersetto(int versetto) override {
+        ++letture;
+        return versetti_.at(versetto - 1);
+    }
+    int letture = 0;
+
+private:
+    std::vector<std::string> parole_;
+    std::vector<std::vector<int>> posti_;
+    std::vector<std::vector<int>> versetti_;
+};
+
+const std::vector<std::string> Testo = {
+    "a x a b",  // 1
+    "c",        // 2
+    "a",        // 3: a chapter's last verse
+    "b",        // 4: the next chapter's first verse
+    "a b c",    // 5
+    "c d",      // 6
+    "b a",      // 7
+    "a z z b",  // 8
+    "d",        // 9
+    "d",        // 10
+    "d",        // 11
+    "a d",      // 12
+    "a c",      // 13
+};
+
+struct Caso {
+    std::string espressione;
+    std::vector<int> attesi;
+};
+
+class Valutazione : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Valutazione, Colpi) {
+    IndiceDiProva indice(Testo);
+    std::vector<std::string> cercate;
+    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, cercate), GetParam().attesi)
+        << GetParam().espressione;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, Valutazione,
+    ::testing::Values(Caso{"a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0b", {1, 1, 5, 7, 8}},
+                      Caso{"a1b", {1, 1, 3, 5, 7, 8}}, Caso{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      Caso{"a2~b", {12, 13}}, Caso{"a0~b", {3, 12, 13}}, Caso{"(a|d)0c", {5, 6, 13}},
+                      Caso{"a0(b|c)", {1, 1, 5, 7, 8, 13}}, Caso{"nessuna", {}}, Caso{"a0nessuna", {}},
+                      // Phrases: the words in order inside one verse.
+                      Caso{"[a0b]", {1, 5}}, Caso{"[a:b]", {1, 1, 5, 8}}, Caso{"[a2b]", {1, 1, 5, 8}},
+                      Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}},
+                      Caso{"[b0a]", {7}}, Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}},
+                      Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
+                      // Texts only the character-set check lets through: evaluation still ends.
+                      Caso{"(a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"[a0b", {1, 5}}, Caso{"\x91" "a", {1, 1, 3, 5, 7, 8, 12, 13}},
+                      Caso{"a)", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}}));
+
+TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
+    IndiceDiProva indice(Testo);
+    std::vector<std::string> cercate;
+    EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, cercate), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, cercate), (std::vector<int>{1, 1, 13}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{9, 11}}, indice, cercate), (std::vector<int>{}));
+    EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, cercate), (std::vector<int>{4}));
+}
+
+TEST(Valutazione, RegistraLeParoleTrovate) {
+    IndiceDiProva indice(Testo);
+    std::vector<std::string> cercate;
+    ValutaEspressione("[a0nessuna]|c", 1, {}, indice, cercate);
+    EXPECT_EQ(cercate, (std::vector<std::string>{"a", "c"}));
+}
+
+TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
+    IndiceDiProva indice(Testo);
+    std::vector<std::string> cercate;
+    ValutaEspressione("[a:b]", 1, {}, indice, cercate);
+    EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
+}
+
+}  // namespace
