@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,10 +26,11 @@ std::string body(const std::string& text)
 
 std::string readData(const std::string& name)
 {
-    const char* root = std::getenv("QUOREL_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/data/rtf/" + name, std::ios::binary);
+    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
+    std::ifstream in(folder / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << name;
     return s.str();
 }
 
@@ -176,7 +177,6 @@ TEST(RtfReader, HeaderlessWrapsAndPlainText)
 TEST(RtfReader, PicturesObjectsAndBinaryData)
 {
     const std::string rtf = readData("word.rtf");
-    ASSERT_FALSE(rtf.empty());
     const RtfDocument doc = readRtf(rtf);
     std::vector<const RtfRun*> pictures;
     const RtfRun* object = nullptr;
@@ -210,6 +210,7 @@ TEST(RtfReader, WordProcessorDocuments)
               "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
               "abc\xe1\r\n"
               "Uno\tdue\r\ntre\r\n");
+    ASSERT_EQ(wordpad.colors.size(), 3u);
     EXPECT_TRUE(wordpad.colors[0].automatic);
     EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);
     EXPECT_EQ(wordpad.paragraphs[1].format.firstIndent, -360);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/appunti.h"
+
+namespace platform {
+
+// The system clipboard for the engine's RTF builders: the document as RTF, and its text as the
+// view shows it.
+class Clipboard : public TAppunti {
+public:
+    void CopiaRtf(const std::string& rtf) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,269 @@
+#include "platform/ui/richtextview.h"
+
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/rtftextdocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool sameLink(const QTextCharFormat& a, const QTextCharFormat& b)
+{
+    const bool colored = a.hasProperty(QTextFormat::ForegroundBrush);
+    if (colored != b.hasProperty(QTextFormat::ForegroundBrush))
+        return false;
+    if (colored && a.foreground().color() != b.foreground().color())
+        return false;
+    return a.fontUnderline() == b.fontUnderline();
+}
+
+}  // namespace
+
+RichTextView::UpdateLock::UpdateLock(RichTextView& view) : view_(view)
+{
+    view_.lockUpdates();
+}
+
+RichTextView::UpdateLock::~UpdateLock()
+{
+    view_.unlockUpdates();
+}
+
+RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {}
+
+void RichTextView::loadDocument(const RtfDocument& document)
+{
+    UpdateLock lock(*this);
+    tables_ = document;
+    tables_.paragraphs.assign(1, RtfParagraph{});
+    QTextDocument* target = QTextEdit::document();
+    const bool undo = target->isUndoRedoEnabled();
+    target->setUndoRedoEnabled(false);
+    fillTextDocument(*target, document, objects_);
+    target->setUndoRedoEnabled(undo);
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextView::loadRtf(const std::string& text)
+{
+    loadDocument(readRtfOrText(text));
+}
+
+RtfDocument RichTextView::rtfDocument() const
+{
+    return rtfDocument(0, QTextEdit::document()->characterCount() - 1);
+}
+
+RtfDocument RichTextView::rtfDocument(int start, int end) const
+{
+    return readTextDocument(*QTextEdit::document(), tables_, objects_, start, end);
+}
+
+std::string RichTextView::rtf() const
+{
+    return writeRtf(rtfDocument());
+}
+
+int RichTextView::caretPosition() const
+{
+    return textCursor().position();
+}
+
+void RichTextView::setCaretPosition(int position)
+{
+    select(position, position);
+}
+
+int RichTextView::selectionStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int RichTextView::selectionEnd() const
+{
+    return textCursor().selectionEnd();
+}
+
+void RichTextView::select(int start, int end)
+{
+    const int last = QTextEdit::document()->characterCount() - 1;
+    QTextCursor c(QTextEdit::document());
+    c.setPosition(std::clamp(start, 0, last));
+    c.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+RichTextView::CharInfo RichTextView::formatAt(int position) const
+{
+    QTextCursor c(QTextEdit::document());
+    c.setPosition(std::clamp(position, 0, QTextEdit::document()->characterCount() - 1));
+    const QTextCharFormat f = c.charFormat();
+    CharInfo info;
+    info.fontName = utf8ToCp1252(f.fontFamilies().toStringList().value(0).toUtf8().toStdString());
+    info.underline = f.fontUnderline();
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        info.color = f.foreground().color();
+    if (f.hasProperty(RtfColorIndex) && rtfColor(tables_, f.intProperty(RtfColorIndex)) == info.color) {
+        info.colorIndex = f.intProperty(RtfColorIndex);
+        return info;
+    }
+    for (size_t i = 0; i < tables_.colors.size(); ++i) {
+        if (rtfColor(tables_, static_cast<int>(i)) == info.color) {
+            info.colorIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    return info;
+}
+
+RichTextView::CharInfo RichTextView::caretFormat() const
+{
+    return formatAt(caretPosition());
+}
+
+std::pair<int, int> RichTextView::linkExtent(int position) const
+{
+    QTextCursor c(QTextEdit::document());
+    c.setPosition(std::clamp(position, 0, QTextEdit::document()->characterCount() - 1));
+    const QTextBlock block = c.block();
+    // The character whose format the caret shows: the one before it, at a paragraph start the next.
+    const int reference = c.position() > block.position() ? c.position() - 1 : c.position();
+    std::vector<QTextFragment> fragments;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        fragments.push_back(it.fragment());
+    const auto found = std::find_if(fragments.begin(), fragments.end(), [&](const QTextFragment& f) {
+        return f.position() <= reference && reference < f.position() + f.length();
+    });
+    if (found == fragments.end())
+        return {c.position(), c.position()};
+    const QTextCharFormat format = found->charFormat();
+    auto first = found;
+    while (first != fragments.begin() && sameLink(std::prev(first)->charFormat(), format))
+        --first;
+    auto last = found;
+    while (std::next(last) != fragments.end() && sameLink(std::next(last)->charFormat(), format))
+        ++last;
+    return {first->position(), last->position() + last->length()};
+}
+
+std::vector<RichTextView::Line> RichTextView::lines() const
+{
+    std::vector<Line> out;
+    QAbstractTextDocumentLayout* layout = QTextEdit::document()->documentLayout();
+    for (QTextBlock b = QTextEdit::document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.isVisible())
+            continue;
+        layout->blockBoundingRect(b);  // lays the block out
+        const int count = b.layout() ? b.layout()->lineCount() : 0;
+        for (int i = 0; i < count; ++i)
+            out.push_back(Line{b.blockNumber(), i});
+    }
+    return out;
+}
+
+int RichTextView::lineTop(const Line& line) const
+{
+    const QTextBlock b = QTextEdit::document()->findBlockByNumber(line.block);
+    const QRectF rect = QTextEdit::document()->documentLayout()->blockBoundingRect(b);
+    return static_cast<int>(rect.top() + b.layout()->lineAt(line.index).y());
+}
+
+int RichTextView::lineCount() const
+{
+    return static_cast<int>(lines().size());
+}
+
+int RichTextView::firstVisibleLine() const
+{
+    const std::vector<Line> all = lines();
+    const int top = verticalScrollBar()->value();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const QTextBlock b = QTextEdit::document()->findBlockByNumber(all[i].block);
+        const qreal bottom = lineTop(all[i]) + b.layout()->lineAt(all[i].index).height();
+        if (bottom > top)
+            return static_cast<int>(i);
+    }
+    return std::max(0, static_cast<int>(all.size()) - 1);
+}
+
+int RichTextView::lineOfPosition(int position) const
+{
+    const QTextBlock block = QTextEdit::document()->findBlock(position);
+    const std::vector<Line> all = lines();
+    int line = 0;
+    while (static_cast<size_t>(line) < all.size() && all[static_cast<size_t>(line)].block < block.blockNumber())
+        ++line;
+    if (block.layout()) {
+        const QTextLine inBlock = block.layout()->lineForTextPosition(position - block.position());
+        if (inBlock.isValid())
+            line += inBlock.lineNumber();
+    }
+    return line;
+}
+
+int RichTextView::lineStart(int line) const
+{
+    const std::vector<Line> all = lines();
+    if (all.empty())
+        return 0;
+    const Line& l = all[static_cast<size_t>(std::clamp(line, 0, static_cast<int>(all.size()) - 1))];
+    const QTextBlock b = QTextEdit::document()->findBlockByNumber(l.block);
+    return b.position() + b.layout()->lineAt(l.index).textStart();
+}
+
+void RichTextView::scrollToLine(int line)
+{
+    const std::vector<Line> all = lines();
+    if (all.empty())
+        return;
+    const int target = std::clamp(line, 0, static_cast<int>(all.size()) - 1);
+    verticalScrollBar()->setValue(target == 0 ? 0 : lineTop(all[static_cast<size_t>(target)]));
+}
+
+void RichTextView::scrollLines(int count)
+{
+    scrollToLine(firstVisibleLine() + count);
+}
+
+void RichTextView::lockUpdates()
+{
+    if (locks_++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void RichTextView::unlockUpdates()
+{
+    if (locks_ > 0 && --locks_ == 0)
+        setUpdatesEnabled(true);
+}
+
+QMimeData* RichTextView::createMimeDataFromSelection() const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return QTextEdit::createMimeDataFromSelection();
+    // QTextEdit's own mime data offers a fixed list of formats, so the RTF needs one of ours.
+    auto* data = new QMimeData;
+    const QTextDocumentFragment selection = c.selection();
+    data->setText(selection.toPlainText());
+    data->setHtml(selection.toHtml());
+    const std::string rtf = writeRtf(rtfDocument(c.selectionStart(), c.selectionEnd()));
+    const QByteArray bytes(rtf.data(), static_cast<qsizetype>(rtf.size()));
+    data->setData(QStringLiteral("text/rtf"), bytes);
+    data->setData(QStringLiteral("application/rtf"), bytes);
+    return data;
+}
+
+}  // namespace platform

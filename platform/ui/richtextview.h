@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/rtf/rtfdocument.h"
+
+#include <QColor>
+#include <QTextEdit>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// A rich-text view of an RTF document. Positions are document positions: every character counts
+// one, and so does every paragraph end. Text in the program's font codings is shown through the
+// font's coding and reads back as the bytes it was loaded with.
+class RichTextView : public QTextEdit {
+    Q_OBJECT
+
+public:
+    // The character format at a position, as a link test needs it.
+    struct CharInfo {
+        std::string fontName;   // Windows-1252, as in the document's font table
+        int colorIndex = -1;    // index into the colour table; -1 for a colour it does not hold
+        QColor color;           // invalid for the default text colour
+        bool underline = false;
+    };
+
+    // Stops repainting while at least one lock is held; locks nest.
+    class UpdateLock {
+    public:
+        explicit UpdateLock(RichTextView& view);
+        ~UpdateLock();
+        UpdateLock(const UpdateLock&) = delete;
+        UpdateLock& operator=(const UpdateLock&) = delete;
+
+    private:
+        RichTextView& view_;
+    };
+
+    explicit RichTextView(QWidget* parent = nullptr);
+
+    void loadDocument(const RtfDocument& document);
+    // Loads RTF, or plain text when the text is not RTF.
+    void loadRtf(const std::string& text);
+    RtfDocument rtfDocument() const;
+    // The part from `start` to `end`, with the tables of the whole.
+    RtfDocument rtfDocument(int start, int end) const;
+    std::string rtf() const;
+
+    int caretPosition() const;
+    void setCaretPosition(int position);
+    int selectionStart() const;
+    int selectionEnd() const;
+    void select(int start, int end);
+
+    // The format a character typed at `position` would take: that of the character before it,
+    // or of the one after it at the start of a paragraph.
+    CharInfo formatAt(int position) const;
+    CharInfo caretFormat() const;
+    // Start and end of the run around `position` whose characters share colour and underline,
+    // within the paragraph.
+    std::pair<int, int> linkExtent(int position) const;
+
+    int lineCount() const;
+    int firstVisibleLine() const;
+    int lineOfPosition(int position) const;
+    int lineStart(int line) const;
+    void scrollToLine(int line);
+    void scrollLines(int count);
+
+    void lockUpdates();
+    void unlockUpdates();
+    bool updatesLocked() const { return locks_ > 0; }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    struct Line {
+        int block;
+        int index;
+    };
+
+    std::vector<Line> lines() const;
+    int lineTop(const Line& line) const;
+
+    RtfDocument tables_;                 // the loaded document's fonts, colours and defaults
+    std::vector<RtfRun> objects_;        // pictures and objects, by the number their image carries
+    int locks_ = 0;
+};
+
+}  // namespace platform

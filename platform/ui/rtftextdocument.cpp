@@ -1,0 +1,391 @@
+#include "platform/ui/rtftextdocument.h"
+
+#include "platform/text/cp1252.h"
+#include "platform/ui/fontcoding.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Twips per pixel at 96 dots per inch.
+constexpr double kTwips = 15.0;
+
+int toTwips(double pixels)
+{
+    return static_cast<int>(std::lround(pixels * kTwips));
+}
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromUtf8(cp1252ToUtf8(bytes));
+}
+
+QTextBlockFormat blockFormat(const RtfParaFormat& p)
+{
+    QTextBlockFormat f;
+    switch (p.align) {
+    case RtfAlign::Left:
+        f.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        break;
+    case RtfAlign::Center:
+        f.setAlignment(Qt::AlignHCenter);
+        break;
+    case RtfAlign::Right:
+        f.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        break;
+    case RtfAlign::Justify:
+        f.setAlignment(Qt::AlignJustify);
+        break;
+    }
+    f.setLeftMargin(p.leftIndent / kTwips);
+    f.setRightMargin(p.rightIndent / kTwips);
+    f.setTextIndent(p.firstIndent / kTwips);
+    f.setTopMargin(p.spaceBefore / kTwips);
+    f.setBottomMargin(p.spaceAfter / kTwips);
+    if (p.lineSpacing != 0 && p.lineMultiple)
+        f.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    else if (p.lineSpacing > 0)
+        f.setLineHeight(p.lineSpacing / kTwips, QTextBlockFormat::MinimumHeight);
+    else if (p.lineSpacing < 0)
+        f.setLineHeight(-p.lineSpacing / kTwips, QTextBlockFormat::FixedHeight);
+    if (p.rightToLeft)
+        f.setLayoutDirection(Qt::RightToLeft);
+    if (!p.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (int t : p.tabs)
+            tabs.append(QTextOption::Tab(t / kTwips, QTextOption::LeftTab));
+        f.setTabPositions(tabs);
+    }
+    return f;
+}
+
+RtfParaFormat paraFormat(const QTextBlockFormat& f)
+{
+    RtfParaFormat p;
+    const Qt::Alignment a = f.alignment();
+    if (a & Qt::AlignHCenter)
+        p.align = RtfAlign::Center;
+    else if (a & Qt::AlignJustify)
+        p.align = RtfAlign::Justify;
+    else if (a & Qt::AlignRight)
+        p.align = RtfAlign::Right;
+    p.leftIndent = toTwips(f.leftMargin());
+    p.rightIndent = toTwips(f.rightMargin());
+    p.firstIndent = toTwips(f.textIndent());
+    p.spaceBefore = toTwips(f.topMargin());
+    p.spaceAfter = toTwips(f.bottomMargin());
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        p.lineSpacing = static_cast<int>(std::lround(f.lineHeight() * 240.0 / 100.0));
+        p.lineMultiple = true;
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        p.lineSpacing = toTwips(f.lineHeight());
+        break;
+    case QTextBlockFormat::FixedHeight:
+        p.lineSpacing = -toTwips(f.lineHeight());
+        break;
+    default:
+        break;
+    }
+    p.rightToLeft = f.layoutDirection() == Qt::RightToLeft;
+    for (const QTextOption::Tab& t : f.tabPositions())
+        p.tabs.push_back(toTwips(t.position));
+    return p;
+}
+
+QTextCharFormat charFormat(const RtfDocument& doc, const RtfCharFormat& r)
+{
+    QTextCharFormat f;
+    if (const RtfFont* font = doc.font(r.font)) {
+        f.setFontFamilies(QStringList{fromBytes(font->name)});
+        f.setProperty(RtfCharset, font->charset);
+    }
+    f.setProperty(RtfFontNumber, r.font);
+    f.setFontPointSize(r.size / 2.0);
+    if (r.bold)
+        f.setFontWeight(QFont::Bold);
+    f.setFontItalic(r.italic);
+    f.setFontUnderline(r.underline);
+    if (r.vertical == RtfVertical::Super)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (r.vertical == RtfVertical::Sub)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const QColor color = rtfColor(doc, r.color);
+    if (color.isValid())
+        f.setForeground(color);
+    f.setProperty(RtfColorIndex, r.color);
+    return f;
+}
+
+QString family(const QTextCharFormat& f)
+{
+    return f.fontFamilies().toStringList().value(0);
+}
+
+FontCoding coding(const QTextCharFormat& f)
+{
+    return fontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
+}
+
+RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
+{
+    RtfCharFormat r;
+    const QString name = family(f);
+    if (name.isEmpty()) {
+        r.font = doc.defaultFont;
+    } else {
+        const std::string bytes = utf8ToCp1252(name.toUtf8().toStdString());
+        const RtfFont* kept = f.hasProperty(RtfFontNumber) ? doc.font(f.intProperty(RtfFontNumber)) : nullptr;
+        if (kept && kept->name == bytes) {
+            r.font = kept->number;
+        } else {
+            const int charset = f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset)
+                                : coding(f) == FontCoding::Symbol ? 2
+                                                                  : 0;
+            r.font = doc.fontNumber(bytes, charset);
+        }
+    }
+    r.size = f.fontPointSize() > 0 ? static_cast<int>(std::lround(f.fontPointSize() * 2)) : 24;
+    r.bold = f.fontWeight() >= QFont::DemiBold;
+    r.italic = f.fontItalic();
+    r.underline = f.fontUnderline();
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        r.vertical = RtfVertical::Super;
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        r.vertical = RtfVertical::Sub;
+    const QColor shown = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+    if (f.hasProperty(RtfColorIndex) && rtfColor(doc, f.intProperty(RtfColorIndex)) == shown)
+        r.color = f.intProperty(RtfColorIndex);
+    else if (shown.isValid())
+        r.color = doc.colorIndex(RtfColor{shown.red(), shown.green(), shown.blue(), false});
+    return r;
+}
+
+// A DIB is a BMP file without its 14-byte file header.
+QImage dibImage(const std::string& dib)
+{
+    if (dib.size() < 40)
+        return {};
+    auto le = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(dib[at + static_cast<size_t>(i)]);
+        return v;
+    };
+    const uint32_t header = le(0, 4);
+    const uint32_t bits = le(14, 2);
+    uint32_t colors = le(32, 4);
+    if (colors == 0 && bits <= 8)
+        colors = 1u << bits;
+    const uint32_t offset = 14 + header + colors * 4;
+    QByteArray bmp("BM");
+    const uint32_t size = static_cast<uint32_t>(dib.size()) + 14;
+    for (uint32_t v : {size, 0u, offset}) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+    bmp.append(dib.data(), static_cast<qsizetype>(dib.size()));
+    return QImage::fromData(bmp, "BMP");
+}
+
+QImage pictureImage(const RtfPicture& p)
+{
+    const QByteArray data(p.data.data(), static_cast<qsizetype>(p.data.size()));
+    switch (p.kind) {
+    case RtfPictureKind::Png:
+        return QImage::fromData(data, "PNG");
+    case RtfPictureKind::Jpeg:
+        return QImage::fromData(data, "JPEG");
+    case RtfPictureKind::Dib:
+        return dibImage(p.data);
+    default:
+        return {};  // metafiles and device bitmaps have no reader here
+    }
+}
+
+QSize pictureSize(const RtfPicture& p, const QImage& image)
+{
+    const int w = p.goalWidth > 0 ? static_cast<int>(p.goalWidth / kTwips) : (image.isNull() ? p.width : image.width());
+    const int h = p.goalHeight > 0 ? static_cast<int>(p.goalHeight / kTwips) : (image.isNull() ? p.height : image.height());
+    const int sw = w * std::clamp(p.scaleX, 1, 1000) / 100;
+    const int sh = h * std::clamp(p.scaleY, 1, 1000) / 100;
+    return {std::clamp(sw, 8, 4000), std::clamp(sh, 8, 4000)};
+}
+
+void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFormat& format, const RtfRun& run,
+                  std::vector<RtfRun>& objects)
+{
+    QImage image = pictureImage(run.picture);
+    const QSize size = pictureSize(run.picture, image);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(Qt::lightGray);
+    }
+    const QString name = QStringLiteral("rtfobject:%1").arg(objects.size());
+    target.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.merge(format);
+    f.setName(name);
+    f.setWidth(size.width());
+    f.setHeight(size.height());
+    f.setProperty(RtfObjectIndex, static_cast<int>(objects.size()));
+    objects.push_back(run);
+    cursor.insertImage(f);
+}
+
+class RunBuilder {
+public:
+    explicit RunBuilder(RtfParagraph& p) : p_(p) {}
+
+    void byte(const RtfCharFormat& f, char b) { add(RtfRunKind::Text, f, std::string(1, b)); }
+    void unicode(const RtfCharFormat& f, QChar c)
+    {
+        if (!pending_.isEmpty() && !(pendingFormat_ == f))
+            flush();
+        pending_ += c;
+        pendingFormat_ = f;
+    }
+    void flush()
+    {
+        if (pending_.isEmpty())
+            return;
+        const QString text = std::exchange(pending_, QString());
+        add(RtfRunKind::Unicode, pendingFormat_, text.toUtf8().toStdString());
+    }
+    void run(RtfRun r)
+    {
+        flush();
+        p_.runs.push_back(std::move(r));
+    }
+
+private:
+    void add(RtfRunKind kind, const RtfCharFormat& f, const std::string& text)
+    {
+        if (kind == RtfRunKind::Text)
+            flush();
+        if (!p_.runs.empty() && p_.runs.back().kind == kind && p_.runs.back().format == f) {
+            p_.runs.back().text += text;
+            return;
+        }
+        p_.runs.push_back(RtfRun{kind, f, text, {}});
+    }
+
+    RtfParagraph& p_;
+    QString pending_;
+    RtfCharFormat pendingFormat_;
+};
+
+}  // namespace
+
+QColor rtfColor(const RtfDocument& document, int index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < document.colors.size()) {
+        const RtfColor& c = document.colors[static_cast<size_t>(index)];
+        return c.automatic ? QColor() : QColor(c.red, c.green, c.blue);
+    }
+    if (document.colors.empty()) {
+        switch (index) {
+        case 1:
+            return QColor(0, 128, 0);
+        case 2:
+            return QColor(0, 0, 255);
+        case 3:
+            return QColor(255, 0, 0);
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects)
+{
+    target.clear();
+    objects.clear();
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const RtfParagraph& p : source.paragraphs) {
+        const QTextBlockFormat block = blockFormat(p.format);
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const RtfRun& r : p.runs) {
+            const QTextCharFormat format = charFormat(source, r.format);
+            switch (r.kind) {
+            case RtfRunKind::Text: {
+                QString text = decodeFontText(r.text, coding(format));
+                text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                cursor.insertText(text, format);
+                break;
+            }
+            case RtfRunKind::Unicode:
+                cursor.insertText(QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format);
+                break;
+            case RtfRunKind::Picture:
+            case RtfRunKind::Object:
+                insertObject(target, cursor, format, r, objects);
+                break;
+            }
+        }
+    }
+    cursor.endEditBlock();
+}
+
+RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables,
+                             const std::vector<RtfRun>& objects, int start, int end)
+{
+    RtfDocument out = tables;
+    out.paragraphs.clear();
+    for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
+         b = b.next()) {
+        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b.blockFormat()), {}});
+        RunBuilder runs(p);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from >= to)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const RtfCharFormat rtf = charFormatBack(out, format);
+            const FontCoding fc = coding(format);
+            const QString text = fragment.text().mid(from - fragment.position(), to - from);
+            for (QChar c : text) {
+                if (c == QChar::ObjectReplacementCharacter && format.isImageFormat()) {
+                    const int index = format.intProperty(RtfObjectIndex);
+                    if (format.hasProperty(RtfObjectIndex) && index >= 0 && static_cast<size_t>(index) < objects.size()) {
+                        RtfRun object = objects[static_cast<size_t>(index)];
+                        object.format = rtf;
+                        runs.run(std::move(object));
+                    }
+                    continue;
+                }
+                if (c == QChar::LineSeparator) {
+                    runs.byte(rtf, '\n');
+                    continue;
+                }
+                const int byte = encodeFontChar(c, fc);
+                if (byte >= 0)
+                    runs.byte(rtf, static_cast<char>(byte));
+                else
+                    runs.unicode(rtf, c);
+            }
+        }
+        runs.flush();
+    }
+    return out;
+}
+
+}  // namespace platform

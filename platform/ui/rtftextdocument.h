@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/rtf/rtfdocument.h"
+
+#include <QTextFormat>
+
+#include <vector>
+
+class QTextDocument;
+
+// An RTF document put into a QTextDocument and read back from it. Each character format keeps
+// the font number and colour index it came from, so that a document of the program reads back
+// with the same numbers; pictures and objects are images whose format carries their index in
+// `objects`, and read back as the runs they were.
+namespace platform {
+
+enum RtfTextProperty {
+    RtfFontNumber = QTextFormat::UserProperty + 1,
+    RtfColorIndex,
+    RtfCharset,
+    RtfObjectIndex
+};
+
+// The colour a colour index shows: the table's, or for a document without one the program's
+// green, blue and red for 1, 2 and 3. Invalid for the default text colour.
+QColor rtfColor(const RtfDocument& document, int index);
+
+void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
+
+// The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
+// fonts and colours that the text took on since are added.
+RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables,
+                             const std::vector<RtfRun>& objects, int start, int end);
+
+}  // namespace platform

@@ -1,0 +1,265 @@
+#include "platform/ui/richtextview.h"
+
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/fontcoding.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+const std::string kHeader =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}{\\f1\\froman\\fcharset2 Symbol;}"
+    "{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
+    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
+    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
+    "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 ";
+
+std::string body(const std::string& text)
+{
+    return kHeader + text + "}";
+}
+
+std::string readData(const std::string& name)
+{
+    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
+    std::ifstream in(folder / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << name;
+    return s.str();
+}
+
+// Every byte but the line ends, which are paragraph marks in the model.
+std::string allBytes()
+{
+    std::string out;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            out += static_cast<char>(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(FontCoding, EveryByteComesBackInBothCodings)
+{
+    for (FontCoding coding : {FontCoding::Windows1252, FontCoding::Symbol}) {
+        for (int b = 0; b < 256; ++b) {
+            const QString shown = decodeFontText(std::string(1, static_cast<char>(b)), coding);
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(encodeFontChar(shown[0], coding), b);
+        }
+    }
+    EXPECT_EQ(decodeFontText("\xe0 a", FontCoding::Symbol), QString::fromUtf16(u"\uF0E0 \uF061"));
+    EXPECT_EQ(decodeFontText("\x93\xe8", FontCoding::Windows1252), QString::fromUtf16(u"\u201C\u00E8"));
+    EXPECT_EQ(fontCoding("Vodevedu", 0), FontCoding::Symbol);
+    EXPECT_EQ(fontCoding("Dezedo", 0), FontCoding::Symbol);
+    EXPECT_EQ(fontCoding("Arial", 2), FontCoding::Symbol);
+    EXPECT_EQ(fontCoding("Greek", 0), FontCoding::Windows1252);
+}
+
+TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
+{
+    RichTextView view;
+    const std::string bytes = allBytes();
+    const std::string escaped = [&] {
+        std::string e;
+        for (char c : bytes) {
+            if (c == '\\' || c == '{' || c == '}')
+                e += '\\';
+            e += c;
+        }
+        return e;
+    }();
+    const RtfDocument doc = readRtf(body("\\b Gv 3:16\\b0  testo\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0 \\super 2\\nosupersub"
+                                         "\\par {\\f3\\fs26 " + escaped + "}\\par {\\f5\\fs32 " + escaped +
+                                         "}\\par {\\f6 " + escaped + "}\\par\\pard\\qc\\li720\\fi-360\\sa120\\tx1440 "
+                                         "\\i centro\\tab x\\line y\\i0\\par\\pard\\rtlpar\\qr \\u1488?\\u1489?"));
+    view.loadDocument(doc);
+    EXPECT_EQ(view.rtfDocument(), doc);
+    EXPECT_EQ(readRtf(view.rtf()), doc);
+}
+
+TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
+{
+    for (const char* name : {"wordpad.rtf", "writer.rtf", "word.rtf"}) {
+        SCOPED_TRACE(name);
+        const RtfDocument doc = readRtf(readData(name));
+        RichTextView view;
+        view.loadDocument(doc);
+        EXPECT_EQ(view.rtfDocument(), doc);
+    }
+    RichTextView view;
+    view.loadRtf(readData("word.rtf"));
+    int images = 0;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            ++images;
+            const QVariant image = view.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
+            EXPECT_FALSE(image.value<QImage>().isNull());
+        }
+    }
+    EXPECT_EQ(images, 3);  // the picture, the object's result and the bitmap given as binary data
+}
+
+TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
+{
+    RichTextView view;
+    view.loadRtf(body("a{\\f5 \xe0\\'e1 b}{\\f3 \xe8}"));
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"a\uF0E0\uF0E1 \uF062\u00E8"));
+    EXPECT_EQ(view.formatAt(2).fontName, "Vodevedu");
+    EXPECT_EQ(view.rtfDocument().plainText(), "a\xe0\xe1 b\xe8");
+
+    view.loadRtf("non RTF: \xe8 {x}");
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
+}
+
+TEST(RichTextView, FormatAtTheCaretAndLinkExtent)
+{
+    RichTextView view;
+    view.loadRtf(body("vedi \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 Coll\\\\Gv 1\\cf0\\ul0\\par \\ul\\cf3 file.bmp"));
+    struct Case {
+        int position;
+        int color;
+        bool underline;
+    };
+    const Case cases[] = {
+        {5, 0, false},   // just before the link: the blank before it
+        {6, 1, true},    // one character in
+        {12, 1, true},   // right after the link: still the link
+        {13, 0, false},
+        {17, 2, true},
+        {25, 3, true},   // start of a paragraph: the character after
+    };
+    for (const Case& c : cases) {
+        const RichTextView::CharInfo info = view.formatAt(c.position);
+        EXPECT_EQ(info.colorIndex, c.color) << c.position;
+        EXPECT_EQ(info.underline, c.underline) << c.position;
+    }
+    EXPECT_EQ(view.formatAt(6).color, QColor(0, 128, 0));
+    EXPECT_EQ(view.formatAt(6).fontName, "Times New Roman");
+
+    EXPECT_EQ(view.linkExtent(8), std::make_pair(5, 12));
+    EXPECT_EQ(view.linkExtent(12), std::make_pair(5, 12));
+    EXPECT_EQ(view.linkExtent(20), std::make_pair(15, 24));
+    EXPECT_EQ(view.linkExtent(25), std::make_pair(25, 33));  // never past the paragraph's start
+
+    view.setCaretPosition(8);
+    EXPECT_EQ(view.caretFormat().colorIndex, 1);
+    view.select(6, 9);
+    EXPECT_EQ(view.selectionStart(), 6);
+    EXPECT_EQ(view.selectionEnd(), 9);
+}
+
+TEST(RichTextView, LinksWithoutAColourTableTakeTheProgramsColours)
+{
+    RichTextView view;
+    view.loadRtf("{\\rtf \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 nota}");
+    EXPECT_EQ(view.formatAt(2).color, QColor(0, 128, 0));
+    EXPECT_EQ(view.formatAt(2).colorIndex, 1);
+    EXPECT_EQ(view.formatAt(14).color, QColor(0, 0, 255));
+    EXPECT_EQ(readRtf(view.rtf()).plainText(), "Gv 3:16 e nota");
+}
+
+TEST(RichTextView, VisibleLinesAndScrolling)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    std::string text;
+    for (int i = 1; i <= 300; ++i)
+        text += "Versetto " + std::to_string(i) + "\\par ";
+    view.loadRtf(body(text));
+    EXPECT_EQ(view.lineCount(), 301);
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+    view.scrollToLine(120);
+    EXPECT_EQ(view.firstVisibleLine(), 120);
+    view.scrollLines(-20);
+    EXPECT_EQ(view.firstVisibleLine(), 100);
+    EXPECT_EQ(view.lineStart(100), view.document()->findBlockByNumber(100).position());
+    EXPECT_EQ(view.lineOfPosition(view.lineStart(100) + 3), 100);
+
+    // At the end the last page stays and the first visible line stops moving.
+    view.scrollToLine(100000);
+    const int last = view.firstVisibleLine();
+    EXPECT_GT(last, 250);
+    view.scrollLines(1);
+    EXPECT_EQ(view.firstVisibleLine(), last);
+}
+
+TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
+{
+    RichTextView view;
+    view.resize(200, 200);
+    view.show();
+    view.loadRtf(body(std::string(40, 'x') + " " + std::string(400, 'y').replace(100, 1, " ").replace(200, 1, " ")));
+    EXPECT_GT(view.lineCount(), 2);
+    EXPECT_EQ(view.lineOfPosition(0), 0);
+    EXPECT_GT(view.lineOfPosition(420), 0);
+}
+
+TEST(RichTextView, UpdateLockNests)
+{
+    RichTextView view;
+    {
+        RichTextView::UpdateLock outer(view);
+        {
+            RichTextView::UpdateLock inner(view);
+            view.loadRtf(body("x"));
+            EXPECT_FALSE(view.updatesEnabled());
+        }
+        EXPECT_TRUE(view.updatesLocked());
+        EXPECT_FALSE(view.updatesEnabled());
+    }
+    EXPECT_FALSE(view.updatesLocked());
+    EXPECT_TRUE(view.updatesEnabled());
+    view.unlockUpdates();
+    EXPECT_TRUE(view.updatesEnabled());
+}
+
+TEST(RichTextView, CopyPutsRtfBesideTheText)
+{
+    RichTextView view;
+    view.loadRtf(body("uno \\b due\\b0  {\\f5 \xe0}"));
+    view.select(4, 9);
+    view.copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->hasFormat("text/rtf"));
+    EXPECT_EQ(data->text(), QString::fromUtf16(u"due \uF0E0"));
+    const QByteArray rtf = data->data("text/rtf");
+    const RtfDocument copied = readRtf(std::string(rtf.constData(), static_cast<size_t>(rtf.size())));
+    EXPECT_EQ(copied.plainText(), "due \xe0");
+    EXPECT_TRUE(copied.paragraphs[0].runs[0].format.bold);
+    EXPECT_EQ(copied.font(copied.paragraphs[0].runs.back().format.font)->name, "Vodevedu");
+}
+
+TEST(Clipboard, CopiaRtfGivesRtfAndText)
+{
+    Clipboard clipboard;
+    const std::string rtf = body("Gv 3:16 \xe8\\par fine");
+    clipboard.CopiaRtf(rtf);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->data("text/rtf").toStdString(), rtf);
+    EXPECT_EQ(data->text(), QString::fromUtf16(u"Gv 3:16 \u00E8\nfine"));
+}
