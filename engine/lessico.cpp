@@ -279,14 +279,9 @@ int TTesto::TrovaVoce(const std::string& testo, int flag)
 
     // Not there as typed: a neighbour with the same base letters (a Greek word typed without its
     // accents) is taken instead.
-    std::vector<int> vicine;
-    if (medio > 1)
-        vicine.push_back(medio - 1);
-    if (medio < quante)
-        vicine.push_back(medio + 1);
-    vicine.insert(vicine.end(), {medio, alto, basso});
+    const int vicine[] = {medio > 1 ? medio - 1 : 0, medio < quante ? medio + 1 : 0, medio, alto, basso};
     for (int n : vicine) {
-        if (chiave(voceNormalizzata(n)) == chiaveVoce)
+        if (n > 0 && chiave(voceNormalizzata(n)) == chiaveVoce)
             return n;
     }
     return ConfrontaVoci(voce, voceNormalizzata(basso)) < 0 ? -1 : -alto;

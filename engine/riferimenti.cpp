@@ -226,13 +226,17 @@ RifCodificato TTesto::ConverteParteDiLibro(int posizione, const std::string& num
     const std::string testo = Trim(numeri);
     const auto capitoloLetto = NumeroIniziale(testo);
     if (!capitoloLetto)
-        return {};  // a chapter beyond 32 bits names nothing
+        return {};  // a number beyond 32 bits names no verse
     int capitolo = *capitoloLetto;
     const std::string separatori = TipoRiferimento() == 1 ? ":." : ":.,";
     const auto separatore = testo.find_first_of(separatori);
     int versetto = 0;
-    if (separatore != std::string::npos)
-        versetto = NumeroIniziale(Trim(testo.substr(separatore + 1))).value_or(0);
+    if (separatore != std::string::npos) {
+        const auto versettoLetto = NumeroIniziale(Trim(testo.substr(separatore + 1)));
+        if (!versettoLetto)
+            return {};
+        versetto = *versettoLetto;
+    }
 
     const int capitoli = traduzione->nCapitoli(posizione);
     if (capitoli == 1 && capitolo > 0 && separatore == std::string::npos) {

@@ -89,7 +89,7 @@ TEST_F(Riferimenti, ConvertsEveryForm)
         {"", ""},
         {"   ", ""},
         {"gv 99999999999", ""},
-        {"gv 3:99999999999", V(43, 3, 1)},
+        {"gv 3:99999999999", ""},
         {"gv 3:16; 99999999999:1", V(43, 3, 16)},
         {"Mt 5:3-Gv 1:2", CreaRif(40, 5, 3) + CreaRif(43, 1, 2)},
     };
@@ -176,6 +176,28 @@ TEST_F(Riferimenti, RoundTripThroughText)
             }
             const std::string scritto = testo.FormattaRiferimento(brani, qrlRifFormatoAbbRiconosciuta);
             ASSERT_EQ(testo.ConverteRiferimento(scritto), brani) << tipo << " " << scritto;
+        }
+    }
+}
+
+TEST_F(Riferimenti, AnyTypedTextGivesVersesOfTheTranslation)
+{
+    std::mt19937 caso(777);
+    const std::string caratteri = "gv mt1cor:;,.-()+*\xE9\xE0x0123456789 ";
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        testo.Formato.SetRifTipo(static_cast<std::uint8_t>(tipo));
+        for (int prova = 0; prova < 3000; ++prova) {
+            std::string digitato;
+            for (std::size_t n = caso() % 20; n > 0; --n)
+                digitato += caratteri[caso() % caratteri.size()];
+            const ElencoBrani brani = testo.ConverteRiferimento(digitato);
+            ASSERT_EQ(brani.size() % 6, 0u) << digitato;
+            for (std::size_t i = 0; i < brani.size(); i += 3) {
+                const RifCodificato r = brani.substr(i, 3);
+                ASSERT_LE(VersettoDiRif(r), testo.nVersetti(LibroDiRif(r), CapitoloDiRif(r))) << digitato;
+                ASSERT_GE(VersettoDiRif(r), 1) << digitato;
+            }
+            testo.FormattaRiferimento(brani + digitato, qrlRifFormatoIntero);
         }
     }
 }
