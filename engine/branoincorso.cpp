@@ -15,17 +15,6 @@ constexpr char Vuoto5 = 5, Chiusa7 = 7, Chiusa8 = 8, Apre9 = 9, Chiude10 = 10, V
 bool FinisceCon(std::string_view s, std::string_view fine) { return s.ends_with(fine); }
 bool ECifra(char c) { return c >= '0' && c <= '9'; }
 
-// Text from data goes into RTF as text: its backslashes and braces are escaped.
-std::string Escape(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        if (c == '\\' || c == '{' || c == '}') r += '\\';
-        r += c;
-    }
-    return r;
-}
-
 void Trim(std::string& s) {
     const auto primo = s.find_first_not_of(' ');
     if (primo == std::string::npos) {
@@ -88,16 +77,26 @@ std::string Componi(const std::string& parola, std::vector<Inserimento> inserime
     for (auto i = inserimenti.begin(); i != inserimenti.end();) {
         auto fine = i;
         while (fine != inserimenti.end() && fine->dopo == i->dopo) ++fine;
-        r += Escape(std::string_view(parola).substr(da, i->dopo - da));
+        r += TestoInRtf(std::string_view(parola).substr(da, i->dopo - da));
         for (auto j = fine; j != i;) r += (--j)->testo;
         da = i->dopo;
         i = fine;
     }
-    r += Escape(std::string_view(parola).substr(da));
+    r += TestoInRtf(std::string_view(parola).substr(da));
     return r;
 }
 
 }  // namespace
+
+std::string TestoInRtf(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        if (c == '\\' || c == '{' || c == '}') r += '\\';
+        r += c;
+    }
+    return r;
+}
 
 bool TBranoInCorso::Evidenziata(const std::string& parola) const {
     if (!op_.parole) return false;
@@ -133,7 +132,7 @@ std::string TBranoInCorso::TraslitteratoSenzaVocali(const std::string& parola) {
 }
 
 std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
-    titolo = Escape(titolo);
+    titolo = TestoInRtf(titolo);
     SostituisciTutti(titolo, std::string_view(&ACapo16, 1), "\\par ");
     SostituisciTutti(titolo, "$", op_.enfasi[3]);
     for (auto i = titolo.find('%'); i != std::string::npos; i = titolo.find('%', i)) {
@@ -210,7 +209,7 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
 
 bool TBranoInCorso::Token(std::string parola, std::string p, const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
-    p = Escape(p);
+    p = TestoInRtf(p);
     const bool evidenziata = Evidenziata(parola);
 
     if (const auto i = p.find(Titolo14); i != std::string::npos) {

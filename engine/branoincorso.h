@@ -2,7 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Text from data or from the user as RTF text: backslashes and braces escaped.
+std::string TestoInRtf(std::string_view testo);
 
 // The output options one passage is written with, taken from the engine's TFormato and its
 // emphasis codes when the rendering starts.

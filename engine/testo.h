@@ -3,6 +3,7 @@
 #include "engine/formato.h"
 #include "engine/nomilibri.h"
 #include "engine/rifcodificato.h"
+#include "engine/funzioneprogresso.h"
 
 #include <filesystem>
 #include <memory>
@@ -125,6 +126,35 @@ public:
     int ConfrontaVoci(const std::string& a, const std::string& b) const;
     // flag 1 words, 0 roots.
     int TrovaVoce(const std::string& testo, int flag);
+
+    // --- Passages and search ---
+    // The emphasis codes built from Formato: 1/2 on and off of searched words, 3/4 of special
+    // words, 5/6 of references (entry 0 unused).
+    std::string CodiciEnfasi[7];
+    void StileEnfasi();
+    // The RTF document of the passages of a reference in the current translation. `codice` and
+    // `parole` (sorted like a TStringList, or none) highlight the words a search found.
+    std::string Brano(const std::string& testo, bool mantieniFineParagrafo = false, const std::string& codice = {},
+                      const std::vector<std::string>* parole = nullptr, const FunzioneProgresso& progresso = {});
+    std::string BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
+                             const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
+    // The notes of the current note collection on the verses of a reference; "" when none.
+    std::string NoteBrano(const std::string& testo);
+    std::string NoteDiBrani(const ElencoBrani& brani);
+    bool ELetteraLingua(unsigned char c) const;
+    std::string TermineDa(const std::string& testo, std::size_t posizione) const;
+    // Normalises a search expression in place; a RicercaErrore value.
+    int ControllaEspressione(std::string& espressione);
+    // The search: `risultato` is the RTF result document or, with `soloElenco`, the ElencoVersetti
+    // of the hits; `stato` a RicercaErrore value. `ambito` "" searches the whole translation.
+    void RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
+                       const FunzioneProgresso& progresso, bool soloElenco, int& stato);
+    std::string Ricerca(const std::string& espressione, const std::string& ambito, const FunzioneProgresso& progresso,
+                        int& stato);
+    ElencoVersetti RicercaElenco(const std::string& espressione, const std::string& ambito,
+                                 const FunzioneProgresso& progresso, int& stato);
+    // The occurrences of word n inside the passages (all of them for none).
+    ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
 
     // --- State ---
     // The current output options.

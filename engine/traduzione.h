@@ -2,6 +2,7 @@
 
 #include "engine/filedati.h"
 #include "engine/rifcodificato.h"
+#include "engine/funzioneprogresso.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -98,6 +99,15 @@ public:
     // Entry 0 is 0, entry k the verses of chapters 1 to k over all books.
     std::vector<int> BaseVersetti;
     std::string NomeBreve;
+
+    // --- Passages and search ---
+    // The RTF fragment of the passages of this translation (no document header).
+    std::string BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
+                         const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
+    // Every occurrence of word n as an absolute verse number (posti.bin), ascending.
+    std::vector<int> PostiVocaro(int n);
+    // The word numbers of the tokens of absolute verse v, read no further than the verse's end.
+    std::vector<int> ParoleDelVersetto(int v);
 
 private:
     bool Leggi(const std::filesystem::path& cartella);

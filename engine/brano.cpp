@@ -1,0 +1,191 @@
+#include <cstdio>
+
+#include "engine/branoincorso.h"
+#include "engine/documentortf.h"
+#include "engine/fontenote.h"
+#include "engine/rtfstream.h"
+#include "engine/testo.h"
+#include "engine/testoversetti.h"
+#include "engine/traduzione.h"
+
+namespace {
+
+constexpr int LinguaLibriRomena = 4;
+
+void Codici(const TStile& stile, std::string& on, std::string& off) {
+    on.clear();
+    off.clear();
+    if (stile.Grassetto) {
+        on += "\\b1";
+        off.insert(0, "\\b0");
+    }
+    if (stile.Corsivo) {
+        on += "\\i1";
+        off.insert(0, "\\i0");
+    }
+    if (stile.Sottolineato) {
+        on += "\\ul1";
+        off.insert(0, "\\ul0");
+    }
+}
+
+// The note key of a verse: program book in 2 digits, chapter in 3, verse in 3.
+std::string ChiaveNota(int libro, int capitolo, int versetto) {
+    char chiave[16];
+    std::snprintf(chiave, sizeof chiave, "%02d%03d%03d", libro % 100, capitolo % 1000, versetto % 1000);
+    return chiave;
+}
+
+// A section title runs from its offset in titoli.bin to the next NUL, or to the end of the file.
+std::string TitoloVersetto(TcTraduzione& t, int v) {
+    if (!t.Titoli.Aperto()) return {};
+    const std::uint32_t inizio = t.Titoli.Numero3Da(3ull * (v - 1));
+    if (inizio == 0) return {};
+    std::string titolo;
+    for (std::uint64_t da = inizio - 1;;) {
+        const std::string parte = t.Titoli.LeggiDa(da, 256);
+        const auto nul = parte.find('\0');
+        titolo += parte.substr(0, nul);
+        if (nul != std::string::npos || parte.size() < 256) return titolo;
+        da += parte.size();
+    }
+}
+
+TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codice, const std::vector<std::string>* parole) {
+    const TFormato& f = testo.Formato;
+    TOpzioniBrano op;
+    op.testo = f.Testo();
+    op.rifFormato = f.RifFormato();
+    op.rifPosto = f.RifPosto();
+    op.note = f.Note();
+    op.titoliSezioni = f.TitoliSezioni() != 0;
+    op.aCapoFineRiga = f.ACapoFineRiga() != 0;
+    op.ebraicoVocali = f.EbraicoVocali() != 0;
+    op.lingua = lingua;
+    op.fontDimensione = f.FontDimensione();
+    for (int i = 1; i <= 6; ++i) op.enfasi[i] = testo.CodiciEnfasi[i];
+    op.evidenzia = codice;
+    op.parole = parole && !parole->empty() ? parole : nullptr;
+    op.collegamenti = f.Contesto() && op.parole;
+    return op;
+}
+
+// One passage, verse by verse as the chapter and verse tables number them: an empty verse, one at
+// a chapter's end or start, or a chapter without verses never shifts the references that follow.
+std::string UnBrano(TcTraduzione& t, const RifCodificato& primo, const RifCodificato& ultimo, const TOpzioniBrano& op,
+                    bool mantieni) {
+    TBranoInCorso brano(op);
+    const int da = t.VersettoAssoluto(primo);
+    const int a = std::min(t.VersettoAssoluto(ultimo), t.nVersettiTotali());
+    if (da < 1 || LibroDiRif(primo) > t.nLibri) return brano.Finisci(mantieni);
+    const TTesto& testo = *t.Testo;
+    const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
+    const TTestoVersetti versetti(t, da, a);
+    for (int v = da; v <= a; ++v) {
+        const RifCodificato cur = t.TrovaVersetto(v);
+        const int b = LibroDiRif(cur), c = CapitoloDiRif(cur), n = VersettoDiRif(cur);
+        TRiferimentoVersetto rif;
+        rif.testo = b <= t.nLibri && t.nCapitoli(b) > 0 ? t.FormattaBrano(cur, cur, op.rifFormato) : "x";
+        rif.versetto = n;
+        rif.primoDelBrano = v == da;
+        rif.conNota = note && !rif.testo.empty() && b <= t.nLibri &&
+                      !testo.Nota->Nota(testo.CollezioneNote, ChiaveNota(t.LibroDiPosizione(b), c, n)).empty();
+        const std::string_view byte = versetti.Versetto(v);
+        if (byte.empty()) {
+            brano.Vuoto(rif);
+            continue;
+        }
+        for (const Dati::Token& token : TTestoVersetti::Token(byte)) {
+            const std::string& p = token.punteggiatura < t.Punteggiature.size() ? t.Punteggiature[token.punteggiatura]
+                                                                                 : std::string();
+            if (brano.Token(t.VocaroORadice(1, static_cast<int>(token.parola)), p, [&] { return TitoloVersetto(t, v); }))
+                break;
+        }
+        brano.ScriviVersetto(rif);
+    }
+    return brano.Finisci(mantieni);
+}
+
+}  // namespace
+
+void TTesto::StileEnfasi() {
+    Codici(Formato.ParoleRicercate, CodiciEnfasi[1], CodiciEnfasi[2]);
+    Codici(Formato.ParoleSpeciali, CodiciEnfasi[3], CodiciEnfasi[4]);
+    Codici(Formato.Riferimenti, CodiciEnfasi[5], CodiciEnfasi[6]);
+    if (Formato.RifApice()) {
+        CodiciEnfasi[5] += "\\super";
+        CodiciEnfasi[6].insert(0, "\\nosupersub");
+    }
+    if (GetLingua() == LinguaLibriRomena) {
+        CodiciEnfasi[5] += "\\f6";
+        CodiciEnfasi[6] += "\\f2";
+    }
+    for (int i = 1; i <= 6; ++i)
+        if (!CodiciEnfasi[i].empty()) CodiciEnfasi[i] += ' ';
+}
+
+std::string TTesto::Brano(const std::string& testo, bool mantieniFineParagrafo, const std::string& codice,
+                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+    return BranoDiBrani(ConverteRiferimento(testo), mantieniFineParagrafo, codice, parole, progresso);
+}
+
+std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
+                                 const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+    StileEnfasi();
+    TcTraduzione* traduzione = Traduzione();
+    std::string corpo;
+    if (traduzione) corpo = traduzione->BranoRTF(brani, mantieniFineParagrafo, codice, parole, progresso);
+    std::string titolo;
+    if (traduzione && Formato.NomeAzione()) {
+        titolo = TestoInRtf(FormattaRiferimento(brani, 1));
+        if (GetLingua() == LinguaLibriRomena) titolo = "\\f6 " + titolo + "\\f2";
+        titolo += "\\par\\par ";
+    }
+    return DocumentoRtf(titolo + corpo, Formato.GetFontNome(), Formato.FontDimensione());
+}
+
+std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
+                                   const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+    const TFormato& f = Testo->Formato;
+    if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
+    const TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
+    std::string risultato;
+    for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
+        if (i > 0) risultato += "\\par\\par";
+        risultato += UnBrano(*this, brani.substr(i, 3), brani.substr(i + 3, 3), op, mantieniFineParagrafo);
+        if (!progresso) continue;
+        const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
+        if ((progresso(percento) & 0xFF) == 0) break;
+    }
+    return risultato;
+}
+
+std::string TTesto::NoteBrano(const std::string& testo) { return NoteDiBrani(ConverteRiferimento(testo)); }
+
+// Chapters are walked by book position, so a passage across the deuterocanonical books of a
+// 73-book translation ends; the notes are asked by program book number.
+std::string TTesto::NoteDiBrani(const ElencoBrani& brani) {
+    TcTraduzione* t = Traduzione();
+    if (!Nota || !t) return {};
+    TRTFStream stream;
+    for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
+        const RifCodificato primo = brani.substr(i, 3), ultimo = brani.substr(i + 3, 3);
+        const int b1 = LibroDiRif(primo), b2 = std::min(LibroDiRif(ultimo), t->nLibri);
+        for (int b = b1; b <= b2; ++b) {
+            const int daCapitolo = b == b1 ? CapitoloDiRif(primo) : 1;
+            const int aCapitolo = b == LibroDiRif(ultimo) ? CapitoloDiRif(ultimo) : t->nCapitoli(b);
+            for (int c = daCapitolo; c <= aCapitolo; ++c) {
+                const int daVersetto = b == b1 && c == daCapitolo ? VersettoDiRif(primo) : 1;
+                const int aVersetto = b == LibroDiRif(ultimo) && c == aCapitolo ? VersettoDiRif(ultimo) : 255;
+                const std::string note =
+                    Nota->NoteDiVersetti(CollezioneNote, t->LibroDiPosizione(b), c, daVersetto, aVersetto);
+                if (note.empty()) continue;
+                stream.Aggiungi(note);
+                stream.AggiungiRiga("");
+            }
+        }
+    }
+    const std::string semplice = stream.SenzaFormato();
+    if (semplice.find_first_not_of(" \r\n\t") == std::string::npos) return {};
+    return stream.GetTesto();
+}

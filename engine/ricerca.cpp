@@ -1,0 +1,211 @@
+#include <algorithm>
+
+#include "engine/branoincorso.h"
+#include "engine/documentortf.h"
+#include "engine/espressione.h"
+#include "engine/rtfstream.h"
+#include "engine/testo.h"
+#include "engine/testoversetti.h"
+#include "engine/traduzione.h"
+#include "engine/valutazione.h"
+#include "platform/text/case1252.h"
+
+namespace {
+
+// The lexicon of the current translation as the expression check asks for it.
+class LessicoTesto : public TLessicoEspressione {
+public:
+    explicit LessicoTesto(TTesto& testo) : testo_(testo) {}
+    std::string NormalizzaVoce(const std::string& voce) override { return testo_.NormalizzaVoce(voce); }
+    int nParole() override { return testo_.nParole(); }
+    std::string Vocaro(int n) override { return testo_.Vocaro(n); }
+    int ConfrontaVoci(const std::string& a, const std::string& b) override { return testo_.ConfrontaVoci(a, b); }
+    std::string RadiceDiVocaro(const std::string& parola) override { return testo_.RadiceDiVocaro(parola); }
+    std::string ParoleDiRadice(const std::string& radice) override { return testo_.ParoleDiRadice(radice); }
+
+private:
+    TTesto& testo_;
+};
+
+class IndiceTraduzione : public TIndiceRicerca {
+public:
+    IndiceTraduzione(TTesto& testo, TcTraduzione& traduzione) : testo_(testo), traduzione_(traduzione) {}
+    int TrovaVocaro(const std::string& termine) override { return testo_.TrovaVocaro(termine); }
+    std::vector<int> Posti(int parola) override { return traduzione_.PostiVocaro(parola); }
+    std::vector<int> ParoleDelVersetto(int versetto) override { return traduzione_.ParoleDelVersetto(versetto); }
+
+private:
+    TTesto& testo_;
+    TcTraduzione& traduzione_;
+};
+
+std::vector<TIntervallo> Intervalli(const TcTraduzione& t, const ElencoBrani& brani) {
+    std::vector<TIntervallo> intervalli;
+    for (std::size_t i = 0; i + 6 <= brani.size(); i += 6)
+        intervalli.push_back({t.VersettoAssoluto(brani.substr(i, 3)), t.VersettoAssoluto(brani.substr(i + 3, 3))});
+    return intervalli;
+}
+
+std::string CodiciRicercate(const TStile& stile) {
+    std::string codici;
+    if (stile.Grassetto) codici += "\\b1";
+    if (stile.Corsivo) codici += "\\i1";
+    if (stile.Sottolineato) codici += "\\ul1";
+    return codici;
+}
+
+}  // namespace
+
+bool TTesto::ELetteraLingua(unsigned char c) const { return ::ELetteraLingua(VersioneLingua(), c); }
+
+std::string TTesto::TermineDa(const std::string& testo, std::size_t posizione) const {
+    return ::TermineDa(VersioneLingua(), testo, posizione);
+}
+
+int TTesto::ControllaEspressione(std::string& espressione) {
+    LessicoTesto lessico(*this);
+    return ::ControllaEspressione(espressione, VersioneLingua(), lessico);
+}
+
+std::vector<int> TcTraduzione::PostiVocaro(int n) {
+    const int primo = nVolteFinoA(n - 1);
+    const int ultimo = nVolteFinoA(n);
+    std::vector<int> posti;
+    if (n < 1 || ultimo <= primo) return posti;
+    const std::string byte = Posti.LeggiDa(2ull * primo, 2ull * (ultimo - primo));
+    posti.reserve(byte.size() / 2);
+    for (std::size_t i = 0; i + 2 <= byte.size(); i += 2) posti.push_back(static_cast<int>(Dati::Leggi2(byte, i)));
+    return posti;
+}
+
+std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
+    const TTestoVersetti testo(*this, v, v);
+    std::vector<int> parole;
+    for (const Dati::Token& token : TTestoVersetti::Token(testo.Versetto(v)))
+        parole.push_back(static_cast<int>(token.parola));
+    return parole;
+}
+
+ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani) {
+    TcTraduzione* t = Traduzione();
+    if (!t) return {};
+    std::vector<int> posti = t->PostiVocaro(n);
+    ElencoVersetti risultato;
+    auto aggiungi = [&](auto da, auto a) {
+        for (auto i = da; i != a; ++i) risultato += t->TrovaVersetto(*i);
+    };
+    if (brani.empty()) aggiungi(posti.begin(), posti.end());
+    for (const TIntervallo& brano : Intervalli(*t, brani)) {
+        const auto da = std::lower_bound(posti.begin(), posti.end(), brano.primo);
+        aggiungi(da, std::upper_bound(da, posti.end(), brano.ultimo));
+    }
+    return risultato;
+}
+
+std::string TTesto::Ricerca(const std::string& espressione, const std::string& ambito, const FunzioneProgresso& progresso,
+                            int& stato) {
+    std::string risultato;
+    RicercaEsegui(espressione, ambito, risultato, progresso, false, stato);
+    return risultato;
+}
+
+ElencoVersetti TTesto::RicercaElenco(const std::string& espressione, const std::string& ambito,
+                                     const FunzioneProgresso& progresso, int& stato) {
+    ElencoVersetti risultato;
+    RicercaEsegui(espressione, ambito, risultato, progresso, true, stato);
+    return risultato;
+}
+
+void TTesto::RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
+                           const FunzioneProgresso& progresso, bool soloElenco, int& stato) {
+    stato = qrlRicercaErroreNessuno;
+    risultato.clear();
+    TcTraduzione* t = Traduzione();
+    if (!t) return;
+    ElencoBrani brani;
+    if (!ambito.empty()) {
+        brani = ConverteRiferimento(ambito);
+        if (brani.empty()) {
+            stato = qrlRicercaErroreRiferimento;
+            return;
+        }
+    }
+    std::string normale = espressione;
+    stato = ControllaEspressione(normale);
+    if (stato != qrlRicercaErroreNessuno) return;
+
+    const bool fermata = progresso && (progresso(1) & 0xFF) == 0;
+    std::vector<std::string> cercate;
+    std::vector<int> colpi;
+    if (!fermata) {
+        IndiceTraduzione indice(*this, *t);
+        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate);
+    }
+    const std::size_t contati = colpi.size();
+    if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());
+
+    ElencoBrani colpiBrani;
+    for (const int v : colpi) {
+        const RifCodificato r = t->TrovaVersetto(v);
+        colpiBrani += soloElenco ? r : r + r;
+    }
+    if (soloElenco) {
+        risultato = std::move(colpiBrani);
+        return;
+    }
+
+    TRTFStream stream;
+    if (Formato.NomeAzione()) {
+        std::string titolo = TestoInRtf(espressione);
+        switch (VersioneLingua()) {
+        case LinguaMongolo: titolo = "\\f4 " + titolo + "\\f2"; break;
+        case LinguaEbraico:
+            titolo = "{\\f5\\fs" + std::to_string(2 * Formato.FontDimensione() + 12) + " " + titolo + "}\\f2";
+            break;
+        case LinguaRomeno: titolo = "\\f6 " + titolo + "\\f2"; break;
+        default: break;
+        }
+        titolo = "\"" + titolo + "\"";
+        if (VersioneLingua() == LinguaGreco) titolo = "\\f3 " + titolo + "\\f2";
+        std::string intervallo = TestoInRtf(FormattaRiferimento(brani, 1));
+        if (GetLingua() == 4 && !intervallo.empty()) intervallo = "\\f6 " + intervallo + "\\f2 ";
+        titolo += "; " + intervallo + "; " + std::to_string(contati);
+        const bool soloTitolo = Formato.Testo() == qrlTestoNessuno && Formato.RifFormato() == qrlRifFormatoNessuno;
+        if (contati < 1 || soloTitolo)
+            titolo += ".";
+        else if (!titolo.ends_with(":"))
+            titolo += ":";
+        titolo += "\\par ";
+        stream.SetTesto(DocumentoRtf(titolo, Formato.GetFontNome(), Formato.FontDimensione()));
+        stream.AggiungiRiga("");
+        stream.AggiungiRiga("");
+    }
+
+    // The passages come without a heading of their own; the options are put back afterwards.
+    TFormatoTemporaneo ripristino(Formato);
+    Formato.SetNomeAzione(0);
+    const std::string codici = CodiciRicercate(Formato.ParoleRicercate);
+    if (codici.empty()) cercate.clear();
+    std::stable_sort(cercate.begin(), cercate.end(),
+                     [](const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; });
+    if (fermata) {
+        risultato = stream.GetTesto();
+        return;
+    }
+    bool fermataBrano = false;
+    FunzioneProgresso progressoBrano;
+    if (progresso)
+        progressoBrano = [&](int percento) {
+            const int seguita = progresso(percento);
+            fermataBrano = (seguita & 0xFF) == 0;
+            return seguita;
+        };
+    if (!(Formato.RifFormato() == qrlRifFormatoNessuno && Formato.Testo() == qrlTestoNessuno))
+        stream.Aggiungi(BranoDiBrani(colpiBrani, false, codici, &cercate, progressoBrano));
+    if (!fermataBrano && Formato.Note() == qrlNoteMostrate) {
+        stream.AggiungiRiga("");
+        stream.AggiungiRiga("");
+        if (const std::string note = NoteDiBrani(colpiBrani); !note.empty()) stream.Aggiungi(note);
+    }
+    risultato = stream.GetTesto();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/datitraduzione.h"
+
+class TcTraduzione;
+
+// The token bytes of a run of verses, read from quorel.bin in one go with the verse index. Each
+// verse is bounded by its own end in quorel.ind, so a reader never runs into the next verse or
+// past the file, whatever markers the tokens carry.
+class TTestoVersetti {
+public:
+    TTestoVersetti(TcTraduzione& traduzione, int primo, int ultimo);
+
+    // The bytes of absolute verse v (primo <= v <= ultimo); empty for a verse without text.
+    std::string_view Versetto(int v) const;
+    // The tokens of a verse's bytes; a token cut short at the end is dropped.
+    static std::vector<Dati::Token> Token(std::string_view versetto);
+
+private:
+    int primo_;
+    std::uint32_t inizio_ = 0;
+    std::vector<std::uint32_t> fini_;
+    std::string byte_;
+};

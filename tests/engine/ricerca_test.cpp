@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/espressione.h"
+#include "engine/rtfstream.h"
+#include "engine/testo.h"
+#include "engine/traduzione.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using testsupport::chapter;
+
+std::string Semplice(const std::string& rtf) {
+    TRTFStream s;
+    s.Aggiungi(rtf);
+    std::string t = s.SenzaFormato();
+    for (auto i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i)) t.replace(i, 2, "\n");
+    return t;
+}
+
+// The texts of the underlined runs of a document.
+std::set<std::string> Sottolineate(const std::string& rtf) {
+    TRTFStream s;
+    s.SetTesto(rtf);
+    std::set<std::string> testi;
+    for (const auto& paragrafo : s.Documento().paragraphs)
+        for (const auto& run : paragrafo.runs)
+            if (run.format.underline) testi.insert(run.text);
+    return testi;
+}
+
+std::string V(int c, int v) { return CreaRif(1, c, v); }
+
+// Verses 1-3 are chapter 1 of Genesis, 4-12 chapter 2.
+class Ricerca : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::FixtureTranslation t{.name = "Prova"};
+        t.books.push_back({chapter({"alfa eta alfa beta.", "gamma.", "alfa."}),
+                           chapter({"beta.", "alfa, beta gamma.", "beta alfa.", "alfa zeta zeta beta.", "delta.",
+                                    "delta.", "delta.", "alfa delta.", "alfa gamma."})});
+        testsupport::writeTranslation(dir / "datiProva", t);
+        testo.CercaVersioni(dir.path());
+        ASSERT_TRUE(testo.CambiaVersione("Prova"));
+    }
+    ElencoVersetti Elenco(const std::string& espressione, const std::string& ambito = {}) {
+        return testo.RicercaElenco(espressione, ambito, {}, stato);
+    }
+
+    testsupport::TempDir dir;
+    TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
+    int stato = -1;
+};
+
+TEST_F(Ricerca, ElenchiDiColpi) {
+    struct Caso {
+        std::string espressione, ambito;
+        ElencoVersetti attesi;
+    } casi[] = {
+        {"alfa beta", "", V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4)},
+        {"alfa 1 beta", "", V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4)},
+        {"alfa|gamma", "", V(1, 1) + V(1, 2) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9)},
+        {"alfa 2~beta", "", V(2, 8) + V(2, 9)},
+        {"[alfa beta]", "", V(1, 1) + V(2, 2)},
+        {"[alfa:beta]", "", V(1, 1) + V(2, 2) + V(2, 4)},
+        {"[alfa ~beta]", "", V(1, 1) + V(1, 3) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9)},
+        {"Alfa", "Gn 2:2-4", V(2, 2) + V(2, 3) + V(2, 4)},
+        {"alfa", "Gn 1:1; 2:9", V(1, 1) + V(2, 9)},
+        {"*del", "", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8)},
+        {"nessuna", "", ""},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Elenco(c.espressione, c.ambito), c.attesi) << c.espressione;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    }
+}
+
+TEST_F(Ricerca, RipetizioniSecondoMultipleVolte) {
+    EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
+    testo.Formato.SetMultipleVolte(1);
+    EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
+    EXPECT_EQ(Elenco("alfa|beta").substr(0, 9), V(1, 1) + V(1, 1) + V(1, 1));
+}
+
+TEST_F(Ricerca, StatiDiErrore) {
+    EXPECT_EQ(Elenco("   "), "");
+    EXPECT_EQ(stato, qrlRicercaErroreEspressioneVuota);
+    Elenco("alfa", "Xyz 3");
+    EXPECT_EQ(stato, qrlRicercaErroreRiferimento);
+    Elenco("alfa:beta");
+    EXPECT_EQ(stato, qrlRicercaErroreSintassi + 5);
+    Elenco("(alfa beta");
+    EXPECT_EQ(stato, qrlRicercaErroreParentesi);
+}
+
+TEST_F(Ricerca, FermataAllInizio) {
+    EXPECT_EQ(testo.RicercaElenco("alfa", "", [](int) { return 0; }, stato), "");
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    testo.Formato.SetMultipleVolte(1);
+    EXPECT_EQ(Semplice(testo.Ricerca("alfa beta", "", [](int) { return 0; }, stato)), "\"alfa beta\"; ; 0.\n\n\n");
+}
+
+TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
+    testo.Formato.SetMultipleVolte(0);
+    const std::string rtf = testo.Ricerca("alfa beta", "", {}, stato);
+    const std::string testoSemplice = Semplice(rtf);
+    EXPECT_TRUE(testoSemplice.starts_with("\"alfa beta\"; ; 5:\n\n\nGenesi 1:1 alfa eta alfa beta.\n\nGenesi 2:2"))
+        << testoSemplice;
+    EXPECT_EQ(Sottolineate(rtf), (std::set<std::string>{"alfa", "beta"}));
+    EXPECT_EQ(testo.Formato.NomeAzione(), 1);
+
+    EXPECT_EQ(Semplice(testo.Ricerca("nessuna", "Gn 2", {}, stato)), "\"nessuna\"; Genesi 2:1-9; 0.\n\n\n");
+    testo.Formato.SetTesto(3);
+    testo.Formato.SetRifFormato(3);
+    EXPECT_EQ(testo.Ricerca("{a}", "", {}, stato), "");
+    EXPECT_EQ(stato, qrlRicercaErroreSintassi + 3);
+    EXPECT_EQ(Semplice(testo.Ricerca("alfa", "", {}, stato)), "\"alfa\"; ; 8.\n\n\n");
+}
+
+// The expression is shown as typed: a backslash in it stays text.
+TEST_F(Ricerca, IntestazioneEscapata) {
+    EXPECT_EQ(Semplice(testo.Ricerca("\\alfa", "", {}, stato)), "\"\\alfa\"; ; 0.\n\n\n");
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+}
+
+TEST_F(Ricerca, OccorrenzeDiUnaParola) {
+    const int alfa = testo.TrovaVocaro("alfa");
+    ASSERT_GT(alfa, 0);
+    EXPECT_EQ(testo.RicercaVocaro(alfa, ""), V(1, 1) + V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9));
+    EXPECT_EQ(testo.RicercaVocaro(alfa, V(1, 3) + V(2, 3)), V(1, 3) + V(2, 2) + V(2, 3));
+}
+
+}  // namespace
