@@ -3,6 +3,7 @@
 
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
 
 #include <QByteArray>
@@ -64,6 +65,8 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
 TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambiente)
 {
     setObjectName("fPrincipale");
+    // The windows it opens while it starts reach it through the global pointer.
+    fPrincipale = this;
     CreaComponenti();
     // The bounds under a maximised window, until the stored ones are applied.
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
@@ -101,6 +104,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
+    new TNavigazione(*this);
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;

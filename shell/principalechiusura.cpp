@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/finestresfogliare.h"
 #include "shell/suggerimento.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ void TfPrincipale::FormShow()
     }
     QCoreApplication::processEvents();
     Occupato = false;
+    RiapriFinestreSfogliare(*this);
     QCoreApplication::processEvents();
     Cronologia.clear();
     IndiceCronologia = -1;
@@ -61,6 +63,7 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         return;
     }
     chiusa_ = true;
+    SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
 }

@@ -1,0 +1,282 @@
+#include "views/visquorel.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/richtextview.h"
+#include "shell/navigazione.h"
+#include "tests/views/programmaprova.h"
+#include "views/righe.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct Posizione {
+    int libro, capitolo, versetto;
+    bool operator==(const Posizione&) const = default;
+};
+
+Posizione PosizioneDi(TfVis& vis)
+{
+    Posizione p{};
+    vis.GetPosizione(p.libro, p.capitolo, p.versetto);
+    return p;
+}
+
+QString RigaInCima(TfVis& vis)
+{
+    return RigheTesto(*vis.Controllo()).value(vis.Controllo()->firstVisibleLine());
+}
+
+class Lettura : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        programma.Avvia();
+        ASSERT_EQ(programma.Finestre().size(), 1);
+        vis = programma.Finestre().front();
+        ASSERT_TRUE(AspettaMostra(*vis));
+    }
+
+    TNavigazione& Navigazione() { return *programma.Principale().findChild<TNavigazione*>("Navigazione"); }
+
+    ProgrammaProva programma;
+    TfVis* vis = nullptr;
+};
+
+TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
+{
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Gen 1:1)");
+    EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
+    EXPECT_FALSE(programma.Principale().Occupato);
+}
+
+TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
+{
+    programma.Digita("gn 3:7");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 7}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Gen 3:7)");
+    const QString testo = vis->Controllo()->toPlainText();
+    EXPECT_TRUE(testo.startsWith("Genesis 3:1 "));
+    EXPECT_TRUE(testo.contains(ProgrammaProva::TestoGenesi(8, 12)));   // six chapters, 3 to 8
+    EXPECT_FALSE(testo.contains(ProgrammaProva::TestoGenesi(9, 1)));
+    EXPECT_TRUE(testo.mid(vis->Controllo()->caretPosition()).startsWith("7 " + ProgrammaProva::TestoGenesi(3, 7)));
+    EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
+    EXPECT_EQ(static_cast<TfVisQuorel*>(vis)->BarraVersetti()->value(), 2 * 12 + 7);
+
+    EXPECT_EQ(programma.Riferimento().currentText(), "");
+    EXPECT_EQ(programma.Riferimento().itemText(0), "gn 3:7");
+}
+
+TEST_F(Lettura, AReferenceBeyondTheBookIsClampedAndAnUnknownOneChangesNothing)
+{
+    programma.Digita("Exodus 9:9");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Ex 3:5)");
+
+    programma.Digita("Nowhere 1:1");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+    EXPECT_EQ(programma.Riferimento().currentText(), "Nowhere 1:1");  // kept for correction
+}
+
+TEST_F(Lettura, TheSameReferenceTypedTwiceIsListedOnceAsTypedLast)
+{
+    programma.Digita("Gen 2:1");
+    programma.Digita("Gen 3:1");
+    programma.Digita("gen 2:1");
+    QComboBox& combo = programma.Riferimento();
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), "gen 2:1");
+    EXPECT_EQ(combo.itemText(1), "Gen 3:1");
+}
+
+TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
+{
+    programma.Digita("Gen 1:2");
+    for (int i = 0; i < 2000 && PosizioneDi(*vis).capitolo == 1; ++i) {
+        const QString cima = RigaInCima(*vis);
+        Premi(*vis->Controllo(), Qt::Key_Down);
+        if (PosizioneDi(*vis).capitolo != 1) {
+            EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+            const QStringList righe = RigheTesto(*vis->Controllo());
+            EXPECT_EQ(righe.value(vis->Controllo()->firstVisibleLine() - 1), cima);
+            EXPECT_TRUE(vis->Controllo()->toPlainText().startsWith("Genesis 3:1 "));
+            EXPECT_EQ(vis->windowTitle(), "Prova");
+        }
+    }
+    EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
+    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
+}
+
+TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
+{
+    programma.Digita("Gen 1:1");
+    const QString testo = vis->Controllo()->toPlainText();
+    Premi(*vis->Controllo(), Qt::Key_PageUp);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->Controllo()->toPlainText(), testo);
+
+    Premi(*vis->Controllo(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{66, 22, 21}));
+    Premi(*vis->Controllo(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+}
+
+TEST_F(Lettura, SynchronisedWindowsMoveTogetherWithOneHistoryEntry)
+{
+    Navigazione().ApriTraduzione(0);
+    Navigazione().ApriTraduzione(0);
+    ASSERT_EQ(programma.Finestre().size(), 3);
+    TfVis* seconda = programma.Finestre()[1];
+    TfVis* terza = programma.Finestre()[2];
+    ASSERT_TRUE(AspettaMostra(*seconda));
+    ASSERT_TRUE(AspettaMostra(*terza));
+    ASSERT_EQ(programma.Attiva(), terza);
+    vis->SetSinc(true);
+    terza->SetSinc(true);
+    const qsizetype prima = programma.Principale().Cronologia.size();
+
+    programma.Digita("Ex 2:3");
+    EXPECT_EQ(PosizioneDi(*terza), (Posizione{2, 2, 3}));
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 3}));
+    EXPECT_EQ(PosizioneDi(*seconda), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Ex 2:3)");
+    EXPECT_EQ(programma.Principale().Cronologia.size(), prima + 1);
+}
+
+TEST_F(Lettura, BackAndForwardWalkTheHistory)
+{
+    TfPrincipale& p = programma.Principale();
+    for (const char* r : {"Gen 2:1", "Gen 3:1"})
+        programma.Digita(r);
+    const QStringList voci = {"Gen 1:1", "Gen 2:1", "Gen 3:1"};
+    ASSERT_EQ(p.Cronologia, QStringList(voci.mid(1)));
+    p.Cronologia = voci;
+    p.IndiceCronologia = 2;
+
+    QToolButton* indietro = p.Pulsante("tbutNavIndietro");
+    QToolButton* avanti = p.Pulsante("tbutNavAvanti");
+    indietro->click();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 1}));
+    EXPECT_EQ(p.Cronologia, voci);
+    EXPECT_EQ(p.IndiceCronologia, 1);
+    EXPECT_TRUE(indietro->isEnabled());
+    EXPECT_TRUE(avanti->isEnabled());
+    EXPECT_TRUE(avanti->toolTip().endsWith("Gen 3:1"));
+    EXPECT_TRUE(indietro->toolTip().endsWith("Gen 1:1"));
+
+    avanti->click();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_FALSE(avanti->isEnabled());
+
+    indietro->click();
+    programma.Digita("Ex 1:1");
+    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Gen 2:1", "Ex 1:1"}));
+    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_FALSE(avanti->isEnabled());
+    EXPECT_EQ(avanti->toolTip(), "Forward");
+
+    // Back onto the present position still pushes and drops exactly one entry.
+    p.Cronologia = {"Gen 1:1", "Ex 1:1", "Gen 3:1"};
+    p.IndiceCronologia = 2;
+    indietro->click();
+    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Ex 1:1", "Gen 3:1"}));
+    EXPECT_EQ(p.IndiceCronologia, 1);
+}
+
+TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
+{
+    const struct {
+        const char* da;
+        const char* spin;
+        int passo;
+        Posizione attesa;
+    } casi[] = {
+        {"Gen 1:1", "Vers", -1, {1, 1, 1}},  {"Gen 1:12", "Vers", 1, {1, 2, 1}},
+        {"Gen 10:12", "Vers", 1, {2, 1, 1}}, {"Ex 1:1", "Vers", -1, {1, 10, 12}},
+        {"Rev 22:21", "Vers", 1, {66, 22, 21}},  {"Gen 10:4", "Cap", 1, {2, 1, 1}},
+        {"Ex 1:4", "Cap", -1, {1, 10, 1}},   {"Gen 5:5", "Lib", 1, {2, 1, 1}},
+    };
+    for (const auto& c : casi) {
+        programma.Digita(c.da);
+        Navigazione().NavSposta(c.spin, c.passo);
+        EXPECT_EQ(PosizioneDi(*vis), c.attesa) << c.da << " " << c.spin << " " << c.passo;
+    }
+}
+
+// A window whose render fails.
+class VisGuasta : public TfVis {
+public:
+    VisGuasta()
+    {
+        titolo = "Guasta";
+        timStato.setInterval(kPrimoIntervallo);
+        timStato.start();
+    }
+
+protected:
+    void Mostra(bool) override { throw std::runtime_error("render failed"); }
+};
+
+class MessaggiContati : public platform::MessageSink {
+public:
+    platform::MessageAnswer show(const platform::Message& m) override
+    {
+        testi.append(m.text);
+        return platform::MessageAnswer::Ok;
+    }
+    QStringList testi;
+};
+
+TEST_F(Lettura, AFailedRenderLeavesTheBusyFlagFreeForTheOtherWindows)
+{
+    MessaggiContati messaggi;
+    platform::ScopedMessageSink sink(messaggi);
+    auto* guasta = new VisGuasta;
+    guasta->MostraInArea();
+    ASSERT_TRUE(Aspetta([&] { return !messaggi.testi.isEmpty(); }));
+    EXPECT_EQ(messaggi.testi.front(), "render failed");
+    EXPECT_FALSE(programma.Principale().Occupato);
+
+    Navigazione().ApriTraduzione(0);
+    EXPECT_TRUE(AspettaMostra(*programma.Finestre().back()));
+}
+
+TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
+{
+    ProgrammaProva programma;
+    programma.Avvia();
+    TfVis* prima = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*prima));
+    programma.Digita("Gen 4:5");
+    prima->Controllo()->scrollLines(3);
+    const QString cimaPrima = RigaInCima(*prima);
+    programma.Principale().findChild<TNavigazione*>("Navigazione")->ApriTraduzione(0);
+    TfVis* seconda = programma.Finestre().back();
+    ASSERT_TRUE(AspettaMostra(*seconda));
+    programma.Digita("Ex 2:2");
+    seconda->SetSinc(true);
+    programma.Chiudi();
+
+    programma.Avvia();
+    const QList<TfVis*> finestre = programma.Finestre();
+    ASSERT_EQ(finestre.size(), 2);
+    for (TfVis* f : finestre)
+        ASSERT_TRUE(AspettaMostra(*f));
+    EXPECT_EQ(PosizioneDi(*finestre[0]), (Posizione{1, 4, 5}));
+    EXPECT_EQ(RigaInCima(*finestre[0]), cimaPrima);
+    EXPECT_FALSE(finestre[0]->GetSinc());
+    EXPECT_EQ(PosizioneDi(*finestre[1]), (Posizione{2, 2, 2}));
+    EXPECT_TRUE(finestre[1]->GetSinc());
+    EXPECT_EQ(programma.Attiva(), finestre[1]);
+    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
+    EXPECT_EQ(programma.Principale().IndiceCronologia, -1);
+}
+
+}  // namespace
