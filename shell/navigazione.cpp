@@ -29,6 +29,8 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     // The lists hold what was used, not what Enter would add.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
         combo->setInsertPolicy(QComboBox::NoInsert);
+    // The combo box hands its keys to its edit directly, past the edit's filters.
+    cbNavRiferimento_->installEventFilter(this);
     cbNavRiferimento_->lineEdit()->installEventFilter(this);
     connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
     connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
@@ -44,9 +46,11 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
 // differs only in letter case in place of the text as typed.
 bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() != QEvent::KeyPress || oggetto != cbNavRiferimento_->lineEdit())
+    if (evento->type() != QEvent::KeyPress ||
+        (oggetto != cbNavRiferimento_ && oggetto != cbNavRiferimento_->lineEdit()))
         return QObject::eventFilter(oggetto, evento);
     const int tasto = static_cast<QKeyEvent*>(evento)->key();
+
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
         return false;
     Vai();
@@ -54,9 +58,14 @@ bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
     return true;
 }
 
+// The MDI child on top is the active one also while the focus is outside the MDI area, as on
+// the toolbars.
 TfVis* TNavigazione::Attiva() const
 {
-    return TfVis::DiFinestra(area_->currentSubWindow());
+    if (QMdiSubWindow* corrente = area_->currentSubWindow())
+        return TfVis::DiFinestra(corrente);
+    const QList<QMdiSubWindow*> finestre = area_->subWindowList(QMdiArea::StackingOrder);
+    return finestre.isEmpty() ? nullptr : TfVis::DiFinestra(finestre.last());
 }
 
 void TNavigazione::RegistraInput(QComboBox& combo)
@@ -77,6 +86,7 @@ void TNavigazione::CambioRiferimento()
 void TNavigazione::Vai()
 {
     TfVis* vis = Attiva();
+
     if (!vis)
         return;
     vis->SelezionaTraduzione();

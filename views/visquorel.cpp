@@ -65,6 +65,8 @@ TfVisQuorel::TfVisQuorel(QWidget* owner, int t) : TfVis(owner)
     sbVersetto->setRange(1, 32000);
     sbVersetto->setPageStep(0);
     sbVersetto->setFocusPolicy(Qt::NoFocus);
+    // The verse scroll bar stands in for the text's own.
+    reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(sbVersetto, &QScrollBar::actionTriggered, this, [this](int azione) {
         // Only a render moves the thumb; a line or page action moves the text.
         sbVersetto->setSliderPosition(sbVersetto->value());

@@ -128,7 +128,7 @@ QComboBox& ProgrammaProva::Riferimento() const
 void ProgrammaProva::Digita(const QString& riferimento)
 {
     Riferimento().setEditText(riferimento);
-    Premi(*Riferimento().lineEdit(), Qt::Key_Return);
+    Premi(Riferimento(), Qt::Key_Return);
 }
 
 bool Aspetta(const std::function<bool()>& fatto)
