@@ -4,6 +4,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/navigazione.h"
+#include "shell/progresso.h"
 #include "shell/sceltalingua.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
 #include <QScreen>
 #include <QMenu>
 #include <QStandardPaths>
@@ -80,6 +82,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
+    Schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
+    Schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
     LeggiImpostazioniInterfaccia();
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
@@ -105,6 +109,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     NascondiLettura();
     LeggiInputRecenti();
     new TNavigazione(*this);
+    Progresso = new TfProgresso(this, findChild<QMdiArea*>("ClientMDI"), Schemi.get());
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;

@@ -93,6 +93,7 @@ void TfPrincipale::ScriviImpostazioni()
     }
     registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
     registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
+    registro_.writeString("Interfaccia", "Schema", Schemi ? Schemi->GetSchema() : QString());
 
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())

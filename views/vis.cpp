@@ -4,6 +4,7 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
+#include "shell/finstandard.h"
 #include "shell/principale.h"
 #include "shell/testomotore.h"
 #include "views/flagtenuto.h"
@@ -13,7 +14,6 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -68,9 +68,7 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     pulGuida = new QPushButton(this);
     pulGuida->setObjectName("pulGuida");
     pulGuida->setGeometry(250, 227, 75, 25);
-    posSinc = cbSinc->x();
-    posAnnulla = pulChiudi->x() - width();
-    posGuida = pulGuida->x() - width();
+    ApplicaSchema();
 
     cbSinc->setText(TestoInterfaccia(7040));
     cbSinc->setToolTip(TestoInterfaccia(7041));
@@ -93,6 +91,29 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
 }
 
 TfVis::~TfVis() = default;
+
+void TfVis::ApplicaSchema()
+{
+    const TSchemi* schemi = fPrincipale ? fPrincipale->Schemi.get() : nullptr;
+    posSinc = cbSinc->x();
+    posAnnulla = pulChiudi->x() - width();
+    posGuida = pulGuida->x() - width();
+    if (!schemi)
+        return;
+    schemi->GetBitmap(sfondo, "FinestraSfondo");
+    QPalette colori = palette();
+    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
+    setPalette(colori);
+    setAutoFillBackground(true);
+    latoSinc = schemi->GetIntero("VisualSincLato", 3);
+    posSinc = schemi->GetDimensione("VisualSincPosizione", posSinc);
+    latoAnnulla = schemi->GetIntero("VisualAnnullaLato", 3);
+    posAnnulla = schemi->GetDimensione("VisualAnnullaPosizione", posAnnulla);
+    latoGuida = schemi->GetIntero("VisualGuidaLato", 3);
+    posGuida = schemi->GetDimensione("VisualGuidaPosizione", posGuida);
+    // The minimum sizes count the window's frame; the view's frame is the sub-window's.
+    setMinimumSize(schemi->GetIntero("VisualLarghezzaMinima", 330), schemi->GetIntero("VisualAltezzaMinima", 284) - 27);
+}
 
 platform::RichTextView* TfVis::Controllo() const
 {
@@ -367,10 +388,7 @@ void TfVis::resizeEvent(QResizeEvent* event)
 void TfVis::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (sfondo.isNull())
-        return;
-    QPainter pittore(this);
-    pittore.drawTiledPixmap(rect(), sfondo);
+    DisegnaSfondo(*this, sfondo);
 }
 
 bool TfVis::eventFilter(QObject* oggetto, QEvent* evento)

@@ -106,6 +106,7 @@ protected:
     QString titolo;
 
 private:
+    void ApplicaSchema();
     void TimStatoTimeout();
     void PrimaMostra();
 };
