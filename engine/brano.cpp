@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/branoincorso.h"
 #include "engine/documentortf.h"
@@ -72,15 +74,11 @@ TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codi
 
 // One passage, verse by verse as the chapter and verse tables number them: an empty verse, one at
 // a chapter's end or start, or a chapter without verses never shifts the references that follow.
-std::string UnBrano(TcTraduzione& t, const RifCodificato& primo, const RifCodificato& ultimo, const TOpzioniBrano& op,
+std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
                     bool mantieni) {
     TBranoInCorso brano(op);
-    const int da = t.VersettoAssoluto(primo);
-    const int a = std::min(t.VersettoAssoluto(ultimo), t.nVersettiTotali());
-    if (da < 1 || LibroDiRif(primo) > t.nLibri) return brano.Finisci(mantieni);
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
-    const TTestoVersetti versetti(t, da, a);
     for (int v = da; v <= a; ++v) {
         const RifCodificato cur = t.TrovaVersetto(v);
         const int b = LibroDiRif(cur), c = CapitoloDiRif(cur), n = VersettoDiRif(cur);
@@ -149,10 +147,23 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     const TFormato& f = Testo->Formato;
     if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
     const TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
+    auto primo = [&](std::size_t i) { return VersettoAssoluto(brani.substr(i, 3)); };
+    auto ultimo = [&](std::size_t i) { return std::min(VersettoAssoluto(brani.substr(i + 3, 3)), nVersettiTotali()); };
+    std::optional<TTestoVersetti> versetti;
     std::string risultato;
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         if (i > 0) risultato += "\\par\\par";
-        risultato += UnBrano(*this, brani.substr(i, 3), brani.substr(i + 3, 3), op, mantieniFineParagrafo);
+        const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
+        const int a = ultimo(i);
+        if (da >= 1 && (!versetti || da < versetti->Primo() || a > versetti->Ultimo())) {
+            // The text is read in one go for this passage and the nearby ones after it, so a long
+            // list of single verses (a search result) costs a few reads rather than one per verse.
+            int fine = a;
+            for (std::size_t j = i + 6; j + 6 <= brani.size() && primo(j) >= da && ultimo(j) <= da + 2000; j += 6)
+                fine = std::max(fine, ultimo(j));
+            versetti.emplace(*this, da, fine);
+        }
+        risultato += da >= 1 ? UnBrano(*this, da, a, *versetti, op, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
         if (!progresso) continue;
         const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
         if ((progresso(percento) & 0xFF) == 0) break;

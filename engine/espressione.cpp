@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/utilita.h"
 #include "platform/text/case1252.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 using u8 = unsigned char;
 
 bool EAscii(u8 c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ECifra(u8 c) { return c >= '0' && c <= '9'; }
-bool ELetteraAnsi(u8 c) { return EAscii(c) || (c >= 192 && c != 215 && c != 247); }
+bool ECifra(u8 c) { return ::ECifra(static_cast<char>(c)); }
+bool ELetteraAnsi(u8 c) { return ::ELetteraAnsi(static_cast<char>(c)); }
 bool In(std::string_view insieme, u8 c) { return insieme.find(static_cast<char>(c)) != std::string_view::npos; }
 
 // The Hebrew font's alphabet, in its collation order.
@@ -357,7 +358,8 @@ std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione)
     auto prende = [&](u8 c) {
         if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
         if (lingua == LinguaRomeno) return ELetteraLingua(lingua, c) || c == '+';
-        return ELetteraLingua(lingua, c) || c == '-' || c == '\'';
+        // Typographic apostrophes stand inside words ("love\x92s"), as the check lets them.
+        return ELetteraLingua(lingua, c) || c == '-' || c == '\'' || c == 0x91 || c == 0x92;
     };
     const bool cifre = lingua != LinguaEbraico && lingua != LinguaMongolo && lingua != LinguaRomeno &&
                        ECifra(testo[posizione]);

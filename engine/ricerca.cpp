@@ -54,6 +54,29 @@ std::string CodiciRicercate(const TStile& stile) {
     return codici;
 }
 
+// The heading of a result: the expression as typed, the range and the number of hits.
+std::string Intestazione(TTesto& testo, const std::string& espressione, const ElencoBrani& brani, std::size_t contati) {
+    const TFormato& f = testo.Formato;
+    std::string titolo = TestoInRtf(espressione);
+    switch (testo.VersioneLingua()) {
+    case LinguaMongolo: titolo = "\\f4 " + titolo + "\\f2"; break;
+    case LinguaEbraico: titolo = "{\\f5\\fs" + std::to_string(2 * f.FontDimensione() + 12) + " " + titolo + "}\\f2"; break;
+    case LinguaRomeno: titolo = "\\f6 " + titolo + "\\f2"; break;
+    default: break;
+    }
+    titolo = "\"" + titolo + "\"";
+    if (testo.VersioneLingua() == LinguaGreco) titolo = "\\f3 " + titolo + "\\f2";
+    std::string intervallo = TestoInRtf(testo.FormattaRiferimento(brani, 1));
+    if (testo.GetLingua() == 4 && !intervallo.empty()) intervallo = "\\f6 " + intervallo + "\\f2 ";
+    titolo += "; " + intervallo + "; " + std::to_string(contati);
+    const bool soloTitolo = f.Testo() == qrlTestoNessuno && f.RifFormato() == qrlRifFormatoNessuno;
+    if (contati < 1 || soloTitolo)
+        titolo += ".";
+    else if (!titolo.ends_with(":"))
+        titolo += ":";
+    return titolo + "\\par ";
+}
+
 }  // namespace
 
 bool TTesto::ELetteraLingua(unsigned char c) const { return ::ELetteraLingua(VersioneLingua(), c); }
@@ -139,7 +162,8 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     std::vector<int> colpi;
     if (!fermata) {
         IndiceTraduzione indice(*this, *t);
-        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate);
+        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate, stato);
+        if (stato != qrlRicercaErroreNessuno) return;
     }
     const std::size_t contati = colpi.size();
     if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());
@@ -154,45 +178,15 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         return;
     }
 
-    TRTFStream stream;
-    if (Formato.NomeAzione()) {
-        std::string titolo = TestoInRtf(espressione);
-        switch (VersioneLingua()) {
-        case LinguaMongolo: titolo = "\\f4 " + titolo + "\\f2"; break;
-        case LinguaEbraico:
-            titolo = "{\\f5\\fs" + std::to_string(2 * Formato.FontDimensione() + 12) + " " + titolo + "}\\f2";
-            break;
-        case LinguaRomeno: titolo = "\\f6 " + titolo + "\\f2"; break;
-        default: break;
-        }
-        titolo = "\"" + titolo + "\"";
-        if (VersioneLingua() == LinguaGreco) titolo = "\\f3 " + titolo + "\\f2";
-        std::string intervallo = TestoInRtf(FormattaRiferimento(brani, 1));
-        if (GetLingua() == 4 && !intervallo.empty()) intervallo = "\\f6 " + intervallo + "\\f2 ";
-        titolo += "; " + intervallo + "; " + std::to_string(contati);
-        const bool soloTitolo = Formato.Testo() == qrlTestoNessuno && Formato.RifFormato() == qrlRifFormatoNessuno;
-        if (contati < 1 || soloTitolo)
-            titolo += ".";
-        else if (!titolo.ends_with(":"))
-            titolo += ":";
-        titolo += "\\par ";
-        stream.SetTesto(DocumentoRtf(titolo, Formato.GetFontNome(), Formato.FontDimensione()));
-        stream.AggiungiRiga("");
-        stream.AggiungiRiga("");
-    }
-
-    // The passages come without a heading of their own; the options are put back afterwards.
-    TFormatoTemporaneo ripristino(Formato);
-    Formato.SetNomeAzione(0);
+    // The document is put together as RTF text and wrapped once: a result of thousands of verses
+    // is not read back into a document model along the way.
+    std::string corpo;
+    if (Formato.NomeAzione()) corpo = Intestazione(*this, espressione, brani, contati) + "\\par \\par ";
     const std::string codici = CodiciRicercate(Formato.ParoleRicercate);
     if (codici.empty()) cercate.clear();
     std::stable_sort(cercate.begin(), cercate.end(),
                      [](const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; });
-    if (fermata) {
-        risultato = stream.GetTesto();
-        return;
-    }
-    bool fermataBrano = false;
+    bool fermataBrano = fermata;
     FunzioneProgresso progressoBrano;
     if (progresso)
         progressoBrano = [&](int percento) {
@@ -200,12 +194,16 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
             fermataBrano = (seguita & 0xFF) == 0;
             return seguita;
         };
-    if (!(Formato.RifFormato() == qrlRifFormatoNessuno && Formato.Testo() == qrlTestoNessuno))
-        stream.Aggiungi(BranoDiBrani(colpiBrani, false, codici, &cercate, progressoBrano));
-    if (!fermataBrano && Formato.Note() == qrlNoteMostrate) {
-        stream.AggiungiRiga("");
-        stream.AggiungiRiga("");
-        if (const std::string note = NoteDiBrani(colpiBrani); !note.empty()) stream.Aggiungi(note);
+    if (!fermata && !(Formato.RifFormato() == qrlRifFormatoNessuno && Formato.Testo() == qrlTestoNessuno)) {
+        StileEnfasi();
+        corpo += t->BranoRTF(colpiBrani, false, codici, &cercate, progressoBrano);
     }
+    risultato = DocumentoRtf(corpo, Formato.GetFontNome(), Formato.FontDimensione());
+    if (fermataBrano || Formato.Note() != qrlNoteMostrate) return;
+    TRTFStream stream;
+    stream.SetTesto(risultato);
+    stream.AggiungiRiga("");
+    stream.AggiungiRiga("");
+    if (const std::string note = NoteDiBrani(colpiBrani); !note.empty()) stream.Aggiungi(note);
     risultato = stream.GetTesto();
 }

@@ -16,6 +16,8 @@ class TTestoVersetti {
 public:
     TTestoVersetti(TcTraduzione& traduzione, int primo, int ultimo);
 
+    int Primo() const { return primo_; }
+    int Ultimo() const { return primo_ + static_cast<int>(fini_.size()) - 1; }
     // The bytes of absolute verse v (primo <= v <= ultimo); empty for a verse without text.
     std::string_view Versetto(int v) const;
     // The tokens of a verse's bytes; a token cut short at the end is dropped.

@@ -54,9 +54,13 @@ std::vector<int> Unione(const std::vector<int>& sinistra, const std::vector<int>
 
 class Valutatore {
 public:
-    Valutatore(int lingua, const std::vector<TIntervallo>& ambito, TIndiceRicerca& indice,
-               std::vector<std::string>& cercate)
-        : lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice), cercate_(cercate) {}
+    Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito,
+               TIndiceRicerca& indice, std::vector<std::string>& cercate)
+        : inizio_(espressione.data()), lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice),
+          cercate_(cercate) {}
+
+    // The first fault met: an unpaired bracket or a character no operand starts with.
+    int stato = qrlRicercaErroreNessuno;
 
     std::vector<int> Valuta(std::string_view testo, int& contatore, bool frase) {
         std::vector<int> risultato;
@@ -86,6 +90,10 @@ public:
     }
 
 private:
+    void Errore(int errore) {
+        if (stato == qrlRicercaErroreNessuno) stato = errore;
+    }
+
     bool E(char c, int ruolo) const { return ruolo >= 0 && static_cast<unsigned char>(c) == ruolo; }
 
     Operatore LeggiOperatore(std::string_view testo, std::size_t& k) const {
@@ -122,11 +130,13 @@ private:
     }
 
     // The operand at `k`; none for a character no operand starts with (only the keyboards checked
-    // for their character set let one through), which is passed over so the evaluation moves on.
+    // for their character set let one through): that is a fault, and it is passed over so the
+    // evaluation still ends.
     std::optional<std::vector<int>> LeggiOperando(std::string_view testo, std::size_t& k, int& contatore) {
         const char c = testo[k];
         if (E(c, op_.apri)) {
             const std::size_t fine = Chiusura(testo, k);
+            if (fine == testo.size()) Errore(qrlRicercaErroreParentesi);
             auto gruppo = Valuta(testo.substr(k + 1, fine - k - 1), contatore, false);
             k = std::min(fine + 1, testo.size());
             return gruppo;
@@ -134,6 +144,7 @@ private:
         if (E(c, op_.apriFrase)) {
             std::size_t fine = k + 1;
             while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase)) ++fine;
+            if (fine == testo.size()) Errore(qrlRicercaErroreParentesiQuadrate);
             contatore = 0;
             auto frase = Valuta(testo.substr(k + 1, fine - k - 1), contatore, true);
             k = std::min(fine + 1, testo.size());
@@ -141,6 +152,12 @@ private:
         }
         const std::string termine = TermineDa(lingua_, testo, k);
         if (termine.empty()) {
+            if (E(c, op_.chiudi))
+                Errore(qrlRicercaErroreParentesi);
+            else if (E(c, op_.chiudiFrase))
+                Errore(qrlRicercaErroreParentesiQuadrate);
+            else
+                Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[k] - inizio_) + 1);
             ++k;
             return std::nullopt;
         }
@@ -252,6 +269,7 @@ private:
         return risposta % 2 == 1;
     }
 
+    const char* inizio_;
     int lingua_;
     const TOperatori& op_;
     const std::vector<TIntervallo>& ambito_;
@@ -265,8 +283,11 @@ private:
 }  // namespace
 
 std::vector<int> ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
-                                   TIndiceRicerca& indice, std::vector<std::string>& cercate) {
-    Valutatore valutatore(lingua, ambito, indice, cercate);
+                                   TIndiceRicerca& indice, std::vector<std::string>& cercate, int& stato) {
+    Valutatore valutatore(espressione, lingua, ambito, indice, cercate);
     int contatore = 0;
-    return valutatore.Valuta(espressione, contatore, false);
+    std::vector<int> colpi = valutatore.Valuta(espressione, contatore, false);
+    stato = valutatore.stato;
+    if (stato != qrlRicercaErroreNessuno) colpi.clear();
+    return colpi;
 }

@@ -24,6 +24,8 @@ public:
 // Evaluates a normalised expression (as ControllaEspressione leaves it) over the index: the hits as
 // absolute verse numbers, ascending, a verse once per occurrence that produced it. `ambito` limits
 // the search (empty: the whole translation); `cercate` receives the text of every term the lexicon
-// holds.
+// holds. A text the check did not fully vouch for (the keyboards checked only for their characters)
+// may hold an unpaired bracket or a character no term starts with: `stato` is then a RicercaErrore
+// value other than 0 and there are no hits.
 std::vector<int> ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
-                                   TIndiceRicerca& indice, std::vector<std::string>& cercate);
+                                   TIndiceRicerca& indice, std::vector<std::string>& cercate, int& stato);

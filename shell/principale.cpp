@@ -1,6 +1,7 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/navigazione.h"
@@ -60,7 +61,10 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
     ambiente.dirProgramma = ConBarra(home.isEmpty() ? QStringLiteral(QUOREL_INSTALL_DIR) : home);
     ambiente.dirUtente =
         ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
+    // A desktop without a documents folder opens and saves documents in the home folder.
     ambiente.dirDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(ambiente.dirDocumenti).isDir())
+        ambiente.dirDocumenti = QDir::homePath();
     return ambiente;
 }
 
@@ -75,6 +79,11 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
+    // No document converter and no script host can be used yet: their commands go, as they do
+    // when none is installed.
+    Voce("FileImport1")->setVisible(false);
+    Voce("ToolsScript1")->setVisible(false);
+
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
         return;
@@ -82,6 +91,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
+    ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
     Schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
     Schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
     LeggiImpostazioniInterfaccia();
@@ -119,6 +129,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 TfPrincipale::~TfPrincipale()
 {
     ImpostaLinguaInterfaccia(nullptr);
+    ImpostaCartelleProgramma({});
     if (fPrincipale == this)
         fPrincipale = nullptr;
 }
@@ -192,9 +203,10 @@ void TfPrincipale::ImpostaGuida()
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
     if (guida)
         return;
-    for (const char* nome : {"HelpSep0", "HelpSep1", "HelpCercaItem", "HelpLezioneItem"})
-        if (QAction* voce = findChild<QAction*>(nome))
-            voce->setVisible(false);
+    for (const char* separatore : {"HelpSep0", "HelpSep1"})
+        findChild<QAction*>(separatore)->setVisible(false);
+    Voce("HelpCercaItem")->setVisible(false);
+    Voce("HelpLezioneItem")->setVisible(false);
     Voce("HelpHelp1")->setVisible(false);
     Voce("HelpHelp1")->setEnabled(false);
 }

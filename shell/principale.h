@@ -70,6 +70,7 @@ public:
     int LinguaDiLibri = 0;
     int TipoGuida = 1;
     QFont FontInterfaccia;
+    QString FiltroApri;  // the documents filter of the open dialog, as the file dialogs take it
     bool MenuNascosto = true;
     bool OrdineVisibile = true;
     bool SuggerimentoStato = true;

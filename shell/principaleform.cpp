@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 struct VoceMenu {
@@ -270,11 +272,11 @@ void TfPrincipale::CreaBarre()
         {"tbutSos", "EditReplace1", "edit-find-replace", true},
         {"tbutSalto", "EditJump1", "go-jump", true},
         {nullptr, nullptr, nullptr, true},
-        {"tbutQuorel", "Quorel1", "accessories-dictionary", true},
-        {"tbutVisNota", "VisualNotaItem", "x-office-document", true},
+        {"tbutQuorel", "", "accessories-dictionary", true},
+        {"tbutVisNota", "", "x-office-document", true},
         {"tbutSegnalibri", "ViewBookmarks1", "user-bookmarks", true},
         {"tbutImmagini", "ViewPicture1", "image-x-generic", true},
-        {"tbutNota", "Nota1", "accessories-text-editor", true},
+        {"tbutNota", "", "accessories-text-editor", true},
         {"tbutOpzioni", "ViewOptions1", "preferences-system", true},
         {nullptr, nullptr, nullptr, true},
         {"tbutRicerca", "ToolsSearch1", "system-search", true},
@@ -389,6 +391,9 @@ void TfPrincipale::CreaComponenti()
     area_->setObjectName("ClientMDI");
     setCentralWidget(area_);
     CreaMenu();
+    area_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punto) { Menu("pmSfondo")->popup(area_->mapToGlobal(punto)); });
     CreaBarre();
     CreaBarraStato();
     CollegaComandi();

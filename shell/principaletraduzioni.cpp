@@ -4,6 +4,7 @@
 #include "engine/nomilibri.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/argomenticollezioni.h"
 #include "shell/suggerimento.h"
 #include "shell/testomotore.h"
 #include "shell/traduzionecorrente.h"
@@ -34,7 +35,12 @@ QString Didascalia(const QString& nome)
 
 bool TfPrincipale::CreaMotore()
 {
-    Nota = std::make_unique<TNota>(Percorso(ambiente_.dirUtente));
+    // A collection opened from the file manager is the file the user chose: its folder comes
+    // before the program's own folders.
+    Nota = std::make_unique<TNota>(std::filesystem::path());
+    for (const CollezioneArgomento& argomento : CollezioniDegliArgomenti(ambiente_.argomenti))
+        Nota->AggiungiDirectory(Percorso(argomento.cartella));
+    Nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
     Nota->AggiungiDirectory(Percorso(DirProgramma));
     Nota->AggiungiDirectory(Percorso(DirCD));
     Testo = std::make_unique<TTesto>(Percorso(DirProgramma),

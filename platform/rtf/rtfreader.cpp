@@ -216,8 +216,15 @@ private:
             if (hi < 0 || lo < 0)
                 return;
             pos_ += 2;
-            if (!skipFallback())
-                byte(static_cast<unsigned char>(hi * 16 + lo));
+            if (skipFallback())
+                return;
+            // An escaped byte of a font name is part of the name, even a ";".
+            if (state().dest == Dest::FontTable) {
+                if (fontOpen_)
+                    font_.name += static_cast<char>(hi * 16 + lo);
+                return;
+            }
+            byte(static_cast<unsigned char>(hi * 16 + lo));
             return;
         }
         if (c == '*') {
@@ -255,7 +262,8 @@ private:
         if (s.dest == Dest::Skip)
             return true;
         if (word == "fonttbl") {
-            s.dest = Dest::FontTable;
+            // Fonts come before the text: a table after it could change what its bytes meant.
+            s.dest = textSeen_ ? Dest::Skip : Dest::FontTable;
         } else if (word == "colortbl") {
             s.dest = Dest::ColorTable;
             color_ = {};
@@ -274,10 +282,15 @@ private:
         return true;
     }
 
-    // Keeps the whole object group as it stands and shows the picture of its result.
+    // Keeps the whole object group as it stands and shows the picture of its result. An object
+    // cut short by the end of the input is damaged and dropped.
     void object()
     {
         const size_t end = groupEnd(groupStart_);
+        if (end == std::string_view::npos) {
+            state().dest = Dest::Skip;
+            return;
+        }
         const std::string_view raw = in_.substr(groupStart_, end - groupStart_);
         const RtfDocument inner = Reader(raw, false).read();
         RtfRun run{RtfRunKind::Object, state().chr, std::string(raw), {}};
@@ -296,7 +309,7 @@ private:
         paraDirty_ = true;
     }
 
-    // Where the group opened at `start` ends (past its brace), or the end of the input.
+    // Where the group opened at `start` ends (past its brace); npos when it does not end.
     size_t groupEnd(size_t start) const
     {
         size_t depth = 0;
@@ -316,7 +329,7 @@ private:
                 ++p;
             }
         }
-        return in_.size();
+        return std::string_view::npos;
     }
 
     // Past the control word or symbol at `p`, and past the data of a \bin.
@@ -554,6 +567,8 @@ private:
     void pictureKeyword(std::string_view w, int n)
     {
         RtfPicture& p = picture_;
+        if (w == "pngblip" || w == "jpegblip" || w == "emfblip" || w == "dibitmap" || w == "wbitmap")
+            p.metafileMode = 0;
         if (w == "pngblip")
             p.kind = RtfPictureKind::Png;
         else if (w == "jpegblip")
@@ -659,6 +674,7 @@ private:
     // The paragraph being read takes the properties in force when its text comes.
     RtfParagraph& currentParagraph()
     {
+        textSeen_ = true;
         RtfParagraph& p = doc_.paragraphs.back();
         if (paraDirty_) {
             p.format = state().para;
@@ -719,6 +735,7 @@ private:
     RtfPicture picture_;
     int hexHigh_ = -1;
     bool paraDirty_ = false;
+    bool textSeen_ = false;
 };
 
 }  // namespace

@@ -84,17 +84,22 @@ private:
             return;
         }
         if (c < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\'";
-            out_ += kHex[c >> 4];
-            out_ += kHex[c & 15];
-            delimit_ = false;
+            hex(c);
             return;
         }
         if (delimit_)
             out_ += ' ';
         delimit_ = false;
         out_ += static_cast<char>(c);
+    }
+
+    void hex(unsigned char c)
+    {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out_ += "\\'";
+        out_ += kHex[c >> 4];
+        out_ += kHex[c & 15];
+        delimit_ = false;
     }
 
     void fontTable()
@@ -110,12 +115,11 @@ private:
             if (f.charset != 0)
                 word("fcharset", f.charset);
             for (char c : f.name) {
-                if (c == ';') {
-                    out_ += "\\'3b";
-                    delimit_ = false;
-                } else {
-                    text(static_cast<unsigned char>(c));
-                }
+                const auto b = static_cast<unsigned char>(c);
+                if (b == ';' || b < 0x20)
+                    hex(b);
+                else
+                    text(b);
             }
             out_ += ';';
             close();

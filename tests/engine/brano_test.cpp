@@ -180,6 +180,37 @@ TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
     EXPECT_EQ(senzaNote.NoteDiBrani(brani), "");
 }
 
+// Hebrew: references in the display font at the Hebrew size, words without vowel points on request.
+TEST(BranoEbraico, RiferimentiNelFontDelTestoEVocali) {
+    testsupport::TempDir dir;
+    FixtureTranslation t{.language = "ebraico", .name = "Ebraica"};
+    testsupport::FixtureVerse v;
+    v.tokens = {{"b:r\x81'", " "}, {"}{y", "."}};
+    t.books.push_back({{v}, chapter({"Due."})});
+    testsupport::writeTranslation(dir / "datiEbraica", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Ebraica"));
+    testo.Formato.SetNomeAzione(0);
+    std::string rtf = testo.Brano("Gn 1:1");
+    EXPECT_NE(rtf.find("\\fs32 \\b1 Genesi 1:1\\b0 \\f5\\fs32  b:r\x81' \\}\\{y."), std::string::npos) << rtf;
+    testo.Formato.SetEbraicoVocali(0);
+    rtf = testo.Brano("Gn 1:1");
+    EXPECT_NE(rtf.find("\\f5\\fs32  bra y."), std::string::npos) << rtf;
+}
+
+// A text whose tokens carry no verse-end markers still ends each verse where the verse index says.
+TEST(BranoLungo, SenzaSegniDiFineVersetto) {
+    testsupport::TempDir dir;
+    FixtureTranslation t{.name = "Nuda", .markers = false};
+    t.books.push_back({chapter({"Uno due.", "", "Tre."}), chapter({"Quattro."})});
+    testsupport::writeTranslation(dir / "datiNuda", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Nuda"));
+    testo.Formato.SetNomeAzione(0);
+    testo.Formato.SetTesto(2);
+    EXPECT_EQ(Semplice(testo.Brano("Gn 1:1-2:1")), "Genesi 1:1 Uno due. Genesi 1:2 ... Genesi 1:3 Tre. Genesi 2:1 Quattro.");
+}
+
 // Tokens far longer than a read block and a large punctuation list are read whole.
 TEST(BranoLungo, MoltePunteggiatureEVersettiLunghi) {
     testsupport::TempDir dir;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,30 @@ TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
 TEST(BranoInCorso, EbraicoSenzaVocali) {
     EXPECT_EQ(TBranoInCorso::EbraicoSenzaVocali("B:R\x81'+*&/%"), "bra^^^^");
     EXPECT_EQ(TBranoInCorso::TraslitteratoSenzaVocali("b\xE2r\x92\xEA" "a"), "br\x92");
+}
+
+}  // namespace
+
+namespace {
+
+// Punctuation strings with any bytes, markers in any order and offsets of any value, are written
+// without reading outside the word or the string.
+TEST(BranoInCorso, PunteggiatureCasuali) {
+    std::mt19937 caso(99);
+    for (const int lingua : {0, 10, 100, 101}) {
+        TOpzioniBrano op = Opzioni();
+        op.lingua = lingua;
+        op.ebraicoVocali = false;
+        TBranoInCorso brano(op);
+        for (int i = 0; i < 3000; ++i) {
+            std::string p(caso() % 8, ' ');
+            for (char& c : p) c = static_cast<char>(caso() % 4 ? caso() % 20 : caso() % 256);
+            std::string parola(caso() % 6, 'a');
+            for (char& c : parola) c = static_cast<char>(caso() % 256);
+            if (brano.Token(parola, p, [] { return std::string("T$i%t\x10" "olo"); })) brano.ScriviVersetto({"R 1:1", 1, false, false});
+        }
+        EXPECT_TRUE(brano.Finisci(false).starts_with("\\pard\\plain\\f"));
+    }
 }
 
 }  // namespace

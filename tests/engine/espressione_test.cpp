@@ -104,6 +104,7 @@ TEST(Termine, LegeLaParolaDopoLaPosizione) {
     EXPECT_EQ(TermineDa(En, "dio0padre", 4), "padre");
     EXPECT_EQ(TermineDa(En, "12ab", 0), "12");
     EXPECT_EQ(TermineDa(En, "dell'uomo|x", 0), "dell'uomo");
+    EXPECT_EQ(TermineDa(En, "love\x92s|x", 0), "love\x92s");
     EXPECT_EQ(TermineDa(LinguaRomeno, "c+nt", 0), "c+nt");
     EXPECT_EQ(TermineDa(En, "(a", 0), "");
     EXPECT_EQ(TermineDa(En, "abc", 9), "");

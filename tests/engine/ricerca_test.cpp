@@ -44,6 +44,7 @@ protected:
         t.books.push_back({chapter({"alfa eta alfa beta.", "gamma.", "alfa."}),
                            chapter({"beta.", "alfa, beta gamma.", "beta alfa.", "alfa zeta zeta beta.", "delta.",
                                     "delta.", "delta.", "alfa delta.", "alfa gamma."})});
+        t.roots = {{"alfa", "prima"}, {"beta", "prima"}, {"gamma", "altra"}, {"delta", "altra"}};
         testsupport::writeTranslation(dir / "datiProva", t);
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione("Prova"));
@@ -72,6 +73,8 @@ TEST_F(Ricerca, ElenchiDiColpi) {
         {"Alfa", "Gn 2:2-4", V(2, 2) + V(2, 3) + V(2, 4)},
         {"alfa", "Gn 1:1; 2:9", V(1, 1) + V(2, 9)},
         {"*del", "", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8)},
+        {"/altra", "Gn 2:4-9", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8) + V(2, 9)},
+        {"\\gamma", "Gn 1", V(1, 2)},
         {"nessuna", "", ""},
     };
     for (const auto& c : casi) {
@@ -96,6 +99,28 @@ TEST_F(Ricerca, StatiDiErrore) {
     EXPECT_EQ(stato, qrlRicercaErroreSintassi + 5);
     Elenco("(alfa beta");
     EXPECT_EQ(stato, qrlRicercaErroreParentesi);
+}
+
+// The Romanian keyboard is checked for its characters only: what the evaluation cannot read is a fault.
+TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori) {
+    testsupport::TempDir dir;
+    testsupport::FixtureTranslation t{.language = "romeno", .name = "Romena"};
+    t.books.push_back({chapter({"alfa beta.", "beta."})});
+    testsupport::writeTranslation(dir / "datiRomena", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Romena"));
+    int stato = -1;
+    EXPECT_EQ(testo.RicercaElenco("beta", "", {}, stato), CreaRif(1, 1, 1) + CreaRif(1, 1, 2));
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    struct Caso {
+        std::string espressione;
+        int stato;
+    } casi[] = {{"(alfa", qrlRicercaErroreParentesi}, {"alfa|beta)", qrlRicercaErroreParentesi},
+                {"alfa beta]", qrlRicercaErroreParentesiQuadrate}, {"alfa@", qrlRicercaErroreSintassi + 5}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(testo.Ricerca(c.espressione, "", {}, stato), "") << c.espressione;
+        EXPECT_EQ(stato, c.stato) << c.espressione;
+    }
 }
 
 TEST_F(Ricerca, FermataAllInizio) {
@@ -124,7 +149,7 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
 
 // The expression is shown as typed: a backslash in it stays text.
 TEST_F(Ricerca, IntestazioneEscapata) {
-    EXPECT_EQ(Semplice(testo.Ricerca("\\alfa", "", {}, stato)), "\"\\alfa\"; ; 0.\n\n\n");
+    EXPECT_TRUE(Semplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ const std::vector<std::string> Testo = {
 struct Caso {
     std::string espressione;
     std::vector<int> attesi;
+    int stato = 0;
 };
 
 class Valutazione : public ::testing::TestWithParam<Caso> {};
@@ -75,8 +77,10 @@ class Valutazione : public ::testing::TestWithParam<Caso> {};
 TEST_P(Valutazione, Colpi) {
     IndiceDiProva indice(Testo);
     std::vector<std::string> cercate;
-    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, cercate), GetParam().attesi)
+    int stato = -1;
+    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, cercate, stato), GetParam().attesi)
         << GetParam().espressione;
+    EXPECT_EQ(stato, GetParam().stato) << GetParam().espressione;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,31 +94,57 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}},
                       Caso{"[b0a]", {7}}, Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}},
                       Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
-                      // Texts only the character-set check lets through: evaluation still ends.
-                      Caso{"(a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"[a0b", {1, 5}}, Caso{"\x91" "a", {1, 1, 3, 5, 7, 8, 12, 13}},
-                      Caso{"a)", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}}));
+                      Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}},
+                      // Texts only the character-set check lets through end with a fault.
+                      Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2},
+                      Caso{"a]", {}, 2}, Caso{"@a", {}, 101}, Caso{"a0b@", {}, 104}));
 
 TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
     IndiceDiProva indice(Testo);
     std::vector<std::string> cercate;
-    EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, cercate), (std::vector<int>{3, 5, 7}));
-    EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, cercate), (std::vector<int>{1, 1, 13}));
-    EXPECT_EQ(ValutaEspressione("a", 1, {{9, 11}}, indice, cercate), (std::vector<int>{}));
-    EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, cercate), (std::vector<int>{4}));
+    int stato = 0;
+    EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, cercate, stato), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, cercate, stato), (std::vector<int>{1, 1, 13}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{9, 11}}, indice, cercate, stato), (std::vector<int>{}));
+    EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, cercate, stato), (std::vector<int>{4}));
 }
 
 TEST(Valutazione, RegistraLeParoleTrovate) {
     IndiceDiProva indice(Testo);
     std::vector<std::string> cercate;
-    ValutaEspressione("[a0nessuna]|c", 1, {}, indice, cercate);
+    int stato = 0;
+    ValutaEspressione("[a0nessuna]|c", 1, {}, indice, cercate, stato);
     EXPECT_EQ(cercate, (std::vector<std::string>{"a", "c"}));
 }
 
 TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     IndiceDiProva indice(Testo);
     std::vector<std::string> cercate;
-    ValutaEspressione("[a:b]", 1, {}, indice, cercate);
+    int stato = 0;
+    ValutaEspressione("[a:b]", 1, {}, indice, cercate, stato);
     EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever text reaches the evaluation, checked or not (the Mongolian and Romanian keyboards are
+// only checked for their characters), it ends, and its hits are verses of the text.
+TEST(Valutazione, TestiCasualiFinisconoSempre) {
+    IndiceDiProva indice(Testo);
+    std::mt19937 caso(4321);
+    const std::string alfabeto = "abcxz ()[]|~:0123456789@\x91\x7F";
+    for (int i = 0; i < 5000; ++i) {
+        std::string e(1 + caso() % 16, ' ');
+        for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
+        std::vector<std::string> cercate;
+        int stato = 0;
+        for (const int v : ValutaEspressione(e, 1, {}, indice, cercate, stato))
+            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
+        ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 || (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
+            << e;
+    }
 }
 
 }  // namespace

@@ -251,3 +251,17 @@ TEST_F(TraduzioniAllAvvio, WithoutCollectionsTheNoteButtonsAreOff)
     EXPECT_TRUE(finestra.DirCD.isEmpty());
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
+
+TEST_F(TraduzioniAllAvvio, ACollectionNamedOnTheCommandLineIsLookedForInItsOwnFolderFirst)
+{
+    cartella.ScriviTraduzione("Prova");
+    const auto altrove = cartella.path() / "scaricati";
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Studio");
+    CartellaProgramma::ScriviCollezione(altrove, "Studio");
+    AmbientePrincipale ambiente = Ambiente();
+    ambiente.argomenti = {QString::fromStdString((altrove / "Studio.QNC").string()), "-automation",
+                          QString::fromStdString((cartella.path() / "utente" / "Studio.qnr").string())};
+    TfPrincipale finestra(ambiente);
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_EQ(std::filesystem::path(finestra.Nota->GetPercorso("Studio")).parent_path(), altrove);
+}

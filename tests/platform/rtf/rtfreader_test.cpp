@@ -246,6 +246,23 @@ TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
     }
 }
 
+// Inputs the fuzzer found to read back differently once written.
+TEST(RtfRoundTrip, OddInputsReadBackTheSame)
+{
+    const char* const inputs[] = {
+        "{\\rtf1 a{\\object{\\result{\\pict\\pngblip 00}}",
+        "{\\rtf1{\\fonttbl{\\f0 Tab\tby\\'3bname;}}\\f0 x}",
+        "{\\rtf1 {\\pict\\wmetafile8\\dibitmap0 00}}",
+        "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
+        "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
+    };
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        expectRoundTrip(readRtf(input));
+    }
+    EXPECT_EQ(readRtf(inputs[1]).fonts[0].name, "Tab\tby;name");
+}
+
 TEST(RtfRoundTrip, ProgramDocumentsKeepColourIndicesAndBytes)
 {
     const RtfDocument doc = readRtf(body("\\ul\\cf2 Coll\\\\Gv 3,16\\cf0\\ul0 {\\f5 \xf9\xfa\\'fb}"));

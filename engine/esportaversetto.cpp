@@ -1,0 +1,137 @@
+#include "engine/esportaversetto.h"
+
+#include <string_view>
+
+namespace {
+
+bool LetteraAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t pos = t.find(da); pos != std::string::npos; pos = t.find(da, from)) {
+        out.append(t, from, pos - from);
+        out.append(a);
+        from = pos + da.size();
+    }
+    out.append(t, from);
+    t = std::move(out);
+}
+
+// Removes every group "{...}" with what it holds; an escaped "\{" stays as text.
+void TogliGruppi(std::string& t)
+{
+    std::size_t i = t.find('{');
+    while (i != std::string::npos) {
+        if (i > 0 && t[i - 1] == '\\') {
+            i = t.find('{', i + 1);
+            continue;
+        }
+        int livello = 0;
+        std::size_t j = i;
+        for (; j < t.size(); ++j) {
+            if (j > i && t[j - 1] == '\\')
+                continue;
+            if (t[j] == '{')
+                ++livello;
+            else if (t[j] == '}' && --livello == 0)
+                break;
+        }
+        t.erase(i, j < t.size() ? j - i + 1 : std::string::npos);
+        i = t.find('{', i);
+    }
+}
+
+// Removes each `codice` and puts "%" in front of the word before it: the word is the run of
+// characters `nellaParola` accepts that ends where the code stood.
+void ChiudiSpeciali(std::string& t, std::string_view codice, const std::function<bool(char)>& nellaParola)
+{
+    for (std::size_t pos = t.find(codice); pos != std::string::npos; pos = t.find(codice, pos)) {
+        t.erase(pos, codice.size());
+        std::size_t j = pos;
+        while (j > 0 && nellaParola(t[j - 1]))
+            --j;
+        if (j > 0) {
+            t.insert(j, 1, '%');
+            ++pos;
+        }
+    }
+}
+
+std::string Milestone(const char* attributo, int numero)
+{
+    return std::string("<p ") + attributo + "=\"" + std::to_string(numero) + "\" />";
+}
+
+// Removes the control words that are left, turning paragraph breaks into the form's own mark.
+void TogliParoleDiControllo(std::string& t, int& contatore)
+{
+    const bool osis = contatore >= 1;
+    for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p)) {
+        std::size_t d = p;
+        if (p + 1 < t.size() && LetteraAscii(t[p + 1])) {
+            d = t.find(' ', p);
+            if (d == std::string::npos)
+                d = t.size() - 1;
+            for (char c : {'\\', '|', '<'}) {
+                const std::size_t altro = t.find(c, p + 1);
+                if (altro != std::string::npos && altro <= d)
+                    d = altro - 1;
+            }
+        }
+        const std::string_view parola(t.data() + p, d - p + 1);
+        const bool seguito = d + 1 < t.size();
+        std::string inserito;
+        if (parola.starts_with("\\par") && !parola.starts_with("\\pard") && seguito && t[d + 1] != '|') {
+            if (!osis && p > 0 && t[p - 1] != '|')
+                inserito = "/";
+            else if (osis)
+                inserito = Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+        } else if (osis && parola.starts_with("\\nuovopar")) {
+            inserito = Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+        }
+        if (osis && !inserito.empty())
+            ++contatore;
+        t.replace(p, d - p + 1, inserito);
+        p += inserito.size();
+    }
+}
+
+}  // namespace
+
+std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const std::function<bool(char)>& letteraLingua)
+{
+    if (rtf.size() < 2)
+        return {};
+    std::string t = rtf.substr(1, rtf.size() - 2);
+    TogliGruppi(t);
+    if (contatore < 0) {
+        SostituisciTutto(t, "\\i1 ", "$");
+        ChiudiSpeciali(t, "\\i0 ", [&](char c) {
+            return letteraLingua(c) || (c >= '0' && c <= '9') || c == '-' || c == '\'';
+        });
+        SostituisciTutto(t, "\\i1", "$");
+        ChiudiSpeciali(t, "\\i0", [&](char c) { return letteraLingua(c) || c == '\\'; });
+        SostituisciTutto(t, "\\titolo1", "|");
+        SostituisciTutto(t, "\\titolo0", "|");
+        SostituisciTutto(t, "\\nuovopar", "/");
+    } else {
+        SostituisciTutto(t, "&", "&amp;");
+        SostituisciTutto(t, "<", "&lt;");
+        SostituisciTutto(t, ">", "&gt;");
+        SostituisciTutto(t, "\\titolo1", "<head>");
+        SostituisciTutto(t, "\\titolo0", "</head>");
+        SostituisciTutto(t, "\\i1 ", "<q>");
+        SostituisciTutto(t, "\\i1", "<q>");
+        SostituisciTutto(t, "\\i0 ", "</q>");
+        SostituisciTutto(t, "\\i0", "</q>");
+        SostituisciTutto(t, "\\par \\par", "\\par ");
+    }
+    TogliParoleDiControllo(t, contatore);
+    if (t.ends_with("%/"))
+        t.erase(t.size() - 2, 1);
+    else if (t.ends_with('%'))
+        t.pop_back();
+    return t;
+}

@@ -1,0 +1,301 @@
+// The book reader of the import: the lines of one book become verses, tokens, words, punctuation
+// strings, titles and chapter and verse counts.
+
+#include "engine/datitraduzione.h"
+#include "engine/importaquorel.h"
+#include "platform/text/case1252.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char Apostrofo146 = '\x92';
+constexpr char Sterlina = '\xA3';
+
+bool Lettera(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
+}
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+bool Apostrofo(char c) { return c == '\'' || c == Apostrofo146; }
+
+char Minuscola(char c) { return static_cast<char>(platform::lower1252(static_cast<unsigned char>(c))); }
+
+std::string Maiuscolo(std::string_view s) { return platform::upper1252(s); }
+
+void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
+{
+    std::size_t pos = t.find(da);
+    if (pos == std::string::npos)
+        return;
+    std::string out;
+    std::size_t from = 0;
+    while (pos != std::string::npos) {
+        out.append(t, from, pos - from);
+        out.append(a);
+        from = pos + da.size();
+        pos = t.find(da, from);
+    }
+    out.append(t, from);
+    t = std::move(out);
+}
+
+void TogliSpaziFinali(std::string& t)
+{
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    if (t.empty())
+        t.assign(1, '.');
+}
+
+// How the stored lower-case word l is capitalised to give w; 0 when it is written as stored.
+char FlagMaiuscole(const std::string& w, const std::string& l)
+{
+    if (w == Maiuscolo(l.substr(0, 1)) + l.substr(1))
+        return Dati::Segno::MaiuscolaIniziale;
+    const std::size_t h = w.find('-');  // 0-based position of the hyphen
+    if (h == std::string::npos)
+        return w == Maiuscolo(l) ? Dati::Segno::Maiuscolo : 0;
+    if (w == Maiuscolo(l.substr(0, h)) + l.substr(h))
+        return Dati::Segno::Maiuscolo;
+    if (w.size() >= h + 3 && w.compare(0, h + 3, Maiuscolo(l.substr(0, h + 2)) + l[h + 2]) == 0)
+        return Dati::Segno::MaiuscoloOltreTrattino;
+    if (w.size() > h + 1 && w[0] == Maiuscolo(l.substr(0, 1))[0] && w[h + 1] == Maiuscolo(l.substr(h + 1, 1))[0])
+        return Dati::Segno::MaiuscoleParti;
+    return 0;
+}
+
+bool InLista(const std::string& l, std::initializer_list<std::string_view> lista)
+{
+    return std::find(lista.begin(), lista.end(), l) != lista.end();
+}
+
+// An apostrophe that ends a word (or starts the line) and stays part of it, by language.
+bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
+{
+    switch (lingua) {
+    case 0:
+        return InLista(l, {"a", "be", "co", "da", "de", "di", "die", "e", "fa", "fe", "fra", "l", "mo", "ne", "pe", "po",
+                           "que", "rifa", "se", "sta", "tra", "va", "vo"});
+    case 6:
+        return l == "t";
+    case 3:
+        return l == "qu";
+    case 1:
+        if (dopo == '?' || dopo == ';' || dopo == '.')
+            return false;
+        return (!l.empty() && l.back() == 's' && !InLista(l, {"artaxerxes", "camels", "yes"})) || l == "conscience";
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TImportaQuorel::ElaboraLibro(int a)
+{
+    int r = 0;  // chapters
+    int q = 0;  // verses of the chapter being read
+    if (Righe.empty()) {
+        // A book file with no line at all: a book without chapters.
+        capitoli_[a] = 0;
+        Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
+        return;
+    }
+    if (!Righe.back().empty())
+        Righe.emplace_back();
+    for (std::size_t n = 0; n < Righe.size(); ++n) {
+        std::string t = Righe[n];
+        // Control bytes would be stored as markers of the data files: they stand for blanks.
+        for (char& c : t) {
+            if (static_cast<unsigned char>(c) < 32 && c != 14 && c != 15)
+                c = ' ';
+            if (c == '/')
+                c = Dati::Segno::ACapo;
+            else if (c == 14 || c == 15)
+                c = '|';
+        }
+        if (t.empty()) {
+            ++r;
+            if (q > Dati::MaxVersettiCapitolo) {
+                Rapporto.push_back({TestoRapporto::VersettiTroppi, NomeLibroPosizione(a), " ", std::to_string(r)});
+                limitiSuperati_ = true;
+            }
+            versettiPerCapitolo_ += static_cast<char>(q & 0xFF);
+            q = 0;
+            continue;
+        }
+        const std::string vuota;
+        const std::string& dopo = n + 1 < Righe.size() ? Righe[n + 1] : vuota;
+        TogliSpaziFinali(t);
+        if (t.back() == Dati::Segno::ACapo && dopo.empty())
+            t.pop_back();
+        SostituisciTutto(t, "  \x10", "\x10");
+        SostituisciTutto(t, " \x10", "\x10");
+        SostituisciTutto(t, "\x10 ", "\x10");
+        SostituisciTutto(t, "\x10\x10\x10", "\x10");
+        SostituisciTutto(t, "\x10\x10", "\x10");
+        SostituisciTutto(t, "|\x10", "|");
+        SostituisciTutto(t, "\x10|", "|");
+        TogliSpaziFinali(t);
+        ++q;
+        bool titolo = false;
+        int token = 0;
+        if (t != ".") {
+            t += Dati::Segno::FineVersetto;
+            if (dopo.empty())
+                t += Dati::Segno::FineVersetto;
+            if (dopo == ".") {
+                if (n + 2 < Righe.size() && Righe[n + 2] == ".") {
+                    t += Dati::Segno::VersettiVuoti;
+                    for (std::size_t k = n + 3; k < Righe.size() && Righe[k] == "."; ++k)
+                        t += Dati::Segno::VersettiVuoti;
+                } else {
+                    t += Dati::Segno::VersettoVuoto;
+                }
+            }
+            t += 'a';
+            ScandisciVersetto(t, a, r + 1, q, titolo, token);
+        }
+        if (!titolo)
+            titoloVersetto_.push_back(-1);
+        tokenPerVersetto_.push_back(token);
+        ++versettoCorrente_;
+    }
+    if (r > Dati::MaxCapitoliLibro) {
+        Rapporto.push_back({TestoRapporto::CapitoliTroppi, NomeLibroPosizione(a)});
+        limitiSuperati_ = true;
+    }
+    capitoli_[a] = r;
+    Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
+}
+
+void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo, int& token)
+{
+    const int lingua = CodiceLingua;
+    const std::size_t n = t.size();
+    std::string w;
+    std::string p;
+    bool primo = true;
+    bool inAttesa = false;
+    auto luogo = [&](int testo) {
+        Rapporto.push_back({testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = t[i];
+        const char prima = i > 0 ? t[i - 1] : '\0';
+        const char dopo = i + 1 < n ? t[i + 1] : '\0';
+        const bool interno = i > 0 && i + 1 < n;
+        bool parolaC = Lettera(c) || Cifra(c) || c == '$' || c == '%' || c == Sterlina;
+        if (!parolaC && Apostrofo(c)) {
+            parolaC = ((lingua == 1 || lingua == 4) && Minuscola(dopo) == 's' && !(i + 2 < n && Lettera(t[i + 2])))
+                || lingua == 11;
+        }
+        if (!parolaC && lingua == 11 && (c == '[' || c == ']'))
+            parolaC = interno && Lettera(prima) && Lettera(dopo);
+        if (!parolaC && lingua == 10)
+            parolaC = c == '\x91' || c == Apostrofo146 || c == '\x9A' || c == '-';
+        if (!parolaC && c == '-')
+            parolaC = interno && (Lettera(prima) || Cifra(prima)) && (Lettera(dopo) || Cifra(dopo) || dopo == '$' || dopo == '%');
+
+        if (parolaC) {
+            if (c != '$' && c != '%' && c != Sterlina && c != '[' && c != ']') {
+                w += c;
+                if (primo && !p.empty())
+                    p = Dati::Segno::TestoPrima + p + Dati::Segno::TestoPrima;
+                primo = false;
+            }
+            if (inAttesa) {
+                RegistraPunteggiatura(p);
+                inAttesa = false;
+            }
+            if (c == Sterlina) {
+                p += '%';
+            } else if (c == '$' || c == '%') {
+                if (w.empty()) {
+                    p += c;
+                } else {
+                    p += c == '$' ? Dati::Segno::SpecialiInizioDentro : Dati::Segno::SpecialiFineDentro;
+                    p += static_cast<char>(32 + w.size());
+                }
+            } else if (c == '[' || c == ']') {
+                p += c == '[' ? Dati::Segno::ParentesiApertaDentro : Dati::Segno::ParentesiChiusaDentro;
+                p += static_cast<char>(32 + w.size());
+            }
+            continue;
+        }
+
+        if (c == '|' && lingua != 10) {
+            const std::size_t chiusa = t.find('|', i + 1);
+            if (titolo)
+                luogo(TestoRapporto::SecondoTitolo);
+            if (chiusa == std::string::npos) {
+                // The bar alone is dropped; the text after it is kept.
+                luogo(TestoRapporto::TitoloAperto);
+                continue;
+            }
+            if (!titolo) {
+                titoloVersetto_.push_back(static_cast<int>(titoli_.size()));
+                titoli_.append(t, i + 1, chiusa - i - 1);
+                titoli_ += '\0';
+                titolo = true;
+                p += Dati::Segno::Titolo;
+            }
+            i = chiusa;
+            continue;
+        }
+
+        if (!primo)
+            inAttesa = true;
+        bool tieni = false;
+        if (Apostrofo(c)) {
+            const std::string l = platform::lower1252(w);
+            if (i > 0 && (Lettera(dopo) || dopo == '$' || dopo == '%' || dopo == '('))
+                tieni = Lettera(prima) || prima == Sterlina;
+            else
+                tieni = ApostrofoFinaleNellaParola(lingua, l, dopo);
+        }
+        if (tieni)
+            w += '\'';
+        else
+            p += c;
+        if (!w.empty())
+            ChiudiParola(w, p, token);
+    }
+}
+
+void TImportaQuorel::ChiudiParola(std::string& w, std::string& p, int& token)
+{
+    const std::string l = platform::lower1252(w);
+    if (CodiceLingua != 10) {
+        if (const char flag = FlagMaiuscole(w, l)) {
+            const std::size_t cinque = p.rfind(Dati::Segno::TestoPrima);
+            p.insert(cinque == std::string::npos ? 0 : cinque + 1, 1, flag);
+        }
+    }
+    const int id = IdParola(l);
+    parole_[id - 1].versetti.push_back(versettoCorrente_);
+    tokenId_.push_back(id);
+    ++token;
+    w.clear();
+}
+
+int TImportaQuorel::IdParola(const std::string& l)
+{
+    const auto [it, nuova] = idParole_.try_emplace(l, static_cast<int>(parole_.size()) + 1);
+    if (nuova)
+        parole_.push_back({l, {}});
+    return it->second;
+}
+
+void TImportaQuorel::RegistraPunteggiatura(std::string& p)
+{
+    const auto [it, nuova] = indicePunteggiature_.try_emplace(p, static_cast<int>(punteggiature_.size()));
+    if (nuova)
+        punteggiature_.push_back(p);
+    tokenPunteggiatura_.push_back(it->second);
+    p.clear();
+}

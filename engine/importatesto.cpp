@@ -1,0 +1,38 @@
+// Reading a folder of plain-text book files, one file per book named after the book.
+
+#include "engine/datitraduzione.h"
+#include "engine/importaquorel.h"
+#include "engine/libriosis.h"
+#include "engine/nomilibri.h"
+#include "engine/righetesto.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/findnocase.h"
+
+void TImportaQuorel::LeggiLibriTesto()
+{
+    cartellaIngresso_ = opzioni_.ingresso;
+    const auto fileLibro = [&](int libro) { return opzioni_.nomeLibro(libro) + ".txt"; };
+    const auto trova = [&](int libro) {
+        return platform::findNoCase(cartellaIngresso_, platform::cp1252ToUtf8(fileLibro(libro)));
+    };
+    if (trova(67))
+        NumeroLibri = 73;
+    capitoli_.assign(NumeroLibri + 1, 0);
+    for (int i = 1; i <= NumeroLibri; ++i) {
+        const int libro = NumeroLibri == 73 ? OrdineLibri73(i) : i;
+        const auto percorso = trova(libro);
+        const auto testo = percorso ? Dati::LeggiFile(*percorso) : std::nullopt;
+        if (!testo) {
+            const std::string cartella = platform::utf8ToCp1252(cartellaIngresso_.string() + "/");
+            Rapporto.push_back({TestoRapporto::FileLibroMancante, cartella + fileLibro(libro), " ",
+                                TestoRapporto::FileLibroMancanteFine});
+        } else {
+            Righe = RigheTesto(*testo);
+            if (Righe.empty())
+                Rapporto.push_back({TestoRapporto::FileIlleggibile, platform::utf8ToCp1252(percorso->string())});
+            ElaboraLibro(i);
+        }
+        if (Annullata)
+            return;
+    }
+}

@@ -1,0 +1,27 @@
+// Any input must read without a fault, and what the writer makes of it must read back to the
+// same document. A page turned into RTF by HtmlInRtf must never bring pictures or objects.
+#include "engine/documentortf.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const platform::RtfDocument doc = platform::readRtf(input);
+    (void)doc.plainText();
+    if (!(platform::readRtf(platform::writeRtf(doc)) == doc))
+        std::abort();
+
+    const platform::RtfDocument page = platform::readRtf(DocumentoRtf(HtmlInRtf(input), "", 10));
+    for (const platform::RtfParagraph& p : page.paragraphs) {
+        for (const platform::RtfRun& r : p.runs) {
+            if (r.kind == platform::RtfRunKind::Picture || r.kind == platform::RtfRunKind::Object)
+                std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include "engine/esporta.h"
+#include "engine/esportaversetto.h"
+#include "engine/importaquorel.h"
+#include "engine/libriosis.h"
+#include "engine/nomilibri.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Lettera(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
+}
+
+std::string Converti(const std::string& rtf, int& contatore) { return ConverteVersettoRTF(rtf, contatore, Lettera); }
+
+// A translation for the export: book positions 1 and 2 (or 40 and 47 of 73) with verses given as
+// RTF documents, one chapter list per book.
+struct Prova {
+    std::map<int, std::vector<std::vector<std::string>>> libri;  // position -> chapters -> RTF verses
+    SorgenteEsportazione sorgente;
+
+    explicit Prova(int nLibri = 66)
+    {
+        sorgente.nome = "Prova";
+        sorgente.abbreviazione = "PRV";
+        sorgente.lingua = 0;
+        sorgente.nLibri = nLibri;
+        sorgente.libroDiPosizione = [nLibri](int p) { return nLibri == 73 ? OrdineLibri73(p) : p; };
+        sorgente.nCapitoli = [this](int p) { return libri.contains(p) ? static_cast<int>(libri[p].size()) : 0; };
+        sorgente.nVersetti = [this](int p, int c) { return static_cast<int>(libri[p][c - 1].size()); };
+        sorgente.rtfVersetto = [this](int p, int c, int v) { return libri[p][c - 1][v - 1]; };
+        sorgente.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
+        sorgente.letteraLingua = Lettera;
+    }
+};
+
+int Xmllint(const fs::path& file)
+{
+    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
+    FILE* tubo = popen(comando.c_str(), "r");
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
+        ADD_FAILURE() << buffer;
+    return WEXITSTATUS(pclose(tubo));
+}
+
+EsitoImportazione Reimporta(const fs::path& ingresso, const fs::path& uscita, bool osis)
+{
+    OpzioniImportazione o;
+    o.ingresso = ingresso;
+    o.uscita = uscita;
+    o.nome = "Prova";
+    o.codiceLingua = 0;
+    o.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
+    return osis ? ImportaOSIS(o) : ImportaTesto(o);
+}
+
+void StessiDati(const fs::path& a, const fs::path& b)
+{
+    for (std::string_view nome : {"vincinl.bin", "quorel.bin", "quorel.ind", "puntegg.lst", "parole.lst", "parole.ind",
+                                  "posti.bin", "nvoltep.bin", "titoli.bin", "nocc.ind"}) {
+        ASSERT_EQ(fs::exists(a / nome), fs::exists(b / nome)) << nome;
+        if (fs::exists(a / nome)) {
+            EXPECT_EQ(testsupport::readFile(a / nome), testsupport::readFile(b / nome)) << nome;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ConverteVersettoRTF, PlainTextForm)
+{
+    struct Caso {
+        const char* rtf;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"{{\\fonttbl{\\f0 Times;}}In principio \\i1 Dio\\i0  cre\xF2.}", "In principio $%Dio cre\xF2."},
+        {"{la \\i1 terra vuota\\i0 .}", "la $terra %vuota."},
+        {"{l'\\i1 uomo-nuovo\\i0 , e}", "l'$%uomo-nuovo, e"},
+        {"{\\par\\titolo1Creazione\\titolo0\\par In principio}", "|Creazione|In principio"},
+        {"{Dio disse:\\par Sia la luce.\\par }", "Dio disse:/Sia la luce."},
+        {"{\\par Primo\\nuovopar\\par secondo}", "Primo//secondo"},
+        {"{a \\{b\\} c}", "a {b} c"},
+        {"{\\b1 forte\\b0  debole}", "forte debole"},
+        {"{\\i1 Dio.\\i0}", "$Dio."},
+        {"{...}", "..."},
+    };
+    for (const Caso& c : casi) {
+        int contatore = -1;
+        EXPECT_EQ(Converti(c.rtf, contatore), c.atteso) << c.rtf;
+        EXPECT_EQ(contatore, -1);
+    }
+}
+
+TEST(ConverteVersettoRTF, OsisForm)
+{
+    struct Caso {
+        const char* rtf;
+        const char* atteso;
+        int contatoreDopo;
+    };
+    const Caso casi[] = {
+        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <q>Dio</q> disse", 1},
+        {"{Dio disse:\\par Sia.}", "Dio disse:<p eID=\"1\" /><p sID=\"2\" />Sia.", 2},
+        {"{uno\\par \\par due}", "uno<p eID=\"1\" /><p sID=\"2\" /> due", 2},
+        {"{\\par\\titolo1Creazione\\titolo0\\nuovopar\\par In principio}",
+         "<p eID=\"1\" /><p sID=\"2\" /><head>Creazione</head><p eID=\"2\" /><p sID=\"3\" /><p eID=\"3\" /><p sID=\"4\" />"
+         "In principio",
+         4},
+    };
+    for (const Caso& c : casi) {
+        int contatore = 1;
+        EXPECT_EQ(Converti(c.rtf, contatore), c.atteso) << c.rtf;
+        EXPECT_EQ(contatore, c.contatoreDopo) << c.rtf;
+    }
+}
+
+TEST(Esporta, NamesAndTextFromDataStayInTheirPlace)
+{
+    struct Caso {
+        const char* nome;
+        const char* atteso;
+    };
+    const Caso nomi[] = {{"Giosu\xE8", "Giosu\xC3\xA8"}, {"../x", ".._x"}, {"a/b\\c", "a_b_c"}, {"..", "_.."},
+                         {".", "_."}, {"", "_"}, {"a\nb", "a_b"}};
+    for (const Caso& c : nomi)
+        EXPECT_EQ(NomeFileSicuro(c.nome), c.atteso) << c.nome;
+
+    EXPECT_EQ(TestoXml("A & <B> \"C\"\x01\t"), "A &amp; &lt;B&gt; &quot;C&quot;\t");
+    EXPECT_EQ(TestoXml("\xE8\x92\x81"), "&#232;&#8217;?");
+
+    testsupport::TempDir tmp;
+    Prova prova;
+    prova.sorgente.nome = "../Pro&va \xE8\x92";
+    prova.libri[1] = {{"{Uno.}"}};
+    const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(esito.cartella, tmp / "Testo.._Pro&va \xC3\xA8\xE2\x80\x99");
+    EXPECT_EQ(esito.file.parent_path(), esito.cartella);
+    EXPECT_EQ(Xmllint(esito.file), 0);
+    EXPECT_NE(testsupport::readFile(esito.file).find("<title>../Pro&amp;va &#232;&#8217;</title>"), std::string::npos);
+}
+
+// Lines of text, imported; exported to plain text or OSIS and imported again: the same data.
+TEST(Esporta, RoundTripThroughPlainTextAndOsis)
+{
+    testsupport::TempDir tmp;
+    fs::create_directories(tmp / "testo");
+    testsupport::writeFile(tmp / "testo" / "Libro1.txt",
+                           "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
+    testsupport::writeFile(tmp / "testo" / "Libro2.txt", "Poi parl\xF2.\r\n");
+    ASSERT_TRUE(Reimporta(tmp / "testo", tmp / "datiPrima", false).scritta);
+
+    Prova prova;
+    prova.libri[1] = {{"{{\\fonttbl{\\f0 Times;}}\\par\\titolo1Creazione\\titolo0\\par In principio Dio cre\xF2.}",
+                       "{E disse:\\par Sia la luce.}", "{...}"},
+                      {"{DIO vide.}"}};
+    prova.libri[2] = {{"{Poi parl\xF2.}"}};
+
+    const EsitoEsportazione testo = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
+    ASSERT_EQ(testo.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(testsupport::readFile(testo.cartella / "Libro1.txt"),
+              "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
+    ASSERT_TRUE(Reimporta(testo.cartella, tmp / "datiTesto", false).scritta);
+    StessiDati(tmp / "datiPrima", tmp / "datiTesto");
+
+    const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(osis.file), 0);
+    ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).scritta);
+    StessiDati(tmp / "datiPrima", tmp / "datiOsis");
+}
+
+TEST(Esporta, TestamentsOf66And73Books)
+{
+    for (int libri : {66, 73}) {
+        testsupport::TempDir tmp;
+        Prova prova(libri);
+        prova.libri[1] = {{"{Uno.}"}};
+        prova.libri[libri] = {{"{Ultimo.}"}};
+        const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
+        ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+        EXPECT_EQ(Xmllint(esito.file), 0);
+        const std::string xml = testsupport::readFile(esito.file);
+        EXPECT_NE(xml.find("</div>\r\n<div type=\"testament\">\r\n<div type=\"book\" osisID=\"Rev\">"), std::string::npos);
+        EXPECT_NE(xml.find("<verse osisID=\"Gen.1.1\">Uno.</verse>"), std::string::npos);
+    }
+}
+
+TEST(Esporta, CancelAndFailureLeaveNoFileThatLooksComplete)
+{
+    testsupport::TempDir tmp;
+    Prova prova;
+    prova.libri[1] = {{"{Uno.}"}, {"{Due.}"}};
+    prova.libri[2] = {{"{Tre.}"}};
+    int chiamate = 0;
+    const FunzioneProgresso annulla = [&](int) { return ++chiamate < 2 ? 1 : 0; };
+
+    const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, annulla);
+    EXPECT_EQ(osis.stato, EsitoEsportazione::Stato::Annullata);
+    EXPECT_FALSE(fs::exists(osis.file));
+
+    chiamate = 0;
+    const EsitoEsportazione testo = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, annulla);
+    EXPECT_EQ(testo.stato, EsitoEsportazione::Stato::Annullata);
+    EXPECT_FALSE(fs::exists(testo.cartella / "Libro1.txt"));
+
+    testsupport::writeFile(tmp / "file", "x");
+    EXPECT_EQ(EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp / "file", 2026, {}).stato,
+              EsitoEsportazione::Stato::CartellaNonCreata);
+}
+
+TEST(Esporta, WordToRootList)
+{
+    testsupport::TempDir tmp;
+    Prova prova;
+    prova.libri[1] = {{"{Dio luce.}"}};
+    prova.sorgente.nParole = 2;
+    prova.sorgente.nRadici = 1;
+    prova.sorgente.vocaro = [](int n) { return std::string(n == 1 ? "dio" : "luce"); };
+    prova.sorgente.radiceDiVocaro = [](const std::string& p) { return p == "dio" ? std::string("dio") : std::string(); };
+    const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(testsupport::readFile(esito.cartella / "Prova.parole_radici"), "dio=dio\r\nluce=\r\n");
+
+    prova.sorgente.nRadici = 0;
+    fs::remove(esito.cartella / "Prova.parole_radici");
+    EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
+    EXPECT_FALSE(fs::exists(esito.cartella / "Prova.parole_radici"));
+}

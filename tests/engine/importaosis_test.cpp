@@ -1,0 +1,228 @@
+#include "engine/datitraduzione.h"
+#include "engine/importaquorel.h"
+#include "engine/libriosis.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+EsitoImportazione Importa(const fs::path& osis, const fs::path& uscita)
+{
+    OpzioniImportazione o;
+    o.ingresso = osis;
+    o.uscita = uscita;
+    o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+    return ImportaOSIS(o);
+}
+
+// The words of a verse, in lower case, read back from the data files.
+std::string Parole(const fs::path& dati, int versetto)
+{
+    const std::string bin = testsupport::readFile(dati / "quorel.bin");
+    const std::string ind = testsupport::readFile(dati / "quorel.ind");
+    const std::string lst = testsupport::readFile(dati / "parole.lst");
+    const std::string pind = testsupport::readFile(dati / "parole.ind");
+    std::size_t pos = versetto > 1 ? Dati::Leggi3(ind, 3 * (versetto - 2)) : 0;
+    const std::size_t fine = Dati::Leggi3(ind, 3 * (versetto - 1));
+    std::string out;
+    Dati::Token t;
+    while (pos < fine && Dati::LeggiToken(bin, pos, t)) {
+        const std::size_t inizio = t.parola > 1 ? Dati::Leggi3(pind, 3 * (t.parola - 2)) : 0;
+        out += (out.empty() ? "" : " ") + lst.substr(inizio, Dati::Leggi3(pind, 3 * (t.parola - 1)) - inizio);
+    }
+    return out;
+}
+
+std::string Osis(std::string_view corpo)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText xml:lang=\"en\">\n<header><work>"
+           "<title>Test</title></work></header>\n"
+        + std::string(corpo) + "\n</osisText></osis>\n";
+}
+
+}  // namespace
+
+// Each OSIS body against the plain-text lines it must give for its one book.
+TEST(ImportaOSIS, ElementsBecomeLines)
+{
+    struct Caso {
+        const char* nome;
+        const char* corpo;
+        const char* righe;  // the book file that gives the same data
+    };
+    const Caso casi[] = {
+        {"container verses",
+         "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n  <verse osisID=\"Gen.1.1\">In the beginning.</verse>\n"
+         "  <verse osisID=\"Gen.1.2\">And the earth.</verse>\n</chapter></div>",
+         "In the beginning.\nAnd the earth."},
+        {"milestone verses",
+         "<chapter sID=\"Gen.1\" osisID=\"Gen.1\"/>\n<verse sID=\"Gen.1.1\" osisID=\"Gen.1.1\"/>In the beginning.<verse eID=\"Gen.1.1\"/>\n"
+         "<verse sID=\"Gen.1.2\" osisID=\"Gen.1.2\"/>And the earth.<verse eID=\"Gen.1.2\"/>\n<chapter eID=\"Gen.1\"/>",
+         "In the beginning.\nAnd the earth."},
+        {"head and psalm title",
+         "<chapter osisID=\"Gen.1\">\n <head>The  Creation</head>\n <verse osisID=\"Gen.1.1\">In the beginning.</verse>\n"
+         " <verse osisID=\"Gen.1.2\"><title type=\"psalm\">A Psalm.</title> And the earth.</verse></chapter>",
+         "|The Creation|In the beginning.\n|A Psalm.|And the earth."},
+        {"added words and quotations",
+         "<verse osisID=\"Gen.1.1\">God <transChange type=\"added\">was</transChange> there; <q who=\"Jesus\">Come</q>, "
+         "<q n=\"a\">said he</q>.</verse>",
+         "God $was\xA3 there; Come, $said he\xA3."},
+        {"notes are left out",
+         "<verse osisID=\"Gen.1.1\">Light<note>Heb. <transChange type=\"added\">or</transChange> day</note> came.</verse>",
+         "Light came."},
+        {"gaps and empty verses",
+         "<verse osisID=\"Gen.1.1\">One.</verse><verse osisID=\"Gen.1.4\">Four.</verse><verse osisID=\"Gen.1.5\"></verse>"
+         "<verse osisID=\"Gen.3.1\">Three.</verse>",
+         "One.\n.\n.\nFour.\n.\n\n\nThree."},
+        {"mismatched tags",
+         "<verse osisID=\"Gen.1.1\">The <divineName>Lord <note>n</divineName> x</note> spoke.</verse>",
+         "The Lord  spoke."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", Osis(caso.corpo));
+        const EsitoImportazione osis = Importa(tmp / "t.xml", tmp / "datiOsis");
+        ASSERT_TRUE(osis.scritta);
+
+        fs::create_directories(tmp / "testo");
+        testsupport::writeFile(tmp / "testo" / "Gen.txt", caso.righe);
+        OpzioniImportazione o;
+        o.ingresso = tmp / "testo";
+        o.uscita = tmp / "datiTesto";
+        o.nome = "Test";
+        o.codiceLingua = 1;
+        o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+        ASSERT_TRUE(ImportaTesto(o).scritta);
+        for (std::string_view nome : Dati::FileSempre)
+            EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome)) << nome;
+        EXPECT_EQ(fs::exists(tmp / "datiOsis" / "titoli.bin"), fs::exists(tmp / "datiTesto" / "titoli.bin"));
+    }
+}
+
+TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
+{
+    testsupport::TempDir tmp;
+    // Genesis after Exodus is out of order; Baruch makes it a 73-book text; EpJer 1 is Baruch 6.
+    testsupport::writeFile(tmp / "t.xml",
+                           "<osis><osisText xml:lang=\"fr\"><header><work><language>it</language></work></header>"
+                           "<verse osisID=\"Exod.1.1\">Uno.</verse><verse osisID=\"Gen.1.1\">Due.</verse>"
+                           "<verse osisID=\"Bar.1.1\">Tre.</verse><verse osisID=\"EpJer.1.1\">Sei.</verse>"
+                           "<verse osisID=\"Matt\">x</verse></osisText></osis>");
+    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    ASSERT_TRUE(esito.scritta);
+    const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "dati" / "nocc.ind"));
+    ASSERT_TRUE(intestazione);
+    EXPECT_EQ(intestazione->lingua, "italiano");
+    EXPECT_EQ(intestazione->nome, "");
+    EXPECT_EQ(intestazione->nLibri, 73);
+    const std::string vincinl = testsupport::readFile(tmp / "dati" / "vincinl.bin");
+    ASSERT_EQ(vincinl.size(), 73u + 1u + 6u);
+    EXPECT_EQ(vincinl[0], 0);   // Genesis, after Exodus, refused
+    EXPECT_EQ(vincinl[1], 1);
+    EXPECT_EQ(vincinl[31], 6);  // position 32, Baruch: chapters 1 to 6
+    const std::vector<RigaRapporto> attese = {{TestoRapporto::OsisFuoriOrdine, "Gen.1.1"},
+                                              {TestoRapporto::OsisFuoriOrdine, "Matt"},
+                                              {TestoRapporto::NessunaRadice}};
+    EXPECT_EQ(esito.rapporto, attese);
+}
+
+TEST(ImportaOSIS, UnreadableFileWritesNothing)
+{
+    testsupport::TempDir tmp;
+    for (const char* contenuto : {"", "<osis><osisText></osisText></osis>"}) {
+        testsupport::writeFile(tmp / "t.xml", contenuto);
+        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        EXPECT_FALSE(esito.scritta);
+        EXPECT_FALSE(esito.rapporto.empty());
+        EXPECT_FALSE(fs::exists(tmp / "dati"));
+    }
+    EXPECT_FALSE(Importa(tmp / "missing.xml", tmp / "dati").scritta);
+}
+
+// A new import over an older translation replaces it whole; a cancelled one leaves it as it was.
+TEST(ImportaOSIS, ReplacesAnOlderTranslationWholeOrNotAtAll)
+{
+    testsupport::TempDir tmp;
+    testsupport::FixtureTranslation vecchia;
+    vecchia.books.push_back({{testsupport::verse("Vecchio testo.", "Titolo")}});
+    vecchia.interlinear = {{1, "interlineare"}};
+    testsupport::writeTranslation(tmp / "dati", vecchia);
+    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">New text.</verse>"));
+
+    OpzioniImportazione o;
+    o.ingresso = tmp / "t.xml";
+    o.uscita = tmp / "dati";
+    o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+    o.progresso = [](int) { return 0; };
+    const EsitoImportazione annullata = ImportaOSIS(o);
+    EXPECT_TRUE(annullata.annullata);
+    EXPECT_FALSE(annullata.scritta);
+    EXPECT_EQ(Parole(tmp / "dati", 1), "vecchio testo");
+
+    o.progresso = {};
+    ASSERT_TRUE(ImportaOSIS(o).scritta);
+    EXPECT_EQ(Parole(tmp / "dati", 1), "new text");
+    EXPECT_FALSE(fs::exists(tmp / "dati" / "titoli.bin"));
+    EXPECT_FALSE(fs::exists(tmp / "dati" / "interlin.bin"));
+    EXPECT_FALSE(fs::exists(tmp / "dati" / "interlin.ind"));
+    EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
+    int voci = 0;
+    for ([[maybe_unused]] const auto& f : fs::directory_iterator(tmp.path()))
+        ++voci;
+    EXPECT_EQ(voci, 2);  // t.xml and dati: no working folder left behind
+}
+
+// The King James Version of Debian's sword-text-kjv, exported by mod2osis.
+TEST(ImportaOSIS, KingJamesVersion)
+{
+    const char* kjv = std::getenv("QUOREL_KJV_OSIS");
+    if (kjv == nullptr || *kjv == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    testsupport::TempDir tmp;
+    const EsitoImportazione esito = Importa(kjv, tmp / "Datikjv");
+    ASSERT_TRUE(esito.scritta);
+    EXPECT_EQ(esito.rapporto, std::vector<RigaRapporto>{{TestoRapporto::NessunaRadice}});
+
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "Datikjv");
+    ASSERT_TRUE(controllo.ok) << controllo.errore;
+    EXPECT_EQ(controllo.intestazione.nLibri, 66);
+    EXPECT_EQ(controllo.intestazione.lingua, "inglese");
+    EXPECT_EQ(controllo.intestazione.nome, "King James Version");
+    EXPECT_EQ(controllo.nCapitoli, 1189);
+    EXPECT_EQ(controllo.nVersetti, 31102);
+
+    const std::string vincinl = testsupport::readFile(tmp / "Datikjv" / "vincinl.bin");
+    int capitoliPrima = 0;
+    for (int libro = 0; libro < 18; ++libro)
+        capitoliPrima += static_cast<unsigned char>(vincinl[libro]);
+    EXPECT_EQ(static_cast<unsigned char>(vincinl[66 + capitoliPrima + 118]), 176);  // Psalm 119
+
+    const std::string titoli = testsupport::readFile(tmp / "Datikjv" / "titoli.bin");
+    std::size_t vuoti = 0;
+    for (std::size_t i = 3 * 31102; i < titoli.size(); i = titoli.find('\0', i) + 1)
+        vuoti += titoli[i] == '\0' || titoli[i] == ' ';
+    EXPECT_EQ(vuoti, 0u);
+
+    // John 3:16: the verses of the books before John and of John 1 and 2, plus 16.
+    int versetto = 16;
+    int capitolo = 66;
+    for (int libro = 0; libro < 43; ++libro) {
+        const int capitoli = static_cast<unsigned char>(vincinl[libro]);
+        for (int c = 0; c < capitoli + (libro == 42 ? -capitoli + 2 : 0); ++c)
+            versetto += static_cast<unsigned char>(vincinl[capitolo + c]);
+        capitolo += capitoli;
+    }
+    EXPECT_EQ(Parole(tmp / "Datikjv", versetto),
+              "for god so loved the world that he gave his only begotten son that whosoever believeth in him "
+              "should not perish but have everlasting life");
+}

@@ -1,0 +1,98 @@
+// Imports a translation into a data folder and prints the report of the run:
+//
+//   quorel-import --osis FILE --out FOLDER
+//   quorel-import --text FOLDER --name NAME [--language CODE] --out FOLDER
+//
+// Book files of a plain-text folder are named after the books in the book language given by
+// --books (0 Italian, the default, to 4 Romanian). Interface texts of the report are shown by their
+// number, as "#2886".
+
+#include "engine/importaquorel.h"
+#include "engine/nomilibri.h"
+#include "platform/text/cp1252.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Uso()
+{
+    std::cerr << "usage: quorel-import --osis FILE --out FOLDER\n"
+                 "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
+    return 2;
+}
+
+bool Intero(std::string_view s, int& n)
+{
+    const auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), n);
+    return errore == std::errc() && fine == s.data() + s.size();
+}
+
+std::filesystem::path CartellaDati()
+{
+    const char* home = std::getenv("QUOREL_HOME");
+    return std::filesystem::path(home != nullptr && *home != '\0' ? home : QUOREL_INSTALL_DIR) / "data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string osis;
+    std::string testo;
+    std::string uscita;
+    std::string nome;
+    int lingua = -1;
+    int linguaLibri = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view opzione = argv[i];
+        const std::string_view valore = argv[i + 1];
+        if (opzione == "--osis")
+            osis = valore;
+        else if (opzione == "--text")
+            testo = valore;
+        else if (opzione == "--out")
+            uscita = valore;
+        else if (opzione == "--name")
+            nome = platform::utf8ToCp1252(valore);
+        else if ((opzione == "--language" && !Intero(valore, lingua)) || (opzione == "--books" && !Intero(valore, linguaLibri)))
+            return Uso();
+        else if (opzione != "--language" && opzione != "--books")
+            return Uso();
+    }
+    if (argc % 2 == 0 || uscita.empty() || osis.empty() == testo.empty())
+        return Uso();
+
+    TNomiLibri nomi;
+    if (!nomi.Carica(CartellaDati(), linguaLibri)) {
+        std::cerr << "quorel-import: cannot read the book names in " << CartellaDati() << "\n";
+        return 1;
+    }
+    OpzioniImportazione opzioni;
+    opzioni.ingresso = osis.empty() ? testo : osis;
+    opzioni.uscita = uscita;
+    opzioni.nome = nome;
+    opzioni.codiceLingua = lingua;
+    opzioni.nomeLibro = [&nomi](int libro) { return nomi.Libro(libro); };
+    const EsitoImportazione esito = osis.empty() ? ImportaTesto(opzioni) : ImportaOSIS(opzioni);
+
+    for (const RigaRapporto& riga : esito.rapporto) {
+        for (const ParteRapporto& parte : riga) {
+            if (parte.testo != 0)
+                std::cout << '#' << parte.testo << ' ';
+            else
+                std::cout << platform::cp1252ToUtf8(parte.parola);
+        }
+        std::cout << "\n";
+    }
+    if (esito.annullata)
+        std::cerr << "quorel-import: cancelled, nothing written\n";
+    else if (!esito.scritta)
+        std::cerr << "quorel-import: the translation was not written\n";
+    return esito.scritta ? 0 : 1;
+}
