@@ -4,6 +4,8 @@
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/aspetto.h"
+#include "shell/barrastato.h"
 #include "shell/navigazione.h"
 #include "shell/progresso.h"
 #include "shell/sceltalingua.h"
@@ -119,6 +121,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     NascondiLettura();
     LeggiInputRecenti();
     new TNavigazione(*this);
+    new TBarraStato(*this);
+    new TAspetto(*this);
     Progresso = new TfProgresso(this, findChild<QMdiArea*>("ClientMDI"), Schemi.get());
     SuggerimentoStato = true;
     CambioImmediato = true;
