@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,7 @@ public:
     // Closes the main window as the user would, which saves the browse windows, and frees it.
     void Chiudi();
     TfPrincipale& Principale() { return *principale_; }
+    const std::filesystem::path& Cartella() const { return cartella_.path(); }
 
     QList<TfVis*> Finestre() const;
     TfVis* Attiva() const;
