@@ -4,7 +4,8 @@
 #include "shell/principale.h"
 #include "shell/testomotore.h"
 
-#include <QApplication>
+#include "views/cursoreattesa.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,15 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The hourglass for the life of the object, taken away also when the work throws.
-class CursoreAttesa {
-public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 // A menu caption back to the name it shows: "&&" stands for "&".
 QString NomeDiVoce(const QAction* voce)

@@ -3,6 +3,7 @@
 #include "shell/cronologia.h"
 #include "shell/principale.h"
 #include "shell/testomotore.h"
+#include "views/cursoreattesa.h"
 #include "views/visquorel.h"
 
 #include <QComboBox>
@@ -29,9 +30,14 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     // The lists hold what was used, not what Enter would add.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
         combo->setInsertPolicy(QComboBox::NoInsert);
-    // The combo box hands its keys to its edit directly, past the edit's filters.
-    cbNavRiferimento_->installEventFilter(this);
-    cbNavRiferimento_->lineEdit()->installEventFilter(this);
+    // The combo boxes hand their keys to their edits directly, past the edits' filters.
+    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+    }
+    connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
+    connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
+    connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
     connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
     connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
     connect(principale.Pulsante("tbutNavIndietro"), &QToolButton::clicked, this, &TNavigazione::Indietro);
@@ -46,16 +52,21 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
 // differs only in letter case in place of the text as typed.
 bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() != QEvent::KeyPress ||
-        (oggetto != cbNavRiferimento_ && oggetto != cbNavRiferimento_->lineEdit()))
+    if (evento->type() != QEvent::KeyPress)
         return QObject::eventFilter(oggetto, evento);
     const int tasto = static_cast<QKeyEvent*>(evento)->key();
-
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
         return false;
-    Vai();
-    CambioRiferimento();
-    return true;
+    if (oggetto == cbNavRiferimento_ || oggetto == cbNavRiferimento_->lineEdit()) {
+        Vai();
+        CambioRiferimento();
+        return true;
+    }
+    if (oggetto == cbNavEspressione_ || oggetto == cbNavEspressione_->lineEdit()) {
+        Cerca();
+        return true;
+    }
+    return false;
 }
 
 // The MDI child on top is the active one also while the focus is outside the MDI area, as on
@@ -97,6 +108,56 @@ void TNavigazione::Vai()
     vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
     RegistraInput(*cbNavRiferimento_);
     CambioRiferimento();
+}
+
+void TNavigazione::CambioEspressione()
+{
+    principale_.Pulsante("tbutNavRicVai")->setEnabled(!cbNavEspressione_->currentText().isEmpty());
+}
+
+void TNavigazione::Cerca()
+{
+    TfVis* vis = Attiva();
+    if (!vis)
+        return;
+    RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione());
+    RegistraInput(*cbNavEspressione_);
+    CambioEspressione();
+}
+
+void TNavigazione::RicercaEspressione(const QString& espressione, int t)
+{
+    if (t < 0 || t >= principale_.Traduzioni.size())
+        return;
+    CursoreAttesa attesa;
+    TTesto& testo = *principale_.Testo;
+    testo.CambiaVersione(AlMotore(principale_.Traduzioni[t]), "");
+    // One entry per verse, however many hits it holds.
+    TFormatoTemporaneo formato(testo.Formato);
+    testo.Formato.SetMultipleVolte(0);
+    int stato = 0;
+    const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
+    cbNavRicercaVers_->clear();
+    for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
+        const RifCodificato r = colpi.substr(i, 3);
+        cbNavRicercaVers_->addItem(DaMotore(testo.FormattaRiferimento(r + r, 2)));
+    }
+    cbNavRicercaVers_->setEnabled(true);
+    cbNavRicercaVers_->setCurrentIndex(0);
+    CambioRicerca();
+}
+
+void TNavigazione::CambioRicerca()
+{
+    TfVis* vis = Attiva();
+    if (!vis)
+        return;
+    vis->SelezionaTraduzione();
+    TTesto& testo = *principale_.Testo;
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cbNavRicercaVers_->currentText()));
+    if (brani.size() < 3)
+        return;
+    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
 }
 
 void TNavigazione::Indietro()

@@ -20,6 +20,12 @@ public:
     explicit TNavigazione(TfPrincipale& principale);
 
     void Vai();
+    // The search bar: runs the expression and lists the hits.
+    void Cerca();
+    // Runs the expression in translation `t` and goes to the first hit; nothing for a negative t.
+    void RicercaEspressione(const QString& espressione, int t);
+    // Moves the active browse window to the chosen hit.
+    void CambioRicerca();
     void Indietro();
     void Avanti();
     // `spin` one of "Lib", "Cap", "Vers"; `passo` -1 or +1.
@@ -37,6 +43,7 @@ protected:
 private:
     TfVis* Attiva() const;
     void CambioRiferimento();
+    void CambioEspressione();
     void Attivazione(QMdiSubWindow* finestra);
     void Salta(int da, int verso);
     void CollegaSpin(const QString& nome);

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -53,6 +54,12 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     reTesto->setLineWrapMode(QTextEdit::WidgetWidth);
     reTesto->installEventFilter(this);
     reTesto->viewport()->installEventFilter(this);
+    reTesto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reTesto, &QWidget::customContextMenuRequested, this, [this](const QPoint& dove) {
+        QMenu menu(this);
+        PreparaMenu(menu);
+        menu.exec(reTesto->viewport()->mapToGlobal(dove));
+    });
     if (fPrincipale && fPrincipale->Formato) {
         QFont font(DaMotore(fPrincipale->Formato->GetFontNome()));
         font.setPointSize(std::max(1, static_cast<int>(fPrincipale->Formato->FontDimensione())));
@@ -331,6 +338,14 @@ void TfVis::PrimaMostra()
     setWindowTitle(Didascalia());
     if (righeCima0 != kNessunaRiga && righeCima1 != kNessunaRiga)
         TrovaRighe(righeCima0, righeCima1, 0);
+}
+
+void TfVis::PreparaMenu(QMenu& menu)
+{
+    QAction* copia = menu.addAction(TestoInterfaccia(230), Controllo(), &QTextEdit::copy);
+    copia->setObjectName("pmCopia");
+    copia->setStatusTip(TestoInterfaccia(231));
+    copia->setEnabled(Controllo()->textCursor().hasSelection());
 }
 
 void TfVis::DisponiControlli()

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QMdiArea;
+class QMenu;
 class QPushButton;
 namespace platform {
 class RichTextView;
@@ -63,6 +64,8 @@ public:
     // order to the top; the one of an MDI child or none.
     static QList<TfVis*> Finestre(const QMdiArea* area);
     static TfVis* DiFinestra(QWidget* finestra);
+    // The text's popup menu; a derived window adds its items after the base ones.
+    virtual void PreparaMenu(QMenu& menu);
     // Puts the window into the main window's MDI area and shows it.
     void MostraInArea();
 

@@ -1,37 +1,22 @@
 #include "views/visquorel.h"
 
 #include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/navigazione.h"
 #include "shell/principale.h"
 #include "shell/testomotore.h"
+#include "views/cursoreattesa.h"
 #include "views/flagtenuto.h"
 #include "views/righe.h"
 
-#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
-
-// The hourglass while a window renders for the user.
-class CursoreAttesa {
-public:
-    explicit CursoreAttesa(bool attivo) : attivo_(attivo)
-    {
-        if (attivo_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CursoreAttesa()
-    {
-        if (attivo_)
-            QApplication::restoreOverrideCursor();
-    }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-
-private:
-    bool attivo_;
-};
 
 // The engine's current translation, put back when the window is done with the engine.
 class VersioneRicordata {
@@ -246,6 +231,59 @@ void TfVisQuorel::SpostaCapitoli(int n)
         TrovaRighe(riga0, riga1, n);
     }
     setWindowTitle(titolo);
+}
+
+namespace {
+
+// Letters of Windows-1252 and the hyphen make up a word.
+bool CarattereDiParola(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'-' || (u < 128 && c.isLetter()))
+        return true;
+    return u >= 0xC0 && u <= 0xFF && u != 0xD7 && u != 0xF7;
+}
+
+}  // namespace
+
+QString TfVisQuorel::VocaroAlCursore() const
+{
+    const QString testo = Controllo()->toPlainText();
+    const int lunghezza = static_cast<int>(testo.size());
+    const int cursore = Controllo()->caretPosition();
+    int j = cursore < lunghezza ? cursore : lunghezza - 1;
+    if (j < 0)
+        return {};
+    while (j < lunghezza && CarattereDiParola(testo[j]))
+        ++j;
+    // An elided word keeps its apostrophe.
+    if (j < lunghezza && testo[j] == u'\'')
+        ++j;
+    int i = cursore;
+    while (i > 0 && CarattereDiParola(testo[i - 1]))
+        --i;
+    return testo.mid(i, std::max(0, j - i));
+}
+
+void TfVisQuorel::PreparaMenu(QMenu& menu)
+{
+    TfVis::PreparaMenu(menu);
+    QString titolo = TestoInterfaccia(510);
+    if (titolo.endsWith("..."))
+        titolo.chop(3);
+    QMenu* ricerca = menu.addMenu(titolo);
+    ricerca->menuAction()->setObjectName("pmRic");
+    const QString parola = VocaroAlCursore();
+    ricerca->setEnabled(!parola.isEmpty());
+    const int t = traduzione;
+    auto cerca = [t](const QString& espressione) {
+        if (auto* navigazione = fPrincipale->findChild<TNavigazione*>("Navigazione"))
+            navigazione->RicercaEspressione(espressione, t);
+    };
+    ricerca->addAction(parola, this, [cerca, parola] { cerca(parola); })->setObjectName("pmRicVocaro");
+    // A leading backslash asks the search for the word's root.
+    ricerca->addAction(TestoInterfaccia(7090) + parola, this, [cerca, parola] { cerca("\\" + parola); })
+        ->setObjectName("pmRicRadice");
 }
 
 void TfVisQuorel::TimStatoTick()

@@ -32,6 +32,9 @@ public:
     int RigheInPagina() const;
     void Scorri(int codice);
     QScrollBar* BarraVersetti() const { return sbVersetto; }
+    void PreparaMenu(QMenu& menu) override;
+    // The word at the caret, as the search popup offers it.
+    QString VocaroAlCursore() const;
 
 protected:
     void Mostra(bool interattivo) override;

@@ -28,6 +28,8 @@ std::string Versetto(int c, int v)
     std::string testo = "And";
     for (int k = 0; k < 9; ++k)
         testo += std::string(" ") + kParole[(c * 7 + v * 3 + k * 5) % 16];
+    if (c == 102 && v == 4)
+        testo += " Jordan";  // the one word found in a single verse
     return testo + " c" + std::to_string(c) + "x" + std::to_string(v) + ".";
 }
 

@@ -7,6 +7,7 @@
 #include "views/righe.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -208,6 +209,45 @@ TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
         Navigazione().NavSposta(c.spin, c.passo);
         EXPECT_EQ(PosizioneDi(*vis), c.attesa) << c.da << " " << c.spin << " " << c.passo;
     }
+}
+
+TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
+{
+    TfPrincipale& p = programma.Principale();
+    auto* espressione = p.findChild<QComboBox*>("cbNavEspressione");
+    auto* colpi = p.findChild<QComboBox*>("cbNavRicercaVers");
+    p.Testo->Formato.SetMultipleVolte(1);
+    espressione->setEditText("jordan");
+    Premi(*espressione, Qt::Key_Return);
+    ASSERT_EQ(colpi->count(), 1);
+    EXPECT_EQ(colpi->itemText(0), "Ex 2:4");
+    EXPECT_TRUE(colpi->isEnabled());
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(espressione->itemText(0), "jordan");
+    EXPECT_EQ(espressione->currentText(), "");
+
+    espressione->setEditText("nowhere");
+    Premi(*espressione, Qt::Key_Return);
+    EXPECT_EQ(colpi->count(), 0);
+    EXPECT_TRUE(colpi->isEnabled());
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(p.Testo->Formato.MultipleVolte(), 1);  // restored after each search
+}
+
+TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
+{
+    programma.Digita("Ex 2:4");
+    const QString testo = vis->Controllo()->toPlainText();
+    vis->Controllo()->setCaretPosition(static_cast<int>(testo.indexOf("Jordan")) + 2);
+    QMenu menu;
+    vis->PreparaMenu(menu);
+    QAction* parola = menu.findChild<QAction*>("pmRicVocaro");
+    ASSERT_NE(parola, nullptr);
+    EXPECT_EQ(parola->text(), "Jordan");
+    programma.Digita("Gen 1:1");
+    parola->trigger();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(programma.Principale().findChild<QComboBox*>("cbNavRicercaVers")->itemText(0), "Ex 2:4");
 }
 
 // A window whose render fails.
