@@ -53,8 +53,9 @@ TfVisQuorel::TfVisQuorel(QWidget* owner, int t) : TfVis(owner)
     // The verse scroll bar stands in for the text's own.
     reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(sbVersetto, &QScrollBar::actionTriggered, this, [this](int azione) {
-        // Only a render moves the thumb; a line or page action moves the text.
-        sbVersetto->setSliderPosition(sbVersetto->value());
+        // Only a render or the user's drag moves the thumb; a line or page action moves the text.
+        if (azione != QAbstractSlider::SliderMove)
+            sbVersetto->setSliderPosition(sbVersetto->value());
         switch (azione) {
         case QAbstractSlider::SliderSingleStepSub: Scorri(RigaSu); break;
         case QAbstractSlider::SliderSingleStepAdd: Scorri(RigaGiu); break;

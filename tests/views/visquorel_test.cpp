@@ -128,6 +128,43 @@ TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
 }
 
+TEST_F(Lettura, TheVerseScrollBarMovesToTheVerseOfItsThumb)
+{
+    QScrollBar* barra = static_cast<TfVisQuorel*>(vis)->BarraVersetti();
+    EXPECT_EQ(barra->maximum(), 10 * 12 + 3 * 5 + 22 * 21);
+    barra->setSliderPosition(12 + 5);
+    emit barra->sliderReleased();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 5}));
+    EXPECT_EQ(barra->value(), 17);
+    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);
+
+    // The arrows scroll the text a line and leave the thumb on the window's verse.
+    const int cima = vis->Controllo()->firstVisibleLine();
+    barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(vis->Controllo()->firstVisibleLine(), cima + 1);
+    EXPECT_EQ(barra->value(), 17);
+    EXPECT_EQ(vis->windowTitle(), "Prova");
+}
+
+TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
+{
+    programma.Digita("Gen 5:1");
+    const QStringList righe = RigheTesto(*vis->Controllo());
+    ASSERT_GT(righe.size(), 20);
+    TfPrincipale& p = programma.Principale();
+    p.Occupato = true;
+    auto* nuova = new TfVisQuorel(nullptr, 0, 1, 5, 1);
+    nuova->MostraInArea();
+    nuova->RipristinaRighe("nothing like it", righe[11]);
+    EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }));
+    p.Occupato = false;
+    ASSERT_TRUE(AspettaMostra(*nuova));
+    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");
+    // Only the second line matched: the line before it is the top one.
+    EXPECT_EQ(nuova->Controllo()->firstVisibleLine(), 10);
+    EXPECT_FALSE(p.Occupato);
+}
+
 TEST_F(Lettura, SynchronisedWindowsMoveTogetherWithOneHistoryEntry)
 {
     Navigazione().ApriTraduzione(0);
