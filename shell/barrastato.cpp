@@ -62,11 +62,12 @@ std::array<int, 4> TBarraStato::LarghezzePannelli(int larghezza)
 void TBarraStato::Ridimensiona()
 {
     const std::array<int, 4> larghezze = LarghezzePannelli(barra_->width());
-    for (int i = 0; i < 4; ++i) {
-        QLabel* pannello = principale_.PannelloStato(i);
-        pannello->setMinimumWidth(0);
-        pannello->setFixedWidth(std::max(0, larghezze[static_cast<size_t>(i)]));
-    }
+    for (int i = 0; i < 3; ++i)
+        principale_.PannelloStato(i)->setFixedWidth(std::max(0, larghezze[static_cast<size_t>(i)]));
+    // The last panel gives up what the spacing between panels and the size grip take, or the
+    // layout would squeeze the panels over each other.
+    constexpr int kSpaziEGriglia = 40;
+    principale_.PannelloStato(3)->setFixedWidth(std::max(0, larghezze[3] - kSpaziEGriglia));
 }
 
 // Only pointers kept at construction are compared here: the filter also sees the events of the
