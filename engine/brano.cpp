@@ -130,6 +130,8 @@ std::string TTesto::Brano(const std::string& testo, bool mantieniFineParagrafo, 
 std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
                                  const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
     StileEnfasi();
+    // The server renders an online translation's passages itself, heading and all.
+    if (VersioneOnline()) return RichiestaOnline(Nomi[-Attuale], brani, "");
     TcTraduzione* traduzione = Traduzione();
     std::string corpo;
     if (traduzione) corpo = traduzione->BranoRTF(brani, mantieniFineParagrafo, codice, parole, progresso);

@@ -143,6 +143,13 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
                            const FunzioneProgresso& progresso, bool soloElenco, int& stato) {
     stato = qrlRicercaErroreNessuno;
     risultato.clear();
+    // The server searches an online translation: no list of verses, no check of the expression.
+    if (VersioneOnline()) {
+        if (!soloElenco)
+            risultato = Online.Ricerca(Nomi[-Attuale], espressione, ConverteRiferimento(ambito), Formato.GetFontNome(),
+                                       Formato.FontDimensione());
+        return;
+    }
     TcTraduzione* t = Traduzione();
     if (!t) return;
     ElencoBrani brani;

@@ -376,24 +376,34 @@ RifCodificato TTesto::TrovaVersetto(int n) const
 
 int TTesto::CapitoloAssoluto(const RifCodificato& r) const
 {
+    if (VersioneOnline())
+        return Online.CapitoloAssoluto(Nomi[-Attuale], LibroDiRif(r), CapitoloDiRif(r));
     const TcTraduzione* traduzione = Traduzione();
     return traduzione ? traduzione->CapitoloAssoluto(r) : 0;
 }
 
 RifCodificato TTesto::TrovaCapitolo(int n) const
 {
+    if (VersioneOnline()) {
+        const TCapitoloOnline trovato = Online.TrovaCapitolo(Nomi[-Attuale], nLibri(), n);
+        return CreaRif(trovato.Libro, trovato.Capitolo, 1);
+    }
     const TcTraduzione* traduzione = Traduzione();
     return traduzione ? traduzione->TrovaCapitolo(n) : RifCodificato();
 }
 
 int TTesto::nCapitoli(int b) const
 {
+    if (VersioneOnline())
+        return Online.nCapitoli(Nomi[-Attuale], b);
     const TcTraduzione* traduzione = Traduzione();
     return traduzione ? traduzione->nCapitoli(b) : 0;
 }
 
 int TTesto::nVersetti(int b, int c) const
 {
+    if (VersioneOnline())
+        return Online.nVersetti(Nomi[-Attuale], b, c);
     const TcTraduzione* traduzione = Traduzione();
     return traduzione ? traduzione->nVersetti(b, c) : 0;
 }

@@ -108,11 +108,7 @@ void TTesto::AggiungiVersioneOnline(const std::string& nome, int libri)
 
 bool TTesto::ImpostaHttp(platform::HttpClient* client)
 {
-    if (HttpImpostato)
-        return false;
-    HttpCli = client;
-    HttpImpostato = true;
-    return true;
+    return Online.ImpostaHttp(client);
 }
 
 bool TTesto::CambiaVersione(const std::string& nome, const std::string& collezione)

@@ -2,6 +2,7 @@
 
 #include "engine/formato.h"
 #include "engine/nomilibri.h"
+#include "engine/online.h"
 #include "engine/rifcodificato.h"
 #include "engine/funzioneprogresso.h"
 
@@ -89,6 +90,7 @@ public:
     // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
     int Versetto(const RifCodificato& r) const;
     RifCodificato TrovaVersetto(int n) const;
+    // Also online: these four ask the server, one request per count.
     int CapitoloAssoluto(const RifCodificato& r) const;
     RifCodificato TrovaCapitolo(int n) const;
     int nCapitoli(int b) const;
@@ -156,6 +158,15 @@ public:
     // The occurrences of word n inside the passages (all of them for none).
     ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
 
+    // --- Online translations ---
+    // The address of the server's list, whose folder holds the other pages, and the interface
+    // texts of a failed request (in the engine's coding).
+    void ImpostaServerOnline(const std::string& indirizzoElenco, TTestiErroreOnline testi);
+    // A request to the server's pages: a passage of the online translation `nome` (query the
+    // reference), a search (phrase given, query the range) or a count (no name, no phrase, query
+    // the statement). Passages and searches come as a whole RTF document.
+    std::string RichiestaOnline(const std::string& nome, const std::string& query, const std::string& frase) const;
+
     // --- State ---
     // The current output options.
     TFormato Formato;
@@ -175,8 +186,8 @@ private:
     int Aperte[kMassimoAperte] = {0, 0, 0};
     int Lingua = 0;
     std::vector<std::unique_ptr<TcTraduzione>> OggettiTraduzione;
-    platform::HttpClient* HttpCli = nullptr;
-    bool HttpImpostato = false;
+    // The requests to the server's pages of the online translations.
+    TOnline Online;
     // Per list entry: -1 never opened, an index into OggettiTraduzione once opened, or
     // -(books) - 2 for an online translation.
     std::vector<int> StatoVersione;

@@ -65,6 +65,12 @@ std::string DopoUguale(const std::string& riga) {
     return uguale == std::string::npos ? std::string() : riga.substr(uguale + 1);
 }
 
+// A node of the ordered index: its depth in TABs, then the key.
+std::string ChiaveDelNodo(const std::string& riga) {
+    size_t inizio = riga.find_first_not_of('\t');
+    return inizio == std::string::npos ? std::string() : riga.substr(inizio);
+}
+
 bool MenoNoCase(const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; }
 
 }  // namespace
@@ -96,7 +102,6 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
     const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
     if (!Esiste(qnc) || !Esiste(qni) || !Esiste(qnm))
         return false;
-
     // Replacing files needs the folder as well as the files; without all of them the collection
     // is read-only, and so it is while another program holds it.
     protetta_ = !(Scrivibile(cartella) && Scrivibile(qnc) && Scrivibile(qni) && Scrivibile(qnm));
@@ -111,18 +116,28 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
         indiceOrdinato_ = splitLines(*ordinato);
 
     contenuto_ = UniqueFd(::open(qnc.c_str(), (protetta_ ? O_RDONLY : O_RDWR) | O_CLOEXEC));
-    if (!contenuto_.valid())
-        return false;
     struct stat st {};
-    if (::fstat(contenuto_.get(), &st) != 0)
+    if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
         return false;
     fineContenuto_ = st.st_size;
-
-    std::optional<std::string> testoChiavi = readFile(qni);
+    std::optional<std::string> chiavi = readFile(qni);
     std::optional<std::string> posizioni = readFile(qnm);
-    if (!testoChiavi || !posizioni)
+    if (!chiavi || !posizioni)
         return false;
-    chiavi_ = splitLines(*testoChiavi);
+    CaricaChiavi(*chiavi);
+    CaricaPosizioni(*posizioni);
+    if (danneggiata_)
+        protetta_ = true;
+    for (size_t i = chiavi_.size(); i-- > 0;)
+        if (chiavi_[i] != kChiaveEliminata)
+            posizione_[platform::lower1252(chiavi_[i])] = i;
+    return true;
+}
+
+// Property lines ("9"), then alias lines ("99"), then keys from the first line that does not
+// begin with "9".
+void TcCollezione::CaricaChiavi(const std::string& testo) {
+    chiavi_ = splitLines(testo);
     size_t intestazione = 0;
     while (intestazione < chiavi_.size() && !chiavi_[intestazione].empty() && chiavi_[intestazione][0] == '9') {
         const std::string& riga = chiavi_[intestazione++];
@@ -132,20 +147,14 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
             proprieta_.push_back(riga.substr(1));
     }
     chiavi_.erase(chiavi_.begin(), chiavi_.begin() + static_cast<long>(intestazione));
+}
 
-    // Offsets missing from a short file stand for keys without text.
-    danneggiata_ = posizioni->size() != 4 * chiavi_.size();
+// Four bytes per key; offsets missing from a short file stand for keys without text.
+void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
     posizioni_.assign(chiavi_.size(), -1);
-    for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni->size(); ++i)
-        posizioni_[i] = LeggiBigEndian(*posizioni, 4 * i);
-    if (!danneggiata_)
-        danneggiata_ = !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
-    if (danneggiata_)
-        protetta_ = true;
-    for (size_t i = chiavi_.size(); i-- > 0;)
-        if (chiavi_[i] != kChiaveEliminata)
-            posizione_[platform::lower1252(chiavi_[i])] = i;
-    return true;
+    for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
+        posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
+    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
 }
 
 // Texts in file order, each inside the file and ended by its NUL before the next one starts:
@@ -242,81 +251,81 @@ int TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo
     if (!ChiaveValida(chiave) || testo.find('\0') != std::string::npos)
         return NonValida;
     const long long indice = Trova(chiave);
-    if ((indice >= 0 && posizioni_[indice] < 0) || (indice < 0 && testo.empty())) {
-        modificata_ = true;
-        statoIndice_ = 2;
-        ++scritture_;
-        return indice >= 0 ? SenzaTesto : Scritta;
-    }
+    const bool senzaTesto = indice >= 0 && posizioni_[indice] < 0;
+    if (!senzaTesto && !(indice < 0 && testo.empty()) && !Registra(indice, chiave, testo))
+        return ErroreScrittura;
+    modificata_ = true;
+    statoIndice_ = 2;
+    ++scritture_;
+    return senzaTesto ? SenzaTesto : Scritta;
+}
 
-    // The new text goes after everything else; the old one stays where it is until compaction,
-    // so an interruption at any point leaves it readable.
+// The new text goes after everything else and the old one stays where it is until compaction, so
+// an interruption at any point leaves it readable. Then the lists change and are published; if the
+// disk refuses, they are put back and the answer is false.
+bool TcCollezione::Registra(long long indice, const std::string& chiave, const std::string& testo) {
     const long long fine = fineContenuto_;
-    if (!testo.empty()) {
-        if (fine + static_cast<long long>(testo.size()) + 1 > INT32_MAX)
-            return ErroreScrittura;
-        if (!writeAtDurably(contenuto_.get(), fine, std::string_view(testo.c_str(), testo.size() + 1))) {
-            truncateFile(contenuto_.get(), fine);
-            return ErroreScrittura;
-        }
+    const long long nuovaFine = fine + static_cast<long long>(testo.size()) + (testo.empty() ? 0 : 1);
+    if (nuovaFine > INT32_MAX)
+        return false;
+    if (!testo.empty() && !writeAtDurably(contenuto_.get(), fine, std::string_view(testo.c_str(), testo.size() + 1))) {
+        truncateFile(contenuto_.get(), fine);
+        return false;
     }
+    const Elenchi prima{indice >= 0 ? chiavi_[indice] : std::string(), indice >= 0 ? posizioni_[indice] : -1,
+                        indiceOrdinato_, numeroTitoli_};
+    CambiaElenchi(indice, chiave, testo, fine);
+    std::vector<FileChange> cambi = FileChiavi();
+    if (indiceOrdinato_ != prima.ordinato)
+        cambi.push_back(FileIndiceOrdinato());
+    if (commitFiles(base_, cambi)) {
+        fineContenuto_ = nuovaFine;
+        return true;
+    }
+    RipristinaElenchi(prima, indice, chiave, testo);
+    if (!testo.empty())
+        truncateFile(contenuto_.get(), fine);
+    return false;
+}
 
-    // Change the lists, publish them, and put them back if the disk refuses.
-    const std::vector<std::string> ordinatoPrima = indiceOrdinato_;
-    const int titoliPrima = numeroTitoli_;
-    std::string chiavePrima;
-    std::int32_t posizionePrima = 0;
+// The old entry of the key (if any) is dropped; a text is added under the key at `posizione`; an
+// empty text takes the key's nodes out of the ordered index.
+void TcCollezione::CambiaElenchi(long long indice, const std::string& chiave, const std::string& testo,
+                                 long long posizione) {
     if (indice >= 0) {
-        chiavePrima = chiavi_[indice];
-        posizionePrima = posizioni_[indice];
         Dimentica(indice);
         posizioni_[indice] = static_cast<std::int32_t>(FineTesto(indice));
         chiavi_[indice] = kChiaveEliminata;
     }
-    const bool eliminata = testo.empty();
-    if (eliminata) {
-        std::erase_if(indiceOrdinato_, [&](const std::string& riga) {
-            return riga.substr(riga.find_first_not_of('\t') == std::string::npos ? riga.size()
-                                                                                : riga.find_first_not_of('\t')) == chiavePrima;
-        });
+    if (testo.empty()) {
+        std::erase_if(indiceOrdinato_, [&](const std::string& riga) { return ChiaveDelNodo(riga) == chiave; });
     } else {
         chiavi_.push_back(chiave);
-        posizioni_.push_back(static_cast<std::int32_t>(fine));
+        posizioni_.push_back(static_cast<std::int32_t>(posizione));
         Ricorda(chiavi_.size() - 1);
     }
-    if (numeroTitoli_ != NonContati && ETitolo(chiave)) {
-        if (indice < 0)
-            ++numeroTitoli_;
-        else if (eliminata)
-            --numeroTitoli_;
-    }
+    if (numeroTitoli_ == NonContati || !ETitolo(chiave))
+        return;
+    if (indice < 0)
+        ++numeroTitoli_;
+    else if (testo.empty())
+        --numeroTitoli_;
+}
 
-    std::vector<FileChange> cambi = FileChiavi();
-    if (indiceOrdinato_ != ordinatoPrima)
-        cambi.push_back(FileIndiceOrdinato());
-    if (!commitFiles(base_, cambi)) {
-        if (!eliminata) {
-            posizione_.erase(platform::lower1252(chiave));
-            chiavi_.pop_back();
-            posizioni_.pop_back();
-        }
-        if (indice >= 0) {
-            chiavi_[indice] = chiavePrima;
-            posizioni_[indice] = posizionePrima;
-            posizione_[platform::lower1252(chiavePrima)] = static_cast<size_t>(indice);
-        }
-        indiceOrdinato_ = ordinatoPrima;
-        numeroTitoli_ = titoliPrima;
-        if (!testo.empty())
-            truncateFile(contenuto_.get(), fine);
-        return ErroreScrittura;
+void TcCollezione::RipristinaElenchi(const Elenchi& prima, long long indice, const std::string& chiave,
+                                     const std::string& testo) {
+    if (!testo.empty()) {
+        posizione_.erase(platform::lower1252(chiave));
+        chiavi_.pop_back();
+        posizioni_.pop_back();
     }
-    if (!testo.empty())
-        fineContenuto_ = fine + static_cast<long long>(testo.size()) + 1;
-    modificata_ = true;
-    statoIndice_ = 2;
-    ++scritture_;
-    return Scritta;
+    if (indice >= 0) {
+        chiavi_[indice] = prima.chiave;
+        posizioni_[indice] = prima.posizione;
+        posizione_[platform::lower1252(prima.chiave)] = static_cast<size_t>(indice);
+    }
+    indiceOrdinato_ = prima.ordinato;
+    numeroTitoli_ = prima.titoli;
 }
 
 // The key and offset files as the lists stand, without dropped entries. A first key beginning

@@ -72,11 +72,23 @@ public:
 
 private:
     bool Apri(const std::filesystem::path& cartella);
+    void CaricaChiavi(const std::string& testo);
+    void CaricaPosizioni(const std::string& posizioni);
     bool Valida(const std::string& contenuto);
     void CaricaIndiceParole();
     long long FineTesto(size_t indice) const;
     // Position of a key (ignoring case, dropped entries never match), or -1.
     long long Trova(const std::string& chiave) const;
+    // The lists as they were before a save, to put back when the disk refuses it.
+    struct Elenchi {
+        std::string chiave;
+        std::int32_t posizione;
+        std::vector<std::string> ordinato;
+        int titoli;
+    };
+    bool Registra(long long indice, const std::string& chiave, const std::string& testo);
+    void CambiaElenchi(long long indice, const std::string& chiave, const std::string& testo, long long posizione);
+    void RipristinaElenchi(const Elenchi& prima, long long indice, const std::string& chiave, const std::string& testo);
     void Ricorda(size_t indice);
     void Dimentica(size_t indice);
     std::vector<notes::FileChange> FileChiavi() const;

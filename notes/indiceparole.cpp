@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/rtfstream.h"
 #include "notes/collezione.h"
 #include "notes/parole.h"
 #include "notes/testonota.h"
@@ -36,11 +37,12 @@ int TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso) {
     const long long scrittePrima = scritture_;
     const std::vector<std::string> chiavi = chiavi_;
     std::map<std::string, std::set<std::string, MenoNoCase>, MenoNoCase> indice;
+    TRTFStream builder;
     for (size_t i = 0; i < chiavi.size(); ++i) {
         if (chiavi[i] == "00000000")
             continue;
         int stato = 0;
-        for (std::string& parola : ParoleDelTesto(TestoNota(LeggiNota(chiavi[i], stato))))
+        for (std::string& parola : ParoleDelTesto(TestoNota(LeggiNota(chiavi[i], stato), builder)))
             indice[std::move(parola)].insert(chiavi[i]);
         if (progresso && !progresso(static_cast<int>((i + 1) * 50 / chiavi.size())))
             return 1;

@@ -47,12 +47,14 @@ public:
 
     std::string LeggiNota(const std::string& nome, const std::string& chiave, int& stato);
     std::string Nota(const std::string& nome, const std::string& chiave) override;
+    // TcCollezione::ScriviNota's result, or -1 when the collection cannot be opened.
     int SalvaNota(const std::string& nome, const std::string& chiave, const std::string& testo);
     std::string NoteDiVersetti(const std::string& nome, int libro, int capitolo, int primo, int ultimo) override;
     std::string GetChiavi(const std::string& nome);
     std::string GetIndiceOrdinato(const std::string& nome);
     int SetIndiceOrdinato(const std::string& nome, const std::string& testo);
     std::string GetProprieta(const std::string& nome, const std::string& proprieta);
+    // The base path in UTF-8, a file-system path without extension; " (I)" online.
     std::string GetPercorso(const std::string& nome);
     long long DimensioneContenuto(const std::string& nome);
     int GetNumeroTitoli(const std::string& nome);

@@ -2,5 +2,8 @@
 
 #include <string>
 
-// The plain text of a note: an RTF note without its formatting, any other text as it is.
-std::string TestoNota(const std::string& nota);
+class TRTFStream;
+
+// The plain text of a note: an RTF note without its formatting (through `builder`, reused from
+// note to note), any other text as it is.
+std::string TestoNota(const std::string& nota, TRTFStream& builder);

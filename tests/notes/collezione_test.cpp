@@ -223,3 +223,21 @@ TEST_F(Collezione, SecondProgramOpensReadOnly) {
     EXPECT_EQ(dopo.SalvaNota("C", "a", "y"), 0);
     EXPECT_FALSE(dopo.InUsoAltrove("C"));
 }
+
+TEST_F(Collezione, TitleCountFollowsTheSavesOnceCounted) {
+    TNota nota(dir.path());
+    ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
+    EXPECT_EQ(nota.GetNumeroTitoli("C"), TcCollezione::NonContati);
+    nota.SalvaNota("C", "Non contato", "x");
+    EXPECT_EQ(nota.GetNumeroTitoli("C"), TcCollezione::NonContati);
+    nota.SetNumeroTitoli("C", 1);
+    const std::pair<std::string, int> casi[] = {
+        {"Titolo", 2}, {"01001001", 2}, {"-12", 2}, {"2147483648", 3}, {"Titolo", 3},
+    };
+    for (const auto& [chiave, numero] : casi) {
+        nota.SalvaNota("C", chiave, "testo");
+        EXPECT_EQ(nota.GetNumeroTitoli("C"), numero) << chiave;
+    }
+    nota.SalvaNota("C", "titolo", "");
+    EXPECT_EQ(nota.GetNumeroTitoli("C"), 2);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "notes/nota.h"
+#include "notes/parole.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using Parole = std::vector<std::string>;
+
+class IndiceParole : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+
+    void SetUp() override {
+        const std::string nul(1, '\0');
+        fixture::Collection(dir.path(), "C", "Amore\r\n01001001\r\nrtf\r\n", fixture::Offsets({0, 21, 36}),
+                            "Dio \xE8 amore, l'amore" + nul + "nord-est e dio" + nul +
+                                "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Grazia\\b0  piena}" + nul);
+    }
+};
+
+}  // namespace
+
+TEST(Parole, WordsOfAText) {
+    const std::pair<std::string, Parole> casi[] = {
+        {"Dio \xE8 amore, l'amore", {"dio", "\xE8", "amore", "l'", "amore"}},
+        {"nord-est", {"nord-est"}},
+        {"-nord-est-", {"nord-est"}},
+        {"3:16", {"3", "16"}},
+        {"po' di", {"po", "di"}},
+        {"a\xD7" "b\xF7" "c\xE0", {"a", "b", "c\xE0"}},
+        {"l\x92" "amore", {"l", "amore"}},
+        {"DIO \xC8", {"dio", "\xE8"}},
+        {"?!, ...", {}},
+        {"", {}},
+    };
+    for (const auto& [testo, parole] : casi)
+        EXPECT_EQ(ParoleDelTesto(testo), parole) << testo;
+}
+
+TEST_F(IndiceParole, RebuildAndQueries) {
+    TNota nota(dir.path());
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
+    std::vector<int> percentuali;
+    EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { percentuali.push_back(p); return 1; }), 0);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(percentuali.front(), 16);
+    EXPECT_EQ(percentuali.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percentuali.begin(), percentuali.end()));
+    EXPECT_EQ(nota.ParoleIndicizzate("C", "am"), "amore");
+    EXPECT_EQ(nota.ParoleIndicizzate("C", "Am"), "");
+    EXPECT_EQ(nota.ParoleIndicizzate("C", ""), "amore\r\ndio\r\ne\r\ngrazia\r\nl'\r\nnord-est\r\npiena\r\n\xE8");
+    EXPECT_EQ(nota.NoteConParole("C", "AMORE\r\ndio"), "01001001\r\nAmore\r\n");
+    // The RTF of a note is indexed by its text, not its control words.
+    EXPECT_EQ(nota.NoteConParole("C", "grazia"), "rtf\r\n");
+    EXPECT_EQ(nota.NoteConParole("C", "arial\r\nfonttbl"), "");
+}
+
+TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
+    {
+        TNota nota(dir.path());
+        ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
+    }
+    const std::string scritto = fixture::Read(fixture::File(dir.path(), "C", ".qnr"));
+    EXPECT_NE(scritto.find("dio=01001001\x01" "Amore\x01\r\n"), std::string::npos);
+    {
+        TNota nota(dir.path());
+        EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+        EXPECT_EQ(nota.NoteConParole("C", "piena"), "rtf\r\n");
+        EXPECT_EQ(nota.SalvaNota("C", "nuova", "parola"), 0);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+    }
+    // A stale index is not written, and is found stale again.
+    EXPECT_EQ(fixture::Read(fixture::File(dir.path(), "C", ".qnr")), scritto);
+    TNota nota(dir.path());
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+}
+
+TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas) {
+    TNota nota(dir.path());
+    ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
+    ASSERT_EQ(nota.SalvaNota("C", "Amore", "cambiata"), 0);
+    for (int dopo : {10, 75}) {
+        EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { return p < dopo ? 1 : 0; }), 1);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+        EXPECT_EQ(nota.NoteConParole("C", "amore"), "Amore\r\n");
+    }
+}
+
+TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale) {
+    TNota nota(dir.path());
+    bool scritta = false;
+    EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int) {
+        if (!scritta)
+            scritta = nota.SalvaNota("C", "nuova", "parola") == 0;
+        // Closing under a rebuild would pull the collection away from it.
+        EXPECT_FALSE(nota.ChiudiCollezione("C", false));
+        return 1;
+    }), 0);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+}
+
+TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex) {
+    testsupport::TempDir dir;
+    fixture::Collection(dir.path(), "C", "", "", "");
+    fixture::Write(fixture::File(dir.path(), "C", ".qnr"), "vecchia=x\x01\r\nparola=y");
+    TNota nota(dir.path());
+    // A line of a file not written here: its last key counts without the closing 0x01.
+    EXPECT_EQ(nota.NoteConParole("C", "parola\r\nvecchia"), "x\r\ny\r\n");
+    EXPECT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(nota.ParoleIndicizzate("C", ""), "");
+}

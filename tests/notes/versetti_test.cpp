@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/rtfstream.h"
+#include "notes/nota.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+std::string Piano(const std::string& rtf) {
+    TRTFStream builder;
+    builder.SetTesto(rtf);
+    return builder.SenzaFormato();
+}
+
+}  // namespace
+
+TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings) {
+    testsupport::TempDir dir;
+    const std::string nul(1, '\0');
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b grassetto\\b0}";
+    fixture::Collection(dir.path(), "C", "01002001\r\n01002003\r\n01002004\r\n01003001\r\n",
+                        fixture::Offsets({0, 6, static_cast<int>(7 + rtf.size()), static_cast<int>(8 + rtf.size())}),
+                        "primo" + nul + rtf + nul + nul + "altro" + nul);
+    TNota nota(dir.path());
+    const std::string documento = nota.NoteDiVersetti("C", 1, 2, 1, 5);
+    EXPECT_TRUE(documento.starts_with("{\\rtf"));
+    EXPECT_EQ(Piano(documento), "\r\n2:1: \r\nprimo\r\n2:3: \r\ngrassetto") << Piano(documento);
+    EXPECT_NE(documento.find("\\b"), std::string::npos);
+    EXPECT_EQ(nota.NoteDiVersetti("C", 1, 2, 4, 9), "");
+    EXPECT_EQ(nota.NoteDiVersetti("Nessuna", 1, 2, 1, 5), "");
+}
