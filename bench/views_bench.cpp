@@ -1,8 +1,10 @@
 // Moving a browse window to a new chapter, render and load into the view included: on the King
-// James Version imported in the user's data folder (or the folder QUOREL_KJV_DATI names), else on
-// a large fixture translation.
+// James Version as quorel-import leaves it ($QUOREL_KJV, or Datikjv in the user's data folder), else
+// on a Bible-sized fixture translation.
 
+#include "bench/kjvbench.h"
 #include "shell/principale.h"
+#include "tests/support/fixturegrande.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 #include "views/visquorel.h"
@@ -10,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
-#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,32 +19,6 @@
 #include <memory>
 
 namespace {
-
-std::filesystem::path CartellaKjv()
-{
-    const QString scelta = qEnvironmentVariable("QUOREL_KJV_DATI");
-    if (!scelta.isEmpty())
-        return scelta.toStdString();
-    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel/Datikjv").toStdString();
-}
-
-void ScriviGrande(const std::filesystem::path& cartella)
-{
-    testsupport::FixtureTranslation traduzione;
-    traduzione.name = "Grande";
-    for (int l = 0; l < 66; ++l) {
-        testsupport::FixtureBook libro;
-        for (int c = 1; c <= 20; ++c) {
-            testsupport::FixtureChapter capitolo;
-            for (int v = 1; v <= 30; ++v)
-                capitolo.push_back(testsupport::verse("And the word of the book came to the man who sat in the "
-                                                      "gate of the city and he said unto them"));
-            libro.push_back(capitolo);
-        }
-        traduzione.books.push_back(libro);
-    }
-    testsupport::writeTranslation(cartella, traduzione);
-}
 
 struct Programma {
     testsupport::TempDir cartella;
@@ -57,12 +32,12 @@ struct Programma {
         std::filesystem::create_directories(radice / "lang");
         std::ofstream(radice / "lang" / "qrlinten.txt") << "1\tQuorel\n";
         std::filesystem::create_directory_symlink(std::filesystem::path(QUOREL_INSTALL_DIR) / "data", radice / "data");
-        const std::filesystem::path kjvDati = CartellaKjv();
+        const std::filesystem::path kjvDati = bench::CartellaKjv();
         kjv = std::filesystem::exists(kjvDati / "nocc.ind");
         if (kjv)
             std::filesystem::create_directory_symlink(kjvDati, radice / "datikjv");
         else
-            ScriviGrande(radice / "datiGrande");
+            testsupport::writeTranslation(radice / "datiGrande", testsupport::bibleSizedTranslation());
         AmbientePrincipale ambiente;
         ambiente.dirProgramma = QString::fromStdString(radice.string()) + "/";
         ambiente.dirUtente = ambiente.dirProgramma + "utente/";
