@@ -15,7 +15,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <cmath>
@@ -346,6 +350,35 @@ void TfVis::PreparaMenu(QMenu& menu)
     copia->setObjectName("pmCopia");
     copia->setStatusTip(TestoInterfaccia(231));
     copia->setEnabled(Controllo()->textCursor().hasSelection());
+    QString testo = TestoInterfaccia(170);
+    if (testo.endsWith("..."))
+        testo.chop(3);
+    QAction* stampa = menu.addAction(testo, this, &TfVis::StampaSelezione);
+    stampa->setObjectName("pmStampa");
+    stampa->setStatusTip(TestoInterfaccia(171));
+    stampa->setEnabled(copia->isEnabled());
+}
+
+std::unique_ptr<QTextDocument> TfVis::DocumentoSelezione() const
+{
+    auto documento = std::make_unique<QTextDocument>();
+    documento->setDefaultFont(Controllo()->font());
+    QTextCursor(documento.get()).insertFragment(Controllo()->textCursor().selection());
+    documento->setMetaInformation(QTextDocument::DocumentTitle, titolo);
+    return documento;
+}
+
+// Printed from a copy of the selection, not through the clipboard, which stays the user's.
+void TfVis::StampaSelezione()
+{
+    if (!Controllo()->textCursor().hasSelection())
+        return;
+    QPrinter stampante;
+    stampante.setDocName(titolo);
+    QPrintDialog dialogo(&stampante, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    DocumentoSelezione()->print(&stampante);
 }
 
 void TfVis::DisponiControlli()

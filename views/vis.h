@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QMdiArea;
 class QMenu;
 class QPushButton;
+class QTextDocument;
 namespace platform {
 class RichTextView;
 }
@@ -64,6 +67,10 @@ public:
     // order to the top; the one of an MDI child or none.
     static QList<TfVis*> Finestre(const QMdiArea* area);
     static TfVis* DiFinestra(QWidget* finestra);
+    // Prints the selected text under the window's name, after the print dialog.
+    void StampaSelezione();
+    // The selection as a document of its own, titled with the window's name.
+    std::unique_ptr<QTextDocument> DocumentoSelezione() const;
     // The text's popup menu; a derived window adds its items after the base ones.
     virtual void PreparaMenu(QMenu& menu);
     // Puts the window into the main window's MDI area and shows it.

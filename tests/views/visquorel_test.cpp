@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -285,6 +286,24 @@ TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
     parola->trigger();
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
     EXPECT_EQ(programma.Principale().findChild<QComboBox*>("cbNavRicercaVers")->itemText(0), "Ex 2:4");
+}
+
+TEST_F(Lettura, TheSelectionPrintsAsADocumentOfItsOwnUnderTheWindowsName)
+{
+    QMenu vuoto;
+    vis->PreparaMenu(vuoto);
+    EXPECT_FALSE(vuoto.findChild<QAction*>("pmStampa")->isEnabled());
+
+    const QString testo = vis->Controllo()->toPlainText();
+    const int inizio = static_cast<int>(testo.indexOf("Genesis 1:2"));
+    vis->Controllo()->select(inizio, inizio + 11);
+    QMenu menu;
+    vis->PreparaMenu(menu);
+    EXPECT_TRUE(menu.findChild<QAction*>("pmCopia")->isEnabled());
+    EXPECT_TRUE(menu.findChild<QAction*>("pmStampa")->isEnabled());
+    const auto documento = vis->DocumentoSelezione();
+    EXPECT_EQ(documento->toPlainText(), "Genesis 1:2");
+    EXPECT_EQ(documento->metaInformation(QTextDocument::DocumentTitle), "Prova");
 }
 
 // A window whose render fails.
