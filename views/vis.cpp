@@ -48,7 +48,6 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     setProperty("Tag", kTag);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(330, 257);
-    setMinimumSize(330, 257);
 
     reTesto = new platform::RichTextView(this);
     reTesto->setObjectName("reTesto");
@@ -122,8 +121,8 @@ void TfVis::ApplicaSchema()
     posAnnulla = schemi->GetDimensione("VisualAnnullaPosizione", posAnnulla);
     latoGuida = schemi->GetIntero("VisualGuidaLato", 3);
     posGuida = schemi->GetDimensione("VisualGuidaPosizione", posGuida);
-    // The minimum sizes count the window's frame; the view's frame is the sub-window's.
-    setMinimumSize(schemi->GetIntero("VisualLarghezzaMinima", 330), schemi->GetIntero("VisualAltezzaMinima", 284) - 27);
+    minimo = QSize(schemi->GetIntero("VisualLarghezzaMinima", minimo.width()),
+                   schemi->GetIntero("VisualAltezzaMinima", minimo.height()));
 }
 
 platform::RichTextView* TfVis::Controllo() const
@@ -154,11 +153,14 @@ void TfVis::MostraInArea()
 {
     QMdiArea* area = AreaPrincipale();
     if (!area) {
+        setMinimumSize(minimo);
         show();
         return;
     }
     QMdiSubWindow* sotto = area->addSubWindow(this);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
+    // The minimum counts the frame and the caption, as the sub-window does.
+    sotto->setMinimumSize(minimo);
     sotto->show();
     area->setActiveSubWindow(sotto);
 }

@@ -111,6 +111,7 @@ protected:
     QString righeCima0 = kNessunaRiga;
     QString righeCima1 = kNessunaRiga;
     QPixmap sfondo;
+    QSize minimo{330, 284};
     int nBlocchi = 0;
     int traduzione = -1;
     QString titolo;

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,29 @@ TEST_F(Principale, TheSchemeColoursTheToolbarsAndPaintsTheWindowArea)
     EXPECT_EQ(aspetto->SfondoClient.size(), QSize(3, 2));
     area = p.findChild<QMdiArea*>("ClientMDI")->background().texture().toImage();
     EXPECT_NE(area.pixelColor(4, 3), QColor(Qt::blue));
+}
+
+TEST_F(Principale, ASchemeCanPutTheBrowseWindowsControlsOnTop)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Sopra";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "VisualSincLato=1\nVisualAnnullaLato=1\nVisualGuidaLato=1\n"
+                                                  "VisualLarghezzaMinima=400\n";
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "Schema", "Sopra");
+        registro.sync();
+    }
+    Avvia();
+    TfVis* vis = programma.Finestre().value(0);
+    ASSERT_NE(vis, nullptr);
+    const double s = vis->logicalDpiX() / 96.0;
+    auto* testo = vis->findChild<QWidget*>("reTesto");
+    auto* chiudi = vis->findChild<QWidget*>("pulChiudi");
+    EXPECT_EQ(testo->y(), static_cast<int>(std::lround(25 + 10 * s)));
+    EXPECT_EQ(chiudi->y(), static_cast<int>(std::lround(5 * s)));
+    EXPECT_EQ(testo->y() + testo->height(), vis->height());
+    EXPECT_EQ(vis->parentWidget()->minimumWidth(), 400);
 }
 
 }  // namespace
