@@ -185,7 +185,19 @@ void TNavigazione::Salta(int da, int verso)
     if (brani.size() < 3)
         return;
     principale_.IndiceCronologia = -da - 2;
-    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    {
+        // A move that throws must not leave the jump mark in the index.
+        struct Indice {
+            int& indice;
+            int da;
+            ~Indice()
+            {
+                if (indice <= -2)
+                    indice = da;
+            }
+        } ripristino{principale_.IndiceCronologia, da};
+        vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    }
     if (!principale_.Cronologia.isEmpty())
         principale_.Cronologia.removeLast();
     principale_.IndiceCronologia = verso;

@@ -1,6 +1,5 @@
 #include "views/vis.h"
 
-#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
@@ -23,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace {
 
@@ -96,7 +94,7 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     });
 
     timStato.setInterval(kIntervallo);
-    connect(&timStato, &QTimer::timeout, this, &TfVis::TimStatoTimeout);
+    connect(&timStato, &QTimer::timeout, this, &TfVis::TimStatoTick);
     DisponiControlli();
 }
 
@@ -312,15 +310,6 @@ void TfVis::RiavviaTimer()
 {
     timStato.stop();
     timStato.start();
-}
-
-void TfVis::TimStatoTimeout()
-{
-    try {
-        TimStatoTick();
-    } catch (const std::exception& e) {
-        platform::showMessage({QString::fromLocal8Bit(e.what()), TestoInterfaccia(15), platform::MessageIcon::Error});
-    }
 }
 
 void TfVis::TimStatoTick()

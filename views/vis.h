@@ -118,6 +118,5 @@ protected:
 
 private:
     void ApplicaSchema();
-    void TimStatoTimeout();
     void PrimaMostra();
 };

@@ -1,6 +1,5 @@
 #include "views/visquorel.h"
 
-#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "shell/navigazione.h"
 #include "tests/views/programmaprova.h"
@@ -313,33 +312,28 @@ public:
     {
         titolo = "Guasta";
         timStato.setInterval(kPrimoIntervallo);
-        timStato.start();
     }
+    void Tick() { TimStatoTick(); }
 
 protected:
     void Mostra(bool) override { throw std::runtime_error("render failed"); }
 };
 
-class MessaggiContati : public platform::MessageSink {
-public:
-    platform::MessageAnswer show(const platform::Message& m) override
-    {
-        testi.append(m.text);
-        return platform::MessageAnswer::Ok;
-    }
-    QStringList testi;
-};
-
-TEST_F(Lettura, AFailedRenderLeavesTheBusyFlagFreeForTheOtherWindows)
+TEST_F(Lettura, AFailedRenderLeavesTheBusyFlagAndTheHistoryIndexSound)
 {
-    MessaggiContati messaggi;
-    platform::ScopedMessageSink sink(messaggi);
+    TfPrincipale& p = programma.Principale();
     auto* guasta = new VisGuasta;
     guasta->MostraInArea();
-    ASSERT_TRUE(Aspetta([&] { return !messaggi.testi.isEmpty(); }));
-    EXPECT_EQ(messaggi.testi.front(), "render failed");
-    EXPECT_FALSE(programma.Principale().Occupato);
+    EXPECT_THROW(guasta->Tick(), std::runtime_error);
+    EXPECT_FALSE(p.Occupato);
 
+    p.Cronologia = {"Gen 2:1", "Gen 1:1"};
+    p.IndiceCronologia = 1;
+    ASSERT_EQ(programma.Attiva(), guasta);
+    EXPECT_THROW(Navigazione().Indietro(), std::runtime_error);
+    EXPECT_GE(p.IndiceCronologia, 0);
+
+    guasta->close();
     Navigazione().ApriTraduzione(0);
     EXPECT_TRUE(AspettaMostra(*programma.Finestre().back()));
 }
