@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -77,8 +79,7 @@ void TfProgresso::Inizia()
         for (QMdiSubWindow* finestra : area_->subWindowList())
             if (!finestra->widget() || finestra->widget()->property("Tag").toInt() != 2)
                 finestra->setEnabled(false);
-    if (QWidget* principale = parentWidget())
-        principale->setCursor(Qt::WaitCursor);
+    BloccaComandi(true);
     Tag = 0;
     pbBar->setValue(0);
     labStato->clear();
@@ -93,8 +94,24 @@ void TfProgresso::Termina()
     if (area_)
         for (QMdiSubWindow* finestra : area_->subWindowList())
             finestra->setEnabled(true);
-    if (QWidget* principale = parentWidget())
+    BloccaComandi(false);
+}
+
+// While the work runs the menus and toolbars wait too: a command started in between would change
+// the engine's translation and options under the running work.
+void TfProgresso::BloccaComandi(bool blocca)
+{
+    QWidget* principale = parentWidget();
+    if (!principale)
+        return;
+    if (blocca)
+        principale->setCursor(Qt::WaitCursor);
+    else
         principale->unsetCursor();
+    for (QToolBar* barra : principale->findChildren<QToolBar*>())
+        barra->setEnabled(!blocca);
+    for (QMenuBar* menu : principale->findChildren<QMenuBar*>())
+        menu->setEnabled(!blocca);
 }
 
 void TfProgresso::Annulla()

@@ -38,6 +38,7 @@ protected:
 
 private:
     void Annulla();
+    void BloccaComandi(bool blocca);
 
     QMdiArea* area_;
     QPixmap sfondo_;

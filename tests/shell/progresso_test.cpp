@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -17,6 +18,7 @@ protected:
     void SetUp() override
     {
         principale.setCentralWidget(area);
+        principale.addToolBar(barra);
         for (int tag : {1, 2, -2}) {
             auto* figlio = new QWidget;
             figlio->setProperty("Tag", tag);
@@ -27,6 +29,7 @@ protected:
 
     QMainWindow principale;
     QMdiArea* area = new QMdiArea;
+    QToolBar* barra = new QToolBar;
     QList<QMdiSubWindow*> finestre;
     TfProgresso progresso{&principale, area, nullptr};
 };
@@ -39,12 +42,14 @@ TEST_F(Progresso, WhileShownOnlyTheResultsWindowStaysEnabled)
     EXPECT_FALSE(finestre[0]->isEnabled());
     EXPECT_TRUE(finestre[1]->isEnabled());
     EXPECT_FALSE(finestre[2]->isEnabled());
+    EXPECT_FALSE(barra->isEnabled());  // no command starts under the running work
     progresso.SetPercentuale(100);
     EXPECT_EQ(progresso.Progresso(), 99);
     progresso.Termina();
     EXPECT_FALSE(progresso.isVisible());
     for (QMdiSubWindow* f : finestre)
         EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(barra->isEnabled());
 }
 
 TEST_F(Progresso, CloseStopsTheWorkAndTheNextStartBeginsAfresh)
