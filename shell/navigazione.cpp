@@ -294,7 +294,6 @@ void TNavigazione::Attivazione(QMdiSubWindow* finestra)
     if (!vis)
         return;
     principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty());
-    principale_.Pulsante("tbutNavSL")->setEnabled(true);
     for (const char* nome : {"seNavLib", "seNavCap", "seNavVers"})
         if (auto* spin = principale_.findChild<QSpinBox*>(nome))
             spin->setEnabled(true);
