@@ -5,7 +5,9 @@
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -112,6 +114,20 @@ TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
     }
     EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
     EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
+}
+
+TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
+{
+    QWheelEvent rotella(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vis->Controllo()->viewport(), &rotella);
+    EXPECT_GT(vis->Controllo()->firstVisibleLine(), 0);
+
+    for (int i = 0; i < 200 && PosizioneDi(*vis).capitolo == 1; ++i)
+        Premi(*vis->Controllo(), Qt::Key_PageDown);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_GT(vis->Controllo()->firstVisibleLine(), 0);  // the old page stays in view
+    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
 }
 
 TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
