@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr std::string_view AggiunteInizio = "<transChange type=\"added\">";
+constexpr std::string_view AggiunteFine = "</transChange>";
+
 bool LetteraAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
@@ -122,10 +125,12 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
         SostituisciTutto(t, ">", "&gt;");
         SostituisciTutto(t, "\\titolo1", "<head>");
         SostituisciTutto(t, "\\titolo0", "</head>");
-        SostituisciTutto(t, "\\i1 ", "<q>");
-        SostituisciTutto(t, "\\i1", "<q>");
-        SostituisciTutto(t, "\\i0 ", "</q>");
-        SostituisciTutto(t, "\\i0", "</q>");
+        // Special words are the words a translation supplies: in OSIS, added words, which is also
+        // what the import reads back as special words (a bare quotation it reads as text).
+        SostituisciTutto(t, "\\i1 ", AggiunteInizio);
+        SostituisciTutto(t, "\\i1", AggiunteInizio);
+        SostituisciTutto(t, "\\i0 ", AggiunteFine);
+        SostituisciTutto(t, "\\i0", AggiunteFine);
         SostituisciTutto(t, "\\par \\par", "\\par ");
     }
     TogliParoleDiControllo(t, contatore);

@@ -115,7 +115,7 @@ TEST(ConverteVersettoRTF, OsisForm)
         int contatoreDopo;
     };
     const Caso casi[] = {
-        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <q>Dio</q> disse", 1},
+        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <transChange type=\"added\">Dio</transChange> disse", 1},
         {"{Dio disse:\\par Sia.}", "Dio disse:<p eID=\"1\" /><p sID=\"2\" />Sia.", 2},
         {"{uno\\par \\par due}", "uno<p eID=\"1\" /><p sID=\"2\" /> due", 2},
         {"{\\par\\titolo1Creazione\\titolo0\\nuovopar\\par In principio}",

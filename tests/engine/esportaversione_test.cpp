@@ -1,0 +1,160 @@
+#include "engine/esportaversione.h"
+#include "engine/importaquorel.h"
+#include "engine/nomilibri.h"
+#include "engine/testo.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two books with a section title, special words, an empty verse, two chapters and roots.
+testsupport::FixtureTranslation Fixture()
+{
+    testsupport::FixtureTranslation t;
+    t.language = "italiano";
+    t.books.push_back({testsupport::chapter({"In principio Dio cre\xF2 il cielo e la terra."}),
+                       testsupport::chapter({"DIO separ\xF2 la luce."})});
+    t.books[0][0][0] = testsupport::verse("In principio Dio cre\xF2 il cielo e la terra.", "Creazione");
+    t.books[0][0].push_back(testsupport::verse("E Dio disse: $sia la %luce."));
+    t.books[0][0].push_back(testsupport::FixtureVerse{});
+    t.books[0][0].push_back(testsupport::verse("E vide che era buona."));
+    t.books.push_back({testsupport::chapter({"Poi Dio parl\xF2."})});
+    t.roots = {{"dio", "dio"}, {"disse", "dire"}};
+    return t;
+}
+
+std::string LibroItaliano(int libro)
+{
+    static const TNomiLibri nomi = [] {
+        TNomiLibri n;
+        n.Carica(fs::path(QUOREL_INSTALL_DIR) / "data", 0);
+        return n;
+    }();
+    return nomi.Libro(libro);
+}
+
+EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, bool osis)
+{
+    OpzioniImportazione o;
+    o.ingresso = ingresso;
+    o.uscita = uscita;
+    o.nome = "Prova";
+    o.codiceLingua = 0;
+    o.nomeLibro = LibroItaliano;
+    return osis ? ImportaOSIS(o) : ImportaTesto(o);
+}
+
+void StessiFile(const fs::path& atteso, const fs::path& ottenuto, const std::vector<std::string>& esclusi = {})
+{
+    for (const auto& f : fs::directory_iterator(atteso)) {
+        const std::string nome = f.path().filename().string();
+        if (std::find(esclusi.begin(), esclusi.end(), nome) != esclusi.end())
+            continue;
+        ASSERT_TRUE(fs::exists(ottenuto / nome)) << nome;
+        EXPECT_EQ(testsupport::readFile(ottenuto / nome), testsupport::readFile(f.path())) << nome;
+    }
+}
+
+int Xmllint(const fs::path& file)
+{
+    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
+    FILE* tubo = popen(comando.c_str(), "r");
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
+        ADD_FAILURE() << buffer;
+    return WEXITSTATUS(pclose(tubo));
+}
+
+struct Motore {
+    Motore()
+    {
+        testsupport::writeTranslation(dati / "datiProva", Fixture());
+        testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dati.path()}, nullptr, 0);
+    }
+    testsupport::TempDir dati;
+    testsupport::TempDir uscita;
+    std::unique_ptr<TTesto> testo;
+};
+
+}  // namespace
+
+// The user's options render references, notes and headings, and the first recognised
+// abbreviation of Exodus is Genesis's: none of that reaches the exported text, and the options are
+// the user's again afterwards.
+TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
+{
+    Motore m;
+    TFormato& f = m.testo->Formato;
+    f.SetTesto(qrlTestoVersetti);
+    f.SetRifFormato(qrlRifFormatoIntero);
+    f.SetNote(qrlNoteMostrate);
+    f.SetNomeAzione(1);
+    f.SetTitoliSezioni(0);
+    f.ParoleSpeciali.Grassetto = 1;
+    f.ParoleSpeciali.Corsivo = 0;
+    m.testo->ControlloAmbiguita = false;
+    m.testo->SetAbbreviazioniRiconosciute(2, m.testo->AbbreviazioniRiconosciute(1));
+
+    const EsitoEsportazione esito =
+        EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(esito.cartella, m.uscita / "TestoProva");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / (LibroItaliano(1) + ".txt")),
+              "|Creazione|In principio Dio cre\xF2 il cielo e la terra.\r\n"
+              "E Dio disse: $sia la %luce.\r\n"
+              ".\r\n"
+              "E vide che era buona.\r\n"
+              "\r\n"
+              "DIO separ\xF2 la luce.\r\n");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / (LibroItaliano(2) + ".txt")), "Poi Dio parl\xF2.\r\n");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / "Prova.parole_radici").substr(0, 16), "buona=*\r\nche=*\r\n");
+
+    EXPECT_EQ(f.Testo(), qrlTestoVersetti);
+    EXPECT_EQ(f.RifFormato(), qrlRifFormatoIntero);
+    EXPECT_EQ(f.Note(), qrlNoteMostrate);
+    EXPECT_EQ(f.NomeAzione(), 1);
+    EXPECT_EQ(f.TitoliSezioni(), 0);
+    EXPECT_EQ(f.ParoleSpeciali.Grassetto, 1);
+    EXPECT_EQ(f.ParoleSpeciali.Corsivo, 0);
+    EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Prova");
+
+    EXPECT_EQ(EsportaVersione(*m.testo, "Nessuna", FormaEsportazione::Testo, m.uscita.path(), 2026, {}).stato,
+              EsitoEsportazione::Stato::VersioneNonTrovata);
+}
+
+// A translation exported and imported again is the same translation: from plain text the same
+// data files, roots included; from OSIS, which stores the end of special words in its own way, the
+// same export.
+TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
+{
+    Motore m;
+    const EsitoEsportazione testo =
+        EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
+    ASSERT_EQ(testo.stato, EsitoEsportazione::Stato::Fatta);
+    fs::copy_file(testo.cartella / "Prova.parole_radici", testo.cartella / "parole_radici.txt");
+    testsupport::TempDir reimportata;
+    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).scritta);
+    StessiFile(m.dati / "datiProva", reimportata / "datiTesto");
+
+    const EsitoEsportazione osis = EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(osis.file), 0);
+    testsupport::TempDir daOsis;
+    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).scritta);
+    TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
+    testsupport::TempDir uscita;
+    for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo})
+        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato, EsitoEsportazione::Stato::Fatta);
+    StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
+}
