@@ -93,6 +93,38 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
     }
 }
 
+bool LetteraleDaOsis(char c)
+{
+    return c == LetteraleOsis::Barra || c == LetteraleOsis::Verticale || c == LetteraleOsis::Sterlina;
+}
+
+void RipristinaLetterali(std::string& s)
+{
+    for (char& c : s) {
+        if (c == LetteraleOsis::Barra)
+            c = '/';
+        else if (c == LetteraleOsis::Verticale)
+            c = '|';
+        else if (c == LetteraleOsis::Sterlina)
+            c = Sterlina;
+    }
+}
+
+// Takes every "$" and "%" out of p from position `da` on and returns them, in order.
+std::string SpostaSegni(std::string& p, std::size_t da)
+{
+    std::string segni;
+    std::size_t scritti = da;
+    for (std::size_t i = da; i < p.size(); ++i) {
+        if (p[i] == '$' || p[i] == '%')
+            segni += p[i];
+        else
+            p[scritti++] = p[i];
+    }
+    p.resize(scritti);
+    return segni;
+}
+
 }  // namespace
 
 void TImportaQuorel::ElaboraLibro(int a)
@@ -109,9 +141,10 @@ void TImportaQuorel::ElaboraLibro(int a)
         Righe.emplace_back();
     for (std::size_t n = 0; n < Righe.size(); ++n) {
         std::string t = Righe[n];
-        // Control bytes would be stored as markers of the data files: they stand for blanks.
+        // Control bytes would be stored as markers of the data files: they stand for blanks (but
+        // for the characters an OSIS text keeps as they are).
         for (char& c : t) {
-            if (static_cast<unsigned char>(c) < 32 && c != 14 && c != 15)
+            if (static_cast<unsigned char>(c) < 32 && c != 14 && c != 15 && !(osis_ && LetteraleDaOsis(c)))
                 c = ' ';
             if (c == '/')
                 c = Dati::Segno::ACapo;
@@ -173,6 +206,9 @@ void TImportaQuorel::ElaboraLibro(int a)
     Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
 }
 
+// Each word's punctuation string is registered when the next word starts (the sentinel "a" at the
+// end of the line starts the last one), so a verse registers exactly one string per word whatever
+// its markers: nothing can pair a word with another word's string, in this verse or a later one.
 void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo, int& token)
 {
     const int lingua = CodiceLingua;
@@ -180,7 +216,10 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
     std::string w;
     std::string p;
     bool primo = true;
-    bool inAttesa = false;
+    // Where the first "$" or "%" met since the last word stands in p: those open the next word's
+    // string, and the punctuation met after them still belongs to the word before. After the last
+    // word a "%" stays where it is and a "$", which opens nothing, goes.
+    std::size_t segniDa = std::string::npos;
     auto luogo = [&](int testo) {
         Rapporto.push_back({testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
     };
@@ -203,19 +242,27 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
 
         if (parolaC) {
             if (c != '$' && c != '%' && c != Sterlina && c != '[' && c != ']') {
+                if (w.empty() && !primo) {
+                    std::string successiva;
+                    if (segniDa != std::string::npos && i + 1 < n)
+                        successiva = SpostaSegni(p, segniDa);
+                    else if (segniDa != std::string::npos)
+                        p.erase(std::remove(p.begin() + static_cast<std::ptrdiff_t>(segniDa), p.end(), '$'), p.end());
+                    RegistraPunteggiatura(p);
+                    p = std::move(successiva);
+                    segniDa = std::string::npos;
+                }
                 w += c;
                 if (primo && !p.empty())
                     p = Dati::Segno::TestoPrima + p + Dati::Segno::TestoPrima;
                 primo = false;
             }
-            if (inAttesa) {
-                RegistraPunteggiatura(p);
-                inAttesa = false;
-            }
             if (c == Sterlina) {
                 p += '%';
             } else if (c == '$' || c == '%') {
                 if (w.empty()) {
+                    if (!primo && segniDa == std::string::npos)
+                        segniDa = p.size();
                     p += c;
                 } else {
                     p += c == '$' ? Dati::Segno::SpecialiInizioDentro : Dati::Segno::SpecialiFineDentro;
@@ -239,7 +286,9 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
             }
             if (!titolo) {
                 titoloVersetto_.push_back(static_cast<int>(titoli_.size()));
-                titoli_.append(t, i + 1, chiusa - i - 1);
+                std::string testo = t.substr(i + 1, chiusa - i - 1);
+                RipristinaLetterali(testo);
+                titoli_ += testo;
                 titoli_ += '\0';
                 titolo = true;
                 p += Dati::Segno::Titolo;
@@ -248,8 +297,6 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
             continue;
         }
 
-        if (!primo)
-            inAttesa = true;
         bool tieni = false;
         if (Apostrofo(c)) {
             const std::string l = platform::lower1252(w);
@@ -293,6 +340,7 @@ int TImportaQuorel::IdParola(const std::string& l)
 
 void TImportaQuorel::RegistraPunteggiatura(std::string& p)
 {
+    RipristinaLetterali(p);
     const auto [it, nuova] = indicePunteggiature_.try_emplace(p, static_cast<int>(punteggiature_.size()));
     if (nuova)
         punteggiature_.push_back(p);

@@ -89,6 +89,28 @@ void SostituisciSpazioDopoTitolo(std::string& s)
         s.erase(i + 1, 1);
 }
 
+// The text of the document as it goes into a line. "/", "|" and "£" would be read there as a line
+// break, a title and the end of special words: they travel as bytes the book reader stores back as
+// themselves. "$" and "%" mark special words in the data files too, so no translation can hold
+// them: they are left out. Brackets stay as they are: a line reads them as marks only inside a
+// transliterated-Greek word, where they are kept as that word's brackets. Control bytes, which a
+// character reference can give, are blanks as in a book file.
+std::string TestoLetterale(std::string testo)
+{
+    std::erase_if(testo, [](char c) { return c == '$' || c == '%'; });
+    for (char& c : testo) {
+        if (c == '/')
+            c = LetteraleOsis::Barra;
+        else if (c == '|')
+            c = LetteraleOsis::Verticale;
+        else if (c == '\xA3')
+            c = LetteraleOsis::Sterlina;
+        else if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    }
+    return testo;
+}
+
 bool EUnaLettera(char c)
 {
     const auto u = static_cast<unsigned char>(c);
@@ -182,9 +204,9 @@ void TImportaQuorel::LeggiOSIS()
                 }
                 Lingua = NomeLinguaImportazione(CodiceLingua);
             } else if (modoTitolo) {
-                titolo += testo;
+                titolo += TestoLetterale(std::move(testo));
             } else if (modoVersetto) {
-                versetto += testo;
+                versetto += TestoLetterale(std::move(testo));
             }
             continue;
         }

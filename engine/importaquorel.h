@@ -44,6 +44,14 @@ EsitoImportazione ImportaOSIS(const OpzioniImportazione& opzioni);
 // The language word of nocc.ind for a language code; "sconosciuta" for any other code.
 std::string_view NomeLinguaImportazione(int codice);
 
+// Characters of OSIS text that a line would read as markers travel in the lines as these bytes,
+// which the book reader stores back as the characters themselves.
+namespace LetteraleOsis {
+inline constexpr char Barra = 0x1C;      // "/"
+inline constexpr char Verticale = 0x1D;  // "|"
+inline constexpr char Sterlina = 0x1E;   // "£"
+}  // namespace LetteraleOsis
+
 // The working state of one run; ImportaTesto and ImportaOSIS drive it.
 class TImportaQuorel {
 public:

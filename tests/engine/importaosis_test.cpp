@@ -1,6 +1,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
+#include "platform/text/case1252.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 
@@ -24,22 +25,85 @@ EsitoImportazione Importa(const fs::path& osis, const fs::path& uscita)
     return ImportaOSIS(o);
 }
 
+using Token = std::pair<std::string, std::string>;  // the word (lower case) and its punctuation string
+
+// The token stream of a data folder, read back verse by verse.
+class Testo {
+public:
+    explicit Testo(const fs::path& dati)
+        : bin_(testsupport::readFile(dati / "quorel.bin")), ind_(testsupport::readFile(dati / "quorel.ind")),
+          parole_(testsupport::readFile(dati / "parole.lst")), fineParole_(testsupport::readFile(dati / "parole.ind")),
+          punteggiature_(testsupport::readFile(dati / "puntegg.lst"))
+    {
+        inizioPunteggiatura_.push_back(0);
+        for (std::size_t i = punteggiature_.find('\0'); i != std::string::npos; i = punteggiature_.find('\0', i + 1))
+            inizioPunteggiatura_.push_back(i + 1);
+    }
+
+    std::vector<Token> Tokens(int versetto) const
+    {
+        std::size_t pos = versetto > 1 ? Dati::Leggi3(ind_, 3 * (versetto - 2)) : 0;
+        const std::size_t fine = Dati::Leggi3(ind_, 3 * (versetto - 1));
+        std::vector<Token> out;
+        Dati::Token t;
+        while (pos < fine && Dati::LeggiToken(bin_, pos, t)) {
+            const std::size_t inizio = t.parola > 1 ? Dati::Leggi3(fineParole_, 3 * (t.parola - 2)) : 0;
+            const std::size_t p = inizioPunteggiatura_.at(t.punteggiatura - 1);
+            out.emplace_back(parole_.substr(inizio, Dati::Leggi3(fineParole_, 3 * (t.parola - 1)) - inizio),
+                             punteggiature_.substr(p, punteggiature_.find('\0', p) - p));
+        }
+        return out;
+    }
+
+    // The verse as it reads: the text before its first word, each word with its capitals and what
+    // follows it, without markers (no "$" or "%" of the text itself survives an import).
+    std::string Versetto(int versetto) const
+    {
+        std::string out;
+        for (auto [parola, p] : Tokens(versetto)) {
+            std::size_t i = 0;
+            if (!p.empty() && p[0] == Dati::Segno::TestoPrima) {
+                i = p.find(Dati::Segno::TestoPrima, 1) + 1;
+                out += SenzaSegni(p.substr(1, i - 2));
+            }
+            if (i < p.size() && p[i] == Dati::Segno::MaiuscolaIniziale)
+                parola = platform::upper1252(parola.substr(0, 1)) + parola.substr(1);
+            else if (i < p.size() && p[i] == Dati::Segno::Maiuscolo)
+                parola = platform::upper1252(parola);
+            out += parola + SenzaSegni(p.substr(i));
+        }
+        return out;
+    }
+
+private:
+    static std::string SenzaSegni(std::string s)
+    {
+        std::erase_if(s, [](char c) { return static_cast<unsigned char>(c) < 32 || c == '$' || c == '%'; });
+        return s;
+    }
+
+    std::string bin_, ind_, parole_, fineParole_, punteggiature_;
+    std::vector<std::size_t> inizioPunteggiatura_;
+};
+
 // The words of a verse, in lower case, read back from the data files.
 std::string Parole(const fs::path& dati, int versetto)
 {
-    const std::string bin = testsupport::readFile(dati / "quorel.bin");
-    const std::string ind = testsupport::readFile(dati / "quorel.ind");
-    const std::string lst = testsupport::readFile(dati / "parole.lst");
-    const std::string pind = testsupport::readFile(dati / "parole.ind");
-    std::size_t pos = versetto > 1 ? Dati::Leggi3(ind, 3 * (versetto - 2)) : 0;
-    const std::size_t fine = Dati::Leggi3(ind, 3 * (versetto - 1));
     std::string out;
-    Dati::Token t;
-    while (pos < fine && Dati::LeggiToken(bin, pos, t)) {
-        const std::size_t inizio = t.parola > 1 ? Dati::Leggi3(pind, 3 * (t.parola - 2)) : 0;
-        out += (out.empty() ? "" : " ") + lst.substr(inizio, Dati::Leggi3(pind, 3 * (t.parola - 1)) - inizio);
-    }
+    for (const Token& t : Testo(dati).Tokens(versetto))
+        out += (out.empty() ? "" : " ") + t.first;
     return out;
+}
+
+// The absolute number of a verse (book in the translation's order), from the chapter counts.
+int Assoluto(const std::string& vincinl, int nLibri, int libro, int capitolo, int versetto)
+{
+    int primoCapitolo = nLibri;
+    for (int l = 0; l < libro - 1; ++l)
+        primoCapitolo += static_cast<unsigned char>(vincinl.at(l));
+    for (int c = nLibri; c < primoCapitolo + capitolo - 1; ++c)
+        versetto += static_cast<unsigned char>(vincinl.at(c));
+    return versetto;
 }
 
 std::string Osis(std::string_view corpo)
@@ -106,6 +170,41 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         for (std::string_view nome : Dati::FileSempre)
             EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome)) << nome;
         EXPECT_EQ(fs::exists(tmp / "datiOsis" / "titoli.bin"), fs::exists(tmp / "datiTesto" / "titoli.bin"));
+    }
+}
+
+// Characters of the text are never read as the markers the import writes: added words after a
+// punctuation mark (1 John 2:23 in the KJV) and a text holding the marker characters themselves.
+// The verse after them shows that no token took another's punctuation.
+TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
+{
+    struct Caso {
+        const char* nome;
+        const char* versetto1;
+        std::vector<Token> token;
+        std::string titoli;
+    };
+    const Caso casi[] = {
+        {"added words open with a bracket",
+         "<verse osisID=\"Gen.1.1\">the Father: <transChange type=\"added\">[but] he also</transChange>.</verse>",
+         {{"the", " "}, {"father", "\x01: ["}, {"but", "$] "}, {"he", " "}, {"also", "%.\r"}},
+         ""},
+        {"marker characters in the text",
+         "<head>A|B/C</head><verse osisID=\"Gen.1.1\">God/Lord | one$ two% \xC2\xA3 three [x].</verse>",
+         {{"god", "\x05\x0E\x05\x01/"}, {"lord", "\x01 | "}, {"one", " "}, {"two", " \xA3 "}, {"three", " ["}, {"x", "].\r"}},
+         std::string("A|B/C\0", 6)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
+        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+        const Testo testo(tmp / "dati");
+        EXPECT_EQ(testo.Tokens(1), caso.token);
+        EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"let", "\x01 "}, {"that", ".\r\r"}}));
+        if (!caso.titoli.empty()) {
+            EXPECT_EQ(testsupport::readFile(tmp / "dati" / "titoli.bin").substr(6), caso.titoli);
+        }
     }
 }
 
@@ -213,16 +312,33 @@ TEST(ImportaOSIS, KingJamesVersion)
         vuoti += titoli[i] == '\0' || titoli[i] == ' ';
     EXPECT_EQ(vuoti, 0u);
 
-    // John 3:16: the verses of the books before John and of John 1 and 2, plus 16.
-    int versetto = 16;
-    int capitolo = 66;
-    for (int libro = 0; libro < 43; ++libro) {
-        const int capitoli = static_cast<unsigned char>(vincinl[libro]);
-        for (int c = 0; c < capitoli + (libro == 42 ? -capitoli + 2 : 0); ++c)
-            versetto += static_cast<unsigned char>(vincinl[capitolo + c]);
-        capitolo += capitoli;
+    // Every token carries its own punctuation: the end of a verse stands in its last token only.
+    const Testo testo(tmp / "Datikjv");
+    std::vector<int> fuoriPosto;
+    for (int v = 1; v <= controllo.nVersetti; ++v) {
+        const std::vector<Token> token = testo.Tokens(v);
+        for (std::size_t t = 0; t < token.size(); ++t) {
+            const bool fine = token[t].second.find(Dati::Segno::FineVersetto) != std::string::npos;
+            if (fine != (t + 1 == token.size())) {
+                fuoriPosto.push_back(v);
+                break;
+            }
+        }
     }
-    EXPECT_EQ(Parole(tmp / "Datikjv", versetto),
-              "for god so loved the world that he gave his only begotten son that whosoever believeth in him "
-              "should not perish but have everlasting life");
+    EXPECT_EQ(fuoriPosto, std::vector<int>{});
+
+    const std::pair<int, std::string> versetti[] = {
+        {Assoluto(vincinl, 66, 43, 3, 16),
+         "\xB6 For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him should "
+         "not perish, but have everlasting life."},
+        {Assoluto(vincinl, 66, 62, 2, 23),
+         "Whosoever denieth the Son, the same hath not the Father: [but] he that acknowledgeth the Son hath the "
+         "Father also."},
+        {Assoluto(vincinl, 66, 62, 2, 24),
+         "Let that therefore abide in you, which ye have heard from the beginning. If that which ye have heard "
+         "from the beginning shall remain in you, ye also shall continue in the Son, and in the Father."},
+        {31102, "The grace of our Lord Jesus Christ be with you all. Amen."},
+    };
+    for (const auto& [numero, atteso] : versetti)
+        EXPECT_EQ(testo.Versetto(numero), atteso) << numero;
 }

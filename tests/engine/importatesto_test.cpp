@@ -134,6 +134,37 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
     }
 }
 
+// A "$" or "%" between words opens the next word's string, and what follows it before that word
+// still belongs to the word before; a "£" stays with the word before, and so does a "%" after the
+// last word, while a "$" there is dropped. However the markers stand, every word keeps its own
+// string and the next verse is read as it is.
+TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
+{
+    struct Caso {
+        const char* riga;
+        std::vector<FixtureToken> token;
+    };
+    const Caso casi[] = {
+        {"the Father: $[but] he also\xA3.",
+         {{"the", " "}, {"father", "\x01: ["}, {"but", "$] "}, {"he", " "}, {"also", "%."}}},
+        {"Amen $. %", {{"amen", "\x01 . %"}}},
+        {"Go \xA3(now) %, x", {{"go", "\x01 %("}, {"now", ") , "}, {"x", "%"}}},
+        {"a $ $ (b) c", {{"a", "   ("}, {"b", "$$) "}, {"c", ""}}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riga);
+        testsupport::TempDir tmp;
+        ScriviLibro(tmp / "testo", 1, std::string(caso.riga) + "\nLet that.");
+        testsupport::FixtureTranslation attesa;
+        attesa.language = NomeLinguaImportazione(1);
+        attesa.books.push_back({{FixtureVerse{caso.token}, testsupport::verse("Let that.")}});
+        testsupport::writeTranslation(tmp / "atteso", attesa);
+
+        ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati", 1).scritta);
+        StessiFile(tmp / "atteso", tmp / "dati");
+    }
+}
+
 TEST(ImportaTesto, EmptyVersesAndChapters)
 {
     testsupport::TempDir tmp;
