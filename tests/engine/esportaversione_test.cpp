@@ -158,3 +158,23 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
         ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato, EsitoEsportazione::Stato::Fatta);
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
+
+// A verse that starts on a new line (a psalm's first line) starts with a line break when it
+// follows another verse, and a control byte in a verse never reaches the document.
+TEST(EsportaVersione, VerseOnANewLine)
+{
+    testsupport::TempDir tmp;
+    testsupport::FixtureTranslation t;
+    t.books.push_back({testsupport::chapter({"Beato l'uomo.", "\x10" "Non \x01" "cos\xEC."})});
+    testsupport::writeTranslation(tmp / "dati" / "datiProva", t);
+    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "dati"}, nullptr, 0);
+    ASSERT_TRUE(testo.CambiaVersione("Prova"));
+    const std::string brano = testo.BranoDiBrani(CreaRif(1, 1, 1) + CreaRif(1, 1, 2), false, {}, nullptr, {});
+    EXPECT_EQ(brano.find('\x10'), std::string::npos);
+    EXPECT_NE(brano.find("\\par Non"), std::string::npos) << brano;
+
+    const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(esito.file), 0);
+    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
+}

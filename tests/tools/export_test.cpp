@@ -18,8 +18,7 @@ struct Esito {
     std::string uscita;
 };
 
-// Runs quorel-export with its output and errors captured; the arguments
-// are quoted for the shell.
+// Runs quorel-export with its output and errors captured; the arguments are quoted for the shell.
 Esito Esporta(const std::vector<std::string>& argomenti)
 {
     std::string comando = "'" QUOREL_EXPORT "'";
