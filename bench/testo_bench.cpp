@@ -3,12 +3,11 @@
 // references read and written.
 #include "engine/testo.h"
 
-#include "tests/support/fixturetraduzione.h"
+#include "tests/support/fixturegrande.h"
 #include "tests/support/tempdir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
 
@@ -24,24 +23,7 @@ const std::filesystem::path& CartellaGrande()
 {
     static testsupport::TempDir tmp;
     static const std::filesystem::path cartella = [] {
-        std::mt19937 caso(1);
-        const auto vocabolario = Vocabolario();
-        testsupport::FixtureTranslation t{.name = "Grande"};
-        int versetti = 0;
-        std::size_t parola = 0;
-        for (int b = 0; b < 66; ++b) {
-            testsupport::FixtureBook libro(b == 0 ? 19 : 18);
-            for (auto& capitolo : libro) {
-                capitolo.resize(versetti + 27 <= 31102 ? 26 : 31102 - versetti);
-                versetti += static_cast<int>(capitolo.size());
-                for (auto& v : capitolo) {
-                    for (int k = 0; k < 25; ++k)
-                        v.tokens.push_back({vocabolario[parola++ % vocabolario.size()], " "});
-                }
-            }
-            t.books.push_back(std::move(libro));
-        }
-        testsupport::writeTranslation(tmp / "datiGrande", t);
+        testsupport::writeTranslation(tmp / "datiGrande", testsupport::bibleSizedTranslation());
         return tmp.path();
     }();
     return cartella;

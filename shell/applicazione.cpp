@@ -1,6 +1,7 @@
 #include "shell/applicazione.h"
 
 #include "platform/ui/messagebox.h"
+#include "shell/titoloapplicazione.h"
 
 #include <QIcon>
 
@@ -10,7 +11,7 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("Quorel");
     setOrganizationName("Quorel");
-    // The title stays empty until the interface texts are in place.
+    // No name of Qt's own after the window titles: they are the program's texts.
     setApplicationDisplayName("");
     // The toolbar pictures come from the desktop's icon theme, else from the common one.
     QIcon::setFallbackThemeName("Adwaita");
@@ -36,5 +37,5 @@ void Applicazione::MostraEccezione()
     } catch (...) {
         testo = "Unknown exception.";
     }
-    platform::showMessage({testo, applicationDisplayName(), platform::MessageIcon::Error});
+    platform::showMessage({testo, TitoloApplicazione(), platform::MessageIcon::Error});
 }

@@ -1,6 +1,7 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/sceltalingua.h"
@@ -9,7 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QScreen>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -27,6 +31,19 @@ QString ConBarra(const QString& cartella)
     return cartella + u'/';
 }
 
+// The language the installer chose on Windows; here the desktop's language stands in for it, and
+// English for a language the program has no texts in.
+int LinguaDelDesktop()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::Italian: return 0;
+    case QLocale::Spanish: return 2;
+    case QLocale::French: return 3;
+    case QLocale::Romanian: return 4;
+    default: return 1;
+    }
+}
+
 bool CartellaEsiste(const QString& cartella)
 {
     return !cartella.isEmpty() && QFileInfo(cartella).isDir();
@@ -41,7 +58,10 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
     ambiente.dirProgramma = ConBarra(home.isEmpty() ? QStringLiteral(QUOREL_INSTALL_DIR) : home);
     ambiente.dirUtente =
         ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
+    // A desktop without a documents folder opens and saves documents in the home folder.
     ambiente.dirDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(ambiente.dirDocumenti).isDir())
+        ambiente.dirDocumenti = QDir::homePath();
     return ambiente;
 }
 
@@ -49,7 +69,15 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 {
     setObjectName("fPrincipale");
     CreaComponenti();
+    // The bounds under a maximised window, until the stored ones are applied.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
+
+    // No document converter and no script host can be used yet: their commands go, as they do
+    // when none is installed.
+    Voce("FileImport1")->setVisible(false);
+    Voce("ToolsScript1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
@@ -58,18 +86,29 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
+    ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
     LeggiImpostazioniInterfaccia();
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
         cbNavRiferimento_->setFont(FontInterfaccia);
+    if (!CreaMotore())
+        return;
+    LeggiFlagTraduzioni();
+    ApplicaNomiLibri();
+    ApplicaFormato();
     ProxyHost = registro_.readString("Internet", "ProxyHost", "");
     ProxyPorta = registro_.readString("Internet", "ProxyPorta", "");
     SitoCollegamento = registro_.readInteger("Internet", "SitoCollegamento", 1);
     Collegato = false;
-
+    CreaVociTraduzioni();
+    if (!ScegliCorrente())
+        return;
+    ImpostaCollezioni();
     PannelloStato(3)->setText(CollezioneIpertesto);
+    ImpostaCartellaSalvare();
     ImpostaVisibilitaPulsanti();
     MenuNascosto = registro_.readBool("Interfaccia", "MenuNascosto", true);
+    ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
     SuggerimentoStato = true;
@@ -81,6 +120,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 TfPrincipale::~TfPrincipale()
 {
     ImpostaLinguaInterfaccia(nullptr);
+    ImpostaCartelleProgramma({});
     if (fPrincipale == this)
         fPrincipale = nullptr;
 }
@@ -126,7 +166,7 @@ bool TfPrincipale::CaricaLingua()
         return false;
     }
     const SceltaLingua scelta = ScegliLingua(FileLingua, registro_.readString("Interfaccia", "LinguaDLL", ""),
-                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", -1); });
+                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", LinguaDelDesktop()); });
     for (QString& nome : FileLingua)
         nome = nome.toLower();
     LinguaDLL = scelta.linguaDLL;
@@ -154,9 +194,10 @@ void TfPrincipale::ImpostaGuida()
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
     if (guida)
         return;
-    for (const char* nome : {"HelpSep0", "HelpSep1", "HelpCercaItem", "HelpLezioneItem"})
-        if (QAction* voce = findChild<QAction*>(nome))
-            voce->setVisible(false);
+    for (const char* separatore : {"HelpSep0", "HelpSep1"})
+        findChild<QAction*>(separatore)->setVisible(false);
+    Voce("HelpCercaItem")->setVisible(false);
+    Voce("HelpLezioneItem")->setVisible(false);
     Voce("HelpHelp1")->setVisible(false);
     Voce("HelpHelp1")->setEnabled(false);
 }
@@ -173,18 +214,6 @@ void TfPrincipale::ImpostaCartelle()
     }
     if (!DirCD.isEmpty() && !CartellaEsiste(DirCD))
         DirCD.clear();
-
-    DirSalvare = ConBarra(ambiente_.dirDocumenti.isEmpty() ? DirProgramma : ambiente_.dirDocumenti);
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare.clear();
-    CollezionePredefinita.clear();
-    CollezioneIpertesto.clear();
-
-    if (DirSalvare.isEmpty())
-        DirSalvare = DirProgramma;
-    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
-    if (!CartellaEsiste(DirSalvare))
-        DirSalvare = DirProgramma;
 }
 
 void TfPrincipale::LeggiImpostazioniInterfaccia()

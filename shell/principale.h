@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/formato.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
+#include "shell/elencofontdesktop.h"
 
 #include <QFont>
 #include <QHash>
@@ -64,6 +68,7 @@ public:
     int LinguaDiLibri = 0;
     int TipoGuida = 1;
     QFont FontInterfaccia;
+    QString FiltroApri;  // the documents filter of the open dialog, as the file dialogs take it
     bool MenuNascosto = true;
     bool OrdineVisibile = true;
     bool SuggerimentoStato = true;
@@ -77,6 +82,18 @@ public:
     int IndiceCronologia = -1;
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
+
+    // The open note collections and the text engine, which reads them (so it goes first), and the
+    // output options of every rendering.
+    std::unique_ptr<TNota> Nota;
+    std::unique_ptr<TTesto> Testo;
+    std::unique_ptr<TFormato> Formato;
+    QStringList Traduzioni;           // index = the translation index of every window
+    std::vector<int> FlagTraduzioni;  // one flag word per translation (FlagTraduzione)
+    int TraduzioneCorrente = -1;
+
+    // Adds a collection to the note menus.
+    void AggiungiCollezioneMenu(const QString& nome);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,6 +125,21 @@ private:
     void LeggiInputRecenti();
     void AvvioFallito(const QString& testo, const QString& titolo);
 
+    // Engine, translations and book names at start (principaletraduzioni.cpp).
+    bool CreaMotore();
+    void LeggiFlagTraduzioni();
+    void ApplicaNomiLibri();
+    void ApplicaFormato();
+    void CreaVociTraduzioni();
+    bool ScegliCorrente();
+    void ScriviTraduzioni();
+
+    // Folders and note collections at start (principalecollezioni.cpp).
+    void ImpostaCollezioni();
+    void ImpostaCartellaSalvare();
+    void ImpostaPulsantiNota();
+    QStringList CartelleCollezioni() const;
+
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();
     void FormClose();
@@ -117,6 +149,7 @@ private:
     void ImpostaTesto(const QString& nome, int numero, int suggerimento);
     void ImpostaSuggerimentoPulsante(const QString& pulsante, int numero, const QString& voce);
 
+    ElencoFontDesktop elencoFont_;
     platform::Settings registro_;
     platform::InterfaceTexts testi_;
     AmbientePrincipale ambiente_;

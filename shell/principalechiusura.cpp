@@ -47,7 +47,6 @@ void TfPrincipale::FormShow()
     }
     QCoreApplication::processEvents();
     Occupato = false;
-    QCoreApplication::processEvents();
     Cronologia.clear();
     IndiceCronologia = -1;
     Pulsante("tbutNavIndietro")->setEnabled(false);
@@ -96,6 +95,7 @@ void TfPrincipale::ScriviImpostazioni()
             if (QWidget* controllo = barra->widgetForAction(posto); PulsanteRegistrato(barra, controllo))
                 registro_.writeBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible());
 
+    ScriviTraduzioni();
     registro_.writeString("Directory", "CollezionePredefinita", CollezionePredefinita);
     registro_.writeString("Directory", "CollezioneIpertesto", CollezioneIpertesto);
     registro_.writeString("Internet", "ProxyHost", ProxyHost);
@@ -104,6 +104,5 @@ void TfPrincipale::ScriviImpostazioni()
         registro_.writeInteger("Internet", "SitoCollegamento", SitoCollegamento);
     registro_.writeBool("Interfaccia", "MenuNascosto", MenuNascosto);
     registro_.writeString("Directory", "Salvare", DirSalvare);
-    registro_.writeInteger("Libri", "LinguaDiLibri", LinguaDiLibri);
     registro_.sync();
 }

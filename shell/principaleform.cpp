@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 struct VoceMenu {
@@ -185,6 +187,7 @@ void TfPrincipale::CreaMenu()
     tbMenu_->setObjectName("tbMenu");
     tbMenu_->addWidget(barra);
     addToolBar(Qt::TopToolBarArea, tbMenu_);
+    addToolBarBreak(Qt::TopToolBarArea);
 }
 
 QToolButton* TfPrincipale::NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,
@@ -236,6 +239,7 @@ void TfPrincipale::CreaBarre()
         barra->setObjectName(nome);
         // The toolbars paint their whole area themselves.
         barra->setAutoFillBackground(true);
+        barra->setIconSize(QSize(16, 16));
         return barra;
     };
     tbPrincipale_ = nuovaBarra("tbPrincipale");
@@ -250,8 +254,8 @@ void TfPrincipale::CreaBarre()
         {"tbutApri", "FileOpen1", "document-open", true},
         {"tbutChiudi", "FileClose1", "window-close", false},
         {"tbutSalva", "FileSave1", "document-save", true},
-        {"tbutImporta", "FileImport1", "document-import", false},
-        {"tbutEsporta", "FileExport1", "document-export", false},
+        {"tbutImporta", "FileImport1", "insert-object", false},
+        {"tbutEsporta", "FileExport1", "document-send", false},
         {"tbutStampa", "FilePrint1", "document-print", true},
         {"tbutImposta", "FilePageSetup1", "document-page-setup", false},
         {"tbutAnteprima", "FilePreview1", "document-print-preview", true},
@@ -268,19 +272,19 @@ void TfPrincipale::CreaBarre()
         {"tbutSos", "EditReplace1", "edit-find-replace", true},
         {"tbutSalto", "EditJump1", "go-jump", true},
         {nullptr, nullptr, nullptr, true},
-        {"tbutQuorel", "Quorel1", "accessories-dictionary", true},
-        {"tbutVisNota", "VisualNotaItem", "x-office-document", true},
+        {"tbutQuorel", "", "accessories-dictionary", true},
+        {"tbutVisNota", "", "x-office-document", true},
         {"tbutSegnalibri", "ViewBookmarks1", "user-bookmarks", true},
         {"tbutImmagini", "ViewPicture1", "image-x-generic", true},
-        {"tbutNota", "Nota1", "accessories-text-editor", true},
+        {"tbutNota", "", "accessories-text-editor", true},
         {"tbutOpzioni", "ViewOptions1", "preferences-system", true},
         {nullptr, nullptr, nullptr, true},
         {"tbutRicerca", "ToolsSearch1", "system-search", true},
-        {"tbutMostra", "ToolsShow1", "view-list-text", true},
+        {"tbutMostra", "ToolsShow1", "emblem-documents", true},
         {"tbutCreaChiave", "ToolsCreate1", "list-add", true},
         {"tbutOrdChiave", "ToolsOrder1", "view-sort-descending", true},
         {"tbutInfo", "ToolsInfo1", "dialog-information", true},
-        {"tbutSinottici", "ToolsSynoptics1", "view-dual", true},
+        {"tbutSinottici", "ToolsSynoptics1", "accessories-character-map", true},
         {"tbutMisure", "ToolsMeasures1", "accessories-calculator", true},
         {"tbutLumidor", "ToolsReading1", "media-playback-start", true},
         {"tbutGestColl", "ToolsCollezioni1", "folder-documents", true},
@@ -289,14 +293,14 @@ void TfPrincipale::CreaBarre()
         {"tbutInternetUpdate", "ToolsUpdate1", "software-update-available", true},
         {nullptr, nullptr, nullptr, true},
         {"tbutSovra", "WindowCascade1", "window-new", true},
-        {"tbutAffiancaO", "WindowTileHorizontal1", "view-paged", true},
-        {"tbutAffiancaV", "WindowTileVertical1", "view-dual", true},
-        {"tbutDisponi", "WindowArrange1", "view-grid", true},
+        {"tbutAffiancaO", "WindowTileHorizontal1", "object-flip-vertical", true},
+        {"tbutAffiancaV", "WindowTileVertical1", "object-flip-horizontal", true},
+        {"tbutDisponi", "WindowArrange1", "preferences-system-windows", true},
         {nullptr, nullptr, nullptr, true},
         {"tbutAiuto", "HelpHelp1", "help-browser", true},
         {"tbutSuggerimento", "HelpTip1", "dialog-information", true},
         {"tbutEsci", "FileExit1", "application-exit", true},
-        {"tbutPersonPr", "", "pan-down", true},
+        {"tbutPersonPr", "", "emblem-system", true},
     };
     for (const Pulsante& p : principali) {
         if (!p.nome)
@@ -309,9 +313,9 @@ void TfPrincipale::CreaBarre()
 
     tbNavig_ = nuovaBarra("tbNavig");
     tbNavig_->setFloatable(false);
-    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 140);
+    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 120);
     NuovoPulsante(tbNavig_, "tbutNavVai", "", "go-next");
-    NuovoPulsante(tbNavig_, "tbutNavAutoRif", "", "view-list-tree");
+    NuovoPulsante(tbNavig_, "tbutNavAutoRif", "", "document-properties");
     NuovoPulsante(tbNavig_, "tbutNavSL", "", "user-bookmarks");
     for (const char* nome : {"Lib", "Cap", "Vers"}) {
         NuovaEtichetta(tbNavig_, QString("etiNav") + nome);
@@ -320,16 +324,16 @@ void TfPrincipale::CreaBarre()
         spin->setEnabled(false);
         controlliBarra_.insert(spin->objectName(), tbNavig_->addWidget(spin));
     }
-    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 120);
+    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 100);
     NuovoPulsante(tbNavig_, "tbutNavRicVai", "", "system-search");
-    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 100)->setEnabled(false);
+    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 90)->setEnabled(false);
     NuovoPulsante(tbNavig_, "tbutNavIndietro", "", "go-previous");
     NuovoPulsante(tbNavig_, "tbutNavAvanti", "", "go-next");
-    NuovoPulsante(tbNavig_, "tbutPersonNavig", "", "pan-down");
+    NuovoPulsante(tbNavig_, "tbutPersonNavig", "", "emblem-system");
     addToolBar(Qt::TopToolBarArea, tbNavig_);
 
     tbEdit_ = nuovaBarra("tbEdit");
-    NuovaCombo(tbEdit_, "cbFontTipo", false, 140)->setEnabled(false);
+    NuovaCombo(tbEdit_, "cbFontTipo", false, 120)->setEnabled(false);
     NuovaCombo(tbEdit_, "cbFontDim", true, 50)->setEnabled(false);
     tbEdit_->addSeparator()->setObjectName("ToolbarSep97Ed");
     const Pulsante formato[] = {
@@ -339,13 +343,13 @@ void TfPrincipale::CreaBarre()
         {"tbutASinistra", "", "format-justify-left", true},
         {"tbutACentro", "", "format-justify-center", true},
         {"tbutADestra", "", "format-justify-right", true},
-        {"tbutElenco", "", "view-list-bullet", true},
+        {"tbutElenco", "", "insert-text", true},
         {"tbutRSinistra", "", "format-indent-less", true},
         {"tbutRDestra", "", "format-indent-more", true},
         {"tbutFont", "FormatFont1", "preferences-desktop-font", true},
         {"tbutPara", "FormatParagraph1", "format-justify-fill", true},
         {"tbutColl", "FormatHypertext1", "insert-link", true},
-        {"tbutPersonEd", "", "pan-down", true},
+        {"tbutPersonEd", "", "emblem-system", true},
     };
     for (const Pulsante& p : formato)
         NuovoPulsante(tbEdit_, p.nome, p.azione, p.icona, p.visibile);
@@ -387,6 +391,9 @@ void TfPrincipale::CreaComponenti()
     area_->setObjectName("ClientMDI");
     setCentralWidget(area_);
     CreaMenu();
+    area_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punto) { Menu("pmSfondo")->popup(area_->mapToGlobal(punto)); });
     CreaBarre();
     CreaBarraStato();
     CollegaComandi();

@@ -5,8 +5,8 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/suggerimento.h"
 #include "shell/testibarra.h"
+#include "shell/titoloapplicazione.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -33,12 +33,12 @@ void TfPrincipale::ImpostaSuggerimentoPulsante(const QString& pulsante, int nume
 void TfPrincipale::ImpostaTestiInterfaccia()
 {
     setWindowTitle(TestoInterfaccia(1));
-    QApplication::setApplicationDisplayName(windowTitle());
+    ImpostaTitoloApplicazione(windowTitle());
     FontInterfaccia = font();
     // The Romanian texts were written for the font "Dezedo"; only the title keeps the old rule,
     // the letters of our language files are real Unicode.
     if (LinguaDLL == "qrlintro.txt")
-        QApplication::setApplicationDisplayName("Quorela");
+        ImpostaTitoloApplicazione("Quorela");
 
     struct Riga {
         const char* nome;
@@ -170,8 +170,7 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
     ImpostaSuggerimento(Pulsante("tbutNavAvanti"), TestoInterfaccia(7085));
 
-    // The open dialog's filter, as the file dialogs take it.
-    setProperty("filtroApri", TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)");
+    FiltroApri = TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)";
 
     const bool suggerimenti = !TestoInterfaccia(8830).isEmpty();
     Voce("HelpSuggItem")->setVisible(suggerimenti);

@@ -1,5 +1,7 @@
 #include "platform/xml/xmlscanner.h"
 
+#include "platform/text/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -15,25 +17,6 @@ bool isNameStart(char c)
 bool isNameChar(char c)
 {
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-void appendUtf8(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The code point of a character reference body ("#65", "#x41"), or 0 when it is not a valid one.
@@ -297,7 +280,7 @@ void XmlScanner::appendDecoded(std::string_view raw, std::string& out) const
             out += '&';
             continue;
         }
-        appendUtf8(cp, out);
+        platform::appendUtf8(out, cp);
         i = semi + 1;
     }
 }

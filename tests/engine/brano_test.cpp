@@ -10,20 +10,13 @@
 #include "engine/traduzione.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/testosemplice.h"
 
 namespace {
 
 using testsupport::chapter;
 using testsupport::FixtureTranslation;
 using testsupport::verse;
-
-std::string Semplice(const std::string& rtf) {
-    TRTFStream s;
-    s.Aggiungi(rtf);
-    std::string t = s.SenzaFormato();
-    for (auto i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i)) t.replace(i, 2, "\n");
-    return t;
-}
 
 // Genesis with an empty verse inside a chapter, at a chapter's end and at the next one's start, a
 // chapter with no verse at all, a section title and special words.
@@ -47,7 +40,7 @@ protected:
         ASSERT_TRUE(testo.CambiaVersione("Prova"));
         testo.Formato.SetNomeAzione(0);
     }
-    std::string Testo(const std::string& riferimento) { return Semplice(testo.Brano(riferimento)); }
+    std::string Testo(const std::string& riferimento) { return testsupport::testoSemplice(testo.Brano(riferimento)); }
 
     testsupport::TempDir dir;
     TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
@@ -120,7 +113,7 @@ TEST_F(Brano, ProgressoPerBranoEFermata) {
         return 1;
     });
     EXPECT_EQ(chiamate, (std::vector<int>{33, 67, 100}));
-    const std::string fermato = Semplice(testo.Brano("Gn 1:1; 1:3", false, {}, nullptr, [](int) { return 256; }));
+    const std::string fermato = testsupport::testoSemplice(testo.Brano("Gn 1:1; 1:3", false, {}, nullptr, [](int) { return 256; }));
     EXPECT_EQ(fermato, "Genesi 1:1 In principio Dio cre\xF2 il cielo.");
 }
 
@@ -172,7 +165,7 @@ TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
     using D = std::tuple<int, int, int, int>;
     EXPECT_EQ(note.domande, (std::vector<D>{D{67, 1, 2, 255}, D{67, 2, 1, 255}, D{68, 1, 1, 255}, D{68, 2, 1, 255},
                                             D{17, 1, 1, 255}, D{17, 2, 1, 1}}));
-    EXPECT_EQ(Semplice(rtf), "Ester 1\nEster 2\n");
+    EXPECT_EQ(testsupport::testoSemplice(rtf), "Ester 1\nEster 2\n");
 
     note.domande.clear();
     TTesto senzaNote{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
@@ -208,7 +201,7 @@ TEST(BranoLungo, SenzaSegniDiFineVersetto) {
     ASSERT_TRUE(testo.CambiaVersione("Nuda"));
     testo.Formato.SetNomeAzione(0);
     testo.Formato.SetTesto(2);
-    EXPECT_EQ(Semplice(testo.Brano("Gn 1:1-2:1")), "Genesi 1:1 Uno due. Genesi 1:2 ... Genesi 1:3 Tre. Genesi 2:1 Quattro.");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Brano("Gn 1:1-2:1")), "Genesi 1:1 Uno due. Genesi 1:2 ... Genesi 1:3 Tre. Genesi 2:1 Quattro.");
 }
 
 // Tokens far longer than a read block and a large punctuation list are read whole.
@@ -228,7 +221,7 @@ TEST(BranoLungo, MoltePunteggiatureEVersettiLunghi) {
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Lunga"));
     testo.Formato.SetNomeAzione(0);
-    const std::string s = Semplice(testo.Brano("Gn 1"));
+    const std::string s = testsupport::testoSemplice(testo.Brano("Gn 1"));
     EXPECT_TRUE(s.ends_with("a;\nGenesi 1:2 Fine.")) << s.substr(s.size() - 60);
     EXPECT_NE(s.find("a !!!!!!!!!!!a"), std::string::npos);
 }

@@ -6,19 +6,13 @@
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/testosemplice.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-std::string Semplice(const std::string& rtf)
-{
-    TRTFStream s;
-    s.Aggiungi(rtf);
-    return s.SenzaFormato();
-}
 
 // An engine with one translation on disk and the online ones of the server's list, connected as
 // the main window connects it.
@@ -65,11 +59,11 @@ TEST_F(OnlineTesto, APassageIsAskedOfTheServer)
     const std::string rtf = testo_->Brano("Gv. 3: 16");
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(rtf.find("\\f2\\fs24"), std::string::npos) << rtf;
-    EXPECT_EQ(Semplice(rtf), "Giovanni 3:16\r\n\r\nPerch\xE9 Dio {ha} tanto amato \\ il mondo");
+    EXPECT_EQ(testsupport::testoSemplice(rtf), "Giovanni 3:16\n\nPerch\xE9 Dio {ha} tanto amato \\ il mondo");
 
     // Back on the translation on disk nothing is asked of the server.
     ASSERT_TRUE(testo_->CambiaVersione("Prova"));
-    EXPECT_NE(Semplice(testo_->Brano("Gn 1:1")).find("In principio."), std::string::npos);
+    EXPECT_NE(testsupport::testoSemplice(testo_->Brano("Gn 1:1")).find("In principio."), std::string::npos);
     EXPECT_EQ(server_.requests().size(), 2u);
 }
 
@@ -78,7 +72,7 @@ TEST_F(OnlineTesto, ASearchIsAskedOfTheServer)
     server_.page("/quorel/ricercaprg.php", "<h3>Ricerca</h3><p><b>Gv 3:16</b> Dio</p>");
     ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
     int stato = -1;
-    EXPECT_EQ(Semplice(testo_->Ricerca("dio & [amato mondo]", "Gv. 3", {}, stato)), "Gv 3:16 Dio");
+    EXPECT_EQ(testsupport::testoSemplice(testo_->Ricerca("dio & [amato mondo]", "Gv. 3", {}, stato)), "Gv 3:16 Dio");
     EXPECT_EQ(stato, 0);
     // The list of verses is not something the server gives.
     EXPECT_EQ(testo_->RicercaElenco("dio", "", {}, stato), "");

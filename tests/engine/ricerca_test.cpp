@@ -10,18 +10,11 @@
 #include "engine/traduzione.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/testosemplice.h"
 
 namespace {
 
 using testsupport::chapter;
-
-std::string Semplice(const std::string& rtf) {
-    TRTFStream s;
-    s.Aggiungi(rtf);
-    std::string t = s.SenzaFormato();
-    for (auto i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i)) t.replace(i, 2, "\n");
-    return t;
-}
 
 // The texts of the underlined runs of a document.
 std::set<std::string> Sottolineate(const std::string& rtf) {
@@ -127,29 +120,29 @@ TEST_F(Ricerca, FermataAllInizio) {
     EXPECT_EQ(testo.RicercaElenco("alfa", "", [](int) { return 0; }, stato), "");
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     testo.Formato.SetMultipleVolte(1);
-    EXPECT_EQ(Semplice(testo.Ricerca("alfa beta", "", [](int) { return 0; }, stato)), "\"alfa beta\"; ; 0.\n\n\n");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("alfa beta", "", [](int) { return 0; }, stato)), "\"alfa beta\"; ; 0.\n\n\n");
 }
 
 TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
     testo.Formato.SetMultipleVolte(0);
     const std::string rtf = testo.Ricerca("alfa beta", "", {}, stato);
-    const std::string testoSemplice = Semplice(rtf);
+    const std::string testoSemplice = testsupport::testoSemplice(rtf);
     EXPECT_TRUE(testoSemplice.starts_with("\"alfa beta\"; ; 5:\n\n\nGenesi 1:1 alfa eta alfa beta.\n\nGenesi 2:2"))
         << testoSemplice;
     EXPECT_EQ(Sottolineate(rtf), (std::set<std::string>{"alfa", "beta"}));
     EXPECT_EQ(testo.Formato.NomeAzione(), 1);
 
-    EXPECT_EQ(Semplice(testo.Ricerca("nessuna", "Gn 2", {}, stato)), "\"nessuna\"; Genesi 2:1-9; 0.\n\n\n");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("nessuna", "Gn 2", {}, stato)), "\"nessuna\"; Genesi 2:1-9; 0.\n\n\n");
     testo.Formato.SetTesto(3);
     testo.Formato.SetRifFormato(3);
     EXPECT_EQ(testo.Ricerca("{a}", "", {}, stato), "");
     EXPECT_EQ(stato, qrlRicercaErroreSintassi + 3);
-    EXPECT_EQ(Semplice(testo.Ricerca("alfa", "", {}, stato)), "\"alfa\"; ; 8.\n\n\n");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("alfa", "", {}, stato)), "\"alfa\"; ; 8.\n\n\n");
 }
 
 // The expression is shown as typed: a backslash in it stays text.
 TEST_F(Ricerca, IntestazioneEscapata) {
-    EXPECT_TRUE(Semplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
+    EXPECT_TRUE(testsupport::testoSemplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 

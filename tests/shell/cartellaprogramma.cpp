@@ -1,5 +1,7 @@
 #include "tests/shell/cartellaprogramma.h"
 
+#include "tests/support/fixturetraduzione.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +21,23 @@ void CartellaProgramma::ScriviLinguaDiProva(const std::string& nome)
         testi[n] = (breve ? "S" : "T") + std::to_string(n) + (breve ? "|" : "");
     }
     ScriviLingua(nome, testi);
+}
+
+void CartellaProgramma::ScriviTraduzione(const std::string& nome, const std::string& cartella,
+                                         const std::filesystem::path& radice)
+{
+    testsupport::FixtureTranslation traduzione;
+    traduzione.name = nome;
+    traduzione.books = {{testsupport::chapter({"In principio Dio creò il cielo e la terra."})}};
+    const std::filesystem::path dove = radice.empty() ? cartella_.path() : radice;
+    testsupport::writeTranslation(dove / ("dati" + (cartella.empty() ? nome : cartella)), traduzione);
+}
+
+void CartellaProgramma::ScriviCollezione(const std::filesystem::path& cartella, const std::string& nome)
+{
+    std::filesystem::create_directories(cartella);
+    for (const char* estensione : {".qni", ".qnc", ".qnm", ".qnr", ".qno"})
+        std::ofstream(cartella / (nome + estensione), std::ios::binary);
 }
 
 QString CartellaProgramma::Percorso() const

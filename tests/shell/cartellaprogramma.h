@@ -5,7 +5,14 @@
 #include <QString>
 
 #include <map>
+#include <ostream>
 #include <string>
+
+// Readable texts in the tests' failure messages.
+inline void PrintTo(const QString& testo, std::ostream* os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
 
 // A program folder for the main window's tests: a lang/ folder with the language files asked for.
 class CartellaProgramma {
@@ -15,6 +22,13 @@ public:
     // Writes lang/`nome` where every number from 1 to 9999 is "T<n>", the short hints of the
     // toolbar buttons (910-969, 9231) "S<n>|".
     void ScriviLinguaDiProva(const std::string& nome);
+
+    // Writes a one-verse translation of that name in the folder "dati" + `cartella` (default: the
+    // name itself) of the program folder, or of `radice` when given.
+    void ScriviTraduzione(const std::string& nome, const std::string& cartella = {},
+                          const std::filesystem::path& radice = {});
+    // Writes the empty files of a note collection in the folder.
+    static void ScriviCollezione(const std::filesystem::path& cartella, const std::string& nome);
 
     QString Percorso() const;  // ends with "/"
     const std::filesystem::path& path() const { return cartella_.path(); }

@@ -1,4 +1,5 @@
 #include "shell/principale.h"
+#include "shell/titoloapplicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 
@@ -84,6 +85,8 @@ TEST_F(Principale, AnUnreadableLanguageFileEndsTheStartNamingIt)
 TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
 {
     cartella.ScriviLinguaDiProva("qrlinten.txt");
+    cartella.ScriviTraduzione("Prova");
+    cartella.ScriviTraduzione("Seconda");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_TRUE(messaggi.messaggi.empty());
@@ -145,12 +148,14 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
     EXPECT_EQ(finestra.findChild<QSpinBox*>("seNavCap")->toolTip(), "T7035");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontTipo")->toolTip(), "T6240");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontDim")->toolTip(), "T624");
+    EXPECT_EQ(finestra.FiltroApri, "T1220 (*.rtf *.txt);;T1200 (*)");
     EXPECT_TRUE(finestra.Voce("HelpSuggItem")->isVisible());
 }
 
 TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
 {
     cartella.ScriviLingua("qrlintit.txt", {{1, "Quorel"}});
+    cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_FALSE(finestra.Voce("HelpSuggItem")->isVisible());
@@ -161,6 +166,7 @@ TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
 TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ViewOptions1", "HelpAboutItem"}) {
@@ -170,6 +176,53 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());
     EXPECT_TRUE(finestra.Pulsante("tbutEsci")->isEnabled());
     // No help pages and no reading program in this folder.
-    EXPECT_FALSE(finestra.Voce("HelpHelp1")->isVisible());
+    for (const char* voce : {"HelpHelp1", "HelpCercaItem", "HelpLezioneItem"})
+        EXPECT_FALSE(finestra.Voce(voce)->isVisible()) << voce;
+    for (const char* separatore : {"HelpSep0", "HelpSep1"})
+        EXPECT_FALSE(finestra.findChild<QAction*>(separatore)->isVisible()) << separatore;
     EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
+}
+
+TEST_F(Principale, WithoutConvertersAndScriptHostTheirCommandsAreHidden)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_FALSE(finestra.Voce("FileImporta")->isVisible());
+    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isVisible());
+    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isEnabled());
+    EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());
+}
+
+TEST_F(Principale, TheBackgroundMenuOffersExit)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    QWidget* sfondo = finestra.findChild<QWidget*>("ClientMDI");
+    emit sfondo->customContextMenuRequested(QPoint(10, 10));
+    QMenu* menu = finestra.Menu("pmSfondo");
+    EXPECT_TRUE(menu->isVisible());
+    QStringList voci;
+    for (QAction* azione : menu->actions())
+        voci.append(azione->isSeparator() ? "-" : azione->text());
+    EXPECT_EQ(voci, (QStringList{"T510", "T520", "T530", "T540", "-", "T190"}));
+    menu->actions().last()->trigger();
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
+
+TEST_F(Principale, TheApplicationTitleFollowsTheTextsAndTheRomanianRule)
+{
+    cartella.ScriviLinguaDiProva("qrlintro.txt");
+    cartella.ScriviTraduzione("Prova");
+    ImpostaTitoloApplicazione("");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_EQ(finestra.Lingua, 4);
+    EXPECT_EQ(finestra.windowTitle(), "T1");
+    EXPECT_EQ(TitoloApplicazione(), "Quorela");
 }

@@ -22,6 +22,7 @@ protected:
     {
         QFile::remove(FileImpostazioni());
         cartella.ScriviLinguaDiProva("qrlintit.txt");
+        cartella.ScriviTraduzione("Prova");
     }
     void TearDown() override { QFile::remove(FileImpostazioni()); }
 
@@ -143,4 +144,23 @@ TEST_F(StatoPrincipale, CloseAndRestartRestoresTheState)
     EXPECT_EQ(info->itemText(2), "Stale");
     EXPECT_FALSE(Visibile(finestra, "tbPrincipale", "tbutTaglia"));
     EXPECT_FALSE(finestra.findChild<QToolBar*>("tbInfo")->isVisible());
+}
+
+TEST_F(StatoPrincipale, AMinimisedWindowKeepsItsNormalBoundsStored)
+{
+    {
+        QSettings impostazioni(FileImpostazioni(), QSettings::IniFormat);
+        impostazioni.setValue("FinestraPrincipale/Stato", "1");
+        impostazioni.setValue("FinestraPrincipale/Larghezza", "640");
+    }
+    {
+        TfPrincipale finestra(Ambiente());
+        ASSERT_TRUE(finestra.AvvioRiuscito());
+        finestra.show();
+        EXPECT_TRUE(finestra.isMinimized());
+        finestra.close();
+    }
+    EXPECT_EQ(Letto("FinestraPrincipale/Stato"), "1");
+    EXPECT_EQ(Letto("FinestraPrincipale/Larghezza"), "640");
+    EXPECT_EQ(Letto("FinestraPrincipale/Sinistra"), "<none>");
 }

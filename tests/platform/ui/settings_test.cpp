@@ -85,3 +85,18 @@ TEST_F(SettingsTest, NamesFromDataNeitherSplitAGroupNorClash)
     EXPECT_EQ(again.readString("Directory", "Salvare", ""), "/home/a/Documenti");
     EXPECT_FALSE(again.contains("Directory\\Traduzioni\\A", "B"));
 }
+
+TEST_F(SettingsTest, TextsOfAnyShapeComeBackAsWritten)
+{
+    const QStringList texts = {"Gen,Gn, Ge", "@Variant(x)", "a;b", " spaced ", "\"quoted\"", "line\nbreak", "", "è ù"};
+    {
+        Settings s;
+        for (int i = 0; i < texts.size(); ++i)
+            s.writeString("Libri\\AbbreviazioniRiconosciute", QString::number(i + 1), texts[i]);
+        ASSERT_TRUE(s.sync());
+    }
+    Settings s;
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(s.readString("Libri\\AbbreviazioniRiconosciute", QString::number(i + 1), "default"), texts[i])
+            << texts[i].toStdString();
+}

@@ -1,0 +1,76 @@
+#include "platform/ui/testoricco.h"
+
+#include "platform/text/case1252.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/hebrewfont.h"
+#include "platform/ui/richtextview.h"
+
+#include <QTextDocument>
+
+#include <array>
+
+namespace {
+
+enum class Scrittura { Latina, Greca, Ebraica };
+
+bool CarattereDiParola(unsigned char byte, Scrittura scrittura)
+{
+    const unsigned char c = platform::lower1252(byte);
+    if (platform::isLetter1252(c) || c == '-')
+        return true;
+    if (scrittura == Scrittura::Greca)
+        return c >= 0x80 || c == '"' || c == '\'';
+    if (scrittura == Scrittura::Ebraica)
+        return platform::isHebrewLetter(c);
+    return false;
+}
+
+// The view's text as bytes, one per document position: a paragraph end is one byte too.
+std::string Byte(const platform::RichTextView& controllo)
+{
+    const QString testo = controllo.document()->toPlainText();
+    std::string byte;
+    byte.reserve(static_cast<size_t>(testo.size()));
+    for (QChar c : testo) {
+        const char16_t u = c.unicode();
+        if (u >= 0xF000 && u <= 0xF0FF) {
+            byte += static_cast<char>(u - 0xF000);
+            continue;
+        }
+        const int b = platform::unicodeToCp1252(u);
+        byte += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return byte;
+}
+
+}  // namespace
+
+void CaricaRTF(platform::RichTextView& controllo, const std::string& testo)
+{
+    const platform::RichTextView::UpdateLock blocco(controllo);
+    controllo.loadRtf(testo);
+}
+
+std::string VocaroAlCursore(const platform::RichTextView& controllo)
+{
+    const std::string font = controllo.caretFormat().fontName;
+    const Scrittura scrittura = font == "Greek"      ? Scrittura::Greca
+                                : font == "Vodevedu" ? Scrittura::Ebraica
+                                                     : Scrittura::Latina;
+    const std::string testo = Byte(controllo);
+    const int lunghezza = static_cast<int>(testo.size());
+    const int cursore = controllo.caretPosition();
+    // 1-based positions: j the first character after the word, i the last before it.
+    int j = cursore < lunghezza ? cursore + 1 : lunghezza;
+    if (j == 0)
+        return {};
+    auto carattere = [&testo](int posizione) { return static_cast<unsigned char>(testo[posizione - 1]); };
+    while (j <= lunghezza && CarattereDiParola(carattere(j), scrittura))
+        ++j;
+    if (j <= lunghezza && carattere(j) == '\'')
+        ++j;
+    int i = cursore;
+    while (i > 0 && CarattereDiParola(carattere(i), scrittura))
+        --i;
+    return testo.substr(static_cast<size_t>(i), static_cast<size_t>(j - i - 1));
+}

@@ -1,0 +1,129 @@
+// The folders of the documents and the note collections at start.
+#include "shell/principale.h"
+
+#include "platform/ui/testointerfaccia.h"
+#include "shell/cartellecollezioni.h"
+#include "shell/suggerimento.h"
+#include "shell/testomotore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+QString ConBarra(const QString& cartella)
+{
+    return cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
+}
+
+bool CartellaEsiste(const QString& cartella)
+{
+    return !cartella.isEmpty() && QFileInfo(cartella).isDir();
+}
+
+// A stored name that could lead out of its folder is no collection of ours.
+bool NomeSicuro(const QString& nome)
+{
+    return !nome.isEmpty() && nome != "." && nome != ".." && !nome.contains(u'/') && !nome.contains(u'\\');
+}
+
+}  // namespace
+
+QStringList TfPrincipale::CartelleCollezioni() const
+{
+    QStringList cartelle = {ambiente_.dirUtente, DirProgramma, DirSalvare, DirCD};
+    cartelle.removeAll(QString());
+    cartelle.removeDuplicates();
+    return cartelle;
+}
+
+void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
+{
+    // The windows that show a collection are not built yet: the items are listed, disabled.
+    QString didascalia = nome;
+    didascalia.replace("&", "&&");
+    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"}) {
+        QAction* voce = Menu(menu)->addAction(didascalia);
+        voce->setData(nome);
+        voce->setEnabled(false);
+    }
+}
+
+void TfPrincipale::ImpostaCollezioni()
+{
+    DirSalvare = ConBarra(ambiente_.dirDocumenti.isEmpty() ? DirProgramma : ambiente_.dirDocumenti);
+    if (!CartellaEsiste(DirSalvare))
+        DirSalvare.clear();
+
+    const QStringList cartelle = CartelleCollezioni();
+    CollezionePredefinita = registro_.readString("Directory", "CollezionePredefinita", "");
+    const bool predefinita =
+        NomeSicuro(CollezionePredefinita) &&
+        std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
+            return CollezioneEsiste(cartella, CollezionePredefinita) ||
+                   (cartella != DirSalvare && cartella != DirCD &&
+                    CollezioneEsiste(cartella + "Coll" + CollezionePredefinita.left(200), CollezionePredefinita));
+        });
+    if (!predefinita)
+        CollezionePredefinita.clear();
+
+    CollezioneIpertesto = registro_.readString("Directory", "CollezioneIpertesto", "Nomi della Quorel");
+    const bool ipertesto = NomeSicuro(CollezioneIpertesto) &&
+                           std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
+                               return CollezioneEsiste(cartella, CollezioneIpertesto);
+                           });
+    if (!ipertesto)
+        CollezioneIpertesto.clear();
+
+    const QStringList trovate = CollezioniTrovate(cartelle, {ambiente_.dirUtente, DirProgramma});
+    for (const QString& nome : trovate) {
+        if (CollezionePredefinita.isEmpty())
+            CollezionePredefinita = nome;
+        if (CollezioneIpertesto.isEmpty())
+            CollezioneIpertesto = nome;
+        AggiungiCollezioneMenu(nome);
+    }
+    if (trovate.size() > 1) {
+        QMenu* menu = Menu("VisualNotaItem");
+        menu->addSeparator();
+        QAction* tutte = menu->addAction(TestoInterfaccia(318));
+        ImpostaSuggerimento(tutte, TestoInterfaccia(319));
+        tutte->setObjectName("VisualNotaTutte");
+        tutte->setEnabled(false);
+    }
+}
+
+void TfPrincipale::ImpostaCartellaSalvare()
+{
+    if (DirSalvare.isEmpty())
+        DirSalvare = DirProgramma;
+    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
+    if (!CartellaEsiste(DirSalvare))
+        DirSalvare = DirProgramma;
+}
+
+void TfPrincipale::ImpostaPulsantiNota()
+{
+    QToolButton* nota = Pulsante("tbutNota");
+    QToolButton* visNota = Pulsante("tbutVisNota");
+    if (Menu("pmNota1")->actions().size() <= 1) {
+        for (QToolButton* pulsante : {nota, visNota}) {
+            pulsante->setMenu(nullptr);
+            pulsante->setFixedWidth(23);
+        }
+    } else {
+        for (QToolButton* pulsante : {nota, visNota}) {
+            pulsante->setMenu(Menu("pmNota1"));
+            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    if (CollezionePredefinita.isEmpty()) {
+        nota->setEnabled(false);
+        visNota->setEnabled(false);
+        return;
+    }
+    Testo->CambiaVersione(Testo->VersioneNome(Testo->VersioneAttuale()), AlMotore(CollezionePredefinita));
+}

@@ -1,0 +1,206 @@
+// The text engine and the translations at start, and what goes back to the settings at exit.
+#include "shell/principale.h"
+
+#include "engine/nomilibri.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/argomenticollezioni.h"
+#include "shell/suggerimento.h"
+#include "shell/testomotore.h"
+#include "shell/traduzionecorrente.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+// The flags live in a group of their own, so that no translation name can meet another value of
+// the folders' section.
+const QString sezioneFlag = "Directory\\Traduzioni";
+
+std::filesystem::path Percorso(const QString& cartella)
+{
+    return std::filesystem::path(cartella.toStdString());
+}
+
+// A name from data as a menu caption: "&" is no accelerator there.
+QString Didascalia(const QString& nome)
+{
+    QString testo = nome;
+    return testo.replace("&", "&&");
+}
+
+}  // namespace
+
+bool TfPrincipale::CreaMotore()
+{
+    // A collection opened from the file manager is the file the user chose: its folder comes
+    // before the program's own folders.
+    Nota = std::make_unique<TNota>(std::filesystem::path());
+    for (const CollezioneArgomento& argomento : CollezioniDegliArgomenti(ambiente_.argomenti))
+        Nota->AggiungiDirectory(Percorso(argomento.cartella));
+    Nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
+    Nota->AggiungiDirectory(Percorso(DirProgramma));
+    Nota->AggiungiDirectory(Percorso(DirCD));
+    Testo = std::make_unique<TTesto>(Percorso(DirProgramma),
+                                     std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
+                                                                        Percorso(DirProgramma)},
+                                     Nota.get(), LinguaDiLibri);
+    Testo->CercaVersioni(Percorso(DirCD));
+    Formato = std::make_unique<TFormato>(&elencoFont_);
+    for (int n = 1; n <= Testo->nVersioni(); ++n)
+        Traduzioni.append(DaMotore(Testo->VersioneNome(n)));
+    if (!Traduzioni.isEmpty())
+        return true;
+    AvvioFallito(platform::formatText(TestoInterfaccia(1910), DirProgramma), TestoInterfaccia(15));
+    return false;
+}
+
+void TfPrincipale::LeggiFlagTraduzioni()
+{
+    FlagTraduzioni.clear();
+    FlagTraduzioni.reserve(static_cast<size_t>(Traduzioni.size()));
+    for (const QString& nome : Traduzioni)
+        FlagTraduzioni.push_back(FlagDelNome(AlMotore(nome)) | registro_.readInteger(sezioneFlag, nome, 0));
+}
+
+void TfPrincipale::ApplicaNomiLibri()
+{
+    for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
+        const QString libro = QString::number(n);
+        Testo->SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(Testo->Libro(n)))));
+        Testo->SetAbbreviazione(
+            n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(Testo->Abbreviazione(n)))));
+        Testo->SetAbbreviazioniRiconosciute(
+            n, AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
+                                             DaMotore(Testo->AbbreviazioniRiconosciute(n)))));
+    }
+}
+
+void TfPrincipale::ApplicaFormato()
+{
+    TFormato& f = *Formato;
+    auto intero = [this](const char* nome, int def) {
+        return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def));
+    };
+    auto flag = [this](const char* nome, bool def) {
+        return static_cast<std::uint8_t>(registro_.readBool("Formato", nome, def) ? 1 : 0);
+    };
+    f.SetRifFormato(intero("RiferimentiFormato", 1));
+    f.SetRifPosto(intero("RiferimentiPosto", 1));
+    f.SetTesto(intero("Testo", 1));
+    f.SetNomeAzione(flag("Titolo", true));
+    f.SetNote(intero("Note", 1));
+    f.SetRifApice(flag("RifApice", false));
+    f.SetContesto(flag("Contesto", true));
+    f.SetRifTipo(intero("RiferimentiTipo", 1));
+    f.SetTitoliSezioni(flag("TestoTit", true));
+    f.SetACapoFineRiga(flag("FineRiga", true));
+    f.SetEbraicoVocali(flag("EbraicoVocali", true));
+    TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
+    const bool predefiniti[] = {false, false, true, false, true, false, true, false, false};
+    for (int i = 0; i < 9; ++i) {
+        const bool valore = registro_.readBool("Formato", "Parole" + QString::number(i), predefiniti[i]);
+        TStile& stile = *stili[i / 3];
+        (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
+    }
+    f.SetFontNome(AlMotore(registro_.readString("Formato", "FontPredefNome", "Times New Roman")));
+    f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10));
+}
+
+void TfPrincipale::CreaVociTraduzioni()
+{
+    // Opening a translation, exporting it and the status bar's choice belong to windows not built
+    // yet: their items are listed, disabled.
+    auto voce = [this](QMenu* menu, const QString& nome, int tag, int suggerimento) {
+        QAction* azione = menu->addAction(Didascalia(nome));
+        azione->setData(tag);
+        azione->setEnabled(false);
+        if (suggerimento > 0)
+            ImpostaSuggerimento(azione, TestoInterfaccia(suggerimento));
+    };
+    if (Traduzioni.size() == 1) {
+        QToolButton* pulsante = Pulsante("tbutQuorel");
+        pulsante->setMenu(nullptr);
+        pulsante->setFixedWidth(23);
+        QAction* sottomenu = Menu("Quorel1")->menuAction();
+        auto* singola = new QAction(sottomenu->text() + "...", this);
+        singola->setObjectName("Quorel1");
+        singola->setEnabled(false);
+        ImpostaSuggerimento(singola, Suggerimento(sottomenu));
+        sottomenu->setObjectName("Quorel1Menu");
+        sottomenu->setVisible(false);
+        Menu("Visualizza1")->insertAction(sottomenu, singola);
+        voci_.insert("Quorel1", singola);
+    } else {
+        QToolButton* pulsante = Pulsante("tbutQuorel");
+        pulsante->setMenu(Menu("pmTrad1"));
+        pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    for (int i = 0; i < Traduzioni.size(); ++i) {
+        const QString& nome = Traduzioni[i];
+        if (!(FlagTraduzioni[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
+            voce(Menu("pmTradStato"), nome, i, 0);
+            voce(Menu("FileEsportaQuorelTesto"), nome, 1, 159);
+            voce(Menu("FileEsportaQuorelOSIS"), nome, 2, 161);
+        }
+        if (!nome.endsWith(" (I)")) {
+            voce(Menu("pmTrad1"), nome, i, 312);
+            voce(Menu("Quorel1"), nome, 0, 312);
+        }
+    }
+    Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
+}
+
+bool TfPrincipale::ScegliCorrente()
+{
+    std::vector<std::string> nomi;
+    for (const QString& nome : Traduzioni)
+        nomi.push_back(AlMotore(nome));
+    TraduzioneCorrente =
+        ScegliTraduzioneCorrente(nomi, FlagTraduzioni, [&](int i) { return Testo->CambiaVersione(nomi[i], ""); });
+    if (TraduzioneCorrente >= 0) {
+        PannelloStato(2)->setText(Traduzioni[TraduzioneCorrente]);
+        return true;
+    }
+    AvvioFallito(platform::formatText(TestoInterfaccia(1940), DirProgramma), TestoInterfaccia(15));
+    return false;
+}
+
+void TfPrincipale::ScriviTraduzioni()
+{
+    const TFormato& f = *Formato;
+    registro_.writeBool("Formato", "RifApice", f.RifApice() != 0);
+    registro_.writeBool("Formato", "Contesto", f.Contesto() != 0);
+    registro_.writeInteger("Formato", "RiferimentiTipo", f.RifTipo());
+    registro_.writeInteger("Formato", "RiferimentiFormato", f.RifFormato());
+    registro_.writeInteger("Formato", "RiferimentiPosto", f.RifPosto());
+    registro_.writeInteger("Formato", "Testo", f.Testo());
+    registro_.writeInteger("Formato", "Note", f.Note());
+    registro_.writeBool("Formato", "Titolo", f.NomeAzione() != 0);
+    registro_.writeBool("Formato", "TestoTit", f.TitoliSezioni() != 0);
+    registro_.writeBool("Formato", "FineRiga", f.ACapoFineRiga() != 0);
+    registro_.writeBool("Formato", "EbraicoVocali", f.EbraicoVocali() != 0);
+    const TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
+    for (int i = 0; i < 9; ++i) {
+        const TStile& stile = *stili[i / 3];
+        registro_.writeBool("Formato", "Parole" + QString::number(i),
+                            i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato);
+    }
+    if (!f.GetFontNome().empty())
+        registro_.writeString("Formato", "FontPredefNome", DaMotore(f.GetFontNome()));
+    if (f.FontDimensione() > 0)
+        registro_.writeInteger("Formato", "FontPredefAlt", f.FontDimensione());
+
+    for (int i = 0; i < Traduzioni.size(); ++i)
+        registro_.writeInteger(sezioneFlag, Traduzioni[i], FlagTraduzioni[static_cast<size_t>(i)]);
+
+    registro_.writeInteger("Libri", "LinguaDiLibri", LinguaDiLibri);
+    for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
+        const QString libro = QString::number(n);
+        registro_.writeString("Libri\\Titoli", libro, DaMotore(Testo->Libro(n)));
+        registro_.writeString("Libri\\Abbreviazioni", libro, DaMotore(Testo->Abbreviazione(n)));
+        registro_.writeString("Libri\\AbbreviazioniRiconosciute", libro, DaMotore(Testo->AbbreviazioniRiconosciute(n)));
+    }
+}
