@@ -123,6 +123,8 @@ int main(int argc, char** argv)
         return Errore("another translation beside it has the same name: " + dati.string());
 
     TTesto testo(CartellaInstallazione(), {dati.parent_path()}, nullptr, linguaLibri);
+    if (testo.Libro(1).empty())
+        return Errore("cannot read the book names in " + (CartellaInstallazione() / "data").string());
     const FormaEsportazione forma = formato == "osis" ? FormaEsportazione::Osis : FormaEsportazione::Testo;
     const EsitoEsportazione esito = EsportaVersione(testo, *nome, forma, uscita, AnnoCorrente(), {});
     switch (esito.stato) {

@@ -19,9 +19,9 @@ struct Esito {
 };
 
 // Runs quorel-export with its output and errors captured; the arguments are quoted for the shell.
-Esito Esporta(const std::vector<std::string>& argomenti)
+Esito Esporta(const std::vector<std::string>& argomenti, const std::string& ambiente = {})
 {
-    std::string comando = "'" QUOREL_EXPORT "'";
+    std::string comando = ambiente + " '" QUOREL_EXPORT "'";
     for (const auto& a : argomenti)
         comando += " '" + a + "'";
     comando += " 2>&1";
@@ -90,5 +90,7 @@ TEST(QuorelExport, FailuresGiveAnExitCode)
     for (const Caso& c : casi) {
         EXPECT_EQ(Esporta(c.argomenti).codice, c.codice) << testing::PrintToString(c.argomenti);
     }
+    // Without book names every book file would have the same name.
+    EXPECT_EQ(Esporta({"--data", a, "--format", "text", "--out", out}, "QUOREL_HOME='" + tmp.path().string() + "'").codice, 1);
     EXPECT_FALSE(fs::exists(tmp / "out"));
 }
