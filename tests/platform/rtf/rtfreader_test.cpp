@@ -102,6 +102,7 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
         {"{\\*\\unknown hidden}shown{\\*\\fldinst x}", "shown"},
         {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", "link"},
         {"A\\cell B\\cell\\row C", "A\tB\t\r\nC"},
+        {"{\\listtext\\'b7\\tab}\\ls1 item", "item"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
@@ -125,6 +126,10 @@ TEST(RtfReader, UnicodeAndItsFallback)
     };
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
+
+    const RtfDocument greek = readRtf("{\\rtf1{\\fonttbl{\\f1\\fcharset161 Arial Greek;}}\\f1\\u233?}");
+    EXPECT_EQ(greek.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);  // not byte 0xE9, which is iota there
+    EXPECT_EQ(greek.plainText(), "\xe9");
 
     const RtfDocument doc = readRtf(body("\\u945?\\u946?"));
     ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
@@ -210,6 +215,11 @@ TEST(RtfReader, WordProcessorDocuments)
               "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
               "abc\xe1\r\n"
               "Uno\tdue\r\ntre\r\n");
+    EXPECT_FALSE(wordpad.paragraphs[0].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[1].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[2].format.bullet);
+    EXPECT_FALSE(wordpad.paragraphs[3].format.bullet);
+    EXPECT_NE(writeRtf(wordpad).find("{\\pntext\\f1\\'b7\\tab}"), std::string::npos);
     ASSERT_EQ(wordpad.colors.size(), 3u);
     EXPECT_TRUE(wordpad.colors[0].automatic);
     EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);
@@ -255,6 +265,7 @@ TEST(RtfRoundTrip, OddInputsReadBackTheSame)
         "{\\rtf1 {\\pict\\wmetafile8\\dibitmap0 00}}",
         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
         "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
+        "{\\rtf1\\deflang-5\\deftab-1 x}",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -57,21 +58,26 @@ std::string allBytes()
 
 }  // namespace
 
-TEST(FontCoding, EveryByteComesBackInBothCodings)
+TEST(FontCoding, EveryByteComesBackInEveryCoding)
 {
-    for (FontCoding coding : {FontCoding::Windows1252, FontCoding::Symbol}) {
+    const FontCoding codings[] = {FontCoding("Times New Roman", 0), FontCoding("Greek", 0), FontCoding("Vodevedu", 0),
+                                  FontCoding("Dezedo", 0), FontCoding("Arial", 2), FontCoding("Arial Greek", 161),
+                                  FontCoding("Arial Cyr", 204), FontCoding("David", 177)};
+    for (const FontCoding& coding : codings) {
         for (int b = 0; b < 256; ++b) {
-            const QString shown = decodeFontText(std::string(1, static_cast<char>(b)), coding);
+            const QString shown = coding.decode(std::string(1, static_cast<char>(b)));
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(encodeFontChar(shown[0], coding), b);
+            EXPECT_EQ(coding.encode(shown[0]), b);
         }
     }
-    EXPECT_EQ(decodeFontText("\xe0 a", FontCoding::Symbol), QString::fromUtf16(u"\uF0E0 \uF061"));
-    EXPECT_EQ(decodeFontText("\x93\xe8", FontCoding::Windows1252), QString::fromUtf16(u"\u201C\u00E8"));
-    EXPECT_EQ(fontCoding("Vodevedu", 0), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Dezedo", 0), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Arial", 2), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Greek", 0), FontCoding::Windows1252);
+    EXPECT_EQ(FontCoding("Vodevedu", 0).decode("\xe0 a"), QString::fromUtf16(u"\uF0E0 \uF061"));
+    EXPECT_EQ(FontCoding("Greek", 0).decode("\x93\xe8"), QString::fromUtf16(u"\u201C\u00E8"));
+    EXPECT_EQ(FontCoding("Arial Greek", 161).decode("\xe1\xe2"), QString::fromUtf16(u"\u03B1\u03B2"));
+    EXPECT_EQ(FontCoding("Arial Cyr", 204).decode("\xe0"), QString::fromUtf16(u"\u0430"));
+    EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x3B1)), 0xE1);
+    EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x5D0)), -1);
+    EXPECT_TRUE(FontCoding("Symbol", 2).symbol());
+    EXPECT_FALSE(FontCoding("Greek", 0).symbol());
 }
 
 TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
@@ -105,6 +111,12 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
         view.loadDocument(doc);
         EXPECT_EQ(view.rtfDocument(), doc);
     }
+    RichTextView bullets;
+    bullets.loadRtf(readData("wordpad.rtf"));
+    EXPECT_FALSE(bullets.document()->findBlockByNumber(0).textList());
+    EXPECT_TRUE(bullets.document()->findBlockByNumber(1).textList());
+    EXPECT_EQ(bullets.document()->findBlockByNumber(1).textList(), bullets.document()->findBlockByNumber(2).textList());
+
     RichTextView view;
     view.loadRtf(readData("word.rtf"));
     int images = 0;
@@ -129,8 +141,26 @@ TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
     EXPECT_EQ(view.formatAt(2).fontName, "Vodevedu");
     EXPECT_EQ(view.rtfDocument().plainText(), "a\xe0\xe1 b\xe8");
 
+    // A word processor's Greek font, by its charset.
+    view.loadRtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset161 Arial Greek;}}\\f1 \\'e1\\'e2}");
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"\u03B1\u03B2"));
+    EXPECT_EQ(view.rtfDocument().plainText(), "\xe1\xe2");
+
     view.loadRtf("non RTF: \xe8 {x}");
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
+}
+
+TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
+{
+    RichTextView view;
+    view.loadRtf(body("abc {\\f5 \xe0}"));
+    view.setCaretPosition(3);
+    view.insertPlainText(QString::fromUtf16(u"\u201D\u00E8\u03B1"));
+    view.setCaretPosition(view.document()->characterCount() - 1);
+    view.insertPlainText(QString::fromUtf16(u"\uF0E1b"));
+    const std::string rtf = view.rtf();
+    EXPECT_NE(rtf.find("abc\x94\xe8\\u945?"), std::string::npos) << rtf;
+    EXPECT_EQ(readRtf(rtf).plainText(), "abc\x94\xe8? \xe0\xe1" "b");
 }
 
 TEST(RichTextView, FormatAtTheCaretAndLinkExtent)
