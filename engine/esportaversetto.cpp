@@ -72,6 +72,12 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
 {
     const bool osis = contatore >= 1;
     for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p)) {
+        // An escaped backslash or brace is text: it keeps its character and ends nothing.
+        if (p + 1 < t.size() && (t[p + 1] == '\\' || t[p + 1] == '{' || t[p + 1] == '}')) {
+            t.erase(p, 1);
+            ++p;
+            continue;
+        }
         std::size_t d = p;
         if (p + 1 < t.size() && LetteraAscii(t[p + 1])) {
             d = t.find(' ', p);

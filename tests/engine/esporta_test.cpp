@@ -97,6 +97,7 @@ TEST(ConverteVersettoRTF, PlainTextForm)
         {"{Dio disse:\\par Sia la luce.\\par }", "Dio disse:/Sia la luce."},
         {"{\\par Primo\\nuovopar\\par secondo}", "Primo//secondo"},
         {"{a \\{b\\} c}", "a {b} c"},
+        {"{my name \\\\nd JEHOVAH \\\\}", "my name \\nd JEHOVAH \\"},
         {"{\\b1 forte\\b0  debole}", "forte debole"},
         {"{\\i1 Dio.\\i0}", "$Dio."},
         {"{...}", "..."},
@@ -122,6 +123,7 @@ TEST(ConverteVersettoRTF, OsisForm)
         {"{disse: \\i1 ma egli}", "disse: <transChange type=\"added\">ma egli</transChange>", 1},
         {"{lui\\i0 . E \\i1 poi\\i0  disse}", "lui. E <transChange type=\"added\">poi</transChange> disse", 1},
         {"{uno\\par \\par due}", "uno<p eID=\"1\" /><p sID=\"2\" /> due", 2},
+        {"{my name \\\\nd \\{JEHOVAH\\}}", "my name \\nd {JEHOVAH}", 1},
         {"{\\par\\titolo1Creazione\\titolo0\\nuovopar\\par In principio}",
          "<p eID=\"1\" /><p sID=\"2\" /><head>Creazione</head><p eID=\"2\" /><p sID=\"3\" /><p eID=\"3\" /><p sID=\"4\" />"
          "In principio",
