@@ -61,9 +61,10 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
         PreparaMenu(menu);
         menu.exec(reTesto->viewport()->mapToGlobal(dove));
     });
-    if (fPrincipale && fPrincipale->Formato) {
-        QFont font(DaMotore(fPrincipale->Formato->GetFontNome()));
-        font.setPointSize(std::max(1, static_cast<int>(fPrincipale->Formato->FontDimensione())));
+    if (fPrincipale && fPrincipale->Testo) {
+        const TFormato& formato = fPrincipale->Testo->Formato;
+        QFont font(DaMotore(formato.GetFontNome()));
+        font.setPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
         reTesto->setFont(font);
     }
 
