@@ -1,13 +1,14 @@
 // The components of the main window, built in code with the names the rest of the program uses.
 #include "shell/principale.h"
 
+#include "platform/ui/spinbutton.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -319,9 +320,8 @@ void TfPrincipale::CreaBarre()
     NuovoPulsante(tbNavig_, "tbutNavSL", "", "user-bookmarks");
     for (const char* nome : {"Lib", "Cap", "Vers"}) {
         NuovaEtichetta(tbNavig_, QString("etiNav") + nome);
-        auto* spin = new QSpinBox(tbNavig_);
+        auto* spin = new platform::SpinButton(tbNavig_);
         spin->setObjectName(QString("seNav") + nome);
-        spin->setEnabled(false);
         controlliBarra_.insert(spin->objectName(), tbNavig_->addWidget(spin));
     }
     cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 100);

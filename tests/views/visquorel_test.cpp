@@ -1,6 +1,7 @@
 #include "views/visquorel.h"
 
 #include "platform/ui/richtextview.h"
+#include "platform/ui/spinbutton.h"
 #include "shell/navigazione.h"
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
@@ -257,9 +258,12 @@ TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
         {"Rev 22:21", "Vers", 1, {66, 22, 21}},  {"Gen 10:4", "Cap", 1, {2, 1, 1}},
         {"Ex 1:4", "Cap", -1, {1, 10, 1}},   {"Gen 5:5", "Lib", 1, {2, 1, 1}},
     };
+    // The arrows carry no value to show: the up one steps back, the down one forward.
     for (const auto& c : casi) {
         programma.Digita(c.da);
-        Navigazione().NavSposta(c.spin, c.passo);
+        auto* spin = programma.Principale().findChild<platform::SpinButton*>(QString("seNav") + c.spin);
+        ASSERT_TRUE(spin && spin->isEnabled());
+        (c.passo < 0 ? spin->upButton() : spin->downButton())->click();
         EXPECT_EQ(PosizioneDi(*vis), c.attesa) << c.da << " " << c.spin << " " << c.passo;
     }
 }
