@@ -421,7 +421,12 @@ void TfVis::DisponiControlli()
 void TfVis::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The text flows again at the new width: the line that was on top stays on top, so the
+    // reader keeps the place.
+    const int inCima = reTesto->lineStart(reTesto->firstVisibleLine());
     DisponiControlli();
+    if (!reTesto->updatesLocked())
+        reTesto->scrollToLine(reTesto->lineOfPosition(inCima));
     reTesto->update();
 }
 

@@ -117,6 +117,17 @@ TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
     EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
 }
 
+TEST_F(Lettura, ResizingKeepsTheTopLine)
+{
+    programma.Digita("gn 3:7");
+    ASSERT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
+    QWidget* cornice = vis->parentWidget();
+    for (const QSize dimensione : {QSize(880, 600), QSize(340, 300)}) {
+        cornice->resize(dimensione);
+        EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And")) << RigaInCima(*vis).toStdString();
+    }
+}
+
 TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
 {
     QWheelEvent rotella(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
