@@ -6,9 +6,12 @@
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
+#include "platform/ui/settings.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -107,6 +110,39 @@ TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
     ASSERT_TRUE(usati.contains(7040));  // the browse window's own controls were seen
     ASSERT_TRUE(usati.contains(9250));  // and the progress window's
     ControllaNumeri(usati, "windows");
+}
+
+// Alt and a letter reach one item only when no other item of its menu has the same letter.
+TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
+{
+    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"}) {
+        ProgrammaProva programma;
+        std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            platform::Settings registro;
+            registro.writeString("Interfaccia", "LinguaDLL", lingua);
+            registro.sync();
+        }
+        TfPrincipale& principale = programma.Avvia();
+        ASSERT_EQ(principale.LinguaDLL, lingua);
+        for (const QMenu* menu : principale.findChildren<QMenu*>()) {
+            QHash<QChar, QString> tasti;
+            for (const QAction* voce : menu->actions()) {
+                if (!voce->isVisible() || voce->isSeparator())
+                    continue;
+                const QString testo = voce->text().section('\t', 0, 0).replace("&&", "");
+                const qsizetype e = testo.indexOf('&');
+                if (e < 0 || e + 1 >= testo.size())
+                    continue;
+                const QChar tasto = testo[e + 1].toLower();
+                EXPECT_FALSE(tasti.contains(tasto)) << lingua << " " << menu->objectName().toStdString() << ": \""
+                                                    << tasti.value(tasto).toStdString() << "\" and \""
+                                                    << testo.toStdString() << "\"";
+                tasti.insert(tasto, testo);
+            }
+        }
+    }
 }
 
 }  // namespace
