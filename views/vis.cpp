@@ -85,6 +85,8 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     pulChiudi->setToolTip(TestoInterfaccia(2521));
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
+    // Without help pages the button would do nothing: it follows the main window's Help command.
+    pulGuida->setEnabled(fPrincipale && fPrincipale->Voce("HelpHelp1")->isEnabled());
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè") && fPrincipale)
         setFont(fPrincipale->FontInterfaccia);
     connect(pulChiudi, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -58,6 +59,7 @@ TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
     EXPECT_EQ(vis->windowTitle(), "Prova (Gen 1:1)");
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
     EXPECT_FALSE(programma.Principale().Occupato);
+    EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
 }
 
 TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
