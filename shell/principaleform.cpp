@@ -314,7 +314,7 @@ void TfPrincipale::CreaBarre()
 
     tbNavig_ = nuovaBarra("tbNavig");
     tbNavig_->setFloatable(false);
-    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 120);
+    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 145);
     NuovoPulsante(tbNavig_, "tbutNavVai", "", "go-next");
     NuovoPulsante(tbNavig_, "tbutNavAutoRif", "", "document-properties");
     NuovoPulsante(tbNavig_, "tbutNavSL", "", "user-bookmarks");
@@ -324,9 +324,9 @@ void TfPrincipale::CreaBarre()
         spin->setObjectName(QString("seNav") + nome);
         controlliBarra_.insert(spin->objectName(), tbNavig_->addWidget(spin));
     }
-    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 100);
+    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 122);
     NuovoPulsante(tbNavig_, "tbutNavRicVai", "", "system-search");
-    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 90)->setEnabled(false);
+    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 122)->setEnabled(false);
     NuovoPulsante(tbNavig_, "tbutNavIndietro", "", "go-previous");
     NuovoPulsante(tbNavig_, "tbutNavAvanti", "", "go-next");
     NuovoPulsante(tbNavig_, "tbutPersonNavig", "", "emblem-system");
