@@ -1,5 +1,6 @@
 #include "shell/navigazione.h"
 
+#include "platform/ui/spinbutton.h"
 #include "shell/cronologia.h"
 #include "shell/principale.h"
 #include "shell/testomotore.h"
@@ -12,8 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -206,23 +205,12 @@ void TNavigazione::Salta(int da, int verso)
 
 void TNavigazione::CollegaSpin(const QString& nome)
 {
-    auto* spin = principale_.findChild<QSpinBox*>("seNav" + nome);
+    auto* spin = principale_.findChild<platform::SpinButton*>("seNav" + nome);
     if (!spin)
         return;
-    // The spin buttons carry no value: a step is read and the box goes back to 0.
-    spin->setRange(-1, 1);
-    spin->setValue(0);
-    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    connect(spin, &QSpinBox::valueChanged, this, [this, spin, nome](int valore) {
-        if (valore == 0)
-            return;
-        {
-            const QSignalBlocker blocco(spin);
-            spin->setValue(0);
-        }
-        // The up arrow goes back in the text.
-        NavSposta(nome, valore > 0 ? -1 : 1);
-    });
+    // The up arrow goes back in the text.
+    connect(spin, &platform::SpinButton::upClicked, this, [this, nome] { NavSposta(nome, -1); });
+    connect(spin, &platform::SpinButton::downClicked, this, [this, nome] { NavSposta(nome, 1); });
 }
 
 void TNavigazione::NavSposta(const QString& spin, int passo)
@@ -294,9 +282,6 @@ void TNavigazione::Attivazione(QMdiSubWindow* finestra)
     if (!vis)
         return;
     principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty());
-    for (const char* nome : {"seNavLib", "seNavCap", "seNavVers"})
-        if (auto* spin = principale_.findChild<QSpinBox*>(nome))
-            spin->setEnabled(true);
     cbNavRicercaVers_->setEnabled(!cbNavRicercaVers_->currentText().isEmpty());
     cbNavEspressione_->setEnabled(vis->Traduzione() >= 0);
     principale_.Pulsante("tbutNavRicVai")->setEnabled(vis->Traduzione() >= 0 &&

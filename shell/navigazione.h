@@ -5,7 +5,6 @@
 class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
-class QSpinBox;
 class QToolButton;
 class TfPrincipale;
 class TfVis;

@@ -85,11 +85,10 @@ public:
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
 
-    // The open note collections and the text engine, which reads them (so it goes first), and the
-    // output options of every rendering.
+    // The open note collections and the text engine, which reads them (so it goes first). The
+    // engine's own Formato holds the output options of every rendering.
     std::unique_ptr<TNota> Nota;
     std::unique_ptr<TTesto> Testo;
-    std::unique_ptr<TFormato> Formato;
     QStringList Traduzioni;           // index = the translation index of every window
     std::vector<int> FlagTraduzioni;  // one flag word per translation (FlagTraduzione)
     int TraduzioneCorrente = -1;

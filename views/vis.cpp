@@ -61,9 +61,10 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
         PreparaMenu(menu);
         menu.exec(reTesto->viewport()->mapToGlobal(dove));
     });
-    if (fPrincipale && fPrincipale->Formato) {
-        QFont font(DaMotore(fPrincipale->Formato->GetFontNome()));
-        font.setPointSize(std::max(1, static_cast<int>(fPrincipale->Formato->FontDimensione())));
+    if (fPrincipale && fPrincipale->Testo) {
+        const TFormato& formato = fPrincipale->Testo->Formato;
+        QFont font(DaMotore(formato.GetFontNome()));
+        font.setPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
         reTesto->setFont(font);
     }
 
@@ -84,6 +85,8 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     pulChiudi->setToolTip(TestoInterfaccia(2521));
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
+    // Without help pages the button would do nothing: it follows the main window's Help command.
+    pulGuida->setEnabled(fPrincipale && fPrincipale->Voce("HelpHelp1")->isEnabled());
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè") && fPrincipale)
         setFont(fPrincipale->FontInterfaccia);
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
@@ -420,7 +423,12 @@ void TfVis::DisponiControlli()
 void TfVis::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The text flows again at the new width: the line that was on top stays on top, so the
+    // reader keeps the place.
+    const int inCima = reTesto->lineStart(reTesto->firstVisibleLine());
     DisponiControlli();
+    if (!reTesto->updatesLocked())
+        reTesto->scrollToLine(reTesto->lineOfPosition(inCima));
     reTesto->update();
 }
 

@@ -1,6 +1,7 @@
 #include "views/visquorel.h"
 
 #include "platform/ui/richtextview.h"
+#include "platform/ui/spinbutton.h"
 #include "shell/navigazione.h"
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -57,6 +59,7 @@ TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
     EXPECT_EQ(vis->windowTitle(), "Prova (Gen 1:1)");
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
     EXPECT_FALSE(programma.Principale().Occupato);
+    EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
 }
 
 TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
@@ -114,6 +117,17 @@ TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
     }
     EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
     EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
+}
+
+TEST_F(Lettura, ResizingKeepsTheTopLine)
+{
+    programma.Digita("gn 3:7");
+    ASSERT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
+    QWidget* cornice = vis->parentWidget();
+    for (const QSize dimensione : {QSize(880, 600), QSize(340, 300)}) {
+        cornice->resize(dimensione);
+        EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And")) << RigaInCima(*vis).toStdString();
+    }
 }
 
 TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
@@ -257,9 +271,12 @@ TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
         {"Rev 22:21", "Vers", 1, {66, 22, 21}},  {"Gen 10:4", "Cap", 1, {2, 1, 1}},
         {"Ex 1:4", "Cap", -1, {1, 10, 1}},   {"Gen 5:5", "Lib", 1, {2, 1, 1}},
     };
+    // The arrows carry no value to show: the up one steps back, the down one forward.
     for (const auto& c : casi) {
         programma.Digita(c.da);
-        Navigazione().NavSposta(c.spin, c.passo);
+        auto* spin = programma.Principale().findChild<platform::SpinButton*>(QString("seNav") + c.spin);
+        ASSERT_TRUE(spin && spin->isEnabled());
+        (c.passo < 0 ? spin->upButton() : spin->downButton())->click();
         EXPECT_EQ(PosizioneDi(*vis), c.attesa) << c.da << " " << c.spin << " " << c.passo;
     }
 }
