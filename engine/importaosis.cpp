@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/xml/xmlscanner.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -280,7 +281,11 @@ void TImportaQuorel::LeggiOSIS()
             if (punto2 != std::string::npos) {
                 std::string libro = id.substr(0, punto1);
                 int capitolo = Numero(std::string_view(id).substr(punto1 + 1, punto2 - punto1 - 1));
-                const int numero = Numero(std::string_view(id).substr(punto2 + 1));
+                int numero = Numero(std::string_view(id).substr(punto2 + 1));
+                // A number the files cannot hold would only be reached by empty lines without end:
+                // one past the limit already makes the book too long for the book reader's check.
+                capitolo = std::min(capitolo, Dati::MaxCapitoliLibro + 1);
+                numero = std::min(numero, Dati::MaxVersettiCapitolo + 1);
                 if (libro == "EpJer") {
                     libro = "Bar";
                     capitolo += 5;
