@@ -93,6 +93,13 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
     }
 }
 
+// The byte after a mark inside a word: 32 + the letters before the mark. A word longer than one
+// byte can count has its deeper marks at the last place the byte names.
+char PostoNellaParola(const std::string& w)
+{
+    return static_cast<char>(32 + std::min<std::size_t>(w.size(), 255 - 32));
+}
+
 bool LetteraleDaOsis(char c)
 {
     return c == LetteraleOsis::Barra || c == LetteraleOsis::Verticale || c == LetteraleOsis::Sterlina;
@@ -266,11 +273,11 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
                     p += c;
                 } else {
                     p += c == '$' ? Dati::Segno::SpecialiInizioDentro : Dati::Segno::SpecialiFineDentro;
-                    p += static_cast<char>(32 + w.size());
+                    p += PostoNellaParola(w);
                 }
             } else if (c == '[' || c == ']') {
                 p += c == '[' ? Dati::Segno::ParentesiApertaDentro : Dati::Segno::ParentesiChiusaDentro;
-                p += static_cast<char>(32 + w.size());
+                p += PostoNellaParola(w);
             }
             continue;
         }
