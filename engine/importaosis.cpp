@@ -4,6 +4,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
+#include "engine/utilita.h"
 #include "platform/text/cp1252.h"
 #include "platform/xml/xmlscanner.h"
 
@@ -112,17 +113,11 @@ std::string TestoLetterale(std::string testo)
     return testo;
 }
 
-bool EUnaLettera(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
-}
-
 // Puts `segno` right after the last letter of `s` (at its start when it holds none).
 void InserisciDopoUltimaLettera(std::string& s, char segno)
 {
     std::size_t i = s.size();
-    while (i > 0 && !EUnaLettera(s[i - 1]))
+    while (i > 0 && !ELetteraAnsi(s[i - 1]))
         --i;
     s.insert(i, 1, segno);
 }
