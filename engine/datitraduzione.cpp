@@ -181,8 +181,10 @@ std::optional<Intestazione> AnalizzaIntestazione(std::string_view testo)
 std::string TestoIntestazione(const Intestazione& intestazione)
 {
     std::string testo;
+    // Every value stays on its own line: a line end inside one would shift the lines after it.
     auto riga = [&testo](std::string_view s) {
-        testo += s;
+        for (char c : s)
+            testo += c == '\r' || c == '\n' ? ' ' : c;
         testo += "\r\n";
     };
     riga(std::to_string(intestazione.nParole));
