@@ -6,6 +6,7 @@
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
+#include "shell/schemi.h"
 
 #include <QFont>
 #include <QHash>
@@ -21,6 +22,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TfProgresso;
 
 // Where the program runs: the install folder (read-only: lang/, data/, shipped translations), the
 // user's data folder, the documents folder and the command line. The program takes them from its
@@ -91,6 +93,9 @@ public:
     QStringList Traduzioni;           // index = the translation index of every window
     std::vector<int> FlagTraduzioni;  // one flag word per translation (FlagTraduzione)
     int TraduzioneCorrente = -1;
+    // The appearance schemes and the one progress window, for the whole run.
+    std::unique_ptr<TSchemi> Schemi;
+    TfProgresso* Progresso = nullptr;
 
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);

@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/finestresfogliare.h"
 #include "shell/suggerimento.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,8 @@ void TfPrincipale::FormShow()
     }
     QCoreApplication::processEvents();
     Occupato = false;
+    RiapriFinestreSfogliare(*this);
+    QCoreApplication::processEvents();
     Cronologia.clear();
     IndiceCronologia = -1;
     Pulsante("tbutNavIndietro")->setEnabled(false);
@@ -60,6 +63,7 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         return;
     }
     chiusa_ = true;
+    SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
 }
@@ -89,6 +93,7 @@ void TfPrincipale::ScriviImpostazioni()
     }
     registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
     registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
+    registro_.writeString("Interfaccia", "Schema", Schemi ? Schemi->GetSchema() : QString());
 
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())
