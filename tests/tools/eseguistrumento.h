@@ -12,10 +12,12 @@ struct Uscita {
     std::string testo;
 };
 
-// Runs a tool with its output and errors captured; the arguments are quoted for the shell.
-inline Uscita EseguiStrumento(const std::string& programma, const std::vector<std::string>& argomenti)
+// Runs a tool with its output and errors captured; the arguments are quoted for the shell, and
+// `ambiente` ("NAME='value' ...") goes in front of the command.
+inline Uscita EseguiStrumento(const std::string& programma, const std::vector<std::string>& argomenti,
+                              const std::string& ambiente = {})
 {
-    std::string comando = "'" + programma + "'";
+    std::string comando = ambiente + " '" + programma + "'";
     for (const auto& a : argomenti)
         comando += " '" + a + "'";
     comando += " 2>&1";

@@ -1,37 +1,20 @@
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/eseguistrumento.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Esito {
-    int codice = -1;
-    std::string uscita;
-};
-
-// Runs quorel-export with its output and errors captured; the arguments are quoted for the shell.
-Esito Esporta(const std::vector<std::string>& argomenti, const std::string& ambiente = {})
+testtools::Uscita Esporta(const std::vector<std::string>& argomenti, const std::string& ambiente = {})
 {
-    std::string comando = ambiente + " '" QUOREL_EXPORT "'";
-    for (const auto& a : argomenti)
-        comando += " '" + a + "'";
-    comando += " 2>&1";
-    Esito e;
-    FILE* tubo = popen(comando.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, tubo)) > 0;)
-        e.uscita.append(buffer, n);
-    e.codice = WEXITSTATUS(pclose(tubo));
-    return e;
+    return testtools::EseguiStrumento(QUOREL_EXPORT, argomenti, ambiente);
 }
 
 testsupport::FixtureTranslation Prova(const std::string& nome)
@@ -47,16 +30,16 @@ TEST(QuorelExport, ExportsADataFolderAsTextAndAsOsis)
     testsupport::writeTranslation(tmp / "dati" / "datiProva", Prova("Prova \xE8"));
     const fs::path cartella = tmp / "out" / "TestoProva \xC3\xA8";
 
-    const Esito testo = Esporta({"--data", (tmp / "dati" / "datiProva").string(), "--format", "text", "--books", "1",
+    const testtools::Uscita testo = Esporta({"--data", (tmp / "dati" / "datiProva").string(), "--format", "text", "--books", "1",
                                  "--out", (tmp / "out").string()});
     ASSERT_EQ(testo.codice, 0);
-    EXPECT_EQ(testo.uscita, cartella.string() + "\n");
+    EXPECT_EQ(testo.testo, cartella.string() + "\n");
     EXPECT_EQ(testsupport::readFile(cartella / "Genesis.txt"), "In the beginning God created.\r\n");
 
-    const Esito osis = Esporta({"--format", "osis", "--out", (tmp / "out").string(), "--data",
+    const testtools::Uscita osis = Esporta({"--format", "osis", "--out", (tmp / "out").string(), "--data",
                                 (tmp / "dati" / "datiProva/").string()});
     ASSERT_EQ(osis.codice, 0);
-    EXPECT_EQ(osis.uscita, (cartella / "Prova \xC3\xA8.xml").string() + "\n");
+    EXPECT_EQ(osis.testo, (cartella / "Prova \xC3\xA8.xml").string() + "\n");
     EXPECT_NE(testsupport::readFile(cartella / "Prova \xC3\xA8.xml")
                   .find("<verse osisID=\"Gen.1.1\">In the beginning God created.</verse>"),
               std::string::npos);
