@@ -1,6 +1,7 @@
 #include "shell/finestresfogliare.h"
 
 #include "shell/principale.h"
+#include "shell/statofinestra.h"
 #include "views/visquorel.h"
 
 #include <QMdiArea>
@@ -9,24 +10,6 @@
 namespace {
 
 const QString sezione = QStringLiteral("Sfogliare");
-
-int StatoFinestra(Qt::WindowStates stato)
-{
-    if (stato & Qt::WindowMinimized)
-        return 1;
-    if (stato & Qt::WindowMaximized)
-        return 2;
-    return 0;
-}
-
-Qt::WindowStates DaStato(int stato)
-{
-    if (stato == 1)
-        return Qt::WindowMinimized;
-    if (stato == 2)
-        return Qt::WindowMaximized;
-    return Qt::WindowNoState;
-}
 
 QWidget* Cornice(TfVis& vis)
 {
@@ -53,7 +36,7 @@ void Ripristina(TfPrincipale& principale, int n)
     vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
     QWidget* cornice = Cornice(*vis);
     if (registro.contains(sezione, valore("Stato")))
-        cornice->setWindowState(DaStato(registro.readInteger(sezione, valore("Stato"), 0)));
+        cornice->setWindowState(DaStatoFinestra(registro.readInteger(sezione, valore("Stato"), 0)));
     if (StatoFinestra(cornice->windowState()) == 0) {
         QRect bordi = cornice->geometry();
         if (registro.contains(sezione, valore("Sinistra")))

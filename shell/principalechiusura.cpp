@@ -3,6 +3,7 @@
 
 #include "platform/ui/testointerfaccia.h"
 #include "shell/finestresfogliare.h"
+#include "shell/statofinestra.h"
 #include "shell/suggerimento.h"
 
 #include <QCloseEvent>
@@ -12,18 +13,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-int StatoFinestra(Qt::WindowStates stato)
-{
-    if (stato & Qt::WindowMinimized)
-        return 1;
-    if (stato & Qt::WindowMaximized)
-        return 2;
-    return 0;
-}
-
-}  // namespace
 
 void TfPrincipale::showEvent(QShowEvent* event)
 {
@@ -44,7 +33,7 @@ void TfPrincipale::FormShow()
                     registro_.readInteger("FinestraPrincipale", "Larghezza", attuale.width()),
                     registro_.readInteger("FinestraPrincipale", "Altezza", attuale.height()));
     } else {
-        setWindowState(stato == 1 ? Qt::WindowMinimized : Qt::WindowMaximized);
+        setWindowState(DaStatoFinestra(stato));
     }
     QCoreApplication::processEvents();
     Occupato = false;
