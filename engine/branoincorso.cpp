@@ -178,7 +178,10 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
     if (!p.empty() && p[0] == Vuoto5) {
         auto fine = p.find(Vuoto5, 1);
         if (fine == std::string::npos) fine = p.size();
-        if (op_.testo != 3) versetto_ += TestoInRtf(std::string_view(p).substr(1, fine - 1));
+        // A verse that starts on a new line (a psalm's first line) holds the line end here.
+        std::string prima = TestoInRtf(std::string_view(p).substr(1, fine - 1));
+        SostituisciTutti(prima, std::string_view(&ACapo16, 1), op_.aCapoFineRiga ? "\\par " : " ");
+        if (op_.testo != 3) versetto_ += prima;
         p.erase(0, std::min(fine + 1, p.size()));
     }
     for (std::size_t i = 0; i + 1 < p.size();) {

@@ -1,5 +1,6 @@
 #include "engine/datitraduzione.h"
 
+#include "engine/righetesto.h"
 #include "platform/text/case1252.h"
 #include "platform/text/findnocase.h"
 
@@ -129,23 +130,6 @@ std::string_view Rifila(std::string_view s)
     return s;
 }
 
-std::vector<std::string_view> Righe(std::string_view testo)
-{
-    std::vector<std::string_view> righe;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo[i] != '\r' && testo[i] != '\n')
-            continue;
-        righe.push_back(testo.substr(inizio, i - inizio));
-        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n')
-            ++i;
-        inizio = i + 1;
-    }
-    if (inizio < testo.size())
-        righe.push_back(testo.substr(inizio));
-    return righe;
-}
-
 int Numero(std::string_view s, int seNonNumero)
 {
     if (!s.empty() && s.front() == '+')
@@ -180,7 +164,7 @@ std::string_view NomeLingua(int codice)
 
 std::optional<Intestazione> AnalizzaIntestazione(std::string_view testo)
 {
-    const std::vector<std::string_view> righe = Righe(testo);
+    const std::vector<std::string> righe = RigheTesto(testo);
     if (righe.size() < 5)
         return std::nullopt;
     Intestazione i;
@@ -197,8 +181,10 @@ std::optional<Intestazione> AnalizzaIntestazione(std::string_view testo)
 std::string TestoIntestazione(const Intestazione& intestazione)
 {
     std::string testo;
+    // Every value stays on its own line: a line end inside one would shift the lines after it.
     auto riga = [&testo](std::string_view s) {
-        testo += s;
+        for (char c : s)
+            testo += c == '\r' || c == '\n' ? ' ' : c;
         testo += "\r\n";
     };
     riga(std::to_string(intestazione.nParole));

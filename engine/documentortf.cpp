@@ -1,5 +1,6 @@
 #include "engine/documentortf.h"
 
+#include "engine/utilita.h"
 #include "platform/text/cp1252.h"
 
 #include <string_view>
@@ -22,19 +23,6 @@ std::string DopoOgni(const std::string& testo, std::string_view parola, const st
     }
     out.append(testo, da);
     return out;
-}
-
-void SostituisceTutti(std::string& testo, std::string_view cosa, std::string_view con)
-{
-    std::string out;
-    size_t da = 0;
-    for (size_t p = testo.find(cosa); p != std::string::npos; p = testo.find(cosa, da)) {
-        out.append(testo, da, p - da);
-        out += con;
-        da = p + cosa.size();
-    }
-    out.append(testo, da);
-    testo = std::move(out);
 }
 
 std::string Escape(const std::string& testo)
@@ -165,16 +153,16 @@ std::string HtmlInRtf(const std::string& html)
     if (const size_t p = t.find(":</p>\r\n<h3>"); p != std::string::npos)
         t.insert(p + 7, "\\par\\par ");
     Titoli(t);
-    SostituisceTutti(t, "<b>", "\\b ");
-    SostituisceTutti(t, "</b>", "\\b0 ");
-    SostituisceTutti(t, "<i>", "\\i ");
-    SostituisceTutti(t, "</i>", "\\i0 ");
+    SostituisciTutti(t, "<b>", "\\b ");
+    SostituisciTutti(t, "</b>", "\\b0 ");
+    SostituisciTutti(t, "<i>", "\\i ");
+    SostituisciTutti(t, "</i>", "\\i0 ");
     ACapo(t, "<br>");
     ACapo(t, "<br />");
-    SostituisceTutti(t, "</p>", "");
+    SostituisciTutti(t, "</p>", "");
     while (t.starts_with("<p>"))
         t.erase(0, 3);
-    SostituisceTutti(t, "<p>", "\r\n\\par\\par ");
+    SostituisciTutti(t, "<p>", "\r\n\\par\\par ");
     for (size_t p = t.find("<p "); p != std::string::npos; p = t.find("<p ", p)) {
         const size_t fine = t.find('>', p);
         if (fine == std::string::npos)
@@ -188,10 +176,10 @@ std::string HtmlInRtf(const std::string& html)
             break;
         t.erase(p, fine + 1 - p);
     }
-    SostituisceTutti(t, "Mostra capitolo</a>", "");
-    SostituisceTutti(t, "</a>", "");
-    SostituisceTutti(t, "<center>", "");
-    SostituisceTutti(t, "</center>", "");
+    SostituisciTutti(t, "Mostra capitolo</a>", "");
+    SostituisciTutti(t, "</a>", "");
+    SostituisciTutti(t, "<center>", "");
+    SostituisciTutti(t, "</center>", "");
     if (t.ends_with("\r\n"))
         t.erase(t.size() - 2);
     return t;

@@ -119,15 +119,16 @@ std::string IntestazioneOsis(const SorgenteEsportazione& s, int anno)
     return x;
 }
 
-// Bytes of 128 or more in verse text become character references; the markup is the converter's.
+// Bytes of 128 or more in verse text become character references and control bytes, which XML
+// cannot hold, are left out; the markup is the converter's.
 std::string RiferimentiCaratteri(const std::string& testo)
 {
     std::string out;
     for (char c : testo) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 128)
+        if (u < 128 && (u >= 32 || c == '\t'))
             out += c;
-        else
+        else if (u >= 128)
             out += TestoXml(std::string_view(&c, 1));
     }
     return out;

@@ -37,7 +37,7 @@ struct SorgenteEsportazione {
 enum class FormaEsportazione { Testo = 1, Osis = 2 };
 
 struct EsitoEsportazione {
-    enum class Stato { Fatta, Annullata, CartellaNonCreata, FileNonScritto };
+    enum class Stato { Fatta, Annullata, CartellaNonCreata, FileNonScritto, VersioneNonTrovata };
     Stato stato = Stato::Fatta;
     std::filesystem::path cartella;  // the export folder
     std::filesystem::path file;      // the OSIS file; the file that failed

@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr std::string_view AggiunteInizio = "<transChange type=\"added\">";
+constexpr std::string_view AggiunteFine = "</transChange>";
+
 bool LetteraAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
@@ -69,6 +72,12 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
 {
     const bool osis = contatore >= 1;
     for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p)) {
+        // An escaped backslash or brace is text: it keeps its character and ends nothing.
+        if (p + 1 < t.size() && (t[p + 1] == '\\' || t[p + 1] == '{' || t[p + 1] == '}')) {
+            t.erase(p, 1);
+            ++p;
+            continue;
+        }
         std::size_t d = p;
         if (p + 1 < t.size() && LetteraAscii(t[p + 1])) {
             d = t.find(' ', p);
@@ -98,6 +107,32 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
     }
 }
 
+// A span of special words may run over the end of a verse; each verse is one element of the
+// document, so the part inside it is closed there, and a close without its start is dropped.
+void BilanciaAggiunte(std::string& t)
+{
+    std::string out;
+    int aperte = 0;
+    std::size_t da = 0;
+    for (std::size_t pos = t.find('<'); pos != std::string::npos; pos = t.find('<', pos + 1)) {
+        const std::string_view resto = std::string_view(t).substr(pos);
+        if (resto.starts_with(AggiunteInizio)) {
+            ++aperte;
+        } else if (resto.starts_with(AggiunteFine)) {
+            out.append(t, da, pos - da);
+            da = pos + AggiunteFine.size();
+            if (aperte == 0)
+                continue;
+            --aperte;
+            out.append(AggiunteFine);
+        }
+    }
+    out.append(t, da);
+    for (; aperte > 0; --aperte)
+        out.append(AggiunteFine);
+    t = std::move(out);
+}
+
 }  // namespace
 
 std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const std::function<bool(char)>& letteraLingua)
@@ -108,8 +143,9 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
     TogliGruppi(t);
     if (contatore < 0) {
         SostituisciTutto(t, "\\i1 ", "$");
+        // The right single quotation mark (byte 146) is an apostrophe inside words too.
         ChiudiSpeciali(t, "\\i0 ", [&](char c) {
-            return letteraLingua(c) || (c >= '0' && c <= '9') || c == '-' || c == '\'';
+            return letteraLingua(c) || (c >= '0' && c <= '9') || c == '-' || c == '\'' || c == '\x92';
         });
         SostituisciTutto(t, "\\i1", "$");
         ChiudiSpeciali(t, "\\i0", [&](char c) { return letteraLingua(c) || c == '\\'; });
@@ -122,13 +158,18 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
         SostituisciTutto(t, ">", "&gt;");
         SostituisciTutto(t, "\\titolo1", "<head>");
         SostituisciTutto(t, "\\titolo0", "</head>");
-        SostituisciTutto(t, "\\i1 ", "<q>");
-        SostituisciTutto(t, "\\i1", "<q>");
-        SostituisciTutto(t, "\\i0 ", "</q>");
-        SostituisciTutto(t, "\\i0", "</q>");
+        // Special words are the words a translation supplies: in OSIS, added words, which is also
+        // what the import reads back as special words (a bare quotation it reads as text).
+        SostituisciTutto(t, "\\i1 ", AggiunteInizio);
+        SostituisciTutto(t, "\\i1", AggiunteInizio);
+        SostituisciTutto(t, "\\i0 ", AggiunteFine);
+        SostituisciTutto(t, "\\i0", AggiunteFine);
         SostituisciTutto(t, "\\par \\par", "\\par ");
     }
+    const bool osis = contatore >= 1;
     TogliParoleDiControllo(t, contatore);
+    if (osis)
+        BilanciaAggiunte(t);
     if (t.ends_with("%/"))
         t.erase(t.size() - 2, 1);
     else if (t.ends_with('%'))

@@ -6,7 +6,7 @@
 // Turns the RTF of one rendered verse (a whole document, as the renderer and DocumentoRtf give it)
 // into the text of an exported verse. A negative `contatore` selects the plain-text form ("$" and
 // "%" around special words, "|" around a title, "/" for a new line); 1 or more the OSIS form (XML
-// text with "head" and "q" elements and paragraph milestones), where `contatore` is the number of
-// the open paragraph and grows by one for each paragraph break written. `letteraLingua` tells the
-// letters of the translation's language.
+// text with "head" and "transChange" elements and paragraph milestones), where `contatore` is the
+// number of the open paragraph and grows by one for each paragraph break written. `letteraLingua`
+// tells the letters of the translation's language.
 std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const std::function<bool(char)>& letteraLingua);

@@ -3,6 +3,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/utilita.h"
 #include "platform/text/case1252.h"
 
 #include <algorithm>
@@ -12,36 +13,11 @@ namespace {
 constexpr char Apostrofo146 = '\x92';
 constexpr char Sterlina = '\xA3';
 
-bool Lettera(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
-}
-
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-
 bool Apostrofo(char c) { return c == '\'' || c == Apostrofo146; }
 
 char Minuscola(char c) { return static_cast<char>(platform::lower1252(static_cast<unsigned char>(c))); }
 
 std::string Maiuscolo(std::string_view s) { return platform::upper1252(s); }
-
-void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
-{
-    std::size_t pos = t.find(da);
-    if (pos == std::string::npos)
-        return;
-    std::string out;
-    std::size_t from = 0;
-    while (pos != std::string::npos) {
-        out.append(t, from, pos - from);
-        out.append(a);
-        from = pos + da.size();
-        pos = t.find(da, from);
-    }
-    out.append(t, from);
-    t = std::move(out);
-}
 
 void TogliSpaziFinali(std::string& t)
 {
@@ -91,6 +67,13 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
     default:
         return false;
     }
+}
+
+// The byte after a mark inside a word: 32 + the letters before the mark. A word longer than one
+// byte can count has its deeper marks at the last place the byte names.
+char PostoNellaParola(const std::string& w)
+{
+    return static_cast<char>(32 + std::min<std::size_t>(w.size(), 255 - 32));
 }
 
 bool LetteraleDaOsis(char c)
@@ -166,13 +149,13 @@ void TImportaQuorel::ElaboraLibro(int a)
         TogliSpaziFinali(t);
         if (t.back() == Dati::Segno::ACapo && dopo.empty())
             t.pop_back();
-        SostituisciTutto(t, "  \x10", "\x10");
-        SostituisciTutto(t, " \x10", "\x10");
-        SostituisciTutto(t, "\x10 ", "\x10");
-        SostituisciTutto(t, "\x10\x10\x10", "\x10");
-        SostituisciTutto(t, "\x10\x10", "\x10");
-        SostituisciTutto(t, "|\x10", "|");
-        SostituisciTutto(t, "\x10|", "|");
+        SostituisciTutti(t, "  \x10", "\x10");
+        SostituisciTutti(t, " \x10", "\x10");
+        SostituisciTutti(t, "\x10 ", "\x10");
+        SostituisciTutti(t, "\x10\x10\x10", "\x10");
+        SostituisciTutti(t, "\x10\x10", "\x10");
+        SostituisciTutti(t, "|\x10", "|");
+        SostituisciTutti(t, "\x10|", "|");
         TogliSpaziFinali(t);
         ++q;
         bool titolo = false;
@@ -228,17 +211,17 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
         const char prima = i > 0 ? t[i - 1] : '\0';
         const char dopo = i + 1 < n ? t[i + 1] : '\0';
         const bool interno = i > 0 && i + 1 < n;
-        bool parolaC = Lettera(c) || Cifra(c) || c == '$' || c == '%' || c == Sterlina;
+        bool parolaC = ELetteraAnsi(c) || ECifra(c) || c == '$' || c == '%' || c == Sterlina;
         if (!parolaC && Apostrofo(c)) {
-            parolaC = ((lingua == 1 || lingua == 4) && Minuscola(dopo) == 's' && !(i + 2 < n && Lettera(t[i + 2])))
+            parolaC = ((lingua == 1 || lingua == 4) && Minuscola(dopo) == 's' && !(i + 2 < n && ELetteraAnsi(t[i + 2])))
                 || lingua == 11;
         }
         if (!parolaC && lingua == 11 && (c == '[' || c == ']'))
-            parolaC = interno && Lettera(prima) && Lettera(dopo);
+            parolaC = interno && ELetteraAnsi(prima) && ELetteraAnsi(dopo);
         if (!parolaC && lingua == 10)
             parolaC = c == '\x91' || c == Apostrofo146 || c == '\x9A' || c == '-';
         if (!parolaC && c == '-')
-            parolaC = interno && (Lettera(prima) || Cifra(prima)) && (Lettera(dopo) || Cifra(dopo) || dopo == '$' || dopo == '%');
+            parolaC = interno && (ELetteraAnsi(prima) || ECifra(prima)) && (ELetteraAnsi(dopo) || ECifra(dopo) || dopo == '$' || dopo == '%');
 
         if (parolaC) {
             if (c != '$' && c != '%' && c != Sterlina && c != '[' && c != ']') {
@@ -266,11 +249,11 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
                     p += c;
                 } else {
                     p += c == '$' ? Dati::Segno::SpecialiInizioDentro : Dati::Segno::SpecialiFineDentro;
-                    p += static_cast<char>(32 + w.size());
+                    p += PostoNellaParola(w);
                 }
             } else if (c == '[' || c == ']') {
                 p += c == '[' ? Dati::Segno::ParentesiApertaDentro : Dati::Segno::ParentesiChiusaDentro;
-                p += static_cast<char>(32 + w.size());
+                p += PostoNellaParola(w);
             }
             continue;
         }
@@ -300,8 +283,8 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
         bool tieni = false;
         if (Apostrofo(c)) {
             const std::string l = platform::lower1252(w);
-            if (i > 0 && (Lettera(dopo) || dopo == '$' || dopo == '%' || dopo == '('))
-                tieni = Lettera(prima) || prima == Sterlina;
+            if (i > 0 && (ELetteraAnsi(dopo) || dopo == '$' || dopo == '%' || dopo == '('))
+                tieni = ELetteraAnsi(prima) || prima == Sterlina;
             else
                 tieni = ApostrofoFinaleNellaParola(lingua, l, dopo);
         }

@@ -4,9 +4,11 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
+#include "engine/utilita.h"
 #include "platform/text/cp1252.h"
 #include "platform/xml/xmlscanner.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -111,17 +113,11 @@ std::string TestoLetterale(std::string testo)
     return testo;
 }
 
-bool EUnaLettera(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
-}
-
 // Puts `segno` right after the last letter of `s` (at its start when it holds none).
 void InserisciDopoUltimaLettera(std::string& s, char segno)
 {
     std::size_t i = s.size();
-    while (i > 0 && !EUnaLettera(s[i - 1]))
+    while (i > 0 && !ELetteraAnsi(s[i - 1]))
         --i;
     s.insert(i, 1, segno);
 }
@@ -280,7 +276,11 @@ void TImportaQuorel::LeggiOSIS()
             if (punto2 != std::string::npos) {
                 std::string libro = id.substr(0, punto1);
                 int capitolo = Numero(std::string_view(id).substr(punto1 + 1, punto2 - punto1 - 1));
-                const int numero = Numero(std::string_view(id).substr(punto2 + 1));
+                int numero = Numero(std::string_view(id).substr(punto2 + 1));
+                // A number the files cannot hold would only be reached by empty lines without end:
+                // one past the limit already makes the book too long for the book reader's check.
+                capitolo = std::min(capitolo, Dati::MaxCapitoliLibro + 1);
+                numero = std::min(numero, Dati::MaxVersettiCapitolo + 1);
                 if (libro == "EpJer") {
                     libro = "Bar";
                     capitolo += 5;

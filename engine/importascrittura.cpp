@@ -246,16 +246,14 @@ int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int
             return 0;
         }
         radiciLst += radice.testo;
-        std::size_t fine = radiciLst.size();
-        if (fine > 65535) {
-            if (r >= 8000 && fine < 97535) {
-                fine -= 65536;
-            } else {
-                Rapporto.push_back({TestoRapporto::RadiciTroppoLunghe});
-                return 0;
-            }
+        const auto fine = radiciLst.size() <= Dati::MaxRadiciLst
+            ? Dati::ValoreFineRadice(r + 1, static_cast<std::uint32_t>(radiciLst.size()))
+            : std::nullopt;
+        if (!fine) {
+            Rapporto.push_back({TestoRapporto::RadiciTroppoLunghe});
+            return 0;
         }
-        Dati::Aggiungi2(radiciInd, static_cast<std::uint32_t>(fine));
+        Dati::Aggiungi2(radiciInd, *fine);
         for (int c : radice.parole) {
             pararad[2 * c] = static_cast<char>((r + 1) >> 8);
             pararad[2 * c + 1] = static_cast<char>((r + 1) & 0xFF);

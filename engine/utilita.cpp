@@ -45,6 +45,22 @@ std::string TogliCarattere(std::string_view s, char c)
     return risultato;
 }
 
+void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view con)
+{
+    std::size_t p = t.find(cosa);
+    if (cosa.empty() || p == std::string::npos)
+        return;
+    std::string out;
+    std::size_t da = 0;
+    for (; p != std::string::npos; p = t.find(cosa, da)) {
+        out.append(t, da, p - da);
+        out += con;
+        da = p + cosa.size();
+    }
+    out.append(t, da);
+    t = std::move(out);
+}
+
 std::string PulisciTermine(std::string_view s)
 {
     auto buono = [](char c) { return ECifra(c) || ELetteraAnsi(c); };

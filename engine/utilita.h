@@ -17,6 +17,8 @@ std::string PrimaDiCarattere(std::string_view s, char c);
 // s without `suffisso` when it ends with it (exact comparison), else s.
 std::string TogliSuffisso(std::string_view s, std::string_view suffisso);
 std::string TogliCarattere(std::string_view s, char c);
+// Every occurrence of `cosa` in t, left to right and not overlapping, replaced by `con`.
+void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view con);
 // s without the leading and trailing characters that are neither digits nor letters (ELetteraAnsi).
 std::string PulisciTermine(std::string_view s);
 // The folder path with a trailing "/" (the folder separator here) unless it already ends with one;

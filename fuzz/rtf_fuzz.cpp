@@ -1,6 +1,8 @@
 // Any input must read without a fault, and what the writer makes of it must read back to the
-// same document. A page turned into RTF by HtmlInRtf must never bring pictures or objects.
+// same document. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
+// builder's edits take any text.
 #include "engine/documentortf.h"
+#include "engine/rtfstream.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
@@ -23,5 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
+
+    TRTFStream builder;
+    builder.SetTesto(input);
+    builder.Aggiungi(input);
+    builder.AggiungiRigaRTF(input);
+    builder.InserisceRiga(input);
+    builder.AggiungiRiga(input);
+    (void)builder.SenzaFormato();
     return 0;
 }

@@ -4,6 +4,10 @@
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/aspetto.h"
+#include "shell/barrastato.h"
+#include "shell/navigazione.h"
+#include "shell/progresso.h"
 #include "shell/sceltalingua.h"
 
 #include <QByteArray>
@@ -13,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
 #include <QScreen>
 #include <QMenu>
 #include <QStandardPaths>
@@ -68,6 +73,8 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
 TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambiente)
 {
     setObjectName("fPrincipale");
+    // The windows it opens while it starts reach it through the global pointer.
+    fPrincipale = this;
     CreaComponenti();
     // The bounds under a maximised window, until the stored ones are applied.
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
@@ -87,6 +94,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
     ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
+    Schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
+    Schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
     LeggiImpostazioniInterfaccia();
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
@@ -111,6 +120,10 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
+    new TNavigazione(*this);
+    new TBarraStato(*this);
+    new TAspetto(*this);
+    Progresso = new TfProgresso(this, findChild<QMdiArea*>("ClientMDI"), Schemi.get());
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;

@@ -6,6 +6,7 @@
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
+#include "shell/schemi.h"
 
 #include <QFont>
 #include <QHash>
@@ -21,6 +22,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TfProgresso;
 
 // Where the program runs: the install folder (read-only: lang/, data/, shipped translations), the
 // user's data folder, the documents folder and the command line. The program takes them from its
@@ -83,14 +85,16 @@ public:
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
 
-    // The open note collections and the text engine, which reads them (so it goes first), and the
-    // output options of every rendering.
+    // The open note collections and the text engine, which reads them (so it goes first). The
+    // engine's own Formato holds the output options of every rendering.
     std::unique_ptr<TNota> Nota;
     std::unique_ptr<TTesto> Testo;
-    std::unique_ptr<TFormato> Formato;
     QStringList Traduzioni;           // index = the translation index of every window
     std::vector<int> FlagTraduzioni;  // one flag word per translation (FlagTraduzione)
     int TraduzioneCorrente = -1;
+    // The appearance schemes and the one progress window, for the whole run.
+    std::unique_ptr<TSchemi> Schemi;
+    TfProgresso* Progresso = nullptr;
 
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);

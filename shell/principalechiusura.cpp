@@ -2,6 +2,8 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/finestresfogliare.h"
+#include "shell/statofinestra.h"
 #include "shell/suggerimento.h"
 
 #include <QCloseEvent>
@@ -11,18 +13,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-int StatoFinestra(Qt::WindowStates stato)
-{
-    if (stato & Qt::WindowMinimized)
-        return 1;
-    if (stato & Qt::WindowMaximized)
-        return 2;
-    return 0;
-}
-
-}  // namespace
 
 void TfPrincipale::showEvent(QShowEvent* event)
 {
@@ -43,10 +33,12 @@ void TfPrincipale::FormShow()
                     registro_.readInteger("FinestraPrincipale", "Larghezza", attuale.width()),
                     registro_.readInteger("FinestraPrincipale", "Altezza", attuale.height()));
     } else {
-        setWindowState(stato == 1 ? Qt::WindowMinimized : Qt::WindowMaximized);
+        setWindowState(DaStatoFinestra(stato));
     }
     QCoreApplication::processEvents();
     Occupato = false;
+    RiapriFinestreSfogliare(*this);
+    QCoreApplication::processEvents();
     Cronologia.clear();
     IndiceCronologia = -1;
     Pulsante("tbutNavIndietro")->setEnabled(false);
@@ -60,6 +52,7 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         return;
     }
     chiusa_ = true;
+    SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
 }
@@ -89,6 +82,7 @@ void TfPrincipale::ScriviImpostazioni()
     }
     registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
     registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
+    registro_.writeString("Interfaccia", "Schema", Schemi ? Schemi->GetSchema() : QString());
 
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())

@@ -1,13 +1,14 @@
 // The components of the main window, built in code with the names the rest of the program uses.
 #include "shell/principale.h"
 
+#include "platform/ui/spinbutton.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -313,20 +314,19 @@ void TfPrincipale::CreaBarre()
 
     tbNavig_ = nuovaBarra("tbNavig");
     tbNavig_->setFloatable(false);
-    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 120);
+    cbNavRiferimento_ = NuovaCombo(tbNavig_, "cbNavRiferimento", true, 145);
     NuovoPulsante(tbNavig_, "tbutNavVai", "", "go-next");
     NuovoPulsante(tbNavig_, "tbutNavAutoRif", "", "document-properties");
     NuovoPulsante(tbNavig_, "tbutNavSL", "", "user-bookmarks");
     for (const char* nome : {"Lib", "Cap", "Vers"}) {
         NuovaEtichetta(tbNavig_, QString("etiNav") + nome);
-        auto* spin = new QSpinBox(tbNavig_);
+        auto* spin = new platform::SpinButton(tbNavig_);
         spin->setObjectName(QString("seNav") + nome);
-        spin->setEnabled(false);
         controlliBarra_.insert(spin->objectName(), tbNavig_->addWidget(spin));
     }
-    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 100);
+    cbNavEspressione_ = NuovaCombo(tbNavig_, "cbNavEspressione", true, 122);
     NuovoPulsante(tbNavig_, "tbutNavRicVai", "", "system-search");
-    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 90)->setEnabled(false);
+    NuovaCombo(tbNavig_, "cbNavRicercaVers", false, 122)->setEnabled(false);
     NuovoPulsante(tbNavig_, "tbutNavIndietro", "", "go-previous");
     NuovoPulsante(tbNavig_, "tbutNavAvanti", "", "go-next");
     NuovoPulsante(tbNavig_, "tbutPersonNavig", "", "emblem-system");

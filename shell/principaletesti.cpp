@@ -2,6 +2,7 @@
 // language file.
 #include "shell/principale.h"
 
+#include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/suggerimento.h"
 #include "shell/testibarra.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -162,7 +162,7 @@ void TfPrincipale::ImpostaTestiInterfaccia()
         auto* etichetta = findChild<QLabel*>(QString("etiNav") + r.nome);
         etichetta->setText(" " + iniziale + " ");
         ImpostaSuggerimento(etichetta, iniziale);
-        ImpostaSuggerimento(findChild<QSpinBox*>(QString("seNav") + r.nome), testo);
+        ImpostaSuggerimento(findChild<platform::SpinButton*>(QString("seNav") + r.nome), testo);
     }
     ImpostaSuggerimento(cbNavEspressione_, TestoInterfaccia(7063));
     ImpostaSuggerimento(Pulsante("tbutNavRicVai"), TestoInterfaccia(7066));

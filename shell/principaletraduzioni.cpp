@@ -46,9 +46,8 @@ bool TfPrincipale::CreaMotore()
     Testo = std::make_unique<TTesto>(Percorso(DirProgramma),
                                      std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
                                                                         Percorso(DirProgramma)},
-                                     Nota.get(), LinguaDiLibri);
+                                     Nota.get(), LinguaDiLibri, &elencoFont_);
     Testo->CercaVersioni(Percorso(DirCD));
-    Formato = std::make_unique<TFormato>(&elencoFont_);
     for (int n = 1; n <= Testo->nVersioni(); ++n)
         Traduzioni.append(DaMotore(Testo->VersioneNome(n)));
     if (!Traduzioni.isEmpty())
@@ -80,7 +79,7 @@ void TfPrincipale::ApplicaNomiLibri()
 
 void TfPrincipale::ApplicaFormato()
 {
-    TFormato& f = *Formato;
+    TFormato& f = Testo->Formato;
     auto intero = [this](const char* nome, int def) {
         return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def));
     };
@@ -170,7 +169,7 @@ bool TfPrincipale::ScegliCorrente()
 
 void TfPrincipale::ScriviTraduzioni()
 {
-    const TFormato& f = *Formato;
+    const TFormato& f = Testo->Formato;
     registro_.writeBool("Formato", "RifApice", f.RifApice() != 0);
     registro_.writeBool("Formato", "Contesto", f.Contesto() != 0);
     registro_.writeInteger("Formato", "RiferimentiTipo", f.RifTipo());

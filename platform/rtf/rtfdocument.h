@@ -52,6 +52,7 @@ struct RtfParaFormat {
     int lineSpacing = 0;        // \sl: 0 is single; negative is exact
     bool lineMultiple = false;  // \slmult1
     bool rightToLeft = false;
+    bool bullet = false;        // a bulleted list item
     std::vector<int> tabs;
 
     bool operator==(const RtfParaFormat&) const = default;

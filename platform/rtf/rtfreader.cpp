@@ -1,6 +1,7 @@
 #include "platform/rtf/rtfreader.h"
 
 #include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
 
-enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
+enum class Dest { Text, Skip, FontTable, ColorTable, Picture, Numbering };
 
 struct State {
     Dest dest = Dest::Text;
@@ -32,7 +33,7 @@ bool isSkippedDestination(std::string_view word)
     static constexpr std::array<std::string_view, 24> kSkipped = {
         "stylesheet", "info",       "header",     "headerl",   "headerr",   "headerf",
         "footer",     "footerl",    "footerr",    "footerf",   "footnote",  "pntext",
-        "pntxta",     "pntxtb",     "pn",         "listtable", "listoverridetable",
+        "listtext",   "pntxta",     "pntxtb",     "listtable", "listoverridetable",
         "revtbl",     "filetbl",    "fldinst",    "nonshppict", "xmlnstbl", "rsidtbl",
         "objdata"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
@@ -63,25 +64,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 class Reader {
@@ -146,6 +128,18 @@ private:
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
             finishPicture();
+        if (closing == Dest::Numbering && state().dest != Dest::Numbering && bulletSeen_) {
+            bulletSeen_ = false;
+            setBullet();
+        }
+    }
+
+    // A paragraph is a bullet item by {\*\pn\pnlvlblt ...} of the old form or by \ls of lists.
+    void setBullet()
+    {
+        state().para.bullet = true;
+        doc_.paragraphs.back().format = state().para;
+        paraDirty_ = false;
     }
 
     // True when the next character is the fallback of a \u and so is dropped.
@@ -272,6 +266,9 @@ private:
             s.dest = Dest::Picture;
             picture_ = RtfPicture{};
             hexHigh_ = -1;
+        } else if (word == "pn" && s.dest == Dest::Text) {
+            s.dest = Dest::Numbering;
+            bulletSeen_ = false;
         } else if (word == "object" && readObjects_ && s.dest == Dest::Text) {
             object();
         } else if (isSkippedDestination(word) || (ignorable_ && !isReadIgnorable(word))) {
@@ -384,6 +381,10 @@ private:
         case Dest::Picture:
             pictureKeyword(w, n);
             return;
+        case Dest::Numbering:
+            if (w == "pnlvlblt")
+                bulletSeen_ = true;
+            return;
         case Dest::Text:
             break;
         }
@@ -397,9 +398,9 @@ private:
             doc_.defaultFont = n;
             s.chr.font = n;
         } else if (w == "deflang") {
-            doc_.defaultLanguage = n;
+            doc_.defaultLanguage = std::max(n, 0);
         } else if (w == "deftab") {
-            doc_.defaultTab = n;
+            doc_.defaultTab = std::max(n, 0);
         }
     }
 
@@ -483,6 +484,8 @@ private:
         } else if (w == "tx") {
             if (f.tabs.size() < 64)
                 f.tabs.push_back(n);
+        } else if (w == "ls") {
+            f.bullet = n > 0;
         } else {
             return false;
         }
@@ -616,13 +619,15 @@ private:
             cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00);
         }
         highSurrogate_ = 0;
-        const auto charset = charsets_.find(state().chr.font);
-        const bool symbol = charset != charsets_.end() && charset->second == 2;
+        const auto found = charsets_.find(state().chr.font);
+        const int charset = found != charsets_.end() ? found->second : 0;
+        const bool symbol = charset == 2;
         if (symbol && cp >= 0xF000 && cp <= 0xF0FF) {
             byte(static_cast<unsigned char>(cp - 0xF000));
             return;
         }
-        const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : unicodeToCp1252(cp);
+        // Bytes of a font of another code page mean other characters: those stay Unicode.
+        const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : charset <= 1 ? unicodeToCp1252(cp) : -1;
         if (b >= 0) {
             byte(static_cast<unsigned char>(b));
             return;
@@ -667,6 +672,7 @@ private:
             return;
         }
         case Dest::Skip:
+        case Dest::Numbering:
             return;
         }
     }
@@ -736,6 +742,7 @@ private:
     int hexHigh_ = -1;
     bool paraDirty_ = false;
     bool textSeen_ = false;
+    bool bulletSeen_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/rtf/rtfwriter.h"
 
+#include "platform/text/utf8.h"
+
 #include <string_view>
 
 namespace platform {
@@ -10,6 +12,10 @@ public:
     explicit Writer(const RtfDocument& doc) : doc_(doc)
     {
         chr_.font = doc.defaultFont;
+        for (const RtfFont& f : doc.fonts) {
+            if (f.name == "Symbol" && f.charset == 2 && symbolFont_ < 0)
+                symbolFont_ = f.number;
+        }
     }
 
     std::string write()
@@ -34,6 +40,8 @@ public:
             if (!previous || !(p.format == *previous))
                 paragraphFormat(p.format);
             previous = &p.format;
+            if (p.format.bullet)
+                bulletText();
             for (const RtfRun& r : p.runs)
                 run(r);
         }
@@ -173,6 +181,33 @@ private:
             word("slmult", 1);
         for (int tab : f.tabs)
             word("tx", tab);
+        if (!f.bullet)
+            return;
+        // The bullet in the old form that every reader knows, in Symbol when the table has it.
+        open();
+        word("*");
+        word("pn");
+        word("pnlvlblt");
+        if (symbolFont_ >= 0)
+            word("pnf", symbolFont_);
+        word("pnindent", 0);
+        open();
+        word("pntxtb");
+        hex(0xB7);
+        close();
+        close();
+    }
+
+    // The bullet as shown, for readers that do not number lists themselves.
+    void bulletText()
+    {
+        open();
+        word("pntext");
+        if (symbolFont_ >= 0)
+            word("f", symbolFont_);
+        hex(0xB7);
+        word("tab");
+        close();
     }
 
     void number(std::string_view w, int n)
@@ -236,11 +271,8 @@ private:
     {
         size_t i = 0;
         while (i < utf8.size()) {
-            const auto lead = static_cast<unsigned char>(utf8[i++]);
-            const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-            char32_t cp = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-            for (int k = 0; k < extra && i < utf8.size(); ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+            const long decoded = decodeUtf8(utf8, i);
+            char32_t cp = decoded < 0 ? 0xFFFD : static_cast<char32_t>(decoded);
             if (cp >= 0x10000) {
                 cp -= 0x10000;
                 unit(0xD800 + (cp >> 10));
@@ -310,6 +342,7 @@ private:
     std::string out_ = "{";
     bool delimit_ = false;
     RtfCharFormat chr_;
+    int symbolFont_ = -1;
 };
 
 }  // namespace

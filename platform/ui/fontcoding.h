@@ -2,23 +2,40 @@
 
 #include <QString>
 
-#include <string>
+#include <array>
 #include <string_view>
+#include <unordered_map>
 
-// How the 8-bit text of a font is shown. Windows-1252 fonts go through the fixed 1252 table
-// (the fonts "Greek" and "Saihan95" keep their glyphs at the 1252 positions). Symbol-charset
-// fonts ("Vodevedu", "Dezedo", and any font of charset 2) put byte b at U+F000 + b, where a
-// symbol font's own character map has it; the blank and control bytes stay as they are.
-// Both ways are exact: every byte comes back.
+// How the 8-bit text of a font is shown, one character for every byte and back, exactly:
+// - Windows-1252 through the fixed 1252 table; the program's fonts "Greek" and "Saihan95" keep
+//   their glyphs at the 1252 positions, so they go this way too;
+// - symbol-charset fonts ("Vodevedu", "Dezedo", any font of charset 2) put byte b at U+F000 + b,
+//   where a symbol font's own character map has it; blanks and control bytes stay as they are;
+// - fonts of a single-byte Windows code page by their charset (Greek, Cyrillic, Hebrew, ...)
+//   through that code page, as word processors write them; a byte the code page leaves
+//   undefined goes to U+F000 + b.
 namespace platform {
 
-enum class FontCoding { Windows1252, Symbol };
+class FontCoding {
+public:
+    FontCoding(const QString& family, int charset);
 
-FontCoding fontCoding(const QString& family, int charset);
+    QString decode(std::string_view bytes) const;
+    // The byte of a character, or -1 when the coding has none.
+    int encode(QChar c) const;
+    bool symbol() const { return kind_ == Kind::Symbol; }
 
-QString decodeFontText(std::string_view bytes, FontCoding coding);
+    // A code page both ways.
+    struct Table {
+        std::array<char16_t, 256> characters{};
+        std::unordered_map<char16_t, unsigned char> bytes;
+    };
 
-// The byte of a character in that coding, or -1 when it has none.
-int encodeFontChar(QChar c, FontCoding coding);
+private:
+    enum class Kind { Windows1252, Symbol, CodePage };
+
+    Kind kind_ = Kind::Windows1252;
+    const Table* table_ = nullptr;
+};
 
 }  // namespace platform

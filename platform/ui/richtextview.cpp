@@ -190,8 +190,11 @@ int RichTextView::firstVisibleLine() const
     const std::vector<Line> all = lines();
     const int top = verticalScrollBar()->value();
     for (size_t i = 0; i < all.size(); ++i) {
+        // A line ends where the next one starts: line heights may be a fraction larger than the
+        // line spacing, and a line scrolled to must then count as the first one.
         const QTextBlock b = QTextEdit::document()->findBlockByNumber(all[i].block);
-        const qreal bottom = lineTop(all[i]) + b.layout()->lineAt(all[i].index).height();
+        const qreal bottom = i + 1 < all.size() ? lineTop(all[i + 1])
+                                                : lineTop(all[i]) + b.layout()->lineAt(all[i].index).height();
         if (bottom > top)
             return static_cast<int>(i);
     }

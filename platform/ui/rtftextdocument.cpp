@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -67,8 +68,9 @@ QTextBlockFormat blockFormat(const RtfParaFormat& p)
     return f;
 }
 
-RtfParaFormat paraFormat(const QTextBlockFormat& f)
+RtfParaFormat paraFormat(const QTextBlock& block)
 {
+    const QTextBlockFormat f = block.blockFormat();
     RtfParaFormat p;
     const Qt::Alignment a = f.alignment();
     if (a & Qt::AlignHCenter)
@@ -99,6 +101,7 @@ RtfParaFormat paraFormat(const QTextBlockFormat& f)
     p.rightToLeft = f.layoutDirection() == Qt::RightToLeft;
     for (const QTextOption::Tab& t : f.tabPositions())
         p.tabs.push_back(toTwips(t.position));
+    p.bullet = block.textList() != nullptr;
     return p;
 }
 
@@ -133,7 +136,7 @@ QString family(const QTextCharFormat& f)
 
 FontCoding coding(const QTextCharFormat& f)
 {
-    return fontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
+    return FontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
 }
 
 RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
@@ -149,7 +152,7 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
             r.font = kept->number;
         } else {
             const int charset = f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset)
-                                : coding(f) == FontCoding::Symbol ? 2
+                                : coding(f).symbol() ? 2
                                                                   : 0;
             r.font = doc.fontNumber(bytes, charset);
         }
@@ -314,6 +317,7 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
     bool first = true;
+    QTextList* list = nullptr;
     for (const RtfParagraph& p : source.paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (first)
@@ -321,11 +325,22 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
         else
             cursor.insertBlock(block);
         first = false;
+        if (!p.format.bullet) {
+            list = nullptr;
+        } else if (list) {
+            list->add(cursor.block());
+        } else {
+            // The paragraph's own indents place the bullet, as in the document.
+            QTextListFormat bullets;
+            bullets.setStyle(QTextListFormat::ListDisc);
+            bullets.setIndent(0);
+            list = cursor.createList(bullets);
+        }
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(source, r.format);
             switch (r.kind) {
             case RtfRunKind::Text: {
-                QString text = decodeFontText(r.text, coding(format));
+                QString text = coding(format).decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
                 cursor.insertText(text, format);
                 break;
@@ -350,7 +365,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
     out.paragraphs.clear();
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
-        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b.blockFormat()), {}});
+        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}});
         RunBuilder runs(p);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -376,7 +391,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                     runs.byte(rtf, '\n');
                     continue;
                 }
-                const int byte = encodeFontChar(c, fc);
+                const int byte = fc.encode(c);
                 if (byte >= 0)
                     runs.byte(rtf, static_cast<char>(byte));
                 else

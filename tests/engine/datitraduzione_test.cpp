@@ -122,6 +122,10 @@ TEST(Intestazione, ScrittaComeLaImport)
     EXPECT_EQ(Dati::TestoIntestazione(i), "5\r\n0\r\n2\r\ninglese\r\nProva\r\n");
     i.nLibri = 73;
     EXPECT_EQ(Dati::TestoIntestazione(i), "5\r\n0\r\n2\r\ninglese\r\nProva\r\n73\r\n");
+    // A line end in the name would push its rest to the next line, the number of books.
+    i.nLibri = 66;
+    i.nome = "Prova\r\n73";
+    EXPECT_EQ(Dati::TestoIntestazione(i), "5\r\n0\r\n2\r\ninglese\r\nProva  73\r\n");
     EXPECT_EQ(Dati::NomeLingua(42), "sconosciuta");
     EXPECT_EQ(Dati::NomeLingua(111), "romeno");
     EXPECT_EQ(Dati::CodiceLingua("ebraico traslitterato"), 10);

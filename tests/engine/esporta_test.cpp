@@ -92,10 +92,12 @@ TEST(ConverteVersettoRTF, PlainTextForm)
         {"{{\\fonttbl{\\f0 Times;}}In principio \\i1 Dio\\i0  cre\xF2.}", "In principio $%Dio cre\xF2."},
         {"{la \\i1 terra vuota\\i0 .}", "la $terra %vuota."},
         {"{l'\\i1 uomo-nuovo\\i0 , e}", "l'$%uomo-nuovo, e"},
+        {"{over \\i1 God\x92s\\i0  heritage}", "over $%God\x92s heritage"},
         {"{\\par\\titolo1Creazione\\titolo0\\par In principio}", "|Creazione|In principio"},
         {"{Dio disse:\\par Sia la luce.\\par }", "Dio disse:/Sia la luce."},
         {"{\\par Primo\\nuovopar\\par secondo}", "Primo//secondo"},
         {"{a \\{b\\} c}", "a {b} c"},
+        {"{my name \\\\nd JEHOVAH \\\\}", "my name \\nd JEHOVAH \\"},
         {"{\\b1 forte\\b0  debole}", "forte debole"},
         {"{\\i1 Dio.\\i0}", "$Dio."},
         {"{...}", "..."},
@@ -115,9 +117,13 @@ TEST(ConverteVersettoRTF, OsisForm)
         int contatoreDopo;
     };
     const Caso casi[] = {
-        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <q>Dio</q> disse", 1},
+        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <transChange type=\"added\">Dio</transChange> disse", 1},
         {"{Dio disse:\\par Sia.}", "Dio disse:<p eID=\"1\" /><p sID=\"2\" />Sia.", 2},
+        // Special words that run over the verse's end, or that began in the verse before.
+        {"{disse: \\i1 ma egli}", "disse: <transChange type=\"added\">ma egli</transChange>", 1},
+        {"{lui\\i0 . E \\i1 poi\\i0  disse}", "lui. E <transChange type=\"added\">poi</transChange> disse", 1},
         {"{uno\\par \\par due}", "uno<p eID=\"1\" /><p sID=\"2\" /> due", 2},
+        {"{my name \\\\nd \\{JEHOVAH\\}}", "my name \\nd {JEHOVAH}", 1},
         {"{\\par\\titolo1Creazione\\titolo0\\nuovopar\\par In principio}",
          "<p eID=\"1\" /><p sID=\"2\" /><head>Creazione</head><p eID=\"2\" /><p sID=\"3\" /><p eID=\"3\" /><p sID=\"4\" />"
          "In principio",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -233,6 +234,34 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
                                               {TestoRapporto::OsisFuoriOrdine, "Matt"},
                                               {TestoRapporto::NessunaRadice}};
     EXPECT_EQ(esito.rapporto, attese);
+}
+
+// A chapter or verse number past what the files can count is refused like a book that long, not
+// filled with empty lines up to it.
+TEST(ImportaOSIS, NumbersPastTheLimitsAreRefused)
+{
+    struct Caso {
+        const char* id;
+        int rapporto;
+    };
+    const Caso casi[] = {
+        {"Gen.2000000000.1", TestoRapporto::CapitoliTroppi},
+        {"EpJer.2147483647.1", TestoRapporto::CapitoliTroppi},
+        {"Gen.1.2000000000", TestoRapporto::VersettiTroppi},
+        {"Gen.3.256", TestoRapporto::VersettiTroppi},
+    };
+    for (const Caso& caso : casi) {
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", std::string("<osis><verse osisID=\"Gen.1.1\">Uno.</verse><verse osisID=\"") +
+                                                  caso.id + "\">Due.</verse></osis>");
+        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        EXPECT_FALSE(esito.scritta) << caso.id;
+        EXPECT_TRUE(std::find_if(esito.rapporto.begin(), esito.rapporto.end(), [&](const RigaRapporto& riga) {
+                        return !riga.empty() && riga.front().testo == caso.rapporto;
+                    }) != esito.rapporto.end())
+            << caso.id;
+        EXPECT_FALSE(fs::exists(tmp / "dati")) << caso.id;
+    }
 }
 
 TEST(ImportaOSIS, UnreadableFileWritesNothing)

@@ -88,6 +88,32 @@ TEST(ImportaRadici, OffsetsBeyond64KOnlyFromRoot8001)
     }
 }
 
+// From root 8,001 on an offset below 32,000 reads as 65,536 more: short roots that have not
+// reached it by then cannot be written.
+TEST(ImportaRadici, ShortRootsPastRoot8000AreRefused)
+{
+    testsupport::TempDir tmp;
+    fs::create_directories(tmp / "testo");
+    std::string libro;
+    std::string lista;
+    for (int n = 1; n <= 8001; ++n) {
+        libro += Parola(n) + (n % 100 == 0 ? ".\r\n" : " ");
+        const int k = n - 1;
+        const std::string radice{static_cast<char>('a' + k / 676), static_cast<char>('a' + k / 26 % 26),
+                                 static_cast<char>('a' + k % 26)};
+        lista += Parola(n) + "=" + radice + "\r\n";
+    }
+    testsupport::writeFile(tmp / "testo" / "Libro1.txt", libro + ".\r\n");
+    testsupport::writeFile(tmp / "testo" / "parole_radici.txt", lista);
+
+    const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
+    ASSERT_TRUE(esito.scritta);
+    EXPECT_TRUE(HaRiga(esito, TestoRapporto::RadiciTroppoLunghe));
+    EXPECT_EQ(Radici(tmp / "dati"), 0);
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
+    EXPECT_TRUE(controllo.ok) << controllo.errore;
+}
+
 TEST(ImportaRadici, CancelInTheRootPhaseKeepsTheTextWithoutRoots)
 {
     testsupport::TempDir tmp;

@@ -165,6 +165,22 @@ TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
     }
 }
 
+// A mark inside a word stores its place as one byte after 32: in a word longer than that byte can
+// count it stands at the last place it can name, never as a NUL that would split puntegg.lst.
+TEST(ImportaTesto, MarksDeepInsideAVeryLongWord)
+{
+    testsupport::TempDir tmp;
+    const std::string lunga(224, 'a');
+    ScriviLibro(tmp / "testo", 1, "x " + lunga + "$bb%cc.");
+    testsupport::FixtureTranslation attesa;
+    attesa.books.push_back({{FixtureVerse{{{"x", " "}, {lunga + "bbcc", "\x09\xFF\x0A\xFF."}}}}});
+    testsupport::writeTranslation(tmp / "atteso", attesa);
+
+    ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").scritta);
+    StessiFile(tmp / "atteso", tmp / "dati");
+    EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
+}
+
 TEST(ImportaTesto, EmptyVersesAndChapters)
 {
     testsupport::TempDir tmp;

@@ -47,6 +47,26 @@ TEST(Utilita, FunzioniSuStringhe)
         EXPECT_EQ(c.ottenuto, c.atteso);
 }
 
+TEST(Utilita, SostituisciTutti)
+{
+    struct Caso {
+        std::string testo;
+        std::string_view cosa, con;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {"a  b  c", "  ", " ", "a b c"},
+        {"aaa", "aa", "b", "ba"},
+        {"<b>x</b>", "<b>", "\\b ", "\\b x</b>"},
+        {"abc", "", "x", "abc"},
+        {"abc", "d", "x", "abc"},
+    };
+    for (Caso c : casi) {
+        SostituisciTutti(c.testo, c.cosa, c.con);
+        EXPECT_EQ(c.testo, c.atteso);
+    }
+}
+
 TEST(Utilita, Posizioni)
 {
     EXPECT_EQ(PosizioneDa("abcabc", "bc", 3), 5);

@@ -1,3 +1,4 @@
+#include "platform/ui/spinbutton.h"
 #include "shell/principale.h"
 #include "shell/titoloapplicazione.h"
 #include "tests/shell/cartellaprogramma.h"
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
     EXPECT_EQ(finestra.findChild<QToolBar*>("tbInfo")->windowTitle(), "T998");
     EXPECT_EQ(finestra.findChild<QLabel*>("etiInfo")->text(), "T9220  ");
     EXPECT_EQ(finestra.findChild<QLabel*>("etiNavCap")->text(), " T ");
-    EXPECT_EQ(finestra.findChild<QSpinBox*>("seNavCap")->toolTip(), "T7035");
+    EXPECT_EQ(finestra.findChild<platform::SpinButton*>("seNavCap")->toolTip(), "T7035");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontTipo")->toolTip(), "T6240");
     EXPECT_EQ(finestra.findChild<QComboBox*>("cbFontDim")->toolTip(), "T624");
     EXPECT_EQ(finestra.FiltroApri, "T1220 (*.rtf *.txt);;T1200 (*)");

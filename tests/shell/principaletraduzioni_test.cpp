@@ -183,10 +183,10 @@ TEST_F(TraduzioniAllAvvio, DisplayOptionsAndBookNamesGoThroughTheEngineAndBack)
     {
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        EXPECT_EQ(finestra.Formato->FontDimensione(), 10);
-        EXPECT_EQ(finestra.Formato->RifFormato(), 1);
-        EXPECT_EQ(finestra.Formato->Note(), 3);
-        EXPECT_EQ(finestra.Formato->ParoleRicercate.Grassetto, 1);
+        EXPECT_EQ(finestra.Testo->Formato.FontDimensione(), 10);
+        EXPECT_EQ(finestra.Testo->Formato.RifFormato(), 1);
+        EXPECT_EQ(finestra.Testo->Formato.Note(), 3);
+        EXPECT_EQ(finestra.Testo->Formato.ParoleRicercate.Grassetto, 1);
         EXPECT_EQ(finestra.Testo->Libro(1), "Genesi \xE8");
         finestra.close();
     }

@@ -1,35 +1,16 @@
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/eseguistrumento.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace testsupport;
 
 namespace {
 
-struct Uscita {
-    int codice = -1;
-    std::string testo;
-};
+using testtools::Uscita;
 
-// Runs the tool with its output and errors captured; the arguments are quoted for the shell.
-Uscita Esegui(const std::vector<std::string>& argomenti)
-{
-    std::string comando = "'" QUOREL_DUMP "'";
-    for (const auto& a : argomenti)
-        comando += " '" + a + "'";
-    comando += " 2>&1";
-    Uscita u;
-    FILE* tubo = popen(comando.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, tubo)) > 0;)
-        u.testo.append(buffer, n);
-    u.codice = WEXITSTATUS(pclose(tubo));
-    return u;
-}
+Uscita Esegui(const std::vector<std::string>& argomenti) { return testtools::EseguiStrumento(QUOREL_DUMP, argomenti); }
 
 class QuorelDump : public ::testing::Test {
 protected:

@@ -1,37 +1,19 @@
 #include "engine/datitraduzione.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/eseguistrumento.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct Esito {
-    int codice = -1;
-    std::string testo;
-};
+using Esito = testtools::Uscita;
 
-// Runs quorel-import with its output and errors captured; the arguments are quoted for the shell.
-Esito Importa(const std::vector<std::string>& argomenti)
-{
-    std::string comando = "'" QUOREL_IMPORT "'";
-    for (const auto& a : argomenti)
-        comando += " '" + a + "'";
-    comando += " 2>&1";
-    Esito e;
-    FILE* tubo = popen(comando.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, tubo)) > 0;)
-        e.testo.append(buffer, n);
-    e.codice = WEXITSTATUS(pclose(tubo));
-    return e;
-}
+Esito Importa(const std::vector<std::string>& argomenti) { return testtools::EseguiStrumento(QUOREL_IMPORT, argomenti); }
 
 }  // namespace
 

@@ -1,38 +1,18 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
+#include "tests/support/rtfdati.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace platform;
 
 namespace {
 
-// The header every document of the program starts with, at size 10.
-const std::string kHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
-    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
-    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
-    "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 ";
-
-std::string body(const std::string& text)
-{
-    return kHeader + text + "}";
-}
-
-std::string readData(const std::string& name)
-{
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
-    std::ifstream in(folder / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    EXPECT_FALSE(s.str().empty()) << name;
-    return s.str();
-}
+using testsupport::kRtfHeader;
+using testsupport::readRtfData;
+using testsupport::rtfBody;
 
 std::vector<const RtfRun*> runs(const RtfDocument& doc)
 {
@@ -65,7 +45,7 @@ void expectRoundTrip(const RtfDocument& doc)
 
 TEST(RtfReader, ProgramHeaderGivesFontsColoursAndDefaults)
 {
-    const RtfDocument doc = readRtf(body("Gv 3:16"));
+    const RtfDocument doc = readRtf(rtfBody("Gv 3:16"));
     ASSERT_EQ(doc.fonts.size(), 7u);
     EXPECT_EQ(doc.fonts[1], (RtfFont{1, "Symbol", 2, "roman"}));
     EXPECT_EQ(doc.fonts[3], (RtfFont{3, "Greek", 0, "nil"}));
@@ -102,9 +82,10 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
         {"{\\*\\unknown hidden}shown{\\*\\fldinst x}", "shown"},
         {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", "link"},
         {"A\\cell B\\cell\\row C", "A\tB\t\r\nC"},
+        {"{\\listtext\\'b7\\tab}\\ls1 item", "item"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
+        EXPECT_EQ(readRtf(rtfBody(c.rtf)).plainText(), c.text) << c.rtf;
 }
 
 TEST(RtfReader, UnicodeAndItsFallback)
@@ -124,9 +105,13 @@ TEST(RtfReader, UnicodeAndItsFallback)
         {"{\\uc1\\u945{\\b x}}", "?x"},             // a group ends the fallback
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readRtf(body(c.rtf)).plainText(), c.text) << c.rtf;
+        EXPECT_EQ(readRtf(rtfBody(c.rtf)).plainText(), c.text) << c.rtf;
 
-    const RtfDocument doc = readRtf(body("\\u945?\\u946?"));
+    const RtfDocument greek = readRtf("{\\rtf1{\\fonttbl{\\f1\\fcharset161 Arial Greek;}}\\f1\\u233?}");
+    EXPECT_EQ(greek.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);  // not byte 0xE9, which is iota there
+    EXPECT_EQ(greek.plainText(), "\xe9");
+
+    const RtfDocument doc = readRtf(rtfBody("\\u945?\\u946?"));
     ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
     EXPECT_EQ(doc.paragraphs[0].runs[0].kind, RtfRunKind::Unicode);
     EXPECT_EQ(doc.paragraphs[0].runs[0].text, "\xce\xb1\xce\xb2");
@@ -134,7 +119,7 @@ TEST(RtfReader, UnicodeAndItsFallback)
 
 TEST(RtfReader, CharacterAndParagraphFormats)
 {
-    const RtfDocument doc = readRtf(body(
+    const RtfDocument doc = readRtf(rtfBody(
         "\\pard\\qc\\li720\\ri360\\fi-360\\sb120\\sa240\\tx1440 {\\b\\i\\ul\\cf2\\super\\f3\\fs26 x}"
         "\\ul\\cf1 link\\cf0\\ul0 \\par\\pard\\rtlpar\\qr {\\sub y}\\b1 z\\b0\\i1 w\\i0\\ulnone"));
     const RtfRun* x = runWithText(doc, "x");
@@ -176,7 +161,7 @@ TEST(RtfReader, HeaderlessWrapsAndPlainText)
 
 TEST(RtfReader, PicturesObjectsAndBinaryData)
 {
-    const std::string rtf = readData("word.rtf");
+    const std::string rtf = readRtfData("word.rtf");
     const RtfDocument doc = readRtf(rtf);
     std::vector<const RtfRun*> pictures;
     const RtfRun* object = nullptr;
@@ -203,19 +188,24 @@ TEST(RtfReader, PicturesObjectsAndBinaryData)
 
 TEST(RtfReader, WordProcessorDocuments)
 {
-    const RtfDocument wordpad = readRtf(readData("wordpad.rtf"));
+    const RtfDocument wordpad = readRtf(readRtfData("wordpad.rtf"));
     EXPECT_EQ(wordpad.plainText(),
               "Nel principio era la Parola, e la Parola era presso Dio.\r\n"
               "Rosso sottolineato\r\n"
               "Citt\xe0 \x93virgolette\x94 \x96 fine\r\n"
               "abc\xe1\r\n"
               "Uno\tdue\r\ntre\r\n");
+    EXPECT_FALSE(wordpad.paragraphs[0].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[1].format.bullet);
+    EXPECT_TRUE(wordpad.paragraphs[2].format.bullet);
+    EXPECT_FALSE(wordpad.paragraphs[3].format.bullet);
+    EXPECT_NE(writeRtf(wordpad).find("{\\pntext\\f1\\'b7\\tab}"), std::string::npos);
     ASSERT_EQ(wordpad.colors.size(), 3u);
     EXPECT_TRUE(wordpad.colors[0].automatic);
     EXPECT_EQ(runWithText(wordpad, "abc")->format.font, 2);
     EXPECT_EQ(wordpad.paragraphs[1].format.firstIndent, -360);
 
-    const RtfDocument writer = readRtf(readData("writer.rtf"));
+    const RtfDocument writer = readRtf(readRtfData("writer.rtf"));
     const std::string text = writer.plainText();
     EXPECT_NE(text.find("Greco: ??"), std::string::npos) << text;
     EXPECT_NE(text.find("collegamento e nota\r\n"), std::string::npos) << text;
@@ -238,11 +228,11 @@ TEST(RtfReader, WordProcessorDocuments)
 
 TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
 {
-    expectRoundTrip(readRtf(body("\\b Gv 3:16\\b0  Dio ha tanto amato\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0  "
+    expectRoundTrip(readRtf(rtfBody("\\b Gv 3:16\\b0  Dio ha tanto amato\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0  "
                                  "{\\f3\\fs26 \xe1\xe2\xe3\\\\}{\\f5\\fs32 \\}\x8d\x8f\x90}\\par\\pard\\qc\\i fine\\par")));
     for (const char* name : {"wordpad.rtf", "writer.rtf", "word.rtf"}) {
         SCOPED_TRACE(name);
-        expectRoundTrip(readRtf(readData(name)));
+        expectRoundTrip(readRtf(readRtfData(name)));
     }
 }
 
@@ -255,6 +245,7 @@ TEST(RtfRoundTrip, OddInputsReadBackTheSame)
         "{\\rtf1 {\\pict\\wmetafile8\\dibitmap0 00}}",
         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
         "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
+        "{\\rtf1\\deflang-5\\deftab-1 x}",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
@@ -265,7 +256,7 @@ TEST(RtfRoundTrip, OddInputsReadBackTheSame)
 
 TEST(RtfRoundTrip, ProgramDocumentsKeepColourIndicesAndBytes)
 {
-    const RtfDocument doc = readRtf(body("\\ul\\cf2 Coll\\\\Gv 3,16\\cf0\\ul0 {\\f5 \xf9\xfa\\'fb}"));
+    const RtfDocument doc = readRtf(rtfBody("\\ul\\cf2 Coll\\\\Gv 3,16\\cf0\\ul0 {\\f5 \xf9\xfa\\'fb}"));
     const RtfDocument again = readRtf(writeRtf(doc));
     EXPECT_EQ(again.colors, doc.colors);
     EXPECT_EQ(runWithText(again, "Coll")->format.color, 2);

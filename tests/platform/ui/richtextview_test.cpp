@@ -11,38 +11,20 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
+
+#include "tests/support/rtfdati.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace platform;
 
 namespace {
 
-const std::string kHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
-    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
-    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
-    "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 ";
-
-std::string body(const std::string& text)
-{
-    return kHeader + text + "}";
-}
-
-std::string readData(const std::string& name)
-{
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data/rtf";
-    std::ifstream in(folder / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    EXPECT_FALSE(s.str().empty()) << name;
-    return s.str();
-}
+using testsupport::kRtfHeader;
+using testsupport::readRtfData;
+using testsupport::rtfBody;
 
 // Every byte but the line ends, which are paragraph marks in the model.
 std::string allBytes()
@@ -57,21 +39,26 @@ std::string allBytes()
 
 }  // namespace
 
-TEST(FontCoding, EveryByteComesBackInBothCodings)
+TEST(FontCoding, EveryByteComesBackInEveryCoding)
 {
-    for (FontCoding coding : {FontCoding::Windows1252, FontCoding::Symbol}) {
+    const FontCoding codings[] = {FontCoding("Times New Roman", 0), FontCoding("Greek", 0), FontCoding("Vodevedu", 0),
+                                  FontCoding("Dezedo", 0), FontCoding("Arial", 2), FontCoding("Arial Greek", 161),
+                                  FontCoding("Arial Cyr", 204), FontCoding("David", 177)};
+    for (const FontCoding& coding : codings) {
         for (int b = 0; b < 256; ++b) {
-            const QString shown = decodeFontText(std::string(1, static_cast<char>(b)), coding);
+            const QString shown = coding.decode(std::string(1, static_cast<char>(b)));
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(encodeFontChar(shown[0], coding), b);
+            EXPECT_EQ(coding.encode(shown[0]), b);
         }
     }
-    EXPECT_EQ(decodeFontText("\xe0 a", FontCoding::Symbol), QString::fromUtf16(u"\uF0E0 \uF061"));
-    EXPECT_EQ(decodeFontText("\x93\xe8", FontCoding::Windows1252), QString::fromUtf16(u"\u201C\u00E8"));
-    EXPECT_EQ(fontCoding("Vodevedu", 0), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Dezedo", 0), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Arial", 2), FontCoding::Symbol);
-    EXPECT_EQ(fontCoding("Greek", 0), FontCoding::Windows1252);
+    EXPECT_EQ(FontCoding("Vodevedu", 0).decode("\xe0 a"), QString::fromUtf16(u"\uF0E0 \uF061"));
+    EXPECT_EQ(FontCoding("Greek", 0).decode("\x93\xe8"), QString::fromUtf16(u"\u201C\u00E8"));
+    EXPECT_EQ(FontCoding("Arial Greek", 161).decode("\xe1\xe2"), QString::fromUtf16(u"\u03B1\u03B2"));
+    EXPECT_EQ(FontCoding("Arial Cyr", 204).decode("\xe0"), QString::fromUtf16(u"\u0430"));
+    EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x3B1)), 0xE1);
+    EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x5D0)), -1);
+    EXPECT_TRUE(FontCoding("Symbol", 2).symbol());
+    EXPECT_FALSE(FontCoding("Greek", 0).symbol());
 }
 
 TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
@@ -87,7 +74,7 @@ TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
         }
         return e;
     }();
-    const RtfDocument doc = readRtf(body("\\b Gv 3:16\\b0  testo\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0 \\super 2\\nosupersub"
+    const RtfDocument doc = readRtf(rtfBody("\\b Gv 3:16\\b0  testo\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0 \\super 2\\nosupersub"
                                          "\\par {\\f3\\fs26 " + escaped + "}\\par {\\f5\\fs32 " + escaped +
                                          "}\\par {\\f6 " + escaped + "}\\par\\pard\\qc\\li720\\fi-360\\sa120\\tx1440 "
                                          "\\i centro\\tab x\\line y\\i0\\par\\pard\\rtlpar\\qr \\u1488?\\u1489?"));
@@ -100,13 +87,19 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
 {
     for (const char* name : {"wordpad.rtf", "writer.rtf", "word.rtf"}) {
         SCOPED_TRACE(name);
-        const RtfDocument doc = readRtf(readData(name));
+        const RtfDocument doc = readRtf(readRtfData(name));
         RichTextView view;
         view.loadDocument(doc);
         EXPECT_EQ(view.rtfDocument(), doc);
     }
+    RichTextView bullets;
+    bullets.loadRtf(readRtfData("wordpad.rtf"));
+    EXPECT_FALSE(bullets.document()->findBlockByNumber(0).textList());
+    EXPECT_TRUE(bullets.document()->findBlockByNumber(1).textList());
+    EXPECT_EQ(bullets.document()->findBlockByNumber(1).textList(), bullets.document()->findBlockByNumber(2).textList());
+
     RichTextView view;
-    view.loadRtf(readData("word.rtf"));
+    view.loadRtf(readRtfData("word.rtf"));
     int images = 0;
     for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -124,19 +117,37 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
 TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
 {
     RichTextView view;
-    view.loadRtf(body("a{\\f5 \xe0\\'e1 b}{\\f3 \xe8}"));
+    view.loadRtf(rtfBody("a{\\f5 \xe0\\'e1 b}{\\f3 \xe8}"));
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"a\uF0E0\uF0E1 \uF062\u00E8"));
     EXPECT_EQ(view.formatAt(2).fontName, "Vodevedu");
     EXPECT_EQ(view.rtfDocument().plainText(), "a\xe0\xe1 b\xe8");
+
+    // A word processor's Greek font, by its charset.
+    view.loadRtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset161 Arial Greek;}}\\f1 \\'e1\\'e2}");
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"\u03B1\u03B2"));
+    EXPECT_EQ(view.rtfDocument().plainText(), "\xe1\xe2");
 
     view.loadRtf("non RTF: \xe8 {x}");
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
 }
 
+TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
+{
+    RichTextView view;
+    view.loadRtf(rtfBody("abc {\\f5 \xe0}"));
+    view.setCaretPosition(3);
+    view.insertPlainText(QString::fromUtf16(u"\u201D\u00E8\u03B1"));
+    view.setCaretPosition(view.document()->characterCount() - 1);
+    view.insertPlainText(QString::fromUtf16(u"\uF0E1b"));
+    const std::string rtf = view.rtf();
+    EXPECT_NE(rtf.find("abc\x94\xe8\\u945?"), std::string::npos) << rtf;
+    EXPECT_EQ(readRtf(rtf).plainText(), "abc\x94\xe8? \xe0\xe1" "b");
+}
+
 TEST(RichTextView, FormatAtTheCaretAndLinkExtent)
 {
     RichTextView view;
-    view.loadRtf(body("vedi \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 Coll\\\\Gv 1\\cf0\\ul0\\par \\ul\\cf3 file.bmp"));
+    view.loadRtf(rtfBody("vedi \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 Coll\\\\Gv 1\\cf0\\ul0\\par \\ul\\cf3 file.bmp"));
     struct Case {
         int position;
         int color;
@@ -188,7 +199,7 @@ TEST(RichTextView, VisibleLinesAndScrolling)
     std::string text;
     for (int i = 1; i <= 300; ++i)
         text += "Versetto " + std::to_string(i) + "\\par ";
-    view.loadRtf(body(text));
+    view.loadRtf(rtfBody(text));
     EXPECT_EQ(view.lineCount(), 301);
     EXPECT_EQ(view.firstVisibleLine(), 0);
     view.scrollToLine(120);
@@ -211,7 +222,7 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     RichTextView view;
     view.resize(200, 200);
     view.show();
-    view.loadRtf(body(std::string(40, 'x') + " " + std::string(400, 'y').replace(100, 1, " ").replace(200, 1, " ")));
+    view.loadRtf(rtfBody(std::string(40, 'x') + " " + std::string(400, 'y').replace(100, 1, " ").replace(200, 1, " ")));
     EXPECT_GT(view.lineCount(), 2);
     EXPECT_EQ(view.lineOfPosition(0), 0);
     EXPECT_GT(view.lineOfPosition(420), 0);
@@ -224,7 +235,7 @@ TEST(RichTextView, UpdateLockNests)
         RichTextView::UpdateLock outer(view);
         {
             RichTextView::UpdateLock inner(view);
-            view.loadRtf(body("x"));
+            view.loadRtf(rtfBody("x"));
             EXPECT_FALSE(view.updatesEnabled());
         }
         EXPECT_TRUE(view.updatesLocked());
@@ -239,7 +250,7 @@ TEST(RichTextView, UpdateLockNests)
 TEST(RichTextView, CopyPutsRtfBesideTheText)
 {
     RichTextView view;
-    view.loadRtf(body("uno \\b due\\b0  {\\f5 \xe0}"));
+    view.loadRtf(rtfBody("uno \\b due\\b0  {\\f5 \xe0}"));
     view.select(4, 9);
     view.copy();
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -256,7 +267,7 @@ TEST(RichTextView, CopyPutsRtfBesideTheText)
 TEST(Clipboard, CopiaRtfGivesRtfAndText)
 {
     Clipboard clipboard;
-    const std::string rtf = body("Gv 3:16 \xe8\\par fine");
+    const std::string rtf = rtfBody("Gv 3:16 \xe8\\par fine");
     clipboard.CopiaRtf(rtf);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The export of one of the engine's translations: the translation is made current (it stays so
+// afterwards) and every verse is rendered under the export's own output options, which are the
+// user's again when the export returns, on every path.
+
+#include "engine/esporta.h"
+
+#include <filesystem>
+#include <string>
+
+class TFormato;
+class TTesto;
+
+// What the export reads of the current translation of `testo`. Verses are rendered by book
+// position, so the user's abbreviations never decide which text is exported.
+SorgenteEsportazione SorgenteDiTesto(TTesto& testo, const std::string& nome);
+
+// Sets the output options the export renders with: paragraphs, section titles, no references,
+// no notes, no heading, special words in italic only.
+void OpzioniEsportazione(TFormato& formato);
+
+// Exports the translation named `nome` into the folder "Testo" + its name inside `base`; the state
+// VersioneNonTrovata when it cannot be made current.
+EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaEsportazione forma,
+                                  const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso);

@@ -1,0 +1,168 @@
+#include "shell/barrastato.h"
+
+#include "platform/ui/testointerfaccia.h"
+#include "shell/principale.h"
+#include "shell/testomotore.h"
+
+#include "views/cursoreattesa.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// A menu caption back to the name it shows: "&&" stands for "&".
+QString NomeDiVoce(const QAction* voce)
+{
+    QString testo = voce->text();
+    return testo.replace("&&", "&");
+}
+
+bool Editor(int tag)
+{
+    return tag > 0 || tag == -1 || tag == -3;
+}
+
+}  // namespace
+
+TBarraStato::TBarraStato(TfPrincipale& principale)
+    : QObject(&principale),
+      principale_(principale),
+      barra_(principale.statusBar()),
+      pannelliMenu_{principale.PannelloStato(2), principale.PannelloStato(3)}
+{
+    setObjectName("BarraStato");
+    principale.installEventFilter(this);
+    barra_->installEventFilter(this);
+    for (QLabel* pannello : pannelliMenu_)
+        pannello->installEventFilter(this);
+    for (const char* nome : {"pmTradStato", "pmNotaStato"})
+        connect(principale.Menu(nome), &QMenu::triggered, this, &TBarraStato::StatusBarMenuClick);
+    connect(principale.findChild<QMdiArea*>("ClientMDI"), &QMdiArea::subWindowActivated, this,
+            &TBarraStato::FinestraAttiva);
+    Ridimensiona();
+}
+
+std::array<int, 4> TBarraStato::LarghezzePannelli(int larghezza)
+{
+    const int p0 = std::min(larghezza / 3, 300);
+    const int p1 = std::min(larghezza / 3, 175);
+    const int p2 = (larghezza - p1 - p0) / 2;
+    return {p0, p1, p2, larghezza - p0 - p1 - p2};
+}
+
+void TBarraStato::Ridimensiona()
+{
+    const std::array<int, 4> larghezze = LarghezzePannelli(barra_->width());
+    for (int i = 0; i < 3; ++i)
+        principale_.PannelloStato(i)->setFixedWidth(std::max(0, larghezze[static_cast<size_t>(i)]));
+    // The last panel gives up what the spacing between panels and the size grip take, or the
+    // layout would squeeze the panels over each other.
+    constexpr int kSpaziEGriglia = 40;
+    principale_.PannelloStato(3)->setFixedWidth(std::max(0, larghezze[3] - kSpaziEGriglia));
+}
+
+// Only pointers kept at construction are compared here: the filter also sees the events of the
+// main window's own destruction.
+bool TBarraStato::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::StatusTip:
+        if (oggetto != &principale_)
+            return false;
+        // Hints go to panel 0 unless a window asked to keep the panel once.
+        if (principale_.SuggerimentoStato)
+            principale_.PannelloStato(0)->setText(static_cast<QStatusTipEvent*>(evento)->tip());
+        principale_.SuggerimentoStato = true;
+        return true;
+    case QEvent::Resize:
+        if (oggetto == barra_)
+            Ridimensiona();
+        return false;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        for (int i = 0; i < 2; ++i)
+            if (oggetto == pannelliMenu_[static_cast<size_t>(i)] && mouse->button() == Qt::LeftButton) {
+                ApriMenu(i + 2, mouse->globalPosition().toPoint());
+                return true;
+            }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void TBarraStato::ApriMenu(int pannello, const QPoint& dove)
+{
+    QMenu* menu = principale_.Menu(pannello == 2 ? "pmTradStato" : "pmNotaStato");
+    const QString attuale = pannello == 2 ? principale_.Traduzioni.value(principale_.TraduzioneCorrente)
+                                          : principale_.CollezioneIpertesto;
+    for (QAction* voce : menu->actions()) {
+        voce->setEnabled(true);
+        voce->setCheckable(true);
+        voce->setChecked(NomeDiVoce(voce) == attuale);
+    }
+    menu->popup(dove);
+}
+
+void TBarraStato::StatusBarMenuClick(QAction* voce)
+{
+    const int tag = voce->data().toInt();
+    if (tag == -1) {
+        principale_.CollezioneIpertesto = NomeDiVoce(voce);
+        principale_.CollezionePredefinita = principale_.CollezioneIpertesto;
+        principale_.PannelloStato(3)->setText(principale_.CollezioneIpertesto);
+        return;
+    }
+    if (tag == principale_.TraduzioneCorrente || tag < 0 || tag >= principale_.Traduzioni.size())
+        return;
+    CursoreAttesa attesa;
+    std::vector<int>& flag = principale_.FlagTraduzioni;
+    if (principale_.TraduzioneCorrente >= 0)
+        flag[static_cast<size_t>(principale_.TraduzioneCorrente)] = 0;
+    principale_.TraduzioneCorrente = tag;
+    flag[static_cast<size_t>(tag)] |= 3;
+    principale_.Testo->CambiaVersione(AlMotore(principale_.Traduzioni[tag]), AlMotore(principale_.CollezionePredefinita));
+    principale_.PannelloStato(2)->setText(principale_.Traduzioni[tag]);
+    // The search and the word chooser work on the current translation: they close with it.
+    const QList<QMdiSubWindow*> finestre = principale_.findChild<QMdiArea*>("ClientMDI")->subWindowList();
+    for (qsizetype i = finestre.size() - 1; i >= 0; --i) {
+        const QString titolo = finestre[i]->windowTitle();
+        if (titolo == TestoInterfaccia(3600) || titolo == TestoInterfaccia(3000))
+            finestre[i]->close();
+    }
+}
+
+void TBarraStato::FinestraAttiva(QMdiSubWindow* finestra)
+{
+    // The area reports no window also when the program loses the focus; that changes nothing.
+    if (!finestra && !principale_.findChild<QMdiArea*>("ClientMDI")->subWindowList().isEmpty())
+        return;
+    const int tag = finestra && finestra->widget() ? finestra->widget()->property("Tag").toInt() : 0;
+    const bool editor = finestra && Editor(tag);
+    const bool sfoglia = finestra && tag == -2;
+    for (const char* nome : {"EditUndo1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditFindNext1",
+                             "EditReplace1", "FileSave1", "FileClose1", "FileSend1"})
+        if (QAction* comando = principale_.Voce(nome))
+            comando->setEnabled(editor);
+    const QString titolo = editor ? TestoInterfaccia(1) + " - " + finestra->windowTitle() : TestoInterfaccia(1);
+    if (principale_.windowTitle() != titolo)
+        principale_.setWindowTitle(titolo);
+    auto* navig = principale_.findChild<QToolBar*>("tbNavig");
+    auto* edit = principale_.findChild<QToolBar*>("tbEdit");
+    if (!navig || !edit || (navig->isHidden() && edit->isHidden()))
+        return;
+    // The bookmark manager moves browse windows too.
+    const bool navigazione = sfoglia || (finestra && finestra->widget() &&
+                                         finestra->widget()->objectName() == "fSegnalibri");
+    navig->setVisible(navigazione);
+    edit->setVisible(!navigazione);
+}

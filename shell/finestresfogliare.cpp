@@ -1,0 +1,101 @@
+#include "shell/finestresfogliare.h"
+
+#include "shell/principale.h"
+#include "shell/statofinestra.h"
+#include "views/visquorel.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString sezione = QStringLiteral("Sfogliare");
+
+QWidget* Cornice(TfVis& vis)
+{
+    auto* sotto = qobject_cast<QMdiSubWindow*>(vis.parentWidget());
+    return sotto ? static_cast<QWidget*>(sotto) : &vis;
+}
+
+void Ripristina(TfPrincipale& principale, int n)
+{
+    platform::Settings& registro = principale.Registro();
+    const QString numero = QString::number(n);
+    auto valore = [&](const char* nome) { return QString(nome) + numero; };
+    const QString nome = registro.readString(sezione, valore("Finestra"), "");
+    if (nome.endsWith(" (I)") && !principale.Collegato)
+        return;
+    const int t = static_cast<int>(principale.Traduzioni.indexOf(nome));
+    // Collection windows have no window of their own yet.
+    if (t < 0)
+        return;
+    auto* vis = new TfVisQuorel(nullptr, t, registro.readInteger(sezione, valore("Libro"), 1),
+                                registro.readInteger(sezione, valore("Capitolo"), 1),
+                                registro.readInteger(sezione, valore("Versetto"), 1));
+    vis->MostraInArea();
+    vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
+    QWidget* cornice = Cornice(*vis);
+    if (registro.contains(sezione, valore("Stato")))
+        cornice->setWindowState(DaStatoFinestra(registro.readInteger(sezione, valore("Stato"), 0)));
+    if (StatoFinestra(cornice->windowState()) == 0) {
+        QRect bordi = cornice->geometry();
+        if (registro.contains(sezione, valore("Sinistra")))
+            bordi.moveLeft(registro.readInteger(sezione, valore("Sinistra"), bordi.x()));
+        if (registro.contains(sezione, valore("Larghezza")))
+            bordi.setWidth(registro.readInteger(sezione, valore("Larghezza"), bordi.width()));
+        if (registro.contains(sezione, valore("Cima")))
+            bordi.moveTop(registro.readInteger(sezione, valore("Cima"), bordi.y()));
+        if (registro.contains(sezione, valore("Altezza")))
+            bordi.setHeight(registro.readInteger(sezione, valore("Altezza"), bordi.height()));
+        cornice->setGeometry(bordi);
+    }
+    vis->RipristinaRighe(registro.readString(sezione, valore("Riga0"), ""),
+                         registro.readString(sezione, valore("Riga1"), ""));
+}
+
+}  // namespace
+
+void SalvaFinestreSfogliare(TfPrincipale& principale)
+{
+    platform::Settings& registro = principale.Registro();
+    int n = 0;
+    for (TfVis* vis : TfVis::Finestre(principale.findChild<QMdiArea*>("ClientMDI"))) {
+        const QString numero = QString::number(++n);
+        auto valore = [&](const char* nome) { return QString(nome) + numero; };
+        registro.writeString(sezione, valore("Finestra"), vis->Titolo());
+        int libro = 0, capitolo = 0, versetto = 0;
+        vis->GetPosizione(libro, capitolo, versetto);
+        const QWidget* cornice = Cornice(*vis);
+        const int stato = StatoFinestra(cornice->windowState());
+        registro.writeInteger(sezione, valore("Stato"), stato);
+        if (stato == 0) {
+            const QRect bordi = cornice->geometry();
+            registro.writeInteger(sezione, valore("Sinistra"), bordi.x());
+            registro.writeInteger(sezione, valore("Larghezza"), bordi.width());
+            registro.writeInteger(sezione, valore("Cima"), bordi.y());
+            registro.writeInteger(sezione, valore("Altezza"), bordi.height());
+        }
+        registro.writeBool(sezione, valore("Sinc"), vis->GetSinc());
+        registro.writeString(sezione, valore("Libro"), QString::number(libro));
+        registro.writeString(sezione, valore("Capitolo"), QString::number(capitolo));
+        registro.writeString(sezione, valore("Versetto"), QString::number(versetto));
+        QString riga0, riga1;
+        vis->GetRigheCima(riga0, riga1);
+        registro.writeString(sezione, valore("Riga0"), riga0);
+        registro.writeString(sezione, valore("Riga1"), riga1);
+    }
+    registro.writeInteger(sezione, "nFinestre", n);
+}
+
+void RiapriFinestreSfogliare(TfPrincipale& principale)
+{
+    platform::Settings& registro = principale.Registro();
+    if (!registro.contains(sezione, "nFinestre")) {
+        if (principale.TraduzioneCorrente >= 0)
+            (new TfVisQuorel(nullptr, principale.TraduzioneCorrente))->MostraInArea();
+        return;
+    }
+    const int n = registro.readInteger(sezione, "nFinestre", 0);
+    for (int i = 1; i <= n; ++i)
+        Ripristina(principale, i);
+}

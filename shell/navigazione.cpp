@@ -1,0 +1,318 @@
+#include "shell/navigazione.h"
+
+#include "platform/ui/spinbutton.h"
+#include "shell/cronologia.h"
+#include "shell/principale.h"
+#include "shell/testomotore.h"
+#include "views/cursoreattesa.h"
+#include "views/visquorel.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+
+#include <algorithm>
+
+TNavigazione::TNavigazione(TfPrincipale& principale)
+    : QObject(&principale),
+      principale_(principale),
+      area_(principale.findChild<QMdiArea*>("ClientMDI")),
+      cbNavRiferimento_(principale.findChild<QComboBox*>("cbNavRiferimento")),
+      cbNavEspressione_(principale.findChild<QComboBox*>("cbNavEspressione")),
+      cbNavRicercaVers_(principale.findChild<QComboBox*>("cbNavRicercaVers"))
+{
+    setObjectName("Navigazione");
+    // The lists hold what was used, not what Enter would add.
+    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    // The combo boxes hand their keys to their edits directly, past the edits' filters.
+    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+    }
+    connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
+    connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
+    connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
+    connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
+    connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
+    connect(principale.Pulsante("tbutNavIndietro"), &QToolButton::clicked, this, &TNavigazione::Indietro);
+    connect(principale.Pulsante("tbutNavAvanti"), &QToolButton::clicked, this, &TNavigazione::Avanti);
+    connect(area_, &QMdiArea::subWindowActivated, this, &TNavigazione::Attivazione);
+    for (const char* nome : {"Lib", "Cap", "Vers"})
+        CollegaSpin(nome);
+    CollegaTraduzioni();
+}
+
+// Enter is taken before the combo box sees it: its own handling would pick a listed item that
+// differs only in letter case in place of the text as typed.
+bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QObject::eventFilter(oggetto, evento);
+    const int tasto = static_cast<QKeyEvent*>(evento)->key();
+    if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
+        return false;
+    if (oggetto == cbNavRiferimento_ || oggetto == cbNavRiferimento_->lineEdit()) {
+        Vai();
+        CambioRiferimento();
+        return true;
+    }
+    if (oggetto == cbNavEspressione_ || oggetto == cbNavEspressione_->lineEdit()) {
+        Cerca();
+        return true;
+    }
+    return false;
+}
+
+// The MDI child on top is the active one also while the focus is outside the MDI area, as on
+// the toolbars.
+TfVis* TNavigazione::Attiva() const
+{
+    if (QMdiSubWindow* corrente = area_->currentSubWindow())
+        return TfVis::DiFinestra(corrente);
+    const QList<QMdiSubWindow*> finestre = area_->subWindowList(QMdiArea::StackingOrder);
+    return finestre.isEmpty() ? nullptr : TfVis::DiFinestra(finestre.last());
+}
+
+void TNavigazione::RegistraInput(QComboBox& combo)
+{
+    combo.insertItem(0, combo.currentText());
+    combo.setEditText("");
+    const QString nuovo = combo.itemText(0).toLower();
+    for (int i = combo.count() - 1; i >= 1; --i)
+        if (combo.itemText(i).toLower() == nuovo)
+            combo.removeItem(i);
+}
+
+void TNavigazione::CambioRiferimento()
+{
+    principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty() && Attiva());
+}
+
+void TNavigazione::Vai()
+{
+    TfVis* vis = Attiva();
+
+    if (!vis)
+        return;
+    vis->SelezionaTraduzione();
+    TTesto& testo = *principale_.Testo;
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cbNavRiferimento_->currentText()));
+    if (brani.size() < 3)
+        return;
+    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    RegistraInput(*cbNavRiferimento_);
+    CambioRiferimento();
+}
+
+void TNavigazione::CambioEspressione()
+{
+    principale_.Pulsante("tbutNavRicVai")->setEnabled(!cbNavEspressione_->currentText().isEmpty());
+}
+
+void TNavigazione::Cerca()
+{
+    TfVis* vis = Attiva();
+    if (!vis)
+        return;
+    RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione());
+    RegistraInput(*cbNavEspressione_);
+    CambioEspressione();
+}
+
+void TNavigazione::RicercaEspressione(const QString& espressione, int t)
+{
+    if (t < 0 || t >= principale_.Traduzioni.size())
+        return;
+    CursoreAttesa attesa;
+    TTesto& testo = *principale_.Testo;
+    testo.CambiaVersione(AlMotore(principale_.Traduzioni[t]), "");
+    // One entry per verse, however many hits it holds.
+    TFormatoTemporaneo formato(testo.Formato);
+    testo.Formato.SetMultipleVolte(0);
+    int stato = 0;
+    const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
+    cbNavRicercaVers_->clear();
+    for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
+        const RifCodificato r = colpi.substr(i, 3);
+        cbNavRicercaVers_->addItem(DaMotore(testo.FormattaRiferimento(r + r, 2)));
+    }
+    cbNavRicercaVers_->setEnabled(true);
+    cbNavRicercaVers_->setCurrentIndex(0);
+    CambioRicerca();
+}
+
+void TNavigazione::CambioRicerca()
+{
+    TfVis* vis = Attiva();
+    if (!vis)
+        return;
+    vis->SelezionaTraduzione();
+    TTesto& testo = *principale_.Testo;
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cbNavRicercaVers_->currentText()));
+    if (brani.size() < 3)
+        return;
+    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+}
+
+void TNavigazione::Indietro()
+{
+    const int i = principale_.IndiceCronologia;
+    Salta(i, i - 1);
+}
+
+void TNavigazione::Avanti()
+{
+    const int i = principale_.IndiceCronologia;
+    Salta(i, i + 1);
+}
+
+// The move itself pushes the position it reaches (the negative index tells the window a jump is
+// running); that entry is dropped again so the history keeps its entries.
+void TNavigazione::Salta(int da, int verso)
+{
+    TfVis* vis = Attiva();
+    if (!vis || verso < 0 || verso >= principale_.Cronologia.size())
+        return;
+    vis->SelezionaTraduzione();
+    TTesto& testo = *principale_.Testo;
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(principale_.Cronologia[verso]));
+    if (brani.size() < 3)
+        return;
+    principale_.IndiceCronologia = -da - 2;
+    {
+        // A move that throws must not leave the jump mark in the index.
+        struct Indice {
+            int& indice;
+            int da;
+            ~Indice()
+            {
+                if (indice <= -2)
+                    indice = da;
+            }
+        } ripristino{principale_.IndiceCronologia, da};
+        vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    }
+    if (!principale_.Cronologia.isEmpty())
+        principale_.Cronologia.removeLast();
+    principale_.IndiceCronologia = verso;
+    AggiornaPulsantiCronologia();
+}
+
+void TNavigazione::CollegaSpin(const QString& nome)
+{
+    auto* spin = principale_.findChild<platform::SpinButton*>("seNav" + nome);
+    if (!spin)
+        return;
+    // The up arrow goes back in the text.
+    connect(spin, &platform::SpinButton::upClicked, this, [this, nome] { NavSposta(nome, -1); });
+    connect(spin, &platform::SpinButton::downClicked, this, [this, nome] { NavSposta(nome, 1); });
+}
+
+void TNavigazione::NavSposta(const QString& spin, int passo)
+{
+    TfVis* vis = Attiva();
+    if (!vis)
+        return;
+    TTesto& testo = *principale_.Testo;
+    int libro = 0, capitolo = 0, versetto = 0;
+    vis->GetPosizione(libro, capitolo, versetto);
+    int p = libro;
+    for (int q = 1; q <= 73; ++q)
+        if (testo.LibroDiPosizione(q) == libro)
+            p = q;
+    const int ultimo = testo.nLibri();
+    auto capitoli = [&testo](int q) { return std::max(1, testo.nCapitoli(q)); };
+    if (spin == "Lib") {
+        capitolo = versetto = 1;
+        p = std::clamp(p + passo, 1, ultimo);
+    } else if (spin == "Cap") {
+        versetto = 1;
+        capitolo += passo;
+        if (capitolo > testo.nCapitoli(p)) {
+            if (p < ultimo) {
+                ++p;
+                capitolo = 1;
+            } else {
+                capitolo = capitoli(p);
+            }
+        } else if (capitolo < 1) {
+            if (p < 2) {
+                capitolo = 1;
+            } else {
+                --p;
+                capitolo = capitoli(p);
+            }
+        }
+    } else {
+        versetto += passo;
+        if (versetto > testo.nVersetti(p, capitolo)) {
+            if (capitolo < testo.nCapitoli(p)) {
+                ++capitolo;
+                versetto = 1;
+            } else if (p < ultimo) {
+                ++p;
+                capitolo = versetto = 1;
+            } else {
+                versetto = testo.nVersetti(p, capitolo);
+            }
+        } else if (versetto < 1) {
+            if (capitolo > 1) {
+                --capitolo;
+                versetto = testo.nVersetti(p, capitolo);
+            } else if (p < 2) {
+                versetto = 1;
+            } else {
+                --p;
+                capitolo = capitoli(p);
+                versetto = testo.nVersetti(p, capitolo);
+            }
+        }
+    }
+    vis->VaiA(testo.LibroDiPosizione(p), capitolo, versetto, true);
+}
+
+void TNavigazione::Attivazione(QMdiSubWindow* finestra)
+{
+    TfVis* vis = TfVis::DiFinestra(finestra);
+    if (!vis)
+        return;
+    principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty());
+    cbNavRicercaVers_->setEnabled(!cbNavRicercaVers_->currentText().isEmpty());
+    cbNavEspressione_->setEnabled(vis->Traduzione() >= 0);
+    principale_.Pulsante("tbutNavRicVai")->setEnabled(vis->Traduzione() >= 0 &&
+                                                       !cbNavEspressione_->currentText().isEmpty());
+    AggiornaPulsantiCronologia();
+}
+
+void TNavigazione::ApriTraduzione(int t)
+{
+    auto* vis = new TfVisQuorel(nullptr, t);
+    vis->MostraInArea();
+}
+
+void TNavigazione::CollegaTraduzioni()
+{
+    // The translation menu of the toolbar carries the translation's index; the View menu lists
+    // the same translations in the same order.
+    const QList<QAction*> trad = principale_.Menu("pmTrad1")->actions();
+    const QList<QAction*> visualizza = principale_.Menu("Quorel1")->actions();
+    for (qsizetype i = 0; i < trad.size(); ++i) {
+        const int t = trad[i]->data().toInt();
+        for (QAction* voce : {trad[i], visualizza.value(i)}) {
+            if (!voce)
+                continue;
+            voce->setEnabled(true);
+            connect(voce, &QAction::triggered, this, [this, t] { ApriTraduzione(t); });
+        }
+    }
+    if (principale_.Traduzioni.size() == 1) {
+        QAction* singola = principale_.Voce("Quorel1");
+        singola->setEnabled(true);
+        connect(singola, &QAction::triggered, this, [this] { ApriTraduzione(0); });
+    }
+}

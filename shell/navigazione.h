@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolButton;
+class TfPrincipale;
+class TfVis;
+
+// The navigation toolbar of the main window: a typed reference moves the active browse window,
+// the spin buttons step book, chapter or verse, Back and Forward walk the history, and the used
+// inputs are kept newest first. It also opens the translation windows of the translation menus.
+class TNavigazione : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TNavigazione(TfPrincipale& principale);
+
+    void Vai();
+    // The search bar: runs the expression and lists the hits.
+    void Cerca();
+    // Runs the expression in translation `t` and goes to the first hit; nothing for a negative t.
+    void RicercaEspressione(const QString& espressione, int t);
+    // Moves the active browse window to the chosen hit.
+    void CambioRicerca();
+    void Indietro();
+    void Avanti();
+    // `spin` one of "Lib", "Cap", "Vers"; `passo` -1 or +1.
+    void NavSposta(const QString& spin, int passo);
+    // Opens a browse window on translation `t` at its start.
+    void ApriTraduzione(int t);
+
+    // Puts the used text at the top of the combo's list once, whatever its letter case, and
+    // empties the edit.
+    static void RegistraInput(QComboBox& combo);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    TfVis* Attiva() const;
+    void CambioRiferimento();
+    void CambioEspressione();
+    void Attivazione(QMdiSubWindow* finestra);
+    void Salta(int da, int verso);
+    void CollegaSpin(const QString& nome);
+    void CollegaTraduzioni();
+
+    TfPrincipale& principale_;
+    QMdiArea* area_;
+    QComboBox* cbNavRiferimento_;
+    QComboBox* cbNavEspressione_;
+    QComboBox* cbNavRicercaVers_;
+};

@@ -1,0 +1,160 @@
+#include "shell/progresso.h"
+
+#include "platform/ui/testointerfaccia.h"
+#include "shell/finstandard.h"
+#include "shell/schemi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* Riga(QWidget* padre, const char* nome, int y)
+{
+    auto* riga = new QLabel(padre);
+    riga->setObjectName(nome);
+    riga->setGeometry(0, y, 273, 20);
+    riga->setAlignment(Qt::AlignCenter);
+    return riga;
+}
+
+}  // namespace
+
+TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      area_(area)
+{
+    setObjectName("fProgresso");
+    setFixedSize(274, 141);
+    setCursor(Qt::WaitCursor);
+    Label1 = Riga(this, "Label1", 7);
+    labStato = Riga(this, "labStato", 26);
+    pbBar = new QProgressBar(this);
+    pbBar->setObjectName("pbBar");
+    pbBar->setGeometry(7, 55, 258, 22);
+    pbBar->setValue(0);
+    bChiudi = new QPushButton(this);
+    bChiudi->setObjectName("bChiudi");
+    bChiudi->setGeometry(99, 94, 74, 25);
+    // The pointer stays a pointer over the button while the rest shows the hourglass.
+    bChiudi->setCursor(Qt::ArrowCursor);
+    connect(bChiudi, &QPushButton::clicked, this, &TfProgresso::Annulla);
+
+    setWindowTitle(TestoInterfaccia(9250));
+    Label1->setText(TestoInterfaccia(9260));
+    bChiudi->setText(TestoInterfaccia(60));
+    bChiudi->setToolTip(TestoInterfaccia(9270));
+    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+        setFont(QFont("Dezedo", 9));
+    if (!schemi)
+        return;
+    schemi->GetBitmap(sfondo_, "FinestraSfondo");
+    QPalette colori = palette();
+    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
+    setPalette(colori);
+    setAutoFillBackground(true);
+    QPixmap barra;
+    schemi->GetBitmap(barra, "ProgressoSbarra");
+    QPalette gauge = pbBar->palette();
+    if (barra.isNull())
+        gauge.setColor(QPalette::Highlight, schemi->GetColore("ProgressoSbarraColore", Qt::blue));
+    else
+        gauge.setBrush(QPalette::Highlight, QBrush(barra));
+    gauge.setColor(QPalette::HighlightedText, schemi->GetColore("ProgressoSbarraNumero", QColor(0x008000)));
+    pbBar->setPalette(gauge);
+}
+
+void TfProgresso::Inizia()
+{
+    if (area_)
+        for (QMdiSubWindow* finestra : area_->subWindowList())
+            if (!finestra->widget() || finestra->widget()->property("Tag").toInt() != 2)
+                finestra->setEnabled(false);
+    BloccaComandi(true);
+    Tag = 0;
+    pbBar->setValue(0);
+    labStato->clear();
+    show();
+    repaint();
+    QApplication::processEvents();
+}
+
+void TfProgresso::Termina()
+{
+    hide();
+    if (area_)
+        for (QMdiSubWindow* finestra : area_->subWindowList())
+            finestra->setEnabled(true);
+    BloccaComandi(false);
+}
+
+// While the work runs the menus and toolbars wait too: a command started in between would change
+// the engine's translation and options under the running work.
+void TfProgresso::BloccaComandi(bool blocca)
+{
+    QWidget* principale = parentWidget();
+    if (!principale)
+        return;
+    if (blocca)
+        principale->setCursor(Qt::WaitCursor);
+    else
+        principale->unsetCursor();
+    for (QToolBar* barra : principale->findChildren<QToolBar*>())
+        barra->setEnabled(!blocca);
+    for (QMenuBar* menu : principale->findChildren<QMenuBar*>())
+        menu->setEnabled(!blocca);
+}
+
+void TfProgresso::Annulla()
+{
+    Tag = 1;
+    Termina();
+}
+
+void TfProgresso::SetMassimo(int massimo)
+{
+    pbBar->setMaximum(massimo);
+}
+
+void TfProgresso::SetProgresso(int progresso)
+{
+    pbBar->setValue(progresso);
+}
+
+void TfProgresso::SetPercentuale(int percentuale)
+{
+    pbBar->setValue(std::min(percentuale, 99));
+}
+
+void TfProgresso::SetStato(const QString& testo)
+{
+    labStato->setText(testo);
+}
+
+int TfProgresso::Progresso() const
+{
+    return pbBar->value();
+}
+
+void TfProgresso::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    DisegnaSfondo(*this, sfondo_);
+}
+
+// A close asked by the desktop stops the work as Close does; the window stays for the next one.
+void TfProgresso::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isVisible())
+        Annulla();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+class QPushButton;
+class TSchemi;
+
+// The one progress window of the program: a title, a status line, a gauge and Close. While it
+// shows the document windows are disabled; the running work lets events through between its
+// steps and stops when Tag becomes 1.
+class TfProgresso : public QWidget {
+    Q_OBJECT
+
+public:
+    // `area` holds the windows disabled while the work runs.
+    TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi);
+
+    void Inizia();
+    void Termina();
+
+    // The gauge; a percentage shows at most 99 while the work runs.
+    void SetMassimo(int massimo);
+    void SetProgresso(int progresso);
+    void SetPercentuale(int percentuale);
+    void SetStato(const QString& testo);
+    int Progresso() const;
+
+    // 0 while the work runs, 1 once it is to stop.
+    int Tag = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Annulla();
+    void BloccaComandi(bool blocca);
+
+    QMdiArea* area_;
+    QPixmap sfondo_;
+    QLabel* Label1 = nullptr;
+    QLabel* labStato = nullptr;
+    QProgressBar* pbBar = nullptr;
+    QPushButton* bChiudi = nullptr;
+};
+
+// Inizia for the life of the object and Termina when it goes, also when the work throws: the
+// document windows must never stay disabled.
+class ProgressoInCorso {
+public:
+    explicit ProgressoInCorso(TfProgresso& progresso) : progresso_(progresso) { progresso_.Inizia(); }
+    ~ProgressoInCorso() { progresso_.Termina(); }
+    ProgressoInCorso(const ProgressoInCorso&) = delete;
+    ProgressoInCorso& operator=(const ProgressoInCorso&) = delete;
+
+private:
+    TfProgresso& progresso_;
+};

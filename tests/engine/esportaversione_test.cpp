@@ -1,0 +1,259 @@
+#include "engine/esportaversione.h"
+#include "engine/esportaversetto.h"
+#include "engine/importaquorel.h"
+#include "engine/nomilibri.h"
+#include "engine/testo.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two books with a section title, special words, an empty verse, two chapters and roots.
+testsupport::FixtureTranslation Fixture()
+{
+    testsupport::FixtureTranslation t;
+    t.language = "italiano";
+    t.books.push_back({testsupport::chapter({"In principio Dio cre\xF2 il cielo e la terra."}),
+                       testsupport::chapter({"DIO separ\xF2 la luce."})});
+    t.books[0][0][0] = testsupport::verse("In principio Dio cre\xF2 il cielo e la terra.", "Creazione");
+    t.books[0][0].push_back(testsupport::verse("E Dio disse: $sia la %luce."));
+    t.books[0][0].push_back(testsupport::FixtureVerse{});
+    t.books[0][0].push_back(testsupport::verse("E vide che era buona."));
+    t.books.push_back({testsupport::chapter({"Poi Dio parl\xF2."})});
+    t.roots = {{"dio", "dio"}, {"disse", "dire"}};
+    return t;
+}
+
+// The book names of a book language (0 Italian, 1 English).
+std::string Libro(int lingua, int libro)
+{
+    static const std::vector<TNomiLibri> nomi = [] {
+        std::vector<TNomiLibri> n(2);
+        for (int l = 0; l < 2; ++l)
+            n[l].Carica(fs::path(QUOREL_INSTALL_DIR) / "data", l);
+        return n;
+    }();
+    return nomi[lingua].Libro(libro);
+}
+
+EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, bool osis, const std::string& nome = "Prova",
+                          int lingua = 0)
+{
+    OpzioniImportazione o;
+    o.ingresso = ingresso;
+    o.uscita = uscita;
+    o.nome = nome;
+    o.codiceLingua = lingua;
+    o.nomeLibro = [lingua](int libro) { return Libro(lingua, libro); };
+    return osis ? ImportaOSIS(o) : ImportaTesto(o);
+}
+
+std::vector<std::string> Nomi(const fs::path& cartella)
+{
+    std::vector<std::string> nomi;
+    for (const auto& f : fs::directory_iterator(cartella))
+        nomi.push_back(f.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+}
+
+// Every file of `atteso` but the ones left out is in `ottenuto` with the same bytes.
+void StessiFile(const fs::path& atteso, const fs::path& ottenuto, const std::vector<std::string>& esclusi = {})
+{
+    for (const std::string& nome : Nomi(atteso)) {
+        if (std::find(esclusi.begin(), esclusi.end(), nome) != esclusi.end())
+            continue;
+        ASSERT_TRUE(fs::exists(ottenuto / nome)) << nome;
+        const std::string a = testsupport::readFile(atteso / nome);
+        const std::string b = testsupport::readFile(ottenuto / nome);
+        EXPECT_TRUE(a == b) << nome << " differs from byte "
+                            << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    }
+}
+
+int Xmllint(const fs::path& file)
+{
+    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
+    FILE* tubo = popen(comando.c_str(), "r");
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
+        ADD_FAILURE() << buffer;
+    return WEXITSTATUS(pclose(tubo));
+}
+
+// Line `versetto` of chapter `capitolo` of a plain-text book file.
+std::string Riga(const std::string& libro, int capitolo, int versetto)
+{
+    std::size_t inizio = 0;
+    for (int c = 1; c < capitolo; ++c)
+        inizio = libro.find("\r\n\r\n", inizio) + 4;
+    for (int v = 1; v < versetto; ++v)
+        inizio = libro.find("\r\n", inizio) + 2;
+    return libro.substr(inizio, libro.find("\r\n", inizio) - inizio);
+}
+
+constexpr const char* Giovanni316 = "For God so loved the world, that he gave his only begotten Son, that whosoever "
+                                    "believeth in him should not perish, but have everlasting life.";
+
+struct Motore {
+    Motore()
+    {
+        testsupport::writeTranslation(dati / "datiProva", Fixture());
+        testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dati.path()}, nullptr, 0);
+    }
+    testsupport::TempDir dati;
+    testsupport::TempDir uscita;
+    std::unique_ptr<TTesto> testo;
+};
+
+}  // namespace
+
+// The user's options render references, notes and headings, and the first recognised
+// abbreviation of Exodus is Genesis's: none of that reaches the exported text, and the options are
+// the user's again afterwards.
+TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
+{
+    Motore m;
+    TFormato& f = m.testo->Formato;
+    f.SetTesto(qrlTestoVersetti);
+    f.SetRifFormato(qrlRifFormatoIntero);
+    f.SetNote(qrlNoteMostrate);
+    f.SetNomeAzione(1);
+    f.SetTitoliSezioni(0);
+    f.ParoleSpeciali.Grassetto = 1;
+    f.ParoleSpeciali.Corsivo = 0;
+    m.testo->ControlloAmbiguita = false;
+    m.testo->SetAbbreviazioniRiconosciute(2, m.testo->AbbreviazioniRiconosciute(1));
+
+    const EsitoEsportazione esito =
+        EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(esito.cartella, m.uscita / "TestoProva");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / (Libro(0, 1) + ".txt")),
+              "|Creazione|In principio Dio cre\xF2 il cielo e la terra.\r\n"
+              "E Dio disse: $sia la %luce.\r\n"
+              ".\r\n"
+              "E vide che era buona.\r\n"
+              "\r\n"
+              "DIO separ\xF2 la luce.\r\n");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / (Libro(0, 2) + ".txt")), "Poi Dio parl\xF2.\r\n");
+    EXPECT_EQ(testsupport::readFile(esito.cartella / "Prova.parole_radici").substr(0, 16), "buona=*\r\nche=*\r\n");
+
+    EXPECT_EQ(f.Testo(), qrlTestoVersetti);
+    EXPECT_EQ(f.RifFormato(), qrlRifFormatoIntero);
+    EXPECT_EQ(f.Note(), qrlNoteMostrate);
+    EXPECT_EQ(f.NomeAzione(), 1);
+    EXPECT_EQ(f.TitoliSezioni(), 0);
+    EXPECT_EQ(f.ParoleSpeciali.Grassetto, 1);
+    EXPECT_EQ(f.ParoleSpeciali.Corsivo, 0);
+    EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Prova");
+
+    EXPECT_EQ(EsportaVersione(*m.testo, "Nessuna", FormaEsportazione::Testo, m.uscita.path(), 2026, {}).stato,
+              EsitoEsportazione::Stato::VersioneNonTrovata);
+}
+
+// A translation exported and imported again is the same translation: from plain text the same
+// data files, roots included; from OSIS, which stores the end of special words in its own way, the
+// same export.
+TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
+{
+    Motore m;
+    const EsitoEsportazione testo =
+        EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
+    ASSERT_EQ(testo.stato, EsitoEsportazione::Stato::Fatta);
+    fs::copy_file(testo.cartella / "Prova.parole_radici", testo.cartella / "parole_radici.txt");
+    testsupport::TempDir reimportata;
+    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).scritta);
+    StessiFile(m.dati / "datiProva", reimportata / "datiTesto");
+
+    const EsitoEsportazione osis = EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(osis.file), 0);
+    testsupport::TempDir daOsis;
+    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).scritta);
+    TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
+    testsupport::TempDir uscita;
+    for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo})
+        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato, EsitoEsportazione::Stato::Fatta);
+    StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
+}
+
+// A verse that starts on a new line (a psalm's first line) starts with a line break when it
+// follows another verse, and a control byte in a verse never reaches the document.
+TEST(EsportaVersione, VerseOnANewLine)
+{
+    testsupport::TempDir tmp;
+    testsupport::FixtureTranslation t;
+    t.books.push_back({testsupport::chapter({"Beato l'uomo.", "\x10" "Non \x01" "cos\xEC."})});
+    testsupport::writeTranslation(tmp / "dati" / "datiProva", t);
+    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "dati"}, nullptr, 0);
+    ASSERT_TRUE(testo.CambiaVersione("Prova"));
+    const std::string brano = testo.BranoDiBrani(CreaRif(1, 1, 1) + CreaRif(1, 1, 2), false, {}, nullptr, {});
+    EXPECT_EQ(brano.find('\x10'), std::string::npos);
+    EXPECT_NE(brano.find("\\par Non"), std::string::npos) << brano;
+
+    const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(esito.file), 0);
+    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
+}
+
+// The King James Version of Debian's sword-text-kjv, exported by mod2osis: John 3:16 renders as its
+// text, the OSIS export is well-formed, and the export in either form imports back as a
+// translation that exports to the same files.
+TEST(EsportaVersione, KingJamesVersion)
+{
+    const char* kjv = std::getenv("QUOREL_KJV_OSIS");
+    if (kjv == nullptr || *kjv == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(Importa(kjv, tmp / "kjv" / "Datikjv", true).scritta);
+    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "kjv"}, nullptr, 1);
+    ASSERT_TRUE(testo.CambiaVersione("King James Version"));
+    {
+        const TFormatoTemporaneo opzioniUtente(testo.Formato);
+        OpzioniEsportazione(testo.Formato);
+        int contatore = -1;
+        const std::string versetto = ConverteVersettoRTF(
+            testo.Brano("John 3:16"), contatore, [&testo](char c) { return testo.ELetteraLingua(static_cast<unsigned char>(c)); });
+        // The module marks the start of a paragraph with a pilcrow.
+        EXPECT_TRUE(versetto == Giovanni316 || versetto == std::string("\xB6 ") + Giovanni316) << versetto;
+    }
+
+    const fs::path uscita = tmp / "uscita";
+    const EsitoEsportazione osis = EsportaVersione(testo, "King James Version", FormaEsportazione::Osis, uscita, 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Xmllint(osis.file), 0);
+    const EsitoEsportazione libri = EsportaVersione(testo, "King James Version", FormaEsportazione::Testo, uscita, 2026, {});
+    ASSERT_EQ(libri.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file
+    EXPECT_TRUE(Riga(testsupport::readFile(libri.cartella / "John.txt"), 3, 16).ends_with(Giovanni316));
+
+    // Imported again from either form, the translation exports to the same files. (The data files
+    // themselves may differ where two stored forms render alike, e.g. a special span opened before
+    // or after the text in front of a verse's first word.)
+    for (const bool daOsis : {true, false}) {
+        SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
+        testsupport::TempDir altra;
+        ASSERT_TRUE(Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+        TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);
+        for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
+            ASSERT_EQ(EsportaVersione(reimportata, "King James Version", forma, altra / "uscita", 2026, {}).stato,
+                      EsitoEsportazione::Stato::Fatta);
+        }
+        StessiFile(libri.cartella, altra / "uscita" / libri.cartella.filename());
+    }
+}

@@ -1,0 +1,85 @@
+#include "shell/progresso.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class Progresso : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        principale.setCentralWidget(area);
+        principale.addToolBar(barra);
+        for (int tag : {1, 2, -2}) {
+            auto* figlio = new QWidget;
+            figlio->setProperty("Tag", tag);
+            finestre.append(area->addSubWindow(figlio));
+        }
+        principale.show();
+    }
+
+    QMainWindow principale;
+    QMdiArea* area = new QMdiArea;
+    QToolBar* barra = new QToolBar;
+    QList<QMdiSubWindow*> finestre;
+    TfProgresso progresso{&principale, area, nullptr};
+};
+
+TEST_F(Progresso, WhileShownOnlyTheResultsWindowStaysEnabled)
+{
+    progresso.SetMassimo(100);
+    progresso.Inizia();
+    EXPECT_TRUE(progresso.isVisible());
+    EXPECT_FALSE(finestre[0]->isEnabled());
+    EXPECT_TRUE(finestre[1]->isEnabled());
+    EXPECT_FALSE(finestre[2]->isEnabled());
+    EXPECT_FALSE(barra->isEnabled());  // no command starts under the running work
+    progresso.SetPercentuale(100);
+    EXPECT_EQ(progresso.Progresso(), 99);
+    progresso.Termina();
+    EXPECT_FALSE(progresso.isVisible());
+    for (QMdiSubWindow* f : finestre)
+        EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(barra->isEnabled());
+}
+
+TEST_F(Progresso, CloseStopsTheWorkAndTheNextStartBeginsAfresh)
+{
+    progresso.Inizia();
+    progresso.SetProgresso(40);
+    progresso.SetStato("step");
+    progresso.findChild<QPushButton*>("bChiudi")->click();
+    EXPECT_EQ(progresso.Tag, 1);
+    EXPECT_FALSE(progresso.isVisible());
+    EXPECT_TRUE(finestre[0]->isEnabled());
+
+    progresso.Inizia();
+    EXPECT_EQ(progresso.Tag, 0);
+    EXPECT_EQ(progresso.Progresso(), 0);
+    EXPECT_EQ(progresso.findChild<QLabel*>("labStato")->text(), "");
+    progresso.close();  // the desktop's close request stops the work too
+    EXPECT_EQ(progresso.Tag, 1);
+    EXPECT_FALSE(progresso.isVisible());
+}
+
+TEST_F(Progresso, WorkThatThrowsStillEndsTheProgress)
+{
+    try {
+        ProgressoInCorso inCorso(progresso);
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(progresso.isVisible());
+    EXPECT_TRUE(finestre[0]->isEnabled());
+}
+
+}  // namespace

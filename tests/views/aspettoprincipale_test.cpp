@@ -1,0 +1,160 @@
+#include "platform/ui/settings.h"
+#include "shell/aspetto.h"
+#include "shell/barrastato.h"
+#include "tests/views/programmaprova.h"
+#include "views/vis.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(BarraStato, PanelWidthsFollowTheBarWidth)
+{
+    const struct {
+        int larghezza;
+        std::array<int, 4> attese;
+    } casi[] = {{600, {200, 175, 112, 113}}, {1200, {300, 175, 362, 363}}, {90, {30, 30, 15, 15}}};
+    for (const auto& c : casi)
+        EXPECT_EQ(TBarraStato::LarghezzePannelli(c.larghezza), c.attese) << c.larghezza;
+}
+
+class Principale : public ::testing::Test {
+protected:
+    TfPrincipale& Avvia()
+    {
+        TfPrincipale& p = programma.Avvia();
+        if (TfVis* vis = programma.Finestre().value(0))
+            AspettaMostra(*vis);
+        return p;
+    }
+
+    ProgrammaProva programma;
+};
+
+TEST_F(Principale, HintsGoToTheFirstPanelUnlessAWindowKeepsItOnce)
+{
+    TfPrincipale& p = Avvia();
+    QStatusTipEvent primo("first hint");
+    QApplication::sendEvent(&p, &primo);
+    EXPECT_EQ(p.PannelloStato(0)->text(), "first hint");
+    p.SuggerimentoStato = false;
+    QStatusTipEvent secondo("second hint");
+    QApplication::sendEvent(&p, &secondo);
+    EXPECT_EQ(p.PannelloStato(0)->text(), "first hint");
+    EXPECT_TRUE(p.SuggerimentoStato);
+}
+
+TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
+{
+    TfPrincipale& p = Avvia();
+    auto* barra = p.findChild<TBarraStato*>("BarraStato");
+    QAction collezione("Mia && tua");
+    collezione.setData(-1);
+    barra->StatusBarMenuClick(&collezione);
+    EXPECT_EQ(p.CollezioneIpertesto, "Mia & tua");
+    EXPECT_EQ(p.CollezionePredefinita, "Mia & tua");
+    EXPECT_EQ(p.PannelloStato(3)->text(), "Mia & tua");
+
+    QAction stessa("Prova");
+    stessa.setData(p.TraduzioneCorrente);
+    const std::vector<int> flag = p.FlagTraduzioni;
+    barra->StatusBarMenuClick(&stessa);
+    EXPECT_EQ(p.FlagTraduzioni, flag);
+}
+
+TEST_F(Principale, ABrowseWindowShowsTheNavigationToolbarInPlaceOfTheEditOne)
+{
+    TfPrincipale& p = Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 1);
+    EXPECT_FALSE(p.findChild<QToolBar*>("tbNavig")->isHidden());
+    EXPECT_TRUE(p.findChild<QToolBar*>("tbEdit")->isHidden());
+    EXPECT_EQ(p.windowTitle(), "Quorel");
+
+    auto* aspetto = p.findChild<TAspetto*>("Aspetto");
+    aspetto->PopupBarre();
+    EXPECT_TRUE(p.Voce("pmTBEdit")->isChecked());
+    aspetto->ClicBarre("pmTBEdit");
+    EXPECT_TRUE(p.findChild<QToolBar*>("tbNavig")->isHidden());
+}
+
+TEST_F(Principale, OnASideDockTheEditToolbarDropsItsFontBoxes)
+{
+    TfPrincipale& p = Avvia();
+    auto* edit = p.findChild<QToolBar*>("tbEdit");
+    auto* font = p.findChild<QComboBox*>("cbFontTipo");
+    p.addToolBar(Qt::LeftToolBarArea, edit);
+    EXPECT_FALSE(edit->actions()[0]->isVisible());
+    EXPECT_EQ(edit->widgetForAction(edit->actions()[0]), font);
+    p.addToolBar(Qt::TopToolBarArea, edit);
+    EXPECT_TRUE(edit->actions()[0]->isVisible());
+}
+
+TEST_F(Principale, TheSchemeColoursTheToolbarsAndPaintsTheWindowArea)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Verde";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "BarreColore=verde\nPrincipaleSfondoColore=rosso\n"
+                                                  "PrincipaleSfondoTipo=1\n";
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(QString::fromStdString((schema / "PrincipaleSfondo.bmp").string()), "BMP");
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "Schema", "Verde");
+        registro.writeInteger("Sfogliare", "nFinestre", 0);
+        registro.sync();
+    }
+    TfPrincipale& p = Avvia();
+    EXPECT_EQ(p.findChild<QToolBar*>("tbNavig")->palette().color(QPalette::Window), QColor(0, 128, 0));
+    auto* aspetto = p.findChild<TAspetto*>("Aspetto");
+    EXPECT_EQ(aspetto->SfondoClient.size(), QSize(3, 2));
+    QImage area = p.findChild<QMdiArea*>("ClientMDI")->background().texture().toImage();
+    ASSERT_FALSE(area.isNull());
+    EXPECT_EQ(area.pixelColor(4, 3), QColor(Qt::blue));  // tiled
+
+    // A scheme without the picture keeps the one shown; kind 7 shows only the colour.
+    std::ofstream(schema / "impostazioni.txt") << "PrincipaleSfondoTipo=7\n";
+    p.Schemi = std::make_unique<TSchemi>(QString::fromStdString(programma.Cartella().string()) + "/", "", 1.0f);
+    std::filesystem::remove(schema / "PrincipaleSfondo.bmp");
+    p.Schemi->SetSchema("Verde");
+    aspetto->ImpostaColori(true);
+    EXPECT_EQ(aspetto->SfondoClient.size(), QSize(3, 2));
+    area = p.findChild<QMdiArea*>("ClientMDI")->background().texture().toImage();
+    EXPECT_NE(area.pixelColor(4, 3), QColor(Qt::blue));
+}
+
+TEST_F(Principale, ASchemeCanPutTheBrowseWindowsControlsOnTop)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Sopra";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "VisualSincLato=1\nVisualAnnullaLato=1\nVisualGuidaLato=1\n"
+                                                  "VisualLarghezzaMinima=400\n";
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "Schema", "Sopra");
+        registro.sync();
+    }
+    Avvia();
+    TfVis* vis = programma.Finestre().value(0);
+    ASSERT_NE(vis, nullptr);
+    const double s = vis->logicalDpiX() / 96.0;
+    auto* testo = vis->findChild<QWidget*>("reTesto");
+    auto* chiudi = vis->findChild<QWidget*>("pulChiudi");
+    EXPECT_EQ(testo->y(), static_cast<int>(std::lround(25 + 10 * s)));
+    EXPECT_EQ(chiudi->y(), static_cast<int>(std::lround(5 * s)));
+    EXPECT_EQ(testo->y() + testo->height(), vis->height());
+    EXPECT_EQ(vis->parentWidget()->minimumWidth(), 400);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/principale.h"
+#include "tests/support/tempdir.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class TfVis;
+class QComboBox;
+
+// A program folder with English interface texts, the program's book names and a translation
+// "Prova" (Genesis 10 chapters of 12 verses, Exodus 3 of 5, Revelation 22 of 21), and the main
+// window started on it with English book names. Settings start empty.
+class ProgrammaProva {
+public:
+    ProgrammaProva();
+    ~ProgrammaProva();
+
+    // Builds and shows the main window (again after Chiudi).
+    TfPrincipale& Avvia();
+    // Closes the main window as the user would, which saves the browse windows, and frees it.
+    void Chiudi();
+    TfPrincipale& Principale() { return *principale_; }
+    const std::filesystem::path& Cartella() const { return cartella_.path(); }
+
+    QList<TfVis*> Finestre() const;
+    TfVis* Attiva() const;
+    // Types a reference into the navigation box and presses Enter.
+    void Digita(const QString& riferimento);
+    QComboBox& Riferimento() const;
+
+    // The text of verse `v` of chapter `c` of Genesis as the fixture writes it.
+    static QString TestoGenesi(int c, int v);
+
+private:
+    testsupport::TempDir cartella_;
+    std::unique_ptr<TfPrincipale> principale_;
+};
+
+// Runs the event loop until `fatto` holds or two seconds pass; true when it holds.
+bool Aspetta(const std::function<bool()>& fatto);
+// Waits for the first render of the window.
+bool AspettaMostra(TfVis& vis);
+void Premi(QWidget& destinatario, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);

@@ -1,0 +1,148 @@
+// Every interface text the main window and the browse windows ask for must be in both language
+// files the program ships, or a control shows no caption.
+#include "shell/finstandard.h"
+#include "shell/principale.h"
+#include "shell/progresso.h"
+#include "tests/views/programmaprova.h"
+#include "views/vis.h"
+
+#include "platform/ui/settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::filesystem::path kSorgenti = QUOREL_INSTALL_DIR;
+
+QSet<int> NumeriDelFile(const std::filesystem::path& file)
+{
+    QFile f(QString::fromStdString(file.string()));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+    QSet<int> numeri;
+    static const QRegularExpression riga("^(\\d+)\t");
+    for (const QString& testo : QString::fromUtf8(f.readAll()).split('\n'))
+        if (const auto m = riga.match(testo); m.hasMatch())
+            numeri.insert(m.captured(1).toInt());
+    return numeri;
+}
+
+void ControllaNumeri(const QSet<int>& usati, const char* origine)
+{
+    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"}) {
+        const QSet<int> presenti = NumeriDelFile(kSorgenti / "lang" / lingua);
+        for (int n : usati)
+            EXPECT_TRUE(presenti.contains(n)) << lingua << " lacks text " << n << " (" << origine << ")";
+    }
+}
+
+// Numbers written as literals in the calls of TestoInterfaccia, also inside a choice such as
+// "a ? 994 : 992", in every source of the shell and of the views: message texts included.
+TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
+{
+    QSet<int> usati;
+    static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
+    static const QRegularExpression numero("\\b(\\d+)\\b");
+    for (const char* cartella : {"shell", "views"})
+        for (const auto& voce : std::filesystem::directory_iterator(kSorgenti / cartella)) {
+            std::ifstream file(voce.path());
+            const QString testo = QString::fromStdString({std::istreambuf_iterator<char>(file), {}});
+            for (auto c = chiamata.globalMatch(testo); c.hasNext();)
+                for (auto n = numero.globalMatch(c.next().captured(1)); n.hasNext();)
+                    usati.insert(n.next().captured(1).toInt());
+        }
+    ASSERT_FALSE(usati.isEmpty());
+    ControllaNumeri(usati, "sources");
+}
+
+// The windows started on a language file where text n reads "T<n>:" (short hints "S<n>:|"; the
+// colon is there for the captions whose last letter is cut): every number that shows in a caption,
+// hint or title is one the windows use, however the code reaches it.
+TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
+{
+    ProgrammaProva programma;
+    {
+        std::ofstream lingua(programma.Cartella() / "lang" / "qrlinten.txt", std::ios::binary | std::ios::trunc);
+        for (int n = 1; n <= 9999; ++n) {
+            const bool breve = (n >= 910 && n <= 969) || n == 9231;
+            lingua << n << '\t' << (breve ? "S" : "T") << n << (breve ? ":|" : ":") << '\n';
+        }
+    }
+    TfPrincipale& principale = programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 1);
+    ASSERT_TRUE(AspettaMostra(*programma.Finestre().front()));
+    TfFinStandard dialogo(nullptr, principale.Schemi.get());
+
+    QStringList testi;
+    auto raccogli = [&testi](QObject& radice) {
+        QList<QObject*> oggetti = radice.findChildren<QObject*>();
+        oggetti.append(&radice);
+        for (QObject* o : oggetti) {
+            if (auto* w = qobject_cast<QWidget*>(o))
+                testi << w->windowTitle() << w->toolTip() << w->statusTip();
+            if (auto* b = qobject_cast<QAbstractButton*>(o))
+                testi << b->text();
+            if (auto* l = qobject_cast<QLabel*>(o))
+                testi << l->text();
+            if (auto* a = qobject_cast<QAction*>(o))
+                testi << a->text() << a->toolTip() << a->statusTip();
+        }
+    };
+    raccogli(principale);
+    raccogli(dialogo);
+
+    QSet<int> usati;
+    static const QRegularExpression numero("[TS](\\d+)");
+    for (const QString& t : testi)
+        for (auto n = numero.globalMatch(t); n.hasNext();)
+            usati.insert(n.next().captured(1).toInt());
+    ASSERT_TRUE(usati.contains(7040));  // the browse window's own controls were seen
+    ASSERT_TRUE(usati.contains(9250));  // and the progress window's
+    ControllaNumeri(usati, "windows");
+}
+
+// Alt and a letter reach one item only when no other item of its menu has the same letter.
+TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
+{
+    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"}) {
+        ProgrammaProva programma;
+        std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            platform::Settings registro;
+            registro.writeString("Interfaccia", "LinguaDLL", lingua);
+            registro.sync();
+        }
+        TfPrincipale& principale = programma.Avvia();
+        ASSERT_EQ(principale.LinguaDLL, lingua);
+        for (const QMenu* menu : principale.findChildren<QMenu*>()) {
+            QHash<QChar, QString> tasti;
+            for (const QAction* voce : menu->actions()) {
+                if (!voce->isVisible() || voce->isSeparator())
+                    continue;
+                const QString testo = voce->text().section('\t', 0, 0).replace("&&", "");
+                const qsizetype e = testo.indexOf('&');
+                if (e < 0 || e + 1 >= testo.size())
+                    continue;
+                const QChar tasto = testo[e + 1].toLower();
+                EXPECT_FALSE(tasti.contains(tasto)) << lingua << " " << menu->objectName().toStdString() << ": \""
+                                                    << tasti.value(tasto).toStdString() << "\" and \""
+                                                    << testo.toStdString() << "\"";
+                tasti.insert(tasto, testo);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,405 @@
+#include "views/visquorel.h"
+
+#include "platform/ui/richtextview.h"
+#include "platform/ui/spinbutton.h"
+#include "shell/navigazione.h"
+#include "tests/views/programmaprova.h"
+#include "views/righe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QWheelEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct Posizione {
+    int libro, capitolo, versetto;
+    bool operator==(const Posizione&) const = default;
+};
+
+Posizione PosizioneDi(TfVis& vis)
+{
+    Posizione p{};
+    vis.GetPosizione(p.libro, p.capitolo, p.versetto);
+    return p;
+}
+
+QString RigaInCima(TfVis& vis)
+{
+    return RigheTesto(*vis.Controllo()).value(vis.Controllo()->firstVisibleLine());
+}
+
+class Lettura : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        programma.Avvia();
+        ASSERT_EQ(programma.Finestre().size(), 1);
+        vis = programma.Finestre().front();
+        ASSERT_TRUE(AspettaMostra(*vis));
+    }
+
+    TNavigazione& Navigazione() { return *programma.Principale().findChild<TNavigazione*>("Navigazione"); }
+
+    ProgrammaProva programma;
+    TfVis* vis = nullptr;
+};
+
+TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
+{
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Gen 1:1)");
+    EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
+    EXPECT_FALSE(programma.Principale().Occupato);
+    EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
+}
+
+TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
+{
+    programma.Digita("gn 3:7");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 7}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Gen 3:7)");
+    const QString testo = vis->Controllo()->toPlainText();
+    EXPECT_TRUE(testo.startsWith("Genesis 3:1 "));
+    EXPECT_TRUE(testo.contains(ProgrammaProva::TestoGenesi(8, 12)));   // six chapters, 3 to 8
+    EXPECT_FALSE(testo.contains(ProgrammaProva::TestoGenesi(9, 1)));
+    EXPECT_TRUE(testo.mid(vis->Controllo()->caretPosition()).startsWith("7 " + ProgrammaProva::TestoGenesi(3, 7)));
+    EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
+    EXPECT_EQ(static_cast<TfVisQuorel*>(vis)->BarraVersetti()->value(), 2 * 12 + 7);
+
+    EXPECT_EQ(programma.Riferimento().currentText(), "");
+    EXPECT_EQ(programma.Riferimento().itemText(0), "gn 3:7");
+}
+
+TEST_F(Lettura, AReferenceBeyondTheBookIsClampedAndAnUnknownOneChangesNothing)
+{
+    programma.Digita("Exodus 9:9");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Ex 3:5)");
+
+    programma.Digita("Nowhere 1:1");
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+    EXPECT_EQ(programma.Riferimento().currentText(), "Nowhere 1:1");  // kept for correction
+}
+
+TEST_F(Lettura, TheSameReferenceTypedTwiceIsListedOnceAsTypedLast)
+{
+    programma.Digita("Gen 2:1");
+    programma.Digita("Gen 3:1");
+    programma.Digita("gen 2:1");
+    QComboBox& combo = programma.Riferimento();
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), "gen 2:1");
+    EXPECT_EQ(combo.itemText(1), "Gen 3:1");
+}
+
+TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
+{
+    programma.Digita("Gen 1:2");
+    for (int i = 0; i < 2000 && PosizioneDi(*vis).capitolo == 1; ++i) {
+        const QString cima = RigaInCima(*vis);
+        Premi(*vis->Controllo(), Qt::Key_Down);
+        if (PosizioneDi(*vis).capitolo != 1) {
+            EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+            const QStringList righe = RigheTesto(*vis->Controllo());
+            EXPECT_EQ(righe.value(vis->Controllo()->firstVisibleLine() - 1), cima);
+            EXPECT_TRUE(vis->Controllo()->toPlainText().startsWith("Genesis 3:1 "));
+            EXPECT_EQ(vis->windowTitle(), "Prova");
+        }
+    }
+    EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
+    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
+}
+
+TEST_F(Lettura, ResizingKeepsTheTopLine)
+{
+    programma.Digita("gn 3:7");
+    ASSERT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
+    QWidget* cornice = vis->parentWidget();
+    for (const QSize dimensione : {QSize(880, 600), QSize(340, 300)}) {
+        cornice->resize(dimensione);
+        EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And")) << RigaInCima(*vis).toStdString();
+    }
+}
+
+TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
+{
+    QWheelEvent rotella(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vis->Controllo()->viewport(), &rotella);
+    EXPECT_GT(vis->Controllo()->firstVisibleLine(), 0);
+
+    for (int i = 0; i < 200 && PosizioneDi(*vis).capitolo == 1; ++i)
+        Premi(*vis->Controllo(), Qt::Key_PageDown);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_GT(vis->Controllo()->firstVisibleLine(), 0);  // the old page stays in view
+    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
+}
+
+TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
+{
+    programma.Digita("Gen 1:1");
+    const QString testo = vis->Controllo()->toPlainText();
+    Premi(*vis->Controllo(), Qt::Key_PageUp);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->Controllo()->toPlainText(), testo);
+
+    Premi(*vis->Controllo(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{66, 22, 21}));
+    Premi(*vis->Controllo(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
+}
+
+TEST_F(Lettura, TheVerseScrollBarMovesToTheVerseOfItsThumb)
+{
+    QScrollBar* barra = static_cast<TfVisQuorel*>(vis)->BarraVersetti();
+    EXPECT_EQ(barra->maximum(), 10 * 12 + 3 * 5 + 22 * 21);
+    barra->setSliderPosition(12 + 5);
+    emit barra->sliderReleased();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 5}));
+    EXPECT_EQ(barra->value(), 17);
+    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);
+
+    // The arrows scroll the text a line and leave the thumb on the window's verse.
+    const int cima = vis->Controllo()->firstVisibleLine();
+    barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(vis->Controllo()->firstVisibleLine(), cima + 1);
+    EXPECT_EQ(barra->value(), 17);
+    EXPECT_EQ(vis->windowTitle(), "Prova");
+}
+
+TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
+{
+    programma.Digita("Gen 5:1");
+    const QStringList righe = RigheTesto(*vis->Controllo());
+    ASSERT_GT(righe.size(), 20);
+    TfPrincipale& p = programma.Principale();
+    p.Occupato = true;
+    auto* nuova = new TfVisQuorel(nullptr, 0, 1, 5, 1);
+    nuova->MostraInArea();
+    nuova->RipristinaRighe("nothing like it", righe[11]);
+    EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }));
+    p.Occupato = false;
+    ASSERT_TRUE(AspettaMostra(*nuova));
+    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");
+    // Only the second line matched: the line before it is the top one.
+    EXPECT_EQ(nuova->Controllo()->firstVisibleLine(), 10);
+    EXPECT_FALSE(p.Occupato);
+}
+
+TEST_F(Lettura, SynchronisedWindowsMoveTogetherWithOneHistoryEntry)
+{
+    Navigazione().ApriTraduzione(0);
+    Navigazione().ApriTraduzione(0);
+    ASSERT_EQ(programma.Finestre().size(), 3);
+    TfVis* seconda = programma.Finestre()[1];
+    TfVis* terza = programma.Finestre()[2];
+    ASSERT_TRUE(AspettaMostra(*seconda));
+    ASSERT_TRUE(AspettaMostra(*terza));
+    ASSERT_EQ(programma.Attiva(), terza);
+    vis->SetSinc(true);
+    terza->SetSinc(true);
+    const qsizetype prima = programma.Principale().Cronologia.size();
+
+    programma.Digita("Ex 2:3");
+    EXPECT_EQ(PosizioneDi(*terza), (Posizione{2, 2, 3}));
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 3}));
+    EXPECT_EQ(PosizioneDi(*seconda), (Posizione{1, 1, 1}));
+    EXPECT_EQ(vis->windowTitle(), "Prova (Ex 2:3)");
+    EXPECT_EQ(programma.Principale().Cronologia.size(), prima + 1);
+}
+
+TEST_F(Lettura, BackAndForwardWalkTheHistory)
+{
+    TfPrincipale& p = programma.Principale();
+    for (const char* r : {"Gen 2:1", "Gen 3:1"})
+        programma.Digita(r);
+    const QStringList voci = {"Gen 1:1", "Gen 2:1", "Gen 3:1"};
+    ASSERT_EQ(p.Cronologia, QStringList(voci.mid(1)));
+    p.Cronologia = voci;
+    p.IndiceCronologia = 2;
+
+    QToolButton* indietro = p.Pulsante("tbutNavIndietro");
+    QToolButton* avanti = p.Pulsante("tbutNavAvanti");
+    indietro->click();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 1}));
+    EXPECT_EQ(p.Cronologia, voci);
+    EXPECT_EQ(p.IndiceCronologia, 1);
+    EXPECT_TRUE(indietro->isEnabled());
+    EXPECT_TRUE(avanti->isEnabled());
+    EXPECT_TRUE(avanti->toolTip().endsWith("Gen 3:1"));
+    EXPECT_TRUE(indietro->toolTip().endsWith("Gen 1:1"));
+
+    avanti->click();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_FALSE(avanti->isEnabled());
+
+    indietro->click();
+    programma.Digita("Ex 1:1");
+    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Gen 2:1", "Ex 1:1"}));
+    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_FALSE(avanti->isEnabled());
+    EXPECT_EQ(avanti->toolTip(), "Forward");
+
+    // Back onto the present position still pushes and drops exactly one entry.
+    p.Cronologia = {"Gen 1:1", "Ex 1:1", "Gen 3:1"};
+    p.IndiceCronologia = 2;
+    indietro->click();
+    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Ex 1:1", "Gen 3:1"}));
+    EXPECT_EQ(p.IndiceCronologia, 1);
+}
+
+TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
+{
+    const struct {
+        const char* da;
+        const char* spin;
+        int passo;
+        Posizione attesa;
+    } casi[] = {
+        {"Gen 1:1", "Vers", -1, {1, 1, 1}},  {"Gen 1:12", "Vers", 1, {1, 2, 1}},
+        {"Gen 10:12", "Vers", 1, {2, 1, 1}}, {"Ex 1:1", "Vers", -1, {1, 10, 12}},
+        {"Rev 22:21", "Vers", 1, {66, 22, 21}},  {"Gen 10:4", "Cap", 1, {2, 1, 1}},
+        {"Ex 1:4", "Cap", -1, {1, 10, 1}},   {"Gen 5:5", "Lib", 1, {2, 1, 1}},
+    };
+    // The arrows carry no value to show: the up one steps back, the down one forward.
+    for (const auto& c : casi) {
+        programma.Digita(c.da);
+        auto* spin = programma.Principale().findChild<platform::SpinButton*>(QString("seNav") + c.spin);
+        ASSERT_TRUE(spin && spin->isEnabled());
+        (c.passo < 0 ? spin->upButton() : spin->downButton())->click();
+        EXPECT_EQ(PosizioneDi(*vis), c.attesa) << c.da << " " << c.spin << " " << c.passo;
+    }
+}
+
+TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
+{
+    TfPrincipale& p = programma.Principale();
+    auto* espressione = p.findChild<QComboBox*>("cbNavEspressione");
+    auto* colpi = p.findChild<QComboBox*>("cbNavRicercaVers");
+    p.Testo->Formato.SetMultipleVolte(1);
+    espressione->setEditText("jordan");
+    Premi(*espressione, Qt::Key_Return);
+    ASSERT_EQ(colpi->count(), 1);
+    EXPECT_EQ(colpi->itemText(0), "Ex 2:4");
+    EXPECT_TRUE(colpi->isEnabled());
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(espressione->itemText(0), "jordan");
+    EXPECT_EQ(espressione->currentText(), "");
+
+    espressione->setEditText("nowhere");
+    Premi(*espressione, Qt::Key_Return);
+    EXPECT_EQ(colpi->count(), 0);
+    EXPECT_TRUE(colpi->isEnabled());
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(p.Testo->Formato.MultipleVolte(), 1);  // restored after each search
+}
+
+TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
+{
+    programma.Digita("Ex 2:4");
+    const QString testo = vis->Controllo()->toPlainText();
+    vis->Controllo()->setCaretPosition(static_cast<int>(testo.indexOf("Jordan")) + 2);
+    QMenu menu;
+    vis->PreparaMenu(menu);
+    QAction* parola = menu.findChild<QAction*>("pmRicVocaro");
+    ASSERT_NE(parola, nullptr);
+    EXPECT_EQ(parola->text(), "Jordan");
+    programma.Digita("Gen 1:1");
+    parola->trigger();
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    EXPECT_EQ(programma.Principale().findChild<QComboBox*>("cbNavRicercaVers")->itemText(0), "Ex 2:4");
+}
+
+TEST_F(Lettura, TheSelectionPrintsAsADocumentOfItsOwnUnderTheWindowsName)
+{
+    QMenu vuoto;
+    vis->PreparaMenu(vuoto);
+    EXPECT_FALSE(vuoto.findChild<QAction*>("pmStampa")->isEnabled());
+
+    const QString testo = vis->Controllo()->toPlainText();
+    const int inizio = static_cast<int>(testo.indexOf("Genesis 1:2"));
+    vis->Controllo()->select(inizio, inizio + 11);
+    QMenu menu;
+    vis->PreparaMenu(menu);
+    EXPECT_TRUE(menu.findChild<QAction*>("pmCopia")->isEnabled());
+    EXPECT_TRUE(menu.findChild<QAction*>("pmStampa")->isEnabled());
+    const auto documento = vis->DocumentoSelezione();
+    EXPECT_EQ(documento->toPlainText(), "Genesis 1:2");
+    EXPECT_EQ(documento->metaInformation(QTextDocument::DocumentTitle), "Prova");
+}
+
+// A window whose render fails.
+class VisGuasta : public TfVis {
+public:
+    VisGuasta()
+    {
+        titolo = "Guasta";
+        timStato.setInterval(kPrimoIntervallo);
+    }
+    void Tick() { TimStatoTick(); }
+
+protected:
+    void Mostra(bool) override { throw std::runtime_error("render failed"); }
+};
+
+TEST_F(Lettura, AFailedRenderLeavesTheBusyFlagAndTheHistoryIndexSound)
+{
+    TfPrincipale& p = programma.Principale();
+    auto* guasta = new VisGuasta;
+    guasta->MostraInArea();
+    EXPECT_THROW(guasta->Tick(), std::runtime_error);
+    EXPECT_FALSE(p.Occupato);
+
+    p.Cronologia = {"Gen 2:1", "Gen 1:1"};
+    p.IndiceCronologia = 1;
+    ASSERT_EQ(programma.Attiva(), guasta);
+    EXPECT_THROW(Navigazione().Indietro(), std::runtime_error);
+    EXPECT_GE(p.IndiceCronologia, 0);
+
+    guasta->close();
+    Navigazione().ApriTraduzione(0);
+    EXPECT_TRUE(AspettaMostra(*programma.Finestre().back()));
+}
+
+TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
+{
+    ProgrammaProva programma;
+    programma.Avvia();
+    TfVis* prima = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*prima));
+    programma.Digita("Gen 4:5");
+    prima->Controllo()->scrollLines(3);
+    const QString cimaPrima = RigaInCima(*prima);
+    programma.Principale().findChild<TNavigazione*>("Navigazione")->ApriTraduzione(0);
+    TfVis* seconda = programma.Finestre().back();
+    ASSERT_TRUE(AspettaMostra(*seconda));
+    programma.Digita("Ex 2:2");
+    seconda->SetSinc(true);
+    programma.Chiudi();
+
+    programma.Avvia();
+    const QList<TfVis*> finestre = programma.Finestre();
+    ASSERT_EQ(finestre.size(), 2);
+    for (TfVis* f : finestre)
+        ASSERT_TRUE(AspettaMostra(*f));
+    EXPECT_EQ(PosizioneDi(*finestre[0]), (Posizione{1, 4, 5}));
+    EXPECT_EQ(RigaInCima(*finestre[0]), cimaPrima);
+    EXPECT_FALSE(finestre[0]->GetSinc());
+    EXPECT_EQ(PosizioneDi(*finestre[1]), (Posizione{2, 2, 2}));
+    EXPECT_TRUE(finestre[1]->GetSinc());
+    EXPECT_EQ(programma.Attiva(), finestre[1]);
+    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
+    EXPECT_EQ(programma.Principale().IndiceCronologia, -1);
+}
+
+}  // namespace

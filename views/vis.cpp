@@ -1,0 +1,447 @@
+#include "views/vis.h"
+
+#include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/cronologia.h"
+#include "shell/finstandard.h"
+#include "shell/principale.h"
+#include "shell/testomotore.h"
+#include "views/flagtenuto.h"
+#include "views/righe.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Chapters and verses may arrive as the signed bytes of a code; anything else outside a byte
+// would wrap when packed into one.
+int Byte(int valore)
+{
+    if (valore < 0)
+        valore += 256;
+    return std::clamp(valore, 0, 255);
+}
+
+QMdiArea* AreaPrincipale()
+{
+    return fPrincipale ? fPrincipale->findChild<QMdiArea*>("ClientMDI") : nullptr;
+}
+
+}  // namespace
+
+TfVis::TfVis(QWidget* owner) : QWidget(owner)
+{
+    setProperty("Tag", kTag);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(330, 257);
+
+    reTesto = new platform::RichTextView(this);
+    reTesto->setObjectName("reTesto");
+    reTesto->setGeometry(0, 0, 329, 225);
+    reTesto->setReadOnly(true);
+    reTesto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reTesto->setLineWrapMode(QTextEdit::WidgetWidth);
+    reTesto->installEventFilter(this);
+    reTesto->viewport()->installEventFilter(this);
+    reTesto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reTesto, &QWidget::customContextMenuRequested, this, [this](const QPoint& dove) {
+        QMenu menu(this);
+        PreparaMenu(menu);
+        menu.exec(reTesto->viewport()->mapToGlobal(dove));
+    });
+    if (fPrincipale && fPrincipale->Testo) {
+        const TFormato& formato = fPrincipale->Testo->Formato;
+        QFont font(DaMotore(formato.GetFontNome()));
+        font.setPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
+        reTesto->setFont(font);
+    }
+
+    cbSinc = new QCheckBox(this);
+    cbSinc->setObjectName("cbSinc");
+    cbSinc->setGeometry(0, 230, 121, 22);
+    pulChiudi = new QPushButton(this);
+    pulChiudi->setObjectName("pulChiudi");
+    pulChiudi->setGeometry(166, 227, 75, 25);
+    pulGuida = new QPushButton(this);
+    pulGuida->setObjectName("pulGuida");
+    pulGuida->setGeometry(250, 227, 75, 25);
+    ApplicaSchema();
+
+    cbSinc->setText(TestoInterfaccia(7040));
+    cbSinc->setToolTip(TestoInterfaccia(7041));
+    pulChiudi->setText(TestoInterfaccia(70));
+    pulChiudi->setToolTip(TestoInterfaccia(2521));
+    pulGuida->setText(TestoInterfaccia(2530));
+    pulGuida->setToolTip(TestoInterfaccia(2531));
+    // Without help pages the button would do nothing: it follows the main window's Help command.
+    pulGuida->setEnabled(fPrincipale && fPrincipale->Voce("HelpHelp1")->isEnabled());
+    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè") && fPrincipale)
+        setFont(fPrincipale->FontInterfaccia);
+    connect(pulChiudi, &QPushButton::clicked, this, [this] {
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sotto->close();
+        else
+            close();
+    });
+
+    timStato.setInterval(kIntervallo);
+    connect(&timStato, &QTimer::timeout, this, &TfVis::TimStatoTick);
+    DisponiControlli();
+}
+
+TfVis::~TfVis() = default;
+
+void TfVis::ApplicaSchema()
+{
+    const TSchemi* schemi = fPrincipale ? fPrincipale->Schemi.get() : nullptr;
+    posSinc = cbSinc->x();
+    posAnnulla = pulChiudi->x() - width();
+    posGuida = pulGuida->x() - width();
+    if (!schemi)
+        return;
+    schemi->GetBitmap(sfondo, "FinestraSfondo");
+    QPalette colori = palette();
+    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
+    setPalette(colori);
+    setAutoFillBackground(true);
+    latoSinc = schemi->GetIntero("VisualSincLato", 3);
+    posSinc = schemi->GetDimensione("VisualSincPosizione", posSinc);
+    latoAnnulla = schemi->GetIntero("VisualAnnullaLato", 3);
+    posAnnulla = schemi->GetDimensione("VisualAnnullaPosizione", posAnnulla);
+    latoGuida = schemi->GetIntero("VisualGuidaLato", 3);
+    posGuida = schemi->GetDimensione("VisualGuidaPosizione", posGuida);
+    minimo = QSize(schemi->GetIntero("VisualLarghezzaMinima", minimo.width()),
+                   schemi->GetIntero("VisualAltezzaMinima", minimo.height()));
+}
+
+platform::RichTextView* TfVis::Controllo() const
+{
+    return reDestra ? reDestra : reTesto;
+}
+
+QList<TfVis*> TfVis::Finestre(const QMdiArea* area)
+{
+    QList<TfVis*> finestre;
+    if (!area)
+        return finestre;
+    for (QMdiSubWindow* sotto : area->subWindowList(QMdiArea::StackingOrder))
+        if (TfVis* vis = DiFinestra(sotto))
+            finestre.append(vis);
+    return finestre;
+}
+
+TfVis* TfVis::DiFinestra(QWidget* finestra)
+{
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(finestra))
+        finestra = sotto->widget();
+    auto* vis = qobject_cast<TfVis*>(finestra);
+    return vis && vis->property("Tag").toInt() == kTag ? vis : nullptr;
+}
+
+void TfVis::MostraInArea()
+{
+    QMdiArea* area = AreaPrincipale();
+    if (!area) {
+        setMinimumSize(minimo);
+        show();
+        return;
+    }
+    QMdiSubWindow* sotto = area->addSubWindow(this);
+    sotto->setAttribute(Qt::WA_DeleteOnClose);
+    // The minimum counts the frame and the caption, as the sub-window does.
+    sotto->setMinimumSize(minimo);
+    sotto->show();
+    area->setActiveSubWindow(sotto);
+}
+
+void TfVis::SelezionaTraduzione() const
+{
+    if (traduzione >= 0 && traduzione < fPrincipale->Traduzioni.size())
+        fPrincipale->Testo->CambiaVersione(AlMotore(fPrincipale->Traduzioni[traduzione]), "");
+}
+
+int TfVis::PosizioneLibro(int libro)
+{
+    const TTesto& testo = *fPrincipale->Testo;
+    for (int p = 1; p <= 73; ++p)
+        if (testo.LibroDiPosizione(p) == libro)
+            return p;
+    return libro;
+}
+
+QString TfVis::Didascalia() const
+{
+    const RifCodificato r = CreaRif(PosizioneLibro(libro), capitolo, versetto);
+    return titolo + " (" + DaMotore(fPrincipale->Testo->FormattaRiferimento(r + r, 2)) + ")";
+}
+
+void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
+{
+    nuovoCapitolo = Byte(nuovoCapitolo);
+    nuovoVersetto = Byte(nuovoVersetto);
+    int l = 0, c = 0, v = 0;
+    GetPosizione(l, c, v);
+    if (l != nuovoLibro || c != nuovoCapitolo || v != nuovoVersetto) {
+        ImpostaPosizione(nuovoLibro, nuovoCapitolo, nuovoVersetto, interattivo);
+        if (interattivo)
+            AggiungiCronologia();
+    }
+    if (fPrincipale->IndiceCronologia <= -2 && interattivo)
+        AggiungiCronologia();
+}
+
+void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
+{
+    nuovoCapitolo = Byte(nuovoCapitolo);
+    nuovoVersetto = Byte(nuovoVersetto);
+    SelezionaTraduzione();
+    const TTesto& testo = *fPrincipale->Testo;
+    if (nuovoLibro > testo.nLibri()) {
+        libro = 0;
+        return;
+    }
+    const int p = PosizioneLibro(nuovoLibro);
+    libro = nuovoLibro;
+    capitolo = libro > 0 ? std::min(nuovoCapitolo, testo.nCapitoli(p)) : 1;
+    versetto = libro > 0 && capitolo > 0 ? std::min(nuovoVersetto, testo.nVersetti(p, capitolo)) : 1;
+    setWindowTitle(Didascalia());
+    if (libro > 0 && capitolo > 0)
+        Mostra(interattivo);
+}
+
+void TfVis::GetPosizione(int& l, int& c, int& v)
+{
+    SelezionaTraduzione();
+    l = libro;
+    c = capitolo;
+    v = versetto;
+}
+
+void TfVis::SetSinc(bool sinc)
+{
+    cbSinc->setChecked(sinc);
+}
+
+bool TfVis::GetSinc() const
+{
+    return cbSinc->isChecked();
+}
+
+void TfVis::AggiungiCronologia()
+{
+    QStringList& cronologia = fPrincipale->Cronologia;
+    int& indice = fPrincipale->IndiceCronologia;
+    if (indice >= 0) {
+        while (cronologia.size() > indice + 1)
+            cronologia.removeLast();
+    } else if (indice <= -2) {
+        indice = -indice - 2;
+    }
+    SelezionaTraduzione();
+    const TTesto& testo = *fPrincipale->Testo;
+    const QString separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
+    cronologia.append(DaMotore(testo.Abbreviazione(libro)) + " " + QString::number(capitolo) + separatore +
+                      QString::number(versetto));
+    ++indice;
+    AggiornaPulsantiCronologia();
+}
+
+void TfVis::GetRigheCima(QString& riga0, QString& riga1) const
+{
+    const QStringList righe = RigheTesto(*Controllo());
+    const int f = Controllo()->firstVisibleLine();
+    riga0 = righe.value(f);
+    riga1 = f < righe.size() - 1 ? righe[f + 1] : kNessunaRiga;
+}
+
+void TfVis::RipristinaRighe(const QString& riga0, const QString& riga1)
+{
+    if (!Mostrata()) {
+        righeCima0 = riga0;
+        righeCima1 = riga1;
+        return;
+    }
+    TrovaRighe(riga0, riga1, 0);
+}
+
+void TfVis::TrovaRighe(const QString& riga0, const QString& riga1, int offset)
+{
+    const QStringList righe = RigheTesto(*Controllo());
+    const int i = TrovaCoppiaRighe(righe, riga0, riga1);
+    if (i < 0 || i >= righe.size() - 2)
+        return;
+    Blocco blocco(*this);
+    Controllo()->scrollToLine(i + offset);
+}
+
+void TfVis::BloccaAggiornamento(bool blocca)
+{
+    if (blocca) {
+        if (nBlocchi++ == 0)
+            Controllo()->lockUpdates();
+        return;
+    }
+    if (--nBlocchi <= 0) {
+        if (nBlocchi == 0)
+            Controllo()->unlockUpdates();
+        nBlocchi = 0;
+    }
+}
+
+void TfVis::Sincronizza(bool interattivo)
+{
+    if (!interattivo || !cbSinc->isChecked() || libro <= 0)
+        return;
+    for (TfVis* altra : Finestre(AreaPrincipale()))
+        if (altra != this && altra->GetSinc())
+            altra->VaiA(libro, capitolo, versetto, false);
+}
+
+void TfVis::RiavviaTimer()
+{
+    timStato.stop();
+    timStato.start();
+}
+
+void TfVis::TimStatoTick()
+{
+    timStato.stop();
+    if (Mostrata())
+        return;
+    if (fPrincipale->Occupato) {
+        timStato.start();
+        return;
+    }
+    PrimaMostra();
+}
+
+void TfVis::PrimaMostra()
+{
+    FlagTenuto occupato(fPrincipale->Occupato);
+    Blocco blocco(*this);
+    timStato.setInterval(kIntervallo);
+    Mostra(false);
+    setWindowTitle(Didascalia());
+    if (righeCima0 != kNessunaRiga && righeCima1 != kNessunaRiga)
+        TrovaRighe(righeCima0, righeCima1, 0);
+}
+
+void TfVis::PreparaMenu(QMenu& menu)
+{
+    QAction* copia = menu.addAction(TestoInterfaccia(230), Controllo(), &QTextEdit::copy);
+    copia->setObjectName("pmCopia");
+    copia->setStatusTip(TestoInterfaccia(231));
+    copia->setEnabled(Controllo()->textCursor().hasSelection());
+    QString testo = TestoInterfaccia(170);
+    if (testo.endsWith("..."))
+        testo.chop(3);
+    QAction* stampa = menu.addAction(testo, this, &TfVis::StampaSelezione);
+    stampa->setObjectName("pmStampa");
+    stampa->setStatusTip(TestoInterfaccia(171));
+    stampa->setEnabled(copia->isEnabled());
+}
+
+std::unique_ptr<QTextDocument> TfVis::DocumentoSelezione() const
+{
+    auto documento = std::make_unique<QTextDocument>();
+    documento->setDefaultFont(Controllo()->font());
+    QTextCursor(documento.get()).insertFragment(Controllo()->textCursor().selection());
+    documento->setMetaInformation(QTextDocument::DocumentTitle, titolo);
+    return documento;
+}
+
+// Printed from a copy of the selection, not through the clipboard, which stays the user's.
+void TfVis::StampaSelezione()
+{
+    if (!Controllo()->textCursor().hasSelection())
+        return;
+    QPrinter stampante;
+    stampante.setDocName(titolo);
+    QPrintDialog dialogo(&stampante, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    DocumentoSelezione()->print(&stampante);
+}
+
+void TfVis::DisponiControlli()
+{
+    const double s = logicalDpiX() / 96.0;
+    const int w = width();
+    const int h = height();
+    struct Posto {
+        QWidget* controllo;
+        int lato;
+        int pos;
+        int x, y;
+    } posti[] = {{cbSinc, latoSinc, posSinc, cbSinc->x(), cbSinc->y()},
+                 {pulChiudi, latoAnnulla, posAnnulla, pulChiudi->x(), pulChiudi->y()},
+                 {pulGuida, latoGuida, posGuida, pulGuida->x(), pulGuida->y()}};
+    int alto = 0, destra = 0, basso = 0, sinistra = 0;
+    for (Posto& p : posti) {
+        const int cw = p.controllo->width();
+        const int ch = p.controllo->height();
+        switch (p.lato) {
+        case 1: p.x = p.pos < 0 ? p.pos + w : p.pos; alto = std::max(alto, ch); break;
+        case 2: p.y = p.pos < 0 ? p.pos + h : p.pos; destra = std::max(destra, cw); break;
+        case 3: p.x = p.pos < 0 ? p.pos + w : p.pos; basso = std::max(basso, ch); break;
+        case 4: p.y = p.pos < 0 ? p.pos + h : p.pos; sinistra = std::max(sinistra, cw); break;
+        default: break;
+        }
+    }
+    for (Posto& p : posti) {
+        const int cw = p.controllo->width();
+        const int ch = p.controllo->height();
+        switch (p.lato) {
+        case 1: p.y = static_cast<int>(std::lround((alto - ch) / 2 + 5 * s)); break;
+        case 2: p.x = static_cast<int>(std::lround(w - (cw + destra) / 2 - 5 * s)); break;
+        case 3: p.y = static_cast<int>(std::lround(h - (ch + basso) / 2 - 5 * s)); break;
+        case 4: p.x = static_cast<int>(std::lround((sinistra - cw) / 2 + 5 * s)); break;
+        default: break;
+        }
+        p.controllo->move(p.x, p.y);
+    }
+    auto banda = [s](int b) { return b == 0 ? 0 : static_cast<int>(std::lround(b + 10 * s)); };
+    alto = banda(alto);
+    destra = banda(destra);
+    basso = banda(basso);
+    sinistra = banda(sinistra);
+    reTesto->setGeometry(sinistra, alto, w - sinistra - destra, h - alto - basso);
+}
+
+void TfVis::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The text flows again at the new width: the line that was on top stays on top, so the
+    // reader keeps the place.
+    const int inCima = reTesto->lineStart(reTesto->firstVisibleLine());
+    DisponiControlli();
+    if (!reTesto->updatesLocked())
+        reTesto->scrollToLine(reTesto->lineOfPosition(inCima));
+    reTesto->update();
+}
+
+void TfVis::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    DisegnaSfondo(*this, sfondo);
+}
+
+bool TfVis::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    const bool testo = oggetto == reTesto || oggetto == reTesto->viewport();
+    if (testo && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
+        RiavviaTimer();
+    return QWidget::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QTextDocument;
+namespace platform {
+class RichTextView;
+}
+
+// The MDI child in which the user reads: the text, the position (book number, chapter, verse), the
+// synchronise box, the history entries, the status timer that renders the window the first time,
+// and the memory of the top two lines. VaiA is the one way the rest of the program moves it.
+class TfVis : public QWidget {
+    Q_OBJECT
+
+public:
+    // The kind every browse window carries in its "Tag" property.
+    static constexpr int kTag = -2;
+    // A remembered top line that is not there.
+    static inline const QString kNessunaRiga = QStringLiteral("xyzqjv");
+
+    explicit TfVis(QWidget* owner = nullptr);
+    ~TfVis() override;
+
+    void VaiA(int libro, int capitolo, int versetto, bool interattivo);
+    void ImpostaPosizione(int libro, int capitolo, int versetto, bool interattivo);
+    void GetPosizione(int& libro, int& capitolo, int& versetto);
+    void SetSinc(bool sinc);
+    bool GetSinc() const;
+    void AggiungiCronologia();
+    void GetRigheCima(QString& riga0, QString& riga1) const;
+    void RipristinaRighe(const QString& riga0, const QString& riga1);
+    void TrovaRighe(const QString& riga0, const QString& riga1, int offset);
+    void BloccaAggiornamento(bool blocca);
+    // Makes the window's translation current in the engine.
+    void SelezionaTraduzione() const;
+
+    // The update lock held for the life of the object.
+    class Blocco {
+    public:
+        explicit Blocco(TfVis& vis) : vis_(vis) { vis_.BloccaAggiornamento(true); }
+        ~Blocco() { vis_.BloccaAggiornamento(false); }
+        Blocco(const Blocco&) = delete;
+        Blocco& operator=(const Blocco&) = delete;
+
+    private:
+        TfVis& vis_;
+    };
+
+    // The window's translation index; -1 for a collection window.
+    int Traduzione() const { return traduzione; }
+    const QString& Titolo() const { return titolo; }
+    // True once the first render has run.
+    bool Mostrata() const { return timStato.interval() != kPrimoIntervallo; }
+    platform::RichTextView* Controllo() const;
+
+    // The browse windows among the main window's MDI children, from the bottom of the stacking
+    // order to the top; the one of an MDI child or none.
+    static QList<TfVis*> Finestre(const QMdiArea* area);
+    static TfVis* DiFinestra(QWidget* finestra);
+    // Prints the selected text under the window's name, after the print dialog.
+    void StampaSelezione();
+    // The selection as a document of its own, titled with the window's name.
+    std::unique_ptr<QTextDocument> DocumentoSelezione() const;
+    // The text's popup menu; a derived window adds its items after the base ones.
+    virtual void PreparaMenu(QMenu& menu);
+    // Puts the window into the main window's MDI area and shows it.
+    void MostraInArea();
+
+protected:
+    static constexpr int kPrimoIntervallo = 200;
+    static constexpr int kIntervallo = 1000;
+
+    // Renders the current position; the last step of every override is Sincronizza.
+    virtual void Mostra(bool interattivo) = 0;
+    virtual void DisponiControlli();
+    virtual void TimStatoTick();
+    // Moves the other synchronised windows to this one's position.
+    void Sincronizza(bool interattivo);
+    // The position of the book number in the current translation's order; the number itself when
+    // none matches.
+    static int PosizioneLibro(int libro);
+    void RiavviaTimer();
+    QString Didascalia() const;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+    platform::RichTextView* reTesto = nullptr;
+    platform::RichTextView* reDestra = nullptr;
+    QCheckBox* cbSinc = nullptr;
+    QPushButton* pulChiudi = nullptr;
+    QPushButton* pulGuida = nullptr;
+    QTimer timStato;
+
+    int libro = 1;
+    int capitolo = 1;
+    int versetto = 1;
+    int latoSinc = 3, latoAnnulla = 3, latoGuida = 3;
+    int posSinc = 0, posAnnulla = 0, posGuida = 0;
+    QString righeCima0 = kNessunaRiga;
+    QString righeCima1 = kNessunaRiga;
+    QPixmap sfondo;
+    QSize minimo{330, 284};
+    int nBlocchi = 0;
+    int traduzione = -1;
+    QString titolo;
+
+private:
+    void ApplicaSchema();
+    void PrimaMostra();
+};

@@ -1,0 +1,342 @@
+#include "views/visquorel.h"
+
+#include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/navigazione.h"
+#include "shell/principale.h"
+#include "shell/testomotore.h"
+#include "views/cursoreattesa.h"
+#include "views/flagtenuto.h"
+#include "views/righe.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The engine's current translation, put back when the window is done with the engine.
+class VersioneRicordata {
+public:
+    explicit VersioneRicordata(TTesto& testo) : testo_(testo), nome_(testo.VersioneNome(testo.VersioneAttuale())) {}
+    ~VersioneRicordata()
+    {
+        if (!nome_.empty())
+            testo_.CambiaVersione(nome_);
+    }
+    VersioneRicordata(const VersioneRicordata&) = delete;
+    VersioneRicordata& operator=(const VersioneRicordata&) = delete;
+
+private:
+    TTesto& testo_;
+    std::string nome_;
+};
+
+int Segno(int n)
+{
+    return n > 0 ? 1 : -1;
+}
+
+}  // namespace
+
+TfVisQuorel::TfVisQuorel(QWidget* owner, int t) : TfVis(owner)
+{
+    sbVersetto = new QScrollBar(Qt::Vertical, this);
+    sbVersetto->setObjectName("sbVersetto");
+    sbVersetto->setGeometry(311, 0, 17, 225);
+    sbVersetto->setRange(1, 32000);
+    sbVersetto->setPageStep(0);
+    sbVersetto->setFocusPolicy(Qt::NoFocus);
+    // The verse scroll bar stands in for the text's own.
+    reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(sbVersetto, &QScrollBar::actionTriggered, this, [this](int azione) {
+        // Only a render or the user's drag moves the thumb; a line or page action moves the text.
+        if (azione != QAbstractSlider::SliderMove)
+            sbVersetto->setSliderPosition(sbVersetto->value());
+        switch (azione) {
+        case QAbstractSlider::SliderSingleStepSub: Scorri(RigaSu); break;
+        case QAbstractSlider::SliderSingleStepAdd: Scorri(RigaGiu); break;
+        case QAbstractSlider::SliderPageStepSub: Scorri(PaginaSu); break;
+        case QAbstractSlider::SliderPageStepAdd: Scorri(PaginaGiu); break;
+        case QAbstractSlider::SliderToMinimum: Scorri(Inizio); break;
+        case QAbstractSlider::SliderToMaximum: Scorri(Fine); break;
+        default: break;
+        }
+    });
+    connect(sbVersetto, &QScrollBar::sliderReleased, this, [this] { Scorri(Cursore); });
+    DisponiControlli();
+    ImpostaTraduzione(t);
+    if (Controllo() != reTesto)
+        Controllo()->installEventFilter(this);
+}
+
+TfVisQuorel::TfVisQuorel(QWidget* owner, int t, int l, int c, int v) : TfVisQuorel(owner, t)
+{
+    libro = l;
+    capitolo = c < 0 ? c + 256 : c;
+    versetto = v < 0 ? v + 256 : v;
+    AggiungiCronologia();
+}
+
+void TfVisQuorel::ImpostaTraduzione(int t)
+{
+    inScorrimento = false;
+    TTesto& testo = *fPrincipale->Testo;
+    titolo = fPrincipale->Traduzioni.value(t);
+    setWindowTitle(titolo);
+    traduzione = t;
+    testo.CambiaVersione(AlMotore(titolo), "");
+    int massimo = testo.Versetto(CreaRif(testo.nLibri(), 22, 21));
+    if (massimo < 100)
+        massimo = testo.Versetto(CreaRif(testo.nLibri() - 27, 4, 6));
+    sbVersetto->setRange(1, std::max(1, massimo));
+    // Absolute verse numbers exist only for translations on disk.
+    sbVersetto->setEnabled(!testo.VersioneOnline());
+    nomeTesto = testo.VersioneNome(t + 1);
+    timStato.setInterval(kPrimoIntervallo);
+    timStato.start();
+}
+
+void TfVisQuorel::Mostra(bool interattivo)
+{
+    TTesto& testo = *fPrincipale->Testo;
+    CursoreAttesa cursore(interattivo);
+    VersioneRicordata versione(testo);
+    {
+        Blocco blocco(*this);
+        TFormatoTemporaneo formato(testo.Formato);
+        const std::string separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
+        testo.CambiaVersione(nomeTesto);
+        const int p = PosizioneLibro(libro);
+        if (libro > 0 && testo.nCapitoli(p) > 0) {
+            const RifCodificato fine = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 5);
+            const std::string riferimento =
+                testo.PrimaAbbreviazioneRiconosciuta(libro) + std::to_string(capitolo) + separatore + "1-" +
+                testo.PrimaAbbreviazioneRiconosciuta(testo.LibroDiPosizione(LibroDiRif(fine))) +
+                std::to_string(CapitoloDiRif(fine)) + separatore + "200";
+            testo.Formato.SetNomeAzione(0);
+            testo.Formato.SetNote(qrlNoteNessuna);
+            if (testo.Formato.RifPosto() == qrlRifPostoDopo)
+                testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
+            if (testo.Formato.RifFormato() == qrlRifFormatoNessuno)
+                testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
+            std::string rtf = testo.Brano(riferimento);
+            if (!rtf.empty() && rtf.rfind("{\\rtf", 0) != 0)
+                rtf = "{\\rtf " + rtf + "}";
+            reTesto->loadRtf(rtf);
+            testo.CambiaVersione(nomeTesto);
+            sbVersetto->setValue(testo.Versetto(CreaRif(p, capitolo, versetto)));
+        }
+        PortaVersettoInCima();
+    }
+    Sincronizza(interattivo);
+}
+
+void TfVisQuorel::PortaVersettoInCima()
+{
+    platform::RichTextView* vista = Controllo();
+    vista->moveCursor(QTextCursor::Start);
+    vista->ensureCursorVisible();
+    const int posizione = TrovaNumeroVersetto(vista->toPlainText(), versetto);
+    if (posizione < 0)
+        return;
+    vista->setCaretPosition(posizione);
+    vista->scrollToLine(vista->lineOfPosition(posizione));
+}
+
+void TfVisQuorel::DisponiControlli()
+{
+    TfVis::DisponiControlli();
+    if (!sbVersetto)
+        return;
+    const QRect testo = reTesto->geometry();
+    reTesto->setGeometry(testo.x(), testo.y(), testo.width() - sbVersetto->width(), testo.height());
+    sbVersetto->setGeometry(reTesto->geometry().right() + 1, testo.y(), sbVersetto->width(), testo.height());
+}
+
+int TfVisQuorel::RigheInPagina() const
+{
+    const QFontMetrics metriche(Controllo()->font());
+    return Controllo()->viewport()->height() / std::max(1, metriche.lineSpacing());
+}
+
+void TfVisQuorel::Scorri(int codice)
+{
+    if (inScorrimento)
+        return;
+    {
+        FlagTenuto scorrimento(inScorrimento);
+        SelezionaTraduzione();
+        TTesto& testo = *fPrincipale->Testo;
+        platform::RichTextView* vista = Controllo();
+        const int f = vista->firstVisibleLine();
+        const int r = RigheInPagina();
+        switch (codice) {
+        case RigaSu:
+            setWindowTitle(titolo);
+            if (f == 0)
+                SpostaCapitoli(-1);
+            else
+                vista->scrollLines(-1);
+            break;
+        case RigaGiu:
+            setWindowTitle(titolo);
+            vista->scrollLines(1);
+            if (vista->firstVisibleLine() == f)
+                SpostaCapitoli(1);
+            break;
+        case PaginaSu:
+            setWindowTitle(titolo);
+            if (f < r)
+                SpostaCapitoli(-r);
+            else
+                vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case PaginaGiu:
+            setWindowTitle(titolo);
+            if (vista->lineCount() > f + 2 * r)
+                vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            else
+                SpostaCapitoli(r);
+            break;
+        case Cursore: {
+            const RifCodificato v = testo.TrovaVersetto(sbVersetto->sliderPosition());
+            VaiA(testo.LibroDiPosizione(LibroDiRif(v)), CapitoloDiRif(v), VersettoDiRif(v), true);
+            break;
+        }
+        case Inizio: VaiA(1, 1, 1, true); break;
+        case Fine: VaiA(testo.LibroDiPosizione(testo.nLibri()), 200, 200, true); break;
+        default: break;
+        }
+    }
+    RiavviaTimer();
+}
+
+void TfVisQuorel::SpostaCapitoli(int n)
+{
+    if (n == 0)
+        return;
+    const QStringList righe = RigheTesto(*Controllo());
+    const int f = Controllo()->firstVisibleLine();
+    const QString riga0 = righe.value(f);
+    const QString riga1 = f < righe.size() - 1 ? righe[f + 1] : kNessunaRiga;
+    TTesto& testo = *fPrincipale->Testo;
+    const int p = PosizioneLibro(libro);
+    const RifCodificato nuovo = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 2 * Segno(n));
+    VaiA(testo.LibroDiPosizione(LibroDiRif(nuovo)), CapitoloDiRif(nuovo), 1, false);
+    {
+        Blocco blocco(*this);
+        TrovaRighe(riga0, riga1, n);
+    }
+    setWindowTitle(titolo);
+}
+
+namespace {
+
+// Letters of Windows-1252 and the hyphen make up a word.
+bool CarattereDiParola(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'-' || (u < 128 && c.isLetter()))
+        return true;
+    return u >= 0xC0 && u <= 0xFF && u != 0xD7 && u != 0xF7;
+}
+
+}  // namespace
+
+QString TfVisQuorel::VocaroAlCursore() const
+{
+    const QString testo = Controllo()->toPlainText();
+    const int lunghezza = static_cast<int>(testo.size());
+    const int cursore = Controllo()->caretPosition();
+    int j = cursore < lunghezza ? cursore : lunghezza - 1;
+    if (j < 0)
+        return {};
+    while (j < lunghezza && CarattereDiParola(testo[j]))
+        ++j;
+    // An elided word keeps its apostrophe.
+    if (j < lunghezza && testo[j] == u'\'')
+        ++j;
+    int i = cursore;
+    while (i > 0 && CarattereDiParola(testo[i - 1]))
+        --i;
+    return testo.mid(i, std::max(0, j - i));
+}
+
+void TfVisQuorel::PreparaMenu(QMenu& menu)
+{
+    TfVis::PreparaMenu(menu);
+    QString titolo = TestoInterfaccia(510);
+    if (titolo.endsWith("..."))
+        titolo.chop(3);
+    QMenu* ricerca = menu.addMenu(titolo);
+    ricerca->menuAction()->setObjectName("pmRic");
+    const QString parola = VocaroAlCursore();
+    ricerca->setEnabled(!parola.isEmpty());
+    const int t = traduzione;
+    auto cerca = [t](const QString& espressione) {
+        if (auto* navigazione = fPrincipale->findChild<TNavigazione*>("Navigazione"))
+            navigazione->RicercaEspressione(espressione, t);
+    };
+    ricerca->addAction(parola, this, [cerca, parola] { cerca(parola); })->setObjectName("pmRicVocaro");
+    // A leading backslash asks the search for the word's root.
+    ricerca->addAction(TestoInterfaccia(7090) + parola, this, [cerca, parola] { cerca("\\" + parola); })
+        ->setObjectName("pmRicRadice");
+}
+
+void TfVisQuorel::TimStatoTick()
+{
+    TfVis::TimStatoTick();
+    if (sbVersetto->isEnabled() && Mostrata())
+        sbVersetto->update();
+}
+
+bool TfVisQuorel::TastoDiScorrimento(const QKeyEvent& tasto)
+{
+    if (tasto.modifiers() & Qt::ShiftModifier)
+        return false;
+    const bool ctrl = tasto.modifiers() & Qt::ControlModifier;
+    switch (tasto.key()) {
+    case Qt::Key_Up: Scorri(RigaSu); return true;
+    case Qt::Key_Down: Scorri(RigaGiu); return true;
+    case Qt::Key_PageUp: Scorri(PaginaSu); return true;
+    case Qt::Key_PageDown: Scorri(PaginaGiu); return true;
+    case Qt::Key_Home:
+        if (!ctrl)
+            return false;
+        Scorri(Inizio);
+        return true;
+    case Qt::Key_End:
+        if (!ctrl)
+            return false;
+        Scorri(Fine);
+        return true;
+    default: return false;
+    }
+}
+
+bool TfVisQuorel::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    const bool testo = oggetto == reTesto || oggetto == Controllo();
+    if (testo && evento->type() == QEvent::KeyPress) {
+        RiavviaTimer();
+        return TastoDiScorrimento(static_cast<QKeyEvent&>(*evento));
+    }
+    if (oggetto == Controllo()->viewport() && evento->type() == QEvent::Wheel) {
+        // High-resolution wheels send parts of a notch; a whole notch runs one line action.
+        rotellaResto += static_cast<QWheelEvent*>(evento)->angleDelta().y();
+        while (rotellaResto <= -120) {
+            rotellaResto += 120;
+            Scorri(RigaGiu);
+        }
+        while (rotellaResto >= 120) {
+            rotellaResto -= 120;
+            Scorri(RigaSu);
+        }
+        return false;
+    }
+    return TfVis::eventFilter(oggetto, evento);
+}
