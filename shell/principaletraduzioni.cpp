@@ -112,7 +112,7 @@ void TfPrincipale::CreaVociTraduzioni()
 {
     // Opening a translation, exporting it and the status bar's choice belong to windows not built
     // yet: their items are listed, disabled.
-    auto voce = [this](QMenu* menu, const QString& nome, int tag, int suggerimento) {
+    auto voce = [](QMenu* menu, const QString& nome, int tag, int suggerimento) {
         QAction* azione = menu->addAction(Didascalia(nome));
         azione->setData(tag);
         azione->setEnabled(false);
