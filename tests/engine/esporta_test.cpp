@@ -4,15 +4,14 @@
 #include "engine/libriosis.h"
 #include "engine/nomilibri.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,16 +46,6 @@ struct Prova {
         sorgente.letteraLingua = Lettera;
     }
 };
-
-int Xmllint(const fs::path& file)
-{
-    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
-    FILE* tubo = popen(comando.c_str(), "r");
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
-        ADD_FAILURE() << buffer;
-    return WEXITSTATUS(pclose(tubo));
-}
 
 EsitoImportazione Reimporta(const fs::path& ingresso, const fs::path& uscita, bool osis)
 {
@@ -158,7 +147,7 @@ TEST(Esporta, NamesAndTextFromDataStayInTheirPlace)
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(esito.cartella, tmp / "Testo.._Pro&va \xC3\xA8\xE2\x80\x99");
     EXPECT_EQ(esito.file.parent_path(), esito.cartella);
-    EXPECT_EQ(Xmllint(esito.file), 0);
+    EXPECT_EQ(testsupport::xmllint(esito.file), 0);
     EXPECT_NE(testsupport::readFile(esito.file).find("<title>../Pro&amp;va &#232;&#8217;</title>"), std::string::npos);
 }
 
@@ -187,7 +176,7 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
 
     const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
-    EXPECT_EQ(Xmllint(osis.file), 0);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).scritta);
     StessiDati(tmp / "datiPrima", tmp / "datiOsis");
 }
@@ -201,7 +190,7 @@ TEST(Esporta, TestamentsOf66And73Books)
         prova.libri[libri] = {{"{Ultimo.}"}};
         const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
         ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
-        EXPECT_EQ(Xmllint(esito.file), 0);
+        EXPECT_EQ(testsupport::xmllint(esito.file), 0);
         const std::string xml = testsupport::readFile(esito.file);
         EXPECT_NE(xml.find("</div>\r\n<div type=\"testament\">\r\n<div type=\"book\" osisID=\"Rev\">"), std::string::npos);
         EXPECT_NE(xml.find("<verse osisID=\"Gen.1.1\">Uno.</verse>"), std::string::npos);

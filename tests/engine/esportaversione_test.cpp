@@ -4,17 +4,16 @@
 #include "engine/nomilibri.h"
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -82,16 +81,6 @@ void StessiFile(const fs::path& atteso, const fs::path& ottenuto, const std::vec
         EXPECT_TRUE(a == b) << nome << " differs from byte "
                             << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
     }
-}
-
-int Xmllint(const fs::path& file)
-{
-    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
-    FILE* tubo = popen(comando.c_str(), "r");
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
-        ADD_FAILURE() << buffer;
-    return WEXITSTATUS(pclose(tubo));
 }
 
 // Line `versetto` of chapter `capitolo` of a plain-text book file.
@@ -181,7 +170,7 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
 
     const EsitoEsportazione osis = EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
-    EXPECT_EQ(Xmllint(osis.file), 0);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     testsupport::TempDir daOsis;
     ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).scritta);
     TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
@@ -207,7 +196,7 @@ TEST(EsportaVersione, VerseOnANewLine)
 
     const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
-    EXPECT_EQ(Xmllint(esito.file), 0);
+    EXPECT_EQ(testsupport::xmllint(esito.file), 0);
     EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
 }
 
@@ -236,7 +225,7 @@ TEST(EsportaVersione, KingJamesVersion)
     const fs::path uscita = tmp / "uscita";
     const EsitoEsportazione osis = EsportaVersione(testo, "King James Version", FormaEsportazione::Osis, uscita, 2026, {});
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
-    EXPECT_EQ(Xmllint(osis.file), 0);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     const EsitoEsportazione libri = EsportaVersione(testo, "King James Version", FormaEsportazione::Testo, uscita, 2026, {});
     ASSERT_EQ(libri.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file

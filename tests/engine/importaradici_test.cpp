@@ -1,6 +1,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +58,6 @@ int Radici(const fs::path& dati)
     return intestazione ? intestazione->nRadici : -1;
 }
 
-bool HaRiga(const EsitoImportazione& esito, int testo)
-{
-    for (const RigaRapporto& riga : esito.rapporto) {
-        if (!riga.empty() && riga.front().testo == testo)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // radici.lst may pass 65,535 bytes only from root 8,001 on.
@@ -80,7 +72,7 @@ TEST(ImportaRadici, OffsetsBeyond64KOnlyFromRoot8001)
         ScriviTesto(tmp / "testo", caso.pieno + 2, caso.pieno);
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
         ASSERT_TRUE(esito.scritta);
-        EXPECT_EQ(HaRiga(esito, TestoRapporto::RadiciTroppoLunghe), !caso.radici);
+        EXPECT_EQ(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe), !caso.radici);
         EXPECT_EQ(Radici(tmp / "dati"), caso.radici ? caso.pieno + 2 : 0);
         EXPECT_EQ(fs::exists(tmp / "dati" / "radici.lst"), caso.radici);
         const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
@@ -108,7 +100,7 @@ TEST(ImportaRadici, ShortRootsPastRoot8000AreRefused)
 
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
     ASSERT_TRUE(esito.scritta);
-    EXPECT_TRUE(HaRiga(esito, TestoRapporto::RadiciTroppoLunghe));
+    EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe));
     EXPECT_EQ(Radici(tmp / "dati"), 0);
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
     EXPECT_TRUE(controllo.ok) << controllo.errore;
@@ -134,6 +126,6 @@ TEST(ImportaRadici, ARootTooLongForTheReaderIsRefused)
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", "dio=" + std::string(40, 'r') + "\r\n");
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
     EXPECT_TRUE(esito.scritta);
-    EXPECT_TRUE(HaRiga(esito, TestoRapporto::RadiceTroppoLunga));
+    EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiceTroppoLunga));
     EXPECT_EQ(Radici(tmp / "dati"), 0);
 }

@@ -1,6 +1,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +52,6 @@ void StessiFile(const fs::path& atteso, const fs::path& importato)
             EXPECT_EQ(testsupport::readFile(importato / nome), testsupport::readFile(atteso / nome)) << nome;
         }
     }
-}
-
-bool HaRiga(const EsitoImportazione& esito, int testo)
-{
-    for (const RigaRapporto& riga : esito.rapporto) {
-        if (!riga.empty() && riga.front().testo == testo)
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -221,9 +213,9 @@ TEST(ImportaTesto, ProblemsAreReportedAndLimitsRefused)
         ScriviLibro(tmp / "testo", 1, caso.libro1);
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
         EXPECT_EQ(esito.scritta, caso.scritta) << caso.nome;
-        EXPECT_TRUE(HaRiga(esito, caso.rapporto)) << caso.nome;
+        EXPECT_TRUE(testsupport::haRigaRapporto(esito, caso.rapporto)) << caso.nome;
         EXPECT_EQ(fs::exists(tmp / "dati" / "nocc.ind"), caso.scritta) << caso.nome;
-        EXPECT_TRUE(HaRiga(esito, TestoRapporto::FileLibroMancante)) << caso.nome;  // books 2 to 66
+        EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::FileLibroMancante)) << caso.nome;  // books 2 to 66
     }
 }
 
@@ -240,7 +232,7 @@ TEST(ImportaTesto, MoreThan65535VersesAreRefused)
     ScriviLibro(tmp / "testo", 2, libro);
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
     EXPECT_FALSE(esito.scritta);
-    EXPECT_TRUE(HaRiga(esito, TestoRapporto::TestoTroppoLungo));
+    EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::TestoTroppoLungo));
     EXPECT_FALSE(fs::exists(tmp / "dati"));
 }
 

@@ -1,0 +1,31 @@
+#include "tests/support/importazione.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace testsupport {
+
+bool haRigaRapporto(const EsitoImportazione& esito, int testo)
+{
+    for (const RigaRapporto& riga : esito.rapporto) {
+        if (!riga.empty() && riga.front().testo == testo)
+            return true;
+    }
+    return false;
+}
+
+int xmllint(const std::filesystem::path& file)
+{
+    const std::string comando = "xmllint --noout '" + file.string() + "' 2>&1";
+    FILE* tubo = popen(comando.c_str(), "r");
+    if (!tubo)
+        return -1;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, tubo) != nullptr)
+        ADD_FAILURE() << buffer;
+    return WEXITSTATUS(pclose(tubo));
+}
+
+}  // namespace testsupport
