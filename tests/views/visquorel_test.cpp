@@ -1,6 +1,7 @@
 #include "views/visquorel.h"
 
 #include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
 #include "shell/navigazione.h"
 #include "tests/views/programmaprova.h"
@@ -400,6 +401,20 @@ TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
     EXPECT_EQ(programma.Attiva(), finestre[1]);
     EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
     EXPECT_EQ(programma.Principale().IndiceCronologia, -1);
+}
+
+TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)
+{
+    ProgrammaProva programma;
+    {
+        platform::Settings registro;
+        registro.writeInteger("Sfogliare", "nFinestre", 2147483647);
+        registro.writeString("Sfogliare", "Finestra1", "Prova");
+        registro.writeString("Sfogliare", "Finestra3", "Prova");
+        registro.sync();
+    }
+    programma.Avvia();
+    EXPECT_EQ(programma.Finestre().size(), 1);
 }
 
 }  // namespace
