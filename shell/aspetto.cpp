@@ -88,11 +88,7 @@ void TAspetto::DisegnaClient()
         const int w = SfondoClient.width();
         const int h = SfondoClient.height();
         switch (TipoSfondoClient) {
-        case 1:
-            for (int i = 0; i <= misura.width() / w; ++i)
-                for (int j = 0; j <= misura.height() / h; ++j)
-                    pittore.drawPixmap(w * i, h * j, SfondoClient);
-            break;
+        case 1: pittore.fillRect(fondo.rect(), QBrush(SfondoClient)); break;
         case 2:
             pittore.drawPixmap(std::max(0, (misura.width() - w) / 2), std::max(0, (misura.height() - h) / 2),
                                SfondoClient);

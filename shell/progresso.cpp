@@ -57,11 +57,7 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
         setFont(QFont("Dezedo", 9));
     if (!schemi)
         return;
-    schemi->GetBitmap(sfondo_, "FinestraSfondo");
-    QPalette colori = palette();
-    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
-    setPalette(colori);
-    setAutoFillBackground(true);
+    ColoriFinestra(*this, *schemi, sfondo_);
     QPixmap barra;
     schemi->GetBitmap(barra, "ProgressoSbarra");
     QPalette gauge = pbBar->palette();
