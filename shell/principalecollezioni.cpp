@@ -2,27 +2,16 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
 #include "shell/suggerimento.h"
 #include "shell/testomotore.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
 namespace {
-
-QString ConBarra(const QString& cartella)
-{
-    return cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
-}
-
-bool CartellaEsiste(const QString& cartella)
-{
-    return !cartella.isEmpty() && QFileInfo(cartella).isDir();
-}
 
 // A stored name that could lead out of its folder is no collection of ours.
 bool NomeSicuro(const QString& nome)
