@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/aspetto.h"
 #include "shell/finestresfogliare.h"
 #include "shell/statofinestra.h"
 #include "shell/suggerimento.h"
@@ -97,6 +98,8 @@ void TfPrincipale::ScriviImpostazioni()
     if (SitoCollegamento != 0)
         registro_.writeInteger("Internet", "SitoCollegamento", SitoCollegamento);
     registro_.writeBool("Interfaccia", "MenuNascosto", MenuNascosto);
+    if (const auto* aspetto = findChild<TAspetto*>("Aspetto"))
+        registro_.writeBool("Interfaccia", "BStrumSfondo", aspetto->ImmagineBarre());
     registro_.writeString("Directory", "Salvare", DirSalvare);
     registro_.sync();
 }

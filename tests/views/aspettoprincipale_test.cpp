@@ -157,4 +157,34 @@ TEST_F(Principale, ASchemeCanPutTheBrowseWindowsControlsOnTop)
     EXPECT_EQ(vis->parentWidget()->minimumWidth(), 400);
 }
 
+TEST_F(Principale, TheToolbarPictureIsShownOnlyWhenAskedForAndTheChoiceIsKept)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Barre";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "BarreColore=verde\n";
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(QString::fromStdString((schema / "BarreSfondo.bmp").string()), "BMP");
+    auto conImmagine = [](TfPrincipale& p) {
+        return !p.findChild<QToolBar*>("tbPrincipale")->palette().brush(QPalette::Window).texture().isNull();
+    };
+    const struct {
+        const char* memorizzato;
+        bool mostrata;
+        const char* scritto;
+    } casi[] = {{nullptr, false, "0"}, {"1", true, "1"}, {"0", false, "0"}};
+    for (const auto& c : casi) {
+        {
+            platform::Settings registro;
+            registro.writeString("Interfaccia", "Schema", "Barre");
+            if (c.memorizzato)
+                registro.writeString("Interfaccia", "BStrumSfondo", c.memorizzato);
+            registro.sync();
+        }
+        EXPECT_EQ(conImmagine(Avvia()), c.mostrata) << (c.memorizzato ? c.memorizzato : "absent");
+        programma.Chiudi();
+        EXPECT_EQ(platform::Settings().readString("Interfaccia", "BStrumSfondo", "absent"), QString(c.scritto));
+    }
+}
+
 }  // namespace
