@@ -321,6 +321,22 @@ TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
     EXPECT_EQ(programma.Principale().findChild<QComboBox*>("cbNavRicercaVers")->itemText(0), "Ex 2:4");
 }
 
+TEST_F(Lettura, ThePopupTakesEveryLetterOfTheTextsCodingIntoTheWord)
+{
+    vis->Controllo()->loadRtf("{\\rtf1\\ansi Le c\\'9cur d'\\'8aaron}");
+    const struct {
+        const char* dopo;
+        QString parola;
+    } casi[] = {{"Le c", QString::fromUtf8("cœur")}, {"d'", QString::fromUtf8("Šaron")}};
+    for (const auto& c : casi) {
+        const QString testo = vis->Controllo()->toPlainText();
+        vis->Controllo()->setCaretPosition(static_cast<int>(testo.indexOf(c.dopo) + qstrlen(c.dopo)));
+        QMenu menu;
+        vis->PreparaMenu(menu);
+        EXPECT_EQ(menu.findChild<QAction*>("pmRicVocaro")->text(), c.parola) << c.dopo;
+    }
+}
+
 TEST_F(Lettura, TheSelectionPrintsAsADocumentOfItsOwnUnderTheWindowsName)
 {
     QMenu vuoto;
