@@ -220,10 +220,8 @@ void TfVisQuorel::SpostaCapitoli(int n)
 {
     if (n == 0)
         return;
-    const QStringList righe = RigheTesto(*Controllo());
-    const int f = Controllo()->firstVisibleLine();
-    const QString riga0 = righe.value(f);
-    const QString riga1 = f < righe.size() - 1 ? righe[f + 1] : kNessunaRiga;
+    QString riga0, riga1;
+    GetRigheCima(riga0, riga1);
     TTesto& testo = *fPrincipale->Testo;
     const int p = PosizioneLibro(libro);
     const RifCodificato nuovo = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 2 * Segno(n));
