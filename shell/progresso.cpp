@@ -24,6 +24,7 @@ QLabel* Riga(QWidget* padre, const char* nome, int y)
     riga->setObjectName(nome);
     riga->setGeometry(0, y, 273, 20);
     riga->setAlignment(Qt::AlignCenter);
+    riga->setTextFormat(Qt::PlainText);
     return riga;
 }
 

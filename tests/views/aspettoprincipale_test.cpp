@@ -65,6 +65,8 @@ TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
     EXPECT_EQ(p.CollezioneIpertesto, "Mia & tua");
     EXPECT_EQ(p.CollezionePredefinita, "Mia & tua");
     EXPECT_EQ(p.PannelloStato(3)->text(), "Mia & tua");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p.PannelloStato(i)->textFormat(), Qt::PlainText) << "names are never read as markup";
 
     QAction stessa("Prova");
     stessa.setData(p.TraduzioneCorrente);
