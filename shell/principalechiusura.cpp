@@ -1,6 +1,8 @@
 // The main window's first showing, its close, and the settings written when it goes.
 #include "shell/principale.h"
 
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/finestresfogliare.h"
@@ -101,5 +103,7 @@ void TfPrincipale::ScriviImpostazioni()
     if (const auto* aspetto = findChild<TAspetto*>("Aspetto"))
         registro_.writeBool("Interfaccia", "BStrumSfondo", aspetto->ImmagineBarre());
     registro_.writeString("Directory", "Salvare", DirSalvare);
-    registro_.sync();
+    if (!registro_.sync())
+        platform::showMessage({platform::formatText(TestoInterfaccia(1970), registro_.fileName()), TestoInterfaccia(15),
+                               platform::MessageIcon::Warning});
 }
