@@ -34,11 +34,16 @@ void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
     // The windows that show a collection are not built yet: the items are listed, disabled.
     QString didascalia = nome;
     didascalia.replace("&", "&&");
-    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"}) {
+    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1"}) {
         QAction* voce = Menu(menu)->addAction(didascalia);
         voce->setData(nome);
         voce->setEnabled(false);
     }
+    // The status bar's menu shares its handler with the translations: -1 tells a collection from
+    // a translation's index.
+    QAction* stato = Menu("pmNotaStato")->addAction(didascalia);
+    stato->setData(-1);
+    stato->setEnabled(false);
 }
 
 void TfPrincipale::ImpostaCollezioni()

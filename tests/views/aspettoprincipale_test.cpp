@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -73,6 +74,22 @@ TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
     const std::vector<int> flag = p.FlagTraduzioni;
     barra->StatusBarMenuClick(&stessa);
     EXPECT_EQ(p.FlagTraduzioni, flag);
+}
+
+TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)
+{
+    for (const char* nome : {"Mie note.qni", "Mie note.qnc", "Altre.qni", "Altre.qnc"})
+        std::ofstream(programma.Cartella() / nome) << "";
+    TfPrincipale& p = Avvia();
+    const QList<QAction*> voci = p.Menu("pmNotaStato")->actions();
+    ASSERT_EQ(voci.size(), 2);
+    for (QAction* voce : voci) {
+        voce->setEnabled(true);
+        voce->trigger();
+        EXPECT_EQ(p.CollezioneIpertesto, voce->text());
+        EXPECT_EQ(p.CollezionePredefinita, voce->text());
+        EXPECT_EQ(p.PannelloStato(2)->text(), "Prova");
+    }
 }
 
 TEST_F(Principale, ABrowseWindowShowsTheNavigationToolbarInPlaceOfTheEditOne)
