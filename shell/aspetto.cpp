@@ -35,7 +35,7 @@ TAspetto::TAspetto(TfPrincipale& principale)
     }
     if (auto* edit = principale.findChild<QToolBar*>("tbEdit"))
         connect(edit, &QToolBar::orientationChanged, this, &TAspetto::Forma);
-    ImpostaColori(principale.Registro().readBool("Interfaccia", "BStrumSfondo", true));
+    ImpostaColori(principale.Registro().readBool("Interfaccia", "BStrumSfondo", false));
 }
 
 QList<QToolBar*> TAspetto::Barre() const
@@ -52,12 +52,12 @@ void TAspetto::ImpostaColori(bool sfondoBarre)
     const TSchemi& schemi = *principale_.Schemi;
     const QPalette sistema = principale_.style()->standardPalette();
     const QColor barre = schemi.GetColore("BarreColore", sistema.color(QPalette::Button));
-    const bool immagine = sfondoBarre && !SfondoBarre.isNull();
+    immagineBarre_ = sfondoBarre && !SfondoBarre.isNull();
     for (QToolBar* barra : Barre()) {
         QPalette colori = barra->palette();
         colori.setColor(QPalette::Window, barre);
         colori.setColor(QPalette::Button, barre);
-        if (immagine)
+        if (immagineBarre_)
             colori.setBrush(QPalette::Window, QBrush(barre, SfondoBarre));
         barra->setPalette(colori);
         barra->setAutoFillBackground(true);
@@ -88,11 +88,7 @@ void TAspetto::DisegnaClient()
         const int w = SfondoClient.width();
         const int h = SfondoClient.height();
         switch (TipoSfondoClient) {
-        case 1:
-            for (int i = 0; i <= misura.width() / w; ++i)
-                for (int j = 0; j <= misura.height() / h; ++j)
-                    pittore.drawPixmap(w * i, h * j, SfondoClient);
-            break;
+        case 1: pittore.fillRect(fondo.rect(), QBrush(SfondoClient)); break;
         case 2:
             pittore.drawPixmap(std::max(0, (misura.width() - w) / 2), std::max(0, (misura.height() - h) / 2),
                                SfondoClient);

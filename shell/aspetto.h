@@ -20,6 +20,8 @@ public:
     // Before the toolbar menu opens: captions and check marks.
     void PopupBarre();
     void ClicBarre(const QString& voce);
+    // Whether the toolbars show the scheme's picture behind them.
+    bool ImmagineBarre() const { return immagineBarre_; }
 
     // 1 tiled, 2 centred, 3 stretched; any other draws no picture.
     int TipoSfondoClient = 1;
@@ -37,4 +39,5 @@ private:
     TfPrincipale& principale_;
     QMdiArea* area_;
     QColor coloreClient_;
+    bool immagineBarre_ = false;
 };

@@ -95,7 +95,9 @@ void RiapriFinestreSfogliare(TfPrincipale& principale)
             (new TfVisQuorel(nullptr, principale.TraduzioneCorrente))->MostraInArea();
         return;
     }
+    // The windows are stored from 1 on without gaps; a count past them (a damaged file) must not
+    // keep the start going for ever.
     const int n = registro.readInteger(sezione, "nFinestre", 0);
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n && registro.contains(sezione, "Finestra" + QString::number(i)); ++i)
         Ripristina(principale, i);
 }

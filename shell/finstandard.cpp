@@ -11,10 +11,16 @@ void DisegnaSfondo(QWidget& widget, const QPixmap& picture)
 {
     if (picture.isNull())
         return;
-    QPainter pittore(&widget);
-    for (int i = 0; i <= widget.width() / picture.width(); ++i)
-        for (int j = 0; j <= widget.height() / picture.height(); ++j)
-            pittore.drawPixmap(i * picture.width(), j * picture.height(), picture);
+    QPainter(&widget).fillRect(widget.rect(), QBrush(picture));
+}
+
+void ColoriFinestra(QWidget& finestra, const TSchemi& schemi, QPixmap& sfondo)
+{
+    schemi.GetBitmap(sfondo, "FinestraSfondo");
+    QPalette colori = finestra.palette();
+    colori.setColor(QPalette::Window, schemi.GetColore("FinestraColore", colori.color(QPalette::Button)));
+    finestra.setPalette(colori);
+    finestra.setAutoFillBackground(true);
 }
 
 TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(owner), Schemi(schemi)
@@ -43,10 +49,7 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
         setFont(QFont("Dezedo", 9));
     if (!Schemi)
         return;
-    QPalette colori = palette();
-    colori.setColor(QPalette::Window, Schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
-    setPalette(colori);
-    setAutoFillBackground(true);
+    ColoriFinestra(*this, *Schemi, Sfondo);
     resize(Schemi->GetDimensione("StandardLarghezza", width()), Schemi->GetDimensione("StandardAltezza", height()));
     const struct {
         QWidget* controllo;
@@ -59,7 +62,6 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
                                  Schemi->GetDimensione(base + "Larghezza", g.width()),
                                  Schemi->GetDimensione(base + "Altezza", g.height()));
     }
-    Schemi->GetBitmap(Sfondo, "FinestraSfondo");
 }
 
 void TfFinStandard::paintEvent(QPaintEvent* event)

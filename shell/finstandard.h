@@ -28,3 +28,6 @@ protected:
 
 // Tiles `picture` from the top-left corner over `widget`; nothing for an empty picture.
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture);
+// Gives `finestra` the window colour of the scheme and loads the scheme's window picture into
+// `sfondo`, which the window then tiles with DisegnaSfondo.
+void ColoriFinestra(QWidget& finestra, const TSchemi& schemi, QPixmap& sfondo);

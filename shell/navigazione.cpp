@@ -93,18 +93,24 @@ void TNavigazione::CambioRiferimento()
     principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty() && Attiva());
 }
 
-void TNavigazione::Vai()
+bool TNavigazione::VaiARiferimento(const QString& riferimento)
 {
     TfVis* vis = Attiva();
-
     if (!vis)
-        return;
+        return false;
     vis->SelezionaTraduzione();
     TTesto& testo = *principale_.Testo;
-    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cbNavRiferimento_->currentText()));
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(riferimento));
     if (brani.size() < 3)
-        return;
+        return false;
     vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    return true;
+}
+
+void TNavigazione::Vai()
+{
+    if (!VaiARiferimento(cbNavRiferimento_->currentText()))
+        return;
     RegistraInput(*cbNavRiferimento_);
     CambioRiferimento();
 }
@@ -148,15 +154,7 @@ void TNavigazione::RicercaEspressione(const QString& espressione, int t)
 
 void TNavigazione::CambioRicerca()
 {
-    TfVis* vis = Attiva();
-    if (!vis)
-        return;
-    vis->SelezionaTraduzione();
-    TTesto& testo = *principale_.Testo;
-    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cbNavRicercaVers_->currentText()));
-    if (brani.size() < 3)
-        return;
-    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    VaiARiferimento(cbNavRicercaVers_->currentText());
 }
 
 void TNavigazione::Indietro()

@@ -41,6 +41,9 @@ protected:
 
 private:
     TfVis* Attiva() const;
+    // Moves the active browse window to the reference's first verse; false when there is no
+    // browse window or the reference holds no passage.
+    bool VaiARiferimento(const QString& riferimento);
     void CambioRiferimento();
     void CambioEspressione();
     void Attivazione(QMdiSubWindow* finestra);

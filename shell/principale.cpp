@@ -6,6 +6,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/barrastato.h"
+#include "shell/cartelle.h"
 #include "shell/navigazione.h"
 #include "shell/progresso.h"
 #include "shell/sceltalingua.h"
@@ -29,13 +30,6 @@ TfPrincipale* fPrincipale = nullptr;
 
 namespace {
 
-QString ConBarra(const QString& cartella)
-{
-    if (cartella.isEmpty() || cartella.endsWith(u'/'))
-        return cartella;
-    return cartella + u'/';
-}
-
 // The language the installer chose on Windows; here the desktop's language stands in for it, and
 // English for a language the program has no texts in.
 int LinguaDelDesktop()
@@ -47,11 +41,6 @@ int LinguaDelDesktop()
     case QLocale::Romanian: return 4;
     default: return 1;
     }
-}
-
-bool CartellaEsiste(const QString& cartella)
-{
-    return !cartella.isEmpty() && QFileInfo(cartella).isDir();
 }
 
 }  // namespace

@@ -146,7 +146,6 @@ private:
 
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();
-    void FormClose();
     void ScriviImpostazioni();
 
     // Helpers of the texts (principaletesti.cpp).

@@ -1,7 +1,10 @@
 // The main window's first showing, its close, and the settings written when it goes.
 #include "shell/principale.h"
 
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/aspetto.h"
 #include "shell/finestresfogliare.h"
 #include "shell/statofinestra.h"
 #include "shell/suggerimento.h"
@@ -97,6 +100,10 @@ void TfPrincipale::ScriviImpostazioni()
     if (SitoCollegamento != 0)
         registro_.writeInteger("Internet", "SitoCollegamento", SitoCollegamento);
     registro_.writeBool("Interfaccia", "MenuNascosto", MenuNascosto);
+    if (const auto* aspetto = findChild<TAspetto*>("Aspetto"))
+        registro_.writeBool("Interfaccia", "BStrumSfondo", aspetto->ImmagineBarre());
     registro_.writeString("Directory", "Salvare", DirSalvare);
-    registro_.sync();
+    if (!registro_.sync())
+        platform::showMessage({platform::formatText(TestoInterfaccia(1970), registro_.fileName()), TestoInterfaccia(15),
+                               platform::MessageIcon::Warning});
 }

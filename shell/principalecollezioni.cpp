@@ -2,27 +2,16 @@
 #include "shell/principale.h"
 
 #include "platform/ui/testointerfaccia.h"
+#include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
 #include "shell/suggerimento.h"
 #include "shell/testomotore.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
 namespace {
-
-QString ConBarra(const QString& cartella)
-{
-    return cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
-}
-
-bool CartellaEsiste(const QString& cartella)
-{
-    return !cartella.isEmpty() && QFileInfo(cartella).isDir();
-}
 
 // A stored name that could lead out of its folder is no collection of ours.
 bool NomeSicuro(const QString& nome)
@@ -45,11 +34,16 @@ void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
     // The windows that show a collection are not built yet: the items are listed, disabled.
     QString didascalia = nome;
     didascalia.replace("&", "&&");
-    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"}) {
+    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1"}) {
         QAction* voce = Menu(menu)->addAction(didascalia);
         voce->setData(nome);
         voce->setEnabled(false);
     }
+    // The status bar's menu shares its handler with the translations: -1 tells a collection from
+    // a translation's index.
+    QAction* stato = Menu("pmNotaStato")->addAction(didascalia);
+    stato->setData(-1);
+    stato->setEnabled(false);
 }
 
 void TfPrincipale::ImpostaCollezioni()

@@ -380,6 +380,8 @@ void TfPrincipale::CreaBarraStato()
         pannello->setObjectName(QString("Pannello%1").arg(pannelli_.size()));
         pannello->setMinimumWidth(larghezza);
         pannello->setFrameShape(QFrame::StyledPanel);
+        // The panels show names from data and hints: never read as markup.
+        pannello->setTextFormat(Qt::PlainText);
         barra->addWidget(pannello);
         pannelli_.push_back(pannello);
     }

@@ -24,6 +24,7 @@ QLabel* Riga(QWidget* padre, const char* nome, int y)
     riga->setObjectName(nome);
     riga->setGeometry(0, y, 273, 20);
     riga->setAlignment(Qt::AlignCenter);
+    riga->setTextFormat(Qt::PlainText);
     return riga;
 }
 
@@ -57,11 +58,7 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
         setFont(QFont("Dezedo", 9));
     if (!schemi)
         return;
-    schemi->GetBitmap(sfondo_, "FinestraSfondo");
-    QPalette colori = palette();
-    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
-    setPalette(colori);
-    setAutoFillBackground(true);
+    ColoriFinestra(*this, *schemi, sfondo_);
     QPixmap barra;
     schemi->GetBitmap(barra, "ProgressoSbarra");
     QPalette gauge = pbBar->palette();

@@ -111,11 +111,7 @@ void TfVis::ApplicaSchema()
     posGuida = pulGuida->x() - width();
     if (!schemi)
         return;
-    schemi->GetBitmap(sfondo, "FinestraSfondo");
-    QPalette colori = palette();
-    colori.setColor(QPalette::Window, schemi->GetColore("FinestraColore", colori.color(QPalette::Button)));
-    setPalette(colori);
-    setAutoFillBackground(true);
+    ColoriFinestra(*this, *schemi, sfondo);
     latoSinc = schemi->GetIntero("VisualSincLato", 3);
     posSinc = schemi->GetDimensione("VisualSincPosizione", posSinc);
     latoAnnulla = schemi->GetIntero("VisualAnnullaLato", 3);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
+#include "platform/ui/testoricco.h"
 #include "shell/navigazione.h"
 #include "shell/principale.h"
 #include "shell/testomotore.h"
@@ -219,10 +220,8 @@ void TfVisQuorel::SpostaCapitoli(int n)
 {
     if (n == 0)
         return;
-    const QStringList righe = RigheTesto(*Controllo());
-    const int f = Controllo()->firstVisibleLine();
-    const QString riga0 = righe.value(f);
-    const QString riga1 = f < righe.size() - 1 ? righe[f + 1] : kNessunaRiga;
+    QString riga0, riga1;
+    GetRigheCima(riga0, riga1);
     TTesto& testo = *fPrincipale->Testo;
     const int p = PosizioneLibro(libro);
     const RifCodificato nuovo = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 2 * Segno(n));
@@ -234,38 +233,6 @@ void TfVisQuorel::SpostaCapitoli(int n)
     setWindowTitle(titolo);
 }
 
-namespace {
-
-// Letters of Windows-1252 and the hyphen make up a word.
-bool CarattereDiParola(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u == u'-' || (u < 128 && c.isLetter()))
-        return true;
-    return u >= 0xC0 && u <= 0xFF && u != 0xD7 && u != 0xF7;
-}
-
-}  // namespace
-
-QString TfVisQuorel::VocaroAlCursore() const
-{
-    const QString testo = Controllo()->toPlainText();
-    const int lunghezza = static_cast<int>(testo.size());
-    const int cursore = Controllo()->caretPosition();
-    int j = cursore < lunghezza ? cursore : lunghezza - 1;
-    if (j < 0)
-        return {};
-    while (j < lunghezza && CarattereDiParola(testo[j]))
-        ++j;
-    // An elided word keeps its apostrophe.
-    if (j < lunghezza && testo[j] == u'\'')
-        ++j;
-    int i = cursore;
-    while (i > 0 && CarattereDiParola(testo[i - 1]))
-        --i;
-    return testo.mid(i, std::max(0, j - i));
-}
-
 void TfVisQuorel::PreparaMenu(QMenu& menu)
 {
     TfVis::PreparaMenu(menu);
@@ -274,7 +241,7 @@ void TfVisQuorel::PreparaMenu(QMenu& menu)
         titolo.chop(3);
     QMenu* ricerca = menu.addMenu(titolo);
     ricerca->menuAction()->setObjectName("pmRic");
-    const QString parola = VocaroAlCursore();
+    const QString parola = DaMotore(VocaroAlCursore(*Controllo()));
     ricerca->setEnabled(!parola.isEmpty());
     const int t = traduzione;
     auto cerca = [t](const QString& espressione) {

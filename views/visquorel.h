@@ -33,8 +33,6 @@ public:
     void Scorri(int codice);
     QScrollBar* BarraVersetti() const { return sbVersetto; }
     void PreparaMenu(QMenu& menu) override;
-    // The word at the caret, as the search popup offers it.
-    QString VocaroAlCursore() const;
 
 protected:
     void Mostra(bool interattivo) override;

@@ -23,6 +23,8 @@ public:
     MessageAnswer show(const Message& message) override
     {
         QMessageBox box(QApplication::activeWindow());
+        // Messages carry names from data: a "<" in one must not turn the text into markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(message.text);
         box.setWindowTitle(message.caption);
         switch (message.icon) {

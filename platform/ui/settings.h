@@ -29,6 +29,7 @@ public:
 
     // Writes what was changed; false when the file could not be written.
     bool sync();
+    QString fileName() const { return store_.fileName(); }
 
     // The stored key of a value name: "%", "/" and "\" percent-encoded.
     static QString escapeName(const QString& name);

@@ -3,6 +3,7 @@
 #include "tests/shell/messaggiregistrati.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QToolBar>
@@ -144,6 +145,21 @@ TEST_F(StatoPrincipale, CloseAndRestartRestoresTheState)
     EXPECT_EQ(info->itemText(2), "Stale");
     EXPECT_FALSE(Visibile(finestra, "tbPrincipale", "tbutTaglia"));
     EXPECT_FALSE(finestra.findChild<QToolBar*>("tbInfo")->isVisible());
+}
+
+TEST_F(StatoPrincipale, SettingsThatCannotBeWrittenAtExitAreReported)
+{
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    // A folder where the settings file belongs makes the write fail.
+    QFile::remove(FileImpostazioni());
+    ASSERT_TRUE(QDir().mkpath(FileImpostazioni()));
+    finestra.close();
+    QDir(FileImpostazioni()).removeRecursively();
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "T1970");
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
 }
 
 TEST_F(StatoPrincipale, AMinimisedWindowKeepsItsNormalBoundsStored)

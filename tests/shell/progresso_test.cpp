@@ -57,6 +57,8 @@ TEST_F(Progresso, CloseStopsTheWorkAndTheNextStartBeginsAfresh)
     progresso.Inizia();
     progresso.SetProgresso(40);
     progresso.SetStato("step");
+    // The state names translations: a name is shown as written, never read as markup.
+    EXPECT_EQ(progresso.findChild<QLabel*>("labStato")->textFormat(), Qt::PlainText);
     progresso.findChild<QPushButton*>("bChiudi")->click();
     EXPECT_EQ(progresso.Tag, 1);
     EXPECT_FALSE(progresso.isVisible());

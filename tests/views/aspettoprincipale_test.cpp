@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -65,12 +66,30 @@ TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
     EXPECT_EQ(p.CollezioneIpertesto, "Mia & tua");
     EXPECT_EQ(p.CollezionePredefinita, "Mia & tua");
     EXPECT_EQ(p.PannelloStato(3)->text(), "Mia & tua");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p.PannelloStato(i)->textFormat(), Qt::PlainText) << "names are never read as markup";
 
     QAction stessa("Prova");
     stessa.setData(p.TraduzioneCorrente);
     const std::vector<int> flag = p.FlagTraduzioni;
     barra->StatusBarMenuClick(&stessa);
     EXPECT_EQ(p.FlagTraduzioni, flag);
+}
+
+TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)
+{
+    for (const char* nome : {"Mie note.qni", "Mie note.qnc", "Altre.qni", "Altre.qnc"})
+        std::ofstream(programma.Cartella() / nome) << "";
+    TfPrincipale& p = Avvia();
+    const QList<QAction*> voci = p.Menu("pmNotaStato")->actions();
+    ASSERT_EQ(voci.size(), 2);
+    for (QAction* voce : voci) {
+        voce->setEnabled(true);
+        voce->trigger();
+        EXPECT_EQ(p.CollezioneIpertesto, voce->text());
+        EXPECT_EQ(p.CollezionePredefinita, voce->text());
+        EXPECT_EQ(p.PannelloStato(2)->text(), "Prova");
+    }
 }
 
 TEST_F(Principale, ABrowseWindowShowsTheNavigationToolbarInPlaceOfTheEditOne)
@@ -155,6 +174,36 @@ TEST_F(Principale, ASchemeCanPutTheBrowseWindowsControlsOnTop)
     EXPECT_EQ(chiudi->y(), static_cast<int>(std::lround(5 * s)));
     EXPECT_EQ(testo->y() + testo->height(), vis->height());
     EXPECT_EQ(vis->parentWidget()->minimumWidth(), 400);
+}
+
+TEST_F(Principale, TheToolbarPictureIsShownOnlyWhenAskedForAndTheChoiceIsKept)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Barre";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "BarreColore=verde\n";
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(QString::fromStdString((schema / "BarreSfondo.bmp").string()), "BMP");
+    auto conImmagine = [](TfPrincipale& p) {
+        return !p.findChild<QToolBar*>("tbPrincipale")->palette().brush(QPalette::Window).texture().isNull();
+    };
+    const struct {
+        const char* memorizzato;
+        bool mostrata;
+        const char* scritto;
+    } casi[] = {{nullptr, false, "0"}, {"1", true, "1"}, {"0", false, "0"}};
+    for (const auto& c : casi) {
+        {
+            platform::Settings registro;
+            registro.writeString("Interfaccia", "Schema", "Barre");
+            if (c.memorizzato)
+                registro.writeString("Interfaccia", "BStrumSfondo", c.memorizzato);
+            registro.sync();
+        }
+        EXPECT_EQ(conImmagine(Avvia()), c.mostrata) << (c.memorizzato ? c.memorizzato : "absent");
+        programma.Chiudi();
+        EXPECT_EQ(platform::Settings().readString("Interfaccia", "BStrumSfondo", "absent"), QString(c.scritto));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/visquorel.h"
 
 #include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
 #include "shell/navigazione.h"
 #include "tests/views/programmaprova.h"
@@ -320,6 +321,22 @@ TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
     EXPECT_EQ(programma.Principale().findChild<QComboBox*>("cbNavRicercaVers")->itemText(0), "Ex 2:4");
 }
 
+TEST_F(Lettura, ThePopupTakesEveryLetterOfTheTextsCodingIntoTheWord)
+{
+    vis->Controllo()->loadRtf("{\\rtf1\\ansi Le c\\'9cur d'\\'8aaron}");
+    const struct {
+        const char* dopo;
+        QString parola;
+    } casi[] = {{"Le c", QString::fromUtf8("cœur")}, {"d'", QString::fromUtf8("Šaron")}};
+    for (const auto& c : casi) {
+        const QString testo = vis->Controllo()->toPlainText();
+        vis->Controllo()->setCaretPosition(static_cast<int>(testo.indexOf(c.dopo) + qstrlen(c.dopo)));
+        QMenu menu;
+        vis->PreparaMenu(menu);
+        EXPECT_EQ(menu.findChild<QAction*>("pmRicVocaro")->text(), c.parola) << c.dopo;
+    }
+}
+
 TEST_F(Lettura, TheSelectionPrintsAsADocumentOfItsOwnUnderTheWindowsName)
 {
     QMenu vuoto;
@@ -400,6 +417,20 @@ TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
     EXPECT_EQ(programma.Attiva(), finestre[1]);
     EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
     EXPECT_EQ(programma.Principale().IndiceCronologia, -1);
+}
+
+TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)
+{
+    ProgrammaProva programma;
+    {
+        platform::Settings registro;
+        registro.writeInteger("Sfogliare", "nFinestre", 2147483647);
+        registro.writeString("Sfogliare", "Finestra1", "Prova");
+        registro.writeString("Sfogliare", "Finestra3", "Prova");
+        registro.sync();
+    }
+    programma.Avvia();
+    EXPECT_EQ(programma.Finestre().size(), 1);
 }
 
 }  // namespace

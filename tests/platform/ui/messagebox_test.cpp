@@ -1,0 +1,62 @@
+#include "platform/ui/messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads what the real box shows, then answers it with `risposta` (none: closes it with Escape).
+struct BoxVisto {
+    QString testo;
+    Qt::TextFormat formato = Qt::AutoText;
+};
+
+BoxVisto Mostra(const platform::Message& messaggio, QMessageBox::StandardButton risposta,
+                platform::MessageAnswer& data)
+{
+    BoxVisto visto;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        visto.formato = box->textFormat();
+        visto.testo = box->findChild<QLabel*>("qt_msgbox_label")->text();
+        if (risposta == QMessageBox::NoButton)
+            box->reject();
+        else
+            box->button(risposta)->click();
+    });
+    data = platform::showMessage(messaggio);
+    return visto;
+}
+
+TEST(MessageBox, ShowsTheTextAsItIsAndReportsTheAnswer)
+{
+    platform::MessageAnswer data{};
+    const QString testo = "The translation <b>Nuova</b> was not loaded.\r\n\r\nCheck the folder.";
+    const BoxVisto visto = Mostra({testo, "Errore", platform::MessageIcon::Error}, QMessageBox::Ok, data);
+    EXPECT_EQ(visto.formato, Qt::PlainText);
+    EXPECT_EQ(visto.testo, testo);
+    EXPECT_EQ(data, platform::MessageAnswer::Ok);
+
+    const struct {
+        platform::MessageButtons pulsanti;
+        QMessageBox::StandardButton premuto;
+        platform::MessageAnswer attesa;
+    } casi[] = {
+        {platform::MessageButtons::YesNo, QMessageBox::Yes, platform::MessageAnswer::Yes},
+        {platform::MessageButtons::YesNo, QMessageBox::NoButton, platform::MessageAnswer::No},
+        {platform::MessageButtons::YesNoCancel, QMessageBox::NoButton, platform::MessageAnswer::Cancel},
+    };
+    for (const auto& c : casi) {
+        platform::Message domanda{"Close?", "Quorel", platform::MessageIcon::Question, c.pulsanti,
+                                  platform::MessageAnswer::No};
+        Mostra(domanda, c.premuto, data);
+        EXPECT_EQ(data, c.attesa);
+    }
+}
+
+}  // namespace
