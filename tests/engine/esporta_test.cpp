@@ -49,12 +49,7 @@ struct Prova {
 
 EsitoImportazione Reimporta(const fs::path& ingresso, const fs::path& uscita, bool osis)
 {
-    OpzioniImportazione o;
-    o.ingresso = ingresso;
-    o.uscita = uscita;
-    o.nome = "Prova";
-    o.codiceLingua = 0;
-    o.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
+    OpzioniImportazione o = testsupport::opzioniProva(ingresso, uscita);
     return osis ? ImportaOSIS(o) : ImportaTesto(o);
 }
 

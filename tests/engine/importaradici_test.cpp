@@ -42,12 +42,7 @@ void ScriviTesto(const fs::path& cartella, int radici, int pieno)
 
 EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, FunzioneProgresso progresso = {})
 {
-    OpzioniImportazione o;
-    o.ingresso = ingresso;
-    o.uscita = uscita;
-    o.nome = "Prova";
-    o.codiceLingua = 0;
-    o.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
+    OpzioniImportazione o = testsupport::opzioniProva(ingresso, uscita);
     o.progresso = std::move(progresso);
     return ImportaTesto(o);
 }

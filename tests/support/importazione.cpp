@@ -7,6 +7,17 @@
 
 namespace testsupport {
 
+OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const std::filesystem::path& uscita)
+{
+    OpzioniImportazione o;
+    o.ingresso = ingresso;
+    o.uscita = uscita;
+    o.nome = "Prova";
+    o.codiceLingua = 0;
+    o.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
+    return o;
+}
+
 bool haRigaRapporto(const EsitoImportazione& esito, int testo)
 {
     for (const RigaRapporto& riga : esito.rapporto) {

@@ -6,6 +6,9 @@
 
 namespace testsupport {
 
+// Import options for a test translation "Prova" in Italian whose books are named "Libro<n>".
+OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
+
 // Whether the import's report holds a line of interface text `testo`.
 bool haRigaRapporto(const EsitoImportazione& esito, int testo);
 
