@@ -62,11 +62,11 @@ void ProvaOgniPasso(bool eDopo) {
         {
             TNota nota(dir.path());
             ASSERT_EQ(nota.GetChiavi("C"), "a\r\nb\r\n");
-            notes::injectFault(passo, eDopo);
+            platform::injectFault(passo, eDopo);
             Esegui(nota, atteso);
         }  // closing compacts, under the same failures
-        passi = notes::faultSteps();
-        notes::injectFault(0, false);
+        passi = platform::faultSteps();
+        platform::injectFault(0, false);
         Verifica(dir.path(), atteso);
         if (::testing::Test::HasFailure() || passo > passi)
             return;
