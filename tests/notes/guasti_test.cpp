@@ -99,3 +99,30 @@ TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marker carries out only what a commit writes into it: replacing any of the collection's
+// files, removing an index. A marker that asks to remove the notes themselves is ignored, removed
+// with whatever new files lie beside it, and every note is still there.
+TEST(Guasti, MarkerCannotRemoveTheNotes) {
+    const std::string nul(1, '\0');
+    const std::string markers[] = {"D.qnc\nD.qni\nD.qnm\n", "D.qnc\n", "X.qnc\nR\n\n"};
+    for (const std::string& marker : markers) {
+        SCOPED_TRACE(marker);
+        testsupport::TempDir dir;
+        fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "A" + nul);
+        fixture::Write(dir / "C.qnc.tmp", "estraneo");
+        fixture::Write(dir / "C.commit", marker);
+        {
+            TNota nota(dir.path());
+            int stato = -1;
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
+            EXPECT_FALSE(nota.Danneggiata("C"));
+            EXPECT_TRUE(notes::workFiles(dir / "C").empty());
+        }
+        EXPECT_EQ(fixture::Read(dir / "C.qnc"), "A" + nul);
+    }
+}
+
+}  // namespace
