@@ -179,7 +179,10 @@ void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
     posizioni_.assign(chiavi_.size(), -1);
     for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
         posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
-    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
+    // A contents file that reads shorter than its size (cut meanwhile) is taken as far as it reads.
+    const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
+    fineContenuto_ = static_cast<long long>(contenuto.size());
+    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(contenuto);
 }
 
 // Texts in file order, each inside the file and ended by its NUL before the next one starts:
