@@ -6,11 +6,11 @@
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
 #include "engine/righetesto.h"
+#include "platform/disk/fileio.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <numeric>
 #include <system_error>
@@ -280,13 +280,8 @@ int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int
 
 bool TImportaQuorel::ScriviFile(const fs::path& cartella, std::string_view nome, const std::string& dati)
 {
-    {
-        std::ofstream file(cartella / nome, std::ios::binary | std::ios::trunc);
-        file.write(dati.data(), static_cast<std::streamsize>(dati.size()));
-        file.flush();
-        if (file.good())
-            return true;
-    }
+    if (platform::writeNewFile(cartella / nome, dati))
+        return true;
     Rapporto.push_back({TestoRapporto::FileNonScritto, platform::utf8ToCp1252(opzioni_.uscita.string() + "/"),
                         std::string(nome), "."});
     return false;

@@ -12,6 +12,7 @@
 #include "platform/text/cp1252.h"
 
 using namespace notes;
+using namespace platform;
 
 namespace {
 
@@ -54,9 +55,20 @@ void ScriviBigEndian(std::string& dati, std::int32_t valore) {
     dati += static_cast<char>(v);
 }
 
-bool Scrivibile(const std::filesystem::path& file) { return ::access(file.c_str(), W_OK) == 0; }
+// Dead bytes (texts no key reaches) that make an opening compact the collection: many, and far
+// more than the live ones, as after many saves that no clean close followed.
+constexpr long long kMortiMinimi = 64 * 1024;
+constexpr long long kMortiPerVivo = 3;
 
-bool Esiste(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
+// A file's modification time in the two-second steps in which collection files are compared
+// (equal steps count as the same time); none when the file cannot be reached.
+std::optional<long long> PassoDueSecondi(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    const long long secondi = st.st_mtim.tv_sec;
+    return secondi / 2 - (secondi % 2 < 0 ? 1 : 0);
+}
 
 std::string PrimaDiUguale(const std::string& riga) { return riga.substr(0, riga.find('=')); }
 
@@ -93,44 +105,57 @@ TcCollezione::TcCollezione(TNota& proprietario, const std::filesystem::path& car
 
 TcCollezione::~TcCollezione() {
     if (modificata_ && !protetta_)
-        Compatta();
+        Compatta(true);
 }
 
 bool TcCollezione::Apri(const std::filesystem::path& cartella) {
     base_ = withSuffix(cartella / "", platform::cp1252ToUtf8(nome_));
     percorso_ = base_.string();
     const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
-    if (!Esiste(qnc) || !Esiste(qni) || !Esiste(qnm))
-        return false;
     // Replacing files needs the folder as well as the files; without all of them the collection
     // is read-only, and so it is while another program holds it.
-    protetta_ = !(Scrivibile(cartella) && Scrivibile(qnc) && Scrivibile(qni) && Scrivibile(qnm));
+    protetta_ = !(writable(cartella) && writable(qnc) && writable(qni) && writable(qnm));
     if (!protetta_) {
         FileLock::Result blocco = blocco_.acquire(base_);
         inUsoAltrove_ = blocco == FileLock::Result::Busy;
         protetta_ = blocco != FileLock::Result::Held || !finishPending(base_);
     }
-
-    CaricaIndiceParole();
-    if (std::optional<std::string> ordinato = readFile(withSuffix(base_, ".qno")))
-        indiceOrdinato_ = splitLines(*ordinato);
-
-    contenuto_ = UniqueFd(::open(qnc.c_str(), (protetta_ ? O_RDONLY : O_RDWR) | O_CLOEXEC));
-    struct stat st {};
-    if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
+    if (!Carica())
         return false;
-    fineContenuto_ = st.st_size;
-    std::optional<std::string> chiavi = readFile(qni);
-    std::optional<std::string> posizioni = readFile(qnm);
-    if (!chiavi || !posizioni)
-        return false;
-    CaricaChiavi(*chiavi);
-    CaricaPosizioni(*posizioni);
     if (danneggiata_)
         protetta_ = true;
     for (size_t i = chiavi_.size(); i-- > 0;)
         if (chiavi_[i] != kChiaveEliminata)
             posizione_[platform::lower1252(chiavi_[i])] = i;
+    if (!protetta_ && fineContenuto_ - vivi_ >= kMortiMinimi && fineContenuto_ - vivi_ > kMortiPerVivo * vivi_)
+        Compatta(false);
+    return true;
+}
+
+// Every file as one commit left it, even while another program is saving into the collection.
+bool TcCollezione::Carica() {
+    const CommittedFiles file(base_);
+    const std::optional<std::filesystem::path> qnc = file.file(".qnc"), qni = file.file(".qni"),
+                                                qnm = file.file(".qnm"), qnr = file.file(".qnr"),
+                                                qno = file.file(".qno");
+    if (!qnc || !qni || !qnm)
+        return false;
+    if (qnr)
+        CaricaIndiceParole(*qnr, *qnc);
+    if (std::optional<std::string> ordinato = qno ? readFile(*qno) : std::nullopt)
+        indiceOrdinato_ = splitLines(*ordinato);
+
+    contenuto_ = openRegular(*qnc, protetta_ ? O_RDONLY : O_RDWR);
+    struct stat st {};
+    if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
+        return false;
+    fineContenuto_ = st.st_size;
+    std::optional<std::string> chiavi = readFile(*qni);
+    std::optional<std::string> posizioni = readFile(*qnm);
+    if (!chiavi || !posizioni)
+        return false;
+    CaricaChiavi(*chiavi);
+    CaricaPosizioni(*posizioni);
     return true;
 }
 
@@ -154,28 +179,39 @@ void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
     posizioni_.assign(chiavi_.size(), -1);
     for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
         posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
-    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(readAt(contenuto_.get(), 0, fineContenuto_));
+    // A contents file that reads shorter than its size (cut meanwhile) is taken as far as it reads.
+    const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
+    fineContenuto_ = static_cast<long long>(contenuto.size());
+    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(contenuto);
 }
 
 // Texts in file order, each inside the file and ended by its NUL before the next one starts:
-// what lets a note's space be measured up to the next key's offset.
+// what lets a note's space be measured up to the next key's offset. A key without text beside
+// bytes that no key reaches has most likely lost its offset: its text may be among those bytes, so
+// the collection is not known to be whole. Counts the live bytes on the way.
 bool TcCollezione::Valida(const std::string& contenuto) {
-    long long precedente = -1;
+    vivi_ = 0;
+    bool senzaTesto = false;
     for (size_t i = 0; i < posizioni_.size(); ++i) {
-        long long posizione = posizioni_[i];
-        if (posizione < 0)
+        const long long posizione = posizioni_[i];
+        if (posizione < 0) {
+            senzaTesto = senzaTesto || chiavi_[i] != kChiaveEliminata;
             continue;
-        if (posizione >= fineContenuto_ || posizione <= precedente)
+        }
+        if (posizione >= fineContenuto_)
             return false;
-        if (precedente >= 0 && !std::memchr(contenuto.data() + precedente, 0, posizione - precedente))
+        const long long fine = FineTesto(i);
+        if (fine <= posizione)
             return false;
-        precedente = posizione;
+        const void* nul = std::memchr(contenuto.data() + posizione, 0, static_cast<size_t>(fine - posizione));
+        if (!nul)
+            return false;
+        vivi_ += static_cast<const char*>(nul) - (contenuto.data() + posizione) + 1;
     }
-    return precedente < 0 || std::memchr(contenuto.data() + precedente, 0, fineContenuto_ - precedente);
+    return !senzaTesto || vivi_ == fineContenuto_;
 }
 
-void TcCollezione::CaricaIndiceParole() {
-    const auto qnr = withSuffix(base_, ".qnr");
+void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc) {
     std::optional<std::string> testo = readFile(qnr);
     if (!testo)
         return;
@@ -186,10 +222,18 @@ void TcCollezione::CaricaIndiceParole() {
                                         return platform::equalNoCase1252(a, b);
                                     }),
                         indiceParole_.end());
-    std::error_code errore;
-    auto dataIndice = std::filesystem::last_write_time(qnr, errore);
-    auto dataContenuto = std::filesystem::last_write_time(withSuffix(base_, ".qnc"), errore);
-    statoIndice_ = (!errore && dataIndice < dataContenuto) ? 2 : 1;
+    const std::optional<long long> dataIndice = PassoDueSecondi(qnr), dataContenuto = PassoDueSecondi(qnc);
+    statoIndice_ = (dataIndice && dataContenuto && *dataIndice < *dataContenuto) ? 2 : 1;
+}
+
+// Stamps are compared in two-second steps, so an index written a moment before this save would
+// still look current at the next opening: its stamp is put a step before the contents'.
+void TcCollezione::InvecchiaIndice() const {
+    struct stat st {};
+    if (::fstat(contenuto_.get(), &st) != 0)
+        return;
+    const struct timespec tempi[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec - 2, st.st_mtim.tv_nsec}};
+    ::utimensat(AT_FDCWD, withSuffix(base_, ".qnr").c_str(), tempi, 0);
 }
 
 long long TcCollezione::FineTesto(size_t indice) const {
@@ -255,6 +299,8 @@ int TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo
     if (!senzaTesto && !(indice < 0 && testo.empty()) && !Registra(indice, chiave, testo))
         return ErroreScrittura;
     modificata_ = true;
+    if (statoIndice_ != 2)
+        InvecchiaIndice();
     statoIndice_ = 2;
     ++scritture_;
     return senzaTesto ? SenzaTesto : Scritta;
@@ -385,14 +431,16 @@ std::string TcCollezione::GetProprieta(const std::string& nome) const {
 }
 
 // Rewrites the contents file with the texts in key order and nothing else. Each text is taken as
-// reading takes it, bounded by the next text, and given back its NUL.
-void TcCollezione::Compatta() {
+// reading takes it, bounded by the next text, and given back its NUL. The lists change only once
+// the new files stand. With no note left, closing removes the collection.
+void TcCollezione::Compatta(bool chiusura) {
     const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
     if (static_cast<long long>(contenuto.size()) != fineContenuto_)
         return;
     std::string nuovo;
-    nuovo.reserve(contenuto.size());
-    size_t tenute = 0;
+    nuovo.reserve(static_cast<size_t>(vivi_));
+    std::vector<std::string> chiavi;
+    std::vector<std::int32_t> posizioni;
     for (size_t i = 0; i < chiavi_.size(); ++i) {
         if (chiavi_[i] == kChiaveEliminata)
             continue;
@@ -407,30 +455,41 @@ void TcCollezione::Compatta() {
             nuovo.append(contenuto, inizio, fine - inizio);
             nuovo += '\0';
         }
-        chiavi_[tenute] = chiavi_[i];
-        posizioni_[tenute] = posizione;
-        ++tenute;
+        chiavi.push_back(chiavi_[i]);
+        posizioni.push_back(posizione);
     }
-    chiavi_.resize(tenute);
-    posizioni_.resize(tenute);
-    if (tenute == 0) {
+    if (chiusura && chiavi.empty()) {
         EliminaFile();
         return;
     }
-    std::vector<FileChange> cambi{{".qnc", std::move(nuovo)}};
+    std::swap(chiavi, chiavi_);
+    std::swap(posizioni, posizioni_);
+    std::vector<FileChange> cambi{{".qnc", nuovo}};
     for (FileChange& cambio : FileChiavi())
         cambi.push_back(std::move(cambio));
     if (statoIndice_ == 1)
         cambi.push_back({".qnr", joinLines(indiceParole_)});
     cambi.push_back(FileIndiceOrdinato());
-    commitFiles(base_, cambi);
+    UniqueFd compattato;
+    if (!commitFiles(base_, cambi) ||
+        !(compattato = openRegular(withSuffix(base_, ".qnc"), O_RDWR)).valid()) {
+        std::swap(chiavi, chiavi_);
+        std::swap(posizioni, posizioni_);
+        return;
+    }
+    contenuto_ = std::move(compattato);
+    fineContenuto_ = vivi_ = static_cast<long long>(nuovo.size());
+    posizione_.clear();
+    for (size_t i = chiavi_.size(); i-- > 0;)
+        posizione_[platform::lower1252(chiavi_[i])] = i;
 }
 
 // No note is left: the collection goes, and with it its own folder when it has one and nothing
 // else is in it.
 void TcCollezione::EliminaFile() {
-    for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno", ".lock"})
+    for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno"})
         removeFile(withSuffix(base_, suffisso));
+    blocco_.release();
     const std::filesystem::path cartella = base_.parent_path();
     if (cartella.filename() == withSuffix("Coll", platform::cp1252ToUtf8(nome_.substr(0, 200)))) {
         std::error_code errore;

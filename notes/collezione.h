@@ -72,10 +72,12 @@ public:
 
 private:
     bool Apri(const std::filesystem::path& cartella);
+    bool Carica();
     void CaricaChiavi(const std::string& testo);
     void CaricaPosizioni(const std::string& posizioni);
     bool Valida(const std::string& contenuto);
-    void CaricaIndiceParole();
+    void CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc);
+    void InvecchiaIndice() const;
     long long FineTesto(size_t indice) const;
     // Position of a key (ignoring case, dropped entries never match), or -1.
     long long Trova(const std::string& chiave) const;
@@ -94,7 +96,7 @@ private:
     std::vector<notes::FileChange> FileChiavi() const;
     notes::FileChange FileIndiceOrdinato() const;
     std::string LeggiNotaOnline(const std::string& chiave);
-    void Compatta();
+    void Compatta(bool chiusura);
     void EliminaFile();
 
     TNota& proprietario_;
@@ -103,7 +105,7 @@ private:
     std::vector<std::string> indiceOrdinato_;
     std::vector<std::string> proprieta_;
     std::vector<std::string> alias_;
-    notes::UniqueFd contenuto_;
+    platform::UniqueFd contenuto_;
     std::vector<std::int32_t> posizioni_;
     int numeroTitoli_ = NonContati;
     int statoIndice_ = 0;
@@ -114,6 +116,7 @@ private:
 
     std::filesystem::path base_;
     long long fineContenuto_ = 0;
+    long long vivi_ = 0;  // bytes of the texts that keys reach, their NULs included
     bool online_ = false;
     bool danneggiata_ = false;
     bool inUsoAltrove_ = false;

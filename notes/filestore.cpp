@@ -2,64 +2,49 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace platform;
 
 namespace notes {
 
 namespace {
 
-int failStep = 0;
-bool failAfter = false;
-int stepCount = 0;
-
-// Every change made to the disk asks here first whether it must fail.
-bool stepFails() {
-    ++stepCount;
-    if (failStep <= 0)
-        return false;
-    return stepCount == failStep || (failAfter && stepCount > failStep);
-}
-
 const char* const kCommitSuffix = ".commit";
 const char* const kTmpSuffix = ".tmp";
 const char* const kSetSuffixes[] = {".qnc", ".qni", ".qnm", ".qnr", ".qno"};
+// The only files a change ever removes: the indexes, which a collection can do without.
+const char* const kRemovableSuffixes[] = {".qnr", ".qno"};
 
-bool writeAll(int fd, std::string_view data, long long offset) {
-    while (!data.empty()) {
-        ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<size_t>(n));
-        offset += n;
+template <size_t N>
+bool In(const char* const (&suffixes)[N], const std::string& suffix) {
+    return std::find(std::begin(suffixes), std::end(suffixes), suffix) != std::end(suffixes);
+}
+
+// A lock on the collection's folder, held only while a commit renames its files (exclusive) or
+// while a reader opens them (shared). Where the folder cannot be locked the files are used as
+// they are.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& folder, bool exclusive)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_.valid())
+            while (::flock(fd_.get(), exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+            }
     }
-    return true;
-}
+    UniqueFd release() { return std::move(fd_); }
 
-bool syncFd(int fd) {
-    if (stepFails())
-        return false;
-    return ::fsync(fd) == 0;
-}
-
-bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (stepFails())
-        return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& base) {
-    std::filesystem::path folder = base.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
+private:
+    UniqueFd fd_;
+};
 
 // The marker holds one line per change: "R" and the suffix of a file to replace, or "D" and the
-// suffix of a file to remove.
+// suffix of a file to remove. Only what a commit of this store writes there is taken: a marker that
+// came with copied files, or was written by anyone else, may say anything.
 std::string markerText(const std::vector<FileChange>& changes) {
     std::string text;
     for (const FileChange& change : changes)
@@ -67,152 +52,79 @@ std::string markerText(const std::vector<FileChange>& changes) {
     return text;
 }
 
-bool applyMarker(const std::filesystem::path& base, const std::string& marker) {
+std::vector<FileChange> markerChanges(const std::string& marker) {
+    std::vector<FileChange> changes;
     size_t start = 0;
     while (start < marker.size()) {
         size_t end = marker.find('\n', start);
         if (end == std::string::npos)
             end = marker.size();
-        std::string line = marker.substr(start, end - start);
+        const std::string line = marker.substr(start, end - start);
         start = end + 1;
-        // Only the collection's own files: a marker that came with copied files may say anything.
-        if (line.size() < 2 || std::find(std::begin(kSetSuffixes), std::end(kSetSuffixes), line.substr(1)) ==
-                                   std::end(kSetSuffixes))
-            continue;
-        std::filesystem::path target = withSuffix(base, line.substr(1));
-        if (line[0] == 'D') {
+        const std::string suffix = line.size() > 1 ? line.substr(1) : std::string();
+        if (line[0] == 'R' && In(kSetSuffixes, suffix))
+            changes.push_back({suffix, std::string()});
+        else if (line[0] == 'D' && In(kRemovableSuffixes, suffix))
+            changes.push_back({suffix, std::nullopt});
+    }
+    return changes;
+}
+
+// The marker's changes; none when there is no marker, or one that cannot be read.
+std::vector<FileChange> pendingChanges(const std::filesystem::path& base) {
+    std::optional<std::string> text = readFile(withSuffix(base, kCommitSuffix));
+    return text ? markerChanges(*text) : std::vector<FileChange>();
+}
+
+bool applyChanges(const std::filesystem::path& base, const std::vector<FileChange>& changes) {
+    for (const FileChange& change : changes) {
+        const std::filesystem::path target = withSuffix(base, change.suffix);
+        if (!change.content) {
             if (!removeFile(target))
                 return false;
             continue;
         }
-        std::filesystem::path fresh = withSuffix(target, kTmpSuffix);
-        if (::access(fresh.c_str(), F_OK) != 0)
+        const std::filesystem::path fresh = withSuffix(target, kTmpSuffix);
+        if (!isRegularFile(fresh))
             continue;  // renamed already, before an interruption
         if (!renameFile(fresh, target))
             return false;
     }
-    if (!syncFolder(folderOf(base)))
+    return syncFolder(folderOf(base));
+}
+
+// With the folder locked: carries out a decided change, then sweeps whatever a change left.
+bool finishLocked(const std::filesystem::path& base) {
+    const std::filesystem::path marker = withSuffix(base, kCommitSuffix);
+    if (::access(marker.c_str(), F_OK) == 0 && !applyChanges(base, pendingChanges(base)))
         return false;
-    return removeFile(withSuffix(base, kCommitSuffix));
+    if (!removeFile(marker))
+        return false;
+    for (const std::filesystem::path& file : workFiles(base))
+        removeFile(file);
+    return true;
 }
 
 }  // namespace
 
-void injectFault(int passo, bool eDopo) {
-    failStep = passo;
-    failAfter = eDopo;
-    stepCount = 0;
-}
-
-int faultSteps() { return stepCount; }
-
-UniqueFd::~UniqueFd() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = other.release();
-    }
-    return *this;
-}
-
-int UniqueFd::release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-}
-
-std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix) {
-    std::string name = base.native();
-    name += suffix;
-    return name;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid())
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return std::nullopt;
-    std::string data = readAt(fd.get(), 0, st.st_size);
-    if (static_cast<long long>(data.size()) != st.st_size)
-        return std::nullopt;
-    return data;
-}
-
-std::string readAt(int fd, long long offset, long long length) {
-    std::string data;
-    if (length <= 0 || offset < 0)
-        return data;
-    data.resize(static_cast<size_t>(length));
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pread(fd, data.data() + done, data.size() - done, offset + static_cast<long long>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    data.resize(done);
-    return data;
-}
-
-bool writeDurably(const std::filesystem::path& file, std::string_view data) {
-    if (stepFails())
-        return false;
-    UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.valid())
-        return false;
-    if (stepFails() || !writeAll(fd.get(), data, 0))
-        return false;
-    return syncFd(fd.get());
-}
-
-bool writeAtDurably(int fd, long long offset, std::string_view data) {
-    if (stepFails() || !writeAll(fd, data, offset))
-        return false;
-    return syncFd(fd);
-}
-
-bool truncateFile(int fd, long long length) {
-    if (stepFails())
-        return false;
-    return ::ftruncate(fd, length) == 0;
-}
-
-bool syncFolder(const std::filesystem::path& folder) {
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid())
-        return false;
-    return syncFd(fd.get());
-}
-
-bool removeFile(const std::filesystem::path& file) {
-    if (stepFails())
-        return false;
-    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
-}
-
 bool commitFiles(const std::filesystem::path& base, const std::vector<FileChange>& changes) {
-    if (!finishPending(base))
-        return false;
     const std::filesystem::path folder = folderOf(base);
+    {
+        FolderLock locked(folder, true);
+        if (!finishLocked(base))
+            return false;
+    }
     bool written = true;
     for (const FileChange& change : changes) {
-        if (change.content && !writeDurably(withSuffix(base, std::string(change.suffix) + kTmpSuffix), *change.content)) {
+        if (change.content && !writeNewFile(withSuffix(base, change.suffix + kTmpSuffix), *change.content)) {
             written = false;
             break;
         }
     }
     const std::filesystem::path marker = withSuffix(base, kCommitSuffix);
     const std::string text = markerText(changes);
-    if (!written || !syncFolder(folder) || !writeDurably(withSuffix(marker, kTmpSuffix), text) ||
+    FolderLock locked(folder, true);
+    if (!written || !syncFolder(folder) || !writeNewFile(withSuffix(marker, kTmpSuffix), text) ||
         !renameFile(withSuffix(marker, kTmpSuffix), marker)) {
         // Not decided: the old files stand; the new ones go (or are swept at the next opening).
         for (const std::filesystem::path& file : workFiles(base))
@@ -221,19 +133,14 @@ bool commitFiles(const std::filesystem::path& base, const std::vector<FileChange
     }
     // Decided: whatever fails from here on is finished at the next commit or opening.
     syncFolder(folder);
-    applyMarker(base, text);
+    if (applyChanges(base, changes))
+        removeFile(marker);
     return true;
 }
 
 bool finishPending(const std::filesystem::path& base) {
-    const std::filesystem::path marker = withSuffix(base, kCommitSuffix);
-    if (::access(marker.c_str(), F_OK) == 0) {
-        std::optional<std::string> text = readFile(marker);
-        return text && applyMarker(base, *text);
-    }
-    for (const std::filesystem::path& file : workFiles(base))
-        removeFile(file);
-    return true;
+    FolderLock locked(folderOf(base), true);
+    return finishLocked(base);
 }
 
 std::vector<std::filesystem::path> workFiles(const std::filesystem::path& base) {
@@ -249,15 +156,50 @@ std::vector<std::filesystem::path> workFiles(const std::filesystem::path& base) 
     return files;
 }
 
+CommittedFiles::CommittedFiles(const std::filesystem::path& base)
+    : base_(base), folder_(FolderLock(folderOf(base), false).release()), pending_(pendingChanges(base)) {}
+
+std::optional<std::filesystem::path> CommittedFiles::file(const std::string& suffix) const {
+    const std::filesystem::path target = withSuffix(base_, suffix);
+    for (const FileChange& change : pending_) {
+        if (change.suffix != suffix)
+            continue;
+        if (!change.content)
+            return std::nullopt;
+        const std::filesystem::path fresh = withSuffix(target, kTmpSuffix);
+        if (isRegularFile(fresh))
+            return fresh;
+    }
+    return target;
+}
+
+FileLock::~FileLock() { release(); }
+
+// The lock file may be removed by the holder that lets it go just as it is opened here: a lock got
+// on a file no longer in the folder is tried again on the one that is.
 FileLock::Result FileLock::acquire(const std::filesystem::path& base) {
     const std::filesystem::path file = withSuffix(base, ".lock");
-    UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (!fd.valid())
-        return Result::Unavailable;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? Result::Busy : Result::Unavailable;
-    fd_ = std::move(fd);
-    return Result::Held;
+    for (;;) {
+        UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        struct stat held {}, named {};
+        if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode))
+            return Result::Unavailable;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            return errno == EWOULDBLOCK ? Result::Busy : Result::Unavailable;
+        if (::stat(file.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            fd_ = std::move(fd);
+            file_ = file;
+            return Result::Held;
+        }
+    }
+}
+
+// Removed while still held, so that whoever opens it next finds either this file locked or none.
+void FileLock::release() {
+    if (!fd_.valid())
+        return;
+    ::unlink(file_.c_str());
+    fd_ = UniqueFd();
 }
 
 }  // namespace notes

@@ -9,7 +9,7 @@
 #include "notes/righe.h"
 #include "platform/text/cp1252.h"
 
-using notes::withSuffix;
+using platform::withSuffix;
 
 namespace {
 
@@ -134,9 +134,9 @@ bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile) {
     if (!eliminaFile || online)
         return true;
     for (const std::filesystem::path& file : notes::workFiles(base))
-        notes::removeFile(file);
-    for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno", ".lock"})
-        notes::removeFile(withSuffix(base, suffisso));
+        platform::removeFile(file);
+    for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno"})
+        platform::removeFile(withSuffix(base, suffisso));
     // Only the collection's own folder, and only when nothing else is left in it.
     if (!cartelle_.empty() && StessaCartella(base.parent_path(), CartellaPropria(cartelle_.front(), nomeFile))) {
         std::error_code errore;

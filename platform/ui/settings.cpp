@@ -1,8 +1,40 @@
 #include "platform/ui/settings.h"
 
+#include <QFile>
+
 #include <limits>
+#include <sys/stat.h>
 
 namespace platform {
+
+namespace {
+
+// Which file stands under a name, and when it was last written: a file written again, or replaced
+// by a new one, no longer compares equal.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    off_t size = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               size == other.size;
+    }
+};
+
+FileIdentity identity(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+}
+
+}  // namespace
 
 Settings::Settings() : store_(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel") {}
 
@@ -83,22 +115,34 @@ bool Settings::contains(const QString& section, const QString& name) const
 void Settings::writeInteger(const QString& section, const QString& name, int value)
 {
     store_.setValue(key(section, name), QString::number(value));
+    changed_ = true;
 }
 
 void Settings::writeBool(const QString& section, const QString& name, bool value)
 {
     store_.setValue(key(section, name), value ? QStringLiteral("1") : QStringLiteral("0"));
+    changed_ = true;
 }
 
 void Settings::writeString(const QString& section, const QString& name, const QString& value)
 {
     store_.setValue(key(section, name), value);
+    changed_ = true;
 }
 
+// A file that could not be read as settings leaves a format error on the store for good, and a
+// write that fails afterwards adds nothing to it: whether the file was written is then told by the
+// file itself.
 bool Settings::sync()
 {
+    const FileIdentity before = identity(store_.fileName());
     store_.sync();
-    return store_.status() == QSettings::NoError;
+    bool written = store_.status() == QSettings::NoError;
+    if (store_.status() == QSettings::FormatError)
+        written = !changed_ || !(identity(store_.fileName()) == before);
+    if (written)
+        changed_ = false;
+    return written;
 }
 
 }  // namespace platform

@@ -27,7 +27,8 @@ public:
     void writeBool(const QString& section, const QString& name, bool value);
     void writeString(const QString& section, const QString& name, const QString& value);
 
-    // Writes what was changed; false when the file could not be written.
+    // Writes what was changed; false only when the file could not be written (a file that could
+    // not be read as settings is written over and is no failure).
     bool sync();
     QString fileName() const { return store_.fileName(); }
 
@@ -40,6 +41,7 @@ private:
     QString key(const QString& section, const QString& name) const;
 
     mutable QSettings store_;
+    bool changed_ = false;  // values written since the last save that wrote the file
 };
 
 }  // namespace platform

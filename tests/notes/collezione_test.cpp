@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <iterator>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "notes/collezione.h"
 #include "notes/nota.h"
+#include "platform/disk/fileio.h"
 #include "tests/notes/fixture.h"
 #include "tests/support/tempdir.h"
 
@@ -147,14 +151,31 @@ TEST_F(Collezione, KeysAndTextsThatWouldBreakTheFilesAreRefused) {
     EXPECT_EQ(nota.GetChiavi("C"), "");
 }
 
-TEST_F(Collezione, WordIndexOlderThanTheContentsIsStale) {
-    fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
-    fixture::Write(File(dir.path(), "C", ".qnr"), "x=a\x01\r\n");
-    const auto qnc = File(dir.path(), "C", ".qnc");
-    std::filesystem::last_write_time(File(dir.path(), "C", ".qnr"),
-                                     std::filesystem::last_write_time(qnc) - std::chrono::seconds(10));
-    TNota nota(dir.path());
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+// Stamps count in two-second steps, equal steps as current: an index made by another program a
+// moment before its contents is current.
+TEST_F(Collezione, WordIndexOlderThanTheContentsByAStepIsStale) {
+    struct Caso {
+        long long contenuto, indice;  // in tenths of a second
+        int stato;
+    };
+    const Caso casi[] = {
+        {10009, 10002, 1}, {10019, 10000, 1}, {10020, 10019, 2}, {10000, 10000, 1},
+        {10000, 10030, 1}, {10030, 10000, 2}, {-9, -15, 1}, {-1, -21, 2},
+    };
+    auto stampa = [](const std::filesystem::path& file, long long decimi) {
+        const long long secondi = decimi >= 0 ? decimi / 10 : -((-decimi + 9) / 10);
+        const struct timespec tempi[2] = {{0, UTIME_OMIT}, {secondi, (decimi - secondi * 10) * 100000000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), tempi, 0), 0);
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(::testing::Message() << caso.contenuto << " " << caso.indice);
+        fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+        fixture::Write(File(dir.path(), "C", ".qnr"), "x=a\x01\r\n");
+        stampa(File(dir.path(), "C", ".qnc"), caso.contenuto);
+        stampa(File(dir.path(), "C", ".qnr"), caso.indice);
+        TNota nota(dir.path());
+        EXPECT_EQ(nota.StatoIndiceParole("C"), caso.stato);
+    }
 }
 
 // Damaged files never read out of range (the sanitizers watch) and open read-only, saying so.
@@ -172,6 +193,9 @@ TEST_F(Collezione, DamagedFilesOpenReadOnly) {
         {"terminator missing", "a\r\nb\r\n", Offsets({0, 2}), "xy" + std::string("z") + kNul},
         {"last terminator missing", "a\r\nb\r\n", Offsets({0, 2}), "x" + kNul + "yyyy"},
         {"two keys on one text", "a\r\nb\r\n", Offsets({0, 0}), "x" + kNul},
+        // Keys without text while texts lie in the file: the offsets were lost, not the texts.
+        {"offsets all 0xFF", "a\r\nb\r\n", Offsets({-1, -1}), "x" + kNul + "y" + kNul},
+        {"a lost offset", "a\r\nb\r\n", Offsets({0, -1}), "x" + kNul + "y" + kNul},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -196,15 +220,21 @@ TEST_F(Collezione, MissingTerminatorEndsTheTextAtTheNextNote) {
     EXPECT_EQ(Leggi(nota, "b"), "z");
 }
 
+// A disk that refuses every write (read-only files, folder or mount).
 TEST_F(Collezione, ReadOnlyFilesOpenReadOnly) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
-    std::filesystem::permissions(File(dir.path(), "C", ".qnc"), std::filesystem::perms::owner_read);
-    TNota nota(dir.path());
-    EXPECT_EQ(Leggi(nota, "a"), "x");
-    EXPECT_EQ(nota.SalvaNota("C", "a", "y"), TcCollezione::SolaLettura);
-    EXPECT_FALSE(nota.Danneggiata("C"));
+    platform::injectReadOnly(true);
+    {
+        TNota nota(dir.path());
+        EXPECT_EQ(Leggi(nota, "a"), "x");
+        EXPECT_EQ(nota.SalvaNota("C", "a", "y"), TcCollezione::SolaLettura);
+        EXPECT_EQ(nota.SetIndiceOrdinato("C", "x"), TcCollezione::SolaLettura);
+        EXPECT_FALSE(nota.Danneggiata("C"));
+        EXPECT_FALSE(nota.InUsoAltrove("C"));
+    }
+    platform::injectReadOnly(false);
+    EXPECT_EQ(Qni() + Qnm() + Qnc(), "a\r\n" + Offsets({0}) + "x" + kNul);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 TEST_F(Collezione, SecondProgramOpensReadOnly) {
@@ -240,4 +270,74 @@ TEST_F(Collezione, TitleCountFollowsTheSavesOnceCounted) {
     }
     nota.SalvaNota("C", "titolo", "");
     EXPECT_EQ(nota.GetNumeroTitoli("C"), 2);
+}
+
+// Saves that no clean close followed leave dead texts behind: far more of them than live ones and
+// the opening compacts, through the same commit (the word index stays current); a few are left.
+TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
+    const std::string morto(40 * 1024, 'm');
+    const std::string vivi = "A" + kNul + "B" + kNul;
+    for (int morti : {1, 4}) {
+        SCOPED_TRACE(morti);
+        std::string contenuto;
+        for (int i = 0; i < morti; ++i)
+            contenuto += morto + kNul;
+        const auto inizio = static_cast<std::int32_t>(contenuto.size());
+        contenuto += vivi;
+        fixture::Collection(dir.path(), "C", "9lingua=greca\r\na\r\nb\r\n", Offsets({inizio, inizio + 2}), contenuto);
+        fixture::Write(File(dir.path(), "C", ".qnr"), "a=a\x01\r\n");
+        fixture::Write(File(dir.path(), "C", ".qno"), "T\r\na\r\n");
+        {
+            TNota nota(dir.path());
+            EXPECT_EQ(Leggi(nota, "a"), "A");
+            EXPECT_EQ(nota.SalvaNota("C", "c", "C"), 0);
+            EXPECT_EQ(Leggi(nota, "b"), "B");
+            EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+            if (morti == 1)
+                EXPECT_EQ(Qnc(), contenuto + "C" + kNul);
+            else
+                EXPECT_EQ(Qnc(), vivi + "C" + kNul);
+        }
+        EXPECT_EQ(Qnc(), vivi + "C" + kNul);
+        EXPECT_EQ(Qni(), "9lingua=greca\r\na\r\nb\r\nc\r\n");
+        EXPECT_EQ(Read(File(dir.path(), "C", ".qno")), "T\r\na\r\n");
+    }
+    // The index written again with the compacted contents is still current.
+    fixture::Write(File(dir.path(), "C", ".qnc"), std::string(200 * 1024, 'm') + kNul + vivi);
+    fixture::Write(File(dir.path(), "C", ".qnm"), Offsets({200 * 1024 + 1, 200 * 1024 + 3}));
+    fixture::Write(File(dir.path(), "C", ".qni"), "a\r\nb\r\n");
+    fixture::Write(File(dir.path(), "C", ".qnr"), "a=a\x01\r\n");
+    {
+        TNota nota(dir.path());
+        EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+        EXPECT_EQ(Qnc(), vivi);
+    }
+    TNota nota(dir.path());
+    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(nota.NoteConParole("C", "a"), "a\r\n");
+}
+
+// Something other than a regular file in place of one of the collection's files is never waited
+// on: the collection does not open, or opens without that file.
+TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn) {
+    struct Caso {
+        const char* estensione;
+        bool apre;
+    };
+    const Caso casi[] = {{".qni", false}, {".qnm", false}, {".qnc", false}, {".qnr", true},
+                         {".qno", true},  {".commit", true}, {".lock", true}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.estensione);
+        fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+        const auto file = File(dir.path(), "C", caso.estensione);
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+        {
+            TNota nota(dir.path());
+            int stato = -2;
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
+            EXPECT_EQ(stato, caso.apre ? 0 : -1);
+        }
+        std::filesystem::remove(file);
+    }
 }

@@ -62,11 +62,11 @@ void ProvaOgniPasso(bool eDopo) {
         {
             TNota nota(dir.path());
             ASSERT_EQ(nota.GetChiavi("C"), "a\r\nb\r\n");
-            notes::injectFault(passo, eDopo);
+            platform::injectFault(passo, eDopo);
             Esegui(nota, atteso);
         }  // closing compacts, under the same failures
-        passi = notes::faultSteps();
-        notes::injectFault(0, false);
+        passi = platform::faultSteps();
+        platform::injectFault(0, false);
         Verifica(dir.path(), atteso);
         if (::testing::Test::HasFailure() || passo > passi)
             return;
@@ -96,6 +96,33 @@ TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles) {
     EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
     EXPECT_EQ(fixture::Read(dir / "vittima"), "dati");
     EXPECT_FALSE(std::filesystem::exists(dir / "altro"));
+}
+
+}  // namespace
+
+namespace {
+
+// The marker carries out only what a commit writes into it: replacing any of the collection's
+// files, removing an index. A marker that asks to remove the notes themselves is ignored, removed
+// with whatever new files lie beside it, and every note is still there.
+TEST(Guasti, MarkerCannotRemoveTheNotes) {
+    const std::string nul(1, '\0');
+    const std::string markers[] = {"D.qnc\nD.qni\nD.qnm\n", "D.qnc\n", "X.qnc\nR\n\n"};
+    for (const std::string& marker : markers) {
+        SCOPED_TRACE(marker);
+        testsupport::TempDir dir;
+        fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "A" + nul);
+        fixture::Write(dir / "C.qnc.tmp", "estraneo");
+        fixture::Write(dir / "C.commit", marker);
+        {
+            TNota nota(dir.path());
+            int stato = -1;
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
+            EXPECT_FALSE(nota.Danneggiata("C"));
+            EXPECT_TRUE(notes::workFiles(dir / "C").empty());
+        }
+        EXPECT_EQ(fixture::Read(dir / "C.qnc"), "A" + nul);
+    }
 }
 
 }  // namespace

@@ -135,13 +135,13 @@ TEST(Nota, ReplacingACollectionIsWholeOrNothing) {
     for (int passo = 1;; ++passo) {
         SCOPED_TRACE(::testing::Message() << "step " << passo);
         ASSERT_LT(passo, 50);
-        notes::injectFault(passo, false);
+        platform::injectFault(passo, false);
         bool creata = false;
         {
             TNota nota(dir.path());
             creata = nota.CreaCollezione(dir / "C");
         }
-        notes::injectFault(0, false);
+        platform::injectFault(0, false);
         TNota nota(dir.path());
         int stato = -1;
         if (!creata) {

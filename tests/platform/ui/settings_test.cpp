@@ -1,6 +1,8 @@
 #include "platform/ui/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -99,4 +101,36 @@ TEST_F(SettingsTest, TextsOfAnyShapeComeBackAsWritten)
     for (int i = 0; i < texts.size(); ++i)
         EXPECT_EQ(s.readString("Libri\\AbbreviazioniRiconosciute", QString::number(i + 1), "default"), texts[i])
             << texts[i].toStdString();
+}
+
+// A settings file that cannot be read as settings is written over at the next save, and that save
+// is no failure; a save that could not write is one, garbage or not.
+TEST_F(SettingsTest, GarbageFileIsNoFailureToSaveButAFailedWriteIs)
+{
+    const QByteArray garbage("[Interfaccia\n\xff\xfe=\x01\n=\n[]]\n\"a\n");
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        const QString folder = QFileInfo(iniPath()).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(garbage);
+        file.close();
+        Settings s;
+        s.writeInteger("Interfaccia", "Lingua", 1);
+        if (!writable) {
+            // A file where the settings' folder belongs makes the write fail, for root too.
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(s.sync(), writable);
+        if (!writable) {
+            QFile::remove(folder);
+            continue;
+        }
+        EXPECT_TRUE(s.sync());
+        QSettings raw(iniPath(), QSettings::IniFormat);
+        EXPECT_EQ(raw.value("Interfaccia/Lingua").toString(), "1");
+    }
 }
