@@ -30,6 +30,7 @@ QStringList TfPrincipale::CartelleCollezioni() const
 
 void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
 {
+    contesto_->AggiungiCollezione(nome);
     // The windows that show a collection are not built yet: the items are listed, disabled.
     QString didascalia = nome;
     didascalia.replace("&", "&&");
