@@ -47,6 +47,7 @@ void ContestoApplicazione::ImpostaTraduzioni(const QStringList& nomi)
     traduzioni_ = nomi;
     flagTraduzioni_.assign(static_cast<size_t>(nomi.size()), 0);
     traduzioneCorrente_ = -1;
+    emit TraduzioniCambiate();
 }
 
 bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezione)
@@ -55,13 +56,24 @@ bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezio
         return false;
     if (!testo_->CambiaVersione(AlMotore(traduzioni_[traduzione]), AlMotore(collezione)))
         return false;
-    traduzioneCorrente_ = traduzione;
+    if (traduzioneCorrente_ != traduzione) {
+        traduzioneCorrente_ = traduzione;
+        emit TraduzioneCorrenteCambiata(traduzione);
+    }
     return true;
 }
 
 SessioneMotore ContestoApplicazione::Sessione(int traduzione) const
 {
     return SessioneMotore(*testo_, AlMotore(traduzioni_.value(traduzione)));
+}
+
+void ContestoApplicazione::AggiungiCollezione(const QString& nome)
+{
+    if (collezioni_.contains(nome))
+        return;
+    collezioni_.append(nome);
+    emit CollezioniCambiate();
 }
 
 void ContestoApplicazione::ImpostaSchemi(std::unique_ptr<TSchemi> schemi)

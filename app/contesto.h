@@ -51,6 +51,7 @@ public:
     void ImpostaTraduzioni(const QStringList& nomi);
     // One flag word per translation (FlagTraduzione).
     std::vector<int>& FlagTraduzioni() { return flagTraduzioni_; }
+    const std::vector<int>& FlagTraduzioni() const { return flagTraduzioni_; }
     int TraduzioneCorrente() const { return traduzioneCorrente_; }
     // The one way the current translation changes for good (the status bar's choice, the start);
     // `collezione`, when not empty, becomes the notes' collection. False when it cannot be opened:
@@ -61,6 +62,11 @@ public:
     SessioneMotore Sessione(int traduzione) const;
 
     TCronologia& Cronologia() { return cronologia_; }
+
+    // The note collections the program knows, found on disk or opened, in the order of the menus.
+    const QStringList& Collezioni() const { return collezioni_; }
+    // A name already listed is not listed again.
+    void AggiungiCollezione(const QString& nome);
 
     // Nullptr until the shell has read them.
     const TSchemi* Schemi() const { return schemi_.get(); }
@@ -95,6 +101,11 @@ public:
     // Puts `finestra` into the MDI area (or shows it alone without one) and activates it.
     void MostraInArea(QWidget& finestra, const QSize& minimo) const;
 
+signals:
+    void TraduzioniCambiate();
+    void TraduzioneCorrenteCambiata(int traduzione);
+    void CollezioniCambiate();
+
 private:
     platform::Settings& impostazioni_;
     std::unique_ptr<TNota> nota_;
@@ -103,6 +114,7 @@ private:
     std::vector<int> flagTraduzioni_;
     int traduzioneCorrente_ = -1;
     TCronologia cronologia_;
+    QStringList collezioni_;
     std::unique_ptr<TSchemi> schemi_;
     QFont fontInterfaccia_;
     bool occupato_ = false;

@@ -2,6 +2,7 @@
 
 #include "app/finstandard.h"
 #include "app/schemi.h"
+#include "app/tipofinestra.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ void TfProgresso::Inizia()
 {
     if (area_)
         for (QMdiSubWindow* finestra : area_->subWindowList())
-            if (!finestra->widget() || finestra->widget()->property("Tag").toInt() != 2)
+            if (TipoDi(finestra) != TipoFinestra::Risultati)
                 finestra->setEnabled(false);
     BloccaComandi(true);
     Tag = 0;

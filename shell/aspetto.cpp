@@ -1,5 +1,6 @@
 #include "shell/aspetto.h"
 
+#include "app/impostazioni.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
@@ -36,7 +37,7 @@ TAspetto::TAspetto(TfPrincipale& principale)
     }
     if (auto* edit = principale.findChild<QToolBar*>("tbEdit"))
         connect(edit, &QToolBar::orientationChanged, this, &TAspetto::Forma);
-    ImpostaColori(principale.Registro().readBool("Interfaccia", "BStrumSfondo", false));
+    ImpostaColori(Leggi(principale.Registro(), impostazioni::ImmagineBarre));
 }
 
 QList<QToolBar*> TAspetto::Barre() const

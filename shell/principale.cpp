@@ -1,6 +1,7 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/schemi.h"
 #include "platform/ui/cercafile.h"
@@ -80,14 +81,14 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
         return;
     ImpostaTestiInterfaccia();
     ImpostaGuida();
-    restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
+    restoreState(QByteArray::fromBase64(Leggi(registro_, impostazioni::StatoBarre).toLatin1()));
     ImpostaCartelle();
     ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
     auto schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
-    schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
+    schemi->SetSchema(Leggi(registro_, impostazioni::Schema));
     contesto_->ImpostaSchemi(std::move(schemi));
     LeggiImpostazioniInterfaccia();
-    LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
+    LinguaDiLibri = LeggiIntero(registro_, impostazioni::LinguaDiLibri, Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
         cbNavRiferimento_->setFont(contesto_->FontInterfaccia());
     if (!CreaMotore())
@@ -95,9 +96,9 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     LeggiFlagTraduzioni();
     ApplicaNomiLibri();
     ApplicaFormato();
-    ProxyHost = registro_.readString("Internet", "ProxyHost", "");
-    ProxyPorta = registro_.readString("Internet", "ProxyPorta", "");
-    SitoCollegamento = registro_.readInteger("Internet", "SitoCollegamento", 1);
+    ProxyHost = Leggi(registro_, impostazioni::ProxyHost);
+    ProxyPorta = Leggi(registro_, impostazioni::ProxyPorta);
+    SitoCollegamento = Leggi(registro_, impostazioni::SitoCollegamento);
     Collegato = false;
     CreaVociTraduzioni();
     if (!ScegliCorrente())
@@ -106,7 +107,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     PannelloStato(3)->setText(CollezioneIpertesto);
     ImpostaCartellaSalvare();
     ImpostaVisibilitaPulsanti();
-    MenuNascosto = registro_.readBool("Interfaccia", "MenuNascosto", true);
+    MenuNascosto = Leggi(registro_, impostazioni::MenuNascosto);
     ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
@@ -194,8 +195,8 @@ bool TfPrincipale::CaricaLingua()
             "Errore");
         return false;
     }
-    const SceltaLingua scelta = ScegliLingua(FileLingua, registro_.readString("Interfaccia", "LinguaDLL", ""),
-                                             [this] { return registro_.readInteger("Interfaccia", "Lingua", LinguaDelDesktop()); });
+    const SceltaLingua scelta = ScegliLingua(FileLingua, Leggi(registro_, impostazioni::LinguaDLL),
+                                             [this] { return LeggiIntero(registro_, impostazioni::Lingua, LinguaDelDesktop()); });
     for (QString& nome : FileLingua)
         nome = nome.toLower();
     LinguaDLL = scelta.linguaDLL;
@@ -219,7 +220,7 @@ bool TfPrincipale::CaricaLingua()
 void TfPrincipale::ImpostaGuida()
 {
     // Both kinds of help are one set of HTML pages shown by the program.
-    TipoGuida = registro_.readInteger("", "TipoGuida", 1);
+    TipoGuida = Leggi(registro_, impostazioni::TipoGuida);
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
     if (guida)
         return;
@@ -233,11 +234,11 @@ void TfPrincipale::ImpostaGuida()
 
 void TfPrincipale::ImpostaCartelle()
 {
-    DirCD = registro_.readString("CD", "Drive", "");
+    DirCD = Leggi(registro_, impostazioni::DriveCD);
     if (!DirCD.isEmpty())
         DirCD = ConBarra(DirCD) + "Quorel/";
     if (DirCD == DirProgramma) {
-        DirProgramma = registro_.readString("Directory", "Installazione", DirCD);
+        DirProgramma = LeggiTesto(registro_, impostazioni::Installazione, DirCD);
         if (DirProgramma == DirCD)
             DirCD.clear();
     }
@@ -247,8 +248,8 @@ void TfPrincipale::ImpostaCartelle()
 
 void TfPrincipale::LeggiImpostazioniInterfaccia()
 {
-    statusBar()->setVisible(registro_.readBool("Interfaccia", "BarraStato", true));
-    OrdineVisibile = registro_.readBool("Interfaccia", "tbOrdine", true);
+    statusBar()->setVisible(Leggi(registro_, impostazioni::BarraStato));
+    OrdineVisibile = Leggi(registro_, impostazioni::BarraOrdine);
 }
 
 void TfPrincipale::ImpostaVisibilitaPulsanti()

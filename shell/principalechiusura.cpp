@@ -1,6 +1,7 @@
 // The main window's first showing, its close, and the settings written when it goes.
 #include "shell/principale.h"
 
+#include "app/impostazioni.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "platform/ui/formattext.h"
@@ -29,13 +30,13 @@ void TfPrincipale::showEvent(QShowEvent* event)
 
 void TfPrincipale::FormShow()
 {
-    const int stato = registro_.readInteger("FinestraPrincipale", "Stato", 2);
+    const int stato = Leggi(registro_, impostazioni::StatoPrincipale);
     if (stato == 0) {
         const QRect attuale = geometry();
-        setGeometry(registro_.readInteger("FinestraPrincipale", "Sinistra", attuale.x()),
-                    registro_.readInteger("FinestraPrincipale", "Cima", attuale.y()),
-                    registro_.readInteger("FinestraPrincipale", "Larghezza", attuale.width()),
-                    registro_.readInteger("FinestraPrincipale", "Altezza", attuale.height()));
+        setGeometry(LeggiIntero(registro_, impostazioni::SinistraPrincipale, attuale.x()),
+                    LeggiIntero(registro_, impostazioni::CimaPrincipale, attuale.y()),
+                    LeggiIntero(registro_, impostazioni::LarghezzaPrincipale, attuale.width()),
+                    LeggiIntero(registro_, impostazioni::AltezzaPrincipale, attuale.height()));
     } else {
         setWindowState(DaStatoFinestra(stato));
     }
@@ -71,21 +72,21 @@ void TfPrincipale::ScriviImpostazioni()
             if (lista.combo->count() >= i)
                 registro_.writeString("InputRecente", lista.nome + QString::number(i), lista.combo->itemText(i - 1));
 
-    registro_.writeString("Interfaccia\\Barre", "Stato", QString::fromLatin1(saveState().toBase64()));
-    registro_.writeString("Interfaccia", "LinguaDLL", LinguaDLLScelta);
+    Scrivi(registro_, impostazioni::StatoBarre, QString::fromLatin1(saveState().toBase64()));
+    Scrivi(registro_, impostazioni::LinguaDLL, LinguaDLLScelta);
 
     const int stato = StatoFinestra(windowState());
-    registro_.writeInteger("FinestraPrincipale", "Stato", stato);
+    Scrivi(registro_, impostazioni::StatoPrincipale, stato);
     if (stato == 0) {
         const QRect bordi = geometry();
-        registro_.writeInteger("FinestraPrincipale", "Sinistra", bordi.x());
-        registro_.writeInteger("FinestraPrincipale", "Larghezza", bordi.width());
-        registro_.writeInteger("FinestraPrincipale", "Cima", bordi.y());
-        registro_.writeInteger("FinestraPrincipale", "Altezza", bordi.height());
+        Scrivi(registro_, impostazioni::SinistraPrincipale, bordi.x());
+        Scrivi(registro_, impostazioni::LarghezzaPrincipale, bordi.width());
+        Scrivi(registro_, impostazioni::CimaPrincipale, bordi.y());
+        Scrivi(registro_, impostazioni::AltezzaPrincipale, bordi.height());
     }
-    registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
-    registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
-    registro_.writeString("Interfaccia", "Schema", contesto_->Schemi() ? contesto_->Schemi()->GetSchema() : QString());
+    Scrivi(registro_, impostazioni::BarraStato, !statusBar()->isHidden());
+    Scrivi(registro_, impostazioni::BarraOrdine, OrdineVisibile);
+    Scrivi(registro_, impostazioni::Schema, contesto_->Schemi() ? contesto_->Schemi()->GetSchema() : QString());
 
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())
@@ -93,16 +94,16 @@ void TfPrincipale::ScriviImpostazioni()
                 registro_.writeBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible());
 
     ScriviTraduzioni();
-    registro_.writeString("Directory", "CollezionePredefinita", CollezionePredefinita);
-    registro_.writeString("Directory", "CollezioneIpertesto", CollezioneIpertesto);
-    registro_.writeString("Internet", "ProxyHost", ProxyHost);
-    registro_.writeString("Internet", "ProxyPorta", ProxyPorta);
+    Scrivi(registro_, impostazioni::CollezionePredefinita, CollezionePredefinita);
+    Scrivi(registro_, impostazioni::CollezioneIpertesto, CollezioneIpertesto);
+    Scrivi(registro_, impostazioni::ProxyHost, ProxyHost);
+    Scrivi(registro_, impostazioni::ProxyPorta, ProxyPorta);
     if (SitoCollegamento != 0)
-        registro_.writeInteger("Internet", "SitoCollegamento", SitoCollegamento);
-    registro_.writeBool("Interfaccia", "MenuNascosto", MenuNascosto);
+        Scrivi(registro_, impostazioni::SitoCollegamento, SitoCollegamento);
+    Scrivi(registro_, impostazioni::MenuNascosto, MenuNascosto);
     if (const auto* aspetto = findChild<TAspetto*>("Aspetto"))
-        registro_.writeBool("Interfaccia", "BStrumSfondo", aspetto->ImmagineBarre());
-    registro_.writeString("Directory", "Salvare", DirSalvare);
+        Scrivi(registro_, impostazioni::ImmagineBarre, aspetto->ImmagineBarre());
+    Scrivi(registro_, impostazioni::Salvare, DirSalvare);
     if (!registro_.sync())
         platform::showMessage({platform::formatText(TestoInterfaccia(1970), registro_.fileName()), TestoInterfaccia(15),
                                platform::MessageIcon::Warning});

@@ -1,6 +1,7 @@
 // The folders of the documents and the note collections at start.
 #include "shell/principale.h"
 
+#include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
@@ -30,6 +31,7 @@ QStringList TfPrincipale::CartelleCollezioni() const
 
 void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
 {
+    contesto_->AggiungiCollezione(nome);
     // The windows that show a collection are not built yet: the items are listed, disabled.
     QString didascalia = nome;
     didascalia.replace("&", "&&");
@@ -52,7 +54,7 @@ void TfPrincipale::ImpostaCollezioni()
         DirSalvare.clear();
 
     const QStringList cartelle = CartelleCollezioni();
-    CollezionePredefinita = registro_.readString("Directory", "CollezionePredefinita", "");
+    CollezionePredefinita = Leggi(registro_, impostazioni::CollezionePredefinita);
     const bool predefinita =
         NomeSicuro(CollezionePredefinita) &&
         std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
@@ -63,7 +65,7 @@ void TfPrincipale::ImpostaCollezioni()
     if (!predefinita)
         CollezionePredefinita.clear();
 
-    CollezioneIpertesto = registro_.readString("Directory", "CollezioneIpertesto", "Nomi della Quorel");
+    CollezioneIpertesto = Leggi(registro_, impostazioni::CollezioneIpertesto);
     const bool ipertesto = NomeSicuro(CollezioneIpertesto) &&
                            std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
                                return CollezioneEsiste(cartella, CollezioneIpertesto);
@@ -93,7 +95,7 @@ void TfPrincipale::ImpostaCartellaSalvare()
 {
     if (DirSalvare.isEmpty())
         DirSalvare = DirProgramma;
-    DirSalvare = ConBarra(registro_.readString("Directory", "Salvare", DirSalvare));
+    DirSalvare = ConBarra(LeggiTesto(registro_, impostazioni::Salvare, DirSalvare));
     if (!CartellaEsiste(DirSalvare))
         DirSalvare = DirProgramma;
 }

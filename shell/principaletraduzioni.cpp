@@ -1,6 +1,7 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
 #include "shell/principale.h"
 
+#include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/nomilibri.h"
@@ -205,7 +206,7 @@ void TfPrincipale::ScriviTraduzioni()
     for (qsizetype i = 0; i < traduzioni.size(); ++i)
         registro_.writeInteger(sezioneFlag, traduzioni[i], contesto_->FlagTraduzioni()[static_cast<size_t>(i)]);
 
-    registro_.writeInteger("Libri", "LinguaDiLibri", LinguaDiLibri);
+    Scrivi(registro_, impostazioni::LinguaDiLibri, LinguaDiLibri);
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
         registro_.writeString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)));

@@ -2,6 +2,7 @@
 #include "platform/ui/settings.h"
 #include "shell/aspetto.h"
 #include "shell/barrastato.h"
+#include "tests/support/fixturetraduzione.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -75,6 +76,27 @@ TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
     const std::vector<int> flag = p.Contesto().FlagTraduzioni();
     barra->StatusBarMenuClick(&stessa);
     EXPECT_EQ(p.Contesto().FlagTraduzioni(), flag);
+}
+
+// A translation whose data cannot be read is not made current: the current one keeps its flags
+// and its panel.
+TEST_F(Principale, ATranslationThatCannotBeOpenedFromTheStatusMenuLeavesTheCurrentOne)
+{
+    const std::filesystem::path rotta = programma.Cartella() / "datiRotta";
+    testsupport::writeTranslation(rotta, {.books = {{testsupport::chapter({"Uno."})}}, .name = "Rotta"});
+    testsupport::truncateFile(rotta / "parole.ind", 2);
+    TfPrincipale& p = Avvia();
+    const ContestoApplicazione& contesto = p.Contesto();
+    ASSERT_EQ(contesto.Traduzioni(), (QStringList{"Prova", "Rotta"}));
+    ASSERT_EQ(contesto.TraduzioneCorrente(), 0);
+    const std::vector<int> flag = contesto.FlagTraduzioni();
+
+    QAction voce("Rotta");
+    voce.setData(1);
+    p.findChild<TBarraStato*>("BarraStato")->StatusBarMenuClick(&voce);
+    EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
+    EXPECT_EQ(contesto.FlagTraduzioni(), flag);
+    EXPECT_EQ(p.PannelloStato(2)->text(), "Prova");
 }
 
 TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)

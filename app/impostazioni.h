@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Settings;
+}
+
+// A setting read and written in more than one place: where it lives and what it is when it was
+// never written.
+template <typename T>
+struct Impostazione {
+    const char* sezione;
+    const char* nome;
+    T predefinito;
+};
+
+// A setting whose default the program works out when it reads it (the desktop's language, the
+// screen's size, a folder).
+struct Chiave {
+    const char* sezione;
+    const char* nome;
+};
+
+int Leggi(const platform::Settings& registro, const Impostazione<int>& impostazione);
+bool Leggi(const platform::Settings& registro, const Impostazione<bool>& impostazione);
+QString Leggi(const platform::Settings& registro, const Impostazione<const char*>& impostazione);
+int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito);
+QString LeggiTesto(const platform::Settings& registro, const Chiave& chiave, const QString& predefinito);
+
+void Scrivi(platform::Settings& registro, const Impostazione<int>& impostazione, int valore);
+void Scrivi(platform::Settings& registro, const Impostazione<bool>& impostazione, bool valore);
+void Scrivi(platform::Settings& registro, const Impostazione<const char*>& impostazione, const QString& valore);
+void Scrivi(platform::Settings& registro, const Chiave& chiave, int valore);
+void Scrivi(platform::Settings& registro, const Chiave& chiave, const QString& valore);
+
+// The catalogue.
+namespace impostazioni {
+
+inline constexpr Impostazione<const char*> Schema{"Interfaccia", "Schema", ""};
+inline constexpr Impostazione<const char*> StatoBarre{"Interfaccia\\Barre", "Stato", ""};
+inline constexpr Impostazione<bool> BarraStato{"Interfaccia", "BarraStato", true};
+inline constexpr Impostazione<bool> BarraOrdine{"Interfaccia", "tbOrdine", true};
+inline constexpr Impostazione<bool> MenuNascosto{"Interfaccia", "MenuNascosto", true};
+inline constexpr Impostazione<bool> ImmagineBarre{"Interfaccia", "BStrumSfondo", false};
+inline constexpr Impostazione<const char*> LinguaDLL{"Interfaccia", "LinguaDLL", ""};
+inline constexpr Chiave Lingua{"Interfaccia", "Lingua"};
+inline constexpr Chiave LinguaDiLibri{"Libri", "LinguaDiLibri"};
+inline constexpr Impostazione<int> TipoGuida{"", "TipoGuida", 1};
+
+inline constexpr Impostazione<const char*> ProxyHost{"Internet", "ProxyHost", ""};
+inline constexpr Impostazione<const char*> ProxyPorta{"Internet", "ProxyPorta", ""};
+inline constexpr Impostazione<int> SitoCollegamento{"Internet", "SitoCollegamento", 1};
+
+inline constexpr Impostazione<const char*> DriveCD{"CD", "Drive", ""};
+inline constexpr Chiave Installazione{"Directory", "Installazione"};
+inline constexpr Chiave Salvare{"Directory", "Salvare"};
+inline constexpr Impostazione<const char*> CollezionePredefinita{"Directory", "CollezionePredefinita", ""};
+inline constexpr Impostazione<const char*> CollezioneIpertesto{"Directory", "CollezioneIpertesto",
+                                                               "Nomi della Quorel"};
+
+// 0 normal, 1 minimised, 2 maximised; the bounds only for a normal window.
+inline constexpr Impostazione<int> StatoPrincipale{"FinestraPrincipale", "Stato", 2};
+inline constexpr Chiave SinistraPrincipale{"FinestraPrincipale", "Sinistra"};
+inline constexpr Chiave CimaPrincipale{"FinestraPrincipale", "Cima"};
+inline constexpr Chiave LarghezzaPrincipale{"FinestraPrincipale", "Larghezza"};
+inline constexpr Chiave AltezzaPrincipale{"FinestraPrincipale", "Altezza"};
+
+}  // namespace impostazioni
