@@ -112,10 +112,15 @@ private:
             if (fine < inizio || fine > testo->size())
                 return Errore(QuorelInd, "verse " + std::to_string(v + 1) + " ends out of order or past quorel.bin");
             const std::string_view versetto = std::string_view(*testo).substr(0, fine);
+            const auto* byte = reinterpret_cast<const unsigned char*>(versetto.data());
             std::size_t pos = inizio;
             Token t;
             while (pos < fine) {
-                if (!LeggiToken(versetto, pos, t))
+                // Nearly every token is three bytes, a word and a punctuation number without 0s.
+                if (pos + 3 <= fine && (byte[pos] | byte[pos + 1]) != 0 && byte[pos + 2] != 0) {
+                    t = {byte[pos] * 256u + byte[pos + 1], byte[pos + 2]};
+                    pos += 3;
+                } else if (!LeggiToken(versetto, pos, t))
                     return Errore(QuorelBin, "a token runs past the end of verse " + std::to_string(v + 1));
                 if (t.parola > static_cast<std::uint32_t>(i.nParole) ||
                     t.punteggiatura > static_cast<std::uint32_t>(i.nPunteggiature))
