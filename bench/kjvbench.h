@@ -77,9 +77,11 @@ struct Motore {
         if (std::filesystem::exists(kjv / "nocc.ind")) {
             testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{kjv.parent_path()}, nullptr, 1);
             this->kjv = testo->CambiaVersione("King James Version");
+            if (this->kjv) percorso = kjv;
         }
         if (!this->kjv) {
-            testsupport::writeTranslation(fixture / "datiGrande", Grande());
+            percorso = fixture / "datiGrande";
+            testsupport::writeTranslation(percorso, Grande());
             testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{fixture.path()}, nullptr, 1);
             testo->CambiaVersione("King James Version");
         }
@@ -87,6 +89,7 @@ struct Motore {
     testsupport::TempDir cartella;
     testsupport::TempDir fixture;
     std::unique_ptr<TTesto> testo;
+    std::filesystem::path percorso;  // the translation's folder
     bool kjv = false;
 };
 

@@ -29,19 +29,22 @@ private:
     }
 
     // No file of the layout can be larger than posti.bin at its largest; a larger one is not read.
-    std::optional<std::string> File(std::string_view nome)
+    // The bytes stay in the result for whoever opens the folder.
+    const std::string* File(std::string_view nome)
     {
         const auto percorso = PercorsoFile(cartella_, nome);
         std::error_code ec;
         const auto dimensione = std::filesystem::file_size(percorso, ec);
         if (!ec && dimensione > 2u * Max3Byte) {
             Errore(nome, "too large");
-            return std::nullopt;
+            return nullptr;
         }
         auto contenuto = LeggiFile(percorso);
-        if (!contenuto)
+        if (!contenuto) {
             Errore(nome, "missing or unreadable");
-        return contenuto;
+            return nullptr;
+        }
+        return &(esito_.byte[std::string(nome)] = std::move(*contenuto));
     }
 
     bool Dimensione(std::string_view nome, const std::string& dati, std::size_t attesa)
@@ -99,7 +102,7 @@ private:
     bool Testo()
     {
         const auto indice = File(QuorelInd);
-        const auto testo = indice ? File(QuorelBin) : std::nullopt;
+        const auto testo = indice ? File(QuorelBin) : nullptr;
         if (!testo || !Dimensione(QuorelInd, *indice, 3u * esito_.nVersetti))
             return false;
         const auto& i = esito_.intestazione;
@@ -109,10 +112,15 @@ private:
             if (fine < inizio || fine > testo->size())
                 return Errore(QuorelInd, "verse " + std::to_string(v + 1) + " ends out of order or past quorel.bin");
             const std::string_view versetto = std::string_view(*testo).substr(0, fine);
+            const auto* byte = reinterpret_cast<const unsigned char*>(versetto.data());
             std::size_t pos = inizio;
             Token t;
             while (pos < fine) {
-                if (!LeggiToken(versetto, pos, t))
+                // Nearly every token is three bytes, a word and a punctuation number without 0s.
+                if (pos + 3 <= fine && (byte[pos] | byte[pos + 1]) != 0 && byte[pos + 2] != 0) {
+                    t = {byte[pos] * 256u + byte[pos + 1], byte[pos + 2]};
+                    pos += 3;
+                } else if (!LeggiToken(versetto, pos, t))
                     return Errore(QuorelBin, "a token runs past the end of verse " + std::to_string(v + 1));
                 if (t.parola > static_cast<std::uint32_t>(i.nParole) ||
                     t.punteggiatura > static_cast<std::uint32_t>(i.nPunteggiature))
@@ -144,8 +152,8 @@ private:
     bool Parole()
     {
         const auto lista = File(ParoleLst);
-        const auto indice = lista ? File(ParoleInd) : std::nullopt;
-        const auto punteggiature = indice ? File(Puntegg) : std::nullopt;
+        const auto indice = lista ? File(ParoleInd) : nullptr;
+        const auto punteggiature = indice ? File(Puntegg) : nullptr;
         if (!punteggiature ||
             !Fini(ParoleInd, *indice, esito_.intestazione.nParole, 3, lista->size()))
             return false;
@@ -163,7 +171,7 @@ private:
     bool Occorrenze()
     {
         const auto posti = File(Posti);
-        const auto conteggi = posti ? File(Nvoltep) : std::nullopt;
+        const auto conteggi = posti ? File(Nvoltep) : nullptr;
         if (!conteggi || !Dimensione(Posti, *posti, 2 * token_) ||
             !Fini(Nvoltep, *conteggi, esito_.intestazione.nParole, 3, token_))
             return false;
@@ -205,10 +213,10 @@ private:
         if (i.nRadici == 0)
             return true;
         const auto lista = File(RadiciLst);
-        const auto indice = lista ? File(RadiciInd) : std::nullopt;
-        const auto pararad = indice ? File(Pararad) : std::nullopt;
-        const auto radapar = pararad ? File(Radapar) : std::nullopt;
-        const auto nvolter = radapar ? File(Nvolter) : std::nullopt;
+        const auto indice = lista ? File(RadiciInd) : nullptr;
+        const auto pararad = indice ? File(Pararad) : nullptr;
+        const auto radapar = pararad ? File(Radapar) : nullptr;
+        const auto nvolter = radapar ? File(Nvolter) : nullptr;
         if (!nvolter || !FiniRadici(*indice, lista->size()) ||
             !Dimensione(Pararad, *pararad, 2u * i.nParole) || !Dimensione(Radapar, *radapar, 2u * i.nParole) ||
             !Fini(Nvolter, *nvolter, i.nRadici, 2, i.nParole))

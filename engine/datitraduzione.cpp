@@ -6,21 +6,10 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 namespace Dati {
-
-std::uint32_t Leggi2(std::string_view s, std::size_t pos)
-{
-    return static_cast<unsigned char>(s[pos]) * 256u + static_cast<unsigned char>(s[pos + 1]);
-}
-
-std::uint32_t Leggi3(std::string_view s, std::size_t pos)
-{
-    return static_cast<unsigned char>(s[pos]) * 65536u + Leggi2(s, pos + 1);
-}
 
 void Aggiungi2(std::string& s, std::uint32_t n)
 {
@@ -48,37 +37,6 @@ void AggiungiToken(std::string& s, Token t)
         punteggiatura -= 255;
     }
     s += static_cast<char>(punteggiatura);
-}
-
-bool LeggiToken(std::string_view s, std::size_t& pos, Token& t)
-{
-    std::size_t i = pos;
-    std::uint32_t parola = 0;
-    for (;;) {
-        if (i + 2 > s.size())
-            return false;
-        const std::uint32_t valore = Leggi2(s, i);
-        i += 2;
-        if (valore != 0) {
-            parola += valore;
-            break;
-        }
-        parola += 65535;
-    }
-    std::uint32_t punteggiatura = 0;
-    for (;;) {
-        if (i >= s.size())
-            return false;
-        const auto p = static_cast<unsigned char>(s[i++]);
-        if (p != 0) {
-            punteggiatura += p;
-            break;
-        }
-        punteggiatura += 255;
-    }
-    t = {parola, punteggiatura};
-    pos = i;
-    return true;
 }
 
 std::uint32_t FineRadice(int radice, std::uint32_t valore)
@@ -209,11 +167,20 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& percorso)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(percorso, ec))
         return std::nullopt;
-    std::ifstream file(percorso, std::ios::binary);
+    std::FILE* file = std::fopen(percorso.c_str(), "rb");
     if (!file)
         return std::nullopt;
-    std::string contenuto{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
+    // One read of the size the file has; a file that grew meanwhile is read on to its end.
+    std::string contenuto(static_cast<std::size_t>(std::filesystem::file_size(percorso, ec)), '\0');
+    if (ec)
+        contenuto.clear();
+    contenuto.resize(std::fread(contenuto.data(), 1, contenuto.size(), file));
+    char resto[4096];
+    for (std::size_t letti; (letti = std::fread(resto, 1, sizeof resto, file)) > 0;)
+        contenuto.append(resto, letti);
+    const bool errore = std::ferror(file) != 0;
+    std::fclose(file);
+    if (errore)
         return std::nullopt;
     return contenuto;
 }

@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,8 +96,15 @@ inline constexpr std::size_t MaxRadiciLst = 65536 + LimiteRadiciInd - 2;  // 97,
 inline constexpr std::size_t MaxInterlineareVersetto = 5999;
 
 // Big-endian numbers. The readers take `s` at byte `pos`; the caller has checked the length.
-std::uint32_t Leggi2(std::string_view s, std::size_t pos);
-std::uint32_t Leggi3(std::string_view s, std::size_t pos);
+// Inline: the check of a folder and the search read them once for every byte pair of a Bible.
+inline std::uint32_t Leggi2(std::string_view s, std::size_t pos)
+{
+    return static_cast<unsigned char>(s[pos]) * 256u + static_cast<unsigned char>(s[pos + 1]);
+}
+inline std::uint32_t Leggi3(std::string_view s, std::size_t pos)
+{
+    return static_cast<unsigned char>(s[pos]) * 65536u + Leggi2(s, pos + 1);
+}
 void Aggiungi2(std::string& s, std::uint32_t n);
 void Aggiungi3(std::string& s, std::uint32_t n);
 
@@ -110,7 +119,36 @@ struct Token {
 void AggiungiToken(std::string& s, Token t);
 // Reads the token at `pos` and moves `pos` past it; false (with `pos` unchanged) when the bytes
 // end before the token does.
-bool LeggiToken(std::string_view s, std::size_t& pos, Token& t);
+inline bool LeggiToken(std::string_view s, std::size_t& pos, Token& t)
+{
+    std::size_t i = pos;
+    std::uint32_t parola = 0;
+    for (;;) {
+        if (i + 2 > s.size())
+            return false;
+        const std::uint32_t valore = Leggi2(s, i);
+        i += 2;
+        if (valore != 0) {
+            parola += valore;
+            break;
+        }
+        parola += 65535;
+    }
+    std::uint32_t punteggiatura = 0;
+    for (;;) {
+        if (i >= s.size())
+            return false;
+        const auto p = static_cast<unsigned char>(s[i++]);
+        if (p != 0) {
+            punteggiatura += p;
+            break;
+        }
+        punteggiatura += 255;
+    }
+    t = {parola, punteggiatura};
+    pos = i;
+    return true;
+}
 
 // radici.ind stores an end offset above 65535 less 65536; the reader adds it back only for roots
 // numbered PrimaRadiceOltre64K and above whose stored value is below LimiteRadiciInd.
@@ -158,6 +196,9 @@ struct EsitoControllo {
     bool titoli = false;           // titoli.bin present and whole
     bool interlineare = false;     // interlin.bin and interlin.ind present and whole
     std::string erroreInterlineare;  // why the interlinear pair is not usable, when present
+    // The bytes of every file the check read, by name, so that whoever opens the folder reads it
+    // once; the interlinear pair is not kept (it is read a verse at a time).
+    std::map<std::string, std::string, std::less<>> byte;
 };
 EsitoControllo ControllaCartella(const std::filesystem::path& cartella);
 

@@ -7,23 +7,37 @@
 
 namespace {
 
-// Puts `dimensione` behind every occurrence of `parola` after the first one.
-std::string DopoOgni(const std::string& testo, std::string_view parola, const std::string& dimensione)
-{
-    std::string out;
-    out.reserve(testo.size() + testo.size() / 8);
-    size_t da = 0;
-    bool prima = true;
-    for (size_t p = testo.find(parola); p != std::string::npos; p = testo.find(parola, p + parola.size())) {
-        out.append(testo, da, p + parola.size() - da);
-        da = p + parola.size();
-        if (!prima)
-            out += dimensione;
-        prima = false;
+// Appends text with the display size behind every "\f2" and the Greek size behind every "\f3",
+// but for the first of each (the font table's): one pass, whatever the text's length.
+class Dimensioni {
+public:
+    explicit Dimensioni(int dimensione)
+        : f2_("\\fs" + std::to_string(2 * dimensione)), f3_("\\fs" + std::to_string(2 * dimensione + 6))
+    {
     }
-    out.append(testo, da);
-    return out;
-}
+
+    void Aggiungi(std::string& out, std::string_view testo)
+    {
+        size_t da = 0;
+        for (size_t p = testo.find("\\f"); p != std::string_view::npos && p + 2 < testo.size();
+             p = testo.find("\\f", p + 2)) {
+            const char cifra = testo[p + 2];
+            if (cifra != '2' && cifra != '3')
+                continue;
+            out.append(testo, da, p + 3 - da);
+            da = p + 3;
+            bool& visto = cifra == '2' ? visto2_ : visto3_;
+            if (visto)
+                out += cifra == '2' ? f2_ : f3_;
+            visto = true;
+        }
+        out.append(testo, da);
+    }
+
+private:
+    std::string f2_, f3_;
+    bool visto2_ = false, visto3_ = false;
+};
 
 std::string Escape(const std::string& testo)
 {
@@ -37,38 +51,68 @@ std::string Escape(const std::string& testo)
     return out;
 }
 
-// Headings: "<h3>" text "</h3>" becomes the text in italics.
+// Headings: "<h3>" text "</h3>" becomes the text in italics; a "</h3>" before a heading goes, and so
+// does a "<h3>" that is never closed. One pass: the text is copied once, each tag looked for once.
 void Titoli(std::string& t)
 {
+    std::string out;
+    out.reserve(t.size());
     size_t da = 0;
-    for (size_t h = t.find("<h3>", da); h != std::string::npos; h = t.find("<h3>", da)) {
-        for (size_t c = t.find("</h3>", da); c != std::string::npos && c < h; c = t.find("</h3>", da)) {
-            t.erase(c, 5);
-            h -= 5;
+    size_t chiusa = t.find("</h3>");
+    for (size_t h = t.find("<h3>"); h != std::string::npos; h = t.find("<h3>", da)) {
+        for (; chiusa != std::string::npos && chiusa < h; chiusa = t.find("</h3>", chiusa + 5)) {
+            out.append(t, da, chiusa - da);
+            da = chiusa + 5;
         }
-        const size_t fine = t.find("</h3>", h + 4);
-        if (fine == std::string::npos) {
-            t.erase(h, 4);
-            da = h;
+        out.append(t, da, h - da);
+        if (chiusa == std::string::npos) {
+            da = h + 4;
             continue;
         }
-        t.replace(fine, 5, "\\i0 ");
-        t.replace(h, 4, "\\i ");
-        da = fine - 1 + 4;
+        out += "\\i ";
+        out.append(t, h + 4, chiusa - (h + 4));
+        out += "\\i0 ";
+        da = chiusa + 5;
+        chiusa = t.find("</h3>", da);
     }
+    out.append(t, da);
+    t = std::move(out);
 }
 
 void ACapo(std::string& t, std::string_view tag)
 {
+    std::string out;
+    out.reserve(t.size() + t.size() / 8);
     size_t da = 0;
-    for (size_t p = t.find(tag, da); p != std::string::npos; p = t.find(tag, da)) {
-        t.insert(p, "\r\n\\par ");
-        p += 7;
-        t.erase(p, tag.size());
-        if (t.compare(p, 3, "\r\n ") == 0)
-            t.erase(p + 2, 1);
-        da = p;
+    for (size_t p = t.find(tag); p != std::string::npos; p = t.find(tag, da)) {
+        out.append(t, da, p - da);
+        out += "\r\n\\par ";
+        da = p + tag.size();
+        if (t.compare(da, 3, "\r\n ") == 0) {
+            out += "\r\n";
+            da += 3;
+        }
     }
+    out.append(t, da);
+    t = std::move(out);
+}
+
+// Every tag from `inizio` up to the next ">" replaced by `con`; one without a ">" after it ends the work.
+void SostituisciTag(std::string& t, std::string_view inizio, std::string_view con)
+{
+    std::string out;
+    out.reserve(t.size());
+    size_t da = 0;
+    for (size_t p = t.find(inizio); p != std::string::npos; p = t.find(inizio, da)) {
+        const size_t fine = t.find('>', p);
+        if (fine == std::string::npos)
+            break;
+        out.append(t, da, p - da);
+        out += con;
+        da = fine + 1;
+    }
+    out.append(t, da);
+    t = std::move(out);
 }
 
 // A character reference "&#" n ";" (n decimal, or hexadecimal after an "x") as its byte in
@@ -125,20 +169,24 @@ std::string DocumentoRtf(const std::string& testo, const std::string& font, int 
 {
     if (testo.starts_with("\\rtf") || testo.starts_with("{\\rtf"))
         return testo;
-    std::string d = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}"
-                    "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fnil";
+    std::string intestazione = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}"
+                               "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fnil";
     if (font == "Vodevedu")
-        d += " \\fcharset2";
-    d += ' ';
-    d += font.empty() ? "Times New Roman" : font;
-    d += ";}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
-         "{\\f6\\fnil\\fcharset2 Dezedo;}}"
-         "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
-         "\\deflang1040\\pard\\plain\\f2\\cf0 ";
-    d += testo;
+        intestazione += " \\fcharset2";
+    intestazione += ' ';
+    intestazione += font.empty() ? "Times New Roman" : font;
+    intestazione += ";}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
+                    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
+                    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
+                    "\\deflang1040\\pard\\plain\\f2\\cf0 ";
+    // The header ends in a blank and the text is followed by "}": no control word straddles them.
+    std::string d;
+    d.reserve(intestazione.size() + testo.size() + testo.size() / 16 + 1);
+    Dimensioni dimensioni(dimensione);
+    dimensioni.Aggiungi(d, intestazione);
+    dimensioni.Aggiungi(d, testo);
     d += '}';
-    d = DopoOgni(d, "\\f2", "\\fs" + std::to_string(2 * dimensione));
-    return DopoOgni(d, "\\f3", "\\fs" + std::to_string(2 * dimensione + 6));
+    return d;
 }
 
 std::string HtmlInRtf(const std::string& html)
@@ -160,22 +208,14 @@ std::string HtmlInRtf(const std::string& html)
     ACapo(t, "<br>");
     ACapo(t, "<br />");
     SostituisciTutti(t, "</p>", "");
-    while (t.starts_with("<p>"))
-        t.erase(0, 3);
+    size_t iniziali = 0;
+    while (t.compare(iniziali, 3, "<p>") == 0)
+        iniziali += 3;
+    t.erase(0, iniziali);
     SostituisciTutti(t, "<p>", "\r\n\\par\\par ");
-    for (size_t p = t.find("<p "); p != std::string::npos; p = t.find("<p ", p)) {
-        const size_t fine = t.find('>', p);
-        if (fine == std::string::npos)
-            break;
-        t.replace(p, fine + 1 - p, "\r\n\\par\\par ");
-    }
+    SostituisciTag(t, "<p ", "\r\n\\par\\par ");
     Riferimenti(t);
-    for (size_t p = t.find("<a"); p != std::string::npos; p = t.find("<a", p)) {
-        const size_t fine = t.find('>', p);
-        if (fine == std::string::npos)
-            break;
-        t.erase(p, fine + 1 - p);
-    }
+    SostituisciTag(t, "<a", "");
     SostituisciTutti(t, "Mostra capitolo</a>", "");
     SostituisciTutti(t, "</a>", "");
     SostituisciTutti(t, "<center>", "");

@@ -78,45 +78,68 @@ int ControllaEbraicoPrima(std::string& e) {
         if (!ELetteraLingua(LinguaEbraico, c) && c != ' ' && !OperatoreEbraico(c))
             return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
     }
-    for (std::size_t i = 1; i < e.size();) {
-        const bool accanto = OperatoreEbraico(e[i - 1]) || (i + 1 < e.size() && OperatoreEbraico(e[i + 1]));
-        if (e[i] == ' ' && accanto)
-            e.erase(i, 1);
-        else
-            ++i;
+    std::string out;
+    out.reserve(e.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const bool accanto = i > 0 && (OperatoreEbraico(out.back()) || (i + 1 < e.size() && OperatoreEbraico(e[i + 1])));
+        if (!(e[i] == ' ' && accanto)) out += e[i];
     }
+    e = std::move(out);
     return qrlRicercaErroreNessuno;
 }
 
 // A blank between operands is the distance 0; any other blank is layout and goes.
 void TogliSpaziSuperflui(std::string& e, int lingua) {
     auto termine = [lingua](u8 c) { return (c >= 0x61 && c <= 0x7F) || c == '\'' || c == '-' || ELetteraLingua(lingua, c); };
-    for (std::size_t i = 1; i < e.size();) {
-        if (e[i] != ' ') {
-            ++i;
+    std::string out;
+    out.reserve(e.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (i == 0 || e[i] != ' ') {
+            out += e[i];
             continue;
         }
-        const u8 prima = e[i - 1];
+        const u8 prima = out.back();
         const u8 dopo = i + 1 < e.size() ? static_cast<u8>(e[i + 1]) : 0;
         const bool primaTermine = (termine(prima) || prima == ']' || prima == ')') && !In("~|:", prima);
         const bool dopoTermine = (termine(dopo) || dopo == '(' || dopo == '[') && !In(":|~", dopo);
-        if (primaTermine && dopoTermine)
-            ++i;
-        else
-            e.erase(i, 1);
+        if (primaTermine && dopoTermine) out += ' ';
     }
+    e = std::move(out);
 }
 
 // The scan of the normalised expression: inserts the implicit zeros, wraps alternatives and
-// negations inside phrases and records the faults it meets.
+// negations inside phrases and records the faults it meets. It reads the text once: what the
+// wrapping puts behind the scan is kept aside and put in at the end, what it puts ahead is counted
+// at the place where the scan will meet it, so no insertion moves the rest of the text.
 class Scansione {
 public:
-    Scansione(std::string& e, int lingua) : e_(e), lingua_(lingua), op_(TOperatori::Di(lingua)) {}
+    Scansione(const std::string& e, int lingua) : in_(e), lingua_(lingua), op_(TOperatori::Di(lingua)) {}
 
-    void Esegui() {
-        if (e_.empty()) return;
-        Primo(e_[0]);
-        for (k_ = 1; k_ < e_.size(); ++k_) Passo();
+    // The normalised text.
+    std::string Esegui() {
+        if (in_.empty()) return {};
+        const std::size_t n = in_.size();
+        chiusePrima_.assign(n + 1, 0);
+        prossimaFine_.assign(n + 1, n);
+        for (std::size_t i = n; i-- > 0;) prossimaFine_[i] = Fine(in_[i]) ? i : prossimaFine_[i + 1];
+        out_.reserve(n + n / 4);
+        Primo(in_[0]);
+        for (j_ = 1; j_ <= n; ++j_) {
+            if (apertaAvanti_) {
+                apertaAvanti_ = false;
+                Passo(static_cast<u8>(op_.apri));
+            }
+            for (; chiusePrima_[j_] > 0; --chiusePrima_[j_]) Passo(static_cast<u8>(op_.chiudi));
+            if (j_ < n) Passo(in_[j_]);
+        }
+        std::string e;
+        e.reserve(out_.size() + aperteDietro_.size());
+        std::size_t a = 0;
+        for (std::size_t i = 0; i <= out_.size(); ++i) {
+            for (; a < aperteDietro_.size() && aperteDietro_[a] == i; ++a) e += static_cast<char>(op_.apri);
+            if (i < out_.size()) e += out_[i];
+        }
+        return e;
     }
 
     int errore = 0;
@@ -129,28 +152,30 @@ private:
     bool Prefisso(u8 c) const {
         return E(c, op_.barra) || E(c, op_.barraInversa) || E(c, op_.stella) || E(c, op_.cancelletto);
     }
-    void Errore() { errore = static_cast<int>(k_) + 1; }
-    void InserisciZero() {
-        e_.insert(k_, 1, '0');
-        ++k_;
+    // The place of the current character in the text as it stands, insertions included.
+    std::size_t Qui() const { return out_.size() + aperteDietro_.size(); }
+    void Errore() { errore = static_cast<int>(Qui()) + 1; }
+    void Scrivi(u8 c) {
+        out_ += static_cast<char>(c);
+        if (Inizio(c)) dopoInizio_ = out_.size();
     }
+    void InserisciZero() { Scrivi('0'); }
     bool Fine(u8 c) const { return E(c, op_.chiudiFrase) || ECifra(c) || E(c, op_.duePunti); }
     bool Inizio(u8 c) const { return E(c, op_.apriFrase) || ECifra(c) || E(c, op_.duePunti); }
 
     void Primo(u8 c) {
-        k_ = 0;
         if (E(c, op_.apri)) ++aperte;
         if (E(c, op_.apriFrase)) ++profondita;
         const bool ammesso = E(c, op_.apri) || E(c, op_.apriFrase) || Lettera(c) || E(c, op_.apostrofo) ||
                              E(c, op_.virgolettaSinistra) || E(c, op_.virgolettaDestra) || Prefisso(c);
         if (!ammesso) Errore();
+        Scrivi(c);
     }
 
-    void Passo() {
-        const u8 c = e_[k_];
-        const u8 p = e_[k_ - 1];
+    void Passo(u8 c) {
+        const u8 p = out_.back();
         if (c == ' ') {
-            e_[k_] = '0';
+            c = '0';
         } else if (E(c, op_.trattino) || E(c, op_.apostrofo)) {
             if (!Lettera(p)) Errore();
         } else if (Prefisso(c)) {
@@ -197,6 +222,7 @@ private:
         } else {
             Errore();
         }
+        Scrivi(c);
     }
 
     void Non(u8 p) {
@@ -210,35 +236,39 @@ private:
         if (profondita == 1) AvvolgiNegato();
     }
 
-    // [a b|c] → [a0(b|c)]: the alternatives of one place in a phrase become a group.
+    // A close before the first phrase close, digit or colon from input character `da` on (or at the end).
+    void ChiudiAvanti(std::size_t da) { ++chiusePrima_[prossimaFine_[da]]; }
+
+    // [a b|c] → [a0(b|c)]: the alternatives of one place in a phrase become a group, opened after
+    // the last phrase open, digit or colon behind the or.
     void AvvolgiAlternative() {
-        std::size_t avanti = k_ + 1;
-        while (avanti < e_.size() && !Fine(e_[avanti])) ++avanti;
-        e_.insert(avanti, 1, static_cast<char>(op_.chiudi));
-        std::size_t indietro = k_;
-        while (indietro > 0 && !Inizio(e_[indietro - 1])) --indietro;
-        e_.insert(indietro, 1, static_cast<char>(op_.apri));
+        ChiudiAvanti(j_ + 1);
+        aperteDietro_.push_back(dopoInizio_);
         ++aperte;
-        ++k_;
     }
 
     // [a ~b] → [a0~(b)]: the negated words of a phrase become a group.
     void AvvolgiNegato() {
-        if (k_ + 1 >= e_.size()) return;
-        const u8 dopo = e_[k_ + 1];
+        const std::size_t n = in_.size();
+        if (j_ + 1 >= n && chiusePrima_[n] == 0) return;
+        const u8 dopo = chiusePrima_[j_ + 1] > 0 ? static_cast<u8>(op_.chiudi) : static_cast<u8>(in_[j_ + 1]);
         const bool termine = Lettera(dopo) || E(dopo, op_.cancelletto) || E(dopo, op_.barra) ||
                              E(dopo, op_.barraInversa) || (op_.stella >= 0 && dopo < op_.stella);
         if (!termine) return;
-        e_.insert(k_ + 1, 1, static_cast<char>(op_.apri));
-        std::size_t avanti = k_ + 2;
-        while (avanti < e_.size() && !Fine(e_[avanti])) ++avanti;
-        e_.insert(avanti, 1, static_cast<char>(op_.chiudi));
+        apertaAvanti_ = true;
+        ChiudiAvanti(j_ + 1);
     }
 
-    std::string& e_;
+    const std::string& in_;
     int lingua_;
     const TOperatori& op_;
-    std::size_t k_ = 0;
+    std::size_t j_ = 0;                       // the input character being read
+    std::string out_;                         // the text read so far, without the opens put behind
+    std::vector<std::size_t> aperteDietro_;   // where in out_ each open put behind goes, ascending
+    std::size_t dopoInizio_ = 0;              // out_'s place after its last phrase open, digit or colon
+    std::vector<int> chiusePrima_;            // closes due before each input character (and the end)
+    std::vector<std::size_t> prossimaFine_;   // the next phrase close, digit or colon from each input character
+    bool apertaAvanti_ = false;               // an open due before the next input character
 };
 
 std::vector<std::string> Dividi(const std::string& parole) {
@@ -292,9 +322,15 @@ std::vector<std::string> ParoleCheContengono(const std::string& termine, TLessic
 void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
     const TOperatori& op = TOperatori::Di(lingua);
     auto e_ = [](u8 c, int ruolo) { return ruolo >= 0 && c == ruolo; };
-    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
+    std::string out;
+    out.reserve(e.size());
+    std::size_t k = 0;
+    for (; k + 1 < e.size(); ++k) {
         const u8 c = e[k];
-        if (!(e_(c, op.barraInversa) || e_(c, op.barra) || e_(c, op.stella) || e_(c, op.cancelletto))) continue;
+        if (!(e_(c, op.barraInversa) || e_(c, op.barra) || e_(c, op.stella) || e_(c, op.cancelletto))) {
+            out += e[k];
+            continue;
+        }
         const std::string termine = TermineDa(lingua, e, k + 1);
         std::vector<std::string> parole;
         if (e_(c, op.barraInversa))
@@ -305,15 +341,16 @@ void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
             parole = ParoleCheIniziano(termine, lessico);
         else
             parole = ParoleCheContengono(termine, lessico);
-        std::string gruppo(1, static_cast<char>(op.apri));
+        out += static_cast<char>(op.apri);
         for (std::size_t i = 0; i < parole.size(); ++i) {
-            if (i > 0) gruppo += static_cast<char>(op.o);
-            gruppo += parole[i];
+            if (i > 0) out += static_cast<char>(op.o);
+            out += parole[i];
         }
-        gruppo += static_cast<char>(op.chiudi);
-        e.replace(k, 1 + termine.size(), gruppo);
-        k += gruppo.size() - 1;
+        out += static_cast<char>(op.chiudi);
+        k += termine.size();
     }
+    out.append(e, std::min(k, e.size()));
+    e = std::move(out);
 }
 
 }  // namespace
@@ -365,8 +402,13 @@ int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessic
     e = lessico.NormalizzaVoce(e);
     if (e.empty()) return qrlRicercaErroreEspressioneVuota;
     if (lingua == LinguaItaliano) {
-        for (std::size_t i = 0; i + 1 < e.size(); ++i)
-            if (e[i] == '\'' && ELetteraAnsi(e[i + 1])) e.insert(i + 1, 1, ' ');
+        std::string staccate;
+        staccate.reserve(e.size() + e.size() / 4);
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            staccate += e[i];
+            if (e[i] == '\'' && i + 1 < e.size() && ELetteraAnsi(e[i + 1])) staccate += ' ';
+        }
+        e = std::move(staccate);
     }
     if (lingua != LinguaGreco)
         for (char& c : e)
@@ -380,7 +422,8 @@ int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessic
     }
 
     Scansione scansione(e, lingua);
-    scansione.Esegui();
+    std::string normale = scansione.Esegui();
+    e = std::move(normale);
     const bool espandi = scansione.errore == 0 && !scansione.flagParentesi && !scansione.flagQuadre;
     if (espandi) EspandiPrefissi(e, lingua, lessico);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/datitraduzione.h"
+
 bool FileDati::Apri(const std::filesystem::path& percorso)
 {
     Chiudi();
@@ -69,4 +71,59 @@ std::uint32_t FileDati::Numero3Da(std::uint64_t posizione)
         return 0;
     return static_cast<unsigned char>(b[0]) * 65536u + static_cast<unsigned char>(b[1]) * 256u +
            static_cast<unsigned char>(b[2]);
+}
+
+void FileCaricato::Carica(std::string byte)
+{
+    byte_ = std::move(byte);
+    aperto_ = true;
+    posizione_ = 0;
+}
+
+void FileCaricato::Chiudi()
+{
+    byte_ = std::string();
+    aperto_ = false;
+    posizione_ = 0;
+}
+
+bool FileCaricato::Posiziona(std::uint64_t posizione)
+{
+    if (!aperto_ || posizione > byte_.size())
+        return false;
+    posizione_ = posizione;
+    return true;
+}
+
+std::string FileCaricato::Leggi(std::size_t quanti)
+{
+    const std::string_view letti = Vista(posizione_, quanti);
+    posizione_ += letti.size();
+    return std::string(letti);
+}
+
+std::string FileCaricato::LeggiDa(std::uint64_t posizione, std::size_t quanti)
+{
+    if (!Posiziona(posizione))
+        return {};
+    return Leggi(quanti);
+}
+
+std::string_view FileCaricato::Vista(std::uint64_t posizione, std::size_t quanti) const
+{
+    if (posizione >= byte_.size())
+        return {};
+    return std::string_view(byte_).substr(static_cast<std::size_t>(posizione), quanti);
+}
+
+std::uint32_t FileCaricato::Numero2Da(std::uint64_t posizione) const
+{
+    const std::string_view b = Vista(posizione, 2);
+    return b.size() < 2 ? 0 : Dati::Leggi2(b, 0);
+}
+
+std::uint32_t FileCaricato::Numero3Da(std::uint64_t posizione) const
+{
+    const std::string_view b = Vista(posizione, 3);
+    return b.size() < 3 ? 0 : Dati::Leggi3(b, 0);
 }

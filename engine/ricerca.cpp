@@ -5,7 +5,6 @@
 #include "engine/espressione.h"
 #include "engine/rtfstream.h"
 #include "engine/testo.h"
-#include "engine/testoversetti.h"
 #include "engine/traduzione.h"
 #include "engine/valutazione.h"
 #include "platform/text/case1252.h"
@@ -30,7 +29,11 @@ private:
 class IndiceTraduzione : public TIndiceRicerca {
 public:
     IndiceTraduzione(TTesto& testo, TcTraduzione& traduzione) : testo_(testo), traduzione_(traduzione) {}
-    int TrovaVocaro(const std::string& termine) override { return testo_.TrovaVocaro(termine); }
+    int TrovaVocaro(const std::string& termine) override {
+        const auto [voce, nuova] = traduzione_.TerminiCercati.try_emplace(termine, 0);
+        if (nuova) voce->second = testo_.TrovaVocaro(termine);
+        return voce->second;
+    }
     std::vector<int> Posti(int parola) override { return traduzione_.PostiVocaro(parola); }
     std::vector<int> ParoleDelVersetto(int versetto) override { return traduzione_.ParoleDelVersetto(versetto); }
 
@@ -44,6 +47,29 @@ std::vector<TIntervallo> Intervalli(const TcTraduzione& t, const ElencoBrani& br
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6)
         intervalli.push_back({t.VersettoAssoluto(brani.substr(i, 3)), t.VersettoAssoluto(brani.substr(i + 3, 3))});
     return intervalli;
+}
+
+// The codes of the hits, each once or (as one-verse passages) twice. The hits ascend, so one walk
+// over the chapter and book tables finds them all, as TrovaVersetto finds each one.
+std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi, bool doppi) {
+    std::string codici;
+    const int ultimo = t.nVersettiTotali();
+    if (ultimo < 1) return codici;
+    codici.reserve(colpi.size() * (doppi ? 6 : 3));
+    std::size_t k = 1, b = 1;
+    int precedente = 0;
+    for (int n : colpi) {
+        n = std::clamp(n, 1, ultimo);
+        if (n < precedente) k = b = 1;
+        precedente = n;
+        while (t.BaseVersetti[k] < n) ++k;
+        while (t.BaseCapitoli[b] < static_cast<int>(k)) ++b;
+        const char codice[3] = {static_cast<char>(b), static_cast<char>(static_cast<int>(k) - t.BaseCapitoli[b - 1]),
+                                static_cast<char>(n - t.BaseVersetti[k - 1])};
+        codici.append(codice, 3);
+        if (doppi) codici.append(codice, 3);
+    }
+    return codici;
 }
 
 std::string CodiciRicercate(const TStile& stile) {
@@ -95,17 +121,21 @@ std::vector<int> TcTraduzione::PostiVocaro(int n) {
     const int ultimo = nVolteFinoA(n);
     std::vector<int> posti;
     if (n < 1 || ultimo <= primo) return posti;
-    const std::string byte = Posti.LeggiDa(2ull * primo, 2ull * (ultimo - primo));
+    const std::string_view byte = Posti.Vista(2ull * primo, 2ull * (ultimo - primo));
     posti.reserve(byte.size() / 2);
     for (std::size_t i = 0; i + 2 <= byte.size(); i += 2) posti.push_back(static_cast<int>(Dati::Leggi2(byte, i)));
     return posti;
 }
 
 std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
-    const TTestoVersetti testo(*this, v, v);
     std::vector<int> parole;
-    for (const Dati::Token& token : TTestoVersetti::Token(testo.Versetto(v)))
-        parole.push_back(static_cast<int>(token.parola));
+    if (v < 1 || v > nVersettiTotali()) return parole;
+    const std::uint32_t da = v > 1 ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
+    const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
+    if (a < da + 3) return parole;
+    const std::string_view byte = QuorelBin.Vista(da, a - da);
+    Dati::Token token;
+    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) parole.push_back(static_cast<int>(token.parola));
     return parole;
 }
 
@@ -175,11 +205,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     const std::size_t contati = colpi.size();
     if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());
 
-    ElencoBrani colpiBrani;
-    for (const int v : colpi) {
-        const RifCodificato r = t->TrovaVersetto(v);
-        colpiBrani += soloElenco ? r : r + r;
-    }
+    ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);
     if (soloElenco) {
         risultato = std::move(colpiBrani);
         return;

@@ -10,8 +10,8 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
 {
     ok = false;
     // The whole folder is checked first: sizes, offsets, tokens and occurrences against the header
-    // and each other, so no reader below can go out of range.
-    const Dati::EsitoControllo controllo = Dati::ControllaCartella(cartella);
+    // and each other, so no reader below can go out of range. The check's bytes are what is kept.
+    Dati::EsitoControllo controllo = Dati::ControllaCartella(cartella);
     if (!controllo.ok)
         return;
     const Dati::Intestazione& intestazione = controllo.intestazione;
@@ -22,69 +22,78 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
     CodiceLingua = static_cast<std::uint8_t>(intestazione.codiceLingua);
     const std::string nomeCartella = platform::utf8ToCp1252(cartella.filename().string());
     NomeBreve = nomeCartella.size() > 4 ? nomeCartella.substr(4) : std::string();
-    if (!ApriFile(cartella)) {
-        ChiudiFile();
-        return;
-    }
-    ok = Leggi(cartella);
+    ok = Leggi(controllo) && Carica(controllo.byte, cartella);
 }
 
-bool TcTraduzione::Leggi(const std::filesystem::path& cartella)
+bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
 {
-    auto file = [&cartella](std::string_view nome) { return Dati::LeggiFile(Dati::PercorsoFile(cartella, nome)); };
-    const auto parole = file(Dati::ParoleLst);
-    const auto fineParole = file(Dati::ParoleInd);
-    const auto punteggiature = file(Dati::Puntegg);
-    const auto vincinl = file(Dati::Vincinl);
-    if (!parole || !fineParole || !punteggiature || !vincinl)
-        return false;
+    auto file = [&controllo](std::string_view nome) -> const std::string& { return controllo.byte.find(nome)->second; };
+    const std::string& parole = file(Dati::ParoleLst);
+    const std::string& fineParole = file(Dati::ParoleInd);
+    const std::string& punteggiature = file(Dati::Puntegg);
+    const std::string& vincinl = file(Dati::Vincinl);
 
-    Parole = parole->substr(0, parole->find('\0'));
+    Parole = parole.substr(0, parole.find('\0'));
     FineParole.assign(1, 0);
-    for (std::size_t i = 0; i + 3 <= fineParole->size(); i += 3)
-        FineParole.push_back(static_cast<int>(Dati::Leggi3(*fineParole, i)));
+    FineParole.reserve(fineParole.size() / 3 + 1);
+    for (std::size_t i = 0; i + 3 <= fineParole.size(); i += 3)
+        FineParole.push_back(static_cast<int>(Dati::Leggi3(fineParole, i)));
 
     Punteggiature.assign(1, std::string());
-    for (std::size_t inizio = 0; inizio < punteggiature->size();) {
-        auto fine = punteggiature->find('\0', inizio);
+    for (std::size_t inizio = 0; inizio < punteggiature.size();) {
+        auto fine = punteggiature.find('\0', inizio);
         if (fine == std::string::npos)
-            fine = punteggiature->size();
-        Punteggiature.push_back(punteggiature->substr(inizio, fine - inizio));
+            fine = punteggiature.size();
+        Punteggiature.push_back(punteggiature.substr(inizio, fine - inizio));
         inizio = fine + 1;
     }
 
     const auto libri = static_cast<std::size_t>(nLibri);
     BaseCapitoli.assign(1, 0);
-    for (std::size_t b = 0; b < libri && b < vincinl->size(); ++b)
-        BaseCapitoli.push_back(BaseCapitoli.back() + static_cast<unsigned char>((*vincinl)[b]));
+    for (std::size_t b = 0; b < libri && b < vincinl.size(); ++b)
+        BaseCapitoli.push_back(BaseCapitoli.back() + static_cast<unsigned char>(vincinl[b]));
     BaseVersetti.assign(1, 0);
-    for (std::size_t k = libri; k < vincinl->size(); ++k)
-        BaseVersetti.push_back(BaseVersetti.back() + static_cast<unsigned char>((*vincinl)[k]));
+    for (std::size_t k = libri; k < vincinl.size(); ++k)
+        BaseVersetti.push_back(BaseVersetti.back() + static_cast<unsigned char>(vincinl[k]));
     return static_cast<int>(FineParole.size()) == nParole + 1 && static_cast<int>(BaseCapitoli.size()) == nLibri + 1 &&
            static_cast<int>(BaseVersetti.size()) == nCapitoliTotali() + 1;
 }
 
-bool TcTraduzione::ApriFile(const std::filesystem::path& cartella)
+// Takes the bytes of the files that stay open: from the check's reads, or read now, each in one call.
+bool TcTraduzione::Carica(std::map<std::string, std::string, std::less<>>& byte, const std::filesystem::path& cartella)
 {
-    auto apri = [&cartella](FileDati& file, std::string_view nome) {
-        return file.Apri(Dati::PercorsoFile(cartella, nome));
+    auto carica = [&](FileCaricato& file, std::string_view nome) {
+        if (const auto letto = byte.find(nome); letto != byte.end()) {
+            file.Carica(std::move(letto->second));
+            return true;
+        }
+        auto letto = Dati::LeggiFile(Dati::PercorsoFile(cartella, nome));
+        if (letto)
+            file.Carica(std::move(*letto));
+        return letto.has_value();
     };
     ChiudiFile();
-    if (!apri(QuorelInd, Dati::QuorelInd) || !apri(QuorelBin, Dati::QuorelBin) || !apri(Posti, Dati::Posti) ||
-        !apri(Nvoltep, Dati::Nvoltep))
+    if (!carica(QuorelInd, Dati::QuorelInd) || !carica(QuorelBin, Dati::QuorelBin) || !carica(Posti, Dati::Posti) ||
+        !carica(Nvoltep, Dati::Nvoltep))
         return false;
     if (nRadici > 0 &&
-        (!apri(Radapar, Dati::Radapar) || !apri(RadiciInd, Dati::RadiciInd) || !apri(RadiciLst, Dati::RadiciLst) ||
-         !apri(Nvolter, Dati::Nvolter) || !apri(Pararad, Dati::Pararad)))
+        (!carica(Radapar, Dati::Radapar) || !carica(RadiciInd, Dati::RadiciInd) ||
+         !carica(RadiciLst, Dati::RadiciLst) || !carica(Nvolter, Dati::Nvolter) || !carica(Pararad, Dati::Pararad)))
         return false;
-    apri(Titoli, Dati::Titoli);
+    carica(Titoli, Dati::Titoli);
     return true;
+}
+
+bool TcTraduzione::ApriFile(const std::filesystem::path& cartella)
+{
+    std::map<std::string, std::string, std::less<>> nessuno;
+    return Carica(nessuno, cartella);
 }
 
 void TcTraduzione::ChiudiFile()
 {
-    for (FileDati* file : {&Radapar, &RadiciInd, &QuorelInd, &RadiciLst, &QuorelBin, &Nvolter, &Posti, &Pararad,
-                           &Nvoltep, &Titoli})
+    for (FileCaricato* file : {&Radapar, &RadiciInd, &QuorelInd, &RadiciLst, &QuorelBin, &Nvolter, &Posti, &Pararad,
+                               &Nvoltep, &Titoli})
         file->Chiudi();
 }
 

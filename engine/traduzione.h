@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/datitraduzione.h"
 #include "engine/filedati.h"
 #include "engine/rifcodificato.h"
 #include "engine/funzioneprogresso.h"
@@ -7,13 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TTesto;
 
-// One translation data folder as the engine holds it: the header and the small files in memory,
-// the large files open for reading by seek and read. The folder is checked whole when the object
-// is built, so a damaged folder is never read; the readers still bound every read by the file.
+// One translation data folder as the engine holds it: every file read once, in one call, when the
+// folder opens, and kept in memory while it is open. The folder is checked whole on those bytes,
+// so a damaged folder is never read; the readers still bound every read by the file.
 class TcTraduzione {
 public:
     // `ok` is true only when the translation is usable; the object exists in every case.
@@ -21,7 +23,7 @@ public:
     TcTraduzione(const TcTraduzione&) = delete;
     TcTraduzione& operator=(const TcTraduzione&) = delete;
 
-    // Opens the files that stay open; false when a needed one is missing.
+    // Reads the files that stay open, each in one call; false when a needed one is missing.
     bool ApriFile(const std::filesystem::path& cartella);
     void ChiudiFile();
     bool FileAperti() const { return QuorelBin.Aperto(); }
@@ -84,16 +86,16 @@ public:
     std::vector<int> FineParole;
     // Entry 0 is "", entry p the p-th punctuation string.
     std::vector<std::string> Punteggiature;
-    FileDati Radapar;
-    FileDati RadiciInd;
-    FileDati QuorelInd;
-    FileDati RadiciLst;
-    FileDati QuorelBin;
-    FileDati Nvolter;
-    FileDati Posti;
-    FileDati Pararad;
-    FileDati Nvoltep;
-    FileDati Titoli;
+    FileCaricato Radapar;
+    FileCaricato RadiciInd;
+    FileCaricato QuorelInd;
+    FileCaricato RadiciLst;
+    FileCaricato QuorelBin;
+    FileCaricato Nvolter;
+    FileCaricato Posti;
+    FileCaricato Pararad;
+    FileCaricato Nvoltep;
+    FileCaricato Titoli;
     // Entry 0 is 0, entry b the chapters of books 1 to b.
     std::vector<int> BaseCapitoli;
     // Entry 0 is 0, entry k the verses of chapters 1 to k over all books.
@@ -108,8 +110,12 @@ public:
     std::vector<int> PostiVocaro(int n);
     // The word numbers of the tokens of absolute verse v, read no further than the verse's end.
     std::vector<int> ParoleDelVersetto(int v);
+    // What the lexicon lookup gave each term searches have looked up: the word list is fixed while
+    // the object lives, so a term (the thousands a prefix operator expands into) is looked up once.
+    std::unordered_map<std::string, int> TerminiCercati;
 
 private:
-    bool Leggi(const std::filesystem::path& cartella);
+    bool Leggi(const Dati::EsitoControllo& controllo);
+    bool Carica(std::map<std::string, std::string, std::less<>>& byte, const std::filesystem::path& cartella);
     static int Voce(const std::vector<int>& lista, int i);
 };

@@ -1,6 +1,7 @@
 #include "engine/valutazione.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -52,39 +53,91 @@ std::vector<int> Unione(const std::vector<int>& sinistra, const std::vector<int>
     return risultato;
 }
 
+// The result so far and a run of alternatives joined in one pass: the cost grows with the
+// occurrences, not with alternatives × hits. A verse is kept once for every entry of it.
+std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<int>>& alternative) {
+    if (alternative.size() == 1) return Unione(risultato, alternative.front());
+    std::size_t totale = risultato.size();
+    int massimo = risultato.empty() ? 0 : risultato.back();
+    for (const auto& a : alternative) {
+        totale += a.size();
+        if (!a.empty()) massimo = std::max(massimo, a.back());
+    }
+    risultato.reserve(totale);
+    // Few entries over a long range of verses: sorting them costs less than counting every verse.
+    const bool negativi = std::any_of(alternative.begin(), alternative.end(),
+                                      [](const std::vector<int>& a) { return !a.empty() && a.front() < 0; }) ||
+                          (!risultato.empty() && risultato.front() < 0);
+    if (negativi || totale * 16 < static_cast<std::size_t>(massimo)) {
+        for (const auto& a : alternative) risultato.insert(risultato.end(), a.begin(), a.end());
+        std::sort(risultato.begin(), risultato.end());
+        return risultato;
+    }
+    std::vector<std::uint32_t> volte(static_cast<std::size_t>(massimo) + 1, 0);
+    for (const int v : risultato) ++volte[static_cast<std::size_t>(v)];
+    for (const auto& a : alternative)
+        for (const int v : a) ++volte[static_cast<std::size_t>(v)];
+    risultato.clear();
+    for (std::size_t v = 0; v < volte.size(); ++v) risultato.insert(risultato.end(), volte[v], static_cast<int>(v));
+    return risultato;
+}
+
 class Valutatore {
 public:
     Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito,
                TIndiceRicerca& indice, std::vector<std::string>& cercate)
         : inizio_(espressione.data()), lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice),
-          cercate_(cercate) {}
+          cercate_(cercate) {
+        // Where each open closes, found once for the whole text so that no group is scanned again.
+        chiude_.assign(espressione.size(), espressione.size());
+        std::vector<std::size_t> aperte;
+        for (std::size_t i = 0; i < espressione.size(); ++i) {
+            if (E(espressione[i], op_.apri)) aperte.push_back(i);
+            if (E(espressione[i], op_.chiudi) && !aperte.empty()) {
+                chiude_[aperte.back()] = i;
+                aperte.pop_back();
+            }
+        }
+    }
 
     // The first fault met: an unpaired bracket or a character no operand starts with.
     int stato = qrlRicercaErroreNessuno;
 
     std::vector<int> Valuta(std::string_view testo, int& contatore, bool frase) {
         std::vector<int> risultato;
+        // A run of alternatives is joined once, when the run ends.
+        std::vector<std::vector<int>> alternative;
+        auto unisci = [&] {
+            if (alternative.empty()) return;
+            risultato = UnioneDi(std::move(risultato), alternative);
+            alternative.clear();
+        };
         std::size_t k = 0;
         while (k < testo.size()) {
             const Operatore operatore = LeggiOperatore(testo, k);
             if (k >= testo.size()) break;
-            std::optional<std::vector<int>> operando = LeggiOperando(testo, k, contatore);
+            std::optional<std::vector<int>> operando = LeggiOperando(testo, k, contatore, frase);
             if (!operando) continue;
             std::vector<int>& destra = *operando;
+            if (operatore.tipo == Tipo::O) {
+                alternative.push_back(std::move(destra));
+                continue;
+            }
+            unisci();
             switch (operatore.tipo) {
             case Tipo::Primo:
                 risultato = std::move(destra);
-                break;
-            case Tipo::O:
-                risultato = Unione(risultato, destra);
                 break;
             case Tipo::Distanza:
             case Tipo::DuePunti:
                 // Inside a phrase the phrase matcher applies a negation word by word.
                 if (!(frase && operatore.negato)) risultato = Vicini(risultato, destra, operatore.n, operatore.negato);
                 break;
+            case Tipo::O:
+                break;
             }
         }
+        unisci();
         if (frase && !risultato.empty()) risultato = CercaFrase(risultato, testo, contatore);
         return risultato;
     }
@@ -94,7 +147,7 @@ private:
         if (stato == qrlRicercaErroreNessuno) stato = errore;
     }
 
-    bool E(char c, int ruolo) const { return ruolo >= 0 && static_cast<unsigned char>(c) == ruolo; }
+    static bool E(char c, int ruolo) { return ruolo >= 0 && static_cast<unsigned char>(c) == ruolo; }
 
     Operatore LeggiOperatore(std::string_view testo, std::size_t& k) const {
         Operatore operatore;
@@ -119,25 +172,34 @@ private:
         return operatore;
     }
 
-    // Where the group opened at `k` closes; the end of the text when it never does.
+    std::size_t Assoluta(std::string_view testo, std::size_t k) const {
+        return static_cast<std::size_t>(testo.data() - inizio_) + k;
+    }
+
+    // Where the group opened at `k` closes; the end of the text when it does not close inside it.
     std::size_t Chiusura(std::string_view testo, std::size_t k) const {
-        int livello = 0;
-        for (std::size_t i = k; i < testo.size(); ++i) {
-            if (E(testo[i], op_.apri)) ++livello;
-            if (E(testo[i], op_.chiudi) && --livello == 0) return i;
-        }
-        return testo.size();
+        const std::size_t fine = chiude_[Assoluta(testo, k)] - Assoluta(testo, 0);
+        return std::min(fine, testo.size());
     }
 
     // The operand at `k`; none for a character no operand starts with (only the keyboards checked
     // for their character set let one through): that is a fault, and it is passed over so the
-    // evaluation still ends.
-    std::optional<std::vector<int>> LeggiOperando(std::string_view testo, std::size_t& k, int& contatore) {
+    // evaluation still ends. Inside a phrase a group is one place's alternatives.
+    std::optional<std::vector<int>> LeggiOperando(std::string_view testo, std::size_t& k, int& contatore,
+                                                  bool inFrase) {
         const char c = testo[k];
         if (E(c, op_.apri)) {
-            const std::size_t fine = Chiusura(testo, k);
+            std::size_t fine = Chiusura(testo, k);
             if (fine == testo.size()) Errore(qrlRicercaErroreParentesi);
-            auto gruppo = Gruppo(testo, k, fine, contatore, false);
+            // The check wraps the alternatives of a phrase once for every "|": brackets that only
+            // enclose another pair change nothing, and are passed rather than counted as levels.
+            std::size_t apre = k;
+            while (inFrase && apre + 2 < fine && E(testo[apre + 1], op_.apri) && Chiusura(testo, apre + 1) == fine - 1) {
+                ++apre;
+                --fine;
+            }
+            auto gruppo = Gruppo(testo, apre, fine, contatore, false);
+            fine += apre - k;
             k = std::min(fine + 1, testo.size());
             return gruppo;
         }
@@ -195,15 +257,16 @@ private:
         return nelBrano;
     }
 
-    // The phrase's words with the operator in front of each, read back from its text.
+    // The phrase's words with the operator in front of each, read back from its text, gathered in
+    // groups: a word and the alternatives that follow it stand for one place.
     void LeggiFrase(std::string_view testo, int quanti) {
-        termini_.clear();
-        operatori_.clear();
+        gruppi_.clear();
+        int letti = 0;
         std::size_t k = 0;
         auto saltaGruppi = [&] {
             while (k < testo.size() && (E(testo[k], op_.apri) || E(testo[k], op_.chiudi))) ++k;
         };
-        while (static_cast<int>(termini_.size()) < quanti && k < testo.size()) {
+        while (letti < quanti && k < testo.size()) {
             saltaGruppi();
             Operatore operatore;
             if (k < testo.size() && (ECifra(testo[k]) || E(testo[k], op_.duePunti))) {
@@ -225,45 +288,32 @@ private:
                 continue;
             }
             k += termine.size();
-            if (termini_.empty()) operatore = {};
-            termini_.push_back(indice_.TrovaVocaro(termine));
-            operatori_.push_back(operatore);
+            if (letti++ == 0) operatore = {};
+            if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}});
+            const int parola = indice_.TrovaVocaro(termine);
+            if (parola > 0) gruppi_.back().Aggiungi(static_cast<std::size_t>(parola));
         }
-    }
-
-    std::size_t FineGruppo(std::size_t g) const {
-        std::size_t fine = g + 1;
-        while (fine < operatori_.size() && operatori_[fine].tipo == Tipo::O) ++fine;
-        return fine;
-    }
-
-    bool NelGruppo(int parola, std::size_t g) const {
-        const std::size_t fine = FineGruppo(g);
-        for (std::size_t i = g; i < fine; ++i)
-            if (termini_[i] > 0 && termini_[i] == parola) return true;
-        return false;
     }
 
     // The candidates whose verse holds the phrase; the words are compared by number, so a word the
     // lexicon found by its key matches too. Every read stays inside the candidate verse.
     std::vector<int> CercaFrase(const std::vector<int>& candidati, std::string_view testo, int quanti) {
         LeggiFrase(testo, quanti);
-        if (termini_.empty()) return {};
+        if (gruppi_.empty()) return {};
         std::vector<int> risultato;
         int precedente = 0;
         std::size_t posizione = 0;
         for (const int candidato : candidati) {
             if (candidato != precedente) {
                 parole_ = indice_.ParoleDelVersetto(candidato);
-                seguiti_.clear();
+                seguiti_.assign(gruppi_.size() * (parole_.size() + 1), 0);
                 posizione = 0;
                 precedente = candidato;
             }
-            while (posizione < parole_.size() && !NelGruppo(parole_[posizione], 0)) ++posizione;
+            while (posizione < parole_.size() && !gruppi_[0].Contiene(parole_[posizione])) ++posizione;
             if (posizione >= parole_.size()) continue;
             ++posizione;
-            const std::size_t seguente = FineGruppo(0);
-            if (seguente >= termini_.size() || CercaSeguito(seguente, posizione)) risultato.push_back(candidato);
+            if (gruppi_.size() == 1 || CercaSeguito(1, posizione)) risultato.push_back(candidato);
         }
         return risultato;
     }
@@ -272,27 +322,38 @@ private:
     // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
     // every combination of their places, which does not end in any useful time.
     bool CercaSeguito(std::size_t g, std::size_t posizione) {
-        if (seguiti_.empty()) seguiti_.assign(termini_.size() * (parole_.size() + 1), 0);
         signed char& noto = seguiti_[g * (parole_.size() + 1) + posizione];
         if (noto == 0) noto = Seguito(g, posizione) ? 1 : -1;
         return noto > 0;
     }
 
     bool Seguito(std::size_t g, std::size_t posizione) {
-        const Operatore& operatore = operatori_[g];
-        const std::size_t seguente = FineGruppo(g);
+        const Operatore& operatore = gruppi_[g].operatore;
         int risposta = operatore.negato ? 3 : 0;
         int letti = 0;
         while (posizione < parole_.size() && risposta != 1 && risposta != 2 &&
                (operatore.tipo == Tipo::DuePunti || letti < operatore.n + 1)) {
             const int parola = parole_[posizione++];
             ++letti;
-            if (!NelGruppo(parola, g)) continue;
+            if (!gruppi_[g].Contiene(parola)) continue;
             risposta = operatore.negato ? 2 : 1;
-            if (risposta == 1 && seguente < termini_.size()) risposta = CercaSeguito(seguente, posizione) ? 1 : 0;
+            if (risposta == 1 && g + 1 < gruppi_.size()) risposta = CercaSeguito(g + 1, posizione) ? 1 : 0;
         }
         return risposta % 2 == 1;
     }
+
+    // One place of a phrase: its operator and the set of its words by number.
+    struct GruppoFrase {
+        Operatore operatore;
+        std::vector<bool> parole;
+        void Aggiungi(std::size_t parola) {
+            if (parola >= parole.size()) parole.resize(parola + 1, false);
+            parole[parola] = true;
+        }
+        bool Contiene(int parola) const {
+            return parola > 0 && static_cast<std::size_t>(parola) < parole.size() && parole[parola];
+        }
+    };
 
     static constexpr int kMassimaProfondita = 200;
 
@@ -303,8 +364,8 @@ private:
     const std::vector<TIntervallo>& ambito_;
     TIndiceRicerca& indice_;
     std::vector<std::string>& cercate_;
-    std::vector<int> termini_;
-    std::vector<Operatore> operatori_;
+    std::vector<std::size_t> chiude_;
+    std::vector<GruppoFrase> gruppi_;
     std::vector<int> parole_;
     // The answers of CercaSeguito for the current verse by group and place: 0 not yet known.
     std::vector<signed char> seguiti_;

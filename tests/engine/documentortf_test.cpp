@@ -59,6 +59,9 @@ TEST(HtmlInRtf, PageOfTheServer)
         {"a<a href", "a<a href"},
         {"plain\r\n", "plain"},
         {"<h3>T</h3>x:</p>\r\n<h3>U</h3>", "\\i T\\i0 x:\r\n\\par\\par \\i U\\i0 "},
+        {"<h3>a</h3>b</h3>c</h3><h3>d</h3>e", "\\i a\\i0 bc\\i d\\i0 e"},
+        {"<h3>a<h3>b</h3>c<h3>d", "\\i a<h3>b\\i0 cd"},
+        {"<p><p>a<br />b<br>\r\n c<br>", "a\r\n\\par b\r\n\\par \r\nc\r\n\\par "},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(HtmlInRtf(c.html), c.rtf) << c.html;

@@ -76,6 +76,17 @@ TEST_F(Ricerca, ElenchiDiColpi) {
     }
 }
 
+// The check wraps a phrase's alternatives in one more pair of brackets for every "|": hundreds of
+// them are one place of the phrase, not hundreds of levels of nesting.
+TEST_F(Ricerca, CentinaiaDiAlternativeInUnaFrase) {
+    std::string alternative;
+    for (int i = 0; i < 300; ++i) alternative += i % 2 ? "zeta|" : "eta|";
+    EXPECT_EQ(Elenco("[" + alternative + "beta gamma]"), V(2, 2));
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(Elenco("[alfa " + alternative + "alfa:beta]"), V(1, 1) + V(2, 4));
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+}
+
 TEST_F(Ricerca, RipetizioniSecondoMultipleVolte) {
     EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
     testo.Formato.SetMultipleVolte(1);

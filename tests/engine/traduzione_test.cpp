@@ -54,6 +54,28 @@ TEST(TcTraduzione, ReadsHeaderAndTables)
     EXPECT_FALSE(t.Radapar.Aperto());
 }
 
+// The bytes the check vouched for are the bytes read afterwards: a file changed on disk once the
+// folder is open changes nothing of what the translation shows, until it is opened again.
+TEST(TcTraduzione, ReadsTheBytesItChecked)
+{
+    Aperta a(Piccola());
+    TcTraduzione& t = a.Apri();
+    ASSERT_TRUE(a.ok);
+    const std::vector<int> parole = t.ParoleDelVersetto(1);
+    ASSERT_EQ(parole.size(), 4u);
+    const std::vector<int> posti = t.PostiVocaro(parole[0]);
+    testsupport::writeFile(a.cartella / "quorel.bin", std::string(3, '\xFF'));
+    testsupport::writeFile(a.cartella / "posti.bin", "");
+    EXPECT_EQ(t.ParoleDelVersetto(1), parole);
+    EXPECT_EQ(t.PostiVocaro(parole[0]), posti);
+
+    // Opened again, the files are read as they now are, each read still bounded by its file.
+    t.ChiudiFile();
+    ASSERT_TRUE(t.ApriFile(a.cartella));
+    EXPECT_EQ(t.ParoleDelVersetto(1), std::vector<int>{65535});
+    EXPECT_EQ(t.PostiVocaro(parole[0]), std::vector<int>{});
+}
+
 TEST(TcTraduzione, HeaderVariants)
 {
     // Lines 2, 4 and 6 of nocc.ind; lines 1, 3 and 5 stay as written.
