@@ -1,7 +1,9 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
-#include "platform/text/case1252.h"
+#include "engine/maiuscole.h"
+#include "engine/rifcodificato.h"
+#include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 
@@ -67,10 +69,8 @@ public:
                 i = p.find(Dati::Segno::TestoPrima, 1) + 1;
                 out += SenzaSegni(p.substr(1, i - 2));
             }
-            if (i < p.size() && p[i] == Dati::Segno::MaiuscolaIniziale)
-                parola = platform::upper1252(parola.substr(0, 1)) + parola.substr(1);
-            else if (i < p.size() && p[i] == Dati::Segno::Maiuscolo)
-                parola = platform::upper1252(parola);
+            if (i < p.size() && static_cast<unsigned char>(p[i]) < 7 && p[i] != Dati::Segno::TestoPrima)
+                parola = Capitali(parola, p[i], 1);
             out += parola + SenzaSegni(p.substr(i));
         }
         return out;
@@ -301,6 +301,38 @@ TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
     EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"amen", "\x01. \x0E\r\r"}}));
     const std::string titoli = testsupport::readFile(tmp / "dati" / "titoli.bin");
     EXPECT_NE(titoli.find(std::string("Michtam.\0Written to the Romans.\0", 32)), std::string::npos);
+}
+
+// The typographic apostrophe of "LORD’s" and the straight one of "sons'" are one apostrophe: a
+// search typed with either finds the words written with either, and the capitals stop at it.
+TEST(ImportaOSIS, ApostrophesOfEitherKind)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
+                                               "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
+                                               "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
+    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").scritta);
+    EXPECT_EQ(Testo(tmp / "traduzioni" / "Datitest").Versetto(1), "The LORD's day.");
+    EXPECT_EQ(testsupport::readFile(tmp / "traduzioni" / "Datitest" / "parole.lst").find('\x92'), std::string::npos);
+
+    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "traduzioni"}, nullptr, 1);
+    ASSERT_TRUE(testo.CambiaVersione("Test"));
+    struct Caso {
+        const char* espressione;
+        ElencoVersetti attesi;
+    };
+    const Caso casi[] = {
+        {"lord's", CreaRif(1, 1, 1) + CreaRif(1, 1, 3)},
+        {"lord\x92s", CreaRif(1, 1, 1) + CreaRif(1, 1, 3)},
+        {"sons'", CreaRif(1, 1, 2)},
+        {"sons\x92", CreaRif(1, 1, 2)},
+        {"[the sons\x92 wives]", CreaRif(1, 1, 2)},
+    };
+    for (const Caso& caso : casi) {
+        int stato = -1;
+        EXPECT_EQ(testo.RicercaElenco(caso.espressione, "", {}, stato), caso.attesi) << caso.espressione;
+        EXPECT_EQ(stato, 0) << caso.espressione;
+    }
 }
 
 // A chapter or verse number past what the files can count is refused like a book that long, not

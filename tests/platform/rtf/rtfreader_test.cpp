@@ -62,6 +62,13 @@ TEST(RtfReader, ProgramHeaderGivesFontsColoursAndDefaults)
     EXPECT_EQ(doc.paragraphs[0].runs[0].format.size, 20);
 }
 
+// A font number given twice keeps its first place in the table and takes the later font.
+TEST(RtfReader, FontNumberGivenTwice)
+{
+    const RtfDocument doc = readRtf("{\\rtf1{\\fonttbl{\\f4 A;}{\\f1 B;}{\\f4\\fcharset2 C;}}x}");
+    EXPECT_EQ(doc.fonts, (std::vector<RtfFont>{{4, "C", 2, "nil"}, {1, "B", 0, "nil"}}));
+}
+
 TEST(RtfReader, TextOfTheProgramsOwnControlWords)
 {
     struct Case {
