@@ -716,7 +716,11 @@ private:
 
     void endParagraph()
     {
-        doc_.paragraphs.back().format = state().para;
+        RtfParaFormat& ended = doc_.paragraphs.back().format;
+        ended = state().para;
+        // Paragraph after paragraph with the same stops holds one list of them.
+        ended.tabs.share(lastTabs_);
+        lastTabs_ = ended.tabs;
         doc_.paragraphs.push_back(RtfParagraph{state().para, {}});
         paraDirty_ = false;
     }
@@ -735,7 +739,8 @@ private:
     RtfFont font_;
     bool fontOpen_ = false;
     std::unordered_map<int, int> charsets_;
-    std::unordered_map<int, size_t> fontIndex_;  // font number -> its place in doc_.fonts
+    std::unordered_map<int, size_t> fontIndex_;
+    RtfTabs lastTabs_;  // font number -> its place in doc_.fonts
     RtfColor color_;
     bool colorHasComponent_ = false;
     RtfPicture picture_;
