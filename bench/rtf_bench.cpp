@@ -1,4 +1,5 @@
-// Reading, writing and joining RTF documents of the size of a large result (5 MB).
+// Reading, writing and joining RTF documents of the size of a large result (5 MB); a font table of
+// 100,000 fonts within 100 ms, its time growing linearly.
 #include "engine/documentortf.h"
 #include "engine/rtfstream.h"
 #include "platform/rtf/rtfreader.h"
@@ -34,6 +35,17 @@ void ReadRtf(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(ReadRtf)->Unit(benchmark::kMillisecond);
+
+void FontTable(benchmark::State& state)
+{
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl";
+    for (int n = 0; n < state.range(0); ++n)
+        rtf += "{\\f" + std::to_string(n) + "\\fnil Font" + std::to_string(n) + ";}";
+    rtf += "}text}";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::readRtf(rtf));
+}
+BENCHMARK(FontTable)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void WriteRtf(benchmark::State& state)
 {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/espressione.h"
-#include "engine/greco.h"
+#include "engine/maiuscole.h"
 #include "platform/text/case1252.h"
 
 namespace {
@@ -27,36 +27,6 @@ void Trim(std::string& s) {
 
 void SostituisciTutti(std::string& s, std::string_view da, std::string_view a) {
     for (std::size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
-}
-
-// The case flags: 1 or 4 the first letter, 2 the word (up to a "-"), 3 each part after a "-",
-// 6 up to the first letter after the first "-". Greek capitals write a first vowel's accent apart.
-std::string Capitali(const std::string& parola, char flag, int lingua) {
-    if (parola.empty()) return parola;
-    auto Maiuscolo = [lingua](std::string_view s) {
-        return lingua == LinguaGreco ? GrecoMaiuscolo(s, true) : platform::upper1252(s);
-    };
-    const auto trattino = parola.find('-');
-    switch (flag) {
-    case 1:
-    case 4:
-        return Maiuscolo(parola.substr(0, 1)) + parola.substr(1);
-    case 2:
-        if (trattino == std::string::npos) return Maiuscolo(parola);
-        return Maiuscolo(parola.substr(0, trattino)) + parola.substr(trattino);
-    case 3: {
-        std::string r = parola;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            if (i == 0 || r[i - 1] == '-') r.replace(i, 1, Maiuscolo(r.substr(i, 1)));
-        return r;
-    }
-    case 6: {
-        const std::size_t fine = trattino == std::string::npos ? 1 : std::min(trattino + 2, parola.size());
-        return Maiuscolo(parola.substr(0, fine)) + parola.substr(fine);
-    }
-    default:
-        return parola;
-    }
 }
 
 // Insertions into a word at a count of its own letters; a later one at the same place goes first.
@@ -259,17 +229,24 @@ bool TBranoInCorso::Token(std::string parola, std::string p, const std::function
 void TBranoInCorso::FineVersetto(std::string p) {
     const auto fine = p.find(Fine13);
     fineCapitolo_ = fine + 1 < p.size() && p[fine + 1] == Fine13;
-    titoloDopo_ = false;
     // What follows the verse end only marks the empty verses after it; the verse index says which
     // verses are empty, so those marks are not needed here.
     p.erase(fine);
     std::erase_if(p, [](char c) { return c == Vuoti11 || c == Vuoto12; });
+    const std::size_t punteggiatura = p.size();
+    if (titoloDopo_) {
+        // A title after the verse's last word (an epistle's closing note) follows its text.
+        if (op_.testo != 3) p += titolo_;
+        else versetto_ += titolo_;
+        titolo_.clear();
+        titoloDopo_ = false;
+    }
     if (fineCapitolo_) {
         if (op_.testo != 1 && op_.rifPosto != 3) p += "\\par";
         if (op_.rifPosto != 3) p += "\\par";
     }
     if (op_.testo != 3) {
-        if (const auto i = p.find("\\par "); i != std::string::npos) p.insert(i, "\\nuovopar");
+        if (const auto i = p.find("\\par "); i < punteggiatura) p.insert(i, "\\nuovopar");
         versetto_ += p;
     }
     if (specialiAperte_) {

@@ -92,7 +92,10 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
         const std::string_view parola(t.data() + p, d - p + 1);
         const bool seguito = d + 1 < t.size();
         std::string inserito;
-        if (parola.starts_with("\\par") && !parola.starts_with("\\pard") && seguito && t[d + 1] != '|') {
+        // A line end that leads into a title after the verse's text is the title's own: the title
+        // stands apart anyway.
+        const bool titolo = seguito && (t[d + 1] == '|' || (p > 0 && std::string_view(t).substr(d + 1).starts_with("<head>")));
+        if (parola.starts_with("\\par") && !parola.starts_with("\\pard") && seguito && !titolo) {
             if (!osis && p > 0 && t[p - 1] != '|')
                 inserito = "/";
             else if (osis)

@@ -3,6 +3,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/maiuscole.h"
 #include "engine/utilita.h"
 #include "platform/text/case1252.h"
 
@@ -17,8 +18,6 @@ bool Apostrofo(char c) { return c == '\'' || c == Apostrofo146; }
 
 char Minuscola(char c) { return static_cast<char>(platform::lower1252(static_cast<unsigned char>(c))); }
 
-std::string Maiuscolo(std::string_view s) { return platform::upper1252(s); }
-
 void TogliSpaziFinali(std::string& t)
 {
     while (!t.empty() && t.back() == ' ')
@@ -27,21 +26,32 @@ void TogliSpaziFinali(std::string& t)
         t.assign(1, '.');
 }
 
-// How the stored lower-case word l is capitalised to give w; 0 when it is written as stored.
-char FlagMaiuscole(const std::string& w, const std::string& l)
+// How the stored lower-case word l is capitalised to give w; 0 when it is written as stored. The
+// flag is the one whose capitals, as every reader writes them, give w back; when none does, the
+// one that gives back the most of its letters.
+char FlagMaiuscole(const std::string& w, const std::string& l, int lingua)
 {
-    if (w == Maiuscolo(l.substr(0, 1)) + l.substr(1))
-        return Dati::Segno::MaiuscolaIniziale;
-    const std::size_t h = w.find('-');  // 0-based position of the hyphen
-    if (h == std::string::npos)
-        return w == Maiuscolo(l) ? Dati::Segno::Maiuscolo : 0;
-    if (w == Maiuscolo(l.substr(0, h)) + l.substr(h))
-        return Dati::Segno::Maiuscolo;
-    if (w.size() >= h + 3 && w.compare(0, h + 3, Maiuscolo(l.substr(0, h + 2)) + l[h + 2]) == 0)
-        return Dati::Segno::MaiuscoloOltreTrattino;
-    if (w.size() > h + 1 && w[0] == Maiuscolo(l.substr(0, 1))[0] && w[h + 1] == Maiuscolo(l.substr(h + 1, 1))[0])
-        return Dati::Segno::MaiuscoleParti;
-    return 0;
+    const auto uguali = [&w](const std::string& scritta) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < w.size() && i < scritta.size(); ++i)
+            n += w[i] == scritta[i];
+        return n;
+    };
+    if (w == l)
+        return 0;
+    char migliore = 0;
+    std::size_t meglio = uguali(l);
+    for (const char flag : {Dati::Segno::MaiuscolaIniziale, Dati::Segno::Maiuscolo, Dati::Segno::MaiuscoloOltreTrattino,
+                            Dati::Segno::MaiuscoleParti}) {
+        const std::string scritta = Capitali(l, flag, lingua);
+        if (scritta == w)
+            return flag;
+        if (const std::size_t n = uguali(scritta); n > meglio) {
+            meglio = n;
+            migliore = flag;
+        }
+    }
+    return migliore;
 }
 
 bool InLista(const std::string& l, std::initializer_list<std::string_view> lista)
@@ -117,7 +127,7 @@ void TImportaQuorel::ElaboraLibro(int a)
     if (Righe.empty()) {
         // A book file with no line at all: a book without chapters.
         capitoli_[a] = 0;
-        Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
+        ProgressoLibro(a);
         return;
     }
     if (!Righe.back().empty())
@@ -186,7 +196,12 @@ void TImportaQuorel::ElaboraLibro(int a)
         limitiSuperati_ = true;
     }
     capitoli_[a] = r;
-    Progresso(static_cast<int>(a * 69.0 / NumeroLibri + 0.5));
+    ProgressoLibro(a);
+}
+
+void TImportaQuorel::ProgressoLibro(int a)
+{
+    Progresso(static_cast<int>(progressoDa_ + a * (69.0 - progressoDa_) / NumeroLibri + 0.5));
 }
 
 // Each word's punctuation string is registered when the next word starts (the sentinel "a" at the
@@ -235,7 +250,8 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
                     p = std::move(successiva);
                     segniDa = std::string::npos;
                 }
-                w += c;
+                // One apostrophe in the word list: "lord’s" and "lord's" are one word.
+                w += Apostrofo(c) && lingua != 10 ? '\'' : c;
                 if (primo && !p.empty())
                     p = Dati::Segno::TestoPrima + p + Dati::Segno::TestoPrima;
                 primo = false;
@@ -301,7 +317,7 @@ void TImportaQuorel::ChiudiParola(std::string& w, std::string& p, int& token)
 {
     const std::string l = platform::lower1252(w);
     if (CodiceLingua != 10) {
-        if (const char flag = FlagMaiuscole(w, l)) {
+        if (const char flag = FlagMaiuscole(w, l, CodiceLingua)) {
             const std::size_t cinque = p.rfind(Dati::Segno::TestoPrima);
             p.insert(cinque == std::string::npos ? 0 : cinque + 1, 1, flag);
         }

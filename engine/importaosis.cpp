@@ -6,14 +6,23 @@
 #include "engine/libriosis.h"
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
+#include "platform/xml/mappedfile.h"
 #include "platform/xml/xmlscanner.h"
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Parte = platform::XmlScanner::Part;
+
+// The memory of the file read so far goes in steps of this size, keeping the last part read.
+constexpr std::size_t DaRilasciare = 32u << 20;
+constexpr std::size_t Margine = 1u << 20;
+// The share of the progress bar the reading of the file takes; the book reader takes the rest.
+constexpr int ProgressoLettura = 35;
 
 // Language codes of OSIS language texts; -2 for a text the table does not know.
 int LinguaOsis(std::string_view testo)
@@ -113,14 +122,45 @@ std::string TestoLetterale(std::string testo)
     return testo;
 }
 
-// Puts `segno` right after the last letter of `s` (at its start when it holds none).
-void InserisciDopoUltimaLettera(std::string& s, char segno)
-{
-    std::size_t i = s.size();
-    while (i > 0 && !ELetteraAnsi(s[i - 1]))
-        --i;
-    s.insert(i, 1, segno);
-}
+// A verse or heading text that takes end-of-quotation marks right after its last letter (at its
+// start when it holds none). The marks wait beside the text until a letter follows, and go in
+// together then: a long run of marks without letters is not inserted one by one at the same place.
+class TestoConSegni {
+public:
+    void Aggiungi(std::string_view s)
+    {
+        std::size_t lettera = s.size();
+        while (lettera > 0 && !ELetteraAnsi(s[lettera - 1]))
+            --lettera;
+        if (lettera > 0) {
+            Inserisci();
+            dopoLettera_ = testo_.size() + lettera;
+        }
+        testo_ += s;
+    }
+    void Aggiungi(char c) { Aggiungi(std::string_view(&c, 1)); }
+    // A later mark goes in front of the earlier ones waiting at the same place.
+    void SegnoDopoUltimaLettera(char segno) { inAttesa_ += segno; }
+    bool Vuoto() const { return testo_.empty() && inAttesa_.empty(); }
+    bool FinisceConSpazio() const { return !testo_.empty() && testo_.back() == ' '; }
+    std::string Prendi()
+    {
+        Inserisci();
+        dopoLettera_ = 0;
+        return std::exchange(testo_, {});
+    }
+
+private:
+    void Inserisci()
+    {
+        testo_.insert(dopoLettera_, std::string(inAttesa_.rbegin(), inAttesa_.rend()));
+        inAttesa_.clear();
+    }
+
+    std::string testo_;
+    std::string inAttesa_;
+    std::size_t dopoLettera_ = 0;
+};
 
 }  // namespace
 
@@ -128,63 +168,72 @@ void TImportaQuorel::LeggiOSIS()
 {
     osis_ = true;
     cartellaIngresso_ = opzioni_.ingresso.parent_path();
-    const auto documento = Dati::LeggiFile(opzioni_.ingresso);
-    if (!documento || documento->empty()) {
-        Rapporto.push_back({TestoRapporto::FileIlleggibile, platform::utf8ToCp1252(opzioni_.ingresso.string())});
+    const std::string percorso = platform::utf8ToCp1252(opzioni_.ingresso.string());
+    platform::MappedFile file(opzioni_.ingresso);
+    if (!file.ok() || file.view().empty()) {
+        Rapporto.push_back({TestoRapporto::FileIlleggibile, percorso});
         return;
     }
+    const std::size_t dimensione = file.view().size();
 
-    std::string versetto;
-    std::string titolo;
+    TestoConSegni versetto;
+    TestoConSegni titolo;
     bool modoTitolo = false;
     bool modoVersetto = false;
     bool modoNota = false;
     bool normalizza = true;
     bool linguaDaElemento = false;
     bool titoloNelVersetto = false;
+    std::string radice;
+    bool radiceChiusa = false;
+    // The lines of each book position: books are placed by their identifiers, whatever their
+    // order in the file, and read in the program's order once the file is over.
+    std::vector<std::vector<std::string>> righe(74);
+    std::vector<int> capitoloAtteso(74, 1);
+    std::vector<int> ultimoVersetto(74, 0);
+    std::vector<std::string> ignoti;  // books outside the 73, reported once each
     std::string libroCorrente;
     int b = 0;
-    int k = 0;
-    int capitoloAtteso = 1;
-    int ultimoVersetto = 0;
     std::string_view tagPrecedente;
+    std::size_t rilasciato = 0;
     // For each open quotation or added words: whether its start tag opened special words.
     std::vector<bool> speciali;
 
     const auto aggiungiSegno = [&](char segno) {
         if (modoTitolo)
-            titolo += segno;
+            titolo.Aggiungi(segno);
         else if (modoVersetto)
-            versetto += segno;
+            versetto.Aggiungi(segno);
     };
     const auto segnala = [&](std::string_view id) {
         Rapporto.push_back({TestoRapporto::OsisFuoriOrdine, std::string(id)});
     };
-    const auto fineVersetto = [&] {
-        SostituisciDollaroSpazio(versetto);
-        SostituisciSpazioDopoTitolo(versetto);
-        TogliSpazi(versetto);
-        if (b >= 1)
-            Righe.push_back(versetto.empty() ? std::string(".") : versetto);
-        versetto.clear();
-        titolo.clear();
-        modoVersetto = false;
-    };
     const auto chiudiTitolo = [&] {
-        TogliSpazi(titolo);
-        if (!titolo.empty())
-            versetto += "|" + titolo + "|";
-        titolo.clear();
+        std::string testo = titolo.Prendi();
+        TogliSpazi(testo);
+        if (!testo.empty())
+            versetto.Aggiungi("|" + testo + "|");
         modoTitolo = false;
     };
-    const auto chiudiLibro = [&] {
+    const auto fineVersetto = [&] {
+        std::string testo = versetto.Prendi();
+        SostituisciDollaroSpazio(testo);
+        SostituisciSpazioDopoTitolo(testo);
+        TogliSpazi(testo);
         if (b >= 1)
-            ElaboraLibro(b);
-        Righe.clear();
+            righe[b].push_back(testo.empty() ? std::string(".") : std::move(testo));
+        titolo.Prendi();
+        modoVersetto = false;
     };
 
-    platform::XmlScanner xml(*documento);
+    platform::XmlScanner xml(file.view());
     for (Parte parte = xml.next(); parte != Parte::End; parte = xml.next()) {
+        // What is behind is never read again: its memory goes, so a file of any size is read in
+        // little more than what it holds of text.
+        if (xml.offset() - rilasciato > DaRilasciare) {
+            rilasciato = xml.offset() - Margine;
+            file.release(rilasciato);
+        }
         if (parte == Parte::Text) {
             if (modoNota)
                 continue;
@@ -199,16 +248,20 @@ void TImportaQuorel::LeggiOSIS()
                     linguaDaElemento = true;
                 }
                 Lingua = NomeLinguaImportazione(CodiceLingua);
-            } else if (modoTitolo) {
-                titolo += TestoLetterale(std::move(testo));
-            } else if (modoVersetto) {
-                versetto += TestoLetterale(std::move(testo));
+            } else if (modoTitolo || modoVersetto) {
+                // White space is one blank also where it runs over two texts ("Amen. <title>" then " ").
+                TestoConSegni& destinazione = modoTitolo ? titolo : versetto;
+                if (testo.starts_with(' ') && destinazione.FinisceConSpazio())
+                    testo.erase(0, 1);
+                destinazione.Aggiungi(TestoLetterale(std::move(testo)));
             }
             continue;
         }
         tagPrecedente = xml.name();
         const std::string_view nome = xml.name();
         if (parte == Parte::EndTag) {
+            if (nome == radice)
+                radiceChiusa = true;
             if (nome == "head" || (nome == "title" && titoloNelVersetto)) {
                 chiudiTitolo();
                 titoloNelVersetto = false;
@@ -217,9 +270,9 @@ void TImportaQuorel::LeggiOSIS()
                 if (!speciali.empty())
                     speciali.pop_back();
                 if (aperte && modoTitolo)
-                    InserisciDopoUltimaLettera(titolo, '%');
+                    titolo.SegnoDopoUltimaLettera('%');
                 else if (aperte && modoVersetto)
-                    InserisciDopoUltimaLettera(versetto, '\xA3');
+                    versetto.SegnoDopoUltimaLettera('\xA3');
             } else if (nome == "verse" || nome == "v") {
                 fineVersetto();
             } else if (nome == "header") {
@@ -231,6 +284,8 @@ void TImportaQuorel::LeggiOSIS()
         }
 
         // Start and empty tags.
+        if (radice.empty() && parte == Parte::StartTag)
+            radice = nome;
         if (nome == "osisText") {
             // The language of the whole text, unless a language element names one.
             const std::string_view lang = xml.attribute("xml:lang");
@@ -242,7 +297,9 @@ void TImportaQuorel::LeggiOSIS()
         } else if (nome == "head" || nome == "chapter") {
             modoTitolo = true;
         } else if (nome == "title" && parte == Parte::StartTag && modoVersetto && !modoNota && !normalizza) {
-            // A title inside a verse (a Psalm's superscription) is the verse's section title.
+            // A title inside a verse stays where it stands: before the verse's words it is the
+            // verse's section title (a Psalm's superscription), after them it follows them (the
+            // closing note of an epistle).
             modoTitolo = true;
             titoloNelVersetto = true;
         } else if (nome == "note") {
@@ -260,15 +317,11 @@ void TImportaQuorel::LeggiOSIS()
         } else if (nome == "p" || nome == "l" || nome == "milestone") {
             const bool paragrafo = nome == "l" || (nome == "p" && (!xml.attribute("eID").empty() || xml.attributeCount() == 0))
                 || (nome == "milestone" && xml.attribute("type") == "x-p");
-            if (paragrafo && (modoTitolo || !versetto.empty()))
+            if (paragrafo && (modoTitolo || !versetto.Vuoto()))
                 aggiungiSegno('/');
         } else if (nome == "verse" || nome == "v") {
-            if (!titolo.empty()) {
-                TogliSpazi(titolo);
-                if (!titolo.empty())
-                    versetto += "|" + titolo + "|";
-                titolo.clear();
-            }
+            if (!titolo.Vuoto())
+                chiudiTitolo();
             modoTitolo = false;
             const std::string id(xml.attribute("osisID"));
             const std::size_t punto1 = id.find('.');
@@ -286,34 +339,31 @@ void TImportaQuorel::LeggiOSIS()
                     capitolo += 5;
                 }
                 if (libro != libroCorrente) {
-                    chiudiLibro();
+                    libroCorrente = libro;
                     b = PosizioneOsis73(libro);
-                    if (b >= k) {
-                        libroCorrente = b == 0 ? std::string() : libro;
-                        if (PosizioneDeuterocanonica(b))
-                            NumeroLibri = 73;
-                        k = b;
-                        capitoloAtteso = 1;
-                        ultimoVersetto = 0;
-                        if (Annullata)
-                            break;
-                    } else {
+                    if (b == 0 && std::find(ignoti.begin(), ignoti.end(), libro) == ignoti.end()) {
+                        ignoti.push_back(libro);
                         segnala(id);
-                        b = 0;
                     }
+                    if (PosizioneDeuterocanonica(b))
+                        NumeroLibri = 73;
+                    if (!Progresso(static_cast<int>(xml.offset() * double(ProgressoLettura) / dimensione)))
+                        break;
                 }
                 if (b >= 1) {
-                    if (capitolo >= capitoloAtteso) {
-                        for (; capitoloAtteso < capitolo; ++capitoloAtteso) {
-                            Righe.emplace_back();
-                            ultimoVersetto = 0;
+                    int& atteso = capitoloAtteso[b];
+                    int& ultimo = ultimoVersetto[b];
+                    if (capitolo >= atteso) {
+                        for (; atteso < capitolo; ++atteso) {
+                            righe[b].emplace_back();
+                            ultimo = 0;
                         }
-                        if (numero < ultimoVersetto) {
+                        if (numero < ultimo) {
                             segnala(id);
                         } else {
-                            for (int v = ultimoVersetto + 1; v < numero; ++v)
-                                Righe.emplace_back(".");
-                            ultimoVersetto = numero;
+                            for (int v = ultimo + 1; v < numero; ++v)
+                                righe[b].emplace_back(".");
+                            ultimo = numero;
                         }
                     } else {
                         segnala(id);
@@ -325,11 +375,25 @@ void TImportaQuorel::LeggiOSIS()
             } else {
                 segnala(id);
                 // The verses read so far stay with their book; the rest of it is left out.
-                chiudiLibro();
                 b = 0;
             }
         }
     }
-    if (!Annullata)
-        chiudiLibro();
+    if (Annullata)
+        return;
+    if (!radiceChiusa || modoVersetto) {
+        // The file ends inside its document: it was cut short, and a translation made of its
+        // first part would pass for the whole.
+        Rapporto.push_back({TestoRapporto::FileIncompleto, percorso});
+        Incompleto = true;
+        return;
+    }
+    progressoDa_ = ProgressoLettura;
+    for (int p = 1; p <= 73 && !Annullata; ++p) {
+        if (righe[p].empty())
+            continue;
+        Righe = std::move(righe[p]);
+        ElaboraLibro(p);
+        Righe.clear();
+    }
 }

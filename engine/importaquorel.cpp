@@ -51,7 +51,7 @@ EsitoImportazione Esegui(TImportaQuorel& import, bool osis)
     else
         import.LeggiLibriTesto();
     EsitoImportazione esito;
-    esito.scritta = import.Scrivi();
+    esito.scritta = !import.Incompleto && import.Scrivi();
     esito.annullata = import.Annullata;
     esito.rapporto = std::move(import.Rapporto);
     return esito;

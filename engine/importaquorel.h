@@ -73,6 +73,8 @@ public:
     std::string Nome;
     std::string Lingua = "sconosciuta";
     bool Annullata = false;
+    // The OSIS file ends inside its document (cut short): nothing may be written from it.
+    bool Incompleto = false;
 
 private:
     struct Parola {
@@ -81,6 +83,7 @@ private:
     };
 
     bool Progresso(int percentuale);
+    void ProgressoLibro(int a);
     std::string NomeLibroPosizione(int a) const;
     void ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo, int& token);
     void ChiudiParola(std::string& w, std::string& p, int& token);
@@ -110,5 +113,7 @@ private:
     // Chapters of each book position read (index = position, from 1), in the reading's order.
     std::vector<int> capitoli_;
     int versettoCorrente_ = 1;
+    // Where the book reader's share of the progress bar starts.
+    int progressoDa_ = 0;
     bool limitiSuperati_ = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/text/case1252.h"
 #include "platform/text/hebrewfont.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -71,6 +72,7 @@ namespace {
 
 constexpr int kEbraico = 100;
 constexpr int kGreco = 101;
+constexpr int kEbraicoTraslitterato = 10;
 constexpr int kMongolo = 110;
 constexpr int kRomeno = 111;
 
@@ -198,8 +200,14 @@ std::string TTesto::NormalizzaVoce(const std::string& testo) const
         return testo;
     case kGreco:
         return GrecoMinuscolo(testo, true);
-    default:
-        return platform::lower1252(testo);
+    default: {
+        std::string voce = platform::lower1252(testo);
+        // The typographic apostrophes are the word list's "'", which a user types ("lord's" for the
+        // "lord’s" of a text); in transliterated Hebrew they are letters of their own.
+        if (VersioneLingua() != kEbraicoTraslitterato)
+            std::replace_if(voce.begin(), voce.end(), [](char c) { return c == '\x91' || c == '\x92'; }, '\'');
+        return voce;
+    }
     }
 }
 

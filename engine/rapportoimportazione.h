@@ -40,4 +40,5 @@ inline constexpr int ParoleTroppeRadici = 2885;    // more than 65,535 words for
 inline constexpr int NessunaRadice = 2886;
 inline constexpr int NessunTesto = 2887;           // no verse or no word: nothing written
 inline constexpr int TitoloRapporto = 2888;
+inline constexpr int FileIncompleto = 2890;        // + path: the file ends inside its document
 }  // namespace TestoRapporto

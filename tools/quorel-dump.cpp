@@ -4,7 +4,7 @@
 //   quorel-dump FOLDER [--words] [--punctuation] [--verse N]...
 
 #include "engine/datitraduzione.h"
-#include "platform/text/case1252.h"
+#include "engine/maiuscole.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ public:
         for (std::size_t pos = inizio; pos < fine && Dati::LeggiToken(versetto, pos, t);) {
             const std::string& p = punteggiature_[t.punteggiatura - 1];
             token += " " + Leggibile(Parola(t.parola)) + "[" + std::to_string(t.parola) + ",\"" + Leggibile(p) + "\"]";
-            testo += Testo(Parola(t.parola), p);
+            testo += Testo(Parola(t.parola), p, esito_.intestazione.codiceLingua);
         }
         std::cout << "  text:  " << platform::cp1252ToUtf8(testo) << "\n  tokens:" << token << "\n";
         return true;
@@ -156,7 +156,7 @@ private:
 
     // The token as plain text, roughly as it reads: case flag applied, special-word and bracket
     // markers put back in the word, other markers left out.
-    static std::string Testo(std::string parola, const std::string& p)
+    static std::string Testo(std::string parola, const std::string& p, int lingua)
     {
         std::string prima;
         std::string dopo;
@@ -168,7 +168,7 @@ private:
             i = chiusa == std::string::npos ? p.size() : chiusa + 1;
         }
         char bandiera = 0;
-        if (i < p.size() && (p[i] == 1 || p[i] == 2 || p[i] == 3 || p[i] == 6))
+        if (i < p.size() && (p[i] == 1 || p[i] == 2 || p[i] == 3 || p[i] == 4 || p[i] == 6))
             bandiera = p[i++];
         // A "$" at the start opens the special words before this word; a "%" there closes them
         // after it (the import stores a closing mark after a word in that word's own string).
@@ -185,35 +185,13 @@ private:
                 dopo += c;
             }
         }
-        parola = ConMaiuscole(parola, bandiera);
+        parola = Capitali(parola, bandiera, lingua);
         for (std::size_t k = inserti.size(); k >= 2; k -= 2) {
             const std::size_t dove = static_cast<unsigned char>(inserti[k - 1]) - 32u;
             parola.insert(std::min(dove, parola.size()), 1, inserti[k - 2]);
         }
         std::erase_if(prima, [](char c) { return static_cast<unsigned char>(c) < 32; });
         return prima + parola + dopo;
-    }
-
-    static std::string ConMaiuscole(const std::string& parola, char bandiera)
-    {
-        const std::size_t trattino = parola.find('-');
-        std::string risultato = parola;
-        auto maiuscole = [&](std::size_t da, std::size_t fino) {
-            for (std::size_t k = da; k < std::min(fino, risultato.size()); ++k)
-                risultato[k] = static_cast<char>(platform::upper1252(static_cast<unsigned char>(risultato[k])));
-        };
-        if (bandiera == 1)
-            maiuscole(0, 1);
-        else if (bandiera == 2)
-            maiuscole(0, trattino);
-        else if (bandiera == 6 && trattino != std::string::npos)
-            maiuscole(0, trattino + 2);
-        else if (bandiera == 3) {
-            maiuscole(0, 1);
-            if (trattino != std::string::npos)
-                maiuscole(trattino + 1, trattino + 2);
-        }
-        return risultato;
     }
 
     Dati::EsitoControllo esito_;

@@ -32,6 +32,25 @@ size_t codePoints(const std::string& utf8)
 
 }  // namespace
 
+const std::vector<int>& RtfTabs::list() const
+{
+    static const std::vector<int> none;
+    return stops_ ? *stops_ : none;
+}
+
+void RtfTabs::push_back(int stop)
+{
+    if (!stops_ || stops_.use_count() > 1)
+        stops_ = std::make_shared<std::vector<int>>(list());
+    stops_->push_back(stop);
+}
+
+void RtfTabs::share(const RtfTabs& other)
+{
+    if (stops_ != other.stops_ && *this == other)
+        stops_ = other.stops_;
+}
+
 RtfDocument::RtfDocument() : paragraphs(1) {}
 
 const RtfFont* RtfDocument::font(int number) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,28 @@ struct RtfCharFormat {
 
 enum class RtfAlign { Left, Center, Right, Justify };
 
+// The tab stops of a paragraph, in twips. Copies share one list until one of them changes, so
+// that the paragraphs of a long document with the same stops hold them once.
+class RtfTabs {
+public:
+    RtfTabs() = default;
+    RtfTabs(std::initializer_list<int> stops) : stops_(std::make_shared<std::vector<int>>(stops)) {}
+
+    bool empty() const { return !stops_ || stops_->empty(); }
+    size_t size() const { return stops_ ? stops_->size() : 0; }
+    const std::vector<int>& list() const;
+    std::vector<int>::const_iterator begin() const { return list().begin(); }
+    std::vector<int>::const_iterator end() const { return list().end(); }
+    void push_back(int stop);
+    // Takes the list of `other` when it holds the same stops.
+    void share(const RtfTabs& other);
+
+    bool operator==(const RtfTabs& other) const { return stops_ == other.stops_ || list() == other.list(); }
+
+private:
+    std::shared_ptr<std::vector<int>> stops_;
+};
+
 struct RtfParaFormat {
     RtfAlign align = RtfAlign::Left;
     int leftIndent = 0;         // twips, as every length below
@@ -53,7 +77,7 @@ struct RtfParaFormat {
     bool lineMultiple = false;  // \slmult1
     bool rightToLeft = false;
     bool bullet = false;        // a bulleted list item
-    std::vector<int> tabs;
+    RtfTabs tabs;
 
     bool operator==(const RtfParaFormat&) const = default;
 };

@@ -544,13 +544,12 @@ private:
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
         charsets_[font_.number] = font_.charset;
-        for (RtfFont& f : doc_.fonts) {
-            if (f.number == font_.number) {
-                f = font_;
-                return;
-            }
-        }
-        doc_.fonts.push_back(font_);
+        // A number given twice keeps its first place in the table and takes the later font.
+        const auto [at, added] = fontIndex_.try_emplace(font_.number, doc_.fonts.size());
+        if (added)
+            doc_.fonts.push_back(font_);
+        else
+            doc_.fonts[at->second] = font_;
     }
 
     void colorKeyword(std::string_view w, int n)
@@ -717,7 +716,11 @@ private:
 
     void endParagraph()
     {
-        doc_.paragraphs.back().format = state().para;
+        RtfParaFormat& ended = doc_.paragraphs.back().format;
+        ended = state().para;
+        // Paragraph after paragraph with the same stops holds one list of them.
+        ended.tabs.share(lastTabs_);
+        lastTabs_ = ended.tabs;
         doc_.paragraphs.push_back(RtfParagraph{state().para, {}});
         paraDirty_ = false;
     }
@@ -736,6 +739,8 @@ private:
     RtfFont font_;
     bool fontOpen_ = false;
     std::unordered_map<int, int> charsets_;
+    std::unordered_map<int, size_t> fontIndex_;
+    RtfTabs lastTabs_;  // font number -> its place in doc_.fonts
     RtfColor color_;
     bool colorHasComponent_ = false;
     RtfPicture picture_;

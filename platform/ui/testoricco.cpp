@@ -65,12 +65,18 @@ std::string VocaroAlCursore(const platform::RichTextView& controllo)
     if (j == 0)
         return {};
     auto carattere = [&testo](int posizione) { return static_cast<unsigned char>(testo[posizione - 1]); };
-    while (j <= lunghezza && CarattereDiParola(carattere(j), scrittura))
+    // The apostrophe of a possessive "'s" stands inside the word, as the import keeps it ("lord's").
+    auto possessivo = [&](int k) {
+        return k > 1 && k + 1 <= lunghezza && (carattere(k) == '\'' || carattere(k) == 0x92)
+            && CarattereDiParola(carattere(k - 1), scrittura) && platform::lower1252(carattere(k + 1)) == 's'
+            && (k + 2 > lunghezza || !platform::isLetter1252(carattere(k + 2)));
+    };
+    while (j <= lunghezza && (CarattereDiParola(carattere(j), scrittura) || possessivo(j)))
         ++j;
-    if (j <= lunghezza && carattere(j) == '\'')
+    if (j <= lunghezza && (carattere(j) == '\'' || carattere(j) == 0x92))
         ++j;
     int i = cursore;
-    while (i > 0 && CarattereDiParola(carattere(i), scrittura))
+    while (i > 0 && (CarattereDiParola(carattere(i), scrittura) || possessivo(i)))
         --i;
     return testo.substr(static_cast<size_t>(i), static_cast<size_t>(j - i - 1));
 }

@@ -257,8 +257,14 @@ void XmlScanner::appendDecoded(std::string_view raw, std::string& out) const
         }
         out.append(raw.substr(i, amp - i));
         i = amp + 1;
-        const std::size_t semi = raw.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
+        if (i == raw.size() || (raw[i] != '#' && !isNameStart(raw[i]))) {
+            out += '&';
+            continue;
+        }
+        // A reference is short: the ";" is looked for only as far as the longest one reaches, so
+        // a text full of bare "&" is read in one pass.
+        const std::size_t semi = raw.substr(0, i + 11).find(';', i);
+        if (semi == std::string_view::npos) {
             out += '&';
             continue;
         }

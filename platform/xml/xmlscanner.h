@@ -32,6 +32,8 @@ public:
     std::size_t attributeCount() const { return attributeCount_; }
     // The decoded text of a Text part.
     const std::string& text() const { return text_; }
+    // How far into the document the scanner has read: the parts handed out so far end there.
+    std::size_t offset() const { return pos_; }
 
 private:
     struct Attribute {

@@ -69,10 +69,23 @@ TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
 TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali) {
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
-    EXPECT_EQ(Versetto(op, {{"a", "\x0E\r"}}, "Il {nuovo} $Re% e"),
+    EXPECT_EQ(Versetto(op, {{"a", "\x05\x0E\x05\r"}}, "Il {nuovo} $Re% e"),
               "\\pard\\plain\\f2 \\titolo1Il \\{nuovo\\} \\i1 Re\\i0  e\\titolo0\\par R 1:1 a");
     op.titoliSezioni = false;
-    EXPECT_EQ(Versetto(op, {{"a", "\x0E\r"}}, "Titolo"), "\\pard\\plain\\f2 R 1:1 a");
+    EXPECT_EQ(Versetto(op, {{"a", "\x05\x0E\x05\r"}}, "Titolo"), "\\pard\\plain\\f2 R 1:1 a");
+}
+
+// A title after the verse's words (the closing note of an epistle) follows them, after the last
+// word as after any other; one before the first word heads the verse.
+TEST(BranoInCorso, TitoloDopoLeParoleLeSegue) {
+    TOpzioniBrano op = Opzioni();
+    op.enfasi[5] = op.enfasi[6] = "";
+    EXPECT_EQ(Versetto(op, {{"amen", ". \x0E\r"}}, "Scritta"),
+              "\\pard\\plain\\f2 R 1:1 amen. \\par\\titolo1Scritta\\titolo0\\par");
+    EXPECT_EQ(Versetto(op, {{"a", " \x0E"}, {"b", ".\r"}}, "Mezzo"),
+              "\\pard\\plain\\f2 R 1:1 a \\par\\titolo1Mezzo\\titolo0\\par b.");
+    EXPECT_EQ(Versetto(op, {{"a", "\x05\x0E\x05 "}, {"b", ".\r"}}, "Prima"),
+              "\\pard\\plain\\f2 \\titolo1Prima\\titolo0\\par R 1:1 a b.");
 }
 
 TEST(BranoInCorso, FineDiCapitoloEVersettiVuoti) {

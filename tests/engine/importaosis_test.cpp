@@ -1,7 +1,9 @@
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libriosis.h"
-#include "platform/text/case1252.h"
+#include "engine/maiuscole.h"
+#include "engine/rifcodificato.h"
+#include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 
@@ -67,10 +69,8 @@ public:
                 i = p.find(Dati::Segno::TestoPrima, 1) + 1;
                 out += SenzaSegni(p.substr(1, i - 2));
             }
-            if (i < p.size() && p[i] == Dati::Segno::MaiuscolaIniziale)
-                parola = platform::upper1252(parola.substr(0, 1)) + parola.substr(1);
-            else if (i < p.size() && p[i] == Dati::Segno::Maiuscolo)
-                parola = platform::upper1252(parola);
+            if (i < p.size() && static_cast<unsigned char>(p[i]) < 7 && p[i] != Dati::Segno::TestoPrima)
+                parola = Capitali(parola, p[i], 1);
             out += parola + SenzaSegni(p.substr(i));
         }
         return out;
@@ -150,7 +150,7 @@ TEST(ImportaOSIS, ElementsBecomeLines)
          "One.\n.\n.\nFour.\n.\n\n\nThree."},
         {"mismatched tags",
          "<verse osisID=\"Gen.1.1\">The <divineName>Lord <note>n</divineName> x</note> spoke.</verse>",
-         "The Lord  spoke."},
+         "The Lord spoke."},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -212,7 +212,7 @@ TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
 TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
 {
     testsupport::TempDir tmp;
-    // Genesis after Exodus is out of order; Baruch makes it a 73-book text; EpJer 1 is Baruch 6.
+    // Genesis after Exodus takes its own place; Baruch makes it a 73-book text; EpJer 1 is Baruch 6.
     testsupport::writeFile(tmp / "t.xml",
                            "<osis><osisText xml:lang=\"fr\"><header><work><language>it</language></work></header>"
                            "<verse osisID=\"Exod.1.1\">Uno.</verse><verse osisID=\"Gen.1.1\">Due.</verse>"
@@ -226,14 +226,113 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
     EXPECT_EQ(intestazione->nome, "");
     EXPECT_EQ(intestazione->nLibri, 73);
     const std::string vincinl = testsupport::readFile(tmp / "dati" / "vincinl.bin");
-    ASSERT_EQ(vincinl.size(), 73u + 1u + 6u);
-    EXPECT_EQ(vincinl[0], 0);   // Genesis, after Exodus, refused
+    ASSERT_EQ(vincinl.size(), 73u + 1u + 1u + 6u);
+    EXPECT_EQ(vincinl[0], 1);
     EXPECT_EQ(vincinl[1], 1);
     EXPECT_EQ(vincinl[31], 6);  // position 32, Baruch: chapters 1 to 6
-    const std::vector<RigaRapporto> attese = {{TestoRapporto::OsisFuoriOrdine, "Gen.1.1"},
-                                              {TestoRapporto::OsisFuoriOrdine, "Matt"},
-                                              {TestoRapporto::NessunaRadice}};
+    EXPECT_EQ(Parole(tmp / "dati", 1), "due");
+    EXPECT_EQ(Parole(tmp / "dati", 2), "uno");
+    const std::vector<RigaRapporto> attese = {{TestoRapporto::OsisFuoriOrdine, "Matt"}, {TestoRapporto::NessunaRadice}};
     EXPECT_EQ(esito.rapporto, attese);
+}
+
+// Books are placed by their identifiers whatever their order in the file (the deuterocanonical
+// books after Malachi, a book split in two); a book outside the 73 is reported once, not once per
+// verse.
+TEST(ImportaOSIS, BooksArePlacedByTheirIds)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml",
+                           Osis("<verse osisID=\"Gen.1.1\">uno</verse><verse osisID=\"Mal.1.1\">due</verse>"
+                                "<verse osisID=\"Matt.1.1\">tre</verse><verse osisID=\"Tob.1.1\">quattro</verse>"
+                                "<verse osisID=\"Tob.1.2\">cinque</verse><verse osisID=\"PrMan.1.1\">sei</verse>"
+                                "<verse osisID=\"PrMan.1.2\">sette</verse><verse osisID=\"1Macc.1.1\">otto</verse>"
+                                "<verse osisID=\"Gen.2.1\">nove</verse>"));
+    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    ASSERT_TRUE(esito.scritta);
+    EXPECT_EQ(esito.rapporto,
+              (std::vector<RigaRapporto>{{TestoRapporto::OsisFuoriOrdine, "PrMan.1.1"}, {TestoRapporto::NessunaRadice}}));
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
+    ASSERT_TRUE(controllo.ok) << controllo.errore;
+    EXPECT_EQ(controllo.intestazione.nLibri, 73);
+    std::vector<std::string> versetti;
+    for (int v = 1; v <= controllo.nVersetti; ++v)
+        versetti.push_back(Parole(tmp / "dati", v));
+    EXPECT_EQ(versetti, (std::vector<std::string>{"uno", "nove", "quattro", "cinque", "otto", "due", "tre"}));
+}
+
+// A file that ends inside its document (cut short while copied or downloaded) is refused whole:
+// the translation already in the output folder stays as it was.
+TEST(ImportaOSIS, IncompleteFileIsRefused)
+{
+    const std::string intero = Osis("<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">"
+                                    "<verse osisID=\"Gen.1.1\">In the beginning.</verse>"
+                                    "<verse osisID=\"Gen.1.2\">And the earth.</verse></chapter></div>");
+    const std::string tagli[] = {"the earth.", "</verse>", "</chapter></div>", "</osisText>", "</osi"};
+    for (const std::string& taglio : tagli) {
+        SCOPED_TRACE(taglio);
+        testsupport::TempDir tmp;
+        testsupport::FixtureTranslation vecchia;
+        vecchia.books.push_back({{testsupport::verse("Vecchio testo.")}});
+        testsupport::writeTranslation(tmp / "dati", vecchia);
+        testsupport::writeFile(tmp / "t.xml", intero.substr(0, intero.rfind(taglio) + taglio.size()));
+        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        EXPECT_FALSE(esito.scritta);
+        ASSERT_FALSE(esito.rapporto.empty());
+        EXPECT_EQ(esito.rapporto.back().front().testo, TestoRapporto::FileIncompleto);
+        EXPECT_EQ(Parole(tmp / "dati", 1), "vecchio testo");
+    }
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml", intero);
+    EXPECT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+}
+
+// A title after a verse's words (the closing note of an epistle) stays after them; a title before
+// them heads the verse.
+TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml",
+                           Osis("<verse osisID=\"Gen.1.1\"><title type=\"psalm\">Michtam.</title>Preserve me.</verse>"
+                                "<verse osisID=\"Gen.1.2\">Amen. <title>Written to the Romans.</title></verse>"));
+    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+    const Testo testo(tmp / "dati");
+    EXPECT_EQ(testo.Tokens(1), (std::vector<Token>{{"preserve", "\x05\x0E\x05\x01 "}, {"me", ".\r"}}));
+    EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"amen", "\x01. \x0E\r\r"}}));
+    const std::string titoli = testsupport::readFile(tmp / "dati" / "titoli.bin");
+    EXPECT_NE(titoli.find(std::string("Michtam.\0Written to the Romans.\0", 32)), std::string::npos);
+}
+
+// The typographic apostrophe of "LORD’s" and the straight one of "sons'" are one apostrophe: a
+// search typed with either finds the words written with either, and the capitals stop at it.
+TEST(ImportaOSIS, ApostrophesOfEitherKind)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
+                                               "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
+                                               "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
+    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").scritta);
+    EXPECT_EQ(Testo(tmp / "traduzioni" / "Datitest").Versetto(1), "The LORD's day.");
+    EXPECT_EQ(testsupport::readFile(tmp / "traduzioni" / "Datitest" / "parole.lst").find('\x92'), std::string::npos);
+
+    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "traduzioni"}, nullptr, 1);
+    ASSERT_TRUE(testo.CambiaVersione("Test"));
+    struct Caso {
+        const char* espressione;
+        ElencoVersetti attesi;
+    };
+    const Caso casi[] = {
+        {"lord's", CreaRif(1, 1, 1) + CreaRif(1, 1, 3)},
+        {"lord\x92s", CreaRif(1, 1, 1) + CreaRif(1, 1, 3)},
+        {"sons'", CreaRif(1, 1, 2)},
+        {"sons\x92", CreaRif(1, 1, 2)},
+        {"[the sons\x92 wives]", CreaRif(1, 1, 2)},
+    };
+    for (const Caso& caso : casi) {
+        int stato = -1;
+        EXPECT_EQ(testo.RicercaElenco(caso.espressione, "", {}, stato), caso.attesi) << caso.espressione;
+        EXPECT_EQ(stato, 0) << caso.espressione;
+    }
 }
 
 // A chapter or verse number past what the files can count is refused like a book that long, not

@@ -103,7 +103,10 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
         {"un po' di", 0, {{"un", " "}, {"po'", " "}, {"di", ""}}},
         {"Ges\xF9-Cristo GES\xD9 AB-cd AB-Cd", 0,
          {{"ges\xF9-cristo", "\x03 "}, {"ges\xF9", "\x02 "}, {"ab-cd", "\x02 "}, {"ab-cd", "\x06"}}},
-        {"the LORD\x92s rod", 1, {{"the", " "}, {"lord\x92s", " "}, {"rod", ""}}},
+        // Either apostrophe gives one word; capitals stop at it as at a hyphen.
+        {"the LORD\x92s rod, lord's", 1, {{"the", " "}, {"lord's", "\x02 "}, {"rod", ", "}, {"lord's", ""}}},
+        // Capitals no flag gives keep as many letters as one can: the first here.
+        {"El-Beth-El El-elohe-Israel", 1, {{"el-beth-el", "\x03 "}, {"el-elohe-israel", "\x01"}}},
         {"Moses' rod", 1, {{"moses'", "\x01 "}, {"rod", ""}}},
         {"Moses'?", 1, {{"moses", "\x01'?"}}},
         {"Dio / disse", 0, {{"dio", "\x01\x10"}, {"disse", ""}}},

@@ -62,6 +62,25 @@ TEST(RtfReader, ProgramHeaderGivesFontsColoursAndDefaults)
     EXPECT_EQ(doc.paragraphs[0].runs[0].format.size, 20);
 }
 
+// A font number given twice keeps its first place in the table and takes the later font.
+TEST(RtfReader, FontNumberGivenTwice)
+{
+    const RtfDocument doc = readRtf("{\\rtf1{\\fonttbl{\\f4 A;}{\\f1 B;}{\\f4\\fcharset2 C;}}x}");
+    EXPECT_EQ(doc.fonts, (std::vector<RtfFont>{{4, "C", 2, "nil"}, {1, "B", 0, "nil"}}));
+}
+
+// Paragraphs with the same tab stops hold one list of them, however often the stops are given.
+TEST(RtfReader, EqualTabStopsAreHeldOnce)
+{
+    const RtfDocument doc = readRtf("{\\rtf1\\pard\\tx100\\tx200 a\\par\\pard\\tx100\\tx200 b\\par\\tx300 c\\par d}");
+    ASSERT_EQ(doc.paragraphs.size(), 4u);
+    EXPECT_EQ(doc.paragraphs[1].format.tabs.list(), (std::vector<int>{100, 200}));
+    EXPECT_EQ(&doc.paragraphs[0].format.tabs.list(), &doc.paragraphs[1].format.tabs.list());
+    EXPECT_EQ(doc.paragraphs[2].format.tabs.list(), (std::vector<int>{100, 200, 300}));
+    EXPECT_EQ(doc.paragraphs[1].format.tabs.list(), (std::vector<int>{100, 200}));
+    EXPECT_EQ(&doc.paragraphs[2].format.tabs.list(), &doc.paragraphs[3].format.tabs.list());
+}
+
 TEST(RtfReader, TextOfTheProgramsOwnControlWords)
 {
     struct Case {
@@ -141,7 +160,7 @@ TEST(RtfReader, CharacterAndParagraphFormats)
     EXPECT_EQ(first.firstIndent, -360);
     EXPECT_EQ(first.spaceBefore, 120);
     EXPECT_EQ(first.spaceAfter, 240);
-    EXPECT_EQ(first.tabs, std::vector<int>{1440});
+    EXPECT_EQ(first.tabs.list(), std::vector<int>{1440});
     EXPECT_TRUE(doc.paragraphs[1].format.rightToLeft);
     EXPECT_EQ(doc.paragraphs[1].format.align, RtfAlign::Right);
 }

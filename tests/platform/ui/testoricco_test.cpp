@@ -39,6 +39,10 @@ TEST(VocaroAlCursore, WordsByTheFontAtTheCaret)
         {"due\\par tre", 3, "due"},
         {"due\\par tre", 4, "tre"},
         {"a, b", 2, ""},
+        // A possessive keeps its apostrophe of either kind; a closing one stays with its word.
+        {"the LORD\\'92s day", 5, "LORD\x92s"},
+        {"the LORD's day", 9, "LORD's"},
+        {"the sons\\'92 wives", 6, "sons\x92"},
         {"", 0, ""},
         // In "Greek" the signs of breathing and accent belong to the word.
         {"\\f3 lo\\'e3gov \"a'b x", 2, "lo\xE3gov"},

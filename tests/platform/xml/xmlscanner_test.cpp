@@ -80,6 +80,9 @@ TEST(XmlScanner, DecodesEntitiesInTextAndAttributes)
         // Unknown or broken references stay as written.
         {"&nbsp; &#0; &#xD800; &#; a & b", "&nbsp; &#0; &#xD800; &#; a & b"},
         {"&#99999999999;", "&#99999999999;"},
+        // A ";" beyond the longest reference ends none: the "&" before it stays.
+        {"&amp &aaaaaaaaaaaaaaa;&amp;", "&amp &aaaaaaaaaaaaaaa;&"},
+        {"&#x00000041;&#x000000041;", "A&#x000000041;"},
     };
     for (const Case& c : cases) {
         const std::string element = std::string("<a>") + c.raw + "</a>";
