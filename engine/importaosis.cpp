@@ -3,6 +3,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/libri.h"
 #include "engine/libriosis.h"
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
@@ -291,7 +292,7 @@ void TImportaQuorel::LeggiOSIS()
                     if (b >= k) {
                         libroCorrente = b == 0 ? std::string() : libro;
                         if (PosizioneDeuterocanonica(b))
-                            NumeroLibri = 73;
+                            NumeroLibri = LibriConDeuterocanonici;
                         k = b;
                         capitoloAtteso = 1;
                         ultimoVersetto = 0;

@@ -11,7 +11,7 @@ namespace {
 using testsupport::chapter;
 using testsupport::FixtureTranslation;
 
-FixtureTranslation Traduzione(const std::string& nome, int libri = 66)
+FixtureTranslation Traduzione(const std::string& nome, int libri = LibriSenzaDeuterocanonici)
 {
     return {.books = {{chapter({"In principio.", "E la terra."})}}, .bookCount = libri, .name = nome};
 }
