@@ -133,12 +133,12 @@ void ProgrammaProva::Digita(const QString& riferimento)
     Premi(Riferimento(), Qt::Key_Return);
 }
 
-bool Aspetta(const std::function<bool()>& fatto)
+bool Aspetta(const std::function<bool()>& fatto, int millisecondi)
 {
     QElapsedTimer tempo;
     tempo.start();
     while (!fatto()) {
-        if (tempo.elapsed() > 2000)
+        if (tempo.elapsed() > millisecondi)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
