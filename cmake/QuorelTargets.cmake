@@ -36,8 +36,11 @@ endfunction()
 
 # One GoogleTest program per test folder, made of the .cpp files in it. Every test runs with the
 # offscreen Qt platform; window tests get temporary settings and data folders (tests/support).
+# The tests on the King James Version share one import, made once per run: the test named by
+# KJV_IMPORT writes it into the folder $QUOREL_KJV_DATI and CTest runs it before the tests named by
+# KJV, which read it there.
 function(quorel_tests name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "KJV_IMPORT" "DEPS;KJV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -50,7 +53,31 @@ function(quorel_tests name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  set(kjv ${ARG_KJV_IMPORT} ${ARG_KJV})
+  set(filter "")
+  if(kjv)
+    list(JOIN kjv ":" excluded)
+    set(filter TEST_FILTER "-${excluded}")
+  endif()
+  # Listing a program's tests takes more than the default 5 s on a loaded machine, which would
+  # fail the whole run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    ${filter}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  foreach(test ${kjv})
+    add_test(NAME ${test} COMMAND ${name} --gtest_filter=${test})
+    # The longest tests: started first, so that they do not end the run alone.
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUOREL_KJV_DATI=${CMAKE_BINARY_DIR}/kjv/dati"
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+      COST 1000)
+  endforeach()
+  if(ARG_KJV_IMPORT)
+    set_tests_properties(${ARG_KJV_IMPORT} PROPERTIES FIXTURES_SETUP Kjv)
+  endif()
+  if(ARG_KJV)
+    set_tests_properties(${ARG_KJV} PROPERTIES FIXTURES_REQUIRED Kjv)
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 // The check of a data folder before it is opened: a damaged or hostile folder is refused here, so
 // that no reader ever indexes past the end of one of its files.
 #include "engine/datitraduzione.h"
+#include "engine/libri.h"
 
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ private:
             return Errore(Nocc, "too many words for a translation with roots");
         if (i.nPunteggiature <= 0)
             return Errore(Nocc, "bad number of punctuation strings");
-        if (i.nLibri != 66 && i.nLibri != 73)
+        if (i.nLibri != LibriSenzaDeuterocanonici && i.nLibri != LibriConDeuterocanonici)
             return Errore(Nocc, "bad number of books");
         return true;
     }

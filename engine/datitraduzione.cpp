@@ -1,5 +1,6 @@
 #include "engine/datitraduzione.h"
 
+#include "engine/libri.h"
 #include "engine/righetesto.h"
 #include "platform/text/case1252.h"
 #include "platform/text/findnocase.h"
@@ -132,7 +133,7 @@ std::optional<Intestazione> AnalizzaIntestazione(std::string_view testo)
     i.lingua = Rifila(righe[3]);
     i.codiceLingua = CodiceLingua(i.lingua);
     i.nome = Rifila(righe[4]);
-    i.nLibri = righe.size() > 5 ? Numero(Rifila(righe[5]), 0) : 66;
+    i.nLibri = righe.size() > 5 ? Numero(Rifila(righe[5]), 0) : LibriSenzaDeuterocanonici;
     return i;
 }
 
@@ -150,8 +151,8 @@ std::string TestoIntestazione(const Intestazione& intestazione)
     riga(std::to_string(intestazione.nPunteggiature));
     riga(intestazione.lingua);
     riga(intestazione.nome);
-    if (intestazione.nLibri == 73)
-        riga("73");
+    if (intestazione.nLibri == LibriConDeuterocanonici)
+        riga(std::to_string(LibriConDeuterocanonici));
     return testo;
 }
 

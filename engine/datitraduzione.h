@@ -27,6 +27,9 @@
 //   interlin.bin, interlin.ind (3 bytes per verse: 1-based start in interlin.bin, 0 none) --
 //                shipped interlinear text, optional
 
+#include "engine/libri.h"
+#include "platform/esito.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -171,7 +174,7 @@ struct Intestazione {
     std::string lingua;      // line 4 as written (trimmed)
     int codiceLingua = LinguaSconosciuta;
     std::string nome;        // line 5, the display name
-    int nLibri = 66;
+    int nLibri = LibriSenzaDeuterocanonici;
 };
 // Nothing when the text has fewer than five lines. Lines may end in CR LF, LF or CR.
 std::optional<Intestazione> AnalizzaIntestazione(std::string_view testo);
@@ -187,9 +190,8 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
 // Whether a folder can be read without ever going out of range: every needed file present, sizes
 // and offsets consistent with the header and with each other, every token whole inside its verse
 // with word and punctuation numbers in range, every occurrence and title inside its file.
-struct EsitoControllo {
-    bool ok = false;
-    std::string errore;            // what is wrong, naming the file; empty when ok
+// `errore` names the file that is wrong.
+struct EsitoControllo : platform::Esito {
     Intestazione intestazione;
     int nCapitoli = 0;
     int nVersetti = 0;

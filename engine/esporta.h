@@ -6,6 +6,7 @@
 // never leaves a file that looks complete.
 
 #include "engine/funzioneprogresso.h"
+#include "engine/libri.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,7 @@ struct SorgenteEsportazione {
     std::string nome;           // display name (Windows-1252)
     std::string abbreviazione;  // short name
     int lingua = -1;            // language code (VLingua)
-    int nLibri = 66;
+    int nLibri = LibriSenzaDeuterocanonici;
     std::function<int(int posizione)> libroDiPosizione;
     std::function<int(int posizione)> nCapitoli;
     std::function<int(int posizione, int capitolo)> nVersetti;

@@ -3,6 +3,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/libri.h"
 #include "engine/libriosis.h"
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
@@ -346,7 +347,7 @@ void TImportaQuorel::LeggiOSIS()
                         segnala(id);
                     }
                     if (PosizioneDeuterocanonica(b))
-                        NumeroLibri = 73;
+                        NumeroLibri = LibriConDeuterocanonici;
                     if (!Progresso(static_cast<int>(xml.offset() * double(ProgressoLettura) / dimensione)))
                         break;
                 }

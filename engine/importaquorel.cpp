@@ -1,5 +1,6 @@
 #include "engine/importaquorel.h"
 
+#include "engine/libri.h"
 #include "engine/nomilibri.h"
 
 TImportaQuorel::TImportaQuorel(const OpzioniImportazione& opzioni) : opzioni_(opzioni)
@@ -8,7 +9,7 @@ TImportaQuorel::TImportaQuorel(const OpzioniImportazione& opzioni) : opzioni_(op
     opzioni_.uscita = opzioni_.uscita.lexically_normal();
     if (!opzioni_.uscita.has_filename())
         opzioni_.uscita = opzioni_.uscita.parent_path();
-    capitoli_.assign(74, 0);
+    capitoli_.assign(LibriConDeuterocanonici + 1, 0);
 }
 
 bool TImportaQuorel::Progresso(int percentuale)
@@ -21,7 +22,7 @@ bool TImportaQuorel::Progresso(int percentuale)
 // The full name of the book at position a of the reading (for the report).
 std::string TImportaQuorel::NomeLibroPosizione(int a) const
 {
-    const int libro = osis_ || NumeroLibri == 73 ? OrdineLibri73(a) : a;
+    const int libro = osis_ || NumeroLibri == LibriConDeuterocanonici ? OrdineLibri73(a) : a;
     return opzioni_.nomeLibro ? opzioni_.nomeLibro(libro) : std::to_string(libro);
 }
 

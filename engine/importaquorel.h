@@ -8,6 +8,7 @@
 // never leaves a half-written translation behind.
 
 #include "engine/funzioneprogresso.h"
+#include "engine/libri.h"
 #include "engine/rapportoimportazione.h"
 
 #include <filesystem>
@@ -68,7 +69,7 @@ public:
 
     std::vector<std::string> Righe;
     std::vector<RigaRapporto> Rapporto;
-    int NumeroLibri = 66;
+    int NumeroLibri = LibriSenzaDeuterocanonici;
     int CodiceLingua = -1;
     std::string Nome;
     std::string Lingua = "sconosciuta";

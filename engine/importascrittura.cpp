@@ -4,6 +4,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/libri.h"
 #include "engine/libriosis.h"
 #include "engine/righetesto.h"
 #include "platform/disk/fileio.h"
@@ -28,9 +29,9 @@ bool PiuGrandeDi3Byte(std::size_t n) { return n > Dati::Max3Byte; }
 std::string TImportaQuorel::CapitoliPerLibro() const
 {
     std::string byte;
-    const int ultima = osis_ ? 73 : NumeroLibri;
+    const int ultima = osis_ ? LibriConDeuterocanonici : NumeroLibri;
     for (int p = 1; p <= ultima; ++p) {
-        if (osis_ && NumeroLibri == 66 && PosizioneDeuterocanonica(p))
+        if (osis_ && NumeroLibri == LibriSenzaDeuterocanonici && PosizioneDeuterocanonica(p))
             continue;
         byte += static_cast<char>(capitoli_[p] & 0xFF);
     }

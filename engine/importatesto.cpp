@@ -2,6 +2,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
+#include "engine/libri.h"
 #include "engine/libriosis.h"
 #include "engine/nomilibri.h"
 #include "engine/righetesto.h"
@@ -15,11 +16,11 @@ void TImportaQuorel::LeggiLibriTesto()
     const auto trova = [&](int libro) {
         return platform::findNoCase(cartellaIngresso_, platform::cp1252ToUtf8(fileLibro(libro)));
     };
-    if (trova(67))
-        NumeroLibri = 73;
+    if (trova(LibriSenzaDeuterocanonici + 1))
+        NumeroLibri = LibriConDeuterocanonici;
     capitoli_.assign(NumeroLibri + 1, 0);
     for (int i = 1; i <= NumeroLibri; ++i) {
-        const int libro = NumeroLibri == 73 ? OrdineLibri73(i) : i;
+        const int libro = NumeroLibri == LibriConDeuterocanonici ? OrdineLibri73(i) : i;
         const auto percorso = trova(libro);
         const auto testo = percorso ? Dati::LeggiFile(*percorso) : std::nullopt;
         if (!testo) {

@@ -1,12 +1,13 @@
 #include "engine/libriosis.h"
 
+#include "engine/libri.h"
 #include "engine/nomilibri.h"
 
 #include <array>
 
 namespace {
 
-constexpr std::array<std::string_view, 74> Id = {
+constexpr std::array<std::string_view, LibriConDeuterocanonici + 1> Id = {
     "",      "Gen",   "Exod",  "Lev",    "Num",   "Deut",   "Josh",   "Judg", "Ruth",  "1Sam", "2Sam",
     "1Kgs",  "2Kgs",  "1Chr",  "2Chr",   "Ezra",  "Neh",    "Esth",   "Job",  "Ps",    "Prov", "Eccl",
     "Song",  "Isa",   "Jer",   "Lam",    "Ezek",  "Dan",    "Hos",    "Joel", "Amos",  "Obad", "Jonah",
@@ -19,12 +20,12 @@ constexpr std::array<std::string_view, 74> Id = {
 
 std::string_view IdOsis(int libro)
 {
-    return libro >= 1 && libro <= 73 ? Id[libro] : std::string_view{};
+    return libro >= 1 && libro <= LibriConDeuterocanonici ? Id[libro] : std::string_view{};
 }
 
 int PosizioneOsis73(std::string_view id)
 {
-    for (int p = 1; p <= 73; ++p) {
+    for (int p = 1; p <= LibriConDeuterocanonici; ++p) {
         if (Id[OrdineLibri73(p)] == id)
             return p;
     }
@@ -33,5 +34,5 @@ int PosizioneOsis73(std::string_view id)
 
 bool PosizioneDeuterocanonica(int p)
 {
-    return OrdineLibri73(p) > 66;
+    return OrdineLibri73(p) > LibriSenzaDeuterocanonici;
 }

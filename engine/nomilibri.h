@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/libri.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -11,7 +13,7 @@
 // entry 0 is the unknown book, "Sconosciuto".
 class TNomiLibri {
 public:
-    static constexpr int nLibri = 73;
+    static constexpr int nLibri = LibriConDeuterocanonici;
 
     TNomiLibri();
 

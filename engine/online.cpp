@@ -1,6 +1,7 @@
 #include "engine/online.h"
 
 #include "engine/documentortf.h"
+#include "engine/libri.h"
 #include "engine/onlineurl.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 
 // The most books a translation has; a longer count from the server's list would only mean a
 // request per book in vain.
-constexpr int massimoLibri = 73;
+constexpr int massimoLibri = LibriConDeuterocanonici;
 
 // The reply's lines joined with CR LF, whatever line ends the server used.
 std::string RigheCrLf(const std::string& corpo)

@@ -296,9 +296,12 @@ std::string TcTraduzione::FormattaBrano(const RifCodificato& primo, const RifCod
     if (LibroDiRif(primo) != LibroDiRif(ultimo)) {
         testo += " - " + ParteLibro(LibroDiRif(ultimo), modo) + posto(ultimo);
     } else if (CapitoloDiRif(primo) != CapitoloDiRif(ultimo)) {
-        testo += "-" + std::to_string(CapitoloDiRif(ultimo)) + capitoloVersetto + std::to_string(VersettoDiRif(ultimo));
+        // Appended piece by piece: "-" + a string warns -Wrestrict under GCC 12 at -O2.
+        testo += '-';
+        testo += std::to_string(CapitoloDiRif(ultimo)) + capitoloVersetto + std::to_string(VersettoDiRif(ultimo));
     } else if (VersettoDiRif(primo) != VersettoDiRif(ultimo)) {
-        testo += "-" + std::to_string(VersettoDiRif(ultimo));
+        testo += '-';
+        testo += std::to_string(VersettoDiRif(ultimo));
     }
     if (tipo == 3)
         testo += ":";

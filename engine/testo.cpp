@@ -1,6 +1,7 @@
 #include "engine/testo.h"
 
 #include "engine/datitraduzione.h"
+#include "engine/libri.h"
 #include "engine/traduzione.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
@@ -257,5 +258,5 @@ int TTesto::LibroDiPosizione(int p) const
 {
     if (p < 1 || p > TNomiLibri::nLibri)
         return 0;
-    return VersioneOnline() || nLibri() != 66 ? OrdineLibri73(p) : p;
+    return VersioneOnline() || nLibri() != LibriSenzaDeuterocanonici ? OrdineLibri73(p) : p;
 }

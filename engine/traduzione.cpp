@@ -1,6 +1,7 @@
 #include "engine/traduzione.h"
 
 #include "engine/datitraduzione.h"
+#include "engine/libri.h"
 #include "engine/nomilibri.h"
 #include "platform/text/cp1252.h"
 
@@ -162,7 +163,7 @@ int TcTraduzione::LibroDiPosizione(int p) const
 {
     if (p < 1 || p > nLibri)
         return 0;
-    return nLibri == 66 ? p : OrdineLibri73(p);
+    return nLibri == LibriSenzaDeuterocanonici ? p : OrdineLibri73(p);
 }
 
 int TcTraduzione::PosizionaVersetto(const RifCodificato& r)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs the packages, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
-# test. A read out of range in a data file fails a test instead of passing silently.
+# Installs the packages, builds with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1) and
+# runs every test. A read out of range in a data file fails a test instead of passing silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 build=build-test
+# The KJV's OSIS export, which the tests on real data read, is made beside the build.
+scripts/kjv-osis.sh "$build/kjv" &
+kjv=$!
 cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j"$(nproc)"
-scripts/kjv-osis.sh "$build/kjv"
+wait "$kjv"
 export QUOREL_KJV_OSIS="$PWD/$build/kjv/kjv.osis.xml"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

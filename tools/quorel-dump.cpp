@@ -21,8 +21,9 @@ std::string Leggibile(std::string_view s)
     std::string risultato;
     for (char c : s) {
         const auto u = static_cast<unsigned char>(c);
+        // Appended piece by piece: "<" + a string warns -Wrestrict under GCC 12 at -O2.
         if (u < 32)
-            risultato += "<" + std::to_string(u) + ">";
+            risultato.append("<").append(std::to_string(u)).append(">");
         else
             risultato += platform::cp1252ToUtf8(std::string_view(&c, 1));
     }
@@ -112,7 +113,8 @@ public:
         Dati::Token t;
         for (std::size_t pos = inizio; pos < fine && Dati::LeggiToken(versetto, pos, t);) {
             const std::string& p = punteggiature_[t.punteggiatura - 1];
-            token += " " + Leggibile(Parola(t.parola)) + "[" + std::to_string(t.parola) + ",\"" + Leggibile(p) + "\"]";
+            token.append(" ").append(Leggibile(Parola(t.parola))).append("[").append(std::to_string(t.parola));
+            token.append(",\"").append(Leggibile(p)).append("\"]");
             testo += Testo(Parola(t.parola), p, esito_.intestazione.codiceLingua);
         }
         std::cout << "  text:  " << platform::cp1252ToUtf8(testo) << "\n  tokens:" << token << "\n";

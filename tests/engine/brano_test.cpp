@@ -152,8 +152,8 @@ TEST_F(Brano, VersettoConNotaSottolineatoInBlu) {
 
 TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
     testsupport::TempDir dir;
-    FixtureTranslation t{.bookCount = 73, .name = "Lunga"};
-    for (int p = 1; p <= 73; ++p) t.books.push_back({chapter({"Uno.", "Due."}), chapter({"Tre."})});
+    FixtureTranslation t{.bookCount = LibriConDeuterocanonici, .name = "Lunga"};
+    for (int p = 1; p <= LibriConDeuterocanonici; ++p) t.books.push_back({chapter({"Uno.", "Due."}), chapter({"Tre."})});
     testsupport::writeTranslation(dir / "datiLunga", t);
     NoteDiProva note;
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, &note, 0};

@@ -32,13 +32,13 @@ struct Prova {
     std::map<int, std::vector<std::vector<std::string>>> libri;  // position -> chapters -> RTF verses
     SorgenteEsportazione sorgente;
 
-    explicit Prova(int nLibri = 66)
+    explicit Prova(int nLibri = LibriSenzaDeuterocanonici)
     {
         sorgente.nome = "Prova";
         sorgente.abbreviazione = "PRV";
         sorgente.lingua = 0;
         sorgente.nLibri = nLibri;
-        sorgente.libroDiPosizione = [nLibri](int p) { return nLibri == 73 ? OrdineLibri73(p) : p; };
+        sorgente.libroDiPosizione = [nLibri](int p) { return nLibri == LibriConDeuterocanonici ? OrdineLibri73(p) : p; };
         sorgente.nCapitoli = [this](int p) { return libri.contains(p) ? static_cast<int>(libri[p].size()) : 0; };
         sorgente.nVersetti = [this](int p, int c) { return static_cast<int>(libri[p][c - 1].size()); };
         sorgente.rtfVersetto = [this](int p, int c, int v) { return libri[p][c - 1][v - 1]; };
@@ -178,7 +178,7 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
 
 TEST(Esporta, TestamentsOf66And73Books)
 {
-    for (int libri : {66, 73}) {
+    for (int libri : {LibriSenzaDeuterocanonici, LibriConDeuterocanonici}) {
         testsupport::TempDir tmp;
         Prova prova(libri);
         prova.libri[1] = {{"{Uno.}"}};

@@ -200,17 +200,20 @@ TEST(EsportaVersione, VerseOnANewLine)
     EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
 }
 
-// The King James Version of Debian's sword-text-kjv, exported by mod2osis: John 3:16 renders as its
-// text, the OSIS export is well-formed, and the export in either form imports back as a
-// translation that exports to the same files.
+// The King James Version of Debian's sword-text-kjv, exported by mod2osis and imported once for
+// the run by ImportaOSIS.KingJamesVersion: John 3:16 renders as its text, the OSIS export is
+// well-formed, and the export in either form imports back as a translation that exports to the
+// same files.
 TEST(EsportaVersione, KingJamesVersion)
 {
     const char* kjv = std::getenv("QUOREL_KJV_OSIS");
     if (kjv == nullptr || *kjv == '\0')
         GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    const char* importata = std::getenv("QUOREL_KJV_DATI");
+    if (importata == nullptr || *importata == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_DATI is not set: run under CTest, which imports the KJV there first";
     testsupport::TempDir tmp;
-    ASSERT_TRUE(Importa(kjv, tmp / "kjv" / "Datikjv", true).scritta);
-    TTesto testo(QUOREL_INSTALL_DIR, {tmp / "kjv"}, nullptr, 1);
+    TTesto testo(QUOREL_INSTALL_DIR, {importata}, nullptr, 1);
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     {
         const TFormatoTemporaneo opzioniUtente(testo.Formato);

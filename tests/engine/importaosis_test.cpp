@@ -409,18 +409,21 @@ TEST(ImportaOSIS, ReplacesAnOlderTranslationWholeOrNotAtAll)
     EXPECT_EQ(voci, 2);  // t.xml and dati: no working folder left behind
 }
 
-// The King James Version of Debian's sword-text-kjv, exported by mod2osis.
+// The King James Version of Debian's sword-text-kjv, exported by mod2osis. Under CTest this import
+// is the one the other tests on the KJV read, in the folder $QUOREL_KJV_DATI.
 TEST(ImportaOSIS, KingJamesVersion)
 {
     const char* kjv = std::getenv("QUOREL_KJV_OSIS");
     if (kjv == nullptr || *kjv == '\0')
         GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir tmp;
-    const EsitoImportazione esito = Importa(kjv, tmp / "Datikjv");
+    const char* condivisa = std::getenv("QUOREL_KJV_DATI");
+    const fs::path dati = (condivisa != nullptr && *condivisa != '\0' ? fs::path(condivisa) : tmp.path()) / "Datikjv";
+    const EsitoImportazione esito = Importa(kjv, dati);
     ASSERT_TRUE(esito.scritta);
     EXPECT_EQ(esito.rapporto, std::vector<RigaRapporto>{{TestoRapporto::NessunaRadice}});
 
-    const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "Datikjv");
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(dati);
     ASSERT_TRUE(controllo.ok) << controllo.errore;
     EXPECT_EQ(controllo.intestazione.nLibri, 66);
     EXPECT_EQ(controllo.intestazione.lingua, "inglese");
@@ -428,20 +431,20 @@ TEST(ImportaOSIS, KingJamesVersion)
     EXPECT_EQ(controllo.nCapitoli, 1189);
     EXPECT_EQ(controllo.nVersetti, 31102);
 
-    const std::string vincinl = testsupport::readFile(tmp / "Datikjv" / "vincinl.bin");
+    const std::string vincinl = testsupport::readFile(dati / "vincinl.bin");
     int capitoliPrima = 0;
     for (int libro = 0; libro < 18; ++libro)
         capitoliPrima += static_cast<unsigned char>(vincinl[libro]);
     EXPECT_EQ(static_cast<unsigned char>(vincinl[66 + capitoliPrima + 118]), 176);  // Psalm 119
 
-    const std::string titoli = testsupport::readFile(tmp / "Datikjv" / "titoli.bin");
+    const std::string titoli = testsupport::readFile(dati / "titoli.bin");
     std::size_t vuoti = 0;
     for (std::size_t i = 3 * 31102; i < titoli.size(); i = titoli.find('\0', i) + 1)
         vuoti += titoli[i] == '\0' || titoli[i] == ' ';
     EXPECT_EQ(vuoti, 0u);
 
     // Every token carries its own punctuation: the end of a verse stands in its last token only.
-    const Testo testo(tmp / "Datikjv");
+    const Testo testo(dati);
     std::vector<int> fuoriPosto;
     for (int v = 1; v <= controllo.nVersetti; ++v) {
         const std::vector<Token> token = testo.Tokens(v);

@@ -66,7 +66,7 @@ TEST(ImportaTesto, TinyFolderGivesExactlyTheExpectedFiles)
                 "\r\n"
                 "DIO vide.\n");
     ScriviLibro(tmp / "testo", 2, "Poi Dio parl\xF2.\r\n");
-    for (int libro = 3; libro <= 66; ++libro)
+    for (int libro = 3; libro <= LibriSenzaDeuterocanonici; ++libro)
         ScriviLibro(tmp / "testo", libro, "\r\n");
 
     testsupport::FixtureTranslation attesa;
@@ -75,7 +75,7 @@ TEST(ImportaTesto, TinyFolderGivesExactlyTheExpectedFiles)
     attesa.books[0][0].push_back(testsupport::verse("E la terra era $vuota%.", "Creazione"));
     attesa.books[0][0].push_back(FixtureVerse{});
     attesa.books.push_back({testsupport::chapter({"Poi Dio parl\xF2."})});
-    for (int libro = 3; libro <= 66; ++libro)
+    for (int libro = 3; libro <= LibriSenzaDeuterocanonici; ++libro)
         attesa.books.push_back({testsupport::FixtureChapter{}});
     testsupport::writeTranslation(tmp / "atteso", attesa);
 

@@ -61,7 +61,7 @@ TEST(TNomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
     EXPECT_EQ(Carica(1).Libro(1) + "," + Carica(1).Abbreviazione(1), "Genesis,Gen");
     EXPECT_EQ(Carica(4).AbbreviazioniRiconosciute(1), "fac,ge,gn");
     // Deuterocanonical books: Spanish takes the Italian entries, French the English ones.
-    for (int n = 67; n <= 73; ++n) {
+    for (int n = LibriSenzaDeuterocanonici + 1; n <= LibriConDeuterocanonici; ++n) {
         EXPECT_EQ(Carica(2).Libro(n), Carica(0).Libro(n));
         EXPECT_EQ(Carica(2).AbbreviazioniRiconosciute(n), Carica(0).AbbreviazioniRiconosciute(n));
         EXPECT_EQ(Carica(3).Libro(n), Carica(1).Libro(n));

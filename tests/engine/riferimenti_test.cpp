@@ -25,7 +25,7 @@ FixtureBook Libro(std::initializer_list<int> versetti)
 // 1 Corinthians (46) and Jude (65), which have their real chapters.
 FixtureTranslation Bibbia(int libri)
 {
-    FixtureTranslation t{.bookCount = libri, .name = "B" + std::to_string(libri)};
+    FixtureTranslation t{.bookCount = libri, .name = std::string("B").append(std::to_string(libri))};
     for (int p = 1; p <= libri; ++p)
         t.books.push_back(Libro({1}));
     const int spostamento = libri == 73 ? 7 : 0;

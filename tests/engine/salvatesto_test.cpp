@@ -37,7 +37,7 @@ TEST(SalvaTesto, UnFallimentoLasciaIlVecchioFile)
     EXPECT_TRUE(testo.empty());
 
     std::filesystem::create_directory(tmp / "cartella");
-    testo = "x";
+    testo.assign(1, 'x');
     EXPECT_FALSE(SalvaTesto(testo, tmp / "cartella"));
     EXPECT_TRUE(std::filesystem::is_directory(tmp / "cartella"));
 

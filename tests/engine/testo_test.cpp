@@ -11,7 +11,7 @@ namespace {
 using testsupport::chapter;
 using testsupport::FixtureTranslation;
 
-FixtureTranslation Traduzione(const std::string& nome, int libri = 66)
+FixtureTranslation Traduzione(const std::string& nome, int libri = LibriSenzaDeuterocanonici)
 {
     return {.books = {{chapter({"In principio.", "E la terra."})}}, .bookCount = libri, .name = nome};
 }
@@ -140,7 +140,7 @@ TEST(TTesto, OnlineTranslations)
     // The count comes from the server's list: a negative one is no count, like a field that is
     // not a number, and never stands for a translation on disk.
     for (const int libri : {-1, -3, -1000}) {
-        const std::string nome = "N" + std::to_string(-libri) + " (I)";
+        const std::string nome = std::string("N").append(std::to_string(-libri)).append(" (I)");
         testo.AggiungiVersioneOnline(nome, libri);
         ASSERT_TRUE(testo.CambiaVersione(nome)) << libri;
         EXPECT_TRUE(testo.VersioneOnline());

@@ -286,7 +286,7 @@ FixtureData writeTranslation(const std::filesystem::path& folder, const FixtureT
 
     std::string nocc = std::to_string(data.words.size()) + "\r\n" + std::to_string(data.roots.size()) + "\r\n" +
                        std::to_string(data.punctuation.size()) + "\r\n" + t.language + "\r\n" + t.name + "\r\n";
-    if (t.bookCount == 73)
+    if (t.bookCount == LibriConDeuterocanonici)
         nocc += "73\r\n";
     writeFile(folder / "nocc.ind", nocc);
     return data;

@@ -19,6 +19,8 @@
 // the chapter or k bytes 11 when k + 1 follow. Words are numbered in unsigned byte order,
 // punctuation strings in the order first met, roots in the order of their lower case.
 
+#include "engine/libri.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -52,7 +54,7 @@ FixtureChapter chapter(std::initializer_list<std::string_view> texts);
 
 struct FixtureTranslation {
     std::vector<FixtureBook> books{};    // in the translation's order; missing ones up to bookCount are absent
-    int bookCount = 66;                  // 66 or 73 (line 6 of nocc.ind only for 73)
+    int bookCount = LibriSenzaDeuterocanonici;  // or LibriConDeuterocanonici (line 6 of nocc.ind)
     std::string language = "italiano";
     std::string name = "Prova";
     bool markers = true;                 // verse, chapter and empty-verse markers, see above

@@ -8,9 +8,12 @@ std::string testoSemplice(const std::string& rtf)
 {
     TRTFStream s;
     s.Aggiungi(rtf);
-    std::string t = s.SenzaFormato();
-    for (auto i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i))
-        t.replace(i, 2, "\n");
+    const std::string testo = s.SenzaFormato();
+    std::string t;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '\r' || i + 1 == testo.size() || testo[i + 1] != '\n')
+            t += testo[i];
+    }
     return t;
 }
 

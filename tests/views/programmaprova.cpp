@@ -138,12 +138,12 @@ void ImpostaCronologia(TCronologia& cronologia, const QStringList& voci, int ind
     cronologia.ImpostaIndice(indice);
 }
 
-bool Aspetta(const std::function<bool()>& fatto)
+bool Aspetta(const std::function<bool()>& fatto, int millisecondi)
 {
     QElapsedTimer tempo;
     tempo.start();
     while (!fatto()) {
-        if (tempo.elapsed() > 2000)
+        if (tempo.elapsed() > millisecondi)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }

@@ -43,8 +43,8 @@ private:
 
 // Gives the history these entries with the user standing on entry `indice`.
 void ImpostaCronologia(TCronologia& cronologia, const QStringList& voci, int indice);
-// Runs the event loop until `fatto` holds or two seconds pass; true when it holds.
-bool Aspetta(const std::function<bool()>& fatto);
+// Runs the event loop until `fatto` holds or `millisecondi` pass; true when it holds.
+bool Aspetta(const std::function<bool()>& fatto, int millisecondi = 2000);
 // Waits for the first render of the window.
 bool AspettaMostra(TfVis& vis);
 void Premi(QWidget& destinatario, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);

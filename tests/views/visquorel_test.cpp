@@ -188,7 +188,8 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     auto* nuova = new TfVisQuorel(p.Contesto(), nullptr, 0, 1, 5, 1);
     nuova->MostraInArea();
     nuova->RipristinaRighe("nothing like it", righe[11]);
-    EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }));
+    // Three of the window's first ticks (200 ms) go by while the program is busy.
+    EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }, 600));
     p.Contesto().ImpostaOccupato(false);
     ASSERT_TRUE(AspettaMostra(*nuova));
     EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");

@@ -20,7 +20,7 @@ std::string trace(std::string_view document)
         switch (p) {
         case XmlScanner::Part::StartTag:
         case XmlScanner::Part::EmptyTag:
-            out += "<" + std::string(s.name());
+            out.append("<").append(s.name());  // not "<" + string: GCC 12 warns -Wrestrict at -O2
             if (s.attributeCount() > 0)
                 out += " n=" + std::to_string(s.attributeCount());
             out += p == XmlScanner::Part::EmptyTag ? "/>" : ">";
