@@ -63,6 +63,11 @@ public:
         testo_.append(static_cast<size_t>(n), ' ');
         x_ += n * spazio;
     }
+    void Separa()
+    {
+        if (!testo_.empty() && testo_.back() != ' ')
+            Aggiungi(" ");
+    }
     double x() const { return x_; }
     std::string& testo() { return testo_; }
     void Inizia(double x) { x_ = x; }
@@ -106,10 +111,14 @@ public:
             const double obiettivo = r1_.x();
             const bool continua = v_.direzione == 2 ? SottoDirezione2(c) : SottoDirezione1(c);
             if (c < n1 && !continua) {
-                if (r2_.x() < obiettivo)
+                if (r2_.x() < obiettivo) {
                     r2_.RiempiFino(obiettivo);
-                else
+                } else {
+                    // The next word's line-two text starts where this one ends: a blank keeps
+                    // the two from running into one word.
+                    r2_.Separa();
                     r1_.RiempiFino(r2_.x());
+                }
             }
         }
         Inutilizzate();

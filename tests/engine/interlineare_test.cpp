@@ -36,7 +36,8 @@ TEST(Interlineare, ComposesTheTwoLines)
         std::string riga1, riga2;
     };
     const Caso casi[] = {
-        {"two words under one word", 2, "In principio", "en arch", "\x81\x02\x7C", "In     principio", "  en arch-"},
+        {"two words under one word; the next word's text does not run into them", 2, "In principio", "en arch",
+         "\x81\x02\x7C", "In      principio", "  en arch -"},
         {"a word under two neighbours is written once, the second not aligned", 2, "a b c", "x y", "\x01\x01\x02",
          "a b c", "  x   y"},
         {"a word named again later gets a star", 2, "a b c", "x y", "\x01\x02\x01", "a b c", "  x y x*"},
