@@ -154,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int stato = 0;
     (void)testo.Ricerca(espressione, "", {}, stato);
     (void)testo.RicercaElenco(espressione, riferimento, {}, stato);
+    // The pseudo-translation is opened first, as an interlinear window does, so that its data are read.
+    (void)testo.CambiaVersione("Interlineare a Fuzz");
     VersettoInterlineare versetto{.direzione = flag & 32 ? 2 : 1,
                                   .capitolo = 1,
                                   .versetto = 1 + static_cast<int>(flag % 3),
