@@ -198,21 +198,15 @@ private:
     static std::vector<std::string> Righe(std::string elenco)
     {
         if (elenco.starts_with('\\'))
-            elenco = Rifila(DopoCarattere(elenco, ' '));
+            elenco = RifilaSpazi(DopoCarattere(elenco, ' '));
         std::vector<std::string> righe;
         size_t da = 0;
         for (size_t p = elenco.find("\\par", da); p != std::string::npos; p = elenco.find("\\par", da)) {
-            righe.push_back(Rifila(elenco.substr(da, p - da)));
+            righe.push_back(RifilaSpazi(elenco.substr(da, p - da)));
             da = p + 4;
         }
-        righe.push_back(Rifila(elenco.substr(da)));
+        righe.push_back(RifilaSpazi(elenco.substr(da)));
         return righe;
-    }
-
-    static std::string Rifila(const std::string& s)
-    {
-        const size_t inizio = s.find_first_not_of(' ');
-        return inizio == std::string::npos ? std::string() : s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
     }
 
     void NoteDelBrano()

@@ -280,22 +280,17 @@ DatiInterlineari LeggiDatiInterlineari(std::string_view dati)
 
 std::vector<std::string> ParolePrimaRiga(std::string_view testo, int direzione)
 {
-    const std::string preparata = direzione == 2 ? Preparata(testo) : std::string(testo);
-    const size_t inizio = preparata.find_first_not_of(' ');
-    if (inizio == std::string::npos)
+    const std::string rifilato = RifilaSpazi(direzione == 2 ? Preparata(testo) : std::string(testo));
+    if (rifilato.empty())
         return {};
-    const size_t fine = preparata.find_last_not_of(' ') + 1;
     std::vector<std::string> parole;
-    size_t da = inizio;
-    while (true) {
-        const size_t blank = preparata.find(' ', da);
-        if (blank == std::string::npos || blank >= fine) {
-            parole.push_back(preparata.substr(da, fine - da));
-            return parole;
-        }
-        parole.push_back(preparata.substr(da, blank - da));
+    size_t da = 0;
+    for (size_t blank = rifilato.find(' '); blank != std::string::npos; blank = rifilato.find(' ', da)) {
+        parole.push_back(rifilato.substr(da, blank - da));
         da = blank + 1;
     }
+    parole.push_back(rifilato.substr(da));
+    return parole;
 }
 
 std::vector<std::string> ParoleSecondaRiga(std::string_view testo, int direzione)

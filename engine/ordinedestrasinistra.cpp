@@ -1,5 +1,7 @@
 #include "engine/ordinedestrasinistra.h"
 
+#include "engine/utilita.h"
+
 #include <algorithm>
 #include <array>
 
@@ -28,14 +30,6 @@ bool Cifra(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view Rifilato(std::string_view s)
-{
-    const size_t inizio = s.find_first_not_of(' ');
-    if (inizio == std::string_view::npos)
-        return {};
-    return s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
-}
-
 std::string Ebraico(std::string_view riga)
 {
     std::string rovescio;
@@ -47,7 +41,7 @@ std::string Ebraico(std::string_view riga)
             fine = i;
         }
     }
-    std::string risultato(Rifilato(rovescio));
+    std::string risultato = RifilaSpazi(rovescio);
     risultato += ' ';
     return risultato;
 }
@@ -78,7 +72,7 @@ std::string Traslitterato(std::string_view riga)
         rovescio.append(resto.substr(inizio, fine - inizio));
         fine = inizio;
     }
-    std::string risultato(Rifilato(rovescio));
+    std::string risultato = RifilaSpazi(rovescio);
     risultato += ' ';
     risultato.append(prefisso);
     return risultato;
