@@ -3,7 +3,10 @@
 #include "engine/infobrano.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
+#include "platform/http/curlhttpclient.h"
+#include "platform/rtf/rtfreader.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/testosemplice.h"
 
@@ -174,4 +177,28 @@ TEST_F(InfoBrano, AWordWithoutHitsStillReportsItsNote)
     EXPECT_EQ(piano.find("; 0"), std::string::npos) << piano;
     EXPECT_NE(piano.find("zelo:"), std::string::npos) << piano;
     EXPECT_NE(piano.find("Nota sullo zelo."), std::string::npos) << piano;
+}
+
+// Notes of an online collection come from a server: whatever RTF its page holds arrives as text,
+// never as an object or a field of the report.
+TEST_F(InfoBrano, AnOnlineNoteCannotBringObjectsOrFields)
+{
+    testsupport::HttpServer server;
+    platform::CurlHttpClient client{platform::HttpSettings{"", 80, 5000}};
+    ASSERT_TRUE(nota.SetHttpCli(&client, server.url("/quorel/")));
+    server.page("/quorel/testoprg.php?riferimento=zelo&versioni[]=Commento",
+                "<html><body><h3>Zelo</h3><p>Zelo {\\object\\objemb{\\*\\objdata 0102}}"
+                "{\\field{\\*\\fldinst INCLUDEPICTURE \"file:///etc/passwd\"}{\\fldrslt x}}</p></body></html>");
+    collezioni = {"Commento (I)"};
+    Progresso progresso;
+    const TRapportoInfo r = Crea("zelo", {"Prova"}, progresso);
+    EXPECT_TRUE(r.trovato);
+    const platform::RtfDocument documento = platform::readRtf(r.rtf);
+    for (const auto& paragrafo : documento.paragraphs) {
+        for (const auto& run : paragrafo.runs)
+            EXPECT_NE(run.kind, platform::RtfRunKind::Object);
+    }
+    const std::string piano = testsupport::testoSemplice(r.rtf);
+    EXPECT_NE(piano.find("Zelo {\\object"), std::string::npos) << piano;
+    EXPECT_NE(piano.find("INCLUDEPICTURE"), std::string::npos) << piano;
 }
