@@ -2,6 +2,7 @@
 
 #include "engine/fontenote.h"
 #include "engine/rtfstream.h"
+#include "engine/sessione.h"
 #include "engine/testo.h"
 #include "engine/utilita.h"
 #include "platform/text/case1252.h"
@@ -14,24 +15,16 @@ constexpr size_t kTestiTroppoLunghi = 120000;
 constexpr size_t kBranoLungo = 5400;
 constexpr std::string_view kFineNota = "\r\n\\par }";
 
-// The engine's current translation and note collection, put back on leaving.
-class VersioneTemporanea {
+// The notes' collection, which the session does not keep, put back on leaving.
+class CollezioneTemporanea {
 public:
-    explicit VersioneTemporanea(TTesto& testo)
-        : testo_(testo), nome_(testo.VersioneNome(testo.VersioneAttuale())), collezione_(testo.CollezioneNote)
-    {
-    }
-    ~VersioneTemporanea()
-    {
-        if (!nome_.empty())
-            testo_.CambiaVersione(nome_, collezione_);
-    }
-    VersioneTemporanea(const VersioneTemporanea&) = delete;
-    VersioneTemporanea& operator=(const VersioneTemporanea&) = delete;
+    explicit CollezioneTemporanea(TTesto& testo) : testo_(testo), collezione_(testo.CollezioneNote) {}
+    ~CollezioneTemporanea() { testo_.CollezioneNote = collezione_; }
+    CollezioneTemporanea(const CollezioneTemporanea&) = delete;
+    CollezioneTemporanea& operator=(const CollezioneTemporanea&) = delete;
 
 private:
     TTesto& testo_;
-    std::string nome_;
     std::string collezione_;
 };
 
@@ -396,8 +389,8 @@ TRapportoInfo CreaInfoBrano(TTesto& testo, const TRichiestaInfo& richiesta, TPro
 {
     if (richiesta.testo.empty())
         return {};
-    const VersioneTemporanea versione(testo);
-    const TFormatoTemporaneo formato(testo.Formato);
+    const SessioneMotore sessione(testo);
+    const CollezioneTemporanea collezione(testo);
     Rapporto rapporto(testo, richiesta, progresso);
     return InfoDiBrano(richiesta.testo) ? rapporto.Brano() : rapporto.Parola();
 }

@@ -10,6 +10,7 @@
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
+#include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
 
@@ -111,6 +112,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     NascondiLettura();
     LeggiInputRecenti();
     navigazione_ = new TNavigazione(*this);
+    new TBarraInfo(*this);
     new TBarraStato(*this);
     new TAspetto(*this);
     connect(&contesto_->Cronologia(), &TCronologia::Cambiata, this, [this] { AggiornaPulsantiCronologia(*this); });

@@ -62,6 +62,7 @@ protected:
                                        .language = "inglese",
                                        .name = "Seconda"});
         testo.CercaVersioni(dir.path());
+        ASSERT_TRUE(testo.CambiaVersione("Seconda"));
         ASSERT_TRUE(nota.CreaCollezione(dir / "Commento"));
         ASSERT_EQ(nota.SalvaNota("Commento", "01001001", "Nota sul principio"), 0);
     }
@@ -126,7 +127,8 @@ TEST_F(InfoBrano, EveryTranslationUnderItsNameInterlinearOnesSkippedButCounted)
     EXPECT_EQ(piano.find("Interlineare"), std::string::npos);
     EXPECT_EQ(progresso.passi, 3 + 1);
     // The engine is left as it was found.
-    EXPECT_EQ(testo.VersioneNome(testo.VersioneAttuale()), "Prova");
+    EXPECT_EQ(testo.VersioneNome(testo.VersioneAttuale()), "Seconda");
+    EXPECT_EQ(testo.CollezioneNote, "");
 }
 
 TEST_F(InfoBrano, CancelLeavesOutWhatWasNotBuilt)
