@@ -61,6 +61,14 @@ void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view co
     t = std::move(out);
 }
 
+std::string RifilaSpazi(std::string_view s)
+{
+    const size_t inizio = s.find_first_not_of(' ');
+    if (inizio == std::string_view::npos)
+        return {};
+    return std::string(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
+}
+
 std::string PulisciTermine(std::string_view s)
 {
     auto buono = [](char c) { return ECifra(c) || ELetteraAnsi(c); };

@@ -17,6 +17,8 @@ std::string PrimaDiCarattere(std::string_view s, char c);
 // s without `suffisso` when it ends with it (exact comparison), else s.
 std::string TogliSuffisso(std::string_view s, std::string_view suffisso);
 std::string TogliCarattere(std::string_view s, char c);
+// s without its leading and trailing blanks.
+std::string RifilaSpazi(std::string_view s);
 // Every occurrence of `cosa` in t, left to right and not overlapping, replaced by `con`.
 void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view con);
 // s without the leading and trailing characters that are neither digits nor letters (ELetteraAnsi).

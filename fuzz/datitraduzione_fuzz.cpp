@@ -6,8 +6,10 @@
 // big-endian length and its bytes, so the folder check meets any bytes. Flag 1 clear: the data
 // describe a translation that the fixture builder writes whole (books, chapters, verses, tokens
 // with any punctuation bytes, titles, roots), so rendering and search meet hostile but consistent
-// folders. Flags 2, 4, 8, 16: builder markers, 73 books, roots, interlinear text.
+// folders. Flags 2, 4, 8, 16: builder markers, 73 books, roots, interlinear text; flag 32 the
+// direction in which the interlinear text is composed with the reference and expression as verses.
 #include "engine/datitraduzione.h"
+#include "engine/interlineare.h"
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
 
@@ -152,7 +154,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int stato = 0;
     (void)testo.Ricerca(espressione, "", {}, stato);
     (void)testo.RicercaElenco(espressione, riferimento, {}, stato);
-    (void)testo.TestoInterlineare("Interlineare a Fuzz", 1, 1, 1 + flag % 3);
+    // The pseudo-translation is opened first, as an interlinear window does, so that its data are read.
+    (void)testo.CambiaVersione("Interlineare a Fuzz");
+    VersettoInterlineare versetto{.direzione = flag & 32 ? 2 : 1,
+                                  .capitolo = 1,
+                                  .versetto = 1 + static_cast<int>(flag % 3),
+                                  .dati = testo.TestoInterlineare("Interlineare a Fuzz", 1, 1, 1 + flag % 3),
+                                  .primaRiga = riferimento,
+                                  .secondaRiga = espressione,
+                                  .inizio = 2};
+    (void)ComponiInterlineare(versetto, [](int, std::string_view t) { return static_cast<double>(t.size()); });
     if (testo.nParole() > 0) {
         (void)testo.Vocaro(1);
         (void)testo.RadiceDiVocaro(testo.Vocaro(testo.nParole()));

@@ -1,3 +1,4 @@
+#include "platform/ui/fontcoding.h"
 #include "shell/applicazione.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     Applicazione applicazione(argc, argv);
+    platform::substituteProgramFonts();
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();
 

@@ -11,6 +11,7 @@
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
+#include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
 
@@ -112,6 +113,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     NascondiLettura();
     LeggiInputRecenti();
     navigazione_ = new TNavigazione(*this);
+    new TBarraInfo(*this);
     new TBarraStato(*this);
     new TAspetto(*this);
     connect(&contesto_->Cronologia(), &TCronologia::Cambiata, this, [this] { AggiornaPulsantiCronologia(*this); });

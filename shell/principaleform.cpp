@@ -359,7 +359,7 @@ void TfPrincipale::CreaBarre()
     tbInfo_ = nuovaBarra("tbInfo");
     NuovaEtichetta(tbInfo_, "etiInfo");
     cbInfo_ = NuovaCombo(tbInfo_, "cbInfo", true, 160);
-    NuovoPulsante(tbInfo_, "tbutInfoVai", "ToolsInfo1", "go-next");
+    NuovoPulsante(tbInfo_, "tbutInfoVai", "", "go-next");
     addToolBar(Qt::TopToolBarArea, tbInfo_);
 }
 

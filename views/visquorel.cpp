@@ -72,13 +72,15 @@ void TfVisQuorel::ImpostaTraduzione(int t)
     setWindowTitle(titolo);
     traduzione = t;
     SessioneMotore sessione = Sessione();
-    const TTesto& testo = sessione.Testo();
+    TTesto& testo = sessione.Testo();
     int massimo = testo.Versetto(CreaRif(testo.nLibri(), 22, 21));
     if (massimo < 100)
         massimo = testo.Versetto(CreaRif(testo.nLibri() - 27, 4, 6));
     sbVersetto->setRange(1, std::max(1, massimo));
     // Absolute verse numbers exist only for translations on disk.
     sbVersetto->setEnabled(!testo.VersioneOnline());
+    nomeTesto = AlMotore(titolo);
+    ImpostaSpeciale(sessione.Testo());
     timStato.setInterval(kPrimoIntervallo);
     timStato.start();
 }
@@ -92,7 +94,9 @@ void TfVisQuorel::Mostra(bool interattivo)
         TTesto& testo = sessione.Testo();
         const std::string separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
         const int p = PosizioneLibro(libro);
-        if (libro > 0 && testo.nCapitoli(p) > 0) {
+        if (interlineare != 0) {
+            MostraInterlineare(testo);
+        } else if (libro > 0 && testo.nCapitoli(p) > 0) {
             const RifCodificato fine = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 5);
             const std::string riferimento =
                 testo.PrimaAbbreviazioneRiconosciuta(libro) + std::to_string(capitolo) + separatore + "1-" +
@@ -104,6 +108,14 @@ void TfVisQuorel::Mostra(bool interattivo)
                 testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
             if (testo.Formato.RifFormato() == qrlRifFormatoNessuno)
                 testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
+            if (reDestra) {
+                // One verse a line with its reference in front, for the right-to-left pane.
+                testo.Formato.SetTitoliSezioni(0);
+                testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
+                testo.Formato.SetTesto(qrlTestoVersetti);
+                if (ebraico)
+                    testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
+            }
             std::string rtf = testo.Brano(riferimento);
             if (!rtf.empty() && rtf.rfind("{\\rtf", 0) != 0)
                 rtf = "{\\rtf " + rtf + "}";
@@ -112,6 +124,7 @@ void TfVisQuorel::Mostra(bool interattivo)
         }
         PortaVersettoInCima();
     }
+    RiempiDestra();
     Sincronizza(interattivo);
 }
 
@@ -135,6 +148,13 @@ void TfVisQuorel::DisponiControlli()
     const QRect testo = reTesto->geometry();
     reTesto->setGeometry(testo.x(), testo.y(), testo.width() - sbVersetto->width(), testo.height());
     sbVersetto->setGeometry(reTesto->geometry().right() + 1, testo.y(), sbVersetto->width(), testo.height());
+    if (reDestra) {
+        // The pane covers the whole text area; the text under it is a little narrower.
+        const QRect area = reTesto->geometry();
+        reTesto->setGeometry(area.x(), area.y(), area.width() - 60, area.height());
+        reDestra->setGeometry(area);
+        RiempiDestra();
+    }
 }
 
 int TfVisQuorel::RigheInPagina() const

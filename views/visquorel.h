@@ -2,7 +2,10 @@
 
 #include "views/vis.h"
 
+#include <string>
+
 class QScrollBar;
+class TTesto;
 
 // The browse window of one translation: six chapters from the current one, a verse scroll bar over
 // the whole translation, and scrolling that shifts the loaded chapters at either end.
@@ -40,9 +43,18 @@ protected:
 
 private:
     void PortaVersettoInCima();
+    // The interlinear window and the right-to-left pane (visspeciali.cpp).
+    void ImpostaSpeciale(TTesto& testo);
+    void MostraInterlineare(TTesto& testo);
+    void RiempiDestra();
     bool TastoDiScorrimento(const QKeyEvent& tasto);
 
     QScrollBar* sbVersetto = nullptr;
     bool inScorrimento = false;
     int rotellaResto = 0;
+    std::string nomeTesto;
+    // 0 normal; 1 Greek above the translation; 2 the translation above the Greek.
+    int interlineare = 0;
+    std::string nomeBase;  // the Greek New Testament of an interlinear window
+    bool ebraico = false;
 };

@@ -1,8 +1,11 @@
 #include "platform/ui/fontcoding.h"
 
 #include "platform/text/cp1252.h"
+#include "platform/text/programfonts.h"
 
+#include <QFont>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <map>
 #include <mutex>
@@ -67,13 +70,35 @@ const FontCoding::Table* codePageTable(int charset)
     return &tables.emplace(charset, std::move(table)).first->second;
 }
 
+const FontCoding::Table* programFontTable(ProgramFont font)
+{
+    static const auto tables = [] {
+        std::array<FontCoding::Table, 5> t;
+        for (int f = 1; f < 5; ++f) {
+            auto& table = t[static_cast<size_t>(f)];
+            table.characters = programFontCharacters(static_cast<ProgramFont>(f));
+            for (int b = 0; b < 256; ++b)
+                table.bytes[table.characters[static_cast<size_t>(b)]] = static_cast<unsigned char>(b);
+        }
+        return t;
+    }();
+    return &tables[static_cast<size_t>(font)];
+}
+
 }  // namespace
 
 FontCoding::FontCoding(const QString& family, int charset)
 {
-    if (charset == 2 || family.compare(QLatin1String("Vodevedu"), Qt::CaseInsensitive) == 0 ||
-        family.compare(QLatin1String("Dezedo"), Qt::CaseInsensitive) == 0) {
+    const ProgramFont font = programFont(family.toLatin1().toStdString());
+    if (font != ProgramFont::None) {
+        kind_ = Kind::ProgramFont;
+        table_ = programFontTable(font);
+        symbol_ = font == ProgramFont::Vodevedu || font == ProgramFont::Dezedo;
+        return;
+    }
+    if (charset == 2) {
         kind_ = Kind::Symbol;
+        symbol_ = true;
         return;
     }
     table_ = codePageTable(charset);
@@ -96,6 +121,7 @@ QString FontCoding::decode(std::string_view bytes) const
             out += QChar(static_cast<char16_t>(b > 0x20 ? kPrivate + b : b));
             break;
         case Kind::CodePage:
+        case Kind::ProgramFont:
             out += QChar(table_->characters[b]);
             break;
         }
@@ -117,8 +143,27 @@ int FontCoding::encode(QChar c) const
         const auto found = table_->bytes.find(u);
         return found != table_->bytes.end() ? found->second : -1;
     }
+    case Kind::ProgramFont: {
+        const auto found = table_->bytes.find(u);
+        if (found != table_->bytes.end())
+            return found->second;
+        // Typed in the font: a key gives the byte it gives on Windows, whatever the font shows.
+        if (u >= kPrivate && u <= kPrivate + 0xFF)
+            return u - kPrivate;
+        return unicodeToCp1252(u);
+    }
     }
     return -1;
+}
+
+void substituteProgramFonts()
+{
+    const QStringList latin{QStringLiteral("Gentium Plus"), QStringLiteral("DejaVu Serif")};
+    QFont::insertSubstitutions(QStringLiteral("Greek"), latin);
+    QFont::insertSubstitutions(QStringLiteral("Saihan95"), latin);
+    QFont::insertSubstitutions(QStringLiteral("Dezedo"), latin);
+    QFont::insertSubstitutions(QStringLiteral("Vodevedu"),
+                               {QStringLiteral("Ezra SIL"), QStringLiteral("Taamey Frank CLM"), QStringLiteral("DejaVu Sans")});
 }
 
 }  // namespace platform

@@ -7,10 +7,11 @@
 #include <unordered_map>
 
 // How the 8-bit text of a font is shown, one character for every byte and back, exactly:
-// - Windows-1252 through the fixed 1252 table; the program's fonts "Greek" and "Saihan95" keep
-//   their glyphs at the 1252 positions, so they go this way too;
-// - symbol-charset fonts ("Vodevedu", "Dezedo", any font of charset 2) put byte b at U+F000 + b,
-//   where a symbol font's own character map has it; blanks and control bytes stay as they are;
+// - the program's fonts "Greek", "Vodevedu", "Saihan95" and "Dezedo" as the letters they draw
+//   (platform/text/programfonts.h), whatever charset the document gives them;
+// - Windows-1252 through the fixed 1252 table;
+// - other symbol-charset fonts (charset 2) put byte b at U+F000 + b, where a symbol font's own
+//   character map has it; blanks and control bytes stay as they are;
 // - fonts of a single-byte Windows code page by their charset (Greek, Cyrillic, Hebrew, ...)
 //   through that code page, as word processors write them; a byte the code page leaves
 //   undefined goes to U+F000 + b.
@@ -23,7 +24,7 @@ public:
     QString decode(std::string_view bytes) const;
     // The byte of a character, or -1 when the coding has none.
     int encode(QChar c) const;
-    bool symbol() const { return kind_ == Kind::Symbol; }
+    bool symbol() const { return symbol_; }
 
     // A code page both ways.
     struct Table {
@@ -32,10 +33,15 @@ public:
     };
 
 private:
-    enum class Kind { Windows1252, Symbol, CodePage };
+    enum class Kind { Windows1252, Symbol, CodePage, ProgramFont };
 
     Kind kind_ = Kind::Windows1252;
     const Table* table_ = nullptr;
+    bool symbol_ = false;
 };
+
+// Lets Qt draw the program's fonts with installed fonts that have their letters (Debian's
+// fonts-sil-ezra for Hebrew, fonts-sil-gentiumplus for polytonic Greek, Cyrillic and Romanian).
+void substituteProgramFonts();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/ui/fontcoding.h"
+#include "platform/ui/visualorder.h"
 
 #include <QImage>
 #include <QTextBlock>
@@ -132,11 +133,6 @@ QTextCharFormat charFormat(const RtfDocument& doc, const RtfCharFormat& r)
 QString family(const QTextCharFormat& f)
 {
     return f.fontFamilies().toStringList().value(0);
-}
-
-FontCoding coding(const QTextCharFormat& f)
-{
-    return FontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
 }
 
 RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
@@ -289,6 +285,30 @@ private:
 
 }  // namespace
 
+FontCoding coding(const QTextCharFormat& f)
+{
+    return FontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
+}
+
+std::string documentBytes(const QTextDocument& document)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(document.characterCount()));
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b != document.begin())
+            out += '\n';
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const FontCoding fc = coding(it.fragment().charFormat());
+            for (QChar c : it.fragment().text()) {
+                // The override stands where a line of the pane starts: read as the blank it shows.
+                const int byte = c == QChar::LineSeparator ? '\n' : c == kLeftToRightOverride ? ' ' : fc.encode(c);
+                out += byte < 0 ? '?' : static_cast<char>(byte);
+            }
+        }
+    }
+    return out;
+}
+
 QColor rtfColor(const RtfDocument& document, int index)
 {
     if (index >= 0 && static_cast<size_t>(index) < document.colors.size()) {
@@ -391,6 +411,8 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                     runs.byte(rtf, '\n');
                     continue;
                 }
+                if (c == kLeftToRightOverride)
+                    continue;
                 const int byte = fc.encode(c);
                 if (byte >= 0)
                     runs.byte(rtf, static_cast<char>(byte));

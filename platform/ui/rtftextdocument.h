@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtf/rtfdocument.h"
+#include "platform/ui/fontcoding.h"
 
 #include <QTextFormat>
 
@@ -24,6 +25,13 @@ enum RtfTextProperty {
 // The colour a colour index shows: the table's, or for a document without one the program's
 // green, blue and red for 1, 2 and 3. Invalid for the default text colour.
 QColor rtfColor(const RtfDocument& document, int index);
+
+// How the characters of a format stand for bytes.
+FontCoding coding(const QTextCharFormat& format);
+
+// The document's text as bytes, one per position (a paragraph end is "\n"); a character that no
+// byte stands for is "?".
+std::string documentBytes(const QTextDocument& document);
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 

@@ -1,13 +1,12 @@
 #include "platform/ui/testoricco.h"
 
 #include "platform/text/case1252.h"
-#include "platform/text/cp1252.h"
 #include "platform/text/hebrewfont.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 
 #include <QTextDocument>
 
-#include <array>
 
 namespace {
 
@@ -25,24 +24,6 @@ bool CarattereDiParola(unsigned char byte, Scrittura scrittura)
     return false;
 }
 
-// The view's text as bytes, one per document position: a paragraph end is one byte too.
-std::string Byte(const platform::RichTextView& controllo)
-{
-    const QString testo = controllo.document()->toPlainText();
-    std::string byte;
-    byte.reserve(static_cast<size_t>(testo.size()));
-    for (QChar c : testo) {
-        const char16_t u = c.unicode();
-        if (u >= 0xF000 && u <= 0xF0FF) {
-            byte += static_cast<char>(u - 0xF000);
-            continue;
-        }
-        const int b = platform::unicodeToCp1252(u);
-        byte += b < 0 ? '?' : static_cast<char>(b);
-    }
-    return byte;
-}
-
 }  // namespace
 
 void CaricaRTF(platform::RichTextView& controllo, const std::string& testo)
@@ -57,7 +38,7 @@ std::string VocaroAlCursore(const platform::RichTextView& controllo)
     const Scrittura scrittura = font == "Greek"      ? Scrittura::Greca
                                 : font == "Vodevedu" ? Scrittura::Ebraica
                                                      : Scrittura::Latina;
-    const std::string testo = Byte(controllo);
+    const std::string testo = platform::documentBytes(*controllo.document());
     const int lunghezza = static_cast<int>(testo.size());
     const int cursore = controllo.caretPosition();
     // 1-based positions: j the first character after the word, i the last before it.

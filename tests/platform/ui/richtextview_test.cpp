@@ -51,14 +51,20 @@ TEST(FontCoding, EveryByteComesBackInEveryCoding)
             EXPECT_EQ(coding.encode(shown[0]), b);
         }
     }
-    EXPECT_EQ(FontCoding("Vodevedu", 0).decode("\xe0 a"), QString::fromUtf16(u"\uF0E0 \uF061"));
-    EXPECT_EQ(FontCoding("Greek", 0).decode("\x93\xe8"), QString::fromUtf16(u"\u201C\u00E8"));
+    EXPECT_EQ(FontCoding("Vodevedu", 0).decode("\xe0 a"), QString::fromUtf16(u"\uF0E0 \u05D0"));
+    EXPECT_EQ(FontCoding("Greek", 0).decode("\x93\xe8"), QString::fromUtf16(u"\u1FDE\u03CE"));
+    EXPECT_EQ(FontCoding("Arial", 2).decode("\xe0 a"), QString::fromUtf16(u"\uF0E0 \uF061"));
+    // Typed in a program font, a key gives its byte.
+    EXPECT_EQ(FontCoding("Greek", 0).encode(QChar(u'a')), 'a');
+    EXPECT_EQ(FontCoding("Vodevedu", 2).encode(QChar(u'b')), 'b');
+    EXPECT_EQ(FontCoding("Vodevedu", 2).encode(QChar(0xF0E0)), 0xE0);
     EXPECT_EQ(FontCoding("Arial Greek", 161).decode("\xe1\xe2"), QString::fromUtf16(u"\u03B1\u03B2"));
     EXPECT_EQ(FontCoding("Arial Cyr", 204).decode("\xe0"), QString::fromUtf16(u"\u0430"));
     EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x3B1)), 0xE1);
     EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x5D0)), -1);
     EXPECT_TRUE(FontCoding("Symbol", 2).symbol());
     EXPECT_FALSE(FontCoding("Greek", 0).symbol());
+    EXPECT_TRUE(FontCoding("Vodevedu", 0).symbol());
 }
 
 TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
@@ -118,7 +124,7 @@ TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
 {
     RichTextView view;
     view.loadRtf(rtfBody("a{\\f5 \xe0\\'e1 b}{\\f3 \xe8}"));
-    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"a\uF0E0\uF0E1 \uF062\u00E8"));
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"a\uF0E0\uF0E1 \u05D1\u03CE"));
     EXPECT_EQ(view.formatAt(2).fontName, "Vodevedu");
     EXPECT_EQ(view.rtfDocument().plainText(), "a\xe0\xe1 b\xe8");
 

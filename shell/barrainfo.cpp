@@ -1,0 +1,141 @@
+#include "shell/barrainfo.h"
+
+#include "app/contesto.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
+#include "engine/infobrano.h"
+#include "notes/nota.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/navigazione.h"
+#include "shell/principale.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+// The report's progress in the program's progress window; without one it runs unseen.
+class ProgressoFinestra : public TProgressoInfo {
+public:
+    explicit ProgressoFinestra(TfProgresso* finestra) : finestra_(finestra) {}
+
+    void Inizia(int massimo) override
+    {
+        if (!finestra_)
+            return;
+        finestra_->Inizia();
+        finestra_->SetMassimo(massimo);
+        finestra_->SetProgresso(0);
+    }
+    void Stato(const std::string& testo) override
+    {
+        if (finestra_)
+            finestra_->SetStato(DaMotore(testo));
+    }
+    void Passo() override
+    {
+        if (finestra_)
+            finestra_->SetProgresso(finestra_->Progresso() + 1);
+    }
+    bool Annullato() override
+    {
+        QCoreApplication::processEvents();
+        return finestra_ && finestra_->Tag == 1;
+    }
+    void Termina() override
+    {
+        QCoreApplication::processEvents();
+        if (finestra_)
+            finestra_->Termina();
+    }
+
+private:
+    TfProgresso* finestra_;
+};
+
+}  // namespace
+
+TBarraInfo::TBarraInfo(TfPrincipale& principale)
+    : QObject(&principale),
+      principale_(principale),
+      cbInfo_(principale.findChild<QComboBox*>("cbInfo")),
+      tbutInfoVai_(principale.Pulsante("tbutInfoVai"))
+{
+    tbutInfoVai_->setEnabled(false);
+    connect(cbInfo_, &QComboBox::editTextChanged, this, &TBarraInfo::Cambio);
+    connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
+    campo_ = cbInfo_->lineEdit();
+    campo_->installEventFilter(this);
+    principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
+}
+
+bool TBarraInfo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // The box may be going already: only the event's type and the pointer are looked at first.
+    if (evento->type() == QEvent::KeyRelease && oggetto == campo_) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        // Enter runs the report whatever the button's state.
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+            Vai();
+        Cambio();
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+void TBarraInfo::Cambio()
+{
+    tbutInfoVai_->setEnabled(!cbInfo_->currentText().isEmpty());
+}
+
+void TBarraInfo::Vai()
+{
+    if (CreaInfoBrano(cbInfo_->currentText())) {
+        TNavigazione::RegistraInput(*cbInfo_);
+        tbutInfoVai_->setEnabled(false);
+        return;
+    }
+    platform::showMessage({TestoInterfaccia(9205), TestoInterfaccia(30), platform::MessageIcon::Information});
+}
+
+void TBarraInfo::ChiediTesto()
+{
+    bool ok = false;
+    const QString testo = QInputDialog::getText(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245),
+                                                QLineEdit::Normal, {}, &ok);
+    if (ok && !testo.isEmpty())
+        CreaInfoBrano(testo);
+}
+
+bool TBarraInfo::CreaInfoBrano(const QString& testo)
+{
+    if (testo.isEmpty()) {
+        platform::showMessage({TestoInterfaccia(9200), TestoInterfaccia(15), platform::MessageIcon::Warning});
+        return false;
+    }
+    ContestoApplicazione& contesto = principale_.Contesto();
+    if (!contesto.HaMotore())
+        return false;
+    TRichiestaInfo richiesta;
+    richiesta.testo = AlMotore(testo);
+    for (const QString& nome : contesto.Traduzioni())
+        richiesta.traduzioni.push_back(AlMotore(nome));
+    const int corrente = contesto.TraduzioneCorrente();
+    if (corrente >= 0 && corrente < contesto.Traduzioni().size())
+        richiesta.traduzioneCorrente = AlMotore(contesto.Traduzioni()[corrente]);
+    richiesta.collezionePredefinita = AlMotore(principale_.CollezionePredefinita);
+    for (const QAction* voce : principale_.Menu("Nota1")->actions()) {
+        if (!voce->text().isEmpty())
+            richiesta.collezioni.push_back(AlMotore(voce->data().toString()));
+    }
+    richiesta.testoInterfaccia = [](int numero) { return AlMotore(TestoInterfaccia(numero)); };
+    ProgressoFinestra progresso(contesto.Progresso());
+    const TRapportoInfo rapporto = ::CreaInfoBrano(contesto.Testo(), richiesta, progresso);
+    contesto.Servizi().MostraRisultati(DaMotore(rapporto.titolo), rapporto.rtf);
+    return rapporto.trovato;
+}

@@ -1,0 +1,99 @@
+// The interlinear window and the right-to-left pane on fixture translations.
+#include "app/contesto.h"
+#include "engine/ordinedestrasinistra.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/visualorder.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+#include "views/visquorel.h"
+
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testsupport::FixtureToken;
+using testsupport::FixtureTranslation;
+
+testsupport::FixtureVerse Parole(std::initializer_list<FixtureToken> parole)
+{
+    return {.tokens = parole};
+}
+
+class VisSpeciali : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // John 1:1 in Greek (a New Testament: no Genesis) and in a translation with its codes.
+        FixtureTranslation greco{.language = "greco", .name = "Greco"};
+        greco.books.resize(43);
+        greco.books[42] = {{Parole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
+        testsupport::writeTranslation(dir / "datiGreco", greco);
+        FixtureTranslation prova{.name = "Prova"};
+        prova.books.resize(43);
+        prova.books[42] = {testsupport::chapter({"In principio era il Verbo."})};
+        prova.interlinear[1] = "\x01\x02\x03\x04\x05";
+        testsupport::writeTranslation(dir / "datiProva", prova);
+        FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
+        ebraico.books = {{{Parole({{"B:rEaciyt", " "}, {"B]r]a", "."}}), Parole({{"w:h]a]reX", "."}})}}};
+        testsupport::writeTranslation(dir / "datiEbraico", ebraico);
+
+        auto nota = std::make_unique<TNota>(std::filesystem::path());
+        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 0);
+        QStringList nomi;
+        for (int i = 1; i <= testo->nVersioni(); ++i)
+            nomi << QString::fromLatin1(testo->VersioneNome(i).c_str());
+        contesto.ImpostaMotore(std::move(nota), std::move(testo));
+        contesto.ImpostaTraduzioni(nomi);
+        ASSERT_TRUE(contesto.RendiCorrente(nomi.indexOf("Prova")));
+    }
+
+    int Indice(const char* nome) const { return contesto.Traduzioni().indexOf(nome); }
+
+    testsupport::TempDir dir;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+};
+
+}  // namespace
+
+TEST_F(VisSpeciali, InterlinearShowsGreekWordsOverTheTranslationAndReadsBackTheirBytes)
+{
+    TfVisQuorel finestra(contesto, nullptr, Indice("Interlineare a Prova"));
+    finestra.VaiA(43, 1, 1, true);
+    const auto* testo = finestra.findChild<platform::RichTextView*>("reTesto");
+    ASSERT_TRUE(testo);
+    const QString prima = testo->document()->begin().text();
+    EXPECT_TRUE(prima.startsWith(QString::fromUtf16(u"1 ἐν ἀρχῇ"))) << prima.toStdString();
+    EXPECT_TRUE(testo->document()->begin().next().text().contains(QStringLiteral("principio")));
+    EXPECT_TRUE(platform::documentBytes(*testo->document()).starts_with("1 \x99n \xA2rc\xCD"));
+    EXPECT_EQ(testo->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_FALSE(finestra.findChild<platform::RichTextView*>("reDestra"));
+}
+
+TEST_F(VisSpeciali, HebrewLinesStandRightAlignedInDisplayOrder)
+{
+    TfVisQuorel finestra(contesto, nullptr, Indice("Ebraico"));
+    finestra.VaiA(1, 1, 2, true);
+    const auto* destra = finestra.findChild<platform::RichTextView*>("reDestra");
+    ASSERT_TRUE(destra);
+    const QTextBlock intestazione = destra->document()->begin();
+    EXPECT_EQ(intestazione.text(), QStringLiteral("Genesi 1:2"));
+    const QTextBlock riga = intestazione.next();
+    ASSERT_TRUE(riga.isValid());
+    EXPECT_EQ(riga.blockFormat().layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(riga.blockFormat().alignment() & Qt::AlignRight);
+    const QString testo = riga.text();
+    ASSERT_TRUE(testo.startsWith(platform::kLeftToRightOverride));
+    // The end of the verse first, the verse number last; letters with their points.
+    EXPECT_TRUE(testo.contains(QString::fromUtf16(u"\u05D0\u05E8\u05B8\uFB31\u05B8"))) << testo.toStdString();
+    const QString seconda = riga.next().text();
+    EXPECT_TRUE(seconda.startsWith(platform::kLeftToRightOverride + QString::fromUtf16(u"\u05C3\u05E5")));
+    EXPECT_TRUE(seconda.trimmed().endsWith(QStringLiteral(" 2"))) << seconda.toStdString();
+}
