@@ -141,7 +141,10 @@ void TfVisQuorel::PortaVersettoInCima()
     platform::RichTextView* vista = Controllo();
     vista->moveCursor(QTextCursor::Start);
     vista->ensureCursorVisible();
-    const int posizione = TrovaNumeroVersetto(vista->toPlainText(), versetto);
+    const TTesto& testo = *fPrincipale->Testo;
+    const std::string nomeLibro =
+        testo.Formato.RifFormato() == qrlRifFormatoIntero ? testo.Libro(libro) : testo.Abbreviazione(libro);
+    const int posizione = TrovaNumeroVersetto(vista->toPlainText(), versetto, DaMotore(nomeLibro));
     if (posizione < 0)
         return;
     vista->setCaretPosition(posizione);
