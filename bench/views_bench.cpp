@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMdiArea>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,8 +44,7 @@ struct Programma {
         principale->resize(1000, 800);
         principale->show();
         QApplication::processEvents();
-        vis = qobject_cast<TfVisQuorel*>(
-            TfVis::Finestre(principale->findChild<QMdiArea*>("ClientMDI")).value(0));
+        vis = qobject_cast<TfVisQuorel*>(TfVis::Finestre(principale->Contesto()).value(0));
     }
 };
 

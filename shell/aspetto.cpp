@@ -1,8 +1,9 @@
 #include "shell/aspetto.h"
 
+#include "app/schemi.h"
+#include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
-#include "shell/suggerimento.h"
 #include "views/vis.h"
 
 #include <QEvent>
@@ -19,13 +20,13 @@ TAspetto::TAspetto(TfPrincipale& principale)
 {
     setObjectName("Aspetto");
     coloreClient_ = area_->palette().color(QPalette::Button);
-    principale.Schemi->GetBitmap(SfondoBarre, "BarreSfondo");
+    principale.Contesto().Schemi()->GetBitmap(SfondoBarre, "BarreSfondo");
     area_->viewport()->installEventFilter(this);
     QMenu* menu = principale.Menu("pmToolbar");
     for (QAction* voce : menu->actions()) {
-        voce->setEnabled(true);
         voce->setCheckable(true);
-        connect(voce, &QAction::triggered, this, [this, voce] { ClicBarre(voce->objectName()); });
+        const QString nome = voce->objectName();
+        principale.Contesto().Comandi().Collega(nome, [this, nome] { ClicBarre(nome); });
     }
     connect(menu, &QMenu::aboutToShow, this, &TAspetto::PopupBarre);
     for (QToolBar* barra : Barre()) {
@@ -49,7 +50,7 @@ QList<QToolBar*> TAspetto::Barre() const
 
 void TAspetto::ImpostaColori(bool sfondoBarre)
 {
-    const TSchemi& schemi = *principale_.Schemi;
+    const TSchemi& schemi = *principale_.Contesto().Schemi();
     const QPalette sistema = principale_.style()->standardPalette();
     const QColor barre = schemi.GetColore("BarreColore", sistema.color(QPalette::Button));
     immagineBarre_ = sfondoBarre && !SfondoBarre.isNull();

@@ -1,9 +1,8 @@
 #include "shell/barrastato.h"
 
+#include "app/tipofinestra.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
-#include "shell/testomotore.h"
-
 #include "views/cursoreattesa.h"
 
 #include <QLabel>
@@ -24,11 +23,6 @@ QString NomeDiVoce(const QAction* voce)
 {
     QString testo = voce->text();
     return testo.replace("&&", "&");
-}
-
-bool Editor(int tag)
-{
-    return tag > 0 || tag == -1 || tag == -3;
 }
 
 }  // namespace
@@ -103,7 +97,8 @@ bool TBarraStato::eventFilter(QObject* oggetto, QEvent* evento)
 void TBarraStato::ApriMenu(int pannello, const QPoint& dove)
 {
     QMenu* menu = principale_.Menu(pannello == 2 ? "pmTradStato" : "pmNotaStato");
-    const QString attuale = pannello == 2 ? principale_.Traduzioni.value(principale_.TraduzioneCorrente)
+    const ContestoApplicazione& contesto = principale_.Contesto();
+    const QString attuale = pannello == 2 ? contesto.Traduzioni().value(contesto.TraduzioneCorrente())
                                           : principale_.CollezioneIpertesto;
     for (QAction* voce : menu->actions()) {
         voce->setEnabled(true);
@@ -122,16 +117,19 @@ void TBarraStato::StatusBarMenuClick(QAction* voce)
         principale_.PannelloStato(3)->setText(principale_.CollezioneIpertesto);
         return;
     }
-    if (tag == principale_.TraduzioneCorrente || tag < 0 || tag >= principale_.Traduzioni.size())
+    ContestoApplicazione& contesto = principale_.Contesto();
+    const int prima = contesto.TraduzioneCorrente();
+    if (tag == prima || tag < 0 || tag >= contesto.Traduzioni().size())
         return;
     CursoreAttesa attesa;
-    std::vector<int>& flag = principale_.FlagTraduzioni;
-    if (principale_.TraduzioneCorrente >= 0)
-        flag[static_cast<size_t>(principale_.TraduzioneCorrente)] = 0;
-    principale_.TraduzioneCorrente = tag;
+    // A translation that cannot be opened leaves the current one, its flags and its panel.
+    if (!contesto.RendiCorrente(tag, principale_.CollezionePredefinita))
+        return;
+    std::vector<int>& flag = contesto.FlagTraduzioni();
+    if (prima >= 0)
+        flag[static_cast<size_t>(prima)] = 0;
     flag[static_cast<size_t>(tag)] |= 3;
-    principale_.Testo->CambiaVersione(AlMotore(principale_.Traduzioni[tag]), AlMotore(principale_.CollezionePredefinita));
-    principale_.PannelloStato(2)->setText(principale_.Traduzioni[tag]);
+    principale_.PannelloStato(2)->setText(contesto.Traduzioni()[tag]);
     // The search and the word chooser work on the current translation: they close with it.
     const QList<QMdiSubWindow*> finestre = principale_.findChild<QMdiArea*>("ClientMDI")->subWindowList();
     for (qsizetype i = finestre.size() - 1; i >= 0; --i) {
@@ -146,13 +144,9 @@ void TBarraStato::FinestraAttiva(QMdiSubWindow* finestra)
     // The area reports no window also when the program loses the focus; that changes nothing.
     if (!finestra && !principale_.findChild<QMdiArea*>("ClientMDI")->subWindowList().isEmpty())
         return;
-    const int tag = finestra && finestra->widget() ? finestra->widget()->property("Tag").toInt() : 0;
-    const bool editor = finestra && Editor(tag);
-    const bool sfoglia = finestra && tag == -2;
-    for (const char* nome : {"EditUndo1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditFindNext1",
-                             "EditReplace1", "FileSave1", "FileClose1", "FileSend1"})
-        if (QAction* comando = principale_.Voce(nome))
-            comando->setEnabled(editor);
+    const TipoFinestra tipo = TipoDi(finestra);
+    const bool editor = finestra && Editore(tipo);
+    const bool sfoglia = finestra && tipo == TipoFinestra::Sfogliare;
     const QString titolo = editor ? TestoInterfaccia(1) + " - " + finestra->windowTitle() : TestoInterfaccia(1);
     if (principale_.windowTitle() != titolo)
         principale_.setWindowTitle(titolo);

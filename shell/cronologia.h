@@ -1,5 +1,6 @@
 #pragma once
 
-// Enables Back and Forward from the main window's history and gives each the entry it goes to in
-// its hint.
-void AggiornaPulsantiCronologia();
+class TfPrincipale;
+
+// Enables Back and Forward from the history and gives each the entry it goes to in its hint.
+void AggiornaPulsantiCronologia(TfPrincipale& principale);

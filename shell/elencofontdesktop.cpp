@@ -1,6 +1,6 @@
 #include "shell/elencofontdesktop.h"
 
-#include "shell/testomotore.h"
+#include "app/testomotore.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -4,7 +4,6 @@
 #include "shell/statofinestra.h"
 #include "views/visquorel.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -25,11 +24,11 @@ void Ripristina(TfPrincipale& principale, int n)
     const QString nome = registro.readString(sezione, valore("Finestra"), "");
     if (nome.endsWith(" (I)") && !principale.Collegato)
         return;
-    const int t = static_cast<int>(principale.Traduzioni.indexOf(nome));
+    const int t = static_cast<int>(principale.Contesto().Traduzioni().indexOf(nome));
     // Collection windows have no window of their own yet.
     if (t < 0)
         return;
-    auto* vis = new TfVisQuorel(nullptr, t, registro.readInteger(sezione, valore("Libro"), 1),
+    auto* vis = new TfVisQuorel(principale.Contesto(), nullptr, t, registro.readInteger(sezione, valore("Libro"), 1),
                                 registro.readInteger(sezione, valore("Capitolo"), 1),
                                 registro.readInteger(sezione, valore("Versetto"), 1));
     vis->MostraInArea();
@@ -59,7 +58,7 @@ void SalvaFinestreSfogliare(TfPrincipale& principale)
 {
     platform::Settings& registro = principale.Registro();
     int n = 0;
-    for (TfVis* vis : TfVis::Finestre(principale.findChild<QMdiArea*>("ClientMDI"))) {
+    for (TfVis* vis : TfVis::Finestre(principale.Contesto())) {
         const QString numero = QString::number(++n);
         auto valore = [&](const char* nome) { return QString(nome) + numero; };
         registro.writeString(sezione, valore("Finestra"), vis->Titolo());
@@ -91,8 +90,8 @@ void RiapriFinestreSfogliare(TfPrincipale& principale)
 {
     platform::Settings& registro = principale.Registro();
     if (!registro.contains(sezione, "nFinestre")) {
-        if (principale.TraduzioneCorrente >= 0)
-            (new TfVisQuorel(nullptr, principale.TraduzioneCorrente))->MostraInArea();
+        if (const int t = principale.Contesto().TraduzioneCorrente(); t >= 0)
+            (new TfVisQuorel(principale.Contesto(), nullptr, t))->MostraInArea();
         return;
     }
     // The windows are stored from 1 on without gaps; a count past them (a damaged file) must not

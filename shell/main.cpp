@@ -32,7 +32,6 @@ int main(int argc, char** argv)
         AmbientePrincipale ambiente = AmbientePrincipale::DelProcesso();
         ambiente.argomenti = argomenti;
         auto principale = std::make_unique<TfPrincipale>(ambiente);
-        fPrincipale = principale.get();
         if (!principale->AvvioRiuscito())
             return 0;
         principale->show();

@@ -1,9 +1,9 @@
 #include "shell/navigazione.h"
 
+#include "app/testomotore.h"
 #include "platform/ui/spinbutton.h"
 #include "shell/cronologia.h"
 #include "shell/principale.h"
-#include "shell/testomotore.h"
 #include "views/cursoreattesa.h"
 #include "views/visquorel.h"
 
@@ -20,7 +20,6 @@
 TNavigazione::TNavigazione(TfPrincipale& principale)
     : QObject(&principale),
       principale_(principale),
-      area_(principale.findChild<QMdiArea*>("ClientMDI")),
       cbNavRiferimento_(principale.findChild<QComboBox*>("cbNavRiferimento")),
       cbNavEspressione_(principale.findChild<QComboBox*>("cbNavEspressione")),
       cbNavRicercaVers_(principale.findChild<QComboBox*>("cbNavRicercaVers"))
@@ -41,7 +40,7 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
     connect(principale.Pulsante("tbutNavIndietro"), &QToolButton::clicked, this, &TNavigazione::Indietro);
     connect(principale.Pulsante("tbutNavAvanti"), &QToolButton::clicked, this, &TNavigazione::Avanti);
-    connect(area_, &QMdiArea::subWindowActivated, this, &TNavigazione::Attivazione);
+    connect(principale.Contesto().Area(), &QMdiArea::subWindowActivated, this, &TNavigazione::Attivazione);
     for (const char* nome : {"Lib", "Cap", "Vers"})
         CollegaSpin(nome);
     CollegaTraduzioni();
@@ -72,10 +71,7 @@ bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
 // the toolbars.
 TfVis* TNavigazione::Attiva() const
 {
-    if (QMdiSubWindow* corrente = area_->currentSubWindow())
-        return TfVis::DiFinestra(corrente);
-    const QList<QMdiSubWindow*> finestre = area_->subWindowList(QMdiArea::StackingOrder);
-    return finestre.isEmpty() ? nullptr : TfVis::DiFinestra(finestre.last());
+    return TfVis::DiFinestra(principale_.Contesto().FinestraAttiva());
 }
 
 void TNavigazione::RegistraInput(QComboBox& combo)
@@ -98,8 +94,8 @@ bool TNavigazione::VaiARiferimento(const QString& riferimento)
     TfVis* vis = Attiva();
     if (!vis)
         return false;
-    vis->SelezionaTraduzione();
-    TTesto& testo = *principale_.Testo;
+    SessioneMotore sessione = vis->Sessione();
+    TTesto& testo = sessione.Testo();
     const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(riferimento));
     if (brani.size() < 3)
         return false;
@@ -132,20 +128,22 @@ void TNavigazione::Cerca()
 
 void TNavigazione::RicercaEspressione(const QString& espressione, int t)
 {
-    if (t < 0 || t >= principale_.Traduzioni.size())
+    ContestoApplicazione& contesto = principale_.Contesto();
+    if (t < 0 || t >= contesto.Traduzioni().size())
         return;
     CursoreAttesa attesa;
-    TTesto& testo = *principale_.Testo;
-    testo.CambiaVersione(AlMotore(principale_.Traduzioni[t]), "");
-    // One entry per verse, however many hits it holds.
-    TFormatoTemporaneo formato(testo.Formato);
-    testo.Formato.SetMultipleVolte(0);
-    int stato = 0;
-    const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
-    cbNavRicercaVers_->clear();
-    for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
-        const RifCodificato r = colpi.substr(i, 3);
-        cbNavRicercaVers_->addItem(DaMotore(testo.FormattaRiferimento(r + r, 2)));
+    {
+        SessioneMotore sessione = contesto.Sessione(t);
+        TTesto& testo = sessione.Testo();
+        // One entry per verse, however many hits it holds.
+        sessione.Formato().SetMultipleVolte(0);
+        int stato = 0;
+        const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
+        cbNavRicercaVers_->clear();
+        for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
+            const RifCodificato r = colpi.substr(i, 3);
+            cbNavRicercaVers_->addItem(DaMotore(testo.FormattaRiferimento(r + r, 2)));
+        }
     }
     cbNavRicercaVers_->setEnabled(true);
     cbNavRicercaVers_->setCurrentIndex(0);
@@ -159,13 +157,13 @@ void TNavigazione::CambioRicerca()
 
 void TNavigazione::Indietro()
 {
-    const int i = principale_.IndiceCronologia;
+    const int i = principale_.Contesto().Cronologia().Indice();
     Salta(i, i - 1);
 }
 
 void TNavigazione::Avanti()
 {
-    const int i = principale_.IndiceCronologia;
+    const int i = principale_.Contesto().Cronologia().Indice();
     Salta(i, i + 1);
 }
 
@@ -174,31 +172,30 @@ void TNavigazione::Avanti()
 void TNavigazione::Salta(int da, int verso)
 {
     TfVis* vis = Attiva();
-    if (!vis || verso < 0 || verso >= principale_.Cronologia.size())
+    TCronologia& cronologia = principale_.Contesto().Cronologia();
+    if (!vis || verso < 0 || verso >= cronologia.Voci().size())
         return;
-    vis->SelezionaTraduzione();
-    TTesto& testo = *principale_.Testo;
-    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(principale_.Cronologia[verso]));
+    SessioneMotore sessione = vis->Sessione();
+    TTesto& testo = sessione.Testo();
+    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(cronologia.Voci()[verso]));
     if (brani.size() < 3)
         return;
-    principale_.IndiceCronologia = -da - 2;
+    cronologia.ImpostaIndice(-da - 2);
     {
         // A move that throws must not leave the jump mark in the index.
         struct Indice {
-            int& indice;
+            TCronologia& cronologia;
             int da;
             ~Indice()
             {
-                if (indice <= -2)
-                    indice = da;
+                if (cronologia.Indice() <= -2)
+                    cronologia.ImpostaIndice(da);
             }
-        } ripristino{principale_.IndiceCronologia, da};
+        } ripristino{cronologia, da};
         vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
     }
-    if (!principale_.Cronologia.isEmpty())
-        principale_.Cronologia.removeLast();
-    principale_.IndiceCronologia = verso;
-    AggiornaPulsantiCronologia();
+    cronologia.RimuoviUltima();
+    cronologia.ImpostaIndice(verso);
 }
 
 void TNavigazione::CollegaSpin(const QString& nome)
@@ -216,7 +213,8 @@ void TNavigazione::NavSposta(const QString& spin, int passo)
     TfVis* vis = Attiva();
     if (!vis)
         return;
-    TTesto& testo = *principale_.Testo;
+    SessioneMotore sessione = vis->Sessione();
+    TTesto& testo = sessione.Testo();
     int libro = 0, capitolo = 0, versetto = 0;
     vis->GetPosizione(libro, capitolo, versetto);
     int p = libro;
@@ -284,12 +282,12 @@ void TNavigazione::Attivazione(QMdiSubWindow* finestra)
     cbNavEspressione_->setEnabled(vis->Traduzione() >= 0);
     principale_.Pulsante("tbutNavRicVai")->setEnabled(vis->Traduzione() >= 0 &&
                                                        !cbNavEspressione_->currentText().isEmpty());
-    AggiornaPulsantiCronologia();
+    AggiornaPulsantiCronologia(principale_);
 }
 
 void TNavigazione::ApriTraduzione(int t)
 {
-    auto* vis = new TfVisQuorel(nullptr, t);
+    auto* vis = new TfVisQuorel(principale_.Contesto(), nullptr, t);
     vis->MostraInArea();
 }
 
@@ -308,7 +306,7 @@ void TNavigazione::CollegaTraduzioni()
             connect(voce, &QAction::triggered, this, [this, t] { ApriTraduzione(t); });
         }
     }
-    if (principale_.Traduzioni.size() == 1) {
+    if (principale_.Contesto().Traduzioni().size() == 1) {
         QAction* singola = principale_.Voce("Quorel1");
         singola->setEnabled(true);
         connect(singola, &QAction::triggered, this, [this] { ApriTraduzione(0); });

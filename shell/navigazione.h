@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QComboBox;
-class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
 class TfPrincipale;
@@ -52,7 +51,6 @@ private:
     void CollegaTraduzioni();
 
     TfPrincipale& principale_;
-    QMdiArea* area_;
     QComboBox* cbNavRiferimento_;
     QComboBox* cbNavEspressione_;
     QComboBox* cbNavRicercaVers_;

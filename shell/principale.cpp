@@ -1,14 +1,16 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "app/progresso.h"
+#include "app/schemi.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
+#include "shell/cronologia.h"
 #include "shell/navigazione.h"
-#include "shell/progresso.h"
 #include "shell/sceltalingua.h"
 
 #include <QByteArray>
@@ -25,8 +27,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-
-TfPrincipale* fPrincipale = nullptr;
 
 namespace {
 
@@ -59,11 +59,11 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
     return ambiente;
 }
 
-TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambiente)
+TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
+    : contesto_(std::make_unique<ContestoApplicazione>(registro_)), ambiente_(ambiente)
 {
     setObjectName("fPrincipale");
-    // The windows it opens while it starts reach it through the global pointer.
-    fPrincipale = this;
+    contesto_->ImpostaServizi(this);
     CreaComponenti();
     // The bounds under a maximised window, until the stored ones are applied.
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
@@ -83,12 +83,13 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     restoreState(QByteArray::fromBase64(registro_.readString("Interfaccia\\Barre", "Stato", "").toLatin1()));
     ImpostaCartelle();
     ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
-    Schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
-    Schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
+    auto schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
+    schemi->SetSchema(registro_.readString("Interfaccia", "Schema", ""));
+    contesto_->ImpostaSchemi(std::move(schemi));
     LeggiImpostazioniInterfaccia();
     LinguaDiLibri = registro_.readInteger("Libri", "LinguaDiLibri", Lingua) & 0xFF;
     if (LinguaDiLibri == 4)
-        cbNavRiferimento_->setFont(FontInterfaccia);
+        cbNavRiferimento_->setFont(contesto_->FontInterfaccia());
     if (!CreaMotore())
         return;
     LeggiFlagTraduzioni();
@@ -109,10 +110,11 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
     ImpostaPulsantiNota();
     NascondiLettura();
     LeggiInputRecenti();
-    new TNavigazione(*this);
+    navigazione_ = new TNavigazione(*this);
     new TBarraStato(*this);
     new TAspetto(*this);
-    Progresso = new TfProgresso(this, findChild<QMdiArea*>("ClientMDI"), Schemi.get());
+    connect(&contesto_->Cronologia(), &TCronologia::Cambiata, this, [this] { AggiornaPulsantiCronologia(*this); });
+    contesto_->ImpostaProgresso(new TfProgresso(this, area_, contesto_->Schemi()));
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;
@@ -121,14 +123,39 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente) : ambiente_(ambie
 
 TfPrincipale::~TfPrincipale()
 {
+    // The windows go before the context they use.
+    delete area_;
+    contesto_->ImpostaServizi(nullptr);
     ImpostaLinguaInterfaccia(nullptr);
     ImpostaCartelleProgramma({});
-    if (fPrincipale == this)
-        fPrincipale = nullptr;
+}
+
+QWidget* TfPrincipale::ApriFinestra(TipoFinestra)
+{
+    // No window of a kind opened by this service is built yet.
+    return nullptr;
+}
+
+void TfPrincipale::MostraRisultati(const QString&, const std::string&)
+{
+    // The results window comes with the editor.
+}
+
+void TfPrincipale::ApriNota(const QString&, const QString&)
+{
+    // Notes open in the editor, which is not built yet.
+}
+
+void TfPrincipale::CercaEspressione(const QString& espressione, int traduzione)
+{
+    if (navigazione_)
+        navigazione_->RicercaEspressione(espressione, traduzione);
 }
 
 QAction* TfPrincipale::Voce(const QString& nome) const
 {
+    if (QAction* comando = contesto_->Comandi().Azione(nome))
+        return comando;
     return voci_.value(nome);
 }
 

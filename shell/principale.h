@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/formato.h"
-#include "engine/testo.h"
-#include "notes/nota.h"
+#include "app/contesto.h"
+#include "app/servizifinestre.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
-#include "shell/schemi.h"
 
 #include <QFont>
 #include <QHash>
@@ -22,7 +20,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QToolButton;
-class TfProgresso;
+class TNavigazione;
 
 // Where the program runs: the install folder (read-only: lang/, data/, shipped translations), the
 // user's data folder, the documents folder and the command line. The program takes them from its
@@ -36,8 +34,9 @@ struct AmbientePrincipale {
     static AmbientePrincipale DelProcesso();
 };
 
-// The program's MDI frame, owner of every object shared by the windows.
-class TfPrincipale : public QMainWindow {
+// The program's MDI frame: it makes the application context the windows share and serves what
+// they ask of the main window.
+class TfPrincipale : public QMainWindow, public ServiziFinestre {
     Q_OBJECT
 
 public:
@@ -49,7 +48,14 @@ public:
 
     void ImpostaTestiInterfaccia();
 
-    // The component named as in the rest of the program: an action, a menu item or a submenu's item.
+    ContestoApplicazione& Contesto() const { return *contesto_; }
+
+    QWidget* ApriFinestra(TipoFinestra tipo) override;
+    void MostraRisultati(const QString& titolo, const std::string& rtf) override;
+    void ApriNota(const QString& collezione, const QString& chiave) override;
+    void CercaEspressione(const QString& espressione, int traduzione) override;
+
+    // The component named as in the rest of the program: a command, a menu item or a submenu's item.
     QAction* Voce(const QString& nome) const;
     QMenu* Menu(const QString& nome) const;
     QToolButton* Pulsante(const QString& nome) const;
@@ -69,32 +75,17 @@ public:
     int Lingua = 0;
     int LinguaDiLibri = 0;
     int TipoGuida = 1;
-    QFont FontInterfaccia;
     QString FiltroApri;  // the documents filter of the open dialog, as the file dialogs take it
     bool MenuNascosto = true;
     bool OrdineVisibile = true;
     bool SuggerimentoStato = true;
     bool CambioImmediato = true;
-    bool Occupato = false;
     int SitoCollegamento = 1;
     bool Collegato = false;
     QString ProxyHost;
     QString ProxyPorta;
-    QStringList Cronologia;
-    int IndiceCronologia = -1;
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
-
-    // The open note collections and the text engine, which reads them (so it goes first). The
-    // engine's own Formato holds the output options of every rendering.
-    std::unique_ptr<TNota> Nota;
-    std::unique_ptr<TTesto> Testo;
-    QStringList Traduzioni;           // index = the translation index of every window
-    std::vector<int> FlagTraduzioni;  // one flag word per translation (FlagTraduzione)
-    int TraduzioneCorrente = -1;
-    // The appearance schemes and the one progress window, for the whole run.
-    std::unique_ptr<TSchemi> Schemi;
-    TfProgresso* Progresso = nullptr;
 
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
@@ -155,6 +146,8 @@ private:
     ElencoFontDesktop elencoFont_;
     platform::Settings registro_;
     platform::InterfaceTexts testi_;
+    std::unique_ptr<ContestoApplicazione> contesto_;
+    TNavigazione* navigazione_ = nullptr;
     AmbientePrincipale ambiente_;
     bool avvioRiuscito_ = false;
     bool mostrata_ = false;
@@ -175,6 +168,3 @@ private:
     QComboBox* cbNavRiferimento_ = nullptr;
     QComboBox* cbNavEspressione_ = nullptr;
 };
-
-// The main window of the running program.
-extern TfPrincipale* fPrincipale;

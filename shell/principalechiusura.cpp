@@ -1,13 +1,14 @@
 // The main window's first showing, its close, and the settings written when it goes.
 #include "shell/principale.h"
 
+#include "app/schemi.h"
+#include "app/suggerimento.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/finestresfogliare.h"
 #include "shell/statofinestra.h"
-#include "shell/suggerimento.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,11 +40,10 @@ void TfPrincipale::FormShow()
         setWindowState(DaStatoFinestra(stato));
     }
     QCoreApplication::processEvents();
-    Occupato = false;
+    contesto_->ImpostaOccupato(false);
     RiapriFinestreSfogliare(*this);
     QCoreApplication::processEvents();
-    Cronologia.clear();
-    IndiceCronologia = -1;
+    contesto_->Cronologia().Azzera();
     Pulsante("tbutNavIndietro")->setEnabled(false);
     ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
 }
@@ -85,7 +85,7 @@ void TfPrincipale::ScriviImpostazioni()
     }
     registro_.writeBool("Interfaccia", "BarraStato", !statusBar()->isHidden());
     registro_.writeBool("Interfaccia", "tbOrdine", OrdineVisibile);
-    registro_.writeString("Interfaccia", "Schema", Schemi ? Schemi->GetSchema() : QString());
+    registro_.writeString("Interfaccia", "Schema", contesto_->Schemi() ? contesto_->Schemi()->GetSchema() : QString());
 
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())

@@ -1,11 +1,10 @@
 // The folders of the documents and the note collections at start.
 #include "shell/principale.h"
 
+#include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
-#include "shell/suggerimento.h"
-#include "shell/testomotore.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -119,5 +118,5 @@ void TfPrincipale::ImpostaPulsantiNota()
         visNota->setEnabled(false);
         return;
     }
-    Testo->CambiaVersione(Testo->VersioneNome(Testo->VersioneAttuale()), AlMotore(CollezionePredefinita));
+    contesto_->RendiCorrente(contesto_->TraduzioneCorrente(), CollezionePredefinita);
 }

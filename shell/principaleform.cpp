@@ -41,19 +41,11 @@ void Aggiungi(QMenu* menu, std::initializer_list<VoceMenu> voci,
 
 }  // namespace
 
+// Commands of windows not built yet stay disabled: the registry enables a command once the frame
+// or the active window runs it.
 QAction* TfPrincipale::NuovaAzione(const QString& nome, const QString& voce)
 {
-    if (QAction* esistente = voci_.value(nome))
-        return esistente;
-    auto* azione = new QAction(this);
-    azione->setObjectName(nome);
-    // Commands of windows not built yet stay disabled; those that work are enabled where they are
-    // connected.
-    azione->setEnabled(false);
-    voci_.insert(nome, azione);
-    if (!voce.isEmpty())
-        voci_.insert(voce, azione);
-    return azione;
+    return contesto_->Comandi().Dichiara(nome, voce);
 }
 
 QMenu* TfPrincipale::NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione)
@@ -172,7 +164,7 @@ void TfPrincipale::CreaMenu()
     // drop-downs of the toolbar buttons.
     QMenu* sfondo = NuovoSottomenu(nullptr, "pmSfondo");
     for (const char* azione : {"ToolsSearch1", "ToolsShow1", "ToolsCreate1", "ToolsOrder1"})
-        sfondo->addAction(voci_.value(azione));
+        sfondo->addAction(Voce(azione));
     sfondo->addSeparator()->setObjectName("N20");
     sfondo->addAction(NuovaAzione("Esci2"));
     QMenu* barre = NuovoSottomenu(nullptr, "pmToolbar");
@@ -201,7 +193,7 @@ QToolButton* TfPrincipale::NuovoPulsante(QToolBar* barra, const QString& nome, c
     if (!immagine.isNull())
         pulsante->setIcon(immagine);
     pulsante->setEnabled(false);
-    if (QAction* comando = voci_.value(azione)) {
+    if (QAction* comando = Voce(azione)) {
         pulsante->setEnabled(comando->isEnabled());
         connect(comando, &QAction::changed, pulsante, [pulsante, comando] { pulsante->setEnabled(comando->isEnabled()); });
         connect(pulsante, &QToolButton::clicked, comando, &QAction::trigger);
@@ -392,6 +384,7 @@ void TfPrincipale::CreaComponenti()
     area_ = new QMdiArea(this);
     area_->setObjectName("ClientMDI");
     setCentralWidget(area_);
+    contesto_->ImpostaArea(area_);
     CreaMenu();
     area_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area_, &QWidget::customContextMenuRequested, this,
@@ -403,11 +396,7 @@ void TfPrincipale::CreaComponenti()
 
 void TfPrincipale::CollegaComandi()
 {
-    auto collega = [this](const char* nome, auto azione) {
-        QAction* comando = Voce(nome);
-        connect(comando, &QAction::triggered, this, azione);
-        comando->setEnabled(true);
-    };
-    collega("FileExit1", [this] { close(); });
-    collega("Esci2", [this] { close(); });
+    RegistroComandi& comandi = contesto_->Comandi();
+    comandi.Collega("FileExit1", [this] { close(); });
+    comandi.Collega("Esci2", [this] { close(); });
 }

@@ -2,9 +2,9 @@
 // language file.
 #include "shell/principale.h"
 
+#include "app/suggerimento.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
-#include "shell/suggerimento.h"
 #include "shell/testibarra.h"
 #include "shell/titoloapplicazione.h"
 
@@ -16,6 +16,10 @@
 
 void TfPrincipale::ImpostaTesto(const QString& nome, int numero, int suggerimento)
 {
+    if (contesto_->Comandi().Azione(nome)) {
+        contesto_->Comandi().ImpostaTesti(nome, numero, suggerimento);
+        return;
+    }
     QAction* azione = Voce(nome);
     if (!azione)
         return;
@@ -34,7 +38,7 @@ void TfPrincipale::ImpostaTestiInterfaccia()
 {
     setWindowTitle(TestoInterfaccia(1));
     ImpostaTitoloApplicazione(windowTitle());
-    FontInterfaccia = font();
+    contesto_->ImpostaFontInterfaccia(font());
     // The Romanian texts were written for the font "Dezedo"; only the title keeps the old rule,
     // the letters of our language files are real Unicode.
     if (LinguaDLL == "qrlintro.txt")

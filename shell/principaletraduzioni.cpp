@@ -1,12 +1,13 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
 #include "shell/principale.h"
 
+#include "app/suggerimento.h"
+#include "app/testomotore.h"
 #include "engine/nomilibri.h"
+#include "notes/nota.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/argomenticollezioni.h"
-#include "shell/suggerimento.h"
-#include "shell/testomotore.h"
 #include "shell/traduzionecorrente.h"
 
 #include <QLabel>
@@ -37,20 +38,23 @@ bool TfPrincipale::CreaMotore()
 {
     // A collection opened from the file manager is the file the user chose: its folder comes
     // before the program's own folders.
-    Nota = std::make_unique<TNota>(std::filesystem::path());
+    auto nota = std::make_unique<TNota>(std::filesystem::path());
     for (const CollezioneArgomento& argomento : CollezioniDegliArgomenti(ambiente_.argomenti))
-        Nota->AggiungiDirectory(Percorso(argomento.cartella));
-    Nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
-    Nota->AggiungiDirectory(Percorso(DirProgramma));
-    Nota->AggiungiDirectory(Percorso(DirCD));
-    Testo = std::make_unique<TTesto>(Percorso(DirProgramma),
-                                     std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
-                                                                        Percorso(DirProgramma)},
-                                     Nota.get(), LinguaDiLibri, &elencoFont_);
-    Testo->CercaVersioni(Percorso(DirCD));
-    for (int n = 1; n <= Testo->nVersioni(); ++n)
-        Traduzioni.append(DaMotore(Testo->VersioneNome(n)));
-    if (!Traduzioni.isEmpty())
+        nota->AggiungiDirectory(Percorso(argomento.cartella));
+    nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
+    nota->AggiungiDirectory(Percorso(DirProgramma));
+    nota->AggiungiDirectory(Percorso(DirCD));
+    auto testo = std::make_unique<TTesto>(Percorso(DirProgramma),
+                                          std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
+                                                                             Percorso(DirProgramma)},
+                                          nota.get(), LinguaDiLibri, &elencoFont_);
+    testo->CercaVersioni(Percorso(DirCD));
+    QStringList traduzioni;
+    for (int n = 1; n <= testo->nVersioni(); ++n)
+        traduzioni.append(DaMotore(testo->VersioneNome(n)));
+    contesto_->ImpostaMotore(std::move(nota), std::move(testo));
+    contesto_->ImpostaTraduzioni(traduzioni);
+    if (!traduzioni.isEmpty())
         return true;
     AvvioFallito(platform::formatText(TestoInterfaccia(1910), DirProgramma), TestoInterfaccia(15));
     return false;
@@ -58,28 +62,30 @@ bool TfPrincipale::CreaMotore()
 
 void TfPrincipale::LeggiFlagTraduzioni()
 {
-    FlagTraduzioni.clear();
-    FlagTraduzioni.reserve(static_cast<size_t>(Traduzioni.size()));
-    for (const QString& nome : Traduzioni)
-        FlagTraduzioni.push_back(FlagDelNome(AlMotore(nome)) | registro_.readInteger(sezioneFlag, nome, 0));
+    const QStringList& traduzioni = contesto_->Traduzioni();
+    std::vector<int>& flag = contesto_->FlagTraduzioni();
+    for (qsizetype i = 0; i < traduzioni.size(); ++i)
+        flag[static_cast<size_t>(i)] =
+            FlagDelNome(AlMotore(traduzioni[i])) | registro_.readInteger(sezioneFlag, traduzioni[i], 0);
 }
 
 void TfPrincipale::ApplicaNomiLibri()
 {
+    TTesto& testo = contesto_->Testo();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        Testo->SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(Testo->Libro(n)))));
-        Testo->SetAbbreviazione(
-            n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(Testo->Abbreviazione(n)))));
-        Testo->SetAbbreviazioniRiconosciute(
+        testo.SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)))));
+        testo.SetAbbreviazione(
+            n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)))));
+        testo.SetAbbreviazioniRiconosciute(
             n, AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
-                                             DaMotore(Testo->AbbreviazioniRiconosciute(n)))));
+                                             DaMotore(testo.AbbreviazioniRiconosciute(n)))));
     }
 }
 
 void TfPrincipale::ApplicaFormato()
 {
-    TFormato& f = Testo->Formato;
+    TFormato& f = contesto_->Testo().Formato;
     auto intero = [this](const char* nome, int def) {
         return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def));
     };
@@ -119,7 +125,9 @@ void TfPrincipale::CreaVociTraduzioni()
         if (suggerimento > 0)
             ImpostaSuggerimento(azione, TestoInterfaccia(suggerimento));
     };
-    if (Traduzioni.size() == 1) {
+    const QStringList& traduzioni = contesto_->Traduzioni();
+    const std::vector<int>& flag = contesto_->FlagTraduzioni();
+    if (traduzioni.size() == 1) {
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(nullptr);
         pulsante->setFixedWidth(23);
@@ -137,9 +145,9 @@ void TfPrincipale::CreaVociTraduzioni()
         pulsante->setMenu(Menu("pmTrad1"));
         pulsante->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    for (int i = 0; i < Traduzioni.size(); ++i) {
-        const QString& nome = Traduzioni[i];
-        if (!(FlagTraduzioni[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
+    for (int i = 0; i < traduzioni.size(); ++i) {
+        const QString& nome = traduzioni[i];
+        if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
             voce(Menu("pmTradStato"), nome, i, 0);
             voce(Menu("FileEsportaQuorelTesto"), nome, 1, 159);
             voce(Menu("FileEsportaQuorelOSIS"), nome, 2, 161);
@@ -155,12 +163,12 @@ void TfPrincipale::CreaVociTraduzioni()
 bool TfPrincipale::ScegliCorrente()
 {
     std::vector<std::string> nomi;
-    for (const QString& nome : Traduzioni)
+    for (const QString& nome : contesto_->Traduzioni())
         nomi.push_back(AlMotore(nome));
-    TraduzioneCorrente =
-        ScegliTraduzioneCorrente(nomi, FlagTraduzioni, [&](int i) { return Testo->CambiaVersione(nomi[i], ""); });
-    if (TraduzioneCorrente >= 0) {
-        PannelloStato(2)->setText(Traduzioni[TraduzioneCorrente]);
+    const int corrente = ScegliTraduzioneCorrente(nomi, contesto_->FlagTraduzioni(),
+                                                  [this](int i) { return contesto_->RendiCorrente(i); });
+    if (corrente >= 0) {
+        PannelloStato(2)->setText(contesto_->Traduzioni()[corrente]);
         return true;
     }
     AvvioFallito(platform::formatText(TestoInterfaccia(1940), DirProgramma), TestoInterfaccia(15));
@@ -169,7 +177,8 @@ bool TfPrincipale::ScegliCorrente()
 
 void TfPrincipale::ScriviTraduzioni()
 {
-    const TFormato& f = Testo->Formato;
+    const TTesto& testo = contesto_->Testo();
+    const TFormato& f = testo.Formato;
     registro_.writeBool("Formato", "RifApice", f.RifApice() != 0);
     registro_.writeBool("Formato", "Contesto", f.Contesto() != 0);
     registro_.writeInteger("Formato", "RiferimentiTipo", f.RifTipo());
@@ -192,14 +201,15 @@ void TfPrincipale::ScriviTraduzioni()
     if (f.FontDimensione() > 0)
         registro_.writeInteger("Formato", "FontPredefAlt", f.FontDimensione());
 
-    for (int i = 0; i < Traduzioni.size(); ++i)
-        registro_.writeInteger(sezioneFlag, Traduzioni[i], FlagTraduzioni[static_cast<size_t>(i)]);
+    const QStringList& traduzioni = contesto_->Traduzioni();
+    for (qsizetype i = 0; i < traduzioni.size(); ++i)
+        registro_.writeInteger(sezioneFlag, traduzioni[i], contesto_->FlagTraduzioni()[static_cast<size_t>(i)]);
 
     registro_.writeInteger("Libri", "LinguaDiLibri", LinguaDiLibri);
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        registro_.writeString("Libri\\Titoli", libro, DaMotore(Testo->Libro(n)));
-        registro_.writeString("Libri\\Abbreviazioni", libro, DaMotore(Testo->Abbreviazione(n)));
-        registro_.writeString("Libri\\AbbreviazioniRiconosciute", libro, DaMotore(Testo->AbbreviazioniRiconosciute(n)));
+        registro_.writeString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)));
+        registro_.writeString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)));
+        registro_.writeString("Libri\\AbbreviazioniRiconosciute", libro, DaMotore(testo.AbbreviazioniRiconosciute(n)));
     }
 }

@@ -1,6 +1,6 @@
 #include "shell/testibarra.h"
 
-#include "shell/suggerimento.h"
+#include "app/suggerimento.h"
 
 QString SuggerimentoFontTipo(const QString& etichetta)
 {

@@ -1,12 +1,11 @@
 #include "views/vis.h"
 
+#include "app/contesto.h"
+#include "app/finstandard.h"
+#include "app/schemi.h"
+#include "app/testomotore.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
-#include "shell/cronologia.h"
-#include "shell/finstandard.h"
-#include "shell/principale.h"
-#include "shell/testomotore.h"
-#include "views/flagtenuto.h"
 #include "views/righe.h"
 
 #include <QCheckBox>
@@ -34,16 +33,11 @@ int Byte(int valore)
     return std::clamp(valore, 0, 255);
 }
 
-QMdiArea* AreaPrincipale()
-{
-    return fPrincipale ? fPrincipale->findChild<QMdiArea*>("ClientMDI") : nullptr;
-}
-
 }  // namespace
 
-TfVis::TfVis(QWidget* owner) : QWidget(owner)
+TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), contesto_(contesto)
 {
-    setProperty("Tag", kTag);
+    ImpostaTipoFinestra(*this, TipoFinestra::Sfogliare);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(330, 257);
 
@@ -61,8 +55,8 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
         PreparaMenu(menu);
         menu.exec(reTesto->viewport()->mapToGlobal(dove));
     });
-    if (fPrincipale && fPrincipale->Testo) {
-        const TFormato& formato = fPrincipale->Testo->Formato;
+    if (contesto_.HaMotore()) {
+        const TFormato& formato = contesto_.Testo().Formato;
         QFont font(DaMotore(formato.GetFontNome()));
         font.setPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
         reTesto->setFont(font);
@@ -86,9 +80,9 @@ TfVis::TfVis(QWidget* owner) : QWidget(owner)
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
     // Without help pages the button would do nothing: it follows the main window's Help command.
-    pulGuida->setEnabled(fPrincipale && fPrincipale->Voce("HelpHelp1")->isEnabled());
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè") && fPrincipale)
-        setFont(fPrincipale->FontInterfaccia);
+    pulGuida->setEnabled(contesto_.Comandi().Abilitato("HelpHelp1"));
+    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+        setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
         if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sotto->close();
@@ -105,7 +99,7 @@ TfVis::~TfVis() = default;
 
 void TfVis::ApplicaSchema()
 {
-    const TSchemi* schemi = fPrincipale ? fPrincipale->Schemi.get() : nullptr;
+    const TSchemi* schemi = contesto_.Schemi();
     posSinc = cbSinc->x();
     posAnnulla = pulChiudi->x() - width();
     posGuida = pulGuida->x() - width();
@@ -127,13 +121,11 @@ platform::RichTextView* TfVis::Controllo() const
     return reDestra ? reDestra : reTesto;
 }
 
-QList<TfVis*> TfVis::Finestre(const QMdiArea* area)
+QList<TfVis*> TfVis::Finestre(const ContestoApplicazione& contesto)
 {
     QList<TfVis*> finestre;
-    if (!area)
-        return finestre;
-    for (QMdiSubWindow* sotto : area->subWindowList(QMdiArea::StackingOrder))
-        if (TfVis* vis = DiFinestra(sotto))
+    for (QWidget* finestra : contesto.Finestre(TipoFinestra::Sfogliare))
+        if (TfVis* vis = DiFinestra(finestra))
             finestre.append(vis);
     return finestre;
 }
@@ -143,34 +135,37 @@ TfVis* TfVis::DiFinestra(QWidget* finestra)
     if (auto* sotto = qobject_cast<QMdiSubWindow*>(finestra))
         finestra = sotto->widget();
     auto* vis = qobject_cast<TfVis*>(finestra);
-    return vis && vis->property("Tag").toInt() == kTag ? vis : nullptr;
+    return vis && TipoDi(vis) == TipoFinestra::Sfogliare ? vis : nullptr;
 }
 
 void TfVis::MostraInArea()
 {
-    QMdiArea* area = AreaPrincipale();
-    if (!area) {
-        setMinimumSize(minimo);
-        show();
-        return;
-    }
-    QMdiSubWindow* sotto = area->addSubWindow(this);
-    sotto->setAttribute(Qt::WA_DeleteOnClose);
-    // The minimum counts the frame and the caption, as the sub-window does.
-    sotto->setMinimumSize(minimo);
-    sotto->show();
-    area->setActiveSubWindow(sotto);
+    contesto_.MostraInArea(*this, minimo);
 }
 
-void TfVis::SelezionaTraduzione() const
+SessioneMotore TfVis::Sessione() const
 {
-    if (traduzione >= 0 && traduzione < fPrincipale->Traduzioni.size())
-        fPrincipale->Testo->CambiaVersione(AlMotore(fPrincipale->Traduzioni[traduzione]), "");
+    return contesto_.Sessione(traduzione);
 }
 
-int TfVis::PosizioneLibro(int libro)
+bool TfVis::AccettaComando(const QString& nome) const
 {
-    const TTesto& testo = *fPrincipale->Testo;
+    return nome == "EditCopy1" || nome == "EditSelectAll1" || nome == "FilePrint1";
+}
+
+void TfVis::EseguiComando(const QString& nome)
+{
+    if (nome == "EditCopy1")
+        Controllo()->copy();
+    else if (nome == "EditSelectAll1")
+        Controllo()->selectAll();
+    else if (nome == "FilePrint1")
+        StampaSelezione();
+}
+
+int TfVis::PosizioneLibro(int libro) const
+{
+    const TTesto& testo = contesto_.Testo();
     for (int p = 1; p <= 73; ++p)
         if (testo.LibroDiPosizione(p) == libro)
             return p;
@@ -179,8 +174,9 @@ int TfVis::PosizioneLibro(int libro)
 
 QString TfVis::Didascalia() const
 {
+    SessioneMotore sessione = Sessione();
     const RifCodificato r = CreaRif(PosizioneLibro(libro), capitolo, versetto);
-    return titolo + " (" + DaMotore(fPrincipale->Testo->FormattaRiferimento(r + r, 2)) + ")";
+    return titolo + " (" + DaMotore(sessione.Testo().FormattaRiferimento(r + r, 2)) + ")";
 }
 
 void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
@@ -194,7 +190,7 @@ void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool inte
         if (interattivo)
             AggiungiCronologia();
     }
-    if (fPrincipale->IndiceCronologia <= -2 && interattivo)
+    if (contesto_.Cronologia().Indice() <= -2 && interattivo)
         AggiungiCronologia();
 }
 
@@ -202,8 +198,8 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
 {
     nuovoCapitolo = Byte(nuovoCapitolo);
     nuovoVersetto = Byte(nuovoVersetto);
-    SelezionaTraduzione();
-    const TTesto& testo = *fPrincipale->Testo;
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
     if (nuovoLibro > testo.nLibri()) {
         libro = 0;
         return;
@@ -217,9 +213,8 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
         Mostra(interattivo);
 }
 
-void TfVis::GetPosizione(int& l, int& c, int& v)
+void TfVis::GetPosizione(int& l, int& c, int& v) const
 {
-    SelezionaTraduzione();
     l = libro;
     c = capitolo;
     v = versetto;
@@ -237,21 +232,11 @@ bool TfVis::GetSinc() const
 
 void TfVis::AggiungiCronologia()
 {
-    QStringList& cronologia = fPrincipale->Cronologia;
-    int& indice = fPrincipale->IndiceCronologia;
-    if (indice >= 0) {
-        while (cronologia.size() > indice + 1)
-            cronologia.removeLast();
-    } else if (indice <= -2) {
-        indice = -indice - 2;
-    }
-    SelezionaTraduzione();
-    const TTesto& testo = *fPrincipale->Testo;
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
     const QString separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
-    cronologia.append(DaMotore(testo.Abbreviazione(libro)) + " " + QString::number(capitolo) + separatore +
-                      QString::number(versetto));
-    ++indice;
-    AggiornaPulsantiCronologia();
+    contesto_.Cronologia().Aggiungi(DaMotore(testo.Abbreviazione(libro)) + " " + QString::number(capitolo) +
+                                    separatore + QString::number(versetto));
 }
 
 void TfVis::GetRigheCima(QString& riga0, QString& riga1) const
@@ -300,7 +285,7 @@ void TfVis::Sincronizza(bool interattivo)
 {
     if (!interattivo || !cbSinc->isChecked() || libro <= 0)
         return;
-    for (TfVis* altra : Finestre(AreaPrincipale()))
+    for (TfVis* altra : Finestre(contesto_))
         if (altra != this && altra->GetSinc())
             altra->VaiA(libro, capitolo, versetto, false);
 }
@@ -316,7 +301,7 @@ void TfVis::TimStatoTick()
     timStato.stop();
     if (Mostrata())
         return;
-    if (fPrincipale->Occupato) {
+    if (contesto_.Occupato()) {
         timStato.start();
         return;
     }
@@ -325,7 +310,7 @@ void TfVis::TimStatoTick()
 
 void TfVis::PrimaMostra()
 {
-    FlagTenuto occupato(fPrincipale->Occupato);
+    const FlagTenuto occupato = contesto_.TieniOccupato();
     Blocco blocco(*this);
     timStato.setInterval(kIntervallo);
     Mostra(false);

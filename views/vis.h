@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/registrocomandi.h"
+#include "engine/sessione.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -7,8 +10,8 @@
 
 #include <memory>
 
+class ContestoApplicazione;
 class QCheckBox;
-class QMdiArea;
 class QMenu;
 class QPushButton;
 class QTextDocument;
@@ -18,22 +21,21 @@ class RichTextView;
 
 // The MDI child in which the user reads: the text, the position (book number, chapter, verse), the
 // synchronise box, the history entries, the status timer that renders the window the first time,
-// and the memory of the top two lines. VaiA is the one way the rest of the program moves it.
-class TfVis : public QWidget {
+// and the memory of the top two lines. VaiA is the one way the rest of the program moves it. While
+// active it takes Copy, Select all and Print from the main window's commands.
+class TfVis : public QWidget, public DestinatarioComandi {
     Q_OBJECT
 
 public:
-    // The kind every browse window carries in its "Tag" property.
-    static constexpr int kTag = -2;
     // A remembered top line that is not there.
     static inline const QString kNessunaRiga = QStringLiteral("xyzqjv");
 
-    explicit TfVis(QWidget* owner = nullptr);
+    explicit TfVis(ContestoApplicazione& contesto, QWidget* owner = nullptr);
     ~TfVis() override;
 
     void VaiA(int libro, int capitolo, int versetto, bool interattivo);
     void ImpostaPosizione(int libro, int capitolo, int versetto, bool interattivo);
-    void GetPosizione(int& libro, int& capitolo, int& versetto);
+    void GetPosizione(int& libro, int& capitolo, int& versetto) const;
     void SetSinc(bool sinc);
     bool GetSinc() const;
     void AggiungiCronologia();
@@ -41,8 +43,8 @@ public:
     void RipristinaRighe(const QString& riga0, const QString& riga1);
     void TrovaRighe(const QString& riga0, const QString& riga1, int offset);
     void BloccaAggiornamento(bool blocca);
-    // Makes the window's translation current in the engine.
-    void SelezionaTraduzione() const;
+    // Work on the engine in the window's translation; the current one comes back when it ends.
+    SessioneMotore Sessione() const;
 
     // The update lock held for the life of the object.
     class Blocco {
@@ -65,7 +67,7 @@ public:
 
     // The browse windows among the main window's MDI children, from the bottom of the stacking
     // order to the top; the one of an MDI child or none.
-    static QList<TfVis*> Finestre(const QMdiArea* area);
+    static QList<TfVis*> Finestre(const ContestoApplicazione& contesto);
     static TfVis* DiFinestra(QWidget* finestra);
     // Prints the selected text under the window's name, after the print dialog.
     void StampaSelezione();
@@ -75,6 +77,9 @@ public:
     virtual void PreparaMenu(QMenu& menu);
     // Puts the window into the main window's MDI area and shows it.
     void MostraInArea();
+
+    bool AccettaComando(const QString& nome) const override;
+    void EseguiComando(const QString& nome) override;
 
 protected:
     static constexpr int kPrimoIntervallo = 200;
@@ -88,7 +93,7 @@ protected:
     void Sincronizza(bool interattivo);
     // The position of the book number in the current translation's order; the number itself when
     // none matches.
-    static int PosizioneLibro(int libro);
+    int PosizioneLibro(int libro) const;
     void RiavviaTimer();
     QString Didascalia() const;
 
@@ -96,6 +101,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
+    ContestoApplicazione& contesto_;
     platform::RichTextView* reTesto = nullptr;
     platform::RichTextView* reDestra = nullptr;
     QCheckBox* cbSinc = nullptr;

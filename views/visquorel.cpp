@@ -1,13 +1,12 @@
 #include "views/visquorel.h"
 
+#include "app/contesto.h"
+#include "app/flagtenuto.h"
+#include "app/testomotore.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
-#include "shell/navigazione.h"
-#include "shell/principale.h"
-#include "shell/testomotore.h"
 #include "views/cursoreattesa.h"
-#include "views/flagtenuto.h"
 #include "views/righe.h"
 
 #include <QKeyEvent>
@@ -19,23 +18,6 @@
 
 namespace {
 
-// The engine's current translation, put back when the window is done with the engine.
-class VersioneRicordata {
-public:
-    explicit VersioneRicordata(TTesto& testo) : testo_(testo), nome_(testo.VersioneNome(testo.VersioneAttuale())) {}
-    ~VersioneRicordata()
-    {
-        if (!nome_.empty())
-            testo_.CambiaVersione(nome_);
-    }
-    VersioneRicordata(const VersioneRicordata&) = delete;
-    VersioneRicordata& operator=(const VersioneRicordata&) = delete;
-
-private:
-    TTesto& testo_;
-    std::string nome_;
-};
-
 int Segno(int n)
 {
     return n > 0 ? 1 : -1;
@@ -43,7 +25,7 @@ int Segno(int n)
 
 }  // namespace
 
-TfVisQuorel::TfVisQuorel(QWidget* owner, int t) : TfVis(owner)
+TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) : TfVis(contesto, owner)
 {
     sbVersetto = new QScrollBar(Qt::Vertical, this);
     sbVersetto->setObjectName("sbVersetto");
@@ -74,7 +56,8 @@ TfVisQuorel::TfVisQuorel(QWidget* owner, int t) : TfVis(owner)
         Controllo()->installEventFilter(this);
 }
 
-TfVisQuorel::TfVisQuorel(QWidget* owner, int t, int l, int c, int v) : TfVisQuorel(owner, t)
+TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
+    : TfVisQuorel(contesto, owner, t)
 {
     libro = l;
     capitolo = c < 0 ? c + 256 : c;
@@ -85,32 +68,29 @@ TfVisQuorel::TfVisQuorel(QWidget* owner, int t, int l, int c, int v) : TfVisQuor
 void TfVisQuorel::ImpostaTraduzione(int t)
 {
     inScorrimento = false;
-    TTesto& testo = *fPrincipale->Testo;
-    titolo = fPrincipale->Traduzioni.value(t);
+    titolo = contesto_.Traduzioni().value(t);
     setWindowTitle(titolo);
     traduzione = t;
-    testo.CambiaVersione(AlMotore(titolo), "");
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
     int massimo = testo.Versetto(CreaRif(testo.nLibri(), 22, 21));
     if (massimo < 100)
         massimo = testo.Versetto(CreaRif(testo.nLibri() - 27, 4, 6));
     sbVersetto->setRange(1, std::max(1, massimo));
     // Absolute verse numbers exist only for translations on disk.
     sbVersetto->setEnabled(!testo.VersioneOnline());
-    nomeTesto = testo.VersioneNome(t + 1);
     timStato.setInterval(kPrimoIntervallo);
     timStato.start();
 }
 
 void TfVisQuorel::Mostra(bool interattivo)
 {
-    TTesto& testo = *fPrincipale->Testo;
     CursoreAttesa cursore(interattivo);
-    VersioneRicordata versione(testo);
     {
         Blocco blocco(*this);
-        TFormatoTemporaneo formato(testo.Formato);
+        SessioneMotore sessione = Sessione();
+        TTesto& testo = sessione.Testo();
         const std::string separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
-        testo.CambiaVersione(nomeTesto);
         const int p = PosizioneLibro(libro);
         if (libro > 0 && testo.nCapitoli(p) > 0) {
             const RifCodificato fine = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 5);
@@ -128,7 +108,6 @@ void TfVisQuorel::Mostra(bool interattivo)
             if (!rtf.empty() && rtf.rfind("{\\rtf", 0) != 0)
                 rtf = "{\\rtf " + rtf + "}";
             reTesto->loadRtf(rtf);
-            testo.CambiaVersione(nomeTesto);
             sbVersetto->setValue(testo.Versetto(CreaRif(p, capitolo, versetto)));
         }
         PortaVersettoInCima();
@@ -173,8 +152,8 @@ void TfVisQuorel::Scorri(int codice)
         return;
     {
         FlagTenuto scorrimento(inScorrimento);
-        SelezionaTraduzione();
-        TTesto& testo = *fPrincipale->Testo;
+        SessioneMotore sessione = Sessione();
+        const TTesto& testo = sessione.Testo();
         platform::RichTextView* vista = Controllo();
         const int f = vista->firstVisibleLine();
         const int r = RigheInPagina();
@@ -225,7 +204,8 @@ void TfVisQuorel::SpostaCapitoli(int n)
         return;
     QString riga0, riga1;
     GetRigheCima(riga0, riga1);
-    TTesto& testo = *fPrincipale->Testo;
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
     const int p = PosizioneLibro(libro);
     const RifCodificato nuovo = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 2 * Segno(n));
     VaiA(testo.LibroDiPosizione(LibroDiRif(nuovo)), CapitoloDiRif(nuovo), 1, false);
@@ -247,10 +227,8 @@ void TfVisQuorel::PreparaMenu(QMenu& menu)
     const QString parola = DaMotore(VocaroAlCursore(*Controllo()));
     ricerca->setEnabled(!parola.isEmpty());
     const int t = traduzione;
-    auto cerca = [t](const QString& espressione) {
-        if (auto* navigazione = fPrincipale->findChild<TNavigazione*>("Navigazione"))
-            navigazione->RicercaEspressione(espressione, t);
-    };
+    ContestoApplicazione& contesto = contesto_;
+    auto cerca = [&contesto, t](const QString& espressione) { contesto.Servizi().CercaEspressione(espressione, t); };
     ricerca->addAction(parola, this, [cerca, parola] { cerca(parola); })->setObjectName("pmRicVocaro");
     // A leading backslash asks the search for the word's root.
     ricerca->addAction(TestoInterfaccia(7090) + parola, this, [cerca, parola] { cerca("\\" + parola); })

@@ -2,8 +2,6 @@
 
 #include "views/vis.h"
 
-#include <string>
-
 class QScrollBar;
 
 // The browse window of one translation: six chapters from the current one, a verse scroll bar over
@@ -23,9 +21,9 @@ public:
         Fine = 7,
     };
 
-    TfVisQuorel(QWidget* owner, int traduzione);
+    TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int traduzione);
     // At a position, stored as given and pushed onto the history.
-    TfVisQuorel(QWidget* owner, int traduzione, int libro, int capitolo, int versetto);
+    TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int traduzione, int libro, int capitolo, int versetto);
 
     void ImpostaTraduzione(int t);
     void SpostaCapitoli(int righe);
@@ -45,7 +43,6 @@ private:
     bool TastoDiScorrimento(const QKeyEvent& tasto);
 
     QScrollBar* sbVersetto = nullptr;
-    std::string nomeTesto;
     bool inScorrimento = false;
     int rotellaResto = 0;
 };

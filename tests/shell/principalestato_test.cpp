@@ -65,7 +65,7 @@ TEST_F(StatoPrincipale, AFirstRunStartsWithTheDefaultsAndWritesThemBack)
         EXPECT_TRUE(finestra.isMaximized());
         EXPECT_FALSE(finestra.Pulsante("tbutNavIndietro")->isEnabled());
         EXPECT_EQ(finestra.Pulsante("tbutNavIndietro")->toolTip(), "T7080");
-        EXPECT_EQ(finestra.IndiceCronologia, -1);
+        EXPECT_EQ(finestra.Contesto().Cronologia().Indice(), -1);
         EXPECT_EQ(finestra.DirSalvare, cartella.Percorso());
         EXPECT_TRUE(Visibile(finestra, "tbPrincipale", "tbutNuovo"));
         EXPECT_FALSE(Visibile(finestra, "tbPrincipale", "tbutChiudi"));

@@ -1,3 +1,4 @@
+#include "notes/nota.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
@@ -107,12 +108,12 @@ TEST_F(TraduzioniAllAvvio, MenusListTheTranslationsAndThePreferredOneIsCurrent)
     {
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        EXPECT_EQ(finestra.Traduzioni, (QStringList{"C.E.I.", "Nuova Diodati", "Nuova Riveduta"}));
-        EXPECT_EQ(finestra.TraduzioneCorrente, 2);
+        EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"C.E.I.", "Nuova Diodati", "Nuova Riveduta"}));
+        EXPECT_EQ(finestra.Contesto().TraduzioneCorrente(), 2);
         EXPECT_EQ(finestra.PannelloStato(2)->text(), "Nuova Riveduta");
-        EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Traduzioni);
-        EXPECT_EQ(Voci(finestra.Menu("Quorel1")), finestra.Traduzioni);
-        EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), finestra.Traduzioni);
+        EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Contesto().Traduzioni());
+        EXPECT_EQ(Voci(finestra.Menu("Quorel1")), finestra.Contesto().Traduzioni());
+        EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), finestra.Contesto().Traduzioni());
         EXPECT_EQ(finestra.Menu("FileEsportaQuorelOSIS")->actions().at(1)->statusTip(), "T161");
         EXPECT_EQ(finestra.Menu("Quorel1")->actions().at(0)->statusTip(), "T312");
         EXPECT_EQ(finestra.Pulsante("tbutQuorel")->menu(), finestra.Menu("pmTrad1"));
@@ -132,7 +133,7 @@ TEST_F(TraduzioniAllAvvio, OneTranslationOpensWithOneClick)
     EXPECT_EQ(finestra.Pulsante("tbutQuorel")->width(), 23);
     EXPECT_EQ(finestra.Voce("Quorel1")->text(), "T310...");
     EXPECT_EQ(finestra.Voce("Quorel1")->menu(), nullptr);
-    EXPECT_EQ(finestra.TraduzioneCorrente, 0);
+    EXPECT_EQ(finestra.Contesto().TraduzioneCorrente(), 0);
 }
 
 TEST_F(TraduzioniAllAvvio, InterlinearTranslationsAreNotExportedNorInTheStatusMenu)
@@ -144,11 +145,11 @@ TEST_F(TraduzioniAllAvvio, InterlinearTranslationsAreNotExportedNorInTheStatusMe
     testsupport::writeTranslation(cartella.path() / "datiNR", traduzione);
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    ASSERT_EQ(finestra.Traduzioni, (QStringList{"Interlineare a NR", "Interlineare da NR", "Nuova Riveduta"}));
-    EXPECT_EQ(finestra.FlagTraduzioni, (std::vector<int>{4, 8, 3}));
+    ASSERT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Interlineare a NR", "Interlineare da NR", "Nuova Riveduta"}));
+    EXPECT_EQ(finestra.Contesto().FlagTraduzioni(), (std::vector<int>{4, 8, 3}));
     EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), QStringList{"Nuova Riveduta"});
     EXPECT_EQ(Voci(finestra.Menu("FileEsportaQuorelTesto")), QStringList{"Nuova Riveduta"});
-    EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Traduzioni);
+    EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Contesto().Traduzioni());
 }
 
 TEST_F(TraduzioniAllAvvio, FlagsOfATranslationNamedLikeAFolderValueStayApart)
@@ -160,8 +161,8 @@ TEST_F(TraduzioniAllAvvio, FlagsOfATranslationNamedLikeAFolderValueStayApart)
     {
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        ASSERT_EQ(finestra.Traduzioni, (QStringList{"A/B", "Salvare"}));
-        EXPECT_EQ(finestra.FlagTraduzioni, (std::vector<int>{3, 0})) << "stored bit 1 read back";
+        ASSERT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"A/B", "Salvare"}));
+        EXPECT_EQ(finestra.Contesto().FlagTraduzioni(), (std::vector<int>{3, 0})) << "stored bit 1 read back";
         EXPECT_EQ(finestra.DirSalvare, cartella.Percorso());
         finestra.close();
     }
@@ -183,11 +184,11 @@ TEST_F(TraduzioniAllAvvio, DisplayOptionsAndBookNamesGoThroughTheEngineAndBack)
     {
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        EXPECT_EQ(finestra.Testo->Formato.FontDimensione(), 10);
-        EXPECT_EQ(finestra.Testo->Formato.RifFormato(), 1);
-        EXPECT_EQ(finestra.Testo->Formato.Note(), 3);
-        EXPECT_EQ(finestra.Testo->Formato.ParoleRicercate.Grassetto, 1);
-        EXPECT_EQ(finestra.Testo->Libro(1), "Genesi \xE8");
+        EXPECT_EQ(finestra.Contesto().Testo().Formato.FontDimensione(), 10);
+        EXPECT_EQ(finestra.Contesto().Testo().Formato.RifFormato(), 1);
+        EXPECT_EQ(finestra.Contesto().Testo().Formato.Note(), 3);
+        EXPECT_EQ(finestra.Contesto().Testo().Formato.ParoleRicercate.Grassetto, 1);
+        EXPECT_EQ(finestra.Contesto().Testo().Libro(1), "Genesi \xE8");
         finestra.close();
     }
     struct Valore {
@@ -228,7 +229,7 @@ TEST_F(TraduzioniAllAvvio, CollectionsOnDiskFillTheNoteMenus)
         EXPECT_EQ(finestra.CollezioneIpertesto, "Studio") << "the hypertext one must lie in a plain folder";
         EXPECT_EQ(finestra.PannelloStato(3)->text(), "Studio");
         EXPECT_EQ(finestra.DirSalvare, cartella.Percorso() + "documenti/");
-        EXPECT_EQ(finestra.Testo->CollezioneNote, "Lessico");
+        EXPECT_EQ(finestra.Contesto().Testo().CollezioneNote, "Lessico");
         finestra.close();
     }
     EXPECT_EQ(Letto("Directory/CollezionePredefinita"), "Lessico");
@@ -263,5 +264,5 @@ TEST_F(TraduzioniAllAvvio, ACollectionNamedOnTheCommandLineIsLookedForInItsOwnFo
                           QString::fromStdString((cartella.path() / "utente" / "Studio.qnr").string())};
     TfPrincipale finestra(ambiente);
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    EXPECT_EQ(std::filesystem::path(finestra.Nota->GetPercorso("Studio")).parent_path(), altrove);
+    EXPECT_EQ(std::filesystem::path(finestra.Contesto().Nota().GetPercorso("Studio")).parent_path(), altrove);
 }

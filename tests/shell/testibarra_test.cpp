@@ -1,4 +1,4 @@
-#include "shell/suggerimento.h"
+#include "app/suggerimento.h"
 #include "shell/testibarra.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/schemi.h"
 #include "platform/ui/settings.h"
 #include "shell/aspetto.h"
 #include "shell/barrastato.h"
@@ -70,10 +71,10 @@ TEST_F(Principale, ChoosingACollectionMakesItTheHypertextAndDefaultOne)
         EXPECT_EQ(p.PannelloStato(i)->textFormat(), Qt::PlainText) << "names are never read as markup";
 
     QAction stessa("Prova");
-    stessa.setData(p.TraduzioneCorrente);
-    const std::vector<int> flag = p.FlagTraduzioni;
+    stessa.setData(p.Contesto().TraduzioneCorrente());
+    const std::vector<int> flag = p.Contesto().FlagTraduzioni();
     barra->StatusBarMenuClick(&stessa);
-    EXPECT_EQ(p.FlagTraduzioni, flag);
+    EXPECT_EQ(p.Contesto().FlagTraduzioni(), flag);
 }
 
 TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)
@@ -144,9 +145,10 @@ TEST_F(Principale, TheSchemeColoursTheToolbarsAndPaintsTheWindowArea)
 
     // A scheme without the picture keeps the one shown; kind 7 shows only the colour.
     std::ofstream(schema / "impostazioni.txt") << "PrincipaleSfondoTipo=7\n";
-    p.Schemi = std::make_unique<TSchemi>(QString::fromStdString(programma.Cartella().string()) + "/", "", 1.0f);
+    auto schemi = std::make_unique<TSchemi>(QString::fromStdString(programma.Cartella().string()) + "/", "", 1.0f);
     std::filesystem::remove(schema / "PrincipaleSfondo.bmp");
-    p.Schemi->SetSchema("Verde");
+    schemi->SetSchema("Verde");
+    p.Contesto().ImpostaSchemi(std::move(schemi));
     aspetto->ImpostaColori(true);
     EXPECT_EQ(aspetto->SfondoClient.size(), QSize(3, 2));
     area = p.findChild<QMdiArea*>("ClientMDI")->background().texture().toImage();

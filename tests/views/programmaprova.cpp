@@ -90,7 +90,6 @@ ProgrammaProva::ProgrammaProva()
 ProgrammaProva::~ProgrammaProva()
 {
     principale_.reset();
-    fPrincipale = nullptr;
     QFile::remove(QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName());
 }
 
@@ -100,7 +99,6 @@ TfPrincipale& ProgrammaProva::Avvia()
     ambiente.dirProgramma = QString::fromStdString(cartella_.path().string()) + "/";
     ambiente.dirUtente = ambiente.dirProgramma + "utente/";
     principale_ = std::make_unique<TfPrincipale>(ambiente);
-    fPrincipale = principale_.get();
     principale_->show();
     return *principale_;
 }
@@ -109,12 +107,11 @@ void ProgrammaProva::Chiudi()
 {
     principale_->close();
     principale_.reset();
-    fPrincipale = nullptr;
 }
 
 QList<TfVis*> ProgrammaProva::Finestre() const
 {
-    return TfVis::Finestre(principale_->findChild<QMdiArea*>("ClientMDI"));
+    return TfVis::Finestre(principale_->Contesto());
 }
 
 TfVis* ProgrammaProva::Attiva() const
@@ -131,6 +128,14 @@ void ProgrammaProva::Digita(const QString& riferimento)
 {
     Riferimento().setEditText(riferimento);
     Premi(Riferimento(), Qt::Key_Return);
+}
+
+void ImpostaCronologia(TCronologia& cronologia, const QStringList& voci, int indice)
+{
+    cronologia.Azzera();
+    for (const QString& voce : voci)
+        cronologia.Aggiungi(voce);
+    cronologia.ImpostaIndice(indice);
 }
 
 bool Aspetta(const std::function<bool()>& fatto)

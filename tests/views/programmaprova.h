@@ -41,6 +41,8 @@ private:
     std::unique_ptr<TfPrincipale> principale_;
 };
 
+// Gives the history these entries with the user standing on entry `indice`.
+void ImpostaCronologia(TCronologia& cronologia, const QStringList& voci, int indice);
 // Runs the event loop until `fatto` holds or two seconds pass; true when it holds.
 bool Aspetta(const std::function<bool()>& fatto);
 // Waits for the first render of the window.

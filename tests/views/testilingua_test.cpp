@@ -1,8 +1,8 @@
 // Every interface text the main window and the browse windows ask for must be in both language
 // files the program ships, or a control shows no caption.
-#include "shell/finstandard.h"
+#include "app/finstandard.h"
+#include "app/progresso.h"
 #include "shell/principale.h"
-#include "shell/progresso.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -82,7 +82,7 @@ TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
     TfPrincipale& principale = programma.Avvia();
     ASSERT_EQ(programma.Finestre().size(), 1);
     ASSERT_TRUE(AspettaMostra(*programma.Finestre().front()));
-    TfFinStandard dialogo(nullptr, principale.Schemi.get());
+    TfFinStandard dialogo(nullptr, principale.Contesto().Schemi());
 
     QStringList testi;
     auto raccogli = [&testi](QObject& radice) {

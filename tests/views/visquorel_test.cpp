@@ -1,5 +1,6 @@
 #include "views/visquorel.h"
 
+#include "app/contesto.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
@@ -59,7 +60,7 @@ TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 1, 1}));
     EXPECT_EQ(vis->windowTitle(), "Prova (Gen 1:1)");
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
-    EXPECT_FALSE(programma.Principale().Occupato);
+    EXPECT_FALSE(programma.Principale().Contesto().Occupato());
     EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
 }
 
@@ -117,7 +118,7 @@ TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
         }
     }
     EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
-    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);  // shifting adds no history
+    EXPECT_EQ(programma.Principale().Contesto().Cronologia().Voci().size(), 1);  // shifting adds no history
 }
 
 TEST_F(Lettura, ResizingKeepsTheTopLine)
@@ -142,7 +143,7 @@ TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
         Premi(*vis->Controllo(), Qt::Key_PageDown);
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
     EXPECT_GT(vis->Controllo()->firstVisibleLine(), 0);  // the old page stays in view
-    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
+    EXPECT_TRUE(programma.Principale().Contesto().Cronologia().Voci().isEmpty());
 }
 
 TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
@@ -167,7 +168,7 @@ TEST_F(Lettura, TheVerseScrollBarMovesToTheVerseOfItsThumb)
     emit barra->sliderReleased();
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 5}));
     EXPECT_EQ(barra->value(), 17);
-    EXPECT_EQ(programma.Principale().Cronologia.size(), 1);
+    EXPECT_EQ(programma.Principale().Contesto().Cronologia().Voci().size(), 1);
 
     // The arrows scroll the text a line and leave the thumb on the window's verse.
     const int cima = vis->Controllo()->firstVisibleLine();
@@ -183,17 +184,17 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     const QStringList righe = RigheTesto(*vis->Controllo());
     ASSERT_GT(righe.size(), 20);
     TfPrincipale& p = programma.Principale();
-    p.Occupato = true;
-    auto* nuova = new TfVisQuorel(nullptr, 0, 1, 5, 1);
+    p.Contesto().ImpostaOccupato(true);
+    auto* nuova = new TfVisQuorel(p.Contesto(), nullptr, 0, 1, 5, 1);
     nuova->MostraInArea();
     nuova->RipristinaRighe("nothing like it", righe[11]);
     EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }));
-    p.Occupato = false;
+    p.Contesto().ImpostaOccupato(false);
     ASSERT_TRUE(AspettaMostra(*nuova));
     EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");
     // Only the second line matched: the line before it is the top one.
     EXPECT_EQ(nuova->Controllo()->firstVisibleLine(), 10);
-    EXPECT_FALSE(p.Occupato);
+    EXPECT_FALSE(p.Contesto().Occupato());
 }
 
 TEST_F(Lettura, SynchronisedWindowsMoveTogetherWithOneHistoryEntry)
@@ -208,14 +209,14 @@ TEST_F(Lettura, SynchronisedWindowsMoveTogetherWithOneHistoryEntry)
     ASSERT_EQ(programma.Attiva(), terza);
     vis->SetSinc(true);
     terza->SetSinc(true);
-    const qsizetype prima = programma.Principale().Cronologia.size();
+    const qsizetype prima = programma.Principale().Contesto().Cronologia().Voci().size();
 
     programma.Digita("Ex 2:3");
     EXPECT_EQ(PosizioneDi(*terza), (Posizione{2, 2, 3}));
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 3}));
     EXPECT_EQ(PosizioneDi(*seconda), (Posizione{1, 1, 1}));
     EXPECT_EQ(vis->windowTitle(), "Prova (Ex 2:3)");
-    EXPECT_EQ(programma.Principale().Cronologia.size(), prima + 1);
+    EXPECT_EQ(programma.Principale().Contesto().Cronologia().Voci().size(), prima + 1);
 }
 
 TEST_F(Lettura, BackAndForwardWalkTheHistory)
@@ -224,16 +225,15 @@ TEST_F(Lettura, BackAndForwardWalkTheHistory)
     for (const char* r : {"Gen 2:1", "Gen 3:1"})
         programma.Digita(r);
     const QStringList voci = {"Gen 1:1", "Gen 2:1", "Gen 3:1"};
-    ASSERT_EQ(p.Cronologia, QStringList(voci.mid(1)));
-    p.Cronologia = voci;
-    p.IndiceCronologia = 2;
+    ASSERT_EQ(p.Contesto().Cronologia().Voci(), QStringList(voci.mid(1)));
+    ImpostaCronologia(p.Contesto().Cronologia(), voci, 2);
 
     QToolButton* indietro = p.Pulsante("tbutNavIndietro");
     QToolButton* avanti = p.Pulsante("tbutNavAvanti");
     indietro->click();
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 2, 1}));
-    EXPECT_EQ(p.Cronologia, voci);
-    EXPECT_EQ(p.IndiceCronologia, 1);
+    EXPECT_EQ(p.Contesto().Cronologia().Voci(), voci);
+    EXPECT_EQ(p.Contesto().Cronologia().Indice(), 1);
     EXPECT_TRUE(indietro->isEnabled());
     EXPECT_TRUE(avanti->isEnabled());
     EXPECT_TRUE(avanti->toolTip().endsWith("Gen 3:1"));
@@ -241,22 +241,21 @@ TEST_F(Lettura, BackAndForwardWalkTheHistory)
 
     avanti->click();
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
-    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_EQ(p.Contesto().Cronologia().Indice(), 2);
     EXPECT_FALSE(avanti->isEnabled());
 
     indietro->click();
     programma.Digita("Ex 1:1");
-    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Gen 2:1", "Ex 1:1"}));
-    EXPECT_EQ(p.IndiceCronologia, 2);
+    EXPECT_EQ(p.Contesto().Cronologia().Voci(), (QStringList{"Gen 1:1", "Gen 2:1", "Ex 1:1"}));
+    EXPECT_EQ(p.Contesto().Cronologia().Indice(), 2);
     EXPECT_FALSE(avanti->isEnabled());
     EXPECT_EQ(avanti->toolTip(), "Forward");
 
     // Back onto the present position still pushes and drops exactly one entry.
-    p.Cronologia = {"Gen 1:1", "Ex 1:1", "Gen 3:1"};
-    p.IndiceCronologia = 2;
+    ImpostaCronologia(p.Contesto().Cronologia(), {"Gen 1:1", "Ex 1:1", "Gen 3:1"}, 2);
     indietro->click();
-    EXPECT_EQ(p.Cronologia, (QStringList{"Gen 1:1", "Ex 1:1", "Gen 3:1"}));
-    EXPECT_EQ(p.IndiceCronologia, 1);
+    EXPECT_EQ(p.Contesto().Cronologia().Voci(), (QStringList{"Gen 1:1", "Ex 1:1", "Gen 3:1"}));
+    EXPECT_EQ(p.Contesto().Cronologia().Indice(), 1);
 }
 
 TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
@@ -287,7 +286,7 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     TfPrincipale& p = programma.Principale();
     auto* espressione = p.findChild<QComboBox*>("cbNavEspressione");
     auto* colpi = p.findChild<QComboBox*>("cbNavRicercaVers");
-    p.Testo->Formato.SetMultipleVolte(1);
+    p.Contesto().Testo().Formato.SetMultipleVolte(1);
     espressione->setEditText("jordan");
     Premi(*espressione, Qt::Key_Return);
     ASSERT_EQ(colpi->count(), 1);
@@ -302,7 +301,7 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     EXPECT_EQ(colpi->count(), 0);
     EXPECT_TRUE(colpi->isEnabled());
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
-    EXPECT_EQ(p.Testo->Formato.MultipleVolte(), 1);  // restored after each search
+    EXPECT_EQ(p.Contesto().Testo().Formato.MultipleVolte(), 1);  // restored after each search
 }
 
 TEST_F(Lettura, ThePopupSearchesTheWordAtTheCaret)
@@ -358,7 +357,7 @@ TEST_F(Lettura, TheSelectionPrintsAsADocumentOfItsOwnUnderTheWindowsName)
 // A window whose render fails.
 class VisGuasta : public TfVis {
 public:
-    VisGuasta()
+    explicit VisGuasta(ContestoApplicazione& contesto) : TfVis(contesto)
     {
         titolo = "Guasta";
         timStato.setInterval(kPrimoIntervallo);
@@ -372,16 +371,15 @@ protected:
 TEST_F(Lettura, AFailedRenderLeavesTheBusyFlagAndTheHistoryIndexSound)
 {
     TfPrincipale& p = programma.Principale();
-    auto* guasta = new VisGuasta;
+    auto* guasta = new VisGuasta(p.Contesto());
     guasta->MostraInArea();
     EXPECT_THROW(guasta->Tick(), std::runtime_error);
-    EXPECT_FALSE(p.Occupato);
+    EXPECT_FALSE(p.Contesto().Occupato());
 
-    p.Cronologia = {"Gen 2:1", "Gen 1:1"};
-    p.IndiceCronologia = 1;
+    ImpostaCronologia(p.Contesto().Cronologia(), {"Gen 2:1", "Gen 1:1"}, 1);
     ASSERT_EQ(programma.Attiva(), guasta);
     EXPECT_THROW(Navigazione().Indietro(), std::runtime_error);
-    EXPECT_GE(p.IndiceCronologia, 0);
+    EXPECT_GE(p.Contesto().Cronologia().Indice(), 0);
 
     guasta->close();
     Navigazione().ApriTraduzione(0);
@@ -415,8 +413,8 @@ TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
     EXPECT_EQ(PosizioneDi(*finestre[1]), (Posizione{2, 2, 2}));
     EXPECT_TRUE(finestre[1]->GetSinc());
     EXPECT_EQ(programma.Attiva(), finestre[1]);
-    EXPECT_TRUE(programma.Principale().Cronologia.isEmpty());
-    EXPECT_EQ(programma.Principale().IndiceCronologia, -1);
+    EXPECT_TRUE(programma.Principale().Contesto().Cronologia().Voci().isEmpty());
+    EXPECT_EQ(programma.Principale().Contesto().Cronologia().Indice(), -1);
 }
 
 TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)

@@ -1,4 +1,4 @@
-#include "shell/suggerimento.h"
+#include "app/suggerimento.h"
 
 #include <QAction>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "shell/finstandard.h"
+#include "app/finstandard.h"
 
-#include "shell/schemi.h"
+#include "app/schemi.h"
 #include "tests/support/tempdir.h"
 
 #include <QImage>

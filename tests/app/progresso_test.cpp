@@ -1,4 +1,4 @@
-#include "shell/progresso.h"
+#include "app/progresso.h"
 
 #include <QLabel>
 #include <QMainWindow>

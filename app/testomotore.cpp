@@ -1,4 +1,4 @@
-#include "shell/testomotore.h"
+#include "app/testomotore.h"
 
 #include "platform/text/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "shell/schema.h"
+#include "app/schema.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/schemi.h"
+#include "app/schemi.h"
 
 #include "tests/support/tempdir.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/schema.h"
+#include "app/schema.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "shell/progresso.h"
+#include "app/progresso.h"
 
+#include "app/finstandard.h"
+#include "app/schemi.h"
 #include "platform/ui/testointerfaccia.h"
-#include "shell/finstandard.h"
-#include "shell/schemi.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
-#include "shell/finstandard.h"
+#include "app/finstandard.h"
 
+#include "app/schemi.h"
 #include "platform/ui/testointerfaccia.h"
-#include "shell/schemi.h"
 
 #include <QFrame>
 #include <QPainter>

@@ -1,0 +1,138 @@
+#include "app/contesto.h"
+
+#include "app/schemi.h"
+#include "app/testomotore.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Until the shell gives its own: windows made outside the main window ask and get nothing.
+class ServiziAssenti : public ServiziFinestre {
+public:
+    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+    void MostraRisultati(const QString&, const std::string&) override {}
+    void ApriNota(const QString&, const QString&) override {}
+    void CercaEspressione(const QString&, int) override {}
+};
+
+ServiziAssenti serviziAssenti;
+
+}  // namespace
+
+ContestoApplicazione::ContestoApplicazione(platform::Settings& impostazioni)
+    : impostazioni_(impostazioni), servizi_(&serviziAssenti)
+{
+    setObjectName("ContestoApplicazione");
+}
+
+ContestoApplicazione::~ContestoApplicazione()
+{
+    // The engine reads the collections: it goes first.
+    testo_.reset();
+    nota_.reset();
+}
+
+void ContestoApplicazione::ImpostaMotore(std::unique_ptr<TNota> nota, std::unique_ptr<TTesto> testo)
+{
+    testo_ = std::move(testo);
+    nota_ = std::move(nota);
+}
+
+void ContestoApplicazione::ImpostaTraduzioni(const QStringList& nomi)
+{
+    traduzioni_ = nomi;
+    flagTraduzioni_.assign(static_cast<size_t>(nomi.size()), 0);
+    traduzioneCorrente_ = -1;
+}
+
+bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezione)
+{
+    if (traduzione < 0 || traduzione >= traduzioni_.size())
+        return false;
+    if (!testo_->CambiaVersione(AlMotore(traduzioni_[traduzione]), AlMotore(collezione)))
+        return false;
+    traduzioneCorrente_ = traduzione;
+    return true;
+}
+
+SessioneMotore ContestoApplicazione::Sessione(int traduzione) const
+{
+    return SessioneMotore(*testo_, AlMotore(traduzioni_.value(traduzione)));
+}
+
+void ContestoApplicazione::ImpostaSchemi(std::unique_ptr<TSchemi> schemi)
+{
+    schemi_ = std::move(schemi);
+}
+
+void ContestoApplicazione::ImpostaServizi(ServiziFinestre* servizi)
+{
+    servizi_ = servizi ? servizi : &serviziAssenti;
+}
+
+QMdiArea* ContestoApplicazione::Area() const
+{
+    return area_;
+}
+
+void ContestoApplicazione::ImpostaArea(QMdiArea* area)
+{
+    area_ = area;
+    // The area reports no window also when the program loses the focus; that changes nothing.
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* finestra) {
+        if (!finestra && !area_->subWindowList().isEmpty())
+            return;
+        comandi_.ImpostaAttiva(finestra ? finestra->widget() : nullptr);
+    });
+}
+
+QList<QWidget*> ContestoApplicazione::Finestre(TipoFinestra tipo) const
+{
+    QList<QWidget*> finestre;
+    if (!area_)
+        return finestre;
+    for (QMdiSubWindow* sotto : area_->subWindowList(QMdiArea::StackingOrder))
+        if (sotto->widget() && TipoDi(sotto) == tipo)
+            finestre.append(sotto->widget());
+    return finestre;
+}
+
+QWidget* ContestoApplicazione::FinestraAttiva() const
+{
+    if (!area_)
+        return nullptr;
+    if (QMdiSubWindow* corrente = area_->currentSubWindow())
+        return corrente->widget();
+    const QList<QMdiSubWindow*> finestre = area_->subWindowList(QMdiArea::StackingOrder);
+    return finestre.isEmpty() ? nullptr : finestre.last()->widget();
+}
+
+QWidget* ContestoApplicazione::AttivaFinestra(TipoFinestra tipo) const
+{
+    const QList<QWidget*> finestre = Finestre(tipo);
+    if (finestre.isEmpty())
+        return nullptr;
+    QWidget* finestra = finestre.last();
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
+        area_->setActiveSubWindow(sotto);
+    return finestra;
+}
+
+void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo) const
+{
+    if (!area_) {
+        finestra.setMinimumSize(minimo);
+        finestra.show();
+        return;
+    }
+    QMdiSubWindow* sotto = area_->addSubWindow(&finestra);
+    sotto->setAttribute(Qt::WA_DeleteOnClose);
+    // The minimum counts the frame and the caption, as the sub-window does.
+    sotto->setMinimumSize(minimo);
+    sotto->show();
+    area_->setActiveSubWindow(sotto);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/cronologia.h"
+#include "app/flagtenuto.h"
+#include "app/registrocomandi.h"
+#include "app/servizifinestre.h"
+#include "app/tipofinestra.h"
+#include "engine/sessione.h"
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QMdiArea;
+class QSize;
+class TfProgresso;
+class TNota;
+class TSchemi;
+class TTesto;
+namespace platform {
+class Settings;
+}
+
+// What every window of the program may use, made by the shell and handed to each window when it
+// is made: the text engine and the note collections, the translations, the settings, the history,
+// the appearance schemes, the MDI area and its windows, the busy gate, the progress window, the
+// command registry and the services of the main window. Interface texts are read with
+// TestoInterfaccia.
+class ContestoApplicazione : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ContestoApplicazione(platform::Settings& impostazioni);
+    ~ContestoApplicazione() override;
+
+    platform::Settings& Impostazioni() const { return impostazioni_; }
+
+    // The engine reads the collections: they are handed over together and go after it.
+    void ImpostaMotore(std::unique_ptr<TNota> nota, std::unique_ptr<TTesto> testo);
+    bool HaMotore() const { return testo_ != nullptr; }
+    TTesto& Testo() const { return *testo_; }
+    TNota& Nota() const { return *nota_; }
+
+    // The translations by the names the windows show; a window's translation is an index here.
+    const QStringList& Traduzioni() const { return traduzioni_; }
+    void ImpostaTraduzioni(const QStringList& nomi);
+    // One flag word per translation (FlagTraduzione).
+    std::vector<int>& FlagTraduzioni() { return flagTraduzioni_; }
+    int TraduzioneCorrente() const { return traduzioneCorrente_; }
+    // The one way the current translation changes for good (the status bar's choice, the start);
+    // `collezione`, when not empty, becomes the notes' collection. False when it cannot be opened:
+    // the current one stays.
+    bool RendiCorrente(int traduzione, const QString& collezione = {});
+    // Work on translation `traduzione` without changing the current one: the session switches and
+    // restores (also the output options). Not Aperta() for an index out of the list.
+    SessioneMotore Sessione(int traduzione) const;
+
+    TCronologia& Cronologia() { return cronologia_; }
+
+    // Nullptr until the shell has read them.
+    const TSchemi* Schemi() const { return schemi_.get(); }
+    void ImpostaSchemi(std::unique_ptr<TSchemi> schemi);
+
+    const QFont& FontInterfaccia() const { return fontInterfaccia_; }
+    void ImpostaFontInterfaccia(const QFont& font) { fontInterfaccia_ = font; }
+
+    // The gate that lets one browse window render at a time.
+    bool Occupato() const { return occupato_; }
+    [[nodiscard]] FlagTenuto TieniOccupato() { return FlagTenuto(occupato_); }
+    void ImpostaOccupato(bool occupato) { occupato_ = occupato; }
+
+    TfProgresso* Progresso() const { return progresso_; }
+    void ImpostaProgresso(TfProgresso* progresso) { progresso_ = progresso; }
+
+    RegistroComandi& Comandi() { return comandi_; }
+    const RegistroComandi& Comandi() const { return comandi_; }
+
+    ServiziFinestre& Servizi() const { return *servizi_; }
+    void ImpostaServizi(ServiziFinestre* servizi);
+
+    // The MDI area; nullptr for windows made outside the main window (tests).
+    QMdiArea* Area() const;
+    void ImpostaArea(QMdiArea* area);
+    // The MDI children of a kind, from the bottom of the stacking order to the top.
+    QList<QWidget*> Finestre(TipoFinestra tipo) const;
+    // The active MDI child; the one on top while the focus is outside the area (on a toolbar).
+    QWidget* FinestraAttiva() const;
+    // Brings the topmost child of the kind to the front; nullptr when none is open.
+    QWidget* AttivaFinestra(TipoFinestra tipo) const;
+    // Puts `finestra` into the MDI area (or shows it alone without one) and activates it.
+    void MostraInArea(QWidget& finestra, const QSize& minimo) const;
+
+private:
+    platform::Settings& impostazioni_;
+    std::unique_ptr<TNota> nota_;
+    std::unique_ptr<TTesto> testo_;
+    QStringList traduzioni_;
+    std::vector<int> flagTraduzioni_;
+    int traduzioneCorrente_ = -1;
+    TCronologia cronologia_;
+    std::unique_ptr<TSchemi> schemi_;
+    QFont fontInterfaccia_;
+    bool occupato_ = false;
+    TfProgresso* progresso_ = nullptr;
+    RegistroComandi comandi_;
+    ServiziFinestre* servizi_;
+    QPointer<QMdiArea> area_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/tipofinestra.h"
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+// What windows ask of the main window: the shell implements it, windows reach it through the
+// application context.
+class ServiziFinestre {
+public:
+    virtual ~ServiziFinestre() = default;
+
+    // Opens a window of the kind, or brings the open one of a single-instance kind to the front;
+    // nullptr when the program has no such window.
+    virtual QWidget* ApriFinestra(TipoFinestra tipo) = 0;
+    // Shows an RTF document (the engine's bytes) in the results window under `titolo`.
+    virtual void MostraRisultati(const QString& titolo, const std::string& rtf) = 0;
+    // Opens the note `chiave` of the collection named `collezione` in the editor.
+    virtual void ApriNota(const QString& collezione, const QString& chiave) = 0;
+    // Runs a search expression on translation `traduzione` as the navigation bar does: the hits
+    // fill its list and the active browse window goes to the first.
+    virtual void CercaEspressione(const QString& espressione, int traduzione) = 0;
+};

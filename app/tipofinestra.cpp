@@ -1,0 +1,30 @@
+#include "app/tipofinestra.h"
+
+#include <QMdiSubWindow>
+#include <QVariant>
+
+namespace {
+
+// The property name windows have carried their kind in from the start.
+constexpr char kProprieta[] = "Tag";
+
+}  // namespace
+
+bool Editore(TipoFinestra tipo)
+{
+    return static_cast<int>(tipo) > 0 || tipo == TipoFinestra::Nota || tipo == TipoFinestra::NotaRiferimento;
+}
+
+void ImpostaTipoFinestra(QWidget& finestra, TipoFinestra tipo)
+{
+    finestra.setProperty(kProprieta, static_cast<int>(tipo));
+}
+
+TipoFinestra TipoDi(const QWidget* finestra)
+{
+    if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(finestra))
+        finestra = sotto->widget();
+    if (!finestra)
+        return TipoFinestra::Nessuna;
+    return static_cast<TipoFinestra>(finestra->property(kProprieta).toInt());
+}

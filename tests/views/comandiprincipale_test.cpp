@@ -1,0 +1,96 @@
+// The main window's commands and the registry: every menu command is there, and what is enabled
+// follows the kind of the active window.
+#include "app/contesto.h"
+#include "shell/principale.h"
+#include "tests/views/programmaprova.h"
+#include "views/vis.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using Nomi = std::set<std::string>;
+
+// The commands of the menus, without separators, submenus and the items built at run time from
+// data (translations, collections), which carry no name.
+void Raccogli(const QMenu& menu, QList<QAction*>& comandi)
+{
+    for (QAction* azione : menu.actions()) {
+        if (azione->menu())
+            Raccogli(*azione->menu(), comandi);
+        else if (!azione->isSeparator() && !azione->objectName().isEmpty())
+            comandi.append(azione);
+    }
+}
+
+Nomi Abilitati(const RegistroComandi& comandi)
+{
+    Nomi nomi;
+    for (const QString& nome : comandi.Nomi())
+        if (comandi.Azione(nome)->isEnabled())
+            nomi.insert(nome.toStdString());
+    return nomi;
+}
+
+TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActiveWindow)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 1);
+    TfVis* vis = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*vis));
+    RegistroComandi& comandi = p.Contesto().Comandi();
+
+    QList<QAction*> voci;
+    for (QAction* menu : p.findChild<QMenuBar*>("MainMenu20001")->actions())
+        Raccogli(*menu->menu(), voci);
+    for (const char* popup : {"pmSfondo", "pmToolbar"})
+        Raccogli(*p.Menu(popup), voci);
+    // With one translation its submenu becomes a command of its own, built at run time.
+    voci.removeIf([](const QAction* voce) { return voce->objectName() == "Quorel1"; });
+    ASSERT_GT(voci.size(), 70);
+    Nomi inMenu;
+    for (QAction* voce : voci) {
+        EXPECT_EQ(comandi.Azione(voce->objectName()), voce) << voce->objectName().toStdString();
+        inMenu.insert(voce->objectName().toStdString());
+    }
+    // And the other way round: the registry holds no command that no menu shows, but the one
+    // whose caption the export submenu borrows.
+    Nomi registrati;
+    for (const QString& nome : comandi.Nomi())
+        registrati.insert(nome.toStdString());
+    inMenu.insert("FileExportBible1");
+    EXPECT_EQ(registrati, inMenu);
+
+    const Nomi sempre = {"FileExit1", "Esci2", "pmTBPrincipale", "pmTBEdit", "pmTBOrdine", "pmTBInfo"};
+    Nomi sfogliare = sempre;
+    sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
+
+    QMdiArea* area = p.Contesto().Area();
+    auto* altra = new QWidget;
+    QMdiSubWindow* cornice = area->addSubWindow(altra);
+    cornice->show();
+    const struct {
+        const char* caso;
+        QWidget* attiva;
+        Nomi attesi;
+    } casi[] = {{"browse window", vis, sfogliare}, {"a window of no kind", altra, sempre}, {"browse again", vis, sfogliare}};
+    for (const auto& c : casi) {
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.attiva->parentWidget()));
+        EXPECT_EQ(Abilitati(comandi), c.attesi) << c.caso;
+    }
+    for (QMdiSubWindow* finestra : area->subWindowList())
+        finestra->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Abilitati(comandi), sempre) << "no window";
+}
+
+}  // namespace
