@@ -1,14 +1,18 @@
 #include "shell/navigazione.h"
 
 #include "app/testomotore.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/spinbutton.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
 #include "shell/principale.h"
 #include "views/cursoreattesa.h"
 #include "views/visquorel.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,10 +32,13 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     // The lists hold what was used, not what Enter would add.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
         combo->setInsertPolicy(QComboBox::NoInsert);
-    // The combo boxes hand their keys to their edits directly, past the edits' filters.
+    // The combo boxes hand their keys to their edits directly, past the edits' filters. The recent
+    // inputs are offered in a list while typing, never written into the text: what runs is what
+    // was typed.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
+        combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     }
     connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
@@ -105,10 +112,21 @@ bool TNavigazione::VaiARiferimento(const QString& riferimento)
 
 void TNavigazione::Vai()
 {
-    if (!VaiARiferimento(cbNavRiferimento_->currentText()))
+    const QString riferimento = cbNavRiferimento_->currentText();
+    if (!VaiARiferimento(riferimento)) {
+        // The text stays for correction.
+        if (Attiva() && !riferimento.trimmed().isEmpty())
+            Avviso(platform::formatText(TestoInterfaccia(7012), riferimento));
         return;
+    }
+    Avviso({});
     RegistraInput(*cbNavRiferimento_);
     CambioRiferimento();
+}
+
+void TNavigazione::Avviso(const QString& testo)
+{
+    principale_.PannelloStato(0)->setText(testo);
 }
 
 void TNavigazione::CambioEspressione()
@@ -121,23 +139,25 @@ void TNavigazione::Cerca()
     TfVis* vis = Attiva();
     if (!vis)
         return;
-    RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione());
+    // An expression that finds nothing stays for correction.
+    if (!RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione()))
+        return;
     RegistraInput(*cbNavEspressione_);
     CambioEspressione();
 }
 
-void TNavigazione::RicercaEspressione(const QString& espressione, int t)
+bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
 {
     ContestoApplicazione& contesto = principale_.Contesto();
     if (t < 0 || t >= contesto.Traduzioni().size())
-        return;
-    CursoreAttesa attesa;
+        return false;
+    int stato = 0;
     {
+        CursoreAttesa attesa;
         SessioneMotore sessione = contesto.Sessione(t);
         TTesto& testo = sessione.Testo();
         // One entry per verse, however many hits it holds.
         sessione.Formato().SetMultipleVolte(0);
-        int stato = 0;
         const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
         cbNavRicercaVers_->clear();
         for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
@@ -148,6 +168,19 @@ void TNavigazione::RicercaEspressione(const QString& espressione, int t)
     cbNavRicercaVers_->setEnabled(true);
     cbNavRicercaVers_->setCurrentIndex(0);
     CambioRicerca();
+    Avviso(TestoEsitoRicerca(stato, cbNavRicercaVers_->count()));
+    return cbNavRicercaVers_->count() > 0;
+}
+
+QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
+{
+    switch (stato) {
+    case 0: return colpi > 0 ? QString() : TestoInterfaccia(7013);
+    case 1: return TestoInterfaccia(3430);
+    case 2: return TestoInterfaccia(3440);
+    case 3: return TestoInterfaccia(3410);
+    default: return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
+    }
 }
 
 void TNavigazione::CambioRicerca()

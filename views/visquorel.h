@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void PortaVersettoInCima();
+    void PortaVersettoInCima(const QString& nomeLibro);
     bool TastoDiScorrimento(const QKeyEvent& tasto);
 
     QScrollBar* sbVersetto = nullptr;

@@ -10,6 +10,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -62,6 +66,10 @@ TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
     EXPECT_FALSE(programma.Principale().Contesto().Occupato());
     EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
+    // Nothing stored: the window fills the area instead of its design size in a corner.
+    const QMdiArea* area = programma.Principale().Contesto().Area();
+    EXPECT_EQ(vis->parentWidget()->geometry(), QRect(QPoint(), area->viewport()->size()));
+    EXPECT_GT(vis->parentWidget()->width(), 600);
 }
 
 TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
@@ -87,9 +95,34 @@ TEST_F(Lettura, AReferenceBeyondTheBookIsClampedAndAnUnknownOneChangesNothing)
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
     EXPECT_EQ(vis->windowTitle(), "Prova (Ex 3:5)");
 
-    programma.Digita("Nowhere 1:1");
-    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
-    EXPECT_EQ(programma.Riferimento().currentText(), "Nowhere 1:1");  // kept for correction
+    // A book the language does not know, or a reference in another book language, says so.
+    QLabel* stato = programma.Principale().PannelloStato(0);
+    for (const char* ignoto : {"Nowhere 1:1", "Gv 3,16"}) {
+        programma.Digita(ignoto);
+        EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+        EXPECT_EQ(programma.Riferimento().currentText(), ignoto);  // kept for correction
+        EXPECT_EQ(stato->text(), QString("Not recognised: ") + ignoto);
+    }
+    programma.Digita("Gen 2:1");
+    EXPECT_EQ(stato->text(), "");
+}
+
+// What runs is what was typed: a listed input that begins with the typed text is offered, not
+// written into the box.
+TEST_F(Lettura, TheRecentInputsOfferAndNeverReplaceTheTypedText)
+{
+    programma.Digita("Gen 3:7");
+    programma.Digita("Ex 1:1");
+    QLineEdit& edit = *programma.Riferimento().lineEdit();
+    edit.setFocus();
+    for (const QChar c : QString("Gen 3")) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(&edit, &tasto);
+    }
+    EXPECT_EQ(programma.Riferimento().currentText(), "Gen 3");
+    Premi(programma.Riferimento(), Qt::Key_Return);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_EQ(programma.Riferimento().itemText(0), "Gen 3");
 }
 
 TEST_F(Lettura, TheSameReferenceTypedTwiceIsListedOnceAsTypedLast)
@@ -187,6 +220,7 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     p.Contesto().ImpostaOccupato(true);
     auto* nuova = new TfVisQuorel(p.Contesto(), nullptr, 0, 1, 5, 1);
     nuova->MostraInArea();
+    nuova->parentWidget()->setGeometry(vis->parentWidget()->geometry());  // the lines wrap alike
     nuova->RipristinaRighe("nothing like it", righe[11]);
     EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }));
     p.Contesto().ImpostaOccupato(false);
@@ -296,11 +330,26 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     EXPECT_EQ(espressione->itemText(0), "jordan");
     EXPECT_EQ(espressione->currentText(), "");
 
-    espressione->setEditText("nowhere");
-    Premi(*espressione, Qt::Key_Return);
-    EXPECT_EQ(colpi->count(), 0);
-    EXPECT_TRUE(colpi->isEnabled());
-    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    // An expression that finds nothing, or that is wrong, says why and stays for correction.
+    const struct {
+        const char* espressione;
+        QString avviso;
+    } falliti[] = {
+        {"nowhere", "Nothing found"},
+        {"(jordan", "Round brackets"},
+        {"[jordan", "Square brackets"},
+        {"jordan &", "Syntax error at 7"},
+    };
+    for (const auto& f : falliti) {
+        espressione->setEditText(f.espressione);
+        Premi(*espressione, Qt::Key_Return);
+        EXPECT_EQ(colpi->count(), 0) << f.espressione;
+        EXPECT_TRUE(colpi->isEnabled());
+        EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+        EXPECT_EQ(espressione->currentText(), f.espressione);
+        EXPECT_EQ(p.PannelloStato(0)->text(), f.avviso) << f.espressione;
+    }
+    EXPECT_EQ(espressione->itemText(0), "jordan");
     EXPECT_EQ(p.Contesto().Testo().Formato.MultipleVolte(), 1);  // restored after each search
 }
 
