@@ -9,6 +9,7 @@
 #include "views/cursoreattesa.h"
 #include "views/visquorel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
         combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        combo->completer()->popup()->installEventFilter(this);
     }
     connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
@@ -62,6 +64,16 @@ bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
     const int tasto = static_cast<QKeyEvent*>(evento)->key();
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
         return false;
+    // Enter in the list of offers with none chosen runs the text as typed, as without the list.
+    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
+        QAbstractItemView* offerte = combo->completer()->popup();
+        if (oggetto == offerte) {
+            if (offerte->currentIndex().isValid())
+                return false;
+            offerte->hide();
+            oggetto = combo;
+        }
+    }
     if (oggetto == cbNavRiferimento_ || oggetto == cbNavRiferimento_->lineEdit()) {
         Vai();
         CambioRiferimento();

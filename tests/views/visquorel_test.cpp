@@ -9,7 +9,9 @@
 #include "views/righe.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +122,9 @@ TEST_F(Lettura, TheRecentInputsOfferAndNeverReplaceTheTypedText)
         QApplication::sendEvent(&edit, &tasto);
     }
     EXPECT_EQ(programma.Riferimento().currentText(), "Gen 3");
-    Premi(programma.Riferimento(), Qt::Key_Return);
+    // Enter goes to the list of offers while it shows.
+    QWidget* offerte = programma.Riferimento().completer()->popup();
+    Premi(offerte->isVisible() ? *offerte : programma.Riferimento(), Qt::Key_Return);
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
     EXPECT_EQ(programma.Riferimento().itemText(0), "Gen 3");
 }
