@@ -148,8 +148,14 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
     if (!p.empty() && p[0] == Vuoto5) {
         auto fine = p.find(Vuoto5, 1);
         if (fine == std::string::npos) fine = p.size();
-        // A verse that starts on a new line (a psalm's first line) holds the line end here.
-        std::string prima = TestoInRtf(std::string_view(p).substr(1, fine - 1));
+        // A verse that starts on a new line holds the line end here; it is written before the
+        // verse's reference, not after it.
+        std::string_view testoPrima = std::string_view(p).substr(1, fine - 1);
+        if (op_.aCapoFineRiga && testoPrima.starts_with(ACapo16)) {
+            aCapoIniziale_ = true;
+            testoPrima.remove_prefix(1);
+        }
+        std::string prima = TestoInRtf(testoPrima);
         SostituisciTutti(prima, std::string_view(&ACapo16, 1), op_.aCapoFineRiga ? "\\par " : " ");
         if (op_.testo != 3) versetto_ += prima;
         p.erase(0, std::min(fine + 1, p.size()));
@@ -268,7 +274,8 @@ void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
 }
 
 void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
-    if (op_.testo == 1) versetto_ += "\\par ";
+    // A verse that ends its own line (every line of a psalm does) leaves no empty line after it.
+    if (op_.testo == 1 && !FinisceCon(versetto_, "\\par ")) versetto_ += "\\par ";
     if (op_.testo == 2) versetto_ += ' ';
 
     std::string r = rif.testo;
@@ -287,6 +294,10 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
         }
     }
 
+    if (aCapoIniziale_ && !uscita_.empty() &&
+        !FinisceCon(std::string_view(uscita_).substr(0, uscita_.find_last_not_of(' ') + 1), "\\par"))
+        uscita_ += "\\par ";
+    aCapoIniziale_ = false;
     if (!titolo_.empty()) {
         if (FinisceCon(uscita_, "\\par\\par")) uscita_.erase(uscita_.size() - 4);
         if (FinisceCon(uscita_, "\\par\\par ")) uscita_.erase(uscita_.size() - 5);

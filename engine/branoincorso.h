@@ -70,4 +70,5 @@ private:
     bool chiudiDopo_ = false;
     bool titoloDopo_ = false;
     bool fineCapitolo_ = false;
+    bool aCapoIniziale_ = false;  // the verse begins on a new line (a paragraph before its first word)
 };

@@ -89,6 +89,56 @@ std::string InStileDuePunti(std::string s)
     return s;
 }
 
+// Whether a normalised reference may be in the comma style ("gv 3,16.18"). Under the comma and
+// citation styles every text without an early ":" is. Under the colon style a text may be when it
+// holds no ":" and its first "," stands between two digits before any ".": "Gv 3,16" and
+// "1Cor 13,4" are how most readers of Italian, Spanish and French write a verse, while "Jn 3.16"
+// stays the colon style with a dot and "gv, mt" two books.
+bool ForseInStileVirgola(const std::string& s, int tipo)
+{
+    const auto dueDotti = s.find(':');
+    if (dueDotti != std::string::npos && dueDotti + 2 < s.size())
+        return false;
+    if (tipo != 1)
+        return true;
+    const auto virgola = s.find(',');
+    return dueDotti == std::string::npos && virgola != std::string::npos && virgola > 0 &&
+           virgola + 1 < s.size() && ECifra(s[virgola - 1]) && ECifra(s[virgola + 1]) && virgola < s.find('.');
+}
+
+// Where the verse of a number text begins: after the first ":" or "." (under the comma styles
+// also ","), or after the blanks that follow the chapter's digits when a digit comes next
+// ("jn 3 16"). npos when the text names no verse.
+std::size_t SeparatoreVersetto(std::string_view numeri, int tipo)
+{
+    const auto separatore = numeri.find_first_of(tipo == 1 ? ":." : ":.,");
+    if (separatore != std::string_view::npos)
+        return separatore;
+    std::size_t i = 0;
+    while (i < numeri.size() && ECifra(numeri[i]))
+        ++i;
+    const auto dopo = numeri.find_first_not_of(' ', i);
+    if (i > 0 && dopo != i && dopo != std::string_view::npos && ECifra(numeri[dopo]))
+        return i;
+    return std::string_view::npos;
+}
+
+// Whether a part of a reference names a verse, not a whole chapter or book: it holds ":" or ".",
+// or two numbers apart by blanks.
+bool HaVersetto(std::string_view parte)
+{
+    if (parte.find_first_of(":.") != std::string_view::npos)
+        return true;
+    for (std::size_t i = 1; i < parte.size(); ++i) {
+        if (parte[i] == ' ' && ECifra(parte[i - 1])) {
+            const auto dopo = parte.find_first_not_of(' ', i);
+            if (dopo != std::string_view::npos && ECifra(parte[dopo]))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int TTesto::TipoRiferimento() const
@@ -102,11 +152,8 @@ ElencoBrani TTesto::ConverteRiferimento(const std::string& testo)
     std::string s = Normalizza(testo);
     if (s.empty() || VersioneOnline())
         return s;
-    if (TipoRiferimento() != 1) {
-        const auto dueDotti = s.find(':');
-        if (dueDotti == std::string::npos || dueDotti + 2 >= s.size())
-            s = InStileDuePunti(s);
-    }
+    if (InStileVirgola(s))
+        s = InStileDuePunti(s);
 
     // A part to convert again, or one that takes the book of the part before it.
     struct Parte {
@@ -144,14 +191,14 @@ ElencoBrani TTesto::ConverteRiferimento(const std::string& testo)
                                              : ConverteParte(parte.testo, attesoInizio);
         if (r.empty() && !parte.testo.empty() && !ELetteraAnsi(parte.testo[0])) {
             // A bare number after a verse is a verse of the same chapter.
-            if (parte.testo.find_first_of(":.") == std::string::npos && !senzaSeparatore)
+            if (!HaVersetto(parte.testo) && !senzaSeparatore)
                 parte.testo = std::to_string(capitoloPortato) + ":" + parte.testo;
             parte.libroPortato = true;
             r = ConverteParteDiLibro(libroPortato, parte.testo, attesoInizio);
         }
         senzaSeparatore = false;
         if (!r.empty()) {
-            if (parte.testo.find_first_of(":.") == std::string::npos) {
+            if (!HaVersetto(parte.testo)) {
                 senzaSeparatore = true;
                 const bool restoNumero = pos < s.size() && !ELetteraAnsi(s[pos]) &&
                                          (pos + 1 == s.size() || !ELetteraAnsi(s[pos + 1]));
@@ -181,6 +228,19 @@ ElencoBrani TTesto::ConverteRiferimento(const std::string& testo)
             risultato += brano;
     }
     return risultato;
+}
+
+// Under the colon style the verses of a book of one chapter are written "Gd 5,7": a text whose
+// first book has one chapter stays in the colon style, so what the program writes reads back.
+bool TTesto::InStileVirgola(const std::string& s)
+{
+    const int tipo = TipoRiferimento();
+    if (!ForseInStileVirgola(s, tipo))
+        return false;
+    if (tipo != 1)
+        return true;
+    const RifCodificato primo = ConverteParte(s.substr(0, s.find_first_of(",;-")), true);
+    return !primo.empty() && nCapitoli(LibroDiRif(primo)) > 1;
 }
 
 RifCodificato TTesto::ConverteParte(const std::string& parte, bool inizio)
@@ -228,8 +288,7 @@ RifCodificato TTesto::ConverteParteDiLibro(int posizione, const std::string& num
     if (!capitoloLetto)
         return {};  // a number beyond 32 bits names no verse
     int capitolo = *capitoloLetto;
-    const std::string separatori = TipoRiferimento() == 1 ? ":." : ":.,";
-    const auto separatore = testo.find_first_of(separatori);
+    const auto separatore = SeparatoreVersetto(testo, TipoRiferimento());
     int versetto = 0;
     if (separatore != std::string::npos) {
         const auto versettoLetto = NumeroIniziale(Trim(testo.substr(separatore + 1)));

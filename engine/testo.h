@@ -178,6 +178,7 @@ private:
     static constexpr int kMassimoAperte = 3;
     void SegnaAperta(int indice);
     RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio);
+    bool InStileVirgola(const std::string& riferimento);
 
     int nAperte = 0;
     // Index into OggettiTraduzione of the current translation; minus the list position of an

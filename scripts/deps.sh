@@ -11,9 +11,14 @@ packages=(
   sword-text-kjv libsword-utils
 )
 
+# One query for the whole list: a start with nothing to install stays quick.
+declare -A installed=()
+while read -r status package; do
+  [ "$status" = ii ] && installed[$package]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -4,6 +4,7 @@
 #include "shell/statofinestra.h"
 #include "views/visquorel.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -90,8 +91,14 @@ void RiapriFinestreSfogliare(TfPrincipale& principale)
 {
     platform::Settings& registro = principale.Registro();
     if (!registro.contains(sezione, "nFinestre")) {
-        if (const int t = principale.Contesto().TraduzioneCorrente(); t >= 0)
-            (new TfVisQuorel(principale.Contesto(), nullptr, t))->MostraInArea();
+        if (const int t = principale.Contesto().TraduzioneCorrente(); t >= 0) {
+            auto* vis = new TfVisQuorel(principale.Contesto(), nullptr, t);
+            vis->MostraInArea();
+            // Nothing is stored on a first run: the window takes the whole area, not its small
+            // design size in a corner.
+            if (const QMdiArea* area = principale.Contesto().Area(); area && vis->parentWidget())
+                vis->parentWidget()->setGeometry(QRect(QPoint(), area->viewport()->size()));
+        }
         return;
     }
     // The windows are stored from 1 on without gaps; a count past them (a damaged file) must not

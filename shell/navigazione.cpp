@@ -1,14 +1,19 @@
 #include "shell/navigazione.h"
 
 #include "app/testomotore.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/spinbutton.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
 #include "shell/principale.h"
 #include "views/cursoreattesa.h"
 #include "views/visquorel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,10 +33,14 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     // The lists hold what was used, not what Enter would add.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
         combo->setInsertPolicy(QComboBox::NoInsert);
-    // The combo boxes hand their keys to their edits directly, past the edits' filters.
+    // The combo boxes hand their keys to their edits directly, past the edits' filters. The recent
+    // inputs are offered in a list while typing, never written into the text: what runs is what
+    // was typed.
     for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
+        combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        combo->completer()->popup()->installEventFilter(this);
     }
     connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
@@ -55,6 +64,16 @@ bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
     const int tasto = static_cast<QKeyEvent*>(evento)->key();
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
         return false;
+    // Enter in the list of offers with none chosen runs the text as typed, as without the list.
+    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
+        QAbstractItemView* offerte = combo->completer()->popup();
+        if (oggetto == offerte) {
+            if (offerte->currentIndex().isValid())
+                return false;
+            offerte->hide();
+            oggetto = combo;
+        }
+    }
     if (oggetto == cbNavRiferimento_ || oggetto == cbNavRiferimento_->lineEdit()) {
         Vai();
         CambioRiferimento();
@@ -105,10 +124,21 @@ bool TNavigazione::VaiARiferimento(const QString& riferimento)
 
 void TNavigazione::Vai()
 {
-    if (!VaiARiferimento(cbNavRiferimento_->currentText()))
+    const QString riferimento = cbNavRiferimento_->currentText();
+    if (!VaiARiferimento(riferimento)) {
+        // The text stays for correction.
+        if (Attiva() && !riferimento.trimmed().isEmpty())
+            Avviso(platform::formatText(TestoInterfaccia(7012), riferimento));
         return;
+    }
+    Avviso({});
     RegistraInput(*cbNavRiferimento_);
     CambioRiferimento();
+}
+
+void TNavigazione::Avviso(const QString& testo)
+{
+    principale_.PannelloStato(0)->setText(testo);
 }
 
 void TNavigazione::CambioEspressione()
@@ -121,23 +151,25 @@ void TNavigazione::Cerca()
     TfVis* vis = Attiva();
     if (!vis)
         return;
-    RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione());
+    // An expression that finds nothing stays for correction.
+    if (!RicercaEspressione(cbNavEspressione_->currentText(), vis->Traduzione()))
+        return;
     RegistraInput(*cbNavEspressione_);
     CambioEspressione();
 }
 
-void TNavigazione::RicercaEspressione(const QString& espressione, int t)
+bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
 {
     ContestoApplicazione& contesto = principale_.Contesto();
     if (t < 0 || t >= contesto.Traduzioni().size())
-        return;
-    CursoreAttesa attesa;
+        return false;
+    int stato = 0;
     {
+        CursoreAttesa attesa;
         SessioneMotore sessione = contesto.Sessione(t);
         TTesto& testo = sessione.Testo();
         // One entry per verse, however many hits it holds.
         sessione.Formato().SetMultipleVolte(0);
-        int stato = 0;
         const ElencoVersetti colpi = testo.RicercaElenco(AlMotore(espressione), "", {}, stato);
         cbNavRicercaVers_->clear();
         for (size_t i = 0; i + 3 <= colpi.size(); i += 3) {
@@ -148,6 +180,19 @@ void TNavigazione::RicercaEspressione(const QString& espressione, int t)
     cbNavRicercaVers_->setEnabled(true);
     cbNavRicercaVers_->setCurrentIndex(0);
     CambioRicerca();
+    Avviso(TestoEsitoRicerca(stato, cbNavRicercaVers_->count()));
+    return cbNavRicercaVers_->count() > 0;
+}
+
+QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
+{
+    switch (stato) {
+    case 0: return colpi > 0 ? QString() : TestoInterfaccia(7013);
+    case 1: return TestoInterfaccia(3430);
+    case 2: return TestoInterfaccia(3440);
+    case 3: return TestoInterfaccia(3410);
+    default: return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
+    }
 }
 
 void TNavigazione::CambioRicerca()

@@ -21,7 +21,12 @@ public:
     // The search bar: runs the expression and lists the hits.
     void Cerca();
     // Runs the expression in translation `t` and goes to the first hit; nothing for a negative t.
-    void RicercaEspressione(const QString& espressione, int t);
+    // An expression that is wrong or finds nothing says so in the status bar. True when it found
+    // something.
+    bool RicercaEspressione(const QString& espressione, int t);
+    // The status bar's text after a search with engine status `stato` and `colpi` hits; "" when it
+    // found something.
+    static QString TestoEsitoRicerca(int stato, int colpi);
     // Moves the active browse window to the chosen hit.
     void CambioRicerca();
     void Indietro();
@@ -44,6 +49,8 @@ private:
     // browse window or the reference holds no passage.
     bool VaiARiferimento(const QString& riferimento);
     void CambioRiferimento();
+    // What went wrong, in the status bar; "" clears it.
+    void Avviso(const QString& testo);
     void CambioEspressione();
     void Attivazione(QMdiSubWindow* finestra);
     void Salta(int da, int verso);

@@ -79,9 +79,10 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     ImpostaTesto("FileExit1", 191, 191);
     Voce("FileExit1")->setText(TestoInterfaccia(190) + "\tAlt+F4");
     ImpostaTesto("Esci2", 190, 0);
-    // Commands without a shortcut of their own show the key that the editor gives them.
+    // Commands without a shortcut of their own show the key that the editor gives them; the Delete
+    // key's name is the interface language's ("Canc" on Italian keyboards, "Del" on English ones).
     if (Voce("EditDelete1")->shortcut().isEmpty())
-        Voce("EditDelete1")->setText(TestoInterfaccia(250) + "\tCanc");
+        Voce("EditDelete1")->setText(TestoInterfaccia(250) + "\t" + TestoInterfaccia(254));
     if (Voce("EditSelectAll1")->shortcut().isEmpty())
         Voce("Seleziona1")->setText(TestoInterfaccia(260) + "\tCtrl+5");
     ImpostaTesto("StrumentiInternetItem", 750, 0);

@@ -40,12 +40,14 @@ int TrovaCoppiaRighe(const QStringList& righe, const QString& riga0, const QStri
     return parziale;
 }
 
-int TrovaNumeroVersetto(const QString& testo, int versetto)
+int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro)
 {
     const QString numero = QString::number(versetto);
     const int n = static_cast<int>(numero.size());
     const int lunghezza = static_cast<int>(testo.size());
     for (int i = testo.indexOf(numero); i >= 0; i = testo.indexOf(numero, i + 1)) {
+        if (!libro.isEmpty() && QStringView(testo).mid(i).startsWith(libro))
+            continue;
         const int dopo = i + n;
         if (i == 0) {
             if (dopo < lunghezza && testo[dopo] == u' ')

@@ -16,5 +16,6 @@ int TrovaCoppiaRighe(const QStringList& righe, const QString& riga0, const QStri
 // Where the number of verse `versetto` stands in a browse window's plain text (paragraphs ended by
 // "\n"): the first occurrence of the digits after ":", ",", a blank or a paragraph start and
 // followed by a blank (not then "(") or a paragraph end, or at the very start followed by a blank.
-// -1 when none.
-int TrovaNumeroVersetto(const QString& testo, int versetto);
+// The number that begins the book's name as the references write it (`libro`, "2 Corinthians")
+// is not the verse's. -1 when none.
+int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro);

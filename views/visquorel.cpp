@@ -122,18 +122,21 @@ void TfVisQuorel::Mostra(bool interattivo)
             reTesto->loadRtf(rtf);
             sbVersetto->setValue(testo.Versetto(CreaRif(p, capitolo, versetto)));
         }
-        PortaVersettoInCima();
+        // A book name that begins with a number ("2 Corinthians") is written the way the options
+        // set for this render say.
+        PortaVersettoInCima(DaMotore(testo.Formato.RifFormato() == qrlRifFormatoIntero ? testo.Libro(libro)
+                                                                                      : testo.Abbreviazione(libro)));
     }
     RiempiDestra();
     Sincronizza(interattivo);
 }
 
-void TfVisQuorel::PortaVersettoInCima()
+void TfVisQuorel::PortaVersettoInCima(const QString& nomeLibro)
 {
     platform::RichTextView* vista = Controllo();
     vista->moveCursor(QTextCursor::Start);
     vista->ensureCursorVisible();
-    const int posizione = TrovaNumeroVersetto(vista->toPlainText(), versetto);
+    const int posizione = TrovaNumeroVersetto(vista->toPlainText(), versetto, nomeLibro);
     if (posizione < 0)
         return;
     vista->setCaretPosition(posizione);

@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void PortaVersettoInCima();
+    void PortaVersettoInCima(const QString& nomeLibro);
     // The interlinear window and the right-to-left pane (visspeciali.cpp).
     void ImpostaSpeciale(TTesto& testo);
     void MostraInterlineare(TTesto& testo);

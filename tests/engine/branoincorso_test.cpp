@@ -133,6 +133,38 @@ TEST(BranoInCorso, PostoDelRiferimento) {
     }
 }
 
+// Lines of poetry: verse 1 ends its line, verse 2 begins a new paragraph before its first word.
+// Each verse stands on its own line with no empty line between, and a line end at a verse's start
+// goes before its reference.
+TEST(BranoInCorso, RigheDiPoesia) {
+    struct Caso {
+        int testo, rifPosto;
+        bool aCapo;
+        std::string atteso;
+    } casi[] = {
+        {1, 1, true, "R 1:1 a.\\nuovopar\\par R 1:2 b c.\\par R 1:3 d."},
+        {2, 1, true, "R 1:1 a.\\nuovopar\\par R 1:2 b c. R 1:3 d."},
+        {1, 3, true, "a.\\nuovopar - R 1:1 \\par b c. - R 1:2 \\par d. - R 1:3"},
+        {2, 1, false, "R 1:1 a. R 1:2  b c. R 1:3 d."},
+    };
+    for (const auto& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.enfasi[5] = op.enfasi[6] = "";
+        op.testo = c.testo;
+        op.rifPosto = c.rifPosto;
+        op.aCapoFineRiga = c.aCapo;
+        TBranoInCorso brano(op);
+        brano.Token("a", ".\x10\r", NessunTitolo);
+        brano.ScriviVersetto({"R 1:1", 1, true, false});
+        brano.Token("b", "\x05\x10\x05 ", NessunTitolo);
+        brano.Token("c", ".\r", NessunTitolo);
+        brano.ScriviVersetto({"R 1:2", 2, false, false});
+        brano.Token("d", ".\r", NessunTitolo);
+        brano.ScriviVersetto({"R 1:3", 3, false, false});
+        EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 " + c.atteso) << c.testo << " " << c.rifPosto << " " << c.aCapo;
+    }
+}
+
 TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";

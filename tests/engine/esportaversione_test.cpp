@@ -180,8 +180,9 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
 
-// A verse that starts on a new line (a psalm's first line) starts with a line break when it
-// follows another verse, and a control byte in a verse never reaches the document.
+// A verse that starts on a new line (a psalm's first line) starts with a line break before its
+// reference when it follows another verse, and a control byte in a verse never reaches the
+// document.
 TEST(EsportaVersione, VerseOnANewLine)
 {
     testsupport::TempDir tmp;
@@ -190,9 +191,11 @@ TEST(EsportaVersione, VerseOnANewLine)
     testsupport::writeTranslation(tmp / "dati" / "datiProva", t);
     TTesto testo(QUOREL_INSTALL_DIR, {tmp / "dati"}, nullptr, 0);
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
+    testo.Formato.SetTesto(qrlTestoParagrafi);
     const std::string brano = testo.BranoDiBrani(CreaRif(1, 1, 1) + CreaRif(1, 1, 2), false, {}, nullptr, {});
     EXPECT_EQ(brano.find('\x10'), std::string::npos);
-    EXPECT_NE(brano.find("\\par Non"), std::string::npos) << brano;
+    EXPECT_NE(brano.find("l'uomo. \\par \\b1 Genesi 2\\b0  Non"), std::string::npos) << brano;
+    testo.Formato.SetTesto(qrlTestoVersetti);
 
     const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -83,7 +84,9 @@ TEST_F(Riferimenti, ConvertsEveryForm)
         {"gd 5", V(65, 1, 5)},
         {"1 Cor 13", B(46, 13, 1, 13, 13)},
         {"1cor13", B(46, 13, 1, 13, 13)},
-        {"gv 3, 5", B(43, 3, 1, 3, 36) + B(43, 5, 1, 5, 47)},
+        {"gv 3; 5", B(43, 3, 1, 3, 36) + B(43, 5, 1, 5, 47)},
+        {"gv, mt", B(43, 1, 1, 21, 25) + B(40, 1, 1, 5, 48)},
+        {"gv 3:16, 18", V(43, 3, 16) + V(43, 3, 18)},
         {"xy 3:16", ""},
         {"tob 1:1", ""},
         {"", ""},
@@ -105,6 +108,46 @@ TEST_F(Riferimenti, CommaStyle)
     EXPECT_EQ(testo.ConverteRiferimento("gv 3:16"), V(43, 3, 16));
     testo.Formato.SetRifTipo(qrlRifTipoCitazione);
     EXPECT_EQ(testo.ConverteRiferimento("Giov, 3, 16. 18:"), V(43, 3, 16) + V(43, 3, 18));
+}
+
+// The forms readers of each book language write, in the default colon style: the comma style
+// "Gv 3,16" and a blank between chapter and verse reach the verse too.
+TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
+{
+    struct Caso {
+        const char* testo;
+        std::string brani;
+    };
+    const std::string gv316 = V(43, 3, 16);
+    const std::string cor134 = V(46, 13, 4);
+    const std::string mt5 = B(40, 5, 3, 5, 12);
+    const std::vector<std::vector<Caso>> lingue = {
+        {{"Gv 3,16", gv316}, {"Gv 3:16", gv316}, {"Gv 3 16", gv316}, {"gv 3, 16", gv316}, {"Giovanni 3,16", gv316},
+         {"Giov 3,16", gv316}, {"1Cor 13,4", cor134}, {"1 Cor 13,4", cor134}, {"1 Corinzi 13,4", cor134},
+         {"1co 13 4", cor134}, {"Mt 5,3-12", mt5}, {"Gv 3,16.18", gv316 + V(43, 3, 18)},
+         {"Gv 3,16-18", B(43, 3, 16, 3, 18)}, {"Gv 3,16; 4", gv316 + B(43, 4, 1, 4, 54)}, {"Gd 5", V(65, 1, 5)},
+         {"Gd 5,7", V(65, 1, 5) + V(65, 1, 7)}, {"Ct 2,3", V(22, 2, 3)}, {"Jn 3:16", ""}},
+        {{"John 3:16", gv316}, {"Jn 3:16", gv316}, {"jn 3 16", gv316}, {"Jn 3.16", gv316}, {"Jn. 3:16", gv316},
+         {"1 Cor 13:4", cor134}, {"1Cor 13:4", cor134}, {"1 Corinthians 13:4", cor134}, {"Mt 5:3-12", mt5},
+         {"Matt 5:3-12", mt5}, {"Jude 5", V(65, 1, 5)}, {"Song 2:3", V(22, 2, 3)}, {"SS 2:3", V(22, 2, 3)},
+         {"John 3:16,18", gv316 + V(43, 3, 18)}},
+        {{"Jn 3,16", gv316}, {"Juan 3:16", gv316}, {"Jn 3, 16", gv316}, {"Juan 3 16", gv316}, {"1 Co 13,4", cor134},
+         {"1 Corintios 13,4", cor134}, {"Mt 5,3-12", mt5}, {"Jud 5", V(65, 1, 5)}, {"Cnt 2,3", V(22, 2, 3)}},
+        {{"Jn 3,16", gv316}, {"Jean 3,16", gv316}, {"Jean 3.16", gv316}, {"Jn 3:16", gv316}, {"1 Co 13,4", cor134},
+         {"1 Corinthiens 13,4", cor134}, {"Mt 5,3-12", mt5}, {"Jude 5", V(65, 1, 5)}, {"Ct 2,3", V(22, 2, 3)}},
+        {{"Ioan 3:16", gv316}, {"In 3,16", gv316}, {"Ioan 3 16", gv316}, {"1 Cor 13:4", cor134},
+         {"1 Corinteni 13:4", cor134}, {"Mt 5:3-12", mt5}, {"Iuda 5", V(65, 1, 5)}, {"Cc 2:3", V(22, 2, 3)}},
+    };
+    for (int lingua = 0; lingua < 5; ++lingua) {
+        testo.SetLingua(lingua);
+        for (const Caso& caso : lingue[lingua])
+            EXPECT_EQ(testo.ConverteRiferimento(caso.testo), caso.brani) << lingua << " " << caso.testo;
+    }
+    // English full names are printed as English Bibles print them, and read back.
+    testo.SetLingua(1);
+    const std::string scritto = testo.FormattaRiferimento(cor134 + V(47, 1, 1), qrlRifFormatoIntero);
+    EXPECT_EQ(scritto, "1 Corinthians 13:4; 2 Corinthians 1");
+    EXPECT_EQ(testo.ConverteRiferimento(scritto), cor134 + V(47, 1, 1));
 }
 
 TEST_F(Riferimenti, SeventyThreeBooks)

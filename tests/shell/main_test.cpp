@@ -18,6 +18,36 @@ TEST(Programma, ServerSwitchesEndBeforeAnyWindow)
     }
 }
 
+// Help and version print on standard output and end the program without a window, also where no
+// display exists.
+TEST(Programma, HelpAndVersionPrintAndEnd)
+{
+    struct Caso {
+        QStringList argomenti;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {{"--help"}, "Usage: quorel"},
+        {{"-h"}, "Usage: quorel"},
+        {{"--version"}, "Quorel "},
+        {{"Studio.qnc", "--version"}, "Quorel "},
+    };
+    for (const Caso& caso : casi) {
+        QProcess programma;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.remove("DISPLAY");
+        ambiente.remove("WAYLAND_DISPLAY");
+        programma.setProcessEnvironment(ambiente);
+        programma.start(QUOREL_PROGRAMMA, caso.argomenti);
+        const std::string nome = caso.argomenti.join(' ').toStdString();
+        ASSERT_TRUE(programma.waitForFinished(20000)) << nome;
+        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit) << nome;
+        EXPECT_EQ(programma.exitCode(), 0) << nome;
+        EXPECT_TRUE(programma.readAllStandardOutput().startsWith(caso.atteso)) << nome;
+    }
+}
+
 TEST(Programma, AnEscapedExceptionIsShownInOneBox)
 {
     MessaggiRegistrati messaggi;

@@ -25,5 +25,17 @@ TEST(OpzioniServer, SwitchesInAnyCaseAfterDashOrSlash)
         EXPECT_EQ(o.registra, c.registra) << c.argomenti.join(' ').toStdString();
         EXPECT_EQ(o.deregistra, c.deregistra) << c.argomenti.join(' ').toStdString();
         EXPECT_EQ(o.automazione, c.automazione) << c.argomenti.join(' ').toStdString();
+        EXPECT_FALSE(o.aiuto || o.versione) << c.argomenti.join(' ').toStdString();
+    }
+}
+
+TEST(OpzioniServer, HelpAndVersionAreTheLinuxSwitches)
+{
+    EXPECT_TRUE(LeggiOpzioniServer({"--help"}).aiuto);
+    EXPECT_TRUE(LeggiOpzioniServer({"Studio.qnc", "-h"}).aiuto);
+    EXPECT_TRUE(LeggiOpzioniServer({"--version"}).versione);
+    for (const char* altro : {"/help", "-help", "--HELP", "-version", "/version", "-v"}) {
+        const OpzioniServer o = LeggiOpzioniServer({altro});
+        EXPECT_FALSE(o.aiuto || o.versione) << altro;
     }
 }

@@ -45,7 +45,8 @@ void ScriviProgramma(const std::filesystem::path& cartella)
 {
     std::filesystem::create_directories(cartella / "lang");
     std::ofstream lingua(cartella / "lang" / "qrlinten.txt", std::ios::binary);
-    lingua << "1\tQuorel\n7080\tBack\n7085\tForward\n7087\t: \n";
+    lingua << "1\tQuorel\n7080\tBack\n7085\tForward\n7087\t: \n7012\tNot recognised: %s\n7013\tNothing found\n"
+              "3410\tEmpty\n3420\tSyntax error at %s\n3430\tRound brackets\n3440\tSquare brackets\n";
     std::filesystem::create_directory_symlink(std::filesystem::path(QUOREL_INSTALL_DIR) / "data", cartella / "data");
 
     testsupport::FixtureTranslation traduzione;

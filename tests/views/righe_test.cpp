@@ -20,9 +20,13 @@ TEST(TrovaNumeroVersetto, CountsOnlyTheVerseNumberOfAReference)
         {"Gen 1:2\nnext", 2, 6},
         {"Gen 1:2", 2, -1},
         {"", 1, -1},
+        // A book whose name begins with the verse's number.
+        {"2 Corinthians 5:1 For\n2 Corinthians 5:2 For", 2, 38},
+        {"2 Corinthians 1 Grace\n2 Corinthians 2 We", 2, 36},
+        {"2Cor 5:1 For\n2 For in this", 2, 13},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(TrovaNumeroVersetto(QString::fromUtf8(c.testo), c.versetto), c.atteso) << c.testo;
+        EXPECT_EQ(TrovaNumeroVersetto(QString::fromUtf8(c.testo), c.versetto, "2 Corinthians"), c.atteso) << c.testo;
 }
 
 TEST(TrovaCoppiaRighe, WholePairFirstElseTheLastHalfMatch)

@@ -9,7 +9,13 @@
 #include "views/righe.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -62,6 +68,10 @@ TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 1:1 And"));
     EXPECT_FALSE(programma.Principale().Contesto().Occupato());
     EXPECT_FALSE(vis->findChild<QPushButton*>("pulGuida")->isEnabled());  // the fixture has no help pages
+    // Nothing stored: the window fills the area instead of its design size in a corner.
+    const QMdiArea* area = programma.Principale().Contesto().Area();
+    EXPECT_EQ(vis->parentWidget()->geometry(), QRect(QPoint(), area->viewport()->size()));
+    EXPECT_GT(vis->parentWidget()->width(), 600);
 }
 
 TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
@@ -87,9 +97,36 @@ TEST_F(Lettura, AReferenceBeyondTheBookIsClampedAndAnUnknownOneChangesNothing)
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
     EXPECT_EQ(vis->windowTitle(), "Prova (Ex 3:5)");
 
-    programma.Digita("Nowhere 1:1");
-    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
-    EXPECT_EQ(programma.Riferimento().currentText(), "Nowhere 1:1");  // kept for correction
+    // A book the language does not know, or a reference in another book language, says so.
+    QLabel* stato = programma.Principale().PannelloStato(0);
+    for (const char* ignoto : {"Nowhere 1:1", "Gv 3,16"}) {
+        programma.Digita(ignoto);
+        EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 3, 5}));
+        EXPECT_EQ(programma.Riferimento().currentText(), ignoto);  // kept for correction
+        EXPECT_EQ(stato->text(), QString("Not recognised: ") + ignoto);
+    }
+    programma.Digita("Gen 2:1");
+    EXPECT_EQ(stato->text(), "");
+}
+
+// What runs is what was typed: a listed input that begins with the typed text is offered, not
+// written into the box.
+TEST_F(Lettura, TheRecentInputsOfferAndNeverReplaceTheTypedText)
+{
+    programma.Digita("Gen 3:7");
+    programma.Digita("Ex 1:1");
+    QLineEdit& edit = *programma.Riferimento().lineEdit();
+    edit.setFocus();
+    for (const QChar c : QString("Gen 3")) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(&edit, &tasto);
+    }
+    EXPECT_EQ(programma.Riferimento().currentText(), "Gen 3");
+    // Enter goes to the list of offers while it shows.
+    QWidget* offerte = programma.Riferimento().completer()->popup();
+    Premi(offerte->isVisible() ? *offerte : programma.Riferimento(), Qt::Key_Return);
+    EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 3, 1}));
+    EXPECT_EQ(programma.Riferimento().itemText(0), "Gen 3");
 }
 
 TEST_F(Lettura, TheSameReferenceTypedTwiceIsListedOnceAsTypedLast)
@@ -187,6 +224,7 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     p.Contesto().ImpostaOccupato(true);
     auto* nuova = new TfVisQuorel(p.Contesto(), nullptr, 0, 1, 5, 1);
     nuova->MostraInArea();
+    nuova->parentWidget()->setGeometry(vis->parentWidget()->geometry());  // the lines wrap alike
     nuova->RipristinaRighe("nothing like it", righe[11]);
     // Three of the window's first ticks (200 ms) go by while the program is busy.
     EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }, 600));
@@ -297,11 +335,26 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     EXPECT_EQ(espressione->itemText(0), "jordan");
     EXPECT_EQ(espressione->currentText(), "");
 
-    espressione->setEditText("nowhere");
-    Premi(*espressione, Qt::Key_Return);
-    EXPECT_EQ(colpi->count(), 0);
-    EXPECT_TRUE(colpi->isEnabled());
-    EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+    // An expression that finds nothing, or that is wrong, says why and stays for correction.
+    const struct {
+        const char* espressione;
+        QString avviso;
+    } falliti[] = {
+        {"nowhere", "Nothing found"},
+        {"(jordan", "Round brackets"},
+        {"[jordan", "Square brackets"},
+        {"jordan &", "Syntax error at 7"},
+    };
+    for (const auto& f : falliti) {
+        espressione->setEditText(f.espressione);
+        Premi(*espressione, Qt::Key_Return);
+        EXPECT_EQ(colpi->count(), 0) << f.espressione;
+        EXPECT_TRUE(colpi->isEnabled());
+        EXPECT_EQ(PosizioneDi(*vis), (Posizione{2, 2, 4}));
+        EXPECT_EQ(espressione->currentText(), f.espressione);
+        EXPECT_EQ(p.PannelloStato(0)->text(), f.avviso) << f.espressione;
+    }
+    EXPECT_EQ(espressione->itemText(0), "jordan");
     EXPECT_EQ(p.Contesto().Testo().Formato.MultipleVolte(), 1);  // restored after each search
 }
 
