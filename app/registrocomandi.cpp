@@ -19,7 +19,7 @@ QAction* RegistroComandi::Dichiara(const QString& nome, const QString& voce)
     azione->setObjectName(nome);
     azione->setEnabled(false);
     connect(azione, &QAction::triggered, this, [this, nome] { Esegui(nome); });
-    comandi_.insert(nome, Comando{azione});
+    comandi_.insert(nome, Comando{.azione = azione});
     nomi_.append(nome);
     if (!voce.isEmpty() && voce != nome)
         voci_.insert(voce, nome);
