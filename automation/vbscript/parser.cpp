@@ -475,10 +475,10 @@ private:
             out.push_back(withStatement());
         } else if (k == u"set") {
             next();
-            out.push_back(callOrAssign(true));
+            out.push_back(callOrAssign(true, &t));
         } else if (k == u"let") {
             next();
-            out.push_back(callOrAssign(false));
+            out.push_back(callOrAssign(false, &t));
         } else if (k == u"call") {
             next();
             auto c = node<CallStmt>(t);
@@ -515,9 +515,9 @@ private:
         return nameNode();
     }
 
-    StmtPtr callOrAssign(bool isSet)
+    StmtPtr callOrAssign(bool isSet, const Token* statementStart = nullptr)
     {
-        const Token& start = peek();
+        const Token& start = statementStart ? *statementStart : peek();
         ExprPtr target = postfix(callTargetPrimary());
         if (isOp(u"=")) {
             next();
@@ -936,13 +936,14 @@ private:
                 Param param;
                 if (isKey(u"byval") || isKey(u"byref"))
                     param.byRef = next().key == u"byref";
+                const Token& at = peek();
                 param.name = identifier(&param.key);
                 if (isOp(u"(")) {
                     next();
                     expectOp(u")", err::ExpectedRParen);
                 }
                 if (std::find(p->localKeys.begin() + 1, p->localKeys.end(), param.key) != p->localKeys.end())
-                    error(err::NameRedefined);
+                    errorAt(err::NameRedefined, at);
                 p->localKeys.push_back(param.key);
                 p->params.push_back(std::move(param));
                 if (!isOp(u","))
