@@ -13,7 +13,7 @@ namespace vbs {
 struct Procedure;
 struct ClassDef;
 
-enum class ExprKind { Literal, Name, Member, WithMember, Apply, Unary, Binary, Paren, New, Me };
+enum class ExprKind { Literal, Name, Member, Apply, Unary, Binary, Paren, New, Me };
 
 enum class Op {
     Imp, Eqv, Xor, Or, And, Not,

@@ -95,4 +95,9 @@ void fail(int number)
     throw ScriptException(number);
 }
 
+void failFromHost(std::u16string source, std::u16string description)
+{
+    throw ScriptException(err::HostException, std::move(description), std::move(source));
+}
+
 }  // namespace vbs

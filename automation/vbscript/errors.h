@@ -96,6 +96,9 @@ public:
 };
 
 [[noreturn]] void fail(int number);
+// A host object's failure: the script sees Err.Number -2147352567 with the object's ProgID as
+// Err.Source and the host's text as Err.Description.
+[[noreturn]] void failFromHost(std::u16string source, std::u16string description);
 
 // Ends a script past any On Error Resume Next: the time-out or the host's interruption.
 struct StopScript {};
