@@ -16,17 +16,17 @@ const Value& argAt(std::span<Value> args, size_t i)
 
 std::u16string Dictionary::hashKey(const Value& key) const
 {
-    if (key.isObject())
-        return u"o" + fromAscii(std::to_string(reinterpret_cast<uintptr_t>(key.identity())));
+    // One letter for the kind of key, so that 1 and "1" stay apart.
     if (key.isArray())
         fail(err::TypeMismatch);
-    if (key.isString())
-        return u"s" + (compareMode_ != 0 ? foldName(key.str()) : key.str());
-    if (key.isEmpty())
-        return u"e";
-    if (key.isNull())
-        return u"n";
-    return u"d" + formatDouble(toDouble(key));
+    std::u16string hash(1, key.isObject() ? u'o' : key.isString() ? u's' : key.isEmpty() ? u'e' : key.isNull() ? u'n' : u'd');
+    if (key.isObject())
+        hash += fromAscii(std::to_string(reinterpret_cast<uintptr_t>(key.identity())));
+    else if (key.isString())
+        hash += compareMode_ != 0 ? foldName(key.str()) : key.str();
+    else if (!key.isEmpty() && !key.isNull())
+        hash += formatDouble(toDouble(key));
+    return hash;
 }
 
 Dictionary::Entries::iterator Dictionary::find(const Value& key)

@@ -219,18 +219,20 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
     } else if (value.isObject()) {
         value = scalar(value);
     }
-    value = value.detached();
+    if (value.isArray())
+        value = value.detached();
     const Access access = isSet ? Access::PutRef : Access::Put;
     switch (target.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(target);
-        if (!findVariable(n, f) && f.me) {
+        Value* slot = findVariable(n, f);
+        if (!slot && f.me) {
             if (const Procedure* p = f.me->method(n.key, isSet ? ProcKind::PropertySet : ProcKind::PropertyLet)) {
                 callMethod(*p, f.me, {}, &value);
                 return;
             }
         }
-        *variable(n, f) = std::move(value);
+        *(slot ? slot : variable(n, f)) = std::move(value);
         return;
     }
     case ExprKind::Member: {

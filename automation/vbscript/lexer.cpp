@@ -194,8 +194,7 @@ private:
             error(err::InvalidNumber, start);
         Token& t = push(Tok::Integer, start);
         t.number = v;
-        if (end - start > 6)  // more than four digits: a Long even when the value is small
-            t.text = u"L";
+        t.wide = end - start > 6;  // more than four digits: a Long even when the value is small
     }
 
     void string()

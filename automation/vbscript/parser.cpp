@@ -255,7 +255,7 @@ private:
             auto l = node<LiteralExpr>(t);
             if (t.kind == Tok::Double)
                 l->value = Value::dbl(t.number);
-            else if (t.text == u"L")
+            else if (t.wide)
                 l->value = Value::longValue(static_cast<int32_t>(t.number));
             else
                 l->value = Value::integral(static_cast<int64_t>(t.number));
