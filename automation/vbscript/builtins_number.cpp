@@ -138,11 +138,17 @@ Value round(Runtime&, Args a)
     return Value::dbl(r);
 }
 
+// Any number, however large, picks a seed.
+uint32_t seedOf(double d)
+{
+    return static_cast<uint32_t>(std::fmod(std::fabs(d), 4294967296.0));
+}
+
 Value rnd(Runtime& rt, Args a)
 {
     const double n = given(a, 0) ? toDouble(arg(a, 0)) : 1;
     if (n < 0)
-        rt.random().seed(static_cast<uint32_t>(static_cast<int64_t>(n * 1000)));
+        rt.random().seed(seedOf(n * 1000));
     if (n != 0)
         rt.lastRandom() = std::generate_canonical<float, 24>(rt.random());
     return Value::dbl(rt.lastRandom());
@@ -151,7 +157,7 @@ Value rnd(Runtime& rt, Args a)
 Value randomize(Runtime& rt, Args a)
 {
     const double seed = given(a, 0) ? toDouble(arg(a, 0)) : secondsSinceMidnight() * 1000;
-    rt.random().seed(static_cast<uint32_t>(static_cast<int64_t>(seed)));
+    rt.random().seed(seedOf(seed));
     return {};
 }
 

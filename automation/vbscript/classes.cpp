@@ -41,7 +41,8 @@ const Procedure* ClassInstance::method(const std::u16string& key, ProcKind kind)
     for (const auto& p : def_.procedures) {
         if (p->key != key)
             continue;
-        const bool getter = p->kind == ProcKind::Function || p->kind == ProcKind::Sub || p->kind == ProcKind::PropertyGet;
+        const bool getter =
+            p->kind == ProcKind::Function || p->kind == ProcKind::Sub || p->kind == ProcKind::PropertyGet;
         if (kind == ProcKind::PropertyGet ? getter : p->kind == kind)
             return p.get();
     }

@@ -1,5 +1,6 @@
 #include "automation/vbscript/datetime.h"
 
+#include "automation/vbscript/errors.h"
 #include "automation/vbscript/value.h"
 
 #include <chrono>
@@ -47,6 +48,8 @@ double timeSerial(int hour, int minute, int second)
 
 CivilDate civil(double serial)
 {
+    if (!(serial >= kFirstDay && serial < kLastDay + 1))
+        fail(err::Overflow);
     // Negative serials count the time backwards from midnight of the day (VBScript's rule).
     double days = std::trunc(serial);
     double frac = std::abs(serial - days);
@@ -73,6 +76,8 @@ CivilDate civil(double serial)
 
 int weekday(double serial)
 {
+    if (!(serial >= kFirstDay && serial < kLastDay + 1))
+        fail(err::Overflow);
     const long long d = static_cast<long long>(std::floor(serial));
     return static_cast<int>(((d + 6) % 7 + 7) % 7) + 1;  // serial 0 was a Saturday
 }

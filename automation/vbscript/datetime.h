@@ -5,6 +5,10 @@
 // VBScript's dates: days since 30 December 1899, the time as the fraction of the day.
 namespace vbs {
 
+// 1 January 100 and 31 December 9999, the range of VBScript's dates.
+inline constexpr double kFirstDay = -657434;
+inline constexpr double kLastDay = 2958465;
+
 struct CivilDate {
     int year = 1899, month = 12, day = 30;
     int hour = 0, minute = 0, second = 0;
@@ -12,8 +16,8 @@ struct CivilDate {
 
 double dateSerial(int year, int month, int day);
 double timeSerial(int hour, int minute, int second);
-CivilDate civil(double serial);
-// 1 = Sunday.
+CivilDate civil(double serial);  // error 6 outside the range
+// 1 = Sunday; error 6 outside the range.
 int weekday(double serial);
 double now();
 double secondsSinceMidnight();

@@ -207,10 +207,11 @@ Ref Runtime::reference(const Expr& e, Frame& f)
         Value* v = findVariable(static_cast<const NameExpr&>(*a.target), f);
         if (!v || !v->isArray())
             return {};
+        // The array is taken before the indexes run: they may give the variable another value.
+        std::shared_ptr<Array> array = v->arrPtr();
         std::vector<Value> idx;
         for (const ExprPtr& arg : a.args)
             idx.push_back(arg ? eval(*arg, f) : Value::missing());
-        std::shared_ptr<Array> array = v->arrPtr();
         const size_t offset = array->offset(indices(idx));
         return {nullptr, std::move(array), offset};
     }

@@ -249,6 +249,7 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
             if (!v)
                 fail(err::IllegalAssignment);
             if (v->isArray()) {
+                const std::shared_ptr<Array> array = v->arrPtr();  // before the indexes run
                 for (const ExprPtr& arg : a.args)
                     values.push_back(arg ? eval(*arg, f) : Value::missing());
                 std::vector<int32_t> index;
@@ -257,8 +258,7 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
                         fail(err::SubscriptOutOfRange);
                     index.push_back(toLong(i));
                 }
-                Array& array = v->arr();
-                array.data[array.offset(index)] = std::move(value);
+                array->data[array->offset(index)] = std::move(value);
                 return;
             }
             if (!v->isObject())
@@ -314,30 +314,30 @@ Flow Runtime::execFor(const ForStmt& s, Frame& f)
     const Value from = scalar(eval(*s.from, f));
     const Value to = scalar(eval(*s.to, f));
     const Value step = s.step ? scalar(eval(*s.step, f)) : Value::integer(1);
-    if (from.isIntegral() && to.isIntegral() && step.isIntegral() && !from.isEmpty()) {
+    *var = from.isEmpty() ? Value::integer(0) : from;
+    if (var->isIntegral() && to.isIntegral() && step.isIntegral()) {
+        // Integer counters without conversions, while the body leaves the counter an integer.
         const int64_t end = to.intValue(), by = step.intValue();
-        int64_t i = from.intValue();
-        *var = Value::integral(i);
+        int64_t i = var->intValue();
         while (by >= 0 ? i <= end : i >= end) {
             const Flow flow = execBlock(s.body, f);
             if (flow == Flow::ExitFor)
-                break;
+                return Flow::Normal;
             if (flow != Flow::Normal)
                 return flow;
             tick();
             var = variable(*s.var, f);
             if (!var->isIntegral()) {
                 *var = binaryOp(Op::Add, *var, step);
-                i = static_cast<int64_t>(toDouble(*var));
-                continue;
+                break;
             }
             i = static_cast<int64_t>(var->intValue()) + by;
             *var = Value::integral(i);
         }
-        return Flow::Normal;
+        if (var->isIntegral())
+            return Flow::Normal;
     }
     const double end = toDouble(to), by = toDouble(step);
-    *var = from.isEmpty() ? Value::integer(0) : from;
     for (;;) {
         const double i = toDouble(*var);
         if (!(by >= 0 ? i <= end : i >= end))
@@ -443,7 +443,10 @@ void Runtime::execReDim(const ReDimStmt& s, Frame& f)
         std::vector<int32_t> upper;
         for (const ExprPtr& b : item.bounds)
             upper.push_back(toLong(eval(*b, f)));
-        Value* v = variable(*item.name, f);
+        // ReDim declares the array where no variable has the name, even under Option Explicit.
+        Value* v = findVariable(*item.name, f);
+        if (!v)
+            v = f.proc ? &f.implicit[item.name->key] : &globals_[globalSlot(item.name->key)];
         if (v->isArray() && v->arr().fixed)
             fail(err::ArrayFixed);
         auto array = newArray(upper);

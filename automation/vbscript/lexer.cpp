@@ -44,9 +44,10 @@ public:
             } else if (c == u'_' && continuation()) {
             } else if (isNameStart(c)) {
                 name();
-            } else if (isDigit(c) || (c == u'.' && pos_ + 1 < src_.size() && isDigit(src_[pos_ + 1]) && !afterOperand())) {
+            } else if (isDigit(c) || (c == u'.' && isDigit(at(pos_ + 1)) && !afterOperand())) {
                 number();
-            } else if (c == u'&' && pos_ + 1 < src_.size() && (src_[pos_ + 1] == u'h' || src_[pos_ + 1] == u'H' || src_[pos_ + 1] == u'o' || src_[pos_ + 1] == u'O') && radixFollows()) {
+            } else if (c == u'&' && std::u16string_view(u"hHoO").find(at(pos_ + 1)) != std::u16string_view::npos
+                       && radixFollows()) {
                 radixNumber();
             } else if (c == u'"') {
                 string();
@@ -68,6 +69,8 @@ private:
         e.positioned = true;
         throw e;
     }
+
+    char16_t at(size_t i) const { return i < src_.size() ? src_[i] : u'\0'; }
 
     Token& push(Tok kind, size_t at)
     {

@@ -180,6 +180,9 @@ TEST(VbsBuiltins, DatesAndTime)
         {"Now >= Date", "Boolean True"},
         {"Timer >= 0 And Timer < 86400", "Boolean True"},
         {"Int(Now) = Date", "Boolean True"},
+        {"Year(1E+300)", "error 6"},
+        {"Weekday(-1E+300)", "error 6"},
+        {"CStr(DateSerial(2000, 1, 1) + 1E+300)", "error 6"},
     });
 }
 

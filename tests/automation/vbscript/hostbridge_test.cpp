@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -193,6 +194,85 @@ TEST(VbsHostBridge, RunReportsMissingProcedureAndWrongArguments)
     e = f.in.run(u"Add", {Value::integer(1)});
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->number, 450);
+}
+
+}  // namespace
+
+namespace {
+
+// An object whose members are given as functions, for the builder and editor of the sample.
+class Members : public vbs::Object {
+public:
+    using Member = std::function<Value(Access, std::span<Value>)>;
+    explicit Members(std::map<std::u16string, Member> members) : members_(std::move(members)) {}
+    std::u16string typeName() const override { return u"Members"; }
+    Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
+    {
+        for (auto& [key, member] : members_) {
+            if (sameName(key, name))
+                return member(access, args);
+        }
+        vbs::fail(vbs::err::NoSuchMember);
+    }
+
+private:
+    std::map<std::u16string, Member> members_;
+};
+
+// The script users write for this program: a passage, a count and a search into the editor.
+TEST(VbsHostBridge, SampleScriptRunsUnchanged)
+{
+    Fixture f;
+    std::u16string built, editor;
+    std::vector<std::string> boxes;
+    auto rtf = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
+        {u"Aggiungi", [&](Access, std::span<Value> a) { built += vbs::toString(a[0]); return Value(); }},
+        {u"AggiungiRiga", [&](Access, std::span<Value> a) { built += vbs::toString(a[0]) + u"\\par "; return Value(); }},
+        {u"Testo", [&](Access, std::span<Value>) { return Value::string(u"{\\rtf1 " + built + u"}"); }},
+    });
+    auto page = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
+        {u"TestoRTF", [&](Access access, std::span<Value> a) {
+             if (access == Access::Put)
+                 editor = vbs::toString(a[0]);
+             return Value::string(editor);
+         }},
+    });
+    auto engine = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
+        {u"VersioneNome", [](Access, std::span<Value>) { return Value::string(u"KJV"); }},
+        {u"CambiaVersione", [](Access, std::span<Value> a) { return Value::boolean(vbs::toString(a[0]) == u"KJV"); }},
+        {u"Brano", [](Access, std::span<Value> a) { return Value::string(u"[" + vbs::toString(a[0]) + u"]"); }},
+        {u"nParole", [](Access, std::span<Value>) { return Value::longValue(12345); }},
+        {u"RicercaE", [](Access, std::span<Value> a) {
+             a[2] = Value::integer(1);
+             return Value::string(u"");
+         }},
+    });
+    vbs::Host host;
+    host.msgBox = [&](const std::u16string& prompt, int buttons, const std::u16string&) {
+        boxes.push_back(vbstest::utf8(prompt) + "/" + std::to_string(buttons));
+        return 1;
+    };
+    vbs::Interpreter in(host);
+    in.addObject(u"QuorelTesto", engine);
+    in.addObject(u"RTF", rtf);
+    in.addObject(u"Editor", page);
+    auto e = in.addCode(
+        u"Sub Main()\r\n"
+        u"' Giovanni 3:16 nell'editor\r\n"
+        u"  Dim n, e, doc\r\n"
+        u"  If Not QuorelTesto.CambiaVersione(QuorelTesto.VersioneNome(1)) Then Exit Sub\r\n"
+        u"  RTF.Aggiungi QuorelTesto.Brano(\"Gv 3:16\")\r\n"
+        u"  n = QuorelTesto.nParole\r\n"
+        u"  RTF.AggiungiRiga \"Parole: \" & n\r\n"
+        u"  doc = QuorelTesto.RicercaE(\"(dio\", \"\", e)   ' e = 1\r\n"
+        u"  If e <> 0 Then MsgBox \"Errore \" & e, vbExclamation\r\n"
+        u"  Editor.TestoRTF = RTF.Testo\r\n"
+        u"End Sub\r\n");
+    ASSERT_FALSE(e.has_value());
+    e = in.run(u"Main");
+    ASSERT_FALSE(e.has_value()) << vbstest::utf8(e->description);
+    EXPECT_EQ(vbstest::utf8(editor), "{\\rtf1 [Gv 3:16]Parole: 12345\\par }");
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Errore 1/48"}));
 }
 
 }  // namespace
