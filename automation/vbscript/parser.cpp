@@ -448,7 +448,11 @@ private:
         if (t.kind != Tok::Name)
             error(err::ExpectedStatement);
         const std::u16string& k = t.key;
-        if (k == u"dim" || (k == u"public" || k == u"private")) {
+        if ((k == u"public" || k == u"private") && peekAt(1).key == u"const") {
+            next();
+            next();
+            constants(out, t);
+        } else if (k == u"dim" || k == u"public" || k == u"private") {
             next();
             out.push_back(dim(t));
         } else if (k == u"const") {

@@ -48,6 +48,8 @@ TEST(VbsStatements, Table)
         {"Select Case", "For Each v In Array(1, 3, \"x\", 9)\nSelect Case v\nCase 1: s = s & \"one \"\n"
                         "Case 2, 3: s = s & \"two-three \"\nCase \"x\"\n s = s & \"ex \"\nCase Else\n s = s & \"else\"\nEnd Select\nNext\nOut.Print s",
          "one two-three ex else|"},
+        {"Select Case True", "Select Case True\nCase 1 > 2: Out.Print \"a\"\nCase 3 > 2: Out.Print \"b\"\nEnd Select", "b|"},
+        {"Private Const and Public at top level", "Private Const X = -1\nPublic Y\nY = X * 2\nOut.Print Y", "-2|"},
         {"Sub and Function", "Function Twice(n)\n Twice = n * 2\nEnd Function\nSub Show(x)\n Out.Print x\nEnd Sub\nShow Twice(4)\nCall Show(Twice(5))", "8|10|"},
         {"recursion", "Function Fact(n)\n If n <= 1 Then\n  Fact = 1\n Else\n  Fact = n * Fact(n - 1)\n End If\nEnd Function\nOut.Print Fact(10)", "3628800|"},
         {"ByRef is the default", "Sub Inc(n)\n n = n + 1\nEnd Sub\nx = 1\nInc x\nOut.Print x", "2|"},
@@ -75,6 +77,9 @@ TEST(VbsStatements, Table)
                                   " Public Function Bump(by)\n  n = n + by\n  Bump = n\n End Function\nEnd Class\n"
                                   "Set c = New Counter\nc.Name = \"k\"\nc.Value = 3\nOut.Print c.Bump(2), c.Value, c.Name, TypeName(c)",
          "55kCounter|"},
+        {"default property of a Class", "Class P\n Private v\n Public Default Property Get Value\n  Value = v\n End Property\n"
+                                         " Public Property Let Value(x)\n  v = x\n End Property\nEnd Class\n"
+                                         "Set p = New P\np.Value = 4\nOut.Print p + 1", "5|"},
         {"Execute and Eval", "Execute \"x = 4\"\nOut.Print Eval(\"x * 2\")\nExecuteGlobal \"Function G(): G = 7: End Function\"\nOut.Print G()", "8|7|"},
         {"Execute sees locals", "Sub S()\n Dim v\n v = 2\n Execute \"v = v + 1\"\n Out.Print v\nEnd Sub\nS", "3|"},
     };
