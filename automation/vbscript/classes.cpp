@@ -110,12 +110,7 @@ Value Runtime::callMethod(const Procedure& p, ClassInstance* me, std::span<Value
     if (given != p.params.size())
         fail(err::WrongArguments);
     Frame callee;
-    callee.proc = &p;
-    callee.me = me;
-    callee.own.resize(p.localKeys.size());
-    callee.slots.resize(p.localKeys.size());
-    for (size_t i = 0; i < callee.own.size(); ++i)
-        callee.slots[i] = &callee.own[i];
+    callee.prepare(p, me);
     for (size_t i = 0; i < p.params.size(); ++i) {
         Value* arg = i < args.size() ? &args[i] : putValue;
         if (p.params[i].byRef && arg != putValue)

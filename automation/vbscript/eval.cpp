@@ -306,12 +306,7 @@ Value Runtime::callProcedure(const Procedure& p, const std::vector<ExprPtr>& arg
     if (args.size() != p.params.size())
         failNamed(err::WrongArguments, p.name);
     Frame callee;
-    callee.proc = &p;
-    callee.me = me;
-    callee.own.resize(p.localKeys.size());
-    callee.slots.resize(p.localKeys.size());
-    for (size_t i = 0; i < callee.own.size(); ++i)
-        callee.slots[i] = &callee.own[i];
+    callee.prepare(p, me);
     std::vector<std::pair<size_t, Ref>> copyOut;
     for (size_t i = 0; i < args.size(); ++i) {
         if (!args[i])

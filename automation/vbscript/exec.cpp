@@ -61,29 +61,20 @@ Flow Runtime::execBlock(const Block& block, Frame& f)
         fail(err::OutOfStack);
     for (const StmtPtr& s : block) {
         tick();
-        Flow flow;
+        Flow flow = Flow::Normal;
         try {
-            flow = exec(*s, f);
+            try {
+                flow = exec(*s, f);
+            } catch (const std::bad_alloc&) {
+                throw ScriptException(err::OutOfMemory);
+            } catch (const std::length_error&) {
+                throw ScriptException(err::OutOfMemory);
+            }
         } catch (ScriptException& e) {
             place(e, *s);
             if (!f.resumeNext)
                 throw;
             err_->set(e.error);
-            continue;
-        } catch (const std::bad_alloc&) {
-            ScriptException e(err::OutOfMemory);
-            place(e, *s);
-            if (!f.resumeNext)
-                throw e;
-            err_->set(e.error);
-            continue;
-        } catch (const std::length_error&) {
-            ScriptException e(err::OutOfMemory);
-            place(e, *s);
-            if (!f.resumeNext)
-                throw e;
-            err_->set(e.error);
-            continue;
         }
         if (flow != Flow::Normal)
             return flow;

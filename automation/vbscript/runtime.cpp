@@ -59,11 +59,7 @@ Value Runtime::callByName(std::u16string_view name, std::vector<Value> args)
     if (args.size() != p->params.size())
         fail(err::WrongArguments);
     Frame callee;
-    callee.proc = p;
-    callee.own.resize(p->localKeys.size());
-    callee.slots.resize(p->localKeys.size());
-    for (size_t i = 0; i < callee.own.size(); ++i)
-        callee.slots[i] = &callee.own[i];
+    callee.prepare(*p, nullptr);
     for (size_t i = 0; i < args.size(); ++i)
         callee.own[i + 1] = args[i].detached();
     return invokeFrame(*p, callee);

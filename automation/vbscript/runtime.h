@@ -26,6 +26,17 @@ struct Frame {
     std::vector<Value> with;
     ClassInstance* me = nullptr;
     bool resumeNext = false;
+
+    // A frame for a call of `p`: one own value per slot (result, parameters, Dims).
+    void prepare(const Procedure& p, ClassInstance* instance)
+    {
+        proc = &p;
+        me = instance;
+        own.resize(p.localKeys.size());
+        slots.resize(p.localKeys.size());
+        for (size_t i = 0; i < own.size(); ++i)
+            slots[i] = &own[i];
+    }
 };
 
 // Where a ByRef argument lives: a variable, or an element of an array (written back after the call).

@@ -5,20 +5,9 @@
 
 namespace {
 
-struct Row {
-    const char* expression;
-    const char* expected;
-};
-
-void check(std::initializer_list<Row> rows)
-{
-    for (const Row& r : rows)
-        EXPECT_EQ(vbstest::evaluate(r.expression), r.expected) << r.expression;
-}
-
 TEST(VbsBuiltins, Strings)
 {
-    check({
+    vbstest::expectResults({
         {"Len(\"abc\")", "Long 3"},
         {"Len(123)", "Long 3"},
         {"Len(Null)", "Null"},
@@ -82,7 +71,7 @@ TEST(VbsBuiltins, Strings)
 
 TEST(VbsBuiltins, ConversionAndMath)
 {
-    check({
+    vbstest::expectResults({
         {"CStr(1.5)", "String 1.5"},
         {"CStr(True)", "String True"},
         {"CStr(Empty)", "String "},
@@ -130,7 +119,7 @@ TEST(VbsBuiltins, ConversionAndMath)
 
 TEST(VbsBuiltins, TypesAndArrays)
 {
-    check({
+    vbstest::expectResults({
         {"IsNumeric(\"12.5\")", "Boolean True"},
         {"IsNumeric(\"12a\")", "Boolean False"},
         {"IsNumeric(Empty)", "Boolean True"},
@@ -166,7 +155,7 @@ TEST(VbsBuiltins, TypesAndArrays)
 
 TEST(VbsBuiltins, DatesAndTime)
 {
-    check({
+    vbstest::expectResults({
         {"Year(DateSerial(2024, 2, 29))", "Integer 2024"},
         {"Month(DateSerial(2024, 13, 1))", "Integer 1"},
         {"Day(DateSerial(2024, 3, 0))", "Integer 29"},

@@ -5,14 +5,9 @@
 
 namespace {
 
-struct Row {
-    const char* expression;
-    const char* expected;
-};
-
 TEST(VbsOperators, ResultsAndSubtypes)
 {
-    const Row rows[] = {
+    vbstest::expectResults({
         {"1 + 2", "Integer 3"},
         {"32767 + 1", "Long 32768"},
         {"2147483647 + 1", "Double 2147483648"},
@@ -81,14 +76,12 @@ TEST(VbsOperators, ResultsAndSubtypes)
         {"-(-32768)", "Long 32768"},
         {"-Empty", "Integer 0"},
         {"-\"3\"", "Double -3"},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(vbstest::evaluate(r.expression), r.expected) << r.expression;
+    });
 }
 
 TEST(VbsOperators, Comparisons)
 {
-    const Row rows[] = {
+    vbstest::expectResults({
         {"\"abc\" < \"abd\"", "Boolean True"},
         {"\"B\" < \"a\"", "Boolean True"},
         {"\"a\" = \"A\"", "Boolean False"},
@@ -105,9 +98,7 @@ TEST(VbsOperators, Comparisons)
         {"2 >= 2", "Boolean True"},
         {"3 <= 2", "Boolean False"},
         {"Nothing Is Nothing", "Boolean True"},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(vbstest::evaluate(r.expression), r.expected) << r.expression;
+    });
 }
 
 // A number held in a variable is less than any string: no conversion as with a literal.
@@ -122,7 +113,7 @@ TEST(VbsOperators, VariablesCompareNumberBelowString)
 
 TEST(VbsOperators, Errors)
 {
-    const Row rows[] = {
+    vbstest::expectResults({
         {"1 / 0", "error 11"},
         {"0 / 0", "error 6"},
         {"1 \\ 0", "error 11"},
@@ -134,9 +125,7 @@ TEST(VbsOperators, Errors)
         {"(-8) ^ 0.5", "error 5"},
         {"1 Is 1", "error 424"},
         {"3000000000 \\ 1", "error 6"},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(vbstest::evaluate(r.expression), r.expected) << r.expression;
+    });
 }
 
 }  // namespace

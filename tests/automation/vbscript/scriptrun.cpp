@@ -2,6 +2,8 @@
 
 #include "platform/text/utf8.h"
 
+#include <gtest/gtest.h>
+
 namespace vbstest {
 
 std::string utf8(std::u16string_view s)
@@ -70,6 +72,23 @@ std::string evaluate(std::string_view expression)
     if (auto e = in.eval(utf16(expression), v))
         return "error " + std::to_string(e->number);
     return describe(v);
+}
+
+void expectResults(std::initializer_list<Expected> rows)
+{
+    for (const Expected& r : rows)
+        EXPECT_EQ(evaluate(r.expression), r.result) << r.expression;
+}
+
+void expectErrors(std::initializer_list<ExpectedError> rows)
+{
+    for (const ExpectedError& r : rows) {
+        const Outcome o = runScript(r.source);
+        ASSERT_TRUE(o.error.has_value()) << r.source;
+        EXPECT_EQ(o.error->number, r.number) << r.source << ": " << utf8(o.error->description);
+        EXPECT_EQ(o.error->line, r.line) << r.source;
+        EXPECT_EQ(o.error->column, r.column) << r.source;
+    }
 }
 
 }  // namespace vbstest

@@ -2,6 +2,7 @@
 
 #include "automation/vbscript/interpreter.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,21 @@ Outcome runScript(std::string_view source, vbs::Host host = {});
 // "Integer 3", "String abc", "Null", ...; "error 13" when evaluating fails.
 std::string evaluate(std::string_view expression);
 std::string describe(const vbs::Value& v);
+
+struct Expected {
+    const char* expression;
+    const char* result;
+};
+// Each expression evaluates to its result ("Integer 3", "error 13", ...).
+void expectResults(std::initializer_list<Expected> rows);
+
+struct ExpectedError {
+    const char* source;
+    int number;
+    int line;
+    int column;
+};
+// Each script stops with the error's number at its line and column.
+void expectErrors(std::initializer_list<ExpectedError> rows);
 
 }  // namespace vbstest
