@@ -19,7 +19,11 @@ std::u16string Dictionary::hashKey(const Value& key) const
     // One letter for the kind of key, so that 1 and "1" stay apart.
     if (key.isArray())
         fail(err::TypeMismatch);
-    const char16_t kind = key.isObject() ? u'o' : key.isString() ? u's' : key.isEmpty() ? u'e' : key.isNull() ? u'n' : u'd';
+    const char16_t kind = key.isObject() ? u'o'
+                        : key.isString() ? u's'
+                        : key.isEmpty()  ? u'e'
+                        : key.isNull()   ? u'n'
+                                         : u'd';
     std::u16string hash(1, kind);
     if (key.isObject())
         hash += fromAscii(std::to_string(reinterpret_cast<uintptr_t>(key.identity())));

@@ -18,6 +18,7 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int OutOfStringSpace = 14;
 inline constexpr int OutOfStack = 28;
 inline constexpr int NotDefined = 35;
+inline constexpr int InternalError = 51;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int ObjectRequired = 424;

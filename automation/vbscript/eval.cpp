@@ -137,9 +137,8 @@ Value Runtime::eval(const Expr& e, Frame& f)
             fail(err::OutOfStack);
         Value left = eval(*b.left, f);
         Value right = eval(*b.right, f);
-        if (b.op == Op::Add && left.type() == right.type()
-            && (left.type() == Type::Integer || left.type() == Type::Long))
-            return Value::integral(static_cast<int64_t>(left.intValue()) + right.intValue());
+        if (b.op == Op::Add && left.type() == Type::Integer && right.type() == Type::Integer)
+            return Value::integral(left.intValue() + right.intValue());
         return binaryOp(b.op, left, right, b.literalSide);
     }
     case ExprKind::Paren:

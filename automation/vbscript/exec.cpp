@@ -69,6 +69,8 @@ Flow Runtime::execBlock(const Block& block, Frame& f)
                 throw ScriptException(err::OutOfMemory);
             } catch (const std::length_error&) {
                 throw ScriptException(err::OutOfMemory);
+            } catch (const std::exception&) {
+                throw ScriptException(err::InternalError);  // a host object broke its contract
             }
         } catch (ScriptException& e) {
             place(e, *s);
@@ -309,7 +311,15 @@ Flow Runtime::execFor(const ForStmt& s, Frame& f)
     if (var->isIntegral() && to.isIntegral() && step.isIntegral()) {
         // Integer counters without conversions, while the body leaves the counter an integer.
         const int64_t end = to.intValue(), by = step.intValue();
+        // The counter has the widest subtype of the three values.
+        const bool wide = var->type() == Type::Long || to.type() == Type::Long || step.type() == Type::Long;
+        auto counter = [wide](int64_t n) {
+            if (wide && n >= INT32_MIN && n <= INT32_MAX)
+                return Value::longValue(static_cast<int32_t>(n));
+            return Value::integral(n);
+        };
         int64_t i = var->intValue();
+        *var = counter(i);
         while (by >= 0 ? i <= end : i >= end) {
             const Flow flow = execBlock(s.body, f);
             if (flow == Flow::ExitFor)
@@ -323,7 +333,7 @@ Flow Runtime::execFor(const ForStmt& s, Frame& f)
                 break;
             }
             i = static_cast<int64_t>(var->intValue()) + by;
-            *var = Value::integral(i);
+            *var = counter(i);
         }
         if (var->isIntegral())
             return Flow::Normal;

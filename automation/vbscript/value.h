@@ -96,10 +96,12 @@ class Object : public std::enable_shared_from_this<Object> {
 public:
     virtual ~Object();
     virtual std::u16string typeName() const = 0;
-    // Get reads a property or calls a method for its value, Call calls for no value, Put and
-    // PutRef assign the last argument. The arguments may be changed in place: those the script
-    // passed as variables are written back (ByRef). Failures are thrown as ScriptException;
-    // an unknown member is error 438.
+    // Get reads a property or calls a method for its value (x = o.M, o.P(i)), Call calls for no
+    // value (o.M a, b), Put and PutRef assign the last argument (o.P = v, o.P(i) = v, Set o.P = v).
+    // Arguments the script left out are missing() or absent, so optional parameters take their
+    // defaults. The arguments may be changed in place: those the script passed as variables are
+    // written back (ByRef). Failures are thrown: failFromHost for the object's own errors,
+    // fail(err::NoSuchMember) for an unknown member, fail(err::WrongArguments) for a bad count.
     virtual Value invoke(std::u16string_view name, Access access, std::span<Value> args) = 0;
     // The elements For Each walks; error 451 for an object that is no collection.
     virtual std::vector<Value> elements();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +65,8 @@ public:
                 vbs::failFromHost(u"Quorel.QuorelTesto", u"oggetto senza motore");
             return Value::string(u"passage " + vbs::toString(args[0]));
         }
+        if (sameName(name, u"Rompe"))
+            throw std::runtime_error("not a script error");
         if (sameName(name, u"Io"))
             return Value::object(shared_from_this());
         vbs::fail(vbs::err::NoSuchMember);
@@ -147,9 +150,11 @@ TEST(VbsHostBridge, HostErrorsReachErr)
         "  Out.Print Err.Number\n"
         "  QuorelTesto.nParole = 5\n"
         "  Out.Print Err.Number\n"
+        "  QuorelTesto.Rompe\n"
+        "  Out.Print Err.Number\n"
         "End Sub\n");
     ASSERT_FALSE(e.has_value());
-    EXPECT_EQ(f.out->text, "-2147352567Quorel.QuorelTestooggetto senza motore|438|438|");
+    EXPECT_EQ(f.out->text, "-2147352567Quorel.QuorelTestooggetto senza motore|438|438|51|");
 
     Fixture g;
     g.books->bound = false;

@@ -10,6 +10,8 @@ TEST(VbsOperators, ResultsAndSubtypes)
     vbstest::expectResults({
         {"1 + 2", "Integer 3"},
         {"32767 + 1", "Long 32768"},
+        {"100000 + -99999", "Long 1"},
+        {"CLng(1) + 1", "Long 2"},
         {"2147483647 + 1", "Double 2147483648"},
         {"-32768 - 1", "Long -32769"},
         {"300 * 300", "Long 90000"},

@@ -36,6 +36,7 @@ TEST(VbsStatements, Table)
         {"For body changes counter", "For i = 1 To 10\n i = i + 1\n s = s & i\nNext\nOut.Print s", "246810|"},
         {"For counter turned Double by the body", "For i = 1 To 3\n i = i + 0.5\n s = s & i & \" \"\nNext\nOut.Print s", "1.5 3 |"},
         {"index expression replaces the array", "Function Swap()\n a = \"text\"\n Swap = 0\nEnd Function\na = Array(1, 2)\na(Swap()) = 5\nOut.Print a", "text|"},
+        {"For counter subtype", "For i = 1 To 2: Next\nFor j = 1 To 100000 Step 99999: Next\nOut.Print TypeName(i), TypeName(j)", "IntegerLong|"},
         {"For not entered", "For i = 5 To 1: Out.Print \"no\": Next\nOut.Print i", "5|"},
         {"Exit For", "For i = 1 To 10\n If i = 3 Then Exit For\nNext\nOut.Print i", "3|"},
         {"For Each over array", "For Each w In Split(\"a b c\")\n s = w & s\nNext\nOut.Print s", "cba|"},
