@@ -1,0 +1,33 @@
+#pragma once
+
+#include "automation/vbscript/value.h"
+
+#include <span>
+#include <string>
+#include <unordered_map>
+
+namespace vbs {
+
+class Runtime;
+
+// A built-in function: its arguments arrive evaluated; those left out are Value::missing().
+struct Builtin {
+    Value (*fn)(Runtime& rt, std::span<Value> args);
+    uint16_t minArgs = 0;
+    uint16_t maxArgs = 0;
+};
+
+using BuiltinTable = std::unordered_map<std::u16string, Builtin>;
+void addStringBuiltins(BuiltinTable& table);
+void addNumberBuiltins(BuiltinTable& table);
+void addOtherBuiltins(BuiltinTable& table);
+
+// Helpers for the built-ins' arguments.
+bool given(std::span<Value> args, size_t i);
+Value arg(std::span<Value> args, size_t i);  // scalar value, Empty when left out
+
+const Builtin* findBuiltin(const std::u16string& key);
+// vbCrLf, vbOKCancel, ...
+const Value* findConstant(const std::u16string& key);
+
+}  // namespace vbs

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "automation/vbscript/ast.h"
+#include "automation/vbscript/interpreter.h"
+#include "automation/vbscript/stackguard.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <random>
+#include <unordered_map>
+
+// The interpreter's state and its walk over the tree. Internal to the library.
+namespace vbs {
+
+class ErrObject;
+class ClassInstance;
+
+enum class Flow { Normal, ExitDo, ExitFor, ExitProc };
+
+struct Frame {
+    const Procedure* proc = nullptr;  // null at top level
+    std::vector<Value> own;
+    std::vector<Value*> slots;        // own values or, for ByRef parameters, the caller's
+    std::unordered_map<std::u16string, Value> implicit;  // variables used without Dim
+    std::vector<Value> with;
+    ClassInstance* me = nullptr;
+    bool resumeNext = false;
+
+    // A frame for a call of `p`: one own value per slot (result, parameters, Dims).
+    void prepare(const Procedure& p, ClassInstance* instance)
+    {
+        proc = &p;
+        me = instance;
+        own.resize(p.localKeys.size());
+        slots.resize(p.localKeys.size());
+        for (size_t i = 0; i < own.size(); ++i)
+            slots[i] = &own[i];
+    }
+};
+
+// Where a ByRef argument lives: a variable, or an element of an array (written back after the call).
+struct Ref {
+    Value* direct = nullptr;
+    std::shared_ptr<Array> array;
+    size_t offset = 0;
+};
+
+class Runtime {
+public:
+    Runtime(Host& host, size_t stackBudget);
+    ~Runtime();
+
+    void addObject(const std::u16string& name, std::shared_ptr<Object> object);
+    void addProgram(std::unique_ptr<Program> program);  // hoists, then runs top-level code
+    Value callByName(std::u16string_view name, std::vector<Value> args);
+    Value evaluate(const Expr& e);  // at top level
+
+    void setDeadline(std::chrono::milliseconds timeout);
+    std::atomic<bool> interrupted{false};
+    ErrObject& err() { return *err_; }
+    std::shared_ptr<ErrObject> errPtr() { return err_; }
+    Host& host() { return host_; }
+    std::mt19937& random() { return random_; }
+    float& lastRandom() { return lastRandom_; }
+    size_t stackBudget() const { return stackBudget_; }
+    void setStackBudget(size_t bytes) { stackBudget_ = bytes; }
+    std::chrono::milliseconds timeout() const { return timeout_; }
+
+    // Calls on class instances and their members (classes.cpp).
+    Value callMethod(const Procedure& p, ClassInstance* me, std::span<Value> args, Value* putValue);
+    const ClassDef* findClass(const std::u16string& key) const;
+
+    Value newInstance(const NewExpr& e);
+    Flow execBlock(const Block& block, Frame& f);
+    Value eval(const Expr& e, Frame& f);
+
+private:
+    friend class ClassInstance;
+    Flow exec(const Stmt& s, Frame& f);
+    Flow execAssign(const AssignStmt& s, Frame& f);
+    bool appendInPlace(const AssignStmt& s, Frame& f);
+    Flow execIf(const IfStmt& s, Frame& f);
+    Flow execFor(const ForStmt& s, Frame& f);
+    Flow execForEach(const ForEachStmt& s, Frame& f);
+    Flow execDo(const DoStmt& s, Frame& f);
+    Flow execSelect(const SelectStmt& s, Frame& f);
+    void execDim(const DimStmt& s, Frame& f);
+    void execReDim(const ReDimStmt& s, Frame& f);
+    void execExecute(const ExecuteStmt& s, Frame& f);
+    Value evalText(const std::u16string& code, Frame& f);
+    void hoist(Program& program);
+    void tick();
+
+    // Names.
+    Value* findVariable(const NameExpr& n, Frame& f);
+    Value* variable(const NameExpr& n, Frame& f);  // created when missing (error 500 under Option Explicit)
+    Value readName(const NameExpr& n, Frame& f);
+    const Procedure* findProcedure(const std::u16string& key) const;
+
+    // Calls and members.
+    Value apply(const ApplyExpr& a, Frame& f, Access access);
+    Value member(const MemberExpr& m, Frame& f, Access access, std::span<Value> args);
+    Value withObject(Frame& f);
+    Value callProcedure(const Procedure& p, const std::vector<ExprPtr>& args, Frame& caller, ClassInstance* me);
+public:
+    Value invokeFrame(const Procedure& p, Frame& callee);
+
+private:
+    Value callValue(const Value& target, std::span<Value> args, Access access);
+    void evalArgs(const std::vector<ExprPtr>& args, Frame& f, std::vector<Value>& values, std::vector<Ref>& refs);
+    static void writeBack(const std::vector<Value>& values, const std::vector<Ref>& refs);
+    Ref reference(const Expr& e, Frame& f);
+    void assign(const Expr& target, Value value, bool isSet, Frame& f);
+
+    Host& host_;
+    size_t stackBudget_;
+    std::unique_ptr<StackGuard> guard_;
+    std::vector<std::unique_ptr<Program>> programs_;
+    std::deque<Value> globals_;
+    std::unordered_map<std::u16string, size_t> globalIndex_;
+    std::unordered_map<std::u16string, const Procedure*> procedures_;
+    std::unordered_map<std::u16string, const ClassDef*> classes_;
+    std::shared_ptr<ErrObject> err_;
+    bool optionExplicit_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::milliseconds timeout_{0};
+    unsigned ticks_ = 0;
+    std::mt19937 random_;
+    float lastRandom_ = 0;
+    Frame top_;
+
+public:
+    // The guard lives while a run is in progress; parse and run share the budget.
+    void beginRun();
+    void endRun();
+    size_t globalSlot(const std::u16string& key);
+    bool explicitNames() const { return optionExplicit_; }
+};
+
+}  // namespace vbs

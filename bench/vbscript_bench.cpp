@@ -1,0 +1,74 @@
+// The VBScript interpreter on the loops scripts spend their time in: integer arithmetic in a For
+// loop, a long string built piece by piece with &, and calls to a host object's method.
+#include "automation/vbscript/interpreter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void runOrAbort(vbs::Interpreter& in, std::u16string_view code)
+{
+    if (in.addCode(code))
+        std::abort();
+}
+
+// A For loop of 1,000,000 iterations adding integers.
+void ForLoopAddingIntegers(benchmark::State& state)
+{
+    for (auto _ : state) {
+        vbs::Interpreter in;
+        runOrAbort(in, u"Dim s, i\ns = 0\nFor i = 1 To 1000000\n  s = s + i\nNext\n");
+    }
+}
+BENCHMARK(ForLoopAddingIntegers)->Unit(benchmark::kMillisecond);
+
+// The same loop inside a Sub, where the variables are locals.
+void ForLoopInSub(benchmark::State& state)
+{
+    vbs::Interpreter in;
+    runOrAbort(in, u"Sub Main()\n  Dim s, i\n  For i = 1 To 1000000\n    s = s + i\n  Next\nEnd Sub\n");
+    for (auto _ : state) {
+        if (in.run(u"Main"))
+            std::abort();
+    }
+}
+BENCHMARK(ForLoopInSub)->Unit(benchmark::kMillisecond);
+
+// A string of 100,000 pieces built with &.
+void StringBuiltWithConcatenation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        vbs::Interpreter in;
+        runOrAbort(in, u"Dim s, i\nFor i = 1 To 100000\n  s = s & \"piece \" & i & vbCrLf\nNext\n");
+    }
+}
+BENCHMARK(StringBuiltWithConcatenation)->Unit(benchmark::kMillisecond);
+
+// A host object standing for the text engine: one method taking a reference.
+class Engine : public vbs::Object {
+public:
+    std::u16string typeName() const override { return u"IQuorelTesto"; }
+    vbs::Value invoke(std::u16string_view name, vbs::Access, std::span<vbs::Value> args) override
+    {
+        if (!vbs::sameName(name, u"FormattaRiferimento") || args.empty())
+            vbs::fail(vbs::err::NoSuchMember);
+        return vbs::Value::string(vbs::toString(args[0]) + u" 3:16");
+    }
+};
+
+// 100,000 calls of a host object's method.
+void HostCalls(benchmark::State& state)
+{
+    vbs::Interpreter in;
+    in.addObject(u"QuorelTesto", std::make_shared<Engine>());
+    runOrAbort(in, u"Sub Main()\n  For i = 1 To 100000\n    r = QuorelTesto.FormattaRiferimento(\"Gv\", 43)\n  Next\nEnd Sub\n");
+    for (auto _ : state) {
+        if (in.run(u"Main"))
+            std::abort();
+    }
+}
+BENCHMARK(HostCalls)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Compile and run-time errors: VBScript's numbers, texts and positions; On Error and Err.
+#include "tests/automation/vbscript/scriptrun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VbsErrors, CompileErrorsHavePositionAndText)
+{
+    vbstest::expectErrors({
+        {"x = (1 + 2", 1006, 1, 10},
+        {"x = 1 +", 1023, 1, 7},
+        {"x = \"abc", 1033, 1, 4},
+        {"y = 1\nx = 3 # 4", 1032, 2, 6},
+        {"If x Then\n y = 1\n", 1014, 3, 0},
+        {"For i = 1 To 2\nLoop", 1020, 2, 0},
+        {"Do\nNext", 1019, 2, 0},
+        {"Exit Do", 1039, 1, 0},
+        {"Sub S()\nExit Function\nEnd Sub", 1039, 2, 0},
+        {"Sub S(a, b)\nEnd Sub\nS(1, 2)", 1044, 3, 0},
+        {"x = 1 2", 1025, 1, 6},
+        {"Dim a(n)", 1026, 1, 6},
+        {"Dim If", 1010, 1, 4},
+        {"x = 12abc", 1031, 1, 4},
+        {"Select Case 1\nCase 1\nEnd If", 1022, 3, 4},
+        {"While True\nLoop", 1018, 2, 0},
+        {"Function F()\nEnd Sub", 1015, 2, 4},
+        {"x = 1\nOption Explicit", 1042, 2, 0},
+        {"For Each x Of y\nNext", 1046, 1, 11},
+        {"Set x 5", 1011, 1, 6},
+        {"Sub S(a, a)\nEnd Sub", 1041, 1, 9},
+    });
+    for (const char* source : {"x = (1", "Do\nNext", "x = 1 2"}) {
+        const auto o = vbstest::runScript(source);
+        ASSERT_TRUE(o.error.has_value());
+        EXPECT_EQ(vbstest::utf8(o.error->source), "Microsoft VBScript compilation error") << source;
+    }
+    const auto o = vbstest::runScript("a = 1\n  b = (2\nc = 3");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(vbstest::utf8(o.error->text), "  b = (2");
+    EXPECT_EQ(vbstest::utf8(o.error->description), "Expected ')'");
+    EXPECT_EQ(o.out, "") << "a compile error runs nothing";
+}
+
+TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
+{
+    vbstest::expectErrors({
+        {"x = 1\n  y = 1 / 0", 11, 2, 2},
+        {"Dim a(2)\na(3) = 1", 9, 2, 0},
+        {"Option Explicit\nDim x\ny = 1", 500, 3, 0},
+        {"x = \"a\" * 2", 13, 1, 0},
+        {"Undefined 1, 2", 13, 1, 0},
+        {"x = Nothing\n", 91, 1, 0},
+        {"Set x = 5", 424, 1, 0},
+        {"x = 5\nx.Foo", 424, 2, 0},
+        {"Dim a(2)\nReDim a(3)", 10, 2, 0},
+        {"x = CInt(40000)", 6, 1, 0},
+        {"x = Mid(\"abc\", 0)", 5, 1, 0},
+        {"Sub S(a)\nEnd Sub\nS", 450, 3, 0},
+        {"x = Len()", 450, 1, 0},
+        {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add 1, 1\nd.Add 1, 2", 457, 3, 0},
+        {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Nope", 438, 2, 0},
+        {"Set o = CreateObject(\"No.Such\")", 429, 1, 0},
+        {"Err.Raise 1000, \"Mine\", \"custom\"", 1000, 1, 0},
+        {"x = CStr(Null)", 94, 1, 0},
+        {"For Each x In 5\nNext", 451, 1, 0},
+        {"Sub A()\n x = 1\n  y = 1 / 0\nEnd Sub\nA", 11, 3, 2},
+        {"Set c = New Nope", 506, 1, 0},
+    });
+    auto o = vbstest::runScript("x = 1 / 0");
+    EXPECT_EQ(vbstest::utf8(o.error->description), "Division by zero");
+    EXPECT_EQ(vbstest::utf8(o.error->source), "Microsoft VBScript runtime error");
+    o = vbstest::runScript("Err.Raise 1000, \"Mine\", \"custom\"");
+    EXPECT_EQ(vbstest::utf8(o.error->description), "custom");
+    EXPECT_EQ(vbstest::utf8(o.error->source), "Mine");
+    o = vbstest::runScript("Err.Raise 9");
+    EXPECT_EQ(vbstest::utf8(o.error->description), "Subscript out of range");
+}
+
+TEST(VbsErrors, OnErrorResumeNext)
+{
+    const struct {
+        const char* name;
+        const char* source;
+        const char* expected;
+    } rows[] = {
+        {"skips the failing statement", "On Error Resume Next\nx = 1 / 0\nOut.Print Err.Number, Err.Description\nOut.Print \"after\"",
+         "11Division by zero|after|"},
+        {"Err.Clear", "On Error Resume Next\nx = 1 / 0\nErr.Clear\nOut.Print Err.Number, Err", "00|"},
+        {"GoTo 0 clears and restores failing", "On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nOut.Print Err.Number", "0|"},
+        {"error in a callee resumes in the caller", "Sub Bad()\n Out.Print \"a\"\n x = 1 / 0\n Out.Print \"never\"\nEnd Sub\n"
+                                                    "On Error Resume Next\nBad\nOut.Print \"b\", Err.Number", "a|b11|"},
+        {"a procedure's own handler", "Sub Safe()\n On Error Resume Next\n x = 1 / 0\n Out.Print \"in\", Err.Number\nEnd Sub\nSafe\nOut.Print \"out\"",
+         "in11|out|"},
+        {"failing If test enters the block", "On Error Resume Next\nIf 1 / 0 = 1 Then\n Out.Print \"inside\"\nEnd If", "inside|"},
+        {"Err.Raise is caught", "On Error Resume Next\nErr.Raise 5\nOut.Print Err.Number, Err.Source", "5Microsoft VBScript runtime error|"},
+        {"Err properties can be set", "Err.Number = 7\nErr.Description = \"x\"\nOut.Print Err.Number, Err.Description", "7x|"},
+        {"loop goes on after an error", "On Error Resume Next\nFor i = 1 To 3\n x = 1 / (i - 2)\n n = n + 1\nNext\nOut.Print n, Err.Number", "311|"},
+    };
+    for (const auto& r : rows) {
+        const auto o = vbstest::runScript(r.source);
+        EXPECT_FALSE(o.error.has_value()) << r.name;
+        EXPECT_EQ(o.out, r.expected) << r.name;
+    }
+}
+
+// Bad input never brings the program down: it ends in an error with a position.
+TEST(VbsErrors, DeepNestingRecursionAndHugeStrings)
+{
+    std::string parens = "x = " + std::string(30000, '(') + "1" + std::string(30000, ')');
+    auto o = vbstest::runScript(parens);
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 28);
+
+    std::string chain = "x = 1";
+    for (int i = 0; i < 3000; ++i)
+        chain += " + 1";
+    o = vbstest::runScript(chain);
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 28);
+
+    std::string ifs;
+    for (int i = 0; i < 20000; ++i)
+        ifs += "If True Then\n";
+    o = vbstest::runScript(ifs);
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 28);
+
+    o = vbstest::runScript("Sub R(n)\n R n + 1\nEnd Sub\nR 1");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 28);
+    EXPECT_EQ(vbstest::utf8(o.error->description), "Out of stack space");
+
+    o = vbstest::runScript("On Error Resume Next\nFunction R(n)\n R = R(n + 1)\nEnd Function\nx = R(1)\nOut.Print Err.Number");
+    EXPECT_FALSE(o.error.has_value());
+    EXPECT_EQ(o.out, "28|");
+
+    o = vbstest::runScript("s = Space(40000000)\nDo\n s = s & s\nLoop");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 14);
+
+    o = vbstest::runScript("x = Space(2000000000)");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 14);
+
+    o = vbstest::runScript("ReDim a(100000, 100000)");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->number, 7);
+}
+
+}  // namespace
