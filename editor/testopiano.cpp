@@ -14,6 +14,15 @@ bool Utf8Valido(const std::string& byte)
     return true;
 }
 
+// Whether every character has a Windows-1252 byte.
+bool In1252(const QString& testo)
+{
+    for (const QChar c : testo)
+        if (platform::unicodeToCp1252(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 TestoPiano TestoPiano::Leggi(const std::string& byte)
@@ -33,5 +42,6 @@ std::string TestoPiano::Scrivi() const
 {
     const QString righe = crlf ? QString(testo).replace('\n', QStringLiteral("\r\n")) : testo;
     const std::string utf8 = righe.toStdString();
-    return codifica == Codifica::Utf8 ? utf8 : platform::utf8ToCp1252(utf8);
+    // A character Windows-1252 has no byte for would be lost: such a text goes out as UTF-8.
+    return codifica == Codifica::Windows1252 && In1252(righe) ? platform::utf8ToCp1252(utf8) : utf8;
 }

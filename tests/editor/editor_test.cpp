@@ -65,11 +65,14 @@ TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
         const char* nome;
         std::string contenuto;
         TipoFinestra tipo;
-        std::string atteso;  // after " più" is typed at the end; "{\rtf" for an RTF file
+        std::string atteso;  // after `digitato` is typed at the end; "{\rtf" for an RTF file
+        QString digitato = QStringLiteral(" più");
     };
     const Caso casi[] = {
         {"utf8.txt", "Citt\xC3\xA0\nfine", TipoFinestra::Documento, "Citt\xC3\xA0\nfine pi\xC3\xB9"},
         {"ansi.txt", "Citt\xE0\r\nfine", TipoFinestra::Documento, "Citt\xE0\r\nfine pi\xF9"},
+        {"ansi.txt, Greek typed", "Citt\xE0", TipoFinestra::Documento, "Citt\xC3\xA0 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",
+         QStringLiteral(" λόγος")},
         {"nbsp.txt", "a\xC2\xA0" "b", TipoFinestra::Documento, "a\xC2\xA0" "b pi\xC3\xB9"},
         {"maiuscolo.TXT", "testo", TipoFinestra::Documento, "{\\rtf"},
         {"script.vbs", "MsgBox 1", TipoFinestra::Script, "MsgBox 1 pi\xC3\xB9"},
@@ -77,15 +80,16 @@ TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        Scrivi(caso.nome, caso.contenuto);
-        TfEditor* editor = Apri(contesto, Percorso(caso.nome));
+        const std::string nome = std::string(caso.nome).substr(0, std::string(caso.nome).find(','));
+        Scrivi(nome, caso.contenuto);
+        TfEditor* editor = Apri(contesto, Percorso(nome));
         ASSERT_NE(editor, nullptr);
         EXPECT_FALSE(editor->Modificato());
         editor->ImpostaTipo(caso.tipo);
-        Digita(*editor, QStringLiteral(" più"));
+        Digita(*editor, caso.digitato);
         ASSERT_TRUE(editor->FileSalva());
         EXPECT_FALSE(editor->Modificato());
-        const std::string scritto = Leggi(caso.nome);
+        const std::string scritto = Leggi(nome);
         if (caso.atteso == "{\\rtf") {
             EXPECT_TRUE(scritto.starts_with("{\\rtf")) << scritto;
             EXPECT_NE(scritto.find("pi\xF9"), std::string::npos) << scritto;
@@ -93,6 +97,7 @@ TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
             EXPECT_EQ(scritto, caso.atteso);
         }
         editor->FileChiudi();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
