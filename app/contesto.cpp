@@ -17,6 +17,8 @@ public:
     void MostraRisultati(const QString&, const std::string&) override {}
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}
+    QString CartellaSalvare(bool) const override { return {}; }
+    void CambiaCartellaSalvare(const QString&) override {}
 };
 
 ServiziAssenti serviziAssenti;

@@ -24,4 +24,8 @@ public:
     // Runs a search expression on translation `traduzione` as the navigation bar does: the hits
     // fill its list and the active browse window goes to the first.
     virtual void CercaEspressione(const QString& espressione, int traduzione) = 0;
+    // The folder the save dialogs start in (for a script, the program's script folder), and the
+    // folder a document was last saved in.
+    virtual QString CartellaSalvare(bool script) const = 0;
+    virtual void CambiaCartellaSalvare(const QString& cartella) = 0;
 };

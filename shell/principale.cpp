@@ -4,6 +4,7 @@
 #include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/schemi.h"
+#include "editor/aperture.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -139,14 +140,24 @@ QWidget* TfPrincipale::ApriFinestra(TipoFinestra)
     return nullptr;
 }
 
-void TfPrincipale::MostraRisultati(const QString&, const std::string&)
+void TfPrincipale::MostraRisultati(const QString& titolo, const std::string& rtf)
 {
-    // The results window comes with the editor.
+    ::MostraRisultati(*contesto_, titolo, rtf);
 }
 
-void TfPrincipale::ApriNota(const QString&, const QString&)
+void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
 {
-    // Notes open in the editor, which is not built yet.
+    ::ApriNota(*contesto_, collezione, chiave, chiave, TipoFinestra::Nota);
+}
+
+QString TfPrincipale::CartellaSalvare(bool script) const
+{
+    return script ? DirProgramma + "Script/" : DirSalvare;
+}
+
+void TfPrincipale::CambiaCartellaSalvare(const QString& cartella)
+{
+    DirSalvare = ConBarra(cartella);
 }
 
 void TfPrincipale::CercaEspressione(const QString& espressione, int traduzione)

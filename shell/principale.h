@@ -54,6 +54,8 @@ public:
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
+    QString CartellaSalvare(bool script) const override;
+    void CambiaCartellaSalvare(const QString& cartella) override;
 
     // The component named as in the rest of the program: a command, a menu item or a submenu's item.
     QAction* Voce(const QString& nome) const;

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,6 +57,12 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // Every editor asks about its changes first; one kept open keeps the program open.
+    for (QMdiSubWindow* sotto : area_->subWindowList())
+        if (Editore(TipoDi(sotto)) && !sotto->close()) {
+            event->ignore();
+            return;
+        }
     chiusa_ = true;
     SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();

@@ -1,7 +1,10 @@
 // The components of the main window, built in code with the names the rest of the program uses.
 #include "shell/principale.h"
 
+#include "editor/aperture.h"
+#include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -399,4 +402,10 @@ void TfPrincipale::CollegaComandi()
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("FileExit1", [this] { close(); });
     comandi.Collega("Esci2", [this] { close(); });
+    comandi.Collega("FileNew1", [this] { NuovoDocumento(*contesto_); });
+    comandi.Collega("FileOpen1", [this] {
+        const QString file = platform::chooseOpenFile({TestoInterfaccia(120), DirSalvare, {}, FiltroApri, {}});
+        if (!file.isEmpty())
+            ApriDocumento(*contesto_, file);
+    });
 }

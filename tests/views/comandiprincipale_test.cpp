@@ -70,11 +70,18 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     inMenu.insert("FileExportBible1");
     EXPECT_EQ(registrati, inMenu);
 
-    const Nomi sempre = {"FileExit1", "Esci2", "ToolsInfo1", "pmTBPrincipale", "pmTBEdit", "pmTBOrdine", "pmTBInfo"};
+    const Nomi sempre = {"FileExit1", "Esci2",     "pmTBPrincipale", "pmTBEdit",
+                         "pmTBOrdine", "pmTBInfo", "FileNew1",       "FileOpen1", "ToolsInfo1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
+    Nomi editore = sempre;
+    editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
+                    "EditDelete1", "EditSelectAll1"});
 
     QMdiArea* area = p.Contesto().Area();
+    ASSERT_TRUE(comandi.Esegui("FileNew1"));
+    QWidget* documento = p.Contesto().FinestraAttiva();
+    ASSERT_EQ(TipoDi(documento), TipoFinestra::Documento);
     auto* altra = new QWidget;
     QMdiSubWindow* cornice = area->addSubWindow(altra);
     cornice->show();
@@ -82,7 +89,10 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
         const char* caso;
         QWidget* attiva;
         Nomi attesi;
-    } casi[] = {{"browse window", vis, sfogliare}, {"a window of no kind", altra, sempre}, {"browse again", vis, sfogliare}};
+    } casi[] = {{"browse window", vis, sfogliare},
+                {"a window of no kind", altra, sempre},
+                {"editor", documento, editore},
+                {"browse again", vis, sfogliare}};
     for (const auto& c : casi) {
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.attiva->parentWidget()));
         EXPECT_EQ(Abilitati(comandi), c.attesi) << c.caso;

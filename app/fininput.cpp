@@ -1,0 +1,144 @@
+#include "app/fininput.h"
+
+#include "platform/ui/testointerfaccia.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
+                       QString* risultato2, const TSchemi* schemi)
+    : TfFinStandard(owner, schemi), labMessaggio(new QLabel(messaggio, this)), edInput(new QLineEdit(this)),
+      cbInput(new QComboBox(this)), Risultato(risultato), Risultato2(risultato2)
+{
+    setObjectName("fFinInput");
+    // The caller deletes it, after reading its strings.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(titolo);
+    resize(width(), 175);
+    setMaximumHeight(255);
+    Bevel1->resize(Bevel1->width(), 97);
+    for (QPushButton* pulsante : {bEsegui, bChiudi, bGuida})
+        pulsante->move(pulsante->x(), 142);
+    labMessaggio->setObjectName("labMessaggio");
+    labMessaggio->setGeometry(16, 20, 310, 69);
+    labMessaggio->setWordWrap(true);
+    labMessaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labMessaggio->setTextFormat(Qt::PlainText);
+    edInput->setObjectName("edInput");
+    edInput->setGeometry(16, 98, 313, 21);
+    cbInput->setObjectName("cbInput");
+    cbInput->setGeometry(16, 98, 313, 21);
+    cbInput->hide();
+    labMessaggio->setBuddy(edInput);
+    connect(bEsegui, &QPushButton::clicked, this, &TfFinInput::bEseguiClick);
+}
+
+TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
+                       const TSchemi* schemi)
+    : TfFinInput(owner, titolo, messaggio, risultato, nullptr, schemi)
+{
+    edInput->setText(risultato);
+    ImpostaControlli();
+}
+
+TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, const QStringList& voci,
+                       Stile stile, QString& risultato, const TSchemi* schemi)
+    : TfFinInput(owner, titolo, messaggio, risultato, nullptr, schemi)
+{
+    edInput->hide();
+    Lista(voci, stile);
+    ImpostaControlli();
+}
+
+TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
+                       const QStringList& voci, Stile stile, int scelta, QString& risultato2, const TSchemi* schemi)
+    : TfFinInput(owner, titolo, messaggio, risultato, &risultato2, schemi)
+{
+    Lista(voci, stile);
+    if (scelta >= 0 && scelta < voci.size())
+        cbInput->setCurrentIndex(scelta);
+    ImpostaControlli();
+    // The text stands above the list.
+    edInput->move(edInput->x(), edInput->y() - edInput->height() * 3 / 2);
+}
+
+void TfFinInput::Lista(const QStringList& voci, Stile stile)
+{
+    cbInput->setEditable(stile == ListaModificabile);
+    cbInput->addItems(voci);
+    cbInput->setCurrentIndex(-1);
+    cbInput->show();
+}
+
+void TfFinInput::ImpostaControlli()
+{
+    bEsegui->setText(TestoInterfaccia(50));
+    bChiudi->setText(TestoInterfaccia(60));
+    cbInput->setToolTip(TestoInterfaccia(9452));
+    // A scheme may have placed the buttons for the taller frame of the other dialogs.
+    for (QPushButton* pulsante : {bEsegui, bChiudi, bGuida}) {
+        const int cima = height() - pulsante->height() - 8;
+        if (pulsante->y() > cima)
+            pulsante->move(pulsante->x(), cima);
+    }
+    const int fondoCornice = Bevel1->y() + Bevel1->height();
+    if (fondoCornice < cbInput->y() + cbInput->height() + 8) {
+        cbInput->move(cbInput->x(), fondoCornice - cbInput->height() - 8);
+        edInput->move(edInput->x(), cbInput->y());
+    }
+}
+
+void TfFinInput::showEvent(QShowEvent* event)
+{
+    TfFinStandard::showEvent(event);
+    if (edInput->isHidden())
+        cbInput->setFocus();
+    else
+        edInput->setFocus();
+}
+
+void TfFinInput::closeEvent(QCloseEvent* event)
+{
+    TfFinStandard::closeEvent(event);
+    emit Chiuso();
+}
+
+void TfFinInput::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        TfFinStandard::keyPressEvent(event);
+}
+
+void TfFinInput::bEseguiClick()
+{
+    if (!edInput->isHidden()) {
+        Risultato = edInput->text();
+        if (Risultato2)
+            *Risultato2 = cbInput->currentText();
+    } else {
+        Risultato = cbInput->currentText();
+    }
+    close();
+}
+
+void TfFinInput::Esegui()
+{
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    show();
+    QEventLoop ciclo;
+    connect(this, &TfFinInput::Chiuso, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+}

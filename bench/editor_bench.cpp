@@ -1,0 +1,81 @@
+// Opening and saving a 1 MB RTF document in an editor window: formatted paragraphs with bold,
+// italic and Greek runs, as a long study result or a large document is.
+
+#include "app/contesto.h"
+#include "editor/editor.h"
+#include "platform/ui/settings.h"
+#include "tests/support/tempdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string DocumentoGrande()
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}}"
+                      "{\\colortbl;\\red0\\green0\\blue255;}\\pard\\plain\\f0\\fs24 ";
+    for (int i = 0; rtf.size() < 1'000'000; ++i)
+        rtf += "{\\b Giovanni 3:" + std::to_string(i % 36 + 1) +
+               "} Poich\\'e9 Dio ha tanto amato il mondo, {\\i che ha dato il suo unigenito Figlio}, "
+               "{\\f3 ou\\'fatw ga\\'r h\\'ga\\'phsen o( qeo\\'s}, {\\cf1\\ul 43003016} affinch\\'e9 "
+               "chiunque crede in lui non perisca, ma abbia vita eterna.\\par ";
+    return rtf + "}";
+}
+
+struct Ambiente {
+    testsupport::TempDir cartella;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    QString file;
+
+    Ambiente()
+    {
+        file = QString::fromStdString((cartella.path() / "grande.rtf").string());
+        std::ofstream(cartella.path() / "grande.rtf", std::ios::binary) << DocumentoGrande();
+    }
+};
+
+Ambiente& Condiviso()
+{
+    static int argc = 1;
+    static char nome[] = "editor_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-editor-bench").toUtf8());
+        return new QApplication(argc, argv);
+    }();
+    (void)applicazione;
+    static Ambiente ambiente;
+    return ambiente;
+}
+
+void ApriDocumento1MB(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    for (auto _ : state) {
+        TfEditor editor(a.contesto, a.file);
+        if (!editor.CaricaFile())
+            state.SkipWithError("the document was not read");
+    }
+}
+BENCHMARK(ApriDocumento1MB)->Unit(benchmark::kMillisecond);
+
+void SalvaDocumento1MB(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    TfEditor editor(a.contesto, a.file);
+    editor.CaricaFile();
+    for (auto _ : state)
+        if (!editor.FileSalva())
+            state.SkipWithError("the document was not written");
+}
+BENCHMARK(SalvaDocumento1MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace

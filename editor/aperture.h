@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/tipofinestra.h"
+
+#include <QString>
+
+#include <string>
+
+class ContestoApplicazione;
+class TfEditor;
+
+// The ways the program opens editor windows. Each shows the window in the MDI area and gives the
+// focus to its text.
+
+// A new empty document, titled interface text 2100 and the number of open windows plus one.
+TfEditor* NuovoDocumento(ContestoApplicazione& contesto);
+// The file at `percorso` (RTF or plain text); an editor that already has it comes to the front
+// instead. Nullptr when it cannot be read (after a message).
+TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso);
+
+// A tool's result (RTF, the engine's bytes) under `titolo`: in the results window when the
+// setting "FinRisultati" asks to reuse it and one is open, otherwise in a new one, which becomes
+// the results window.
+TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf);
+
+// The note `chiave` of `collezione`, captioned `titolo` + " (collezione)", of kind `tipo` (Nota,
+// or NotaRiferimento for a verse note). `editor`, when given, is an open note window to reuse;
+// otherwise a window that already has this note comes to the front, or a new one opens. The window
+// keeps the collection and the key, and the note's neighbours in the collection's ordered index.
+// Nullptr when the user cancelled the question about the reused window's changes.
+TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, const QString& chiave,
+                   const QString& titolo, TipoFinestra tipo, TfEditor* editor = nullptr);
+// A note built from a hypertext link: saved back into `collezione` under `titolo`.
+TfEditor* ApriNotaIpertesto(ContestoApplicazione& contesto, const QString& collezione, const QString& titolo,
+                            const std::string& rtf);

@@ -1,0 +1,288 @@
+#include "editor/editor.h"
+
+#include "app/contesto.h"
+#include "app/testomotore.h"
+#include "engine/salvatesto.h"
+#include "notes/collezione.h"
+#include "notes/nota.h"
+#include "platform/ui/filechooser.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "platform/ui/testoricco.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace {
+
+const QSize kMinimo(200, 120);
+
+void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
+{
+    platform::showMessage({testo, TestoInterfaccia(titolo), icona});
+}
+
+std::filesystem::path Percorso(const QString& file)
+{
+    return std::filesystem::path(file.toStdU16String());
+}
+
+}  // namespace
+
+TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget* owner)
+    : QWidget(owner), contesto_(contesto), reEditor_(new platform::RichTextView(this))
+{
+    setObjectName("fEditor");
+    setAttribute(Qt::WA_DeleteOnClose);
+    ImpostaTipoFinestra(*this, TipoFinestra::Documento);
+    if (nome.startsWith(QChar(0))) {
+        setWindowTitle(nome.mid(1));
+    } else {
+        documento_ = nome;
+        setWindowTitle(QFileInfo(nome).fileName());
+    }
+    reEditor_->setObjectName("reEditor");
+    reEditor_->setFrameShape(QFrame::NoFrame);
+    reEditor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reEditor_->setTabChangesFocus(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(reEditor_);
+    setFocusProxy(reEditor_);
+    resize(509, 297);
+}
+
+TfEditor::~TfEditor() = default;
+
+TipoFinestra TfEditor::Tipo() const
+{
+    return TipoDi(this);
+}
+
+void TfEditor::ImpostaTipo(TipoFinestra tipo)
+{
+    ImpostaTipoFinestra(*this, tipo);
+}
+
+void TfEditor::ImpostaNota(const QString& collezione, const QString& chiave, TipoFinestra tipo)
+{
+    documento_ = collezione;
+    chiave_ = chiave;
+    ImpostaTipo(tipo);
+}
+
+bool TfEditor::CaricaFile()
+{
+    QFile file(documento_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
+        return false;
+    }
+    const QByteArray byte = file.readAll();
+    std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
+    if (testo.starts_with("{\\rtf")) {
+        piano_.reset();
+        CaricaRTF(testo);
+        return true;
+    }
+    piano_ = TestoPiano::Leggi(testo);
+    reEditor_->setPlainText(piano_->testo);
+    piano_->testo.clear();
+    reEditor_->moveCursor(QTextCursor::Start);
+    ImpostaModificato(false);
+    return true;
+}
+
+void TfEditor::CaricaRTF(const std::string& rtf)
+{
+    ::CaricaRTF(*reEditor_, rtf);
+    reEditor_->moveCursor(QTextCursor::Start);
+    ImpostaModificato(false);
+}
+
+bool TfEditor::Modificato() const
+{
+    return reEditor_->document()->isModified();
+}
+
+void TfEditor::ImpostaModificato(bool modificato)
+{
+    reEditor_->document()->setModified(modificato);
+}
+
+bool TfEditor::FileSalva()
+{
+    if (Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento)
+        return SalvaNota();
+    if (documento_.isEmpty())
+        return FileSalvaCome();
+    return SalvaFile();
+}
+
+bool TfEditor::SalvaNota()
+{
+    // An empty document deletes the note.
+    const std::string testo = reEditor_->document()->isEmpty() ? std::string() : reEditor_->rtf();
+    const int esito = contesto_.Nota().SalvaNota(AlMotore(documento_), AlMotore(chiave_), testo);
+    switch (esito) {
+    case TcCollezione::Scritta:
+        ImpostaModificato(false);
+        return true;
+    case TcCollezione::SenzaTesto:
+        // The key holds no text and neither does the document: nothing is lost.
+        Avviso(TestoInterfaccia(9310), 40, platform::MessageIcon::Information);
+        ImpostaModificato(false);
+        return true;
+    case TcCollezione::SolaLettura:
+        Avviso(TestoInterfaccia(9320), 15, platform::MessageIcon::Warning);
+        return false;
+    case TNota::NonAperta:
+        Avviso(platform::formatText(TestoInterfaccia(9300), documento_), 15, platform::MessageIcon::Warning);
+        return false;
+    default:
+        Avviso(platform::formatText(TestoInterfaccia(2143), documento_), 15, platform::MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool TfEditor::InTestoPiano() const
+{
+    // Only a lower-case ".txt" names a plain text document.
+    return Tipo() == TipoFinestra::Script || documento_.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive);
+}
+
+bool TfEditor::SalvaFile()
+{
+    std::string byte;
+    if (InTestoPiano()) {
+        TestoPiano piano = piano_.value_or(TestoPiano{});
+        // The raw text keeps non-breaking spaces; paragraph and line separators become line ends.
+        piano.testo = reEditor_->document()->toRawText();
+        piano.testo.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+        byte = piano.Scrivi();
+    } else {
+        byte = reEditor_->rtf();
+    }
+    if (!SalvaTesto(byte, Percorso(documento_))) {
+        Avviso(platform::formatText(TestoInterfaccia(2141), documento_), 15, platform::MessageIcon::Error);
+        return false;
+    }
+    ImpostaModificato(false);
+    return true;
+}
+
+bool TfEditor::FileSalvaCome()
+{
+    const bool script = Tipo() == TipoFinestra::Script;
+    platform::FileRequest richiesta;
+    richiesta.filter = script ? QStringLiteral("Script (*.vbs *.js)")
+                              : TestoInterfaccia(1220) + QStringLiteral(" (*.rtf *.txt)");
+    richiesta.defaultSuffix = script ? QString() : QStringLiteral("rtf");
+    richiesta.folder = contesto_.Servizi().CartellaSalvare(script);
+    if (static_cast<int>(Tipo()) >= 0 && !documento_.isEmpty())
+        richiesta.fileName = documento_;
+    const QString scelto = platform::chooseSaveFile(richiesta);
+    if (scelto.isEmpty())
+        return false;
+    if (!Editore(Tipo()) || static_cast<int>(Tipo()) < 0)
+        ImpostaTipo(TipoFinestra::Documento);
+    documento_ = scelto;
+    chiave_.clear();
+    setWindowTitle(QFileInfo(scelto).fileName());
+    if (!script)
+        contesto_.Servizi().CambiaCartellaSalvare(QFileInfo(scelto).absolutePath());
+    return SalvaFile();
+}
+
+void TfEditor::FileChiudi()
+{
+    // The MDI sub-window asks the editor through its close event.
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sotto->close();
+    else
+        close();
+}
+
+void TfEditor::closeEvent(QCloseEvent* event)
+{
+    if (!Modificato() || !contesto_.Impostazioni().readBool("", "ConfermaChiudere", true)) {
+        event->accept();
+        return;
+    }
+    const platform::MessageAnswer risposta = platform::showMessage(
+        {platform::formatText(TestoInterfaccia(2140), windowTitle()), TestoInterfaccia(20),
+         platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel, platform::MessageAnswer::Yes});
+    // A save that was cancelled or failed keeps the window, and the document, open.
+    if (risposta == platform::MessageAnswer::Cancel ||
+        (risposta == platform::MessageAnswer::Yes && !FileSalva()))
+        event->ignore();
+    else
+        event->accept();
+}
+
+void TfEditor::Annulla()
+{
+    reEditor_->undo();
+}
+
+void TfEditor::Cancella()
+{
+    reEditor_->textCursor().removeSelectedText();
+}
+
+void TfEditor::SelezionaTutto()
+{
+    reEditor_->selectAll();
+}
+
+void TfEditor::MostraInArea()
+{
+    contesto_.MostraInArea(*this, kMinimo);
+    reEditor_->setFocus();
+}
+
+TfEditor* TfEditor::DiFinestra(QWidget* finestra)
+{
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(finestra))
+        finestra = sotto->widget();
+    return qobject_cast<TfEditor*>(finestra);
+}
+
+bool TfEditor::AccettaComando(const QString& nome) const
+{
+    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
+                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1"};
+    return comandi.contains(nome);
+}
+
+void TfEditor::EseguiComando(const QString& nome)
+{
+    if (nome == "FileClose1")
+        FileChiudi();
+    else if (nome == "FileSave1")
+        FileSalva();
+    else if (nome == "FileSaveAs1")
+        FileSalvaCome();
+    else if (nome == "EditUndo1")
+        Annulla();
+    else if (nome == "EditDelete1")
+        Cancella();
+    else if (nome == "EditSelectAll1")
+        SelezionaTutto();
+    else if (nome == "EditCut1")
+        reEditor_->cut();
+    else if (nome == "EditCopy1")
+        reEditor_->copy();
+    else if (nome == "EditPaste1")
+        reEditor_->paste();
+}

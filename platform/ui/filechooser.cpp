@@ -1,0 +1,59 @@
+#include "platform/ui/filechooser.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace platform {
+
+namespace {
+
+class DialogChooser : public FileChooser {
+public:
+    QString chooseSave(const FileRequest& request) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
+    }
+
+    QString chooseOpen(const FileRequest& request) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
+    }
+};
+
+DialogChooser dialogChooser;
+FileChooser* currentChooser = &dialogChooser;
+
+}  // namespace
+
+QString chooseSaveFile(const FileRequest& request)
+{
+    return currentChooser->chooseSave(request);
+}
+
+QString chooseOpenFile(const FileRequest& request)
+{
+    return currentChooser->chooseOpen(request);
+}
+
+ScopedFileChooser::ScopedFileChooser(FileChooser& chooser) : previous_(currentChooser)
+{
+    currentChooser = &chooser;
+}
+
+ScopedFileChooser::~ScopedFileChooser()
+{
+    currentChooser = previous_;
+}
+
+}  // namespace platform

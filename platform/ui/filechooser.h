@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What a file dialog asks for.
+struct FileRequest {
+    QString caption;
+    QString folder;        // where the dialog starts
+    QString fileName;      // the name it proposes
+    QString filter;        // as QFileDialog takes it: "Documents (*.rtf *.txt)"
+    QString defaultSuffix; // added to a name typed without one
+};
+
+// Where every file dialog of the program goes. The program shows real dialogs; a test puts its
+// own chooser in place to answer them. An empty answer is a cancelled dialog.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual QString chooseSave(const FileRequest& request) = 0;
+    virtual QString chooseOpen(const FileRequest& request) = 0;
+};
+
+QString chooseSaveFile(const FileRequest& request);
+QString chooseOpenFile(const FileRequest& request);
+
+// Puts `chooser` in place for the life of the object, then puts the previous one back.
+class ScopedFileChooser {
+public:
+    explicit ScopedFileChooser(FileChooser& chooser);
+    ~ScopedFileChooser();
+    ScopedFileChooser(const ScopedFileChooser&) = delete;
+    ScopedFileChooser& operator=(const ScopedFileChooser&) = delete;
+
+private:
+    FileChooser* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+// The document window: how it reads and writes files and notes, and when it lets itself close.
+#include "editor/aperture.h"
+#include "editor/editor.h"
+#include "notes/collezione.h"
+#include "platform/ui/richtextview.h"
+#include "tests/editor/editorfixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTextCursor>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const std::string kRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}\\pard\\plain\\f0 Uno {\\b due} tre.\\par}";
+
+TfEditor* Apri(ContestoApplicazione& contesto, const QString& percorso)
+{
+    TfEditor* editor = ApriDocumento(contesto, percorso);
+    EXPECT_NE(editor, nullptr);
+    return editor;
+}
+
+void Digita(TfEditor& editor, const QString& testo)
+{
+    editor.Editor().moveCursor(QTextCursor::End);
+    editor.Editor().insertPlainText(testo);
+}
+
+// Files larger than `byte` cannot be written while the object lives, as on a full disk; the
+// limit holds for root too.
+class DiscoPieno {
+public:
+    explicit DiscoPieno(rlim_t byte)
+    {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DiscoPieno()
+    {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int) = nullptr;
+};
+
+}  // namespace
+
+using Editor = EditorFixture;
+
+// What a save writes: plain text only for a lower-case ".txt" or a script, RTF otherwise; plain
+// text keeps the coding and the line ends it was read with.
+TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
+{
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        TipoFinestra tipo;
+        std::string atteso;  // after `digitato` is typed at the end; "{\rtf" for an RTF file
+        QString digitato = QStringLiteral(" più");
+    };
+    const Caso casi[] = {
+        {"utf8.txt", "Citt\xC3\xA0\nfine", TipoFinestra::Documento, "Citt\xC3\xA0\nfine pi\xC3\xB9"},
+        {"ansi.txt", "Citt\xE0\r\nfine", TipoFinestra::Documento, "Citt\xE0\r\nfine pi\xF9"},
+        {"ansi.txt, Greek typed", "Citt\xE0", TipoFinestra::Documento, "Citt\xC3\xA0 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",
+         QStringLiteral(" λόγος")},
+        {"nbsp.txt", "a\xC2\xA0" "b", TipoFinestra::Documento, "a\xC2\xA0" "b pi\xC3\xB9"},
+        {"maiuscolo.TXT", "testo", TipoFinestra::Documento, "{\\rtf"},
+        {"script.vbs", "MsgBox 1", TipoFinestra::Script, "MsgBox 1 pi\xC3\xB9"},
+        {"doc.rtf", kRtf, TipoFinestra::Documento, "{\\rtf"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::string nome = std::string(caso.nome).substr(0, std::string(caso.nome).find(','));
+        Scrivi(nome, caso.contenuto);
+        TfEditor* editor = Apri(contesto, Percorso(nome));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->Modificato());
+        editor->ImpostaTipo(caso.tipo);
+        Digita(*editor, caso.digitato);
+        ASSERT_TRUE(editor->FileSalva());
+        EXPECT_FALSE(editor->Modificato());
+        const std::string scritto = Leggi(nome);
+        if (caso.atteso == "{\\rtf") {
+            EXPECT_TRUE(scritto.starts_with("{\\rtf")) << scritto;
+            EXPECT_NE(scritto.find("pi\xF9"), std::string::npos) << scritto;
+        } else {
+            EXPECT_EQ(scritto, caso.atteso);
+        }
+        editor->FileChiudi();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A write that fails leaves the old file whole, says so, keeps the document modified, and does not
+// change what a later save writes.
+TEST_F(Editor, FailedSaveKeepsTheOldBytesAndTheChanges)
+{
+    Scrivi("doc.rtf", kRtf);
+    TfEditor* editor = Apri(contesto, Percorso("doc.rtf"));
+    ASSERT_NE(editor, nullptr);
+    Digita(*editor, QString(4000, 'x'));
+    {
+        DiscoPieno disco(1024);
+        EXPECT_FALSE(editor->FileSalva());
+    }
+    EXPECT_EQ(Leggi("doc.rtf"), kRtf);
+    EXPECT_TRUE(editor->Modificato());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(messaggi.messaggi[0].text.contains(Percorso("doc.rtf")));
+
+    EXPECT_TRUE(editor->FileSalva());
+    EXPECT_TRUE(Leggi("doc.rtf").starts_with("{\\rtf"));
+    EXPECT_FALSE(editor->Modificato());
+}
+
+// The close question: asked only for a modified document while the setting is on; a Yes whose save
+// is cancelled or fails keeps the window open.
+TEST_F(Editor, CloseQuestionKeepsTheWindowUnlessTheDocumentIsSafe)
+{
+    struct Caso {
+        const char* nome;
+        bool conferma;
+        bool modificato;
+        bool conFile;  // the document has a file; otherwise Save As is asked
+        platform::MessageAnswer risposta;
+        QString sceltaSalva;  // the Save As answer; "" cancels
+        bool chiusa;
+        int domande;
+        bool salvato;
+    };
+    const QString nuovo = Percorso("nuovo.rtf");
+    const Caso casi[] = {
+        {"setting off", false, true, true, platform::MessageAnswer::Yes, {}, true, 0, false},
+        {"not modified", true, false, true, platform::MessageAnswer::Cancel, {}, true, 0, false},
+        {"cancel", true, true, true, platform::MessageAnswer::Cancel, {}, false, 1, false},
+        {"no", true, true, true, platform::MessageAnswer::No, {}, true, 1, false},
+        {"yes saves", true, true, true, platform::MessageAnswer::Yes, {}, true, 1, true},
+        {"yes, save as cancelled", true, true, false, platform::MessageAnswer::Yes, {}, false, 1, false},
+        {"yes, save as chosen", true, true, false, platform::MessageAnswer::Yes, nuovo, true, 1, true},
+        {"yes, save fails", true, true, false, platform::MessageAnswer::Yes, Percorso("manca/x.rtf"), false, 2, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        impostazioni.writeBool("", "ConfermaChiudere", caso.conferma);
+        Scrivi("doc.rtf", kRtf);
+        QPointer<TfEditor> editor = caso.conFile ? Apri(contesto, Percorso("doc.rtf")) : NuovoDocumento(contesto);
+        ASSERT_TRUE(editor);
+        if (caso.modificato)
+            Digita(*editor, "!");
+        messaggi.messaggi.clear();
+        messaggi.risposta = caso.risposta;
+        file.risposta = caso.sceltaSalva;
+
+        editor->FileChiudi();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(editor.isNull(), caso.chiusa);
+        EXPECT_EQ(static_cast<int>(messaggi.messaggi.size()), caso.domande);
+        const std::string scritto = caso.conFile ? Leggi("doc.rtf") : Leggi("nuovo.rtf");
+        EXPECT_EQ(scritto.find('!') != std::string::npos, caso.salvato);
+        if (editor) {
+            EXPECT_TRUE(editor->Modificato());
+            impostazioni.writeBool("", "ConfermaChiudere", false);
+            editor->FileChiudi();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        std::filesystem::remove(dir.path() / "nuovo.rtf");
+    }
+}
+
+// Save As of a note makes it a document: later saves go to the file, not to the collection.
+TEST_F(Editor, SaveAsTurnsANoteIntoADocument)
+{
+    ASSERT_TRUE(contesto.Nota().CreaCollezione(dir.path() / "C"));
+    TfEditor* editor = ApriNota(contesto, "C", "a", "a", TipoFinestra::Nota);
+    ASSERT_NE(editor, nullptr);
+    Digita(*editor, "testo");
+    file.risposta = Percorso("nota.rtf");
+    ASSERT_TRUE(editor->FileSalvaCome());
+    EXPECT_EQ(editor->Tipo(), TipoFinestra::Documento);
+    EXPECT_EQ(editor->windowTitle(), "nota.rtf");
+    Digita(*editor, " altro");
+    ASSERT_TRUE(editor->FileSalva());
+    EXPECT_NE(Leggi("nota.rtf").find("altro"), std::string::npos);
+    EXPECT_EQ(contesto.Nota().Nota("C", "a"), "");
+}
+
+// While an editor is active the main window's file and edit commands run in it.
+TEST_F(Editor, TakesTheFileAndEditCommandsWhileActive)
+{
+    RegistroComandi& comandi = contesto.Comandi();
+    for (const char* nome : {"FileSave1", "FileSaveAs1", "FileClose1", "EditUndo1", "EditDelete1", "EditSelectAll1"})
+        comandi.Dichiara(nome);
+    EXPECT_FALSE(comandi.Abilitato("FileSave1"));
+    TfEditor* editor = NuovoDocumento(contesto);
+    comandi.ImpostaAttiva(editor);
+    for (const char* nome : {"FileSave1", "FileSaveAs1", "FileClose1", "EditUndo1", "EditDelete1", "EditSelectAll1"})
+        EXPECT_TRUE(comandi.Abilitato(nome)) << nome;
+
+    Digita(*editor, "abc");
+    ASSERT_TRUE(comandi.Esegui("EditSelectAll1"));
+    ASSERT_TRUE(comandi.Esegui("EditDelete1"));
+    EXPECT_TRUE(editor->Editor().document()->isEmpty());
+    ASSERT_TRUE(comandi.Esegui("EditUndo1"));
+    EXPECT_EQ(editor->Editor().toPlainText(), "abc");
+}
+
+// The same file opens once: a second open brings its window to the front.
+TEST_F(Editor, AFileOpenAlreadyIsNotOpenedTwice)
+{
+    Scrivi("doc.rtf", kRtf);
+    TfEditor* primo = Apri(contesto, Percorso("doc.rtf"));
+    EXPECT_EQ(Apri(contesto, Percorso("doc.rtf")), primo);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(ApriDocumento(contesto, Percorso("manca.rtf")), nullptr);
+    EXPECT_EQ(messaggi.messaggi.size(), 1u);
+}
