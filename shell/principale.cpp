@@ -13,6 +13,7 @@
 #include "shell/cronologia.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
+#include "shell/suggerimenti.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -124,7 +125,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
 
 TfPrincipale::~TfPrincipale()
 {
-    // The windows go before the context they use.
+    // The windows go before the context and the settings they use.
+    qDeleteAll(findChildren<TfSuggerimento*>());
     delete area_;
     contesto_->ImpostaServizi(nullptr);
     ImpostaLinguaInterfaccia(nullptr);

@@ -399,4 +399,5 @@ void TfPrincipale::CollegaComandi()
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("FileExit1", [this] { close(); });
     comandi.Collega("Esci2", [this] { close(); });
+    CollegaComandiAiuto();
 }
