@@ -6,21 +6,19 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "shell/regoleaggiornamento.h"
+#include "shell/richiestaweb.h"
 #include "shell/versione.h"
 #include "views/cursoreattesa.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <atomic>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -67,26 +65,14 @@ bool TAggiornamento::ControllaAggiornamento()
     platform::CurlHttpClient client(impostazioni);
     std::atomic<bool> fermato = false;
     client.setCancelCheck([&fermato] { return fermato.load(); });
-    // Each request runs on a thread of its own so the windows keep answering; `mentre` is asked
-    // now and then (true stops the request).
     auto scarica = [&](const QString& url, const std::function<bool()>& mentre) {
-        platform::HttpReply risposta;
-        QEventLoop attesa;
-        std::thread lavoro([&] {
-            risposta = client.get(url.toStdString());
-            QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        QTimer controllo;
-        if (mentre) {
-            QObject::connect(&controllo, &QTimer::timeout, [&] {
-                if (mentre())
+        return GetSenzaBloccare(
+            client, url.toStdString(),
+            [&] {
+                if (mentre && mentre())
                     fermato = true;
-            });
-            controllo.start(50);
-        }
-        attesa.exec();
-        lavoro.join();
-        return risposta;
+            },
+            static_cast<bool>(mentre));
     };
 
     InfoVersione info;

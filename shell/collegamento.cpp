@@ -9,12 +9,11 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
+#include "shell/richiestaweb.h"
 #include "views/cursoreattesa.h"
 
-#include <QEventLoop>
 #include <QMenu>
 
-#include <thread>
 
 namespace {
 
@@ -25,21 +24,6 @@ void Messaggio(int testo, int titolo, platform::MessageIcon icona, const QString
     m.caption = TestoInterfaccia(titolo);
     m.icon = icona;
     platform::showMessage(m);
-}
-
-// The request runs on a thread of its own while the window keeps answering (the client has its
-// time-out).
-platform::HttpReply Scarica(platform::HttpClient& client, const std::string& url)
-{
-    platform::HttpReply risposta;
-    QEventLoop attesa;
-    std::thread lavoro([&] {
-        risposta = client.get(url);
-        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    lavoro.join();
-    return risposta;
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ bool TCollegamento::Collega(bool muto)
     client_->setSettings(impostazioni);
 
     const std::string indirizzo = indirizzoElenco_.toStdString();
-    const platform::HttpReply risposta = Scarica(*client_, indirizzo);
+    const platform::HttpReply risposta = GetSenzaBloccare(*client_, indirizzo);
     inCorso_ = false;
     if (!risposta.succeeded()) {
         if (!muto)

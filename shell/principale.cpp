@@ -224,8 +224,10 @@ void TfPrincipale::ImpostaGuida()
     // Both kinds of help are one set of HTML pages shown by the program.
     TipoGuida = Leggi(registro_, impostazioni::TipoGuida);
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
-    if (guida)
+    if (guida) {
+        CollegaGuida();
         return;
+    }
     for (const char* separatore : {"HelpSep0", "HelpSep1"})
         findChild<QAction*>(separatore)->setVisible(false);
     Voce("HelpCercaItem")->setVisible(false);

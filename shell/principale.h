@@ -105,6 +105,8 @@ private:
     void CollegaComandi();
     // The Help menu's and the Internet commands, and what of them runs at start (principaleaiuto.cpp).
     void CollegaComandiAiuto();
+    // The help commands, once the help pages are known to be there.
+    void CollegaGuida();
     void AvviaAiutoEInternet();
     QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});

@@ -31,11 +31,6 @@ void MostraGuida(QWidget& principale, const QString& cartella, const QString& pa
 void TfPrincipale::CollegaComandiAiuto()
 {
     RegistroComandi& comandi = contesto_->Comandi();
-    comandi.Collega("HelpHelp1", [this] {
-        MostraGuida(*this, DirProgramma + "help/", TfGuida::PaginaDi(TipoDi(contesto_->FinestraAttiva())));
-    });
-    comandi.Collega("HelpCercaItem", [this] { MostraGuida(*this, DirProgramma + "help/", "indice"); });
-    comandi.Collega("HelpLesson1", [this] { MostraGuida(*this, DirProgramma + "help/", "lezioni"); });
     comandi.Collega("HelpTip1", [this] {
         TfSuggerimento::Apri(registro_, Voce("HelpTip1"), findChild<QAction*>("HelpSep1"), this);
     });
@@ -59,6 +54,16 @@ void TfPrincipale::CollegaComandiAiuto()
                {"StrumentiInternet5", sito + "autore.html"},     {"StrumentiInternet6", "mailto:autore@quorel.org"}};
     for (const auto& w : web)
         comandi.Collega(w.voce, [indirizzo = w.indirizzo] { ApriIndirizzoWeb(indirizzo); });
+}
+
+void TfPrincipale::CollegaGuida()
+{
+    RegistroComandi& comandi = contesto_->Comandi();
+    comandi.Collega("HelpHelp1", [this] {
+        MostraGuida(*this, DirProgramma + "help/", TfGuida::PaginaDi(TipoDi(contesto_->FinestraAttiva())));
+    });
+    comandi.Collega("HelpCercaItem", [this] { MostraGuida(*this, DirProgramma + "help/", "indice"); });
+    comandi.Collega("HelpLesson1", [this] { MostraGuida(*this, DirProgramma + "help/", "lezioni"); });
 }
 
 void TfPrincipale::AvviaAiutoEInternet()
