@@ -52,6 +52,13 @@ void ContestoApplicazione::ImpostaTraduzioni(const QStringList& nomi)
     emit TraduzioniCambiate();
 }
 
+void ContestoApplicazione::AggiungiTraduzione(const QString& nome)
+{
+    traduzioni_.append(nome);
+    flagTraduzioni_.push_back(0);
+    emit TraduzioniCambiate();
+}
+
 bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezione)
 {
     if (traduzione < 0 || traduzione >= traduzioni_.size())

@@ -47,6 +47,8 @@ inline constexpr Impostazione<const char*> LinguaDLL{"Interfaccia", "LinguaDLL",
 inline constexpr Chiave Lingua{"Interfaccia", "Lingua"};
 inline constexpr Chiave LinguaDiLibri{"Libri", "LinguaDiLibri"};
 inline constexpr Impostazione<int> TipoGuida{"", "TipoGuida", 1};
+// The tip number (see shell/suggerimenti.h).
+inline constexpr Impostazione<int> Suggerimento{"", "Suggerimento", 1};
 
 inline constexpr Impostazione<const char*> ProxyHost{"Internet", "ProxyHost", ""};
 inline constexpr Impostazione<const char*> ProxyPorta{"Internet", "ProxyPorta", ""};

@@ -15,6 +15,7 @@
 #include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
+#include "shell/suggerimenti.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -127,7 +128,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
 
 TfPrincipale::~TfPrincipale()
 {
-    // The windows go before the context they use.
+    // The windows go before the context and the settings they use.
+    qDeleteAll(findChildren<TfSuggerimento*>());
     delete area_;
     contesto_->ImpostaServizi(nullptr);
     ImpostaLinguaInterfaccia(nullptr);
@@ -235,8 +237,10 @@ void TfPrincipale::ImpostaGuida()
     // Both kinds of help are one set of HTML pages shown by the program.
     TipoGuida = Leggi(registro_, impostazioni::TipoGuida);
     const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
-    if (guida)
+    if (guida) {
+        CollegaGuida();
         return;
+    }
     for (const char* separatore : {"HelpSep0", "HelpSep1"})
         findChild<QAction*>(separatore)->setVisible(false);
     Voce("HelpCercaItem")->setVisible(false);

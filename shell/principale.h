@@ -5,6 +5,7 @@
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
+#include "shell/versione.h"
 
 #include <QFont>
 #include <QHash>
@@ -30,6 +31,7 @@ struct AmbientePrincipale {
     QString dirUtente;     // ends with "/"
     QString dirDocumenti;  // "" when the desktop has none
     QStringList argomenti; // without the program's own path
+    QString indirizzoElenco = QString(SitoProgramma) + "online/versioni.txt";  // the server's list
 
     static AmbientePrincipale DelProcesso();
 };
@@ -103,6 +105,11 @@ private:
     void CreaBarre();
     void CreaBarraStato();
     void CollegaComandi();
+    // The Help menu's and the Internet commands, and what of them runs at start (principaleaiuto.cpp).
+    void CollegaComandiAiuto();
+    // The help commands, once the help pages are known to be there.
+    void CollegaGuida();
+    void AvviaAiutoEInternet();
     QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
     QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,

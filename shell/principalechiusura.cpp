@@ -49,6 +49,7 @@ void TfPrincipale::FormShow()
     contesto_->Cronologia().Azzera();
     Pulsante("tbutNavIndietro")->setEnabled(false);
     ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
+    AvviaAiutoEInternet();
 }
 
 void TfPrincipale::closeEvent(QCloseEvent* event)

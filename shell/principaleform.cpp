@@ -408,4 +408,5 @@ void TfPrincipale::CollegaComandi()
         if (!file.isEmpty())
             ApriDocumento(*contesto_, file);
     });
+    CollegaComandiAiuto();
 }

@@ -81,6 +81,7 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     pulGuida->setToolTip(TestoInterfaccia(2531));
     // Without help pages the button would do nothing: it follows the main window's Help command.
     pulGuida->setEnabled(contesto_.Comandi().Abilitato("HelpHelp1"));
+    connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui("HelpHelp1"); });
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {

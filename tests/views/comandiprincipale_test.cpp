@@ -70,8 +70,11 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     inMenu.insert("FileExportBible1");
     EXPECT_EQ(registrati, inMenu);
 
-    const Nomi sempre = {"FileExit1", "Esci2",     "pmTBPrincipale", "pmTBEdit",
-                         "pmTBOrdine", "pmTBInfo", "FileNew1",       "FileOpen1", "ToolsInfo1"};
+    const Nomi sempre = {"FileExit1",          "Esci2",              "pmTBPrincipale",     "pmTBEdit",
+                         "pmTBOrdine",         "pmTBInfo",           "HelpAboutItem",      "ToolsCollega1",
+                         "ToolsUpdate1",       "StrumentiInternet1", "StrumentiInternet2", "StrumentiInternet3",
+                         "StrumentiInternet4", "StrumentiInternet5", "StrumentiInternet6", "FileNew1",
+                         "FileOpen1",          "ToolsInfo1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
     Nomi editore = sempre;

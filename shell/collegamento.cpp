@@ -1,0 +1,108 @@
+#include "shell/collegamento.h"
+
+#include "app/testomotore.h"
+#include "engine/nomeonline.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+#include "platform/http/curlhttpclient.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/principale.h"
+#include "shell/richiestaweb.h"
+#include "views/cursoreattesa.h"
+
+#include <QMenu>
+
+
+namespace {
+
+void Messaggio(int testo, int titolo, platform::MessageIcon icona, const QString& dettaglio = {})
+{
+    platform::Message m;
+    m.text = TestoInterfaccia(testo) + dettaglio;
+    m.caption = TestoInterfaccia(titolo);
+    m.icon = icona;
+    platform::showMessage(m);
+}
+
+}  // namespace
+
+TCollegamento::TCollegamento(TfPrincipale& principale, const QString& indirizzoElenco)
+    : QObject(&principale),
+      principale_(principale),
+      indirizzoElenco_(indirizzoElenco),
+      client_(std::make_unique<platform::CurlHttpClient>())
+{
+    setObjectName("Collegamento");
+}
+
+TCollegamento::~TCollegamento() = default;
+
+bool TCollegamento::Collega(bool muto)
+{
+    if (principale_.Collegato) {
+        Messaggio(1967, 30, platform::MessageIcon::Information);
+        return false;
+    }
+    if (inCorso_)
+        return false;
+    inCorso_ = true;
+    CursoreAttesa attesa;
+    platform::HttpSettings impostazioni;
+    impostazioni.proxyHost = principale_.ProxyHost.toStdString();
+    int porta = 80;
+    if (!platform::Settings::parseInteger(principale_.ProxyPorta, porta))
+        porta = 80;
+    principale_.ProxyPorta = QString::number(porta);
+    impostazioni.proxyPort = porta;
+    client_->setSettings(impostazioni);
+
+    const std::string indirizzo = indirizzoElenco_.toStdString();
+    const platform::HttpReply risposta = GetSenzaBloccare(*client_, indirizzo);
+    inCorso_ = false;
+    if (!risposta.succeeded()) {
+        if (!muto)
+            Messaggio(1962, 1960, platform::MessageIcon::Error,
+                      ": " + DaMotore(risposta.reason) + "\r\n" + TestoInterfaccia(1964) + ": " +
+                          QString::number(risposta.status));
+        return false;
+    }
+
+    ContestoApplicazione& contesto = principale_.Contesto();
+    const std::string base = indirizzo.substr(0, indirizzo.rfind('/') + 1);
+    contesto.Testo().ImpostaHttp(client_.get());
+    contesto.Testo().ImpostaServerOnline(
+        indirizzo, {AlMotore(TestoInterfaccia(1960)), AlMotore(TestoInterfaccia(1962)), AlMotore(TestoInterfaccia(1964))});
+    contesto.Nota().SetHttpCli(client_.get(), base);
+    principale_.Collegato = true;
+    AggiungiVoci(risposta.body);
+    return true;
+}
+
+void TCollegamento::AggiungiVoci(const std::string& testo)
+{
+    ContestoApplicazione& contesto = principale_.Contesto();
+    const std::vector<TVoceOnline> elenco = LeggiElencoOnlineSicuro(testo);
+    std::vector<std::string> installate;
+    for (const QString& nome : contesto.Traduzioni())
+        installate.push_back(AlMotore(nome));
+    for (const TVoceOnline& voce : VersioniOnlineDaAggiungere(elenco, installate)) {
+        const QString nome = DaMotore(voce.NomeLista());
+        contesto.AggiungiTraduzione(nome);
+        contesto.Testo().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
+        QAction* azione = principale_.Menu("pmTradStato")->addAction(QString(nome).replace("&", "&&"));
+        azione->setData(static_cast<int>(contesto.Traduzioni().size() - 1));
+    }
+    auto assente = [&contesto](const std::string& nome, const std::string& chiave) {
+        int stato = 0;
+        contesto.Nota().LeggiNota(nome, chiave, stato);
+        return stato == -1;
+    };
+    for (const TVoceOnline& voce : elenco)
+        if (voce.Tipo == 'c' && assente(voce.Nome, "mt1:2"))
+            principale_.AggiungiCollezioneMenu(DaMotore(voce.NomeLista()));
+    principale_.AggiungiCollezioneMenu("Studi biblici (I)");
+    if (assente("Nomi della Quorel", AlMotore(QString::fromUtf8("Gesù"))))
+        principale_.AggiungiCollezioneMenu("Nomi della Quorel (I)");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TfPrincipale;
+namespace platform {
+class CurlHttpClient;
+}
+
+// Connect: fetches the server's list of online translations and collections, hands the one HTTP
+// client of the program to the text engine and the collections, and adds the online entries to
+// the menus. Lives as long as the main window, whose client it keeps.
+class TCollegamento : public QObject {
+    Q_OBJECT
+
+public:
+    // `indirizzoElenco`: the address of the server's list; its folder holds the other pages.
+    TCollegamento(TfPrincipale& principale, const QString& indirizzoElenco);
+    ~TCollegamento() override;
+
+    // The command. True when the list was read now. `muto`: a failure shows no message (the start-up
+    // attempt "when the computer is online", whose failure means it was not).
+    bool Collega(bool muto = false);
+
+private:
+    void AggiungiVoci(const std::string& elenco);
+
+    TfPrincipale& principale_;
+    QString indirizzoElenco_;
+    std::unique_ptr<platform::CurlHttpClient> client_;
+    bool inCorso_ = false;
+};

@@ -1,0 +1,157 @@
+#include "shell/suggerimenti.h"
+
+#include "app/impostazioni.h"
+#include "app/suggerimento.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace numerosuggerimento {
+
+int Normalizzato(int numero, int quanti)
+{
+    if (numero == 0 || numero == INT_MIN)
+        return -1;
+    const int assoluto = numero < 0 ? -numero : numero;
+    if (assoluto > quanti)
+        return numero < 0 ? -1 : 1;
+    return numero;
+}
+
+int Successivo(int numero)
+{
+    return numero <= 0 ? numero - 1 : numero + 1;
+}
+
+}  // namespace numerosuggerimento
+
+TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAction* separatore, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), registro_(registro), voce_(voce)
+{
+    setObjectName("TfSuggerimento");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(TestoInterfaccia(8800));
+
+    auto* panSugg = new QFrame(this);
+    panSugg->setObjectName("panSugg");
+    panSugg->setFrameShape(QFrame::Box);
+    panSugg->setAutoFillBackground(true);
+    QPalette bianco = panSugg->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    bianco.setColor(QPalette::WindowText, Qt::black);
+    panSugg->setPalette(bianco);
+    auto* labSuggTitle = new QLabel(TestoInterfaccia(8800) + "...", panSugg);
+    labSuggTitle->setObjectName("labSuggTitle");
+    QFont grande = labSuggTitle->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.6);
+    grande.setBold(true);
+    labSuggTitle->setFont(grande);
+    labSugg_ = new QLabel(panSugg);
+    labSugg_->setObjectName("labSugg");
+    labSugg_->setWordWrap(true);
+    labSugg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labSugg_->setMinimumSize(320, 110);
+    auto* testoPannello = new QVBoxLayout(panSugg);
+    testoPannello->addWidget(labSuggTitle);
+    testoPannello->addWidget(labSugg_, 1);
+
+    cbMostraSugg_ = new QCheckBox(TestoInterfaccia(8820), this);
+    cbMostraSugg_->setObjectName("cbMostraSugg");
+    ImpostaSuggerimento(cbMostraSugg_, TestoInterfaccia(8821));
+    auto* butProssSugg = new QPushButton(TestoInterfaccia(8810), this);
+    butProssSugg->setObjectName("butProssSugg");
+    ImpostaSuggerimento(butProssSugg, TestoInterfaccia(8811));
+    auto* butChiudi = new QPushButton(TestoInterfaccia(70), this);
+    butChiudi->setObjectName("butChiudi");
+    butChiudi->setDefault(true);
+    ImpostaSuggerimento(butChiudi, TestoInterfaccia(2521));
+    auto* chiudi = new QAction(this);
+    chiudi->setShortcut(Qt::Key_Escape);
+    addAction(chiudi);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(cbMostraSugg_);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(butProssSugg);
+    pulsanti->addWidget(butChiudi);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addWidget(panSugg, 1);
+    tutto->addLayout(pulsanti);
+
+    for (int n = 8830;; ++n) {
+        const QString testo = TestoInterfaccia(n);
+        if (testo.isEmpty())
+            break;
+        suggerimenti_ << testo;
+    }
+    numero_ = Leggi(registro_, impostazioni::Suggerimento);
+    if (!suggerimenti_.isEmpty())
+        numero_ = numerosuggerimento::Normalizzato(numero_, suggerimenti_.size());
+    cbMostraSugg_->setChecked(numero_ > 0);
+    if (voce_)
+        voce_->setEnabled(false);
+
+    connect(cbMostraSugg_, &QCheckBox::toggled, this, [this](bool mostra) {
+        const int assoluto = numero_ < 0 ? -numero_ : numero_;
+        numero_ = mostra ? assoluto : -assoluto;
+    });
+    connect(butProssSugg, &QPushButton::clicked, this, [this] {
+        numero_ = numerosuggerimento::Successivo(numero_);
+        MostraSuggerimento();
+    });
+    connect(butChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(chiudi, &QAction::triggered, this, &QWidget::close);
+
+    if (suggerimenti_.isEmpty()) {
+        numero_ = numero_ > 0 ? -numero_ : numero_;
+        if (voce_)
+            voce_->setVisible(false);
+        if (separatore)
+            separatore->setVisible(false);
+        return;
+    }
+    MostraSuggerimento();
+}
+
+TfSuggerimento* TfSuggerimento::Apri(platform::Settings& registro, QAction* voce, QAction* separatore,
+                                     QWidget* owner)
+{
+    auto* finestra = new TfSuggerimento(registro, voce, separatore, owner);
+    if (finestra->suggerimenti_.isEmpty()) {
+        delete finestra;
+        return nullptr;
+    }
+    finestra->show();
+    return finestra;
+}
+
+TfSuggerimento::~TfSuggerimento()
+{
+    if (voce_) {
+        voce_->setCheckable(true);
+        voce_->setChecked(numero_ > 0);
+        voce_->setEnabled(true);
+    }
+    if (!suggerimenti_.isEmpty())
+        numero_ = numerosuggerimento::Successivo(numero_);
+    Scrivi(registro_, impostazioni::Suggerimento, numero_);
+}
+
+QString TfSuggerimento::TestoMostrato() const
+{
+    return labSugg_->text();
+}
+
+void TfSuggerimento::MostraSuggerimento()
+{
+    numero_ = numerosuggerimento::Normalizzato(numero_, suggerimenti_.size());
+    labSugg_->setText(suggerimenti_[(numero_ < 0 ? -numero_ : numero_) - 1]);
+}
