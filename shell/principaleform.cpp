@@ -2,11 +2,13 @@
 #include "shell/principale.h"
 
 #include "platform/ui/spinbutton.h"
+#include "views/misureform.h"
 
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -399,4 +401,15 @@ void TfPrincipale::CollegaComandi()
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("FileExit1", [this] { close(); });
     comandi.Collega("Esci2", [this] { close(); });
+    comandi.Collega("ToolsMeasures1", [this] {
+        for (QMdiSubWindow* sotto : area_->subWindowList()) {
+            if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {
+                area_->setActiveSubWindow(sotto);
+                return;
+            }
+        }
+        auto* finestra = new TfMisure(*contesto_);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
+    });
 }
