@@ -5,11 +5,13 @@
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/misureform.h"
 
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -409,4 +411,15 @@ void TfPrincipale::CollegaComandi()
             ApriDocumento(*contesto_, file);
     });
     CollegaComandiAiuto();
+    comandi.Collega("ToolsMeasures1", [this] {
+        for (QMdiSubWindow* sotto : area_->subWindowList()) {
+            if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {
+                area_->setActiveSubWindow(sotto);
+                return;
+            }
+        }
+        auto* finestra = new TfMisure(*contesto_);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
+    });
 }
