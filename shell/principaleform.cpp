@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "platform/ui/spinbutton.h"
+#include "views/ricercare.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -399,4 +400,5 @@ void TfPrincipale::CollegaComandi()
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("FileExit1", [this] { close(); });
     comandi.Collega("Esci2", [this] { close(); });
+    comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
 }
