@@ -54,19 +54,18 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     butGiu = pulsante("butGiu", QStringLiteral("\u25BC"), 272, 48, 24);
     auto* etiAggiungi = new QLabel(TestoInterfaccia(3730), this);
     etiAggiungi->move(200, 96);
-    auto* etiNome = new QLabel(TestoInterfaccia(3740), this);
-    etiNome->move(200, 120);
-    edNome = new QLineEdit(this);
-    edNome->setObjectName("edNome");
-    edNome->setGeometry(200, 136, 121, 21);
-    etiNome->setBuddy(edNome);
-    auto* etiRiferimento = new QLabel(TestoInterfaccia(3750), this);
-    etiRiferimento->move(200, 160);
-    edRiferimento = new QLineEdit(this);
-    edRiferimento->setObjectName("edRiferimento");
-    edRiferimento->setGeometry(200, 176, 121, 21);
-    etiRiferimento->setBuddy(edRiferimento);
-    for (QLineEdit* e : {edNome, edRiferimento}) e->setToolTip(TestoInterfaccia(3721));
+    auto campo = [this](const char* nome, const QString& etichetta, int y) {
+        auto* eti = new QLabel(etichetta, this);
+        eti->move(200, y);
+        auto* campo = new QLineEdit(this);
+        campo->setObjectName(nome);
+        campo->setGeometry(200, y + 16, 121, 21);
+        campo->setToolTip(TestoInterfaccia(3721));
+        eti->setBuddy(campo);
+        return campo;
+    };
+    edNome = campo("edNome", TestoInterfaccia(3740), 120);
+    edRiferimento = campo("edRiferimento", TestoInterfaccia(3750), 160);
     butAggiungi = pulsante("butAggiungi", TestoInterfaccia(3720), 200, 208, 121);
     butAggiungi->setToolTip(TestoInterfaccia(3721));
 

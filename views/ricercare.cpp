@@ -83,10 +83,10 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     });
     rbVersetti2 = new QRadioButton(TestoInterfaccia(3030), this);
     rbVersetti2->setObjectName("rbVersetti2");
-    rbVersetti2->setGeometry(20, 77, 53, 21);
+    rbVersetti2->setGeometry(20, 77, 82, 21);
     edAltroBrano = new QLineEdit(this);
     edAltroBrano->setObjectName("edAltroBrano");
-    edAltroBrano->setGeometry(76, 77, 129, 21);
+    edAltroBrano->setGeometry(104, 77, 101, 21);
     for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
                        static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
         w->setToolTip(TestoInterfaccia(3011));
@@ -117,6 +117,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(cbMMV, &QCheckBox::toggled, this,
             [this](bool si) { contesto_.Impostazioni().writeBool({}, MultipleVolte, si); });
     connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
+    // The box takes Enter before the default button could: it runs the search itself.
+    connect(cbFrase->lineEdit(), &QLineEdit::returnPressed, this, &TfRicercare::bEseguiClick);
     connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
     cbFrase->setFocus();
 }

@@ -26,6 +26,19 @@ struct CasoParser {
     const char* resto;
 };
 
+// Runs one parser operation over a table: what it reads, and the rest of the expression after it.
+template <std::size_t N, typename Leggi, typename Atteso>
+void Verifica(const CasoParser (&casi)[N], Leggi leggi, Atteso atteso) {
+    for (const auto& c : casi) {
+        const LinguaggioRicerca l(c.lingua);
+        std::string_view s = c.espressione;
+        EXPECT_EQ(leggi(l, s), atteso(c)) << c.espressione;
+        EXPECT_EQ(s, c.resto) << c.espressione;
+    }
+}
+
+int Risultato(const CasoParser& c) { return c.risultato; }
+
 TEST(LinguaggioRicerca, PrefissoLeggeIlCarattereEISpaziDopo) {
     const CasoParser casi[] = {
         {LinguaItaliano, "  / ama", 1, "", "ama"},
@@ -36,12 +49,7 @@ TEST(LinguaggioRicerca, PrefissoLeggeIlCarattereEISpaziDopo) {
         {LinguaEbraico, "\xD6x", 1, "", "x"},
         {LinguaEbraico, "#am", 0, "", "#am"},  // no contains prefix in Hebrew: "#" is a letter
     };
-    for (const auto& c : casi) {
-        const LinguaggioRicerca l(c.lingua);
-        std::string_view s = c.espressione;
-        EXPECT_EQ(l.EstraiPrefisso(s), c.risultato) << c.espressione;
-        EXPECT_EQ(s, c.resto) << c.espressione;
-    }
+    Verifica(casi, [](const LinguaggioRicerca& l, std::string_view& s) { return l.EstraiPrefisso(s); }, Risultato);
 }
 
 TEST(LinguaggioRicerca, OperatoreSenzaCarattereEUnoENonLeggeNulla) {
@@ -62,12 +70,7 @@ TEST(LinguaggioRicerca, OperatoreSenzaCarattereEUnoENonLeggeNulla) {
         {LinguaEbraico, "!b", 1, "", "!b"},  // a letter of the Hebrew font, not an operator
         {LinguaEbraico, "|b", 1, "", "|b"},
     };
-    for (const auto& c : casi) {
-        const LinguaggioRicerca l(c.lingua);
-        std::string_view s = c.espressione;
-        EXPECT_EQ(l.EstraiOperatore(s), c.risultato) << c.espressione;
-        EXPECT_EQ(s, c.resto) << c.espressione;
-    }
+    Verifica(casi, [](const LinguaggioRicerca& l, std::string_view& s) { return l.EstraiOperatore(s); }, Risultato);
 }
 
 TEST(LinguaggioRicerca, TermineSecondoLaScrittura) {
@@ -84,12 +87,8 @@ TEST(LinguaggioRicerca, TermineSecondoLaScrittura) {
         {LinguaEbraico, "\x84" "ab\x96 c", 0, "\x84" "ab\x96", "c"},
         {LinguaEbraico, "a}\\b{c", 0, "a}\\b", "{c"},
     };
-    for (const auto& c : casi) {
-        const LinguaggioRicerca l(c.lingua);
-        std::string_view s = c.espressione;
-        EXPECT_EQ(l.EstraiTermine(s), c.termine) << c.espressione;
-        EXPECT_EQ(s, c.resto) << c.espressione;
-    }
+    Verifica(casi, [](const LinguaggioRicerca& l, std::string_view& s) { return l.EstraiTermine(s); },
+             [](const CasoParser& c) { return std::string(c.termine); });
 }
 
 TEST(LinguaggioRicerca, DescrizioneInParole) {

@@ -169,9 +169,10 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ViewOptions1", "HelpAboutItem"}) {
+    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsShow1", "ViewOptions1", "HelpAboutItem"}) {
         EXPECT_FALSE(finestra.Voce(nome)->isEnabled()) << nome;
     }
+    EXPECT_TRUE(finestra.Voce("ToolsSearch1")->isEnabled());
     EXPECT_FALSE(finestra.Pulsante("tbutNuovo")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());
     EXPECT_TRUE(finestra.Pulsante("tbutEsci")->isEnabled());

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,9 +87,13 @@ TEST_F(Ricercare, IlRisultatoVaAlServizioEDEntraNellaCronologia) {
     EXPECT_EQ(servizi.ricevuti[0].second.find("Poi tre"), std::string::npos);
     EXPECT_TRUE(messaggi.testi.isEmpty());
 
-    // The same expression in other case is one entry of the history, the latest first.
-    Cerca(r, "LUCE");
+    // Enter in the box runs it; the same expression in other case is one entry of the history,
+    // the latest first.
     auto* cbFrase = r.findChild<QComboBox*>("cbFrase");
+    cbFrase->setEditText("LUCE");
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cbFrase->lineEdit(), &invio);
+    EXPECT_EQ(servizi.ricevuti.size(), 2u);
     EXPECT_EQ(cbFrase->count(), 1);
     EXPECT_EQ(cbFrase->itemText(0), "LUCE");
     EXPECT_TRUE(cbFrase->currentText().isEmpty());
