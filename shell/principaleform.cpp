@@ -6,6 +6,7 @@
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/misureform.h"
+#include "views/ricercare.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -422,4 +423,5 @@ void TfPrincipale::CollegaComandi()
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
+    comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
 }

@@ -1,0 +1,80 @@
+#include "engine/intestazionericerca.h"
+
+#include "engine/espressione.h"
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+// The code of the text font: the "\f<digit>" that stands before the font's name in the table.
+std::string CodiceFont(const std::string& d, const std::string& nome) {
+    std::string f = "\\f2";
+    const std::size_t nomePos = nome.empty() ? npos : d.find(nome);
+    if (nomePos == npos || nomePos < 1) return f;
+    std::size_t p = nomePos - 1;
+    while (p > 1 && d.compare(p, 2, "\\f") != 0) --p;
+    if (p > 1 && d.compare(p, 2, "\\f") == 0 && p + 2 < d.size() && Cifra(d[p + 2])) f = d.substr(p, 3);
+    return f;
+}
+
+}  // namespace
+
+std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
+    if (!dati.riscrivere) return d;
+    std::string f = CodiceFont(d, dati.fontNome);
+
+    if (const std::size_t c = d.find(':'); c != npos)
+        if (const std::size_t p = d.find("\\f", c); p != npos && p + 2 < d.size() && Cifra(d[p + 2])) f = d.substr(p, 3);
+
+    std::string x = dati.lingua == LinguaMongolo ? std::string() : dati.descrizione;
+    if (dati.lingua == LinguaEbraico) {
+        const std::string fs = "\\fs" + std::to_string(2 * dati.fontDimensione + 12);
+        const std::size_t j = d.find(fs);
+        const std::string h = j != npos && j > 2 ? d.substr(j - 3, 3) + fs + " " : std::string();
+        for (std::size_t p = x.find("\\febraico"); p != npos; p = x.find("\\febraico", p + h.size()))
+            x.replace(p, 9, h);
+    }
+    const std::string virgolette = "{" + f + "\"}";
+    if (!x.empty()) {
+        const std::size_t q1 = d.find('"');
+        const std::size_t q2 = q1 == npos ? npos : d.find("\";", q1 + 1);
+        if (q2 != npos) {
+            if (dati.lingua == LinguaGreco) x = d.substr(q1 + 1, q2 - q1 - 1);
+            d.replace(q1, q2 - q1 + 1, virgolette + x + virgolette);
+        }
+    }
+
+    std::string t = f;
+    if (dati.romeno) t += "\\f6 ";
+    t += "  " + dati.in;
+    if (dati.romeno) t += f + " ";
+    const std::size_t k = d.find('"');
+    if (k == npos) return d;
+    const std::size_t semplice = d.find("\";", k + 1);
+    const std::size_t gruppo = d.find("\"};", k + 1);
+    std::size_t e = npos;
+    if (gruppo != npos && (semplice == npos || gruppo < semplice))
+        e = gruppo + 1;
+    else if (semplice != npos)
+        e = semplice;
+    // Without the mark that closes the expression the group below could not be opened and closed
+    // in its place: the heading stays as the engine wrote it.
+    if (e == npos) return d;
+    d.erase(e + 1, 1);
+    d.insert(e + 1, "{" + t);
+
+    const std::size_t fineIntestazione = std::min(d.find("\\par "), d.size());
+    if (const std::size_t pv = d.rfind(';', fineIntestazione); pv != npos && pv < fineIntestazione) {
+        d.replace(pv, 1, "\\b1 ");
+    }
+    const std::size_t fine = std::min(d.find("\\par "), d.size());
+    const std::size_t m = fine == 0 ? npos : d.find_last_of(":.", fine - 1);
+    if (m != npos) {
+        const bool uno = m >= 2 && d.compare(m - 2, 2, " 1") == 0;
+        d.insert(m + 1, "}");
+        d.insert(m, "\\b0  " + (uno ? dati.versetto : dati.versetti));
+    }
+    return d;
+}

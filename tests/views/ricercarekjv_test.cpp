@@ -1,0 +1,90 @@
+// The search dialog on the real King James Version, imported from $QUOREL_KJV_OSIS: what the
+// result documents hold for a word over the New Testament, a phrase and a group of the user's.
+#include "views/ricercare.h"
+
+#include "app/contesto.h"
+#include "app/servizifinestre.h"
+#include "engine/importaquorel.h"
+#include "engine/libriosis.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "tests/support/tempdir.h"
+#include "views/gruppiutente.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct Risultato : ServiziFinestre {
+    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+    void MostraRisultati(const QString& t, const std::string& rtf) override {
+        titolo = t;
+        platform::RichTextView vista;
+        vista.loadRtf(rtf);
+        righe = vista.toPlainText().split(u'\n');
+    }
+    void ApriNota(const QString&, const QString&) override {}
+    void CercaEspressione(const QString&, int) override {}
+    QString titolo;
+    QStringList righe;
+};
+
+TEST(RicercareKjv, ParolaFraseEGruppo) {
+    const char* osis = std::getenv("QUOREL_KJV_OSIS");
+    if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    testsupport::TempDir dir;
+    OpzioniImportazione opzioni;
+    opzioni.ingresso = osis;
+    opzioni.uscita = dir / "Datikjv";
+    opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+    ASSERT_TRUE(ImportaOSIS(opzioni).scritta);
+
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
+    const std::unique_ptr<void, void (*)(void*)> lingua(&testi, [](void*) { ImpostaLinguaInterfaccia(nullptr); });
+    platform::Settings impostazioni;
+    ScriviGruppi(impostazioni, {{"John's letters", "1 John 1:1-3 John 1:15"}});
+    ContestoApplicazione contesto(impostazioni);
+    auto nota = std::make_unique<TNota>(std::filesystem::path());
+    auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
+    contesto.ImpostaMotore(std::move(nota), std::move(testo));
+    contesto.ImpostaTraduzioni({"King James Version"});
+    ASSERT_TRUE(contesto.RendiCorrente(0));
+    Risultato risultato;
+    contesto.ImpostaServizi(&risultato);
+
+    struct Caso {
+        const char* espressione;
+        int gruppo;
+        const char* intestazione;  // the heading in words
+        const char* primo;         // the first verse found
+    };
+    const Caso casi[] = {
+        {"love", 2, "\"love\" in Matthew 1:1 - Revelation 22:21 179 verses:", "Matthew 5:43 "},
+        {"[love one another]", 0, "\"phrase (love and one and another)\" in Genesis 1:1 - Revelation 22:21 13 verses:",
+         "John 13:34 "},
+        {"love", 9, "\"love\" in 1John 1:1 - 3John 14 38 verses:", "1John 2:5 "},
+    };
+    for (const auto& c : casi) {
+        TfRicercare r(contesto);
+        r.findChild<QComboBox*>("cbGruppi")->setCurrentIndex(c.gruppo);
+        r.findChild<QComboBox*>("cbFrase")->setEditText(c.espressione);
+        risultato.righe.clear();
+        r.findChild<QPushButton*>("bEsegui")->click();
+        ASSERT_GE(risultato.righe.size(), 4) << c.espressione;
+        EXPECT_EQ(risultato.righe[0], c.intestazione);
+        EXPECT_TRUE(risultato.righe[3].startsWith(c.primo)) << risultato.righe[3].toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "views/gruppilibrieditor.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/contesto.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/gruppiutente.h"
+
+namespace {
+
+QString Cella(const QTableWidget& t, int riga, int colonna) {
+    const QTableWidgetItem* cella = t.item(riga, colonna);
+    return cella ? cella->text() : QString();
+}
+
+void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& intervallo) {
+    t.setItem(riga, 0, new QTableWidgetItem(nome));
+    t.setItem(riga, 1, new QTableWidgetItem(intervallo));
+}
+
+}  // namespace
+
+TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    setObjectName("GruppiLibri");
+    setWindowTitle(TestoInterfaccia(3700));
+    bEsegui->setText(TestoInterfaccia(50));
+    sgGruppi = new QTableWidget(this);
+    sgGruppi->setObjectName("sgGruppi");
+    sgGruppi->setGeometry(16, 16, 169, 225);
+    sgGruppi->setColumnCount(2);
+    sgGruppi->setHorizontalHeaderLabels({TestoInterfaccia(3740).remove(u'&'), TestoInterfaccia(3750).remove(u'&')});
+    sgGruppi->verticalHeader()->hide();
+    sgGruppi->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgGruppi->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QList<GruppoUtente> gruppi = GruppiDaRighe(LeggiRigheGruppi(contesto_.Impostazioni()), nullptr);
+    for (const GruppoUtente& g : gruppi) {
+        sgGruppi->insertRow(sgGruppi->rowCount());
+        ScriviRiga(*sgGruppi, sgGruppi->rowCount() - 1, g.nome, g.intervallo);
+    }
+    auto pulsante = [this](const char* nome, const QString& testo, int x, int y, int l) {
+        auto* p = new QPushButton(testo, this);
+        p->setObjectName(nome);
+        p->setGeometry(x, y, l, 25);
+        return p;
+    };
+    butRimuovi = pulsante("butRimuovi", TestoInterfaccia(3710), 192, 16, 137);
+    butRimuovi->setToolTip(TestoInterfaccia(3711));
+    butSu = pulsante("butSu", QStringLiteral("\u25B2"), 232, 48, 24);
+    butGiu = pulsante("butGiu", QStringLiteral("\u25BC"), 272, 48, 24);
+    auto* etiAggiungi = new QLabel(TestoInterfaccia(3730), this);
+    etiAggiungi->move(200, 96);
+    auto campo = [this](const char* nome, const QString& etichetta, int y) {
+        auto* eti = new QLabel(etichetta, this);
+        eti->move(200, y);
+        auto* campo = new QLineEdit(this);
+        campo->setObjectName(nome);
+        campo->setGeometry(200, y + 16, 121, 21);
+        campo->setToolTip(TestoInterfaccia(3721));
+        eti->setBuddy(campo);
+        return campo;
+    };
+    edNome = campo("edNome", TestoInterfaccia(3740), 120);
+    edRiferimento = campo("edRiferimento", TestoInterfaccia(3750), 160);
+    butAggiungi = pulsante("butAggiungi", TestoInterfaccia(3720), 200, 208, 121);
+    butAggiungi->setToolTip(TestoInterfaccia(3721));
+
+    connect(butRimuovi, &QPushButton::clicked, this, &TfGruppiLibri::butRimuoviClick);
+    connect(butSu, &QPushButton::clicked, this, [this] { butSposta(-1); });
+    connect(butGiu, &QPushButton::clicked, this, [this] { butSposta(1); });
+    connect(butAggiungi, &QPushButton::clicked, this, &TfGruppiLibri::butAggiungiClick);
+    connect(edNome, &QLineEdit::textChanged, this, &TfGruppiLibri::Aggiorna);
+    connect(edRiferimento, &QLineEdit::textChanged, this, &TfGruppiLibri::Aggiorna);
+    connect(sgGruppi, &QTableWidget::itemSelectionChanged, this, &TfGruppiLibri::Aggiorna);
+    connect(bEsegui, &QPushButton::clicked, this, &TfGruppiLibri::bEseguiClick);
+    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(0);
+    Aggiorna();
+}
+
+void TfGruppiLibri::Aggiorna() {
+    const int r = sgGruppi->currentRow();
+    const bool scelta = r >= 0 && !sgGruppi->selectedItems().isEmpty();
+    butRimuovi->setEnabled(scelta);
+    butSu->setEnabled(scelta && r > 0);
+    butGiu->setEnabled(scelta && r < sgGruppi->rowCount() - 1);
+    butAggiungi->setEnabled(!edNome->text().trimmed().isEmpty() && !edRiferimento->text().trimmed().isEmpty());
+}
+
+void TfGruppiLibri::butAggiungiClick() {
+    const int riga = sgGruppi->rowCount();
+    sgGruppi->insertRow(riga);
+    ScriviRiga(*sgGruppi, riga, edNome->text(), edRiferimento->text());
+    edNome->clear();
+    edRiferimento->clear();
+    sgGruppi->selectRow(riga);
+    Aggiorna();
+}
+
+void TfGruppiLibri::butRimuoviClick() {
+    const int r = sgGruppi->currentRow();
+    if (r < 0) return;
+    sgGruppi->removeRow(r);
+    if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(std::min(r, sgGruppi->rowCount() - 1));
+    Aggiorna();
+}
+
+void TfGruppiLibri::butSposta(int verso) {
+    const int r = sgGruppi->currentRow();
+    const int altra = r + verso;
+    if (r < 0 || altra < 0 || altra >= sgGruppi->rowCount()) return;
+    for (int c = 0; c < 2; ++c) {
+        QTableWidgetItem* a = sgGruppi->takeItem(r, c);
+        QTableWidgetItem* b = sgGruppi->takeItem(altra, c);
+        sgGruppi->setItem(r, c, b);
+        sgGruppi->setItem(altra, c, a);
+    }
+    sgGruppi->selectRow(altra);
+    Aggiorna();
+}
+
+void TfGruppiLibri::bEseguiClick() {
+    QList<GruppoUtente> gruppi;
+    for (int r = 0; r < sgGruppi->rowCount(); ++r) gruppi.append({Cella(*sgGruppi, r, 0), Cella(*sgGruppi, r, 1)});
+    ScriviGruppi(contesto_.Impostazioni(), gruppi);
+    emit Memorizzati();
+    close();
+}

@@ -1,0 +1,271 @@
+#include "views/ricercare.h"
+
+#include "views/gruppilibrieditor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "app/contesto.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
+#include "engine/espressione.h"
+#include "engine/funzioneprogresso.h"
+#include "engine/gruppilibri.h"
+#include "engine/intestazionericerca.h"
+#include "engine/linguaggioricerca.h"
+#include "engine/sessione.h"
+#include "engine/testo.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+
+namespace {
+
+const QString SezioneRecenti = QStringLiteral("InputRecente");
+const QString MultipleVolte = QStringLiteral("MostraMultipleVolte");
+constexpr int VociCronologia = 5;
+
+QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
+
+std::string TestoMotore(int numero) { return AlMotore(TestoInterfaccia(numero)); }
+
+DatiIntestazione Intestazione(TTesto& testo, const QString& espressione) {
+    DatiIntestazione dati;
+    dati.fontNome = testo.Formato.GetFontNome();
+    dati.riscrivere = testo.Formato.NomeAzione() && !testo.VersioneOnline();
+    dati.lingua = testo.VersioneLingua();
+    dati.fontDimensione = testo.Formato.FontDimensione();
+    if (dati.riscrivere)
+        dati.descrizione = LinguaggioRicerca(dati.lingua).DescriviEspressione(AlMotore(espressione), TestoMotore);
+    dati.in = TestoMotore(3540);
+    dati.versetto = TestoMotore(3550);
+    dati.versetti = TestoMotore(3560);
+    dati.romeno = TestoInterfaccia(10) == QStringLiteral("Romùnè");
+    return dati;
+}
+
+}  // namespace
+
+TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    setObjectName("Ricercare");
+    setWindowTitle(TestoInterfaccia(3000));
+    auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
+    etiVersetti->move(24, 18);
+    rbVersetti1 = new QRadioButton(this);
+    rbVersetti1->setGeometry(20, 38, 20, 21);
+    rbVersetti1->setChecked(true);
+    cbGruppi = new QComboBox(this);
+    cbGruppi->setObjectName("cbGruppi");
+    cbGruppi->setGeometry(41, 38, 136, 21);
+    etiVersetti->setBuddy(cbGruppi);
+    auto* butGruppi = new QPushButton(QStringLiteral("..."), this);
+    butGruppi->setObjectName("butGruppi");
+    butGruppi->setGeometry(183, 38, 22, 21);
+    connect(butGruppi, &QPushButton::clicked, this, [this] {
+        auto* editor = new TfGruppiLibri(contesto_);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->setWindowModality(Qt::ApplicationModal);
+        connect(editor, &TfGruppiLibri::Memorizzati, this, &TfRicercare::CaricaGruppi);
+        editor->show();
+    });
+    rbVersetti2 = new QRadioButton(TestoInterfaccia(3030), this);
+    rbVersetti2->setObjectName("rbVersetti2");
+    rbVersetti2->setGeometry(20, 77, 82, 21);
+    edAltroBrano = new QLineEdit(this);
+    edAltroBrano->setObjectName("edAltroBrano");
+    edAltroBrano->setGeometry(104, 77, 101, 21);
+    for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
+                       static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
+        w->setToolTip(TestoInterfaccia(3011));
+    cbMMV = new QCheckBox(TestoInterfaccia(3040), this);
+    cbMMV->setObjectName("cbMMV");
+    cbMMV->setGeometry(16, 112, 313, 30);
+    cbMMV->setToolTip(TestoInterfaccia(3041));
+    cbMMV->setChecked(contesto_.Impostazioni().readBool({}, MultipleVolte, false));
+    auto* etiEspRic = new QLabel(TestoInterfaccia(3050), this);
+    etiEspRic->move(24, 156);
+    cbFrase = new QComboBox(this);
+    cbFrase->setObjectName("cbFrase");
+    cbFrase->setEditable(true);
+    cbFrase->setInsertPolicy(QComboBox::NoInsert);
+    cbFrase->setGeometry(24, 176, 297, 23);
+    cbFrase->setToolTip(TestoInterfaccia(3051));
+    etiEspRic->setBuddy(cbFrase);
+    for (int n = 1; n <= VociCronologia; ++n) {
+        const QString voce = contesto_.Impostazioni().readString(SezioneRecenti, "Ricerca" + QString::number(n), {});
+        if (!voce.isEmpty()) cbFrase->addItem(voce);
+    }
+    cbFrase->setEditText({});
+    connect(cbFrase->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this](int, int nuova) { PosizioneCursore = nuova; });
+    CaricaGruppi();
+    rbVersettiClick();
+    connect(rbVersetti1, &QRadioButton::toggled, this, &TfRicercare::rbVersettiClick);
+    connect(cbMMV, &QCheckBox::toggled, this,
+            [this](bool si) { contesto_.Impostazioni().writeBool({}, MultipleVolte, si); });
+    connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
+    // The box takes Enter before the default button could: it runs the search itself.
+    connect(cbFrase->lineEdit(), &QLineEdit::returnPressed, this, &TfRicercare::bEseguiClick);
+    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    cbFrase->setFocus();
+}
+
+int TfRicercare::GetPosizioneCursore() const { return PosizioneCursore; }
+
+void TfRicercare::CaricaGruppi() {
+    cbGruppi->clear();
+    for (const int testo : {3020, 4650, 4651, 4652, 4653, 4654, 4655, 4656, 4657})
+        cbGruppi->addItem(SenzaAcceleratori(TestoInterfaccia(testo)));
+    QStringList scartate;
+    gruppi_ = GruppiDaRighe(LeggiRigheGruppi(contesto_.Impostazioni()), &scartate);
+    for (const GruppoUtente& g : gruppi_) cbGruppi->addItem(SenzaAcceleratori(g.nome));
+    cbGruppi->setCurrentIndex(0);
+    if (!scartate.isEmpty())
+        platform::showMessage({platform::formatText(TestoInterfaccia(3012), scartate.join(u'\n')), TestoInterfaccia(15),
+                               platform::MessageIcon::Warning});
+}
+
+void TfRicercare::rbVersettiClick() {
+    const bool gruppo = rbVersetti1->isChecked();
+    edAltroBrano->setEnabled(!gruppo);
+    (gruppo ? static_cast<QWidget*>(cbGruppi) : edAltroBrano)->setFocus();
+}
+
+std::string TfRicercare::Ambito(TTesto& testo) {
+    const int n = testo.nLibri();
+    const bool senzaAntico = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
+    const bool senzaNuovo = testo.ConverteRiferimento(testo.Libro(40) + "1:1").empty();
+    std::string ambito;
+    LibriGruppo libri{1, n <= 66 ? 66 : n};
+    if (!rbVersetti1->isChecked()) {
+        ambito = AlMotore(edAltroBrano->text().trimmed());
+    } else if (cbGruppi->currentIndex() >= NumeroGruppiPredefiniti) {
+        // The chosen line's own range, also when another group has the same name.
+        ambito = AlMotore(gruppi_.value(cbGruppi->currentIndex() - NumeroGruppiPredefiniti).intervallo);
+    } else {
+        const int scelto = GruppoDisponibile(std::max(0, cbGruppi->currentIndex()), senzaAntico, senzaNuovo);
+        cbGruppi->setCurrentIndex(scelto);
+        libri = GruppoPredefinito(scelto, n);
+    }
+    if (ambito.empty()) {
+        // A translation without some books of the group (a partial one) searches those it has: a
+        // range from or to a missing book would be refused as a whole.
+        auto presente = [&testo](int p) { return !testo.ConverteRiferimento(testo.LibroVersione(p) + "1:1").empty(); };
+        int primo = libri.primo, ultimo = libri.ultimo;
+        while (primo < ultimo && !presente(primo)) ++primo;
+        while (ultimo > primo && !presente(ultimo)) --ultimo;
+        ambito = testo.LibroVersione(primo) + "1:1-" + testo.LibroVersione(ultimo) + "200:200";
+    }
+    return ambito;
+}
+
+void TfRicercare::bEseguiClick() {
+    if (!contesto_.HaMotore()) return;
+    const QString espressione = cbFrase->currentText();
+    SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
+    if (!sessione.Aperta()) return;
+    TTesto& testo = sessione.Testo();
+    sessione.Formato().SetMultipleVolte(cbMMV->isChecked());
+    const std::string ambito = Ambito(testo);
+
+    TfProgresso* progresso = contesto_.Progresso();
+    bool annullata = false;
+    FunzioneProgresso avanza = [&](int percento) {
+        if (!progresso) return 1;
+        progresso->SetPercentuale(std::min(percento, 99));
+        if (percento > 1) progresso->SetStato(TestoInterfaccia(3510));
+        QApplication::processEvents();
+        annullata = progresso->Tag != 0;
+        return annullata ? 0 : 1;
+    };
+    int stato = 0;
+    std::string documento;
+    {
+        std::optional<ProgressoInCorso> inCorso;
+        if (progresso) {
+            progresso->SetMassimo(100);
+            inCorso.emplace(*progresso);
+        }
+        documento = testo.Ricerca(AlMotore(espressione), ambito, avanza, stato);
+    }
+    // A stopped search leaves a partial list under a heading that counts every hit: nothing opens
+    // and the expression stays to be run again.
+    if (annullata) return;
+    if (stato != qrlRicercaErroreNessuno) {
+        MostraStato(stato);
+        return;
+    }
+    documento = RiscriviIntestazione(std::move(documento), Intestazione(testo, espressione));
+    QString titolo = u'"' + espressione + u'"';
+    if (!testo.VersioneOnline())
+        titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(ambito), 1));
+    titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ")";
+    contesto_.Servizi().MostraRisultati(titolo, documento);
+    AggiornaCronologia(espressione);
+}
+
+void TfRicercare::MostraStato(int stato) {
+    int testoMessaggio = 0;
+    switch (stato) {
+    case qrlRicercaErroreParentesi: testoMessaggio = 3430; break;
+    case qrlRicercaErroreParentesiQuadrate: testoMessaggio = 3440; break;
+    case qrlRicercaErroreEspressioneVuota: testoMessaggio = 3410; break;
+    case qrlRicercaErroreRiferimento: testoMessaggio = 3400; break;
+    default: break;
+    }
+    QString messaggio;
+    if (testoMessaggio)
+        messaggio = TestoInterfaccia(testoMessaggio);
+    else if (stato > qrlRicercaErroreSintassi)
+        messaggio = platform::formatText(TestoInterfaccia(3420), QString::number(stato - qrlRicercaErroreSintassi));
+    else
+        return;
+    platform::showMessage({messaggio, TestoInterfaccia(15), platform::MessageIcon::Warning});
+    // The fault is shown where it is: the caret goes to the position the engine named.
+    if (stato > qrlRicercaErroreSintassi) {
+        const int posizione = stato - qrlRicercaErroreSintassi - 1;
+        cbFrase->lineEdit()->setFocus();
+        cbFrase->lineEdit()->setSelection(std::min<int>(posizione, cbFrase->currentText().size()), 1);
+    }
+}
+
+void TfRicercare::AggiornaCronologia(const QString& espressione) {
+    cbFrase->insertItem(0, espressione);
+    for (int i = cbFrase->count() - 1; i >= 1; --i)
+        if (cbFrase->itemText(i).toLower() == espressione.toLower()) cbFrase->removeItem(i);
+    cbFrase->setCurrentIndex(-1);
+    cbFrase->setEditText({});
+}
+
+void TfRicercare::closeEvent(QCloseEvent* event) {
+    for (int n = 1; n <= VociCronologia; ++n)
+        contesto_.Impostazioni().writeString(SezioneRecenti, "Ricerca" + QString::number(n),
+                                             n <= cbFrase->count() ? cbFrase->itemText(n - 1) : QString());
+    TfFinStandard::closeEvent(event);
+}
+
+TfRicercare& ApriRicercare(ContestoApplicazione& contesto) {
+    if (QMdiArea* area = contesto.Area())
+        for (QMdiSubWindow* sotto : area->subWindowList())
+            if (auto* aperta = qobject_cast<TfRicercare*>(sotto->widget())) {
+                area->setActiveSubWindow(sotto);
+                return *aperta;
+            }
+    auto* ricercare = new TfRicercare(contesto);
+    ricercare->setAttribute(Qt::WA_DeleteOnClose);
+    contesto.MostraInArea(*ricercare, QSize(350, 320));
+    return *ricercare;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+
+#include <string>
+
+#include "app/finstandard.h"
+#include "views/gruppiutente.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class ContestoApplicazione;
+class TTesto;
+
+// The search dialog: an expression searched over a book group or a passage of the current
+// translation; the result opens through the results service.
+class TfRicercare : public TfFinStandard {
+    Q_OBJECT
+public:
+    explicit TfRicercare(ContestoApplicazione& contesto, QWidget* owner = nullptr);
+
+    // Where the word chooser inserts its word in the expression.
+    int GetPosizioneCursore() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bEseguiClick();
+    void rbVersettiClick();
+    void CaricaGruppi();
+    // The range text of the chosen group or passage; fixes up the group for a missing testament.
+    std::string Ambito(TTesto& testo);
+    void MostraStato(int stato);
+    void AggiornaCronologia(const QString& espressione);
+
+    ContestoApplicazione& contesto_;
+    QList<GruppoUtente> gruppi_;
+    QRadioButton* rbVersetti1 = nullptr;
+    QRadioButton* rbVersetti2 = nullptr;
+    QComboBox* cbGruppi = nullptr;
+    QLineEdit* edAltroBrano = nullptr;
+    QCheckBox* cbMMV = nullptr;
+    QComboBox* cbFrase = nullptr;
+    int PosizioneCursore = 0;
+};
+
+// Brings the open search dialog to the front, or opens one.
+TfRicercare& ApriRicercare(ContestoApplicazione& contesto);
