@@ -19,7 +19,9 @@ QAction* RegistroComandi::Dichiara(const QString& nome, const QString& voce)
     azione->setObjectName(nome);
     azione->setEnabled(false);
     connect(azione, &QAction::triggered, this, [this, nome] { Esegui(nome); });
-    comandi_.insert(nome, Comando{.azione = azione});
+    Comando comando;
+    comando.azione = azione;
+    comandi_.insert(nome, comando);
     nomi_.append(nome);
     if (!voce.isEmpty() && voce != nome)
         voci_.insert(voce, nome);
