@@ -50,6 +50,15 @@ void ContestoApplicazione::ImpostaTraduzioni(const QStringList& nomi)
     emit TraduzioniCambiate();
 }
 
+void ContestoApplicazione::AggiungiTraduzioni(const QStringList& nomi)
+{
+    if (nomi.isEmpty())
+        return;
+    traduzioni_ << nomi;
+    flagTraduzioni_.resize(static_cast<size_t>(traduzioni_.size()), 0);
+    emit TraduzioniCambiate();
+}
+
 bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezione)
 {
     if (traduzione < 0 || traduzione >= traduzioni_.size())
