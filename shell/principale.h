@@ -101,6 +101,8 @@ private:
     void CreaBarre();
     void CreaBarraStato();
     void CollegaComandi();
+    // Writes the diagnostic report to the user's documents folder (principalediagnostica.cpp).
+    void HelpDebugLogClick();
     QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
     QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,

@@ -1,7 +1,9 @@
 // The components of the main window, built in code with the names the rest of the program uses.
 #include "shell/principale.h"
 
+#include "engine/ui/finimportaquorel.h"
 #include "platform/ui/spinbutton.h"
+#include "shell/menupulsanti.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -399,4 +401,9 @@ void TfPrincipale::CollegaComandi()
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("FileExit1", [this] { close(); });
     comandi.Collega("Esci2", [this] { close(); });
+    CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
+    comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
+    new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));
+    new TSceltaPulsanti(*tbEdit_, *Pulsante("tbutPersonEd"));
+    new TSceltaPulsanti(*tbNavig_, *Pulsante("tbutPersonNavig"));
 }

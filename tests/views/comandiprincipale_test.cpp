@@ -70,7 +70,9 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     inMenu.insert("FileExportBible1");
     EXPECT_EQ(registrati, inMenu);
 
-    const Nomi sempre = {"FileExit1", "Esci2", "pmTBPrincipale", "pmTBEdit", "pmTBOrdine", "pmTBInfo"};
+    const Nomi sempre = {"FileExit1",      "Esci2",    "pmTBPrincipale",         "pmTBEdit",
+                         "pmTBOrdine",     "pmTBInfo", "FileImportaQuorelTesto", "FileImportaQuorelOSIS",
+                         "HelpDebugLog"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
 
