@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <iterator>
@@ -156,6 +157,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     connect(bEsegui, &QPushButton::clicked, this, &TfImportaQuorel::bEseguiClick);
     edDirInputChange();
     edDirInput->setFocus();
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 void TfImportaQuorel::pulDirInputClick()
