@@ -90,6 +90,26 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
     return esito;
 }
 
+namespace {
+
+// Captions double "&" so that it is no accelerator.
+QString NomeVoce(const QAction& azione)
+{
+    return azione.text().replace("&&", "&");
+}
+
+void CollegaVoce(ContestoApplicazione& contesto, QAction* azione, FormaEsportazione forma, const QString& base)
+{
+    azione->setEnabled(true);
+    QObject::connect(azione, &QAction::triggered, &contesto, [&contesto, azione, forma, base] {
+        const int traduzione = contesto.Traduzioni().indexOf(NomeVoce(*azione));
+        if (traduzione >= 0)
+            Esporta(contesto, traduzione, forma, base);
+    });
+}
+
+}  // namespace
+
 void CollegaEsportazione(ContestoApplicazione& contesto, QMenu& testo, QMenu& osis, const QString& base)
 {
     const struct {
@@ -97,14 +117,21 @@ void CollegaEsportazione(ContestoApplicazione& contesto, QMenu& testo, QMenu& os
         FormaEsportazione forma;
     } menu[] = {{&testo, FormaEsportazione::Testo}, {&osis, FormaEsportazione::Osis}};
     for (const auto& m : menu) {
-        for (QAction* azione : m.menu->actions()) {
-            azione->setEnabled(true);
-            QObject::connect(azione, &QAction::triggered, &contesto, [&contesto, azione, forma = m.forma, base] {
-                // Captions double "&" so that it is no accelerator.
-                const int traduzione = contesto.Traduzioni().indexOf(azione->text().replace("&&", "&"));
-                if (traduzione >= 0)
-                    Esporta(contesto, traduzione, forma, base);
-            });
-        }
+        for (QAction* azione : m.menu->actions())
+            CollegaVoce(contesto, azione, m.forma, base);
+        // A translation imported while the program runs (listed after the ones known now) gets its
+        // item at once; the ones known now were listed, or left out, by the caller.
+        QObject::connect(&contesto, &ContestoApplicazione::TraduzioniCambiate, m.menu,
+                         [&contesto, menu = m.menu, forma = m.forma, base, noti = contesto.Traduzioni().size()] {
+                             QStringList elencate;
+                             for (const QAction* azione : menu->actions())
+                                 elencate << NomeVoce(*azione);
+                             const QStringList& nomi = contesto.Traduzioni();
+                             for (qsizetype i = noti; i < nomi.size(); ++i) {
+                                 if (!elencate.contains(nomi[i]))
+                                     CollegaVoce(contesto, menu->addAction(QString(nomi[i]).replace("&", "&&")), forma,
+                                                 base);
+                             }
+                         });
     }
 }

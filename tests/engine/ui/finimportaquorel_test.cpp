@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -158,8 +159,18 @@ TEST_F(FinImportaQuorel, OkNeedsAnInputAndAnOutput)
 
 TEST_F(FinImportaQuorel, ImportedTranslationIsListedAndOpensAtOnce)
 {
+    QMenu testo;
+    QMenu osis;
+    testo.addAction("Vecchia");
+    osis.addAction("Vecchia");
+    CollegaEsportazione(contesto, testo, osis, QString::fromStdString(dir.path().string()));
     testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
     ASSERT_TRUE(ImportaOsis(dir / "nuova.osis.xml"));
+    for (const QMenu* menu : {&testo, &osis}) {
+        ASSERT_EQ(menu->actions().size(), 2) << "the export submenus list it";
+        EXPECT_EQ(menu->actions()[1]->text(), "Nuova");
+        EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    }
     EXPECT_TRUE(std::filesystem::exists(dir / "Datinuova" / "nocc.ind")) << "default output: Dati + the file's name";
     ASSERT_EQ(contesto.Traduzioni(), (QStringList{"Vecchia", "Nuova"}));
     EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
