@@ -52,10 +52,12 @@ void ContestoApplicazione::ImpostaTraduzioni(const QStringList& nomi)
     emit TraduzioniCambiate();
 }
 
-void ContestoApplicazione::AggiungiTraduzione(const QString& nome)
+void ContestoApplicazione::AggiungiTraduzioni(const QStringList& nomi)
 {
-    traduzioni_.append(nome);
-    flagTraduzioni_.push_back(0);
+    if (nomi.isEmpty())
+        return;
+    traduzioni_ << nomi;
+    flagTraduzioni_.resize(static_cast<size_t>(traduzioni_.size()), 0);
     emit TraduzioniCambiate();
 }
 

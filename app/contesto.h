@@ -49,8 +49,9 @@ public:
     // The translations by the names the windows show; a window's translation is an index here.
     const QStringList& Traduzioni() const { return traduzioni_; }
     void ImpostaTraduzioni(const QStringList& nomi);
-    // Appends a translation (an online one, after Connect) with no flags; the current one stays.
-    void AggiungiTraduzione(const QString& nome);
+    // Lists translations that came after the start (an import, the online ones after Connect): the indices of the listed ones,
+    // the current one and their flags stay.
+    void AggiungiTraduzioni(const QStringList& nomi);
     // One flag word per translation (FlagTraduzione).
     std::vector<int>& FlagTraduzioni() { return flagTraduzioni_; }
     const std::vector<int>& FlagTraduzioni() const { return flagTraduzioni_; }

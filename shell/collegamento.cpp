@@ -89,7 +89,7 @@ void TCollegamento::AggiungiVoci(const std::string& testo)
         installate.push_back(AlMotore(nome));
     for (const TVoceOnline& voce : VersioniOnlineDaAggiungere(elenco, installate)) {
         const QString nome = DaMotore(voce.NomeLista());
-        contesto.AggiungiTraduzione(nome);
+        contesto.AggiungiTraduzioni({nome});
         contesto.Testo().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
         QAction* azione = principale_.Menu("pmTradStato")->addAction(QString(nome).replace("&", "&&"));
         azione->setData(static_cast<int>(contesto.Traduzioni().size() - 1));

@@ -110,6 +110,8 @@ private:
     // The help commands, once the help pages are known to be there.
     void CollegaGuida();
     void AvviaAiutoEInternet();
+    // Writes the diagnostic report to the user's documents folder (principalediagnostica.cpp).
+    void HelpDebugLogClick();
     QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
     QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,

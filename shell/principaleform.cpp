@@ -2,9 +2,11 @@
 #include "shell/principale.h"
 
 #include "editor/aperture.h"
+#include "engine/ui/finimportaquorel.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/menupulsanti.h"
 #include "views/misureform.h"
 #include "views/ricercare.h"
 
@@ -424,4 +426,9 @@ void TfPrincipale::CollegaComandi()
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
+    CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
+    comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
+    new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));
+    new TSceltaPulsanti(*tbEdit_, *Pulsante("tbutPersonEd"));
+    new TSceltaPulsanti(*tbNavig_, *Pulsante("tbutPersonNavig"));
 }

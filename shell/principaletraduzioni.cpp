@@ -5,6 +5,7 @@
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/nomilibri.h"
+#include "engine/ui/esportazione.h"
 #include "notes/nota.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
@@ -117,8 +118,8 @@ void TfPrincipale::ApplicaFormato()
 
 void TfPrincipale::CreaVociTraduzioni()
 {
-    // Opening a translation, exporting it and the status bar's choice belong to windows not built
-    // yet: their items are listed, disabled.
+    // Opening a translation and the status bar's choice belong to windows not built yet: their
+    // items are listed, disabled.
     auto voce = [](QMenu* menu, const QString& nome, int tag, int suggerimento) {
         QAction* azione = menu->addAction(Didascalia(nome));
         azione->setData(tag);
@@ -159,6 +160,7 @@ void TfPrincipale::CreaVociTraduzioni()
         }
     }
     Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
+    CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"), ambiente_.dirUtente);
 }
 
 bool TfPrincipale::ScegliCorrente()

@@ -74,7 +74,8 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "pmTBOrdine",         "pmTBInfo",           "HelpAboutItem",      "ToolsCollega1",
                          "ToolsUpdate1",       "StrumentiInternet1", "StrumentiInternet2", "StrumentiInternet3",
                          "StrumentiInternet4", "StrumentiInternet5", "StrumentiInternet6", "FileNew1",
-                         "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1"};
+                         "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
+                         "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
     Nomi editore = sempre;

@@ -1,0 +1,137 @@
+#include "engine/ui/esportazione.h"
+
+#include "app/contesto.h"
+#include "app/impostazioni.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
+#include "engine/esportaversione.h"
+#include "engine/testo.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QMenu>
+
+#include <optional>
+
+namespace {
+
+const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
+const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
+
+QString TestoPercorso(const std::filesystem::path& percorso)
+{
+    return QString::fromStdString(percorso.string());
+}
+
+void Avvisa(int testo, const QString& argomento, platform::MessageIcon icona, int didascalia)
+{
+    platform::Message messaggio;
+    messaggio.text = platform::formatText(TestoInterfaccia(testo), argomento);
+    messaggio.caption = TestoInterfaccia(didascalia);
+    messaggio.icon = icona;
+    platform::showMessage(messaggio);
+}
+
+} // namespace
+
+EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaEsportazione forma, const QString& base)
+{
+    EsitoEsportazione esito;
+    if (!contesto.RendiCorrente(traduzione)) {
+        esito.stato = EsitoEsportazione::Stato::VersioneNonTrovata;
+        return esito;
+    }
+    const std::string nome = AlMotore(contesto.Traduzioni()[traduzione]);
+    const std::filesystem::path cartella(base.toStdString());
+    TfProgresso* progresso = contesto.Progresso();
+    FunzioneProgresso passo;
+    std::optional<ProgressoInCorso> inCorso;
+    if (progresso != nullptr) {
+        inCorso.emplace(*progresso);
+        progresso->SetMassimo(100);
+        passo = [progresso](int percentuale) {
+            progresso->SetPercentuale(percentuale);
+            QApplication::processEvents();
+            return progresso->Tag == 0 ? 1 : 0;
+        };
+    }
+    esito = EsportaVersione(contesto.Testo(), nome, forma, cartella, QDate::currentDate().year(), passo);
+    inCorso.reset();
+
+    using Stato = EsitoEsportazione::Stato;
+    switch (esito.stato) {
+    case Stato::CartellaNonCreata:
+        Avvisa(1935, TestoPercorso(esito.cartella), platform::MessageIcon::Warning, 15);
+        return esito;
+    case Stato::FileNonScritto:
+        Avvisa(forma == FormaEsportazione::Osis ? 1935 : 1936,
+               TestoPercorso(forma == FormaEsportazione::Osis ? esito.file : esito.cartella),
+               platform::MessageIcon::Warning, 15);
+        return esito;
+    case Stato::VersioneNonTrovata:
+        return esito;
+    case Stato::Fatta:
+    case Stato::Annullata:
+        break;
+    }
+    platform::Settings& registro = contesto.Impostazioni();
+    Scrivi(registro, DirectoryIn, TestoPercorso(esito.cartella));
+    if (forma == FormaEsportazione::Osis) {
+        Scrivi(registro, FileOSIS, TestoPercorso(esito.file));
+        Avvisa(1938, TestoPercorso(esito.file), platform::MessageIcon::Information, 30);
+    } else {
+        Avvisa(1939, TestoPercorso(esito.cartella), platform::MessageIcon::Information, 30);
+    }
+    return esito;
+}
+
+namespace {
+
+// Captions double "&" so that it is no accelerator.
+QString NomeVoce(const QAction& azione)
+{
+    return azione.text().replace("&&", "&");
+}
+
+void CollegaVoce(ContestoApplicazione& contesto, QAction* azione, FormaEsportazione forma, const QString& base)
+{
+    azione->setEnabled(true);
+    QObject::connect(azione, &QAction::triggered, &contesto, [&contesto, azione, forma, base] {
+        const int traduzione = contesto.Traduzioni().indexOf(NomeVoce(*azione));
+        if (traduzione >= 0)
+            Esporta(contesto, traduzione, forma, base);
+    });
+}
+
+}  // namespace
+
+void CollegaEsportazione(ContestoApplicazione& contesto, QMenu& testo, QMenu& osis, const QString& base)
+{
+    const struct {
+        QMenu* menu;
+        FormaEsportazione forma;
+    } menu[] = {{&testo, FormaEsportazione::Testo}, {&osis, FormaEsportazione::Osis}};
+    for (const auto& m : menu) {
+        for (QAction* azione : m.menu->actions())
+            CollegaVoce(contesto, azione, m.forma, base);
+        // A translation imported while the program runs (listed after the ones known now) gets its
+        // item at once; the ones known now were listed, or left out, by the caller.
+        QObject::connect(&contesto, &ContestoApplicazione::TraduzioniCambiate, m.menu,
+                         [&contesto, menu = m.menu, forma = m.forma, base, noti = contesto.Traduzioni().size()] {
+                             QStringList elencate;
+                             for (const QAction* azione : menu->actions())
+                                 elencate << NomeVoce(*azione);
+                             const QStringList& nomi = contesto.Traduzioni();
+                             for (qsizetype i = noti; i < nomi.size(); ++i) {
+                                 if (!elencate.contains(nomi[i]))
+                                     CollegaVoce(contesto, menu->addAction(QString(nomi[i]).replace("&", "&&")), forma,
+                                                 base);
+                             }
+                         });
+    }
+}

@@ -1,0 +1,297 @@
+#include "engine/ui/finimportaquorel.h"
+
+#include "app/contesto.h"
+#include "app/impostazioni.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
+#include "engine/importaquorel.h"
+#include "engine/testo.h"
+#include "engine/ui/rapportotesto.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <iterator>
+
+namespace {
+
+const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
+const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
+const Chiave VersioneNome{"ImportaQuorel", "VersioneNome"};
+const Chiave VersioneLingua{"ImportaQuorel", "VersioneLingua"};
+const Chiave DirectoryOut{"ImportaQuorel", "DirectoryOut"};
+
+constexpr int codiciLingua[] = {0, 1, 2, 3, 4, 5, 6, 20, 10, 11, -1};
+constexpr int testiLingua[] = {2840, 2841, 2842, 2843, 2844, 2845, 2846, 2850, 2855, 2856, 2859};
+
+QString ConBarra(const QString& cartella)
+{
+    return cartella.isEmpty() || cartella.endsWith('/') ? cartella : cartella + '/';
+}
+
+QString SenzaAcceleratori(QString testo)
+{
+    return testo.remove('&');
+}
+
+std::filesystem::path Percorso(const QString& testo)
+{
+    return std::filesystem::path(testo.toStdString());
+}
+
+bool TraduzioneNellaCartella(const std::filesystem::path& cartella)
+{
+    std::error_code errore;
+    return std::filesystem::exists(cartella / "nocc.ind", errore);
+}
+
+} // namespace
+
+int TfImportaQuorel::CodiceVoce(int voce)
+{
+    return voce >= 0 && voce < std::ssize(codiciLingua) ? codiciLingua[voce] : -1;
+}
+
+int TfImportaQuorel::VoceCodice(int codice)
+{
+    const auto byte = static_cast<signed char>(codice);
+    for (int voce = 0; voce < std::ssize(codiciLingua) - 1; ++voce) {
+        if (codiciLingua[voce] == byte)
+            return voce;
+    }
+    return std::ssize(codiciLingua) - 1;
+}
+
+TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const QString& cartellaDati, QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Modo(modo), cartellaDati_(ConBarra(cartellaDati))
+{
+    setObjectName("fImportaQuorel");
+    setWindowFlag(Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(TestoInterfaccia(2800));
+    const bool testo = Modo == 1;
+
+    auto etichetta = [this](const char* nome, int y, int numero) {
+        auto* l = new QLabel(TestoInterfaccia(numero), this);
+        l->setObjectName(nome);
+        l->move(30, y);
+        l->adjustSize();
+        return l;
+    };
+    auto campo = [this](const char* nome, int y, int suggerimento) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(nome);
+        e->setGeometry(30, y, 260, 21);
+        e->setToolTip(TestoInterfaccia(suggerimento));
+        connect(e, &QLineEdit::textChanged, this, &TfImportaQuorel::edDirInputChange);
+        return e;
+    };
+    auto pulsante = [this](const char* nome, int y, const QString& suggerimento) {
+        auto* p = new QToolButton(this);
+        p->setObjectName(nome);
+        p->setText("...");
+        p->setGeometry(300, y, 21, 21);
+        p->setToolTip(suggerimento);
+        return p;
+    };
+    const QString sfoglia = SenzaAcceleratori(TestoInterfaccia(6331));
+    etiDirInput = etichetta("etiDirInput", 15, testo ? 2810 : 2815);
+    edDirInput = campo("edDirInput", 35, testo ? 2811 : 2816);
+    pulDirInput = pulsante("pulDirInput", 35, testo ? sfoglia : TestoInterfaccia(2818));
+    etiVersioneNome = etichetta("etiVersioneNome", 75, 2820);
+    edVersioneNome = campo("edVersioneNome", 95, 2821);
+    etiLingua = etichetta("etiLingua", 135, 2830);
+    etiLingua->setToolTip(TestoInterfaccia(2831));
+    cbLingua = new QComboBox(this);
+    cbLingua->setObjectName("cbLingua");
+    cbLingua->setGeometry(30, 155, 260, 21);
+    for (const int numero : testiLingua)
+        cbLingua->addItem(TestoInterfaccia(numero));
+    etiDirOutput = etichetta("etiDirOutput", 195, 2860);
+    edDirOutput = campo("edDirOutput", 215, 2861);
+    pulDirOutput = pulsante("pulDirOutput", 215, sfoglia);
+    etiDirInput->setBuddy(edDirInput);
+    etiVersioneNome->setBuddy(edVersioneNome);
+    etiLingua->setBuddy(cbLingua);
+    etiDirOutput->setBuddy(edDirOutput);
+
+    const platform::Settings& registro = contesto_.Impostazioni();
+    QString ingresso;
+    if (testo) {
+        ingresso = LeggiTesto(registro, DirectoryIn, cartellaDati_);
+        if (!QFileInfo(ingresso).isDir())
+            ingresso = cartellaDati_;
+    } else {
+        ingresso = LeggiTesto(registro, FileOSIS, {});
+        if (!QFileInfo(ingresso).isFile())
+            ingresso.clear();
+    }
+    edDirInput->setText(ingresso);
+    edVersioneNome->setText(LeggiTesto(registro, VersioneNome, TestoInterfaccia(2100)));
+    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0)));
+    QString uscita = LeggiTesto(registro, DirectoryOut, ingresso);
+    if (!QFileInfo(uscita).isDir()) {
+        uscita = ingresso;
+        if (!testo && !ingresso.isEmpty())
+            uscita = cartellaDati_ + "Dati" + QFileInfo(ingresso).fileName().section('.', 0, 0) + '/';
+    }
+    edDirOutput->setText(uscita);
+    for (QWidget* w : {static_cast<QWidget*>(etiLingua), static_cast<QWidget*>(cbLingua),
+                       static_cast<QWidget*>(etiVersioneNome), static_cast<QWidget*>(edVersioneNome)})
+        w->setVisible(testo);
+
+    connect(pulDirInput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirInputClick);
+    connect(pulDirOutput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirOutputClick);
+    connect(bEsegui, &QPushButton::clicked, this, &TfImportaQuorel::bEseguiClick);
+    edDirInputChange();
+    edDirInput->setFocus();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TfImportaQuorel::pulDirInputClick()
+{
+    QString scelta;
+    if (Modo == 1) {
+        scelta = QFileDialog::getExistingDirectory(this, SenzaAcceleratori(TestoInterfaccia(6331)), edDirInput->text());
+        if (!scelta.isEmpty())
+            scelta = ConBarra(scelta);
+    } else {
+        scelta = QFileDialog::getOpenFileName(this, TestoInterfaccia(2818), cartellaDati_,
+                                              TestoInterfaccia(1220) + " (*.xml);;" + TestoInterfaccia(1200) + " (*)");
+    }
+    if (!scelta.isEmpty())
+        edDirInput->setText(scelta);
+}
+
+void TfImportaQuorel::pulDirOutputClick()
+{
+    const QString scelta =
+        QFileDialog::getExistingDirectory(this, SenzaAcceleratori(TestoInterfaccia(6331)), edDirOutput->text());
+    if (!scelta.isEmpty())
+        edDirOutput->setText(ConBarra(scelta));
+}
+
+void TfImportaQuorel::edDirInputChange()
+{
+    bEsegui->setEnabled(!edDirInput->text().isEmpty() && !edDirOutput->text().isEmpty());
+}
+
+bool TfImportaQuorel::ConfermaSostituzione(const std::filesystem::path& uscita) const
+{
+    QString nome;
+    if (TraduzioneNellaCartella(uscita))
+        nome = QString::fromStdString(uscita.string());
+    else if (Modo == 1 && contesto_.Traduzioni().contains(edVersioneNome->text(), Qt::CaseInsensitive))
+        nome = edVersioneNome->text();
+    if (nome.isEmpty())
+        return true;
+    platform::Message domanda;
+    domanda.text = platform::formatText(TestoInterfaccia(2891), nome);
+    domanda.caption = TestoInterfaccia(20);
+    domanda.icon = platform::MessageIcon::Question;
+    domanda.buttons = platform::MessageButtons::YesNo;
+    domanda.defaultAnswer = platform::MessageAnswer::No;
+    return platform::showMessage(domanda) == platform::MessageAnswer::Yes;
+}
+
+EsitoImportazione TfImportaQuorel::Esegui(const std::filesystem::path& ingresso, const std::filesystem::path& uscita)
+{
+    OpzioniImportazione opzioni;
+    opzioni.ingresso = ingresso;
+    opzioni.uscita = uscita;
+    opzioni.nome = AlMotore(edVersioneNome->text());
+    opzioni.codiceLingua = CodiceVoce(cbLingua->currentIndex());
+    TTesto* testo = contesto_.HaMotore() ? &contesto_.Testo() : nullptr;
+    opzioni.nomeLibro = [testo](int libro) { return testo != nullptr ? testo->Libro(libro) : std::to_string(libro); };
+    TfProgresso* progresso = contesto_.Progresso();
+    if (progresso == nullptr)
+        return Modo == 1 ? ImportaTesto(opzioni) : ImportaOSIS(opzioni);
+    ProgressoInCorso inCorso(*progresso);
+    progresso->SetMassimo(100);
+    progresso->SetProgresso(1);
+    opzioni.progresso = [progresso](int percentuale) {
+        progresso->SetPercentuale(percentuale);
+        QApplication::processEvents();
+        return progresso->Tag == 0 ? 1 : 0;
+    };
+    return Modo == 1 ? ImportaTesto(opzioni) : ImportaOSIS(opzioni);
+}
+
+void TfImportaQuorel::RegistraTraduzione(const std::filesystem::path& uscita)
+{
+    if (!contesto_.HaMotore())
+        return;
+    TTesto& testo = contesto_.Testo();
+    testo.CercaVersioni(uscita.parent_path());
+    QStringList nuove;
+    for (int n = 1; n <= testo.nVersioni(); ++n) {
+        const QString nome = DaMotore(testo.VersioneNome(n));
+        if (!contesto_.Traduzioni().contains(nome))
+            nuove << nome;
+    }
+    contesto_.AggiungiTraduzioni(nuove);
+}
+
+void TfImportaQuorel::bEseguiClick()
+{
+    platform::Settings& registro = contesto_.Impostazioni();
+    const QString uscitaTesto = ConBarra(edDirOutput->text());
+    const std::filesystem::path uscita = Percorso(uscitaTesto).parent_path();
+    Scrivi(registro, DirectoryOut, uscitaTesto);
+    std::filesystem::path ingresso;
+    if (Modo == 2) {
+        if (!QFileInfo(edDirInput->text()).isFile()) {
+            platform::Message avviso;
+            avviso.text = platform::formatText(TestoInterfaccia(1937), edDirInput->text());
+            avviso.caption = TestoInterfaccia(15);
+            avviso.icon = platform::MessageIcon::Warning;
+            platform::showMessage(avviso);
+            close();
+            return;
+        }
+        Scrivi(registro, FileOSIS, edDirInput->text());
+        ingresso = Percorso(edDirInput->text());
+    } else {
+        const QString cartella = ConBarra(edDirInput->text());
+        Scrivi(registro, DirectoryIn, cartella);
+        Scrivi(registro, VersioneNome, edVersioneNome->text());
+        Scrivi(registro, VersioneLingua, CodiceVoce(cbLingua->currentIndex()));
+        ingresso = Percorso(cartella);
+    }
+    if (!ConfermaSostituzione(uscita))
+        return;
+
+    const EsitoImportazione esito = Esegui(ingresso, uscita);
+    if (esito.scritta)
+        RegistraTraduzione(uscita);
+    const QStringList righe = RigheRapporto(esito.rapporto);
+    if (!righe.isEmpty())
+        contesto_.Servizi().MostraRisultati(TestoInterfaccia(2889), DocumentoRighe(righe));
+    close();
+}
+
+void CollegaImportazione(ContestoApplicazione& contesto, const QString& cartellaDati, QWidget* owner)
+{
+    const struct {
+        const char* comando;
+        int modo;
+    } voci[] = {{"FileImportaQuorelTesto", 1}, {"FileImportaQuorelOSIS", 2}};
+    for (const auto& voce : voci) {
+        contesto.Comandi().Collega(voce.comando, [&contesto, cartellaDati, owner, modo = voce.modo] {
+            auto* finestra = new TfImportaQuorel(contesto, modo, cartellaDati, owner);
+            finestra->show();
+        });
+    }
+}

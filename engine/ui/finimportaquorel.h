@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/finstandard.h"
+
+#include <QString>
+
+#include <filesystem>
+
+class ContestoApplicazione;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+struct EsitoImportazione;
+
+// The import window: a folder of plain-text book files (mode 1) or one OSIS
+// file (mode 2) becomes a translation. It remembers its answers, runs the
+// import under the progress window, shows the report as a result document and
+// makes the new translation available at once.
+class TfImportaQuorel : public TfFinStandard {
+    Q_OBJECT
+
+public:
+    // `cartellaDati`: the user's folder of translations, where a new one goes by
+    // default.
+    TfImportaQuorel(ContestoApplicazione& contesto, int modo, const QString& cartellaDati, QWidget* owner = nullptr);
+
+    // The language code of each item of the language list, in order.
+    static int CodiceVoce(int voce);
+    static int VoceCodice(int codice);
+
+private:
+    void pulDirInputClick();
+    void pulDirOutputClick();
+    void edDirInputChange();
+    void bEseguiClick();
+    bool ConfermaSostituzione(const std::filesystem::path& uscita) const;
+    EsitoImportazione Esegui(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
+    void RegistraTraduzione(const std::filesystem::path& uscita);
+
+    ContestoApplicazione& contesto_;
+    int Modo;
+    QString cartellaDati_;
+    QLabel* etiDirInput = nullptr;
+    QLineEdit* edDirInput = nullptr;
+    QToolButton* pulDirInput = nullptr;
+    QLabel* etiVersioneNome = nullptr;
+    QLineEdit* edVersioneNome = nullptr;
+    QLabel* etiLingua = nullptr;
+    QComboBox* cbLingua = nullptr;
+    QLabel* etiDirOutput = nullptr;
+    QLineEdit* edDirOutput = nullptr;
+    QToolButton* pulDirOutput = nullptr;
+};
+
+// Connects the two import commands of the File menu (plain text, OSIS) to the
+// import window.
+void CollegaImportazione(ContestoApplicazione& contesto, const QString& cartellaDati, QWidget* owner);

@@ -1,0 +1,77 @@
+#include "shell/menupulsanti.h"
+
+#include "shell/sceltapulsanti.h"
+
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The short part of a hint: the tooltip.
+QString Breve(const QString& suggerimento)
+{
+    return suggerimento.section('|', 0, 0);
+}
+
+}  // namespace
+
+TSceltaPulsanti::TSceltaPulsanti(QToolBar& barra, QToolButton& personalizza)
+    : QMenu(&personalizza), barra_(barra), personalizza_(personalizza)
+{
+    setObjectName("pmPersonToolbar");
+    personalizza.setMenu(this);
+    personalizza.setPopupMode(QToolButton::InstantPopup);
+    connect(this, &QMenu::aboutToShow, this, &TSceltaPulsanti::CreaVoci);
+}
+
+void TSceltaPulsanti::CreaVoci()
+{
+    clear();
+    const QList<QAction*> posti = barra_.actions();
+    const QString propria = Breve(personalizza_.toolTip());
+    for (int i = 0; i < posti.size(); ++i) {
+        QAction* posto = posti[i];
+        if (posto->isSeparator())
+            continue;
+        QWidget* controllo = barra_.widgetForAction(posto);
+        QString testo = Breve(controllo ? controllo->toolTip() : posto->toolTip());
+        if (testo.isEmpty())
+            testo = objectName();
+        if (testo == "Personalizza")
+            continue;
+        QAction* voce = addAction(testo);
+        voce->setCheckable(true);
+        voce->setChecked(posto->isVisible());
+        voce->setEnabled(controllo != &personalizza_ && testo != propria);
+        if (auto* pulsante = qobject_cast<QToolButton*>(controllo))
+            voce->setIcon(pulsante->icon());
+        voce->setData(i);
+        connect(voce, &QAction::triggered, this, [this, voce] { ShowHideButton(voce); });
+    }
+}
+
+void TSceltaPulsanti::ShowHideButton(QAction* voce)
+{
+    const QList<QAction*> azioni = barra_.actions();
+    std::vector<PostoBarra> posti;
+    for (QAction* azione : azioni)
+        posti.push_back({.separatore = azione->isSeparator(),
+                         .visibile = azione->isVisible(),
+                         .fine = barra_.widgetForAction(azione) == &personalizza_});
+    MostraNascondiPulsante(posti, voce->data().toInt(), voce->isChecked());
+    for (qsizetype i = 0; i < azioni.size(); ++i)
+        azioni[i]->setVisible(posti[static_cast<size_t>(i)].visibile);
+}
+
+void TSceltaPulsanti::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A button item keeps the menu open.
+    QAction* voce = actionAt(event->position().toPoint());
+    if (voce && voce->isEnabled() && voce->isCheckable()) {
+        voce->trigger();
+        event->accept();
+        return;
+    }
+    QMenu::mouseReleaseEvent(event);
+}

@@ -1,0 +1,243 @@
+// The import window against an application context of its own: settings, the
+// run, the report and the new translation listed at once; a damaged input or a
+// refused replacement leaves the old translation as it was.
+#include "app/contesto.h"
+#include "engine/rapportoimportazione.h"
+#include "engine/testo.h"
+#include "engine/ui/esportazione.h"
+#include "engine/ui/finimportaquorel.h"
+#include "engine/ui/rapportotesto.h"
+#include "notes/nota.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ServiziProva : public ServiziFinestre {
+public:
+    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+    void MostraRisultati(const QString& titolo, const std::string& rtf) override
+    {
+        titoli << titolo;
+        documenti.push_back(rtf);
+    }
+    void ApriNota(const QString&, const QString&) override {}
+    void CercaEspressione(const QString&, int) override {}
+
+    QStringList titoli;
+    std::vector<std::string> documenti;
+};
+
+class Risposte : public platform::MessageSink {
+public:
+    platform::MessageAnswer show(const platform::Message& message) override
+    {
+        testi << message.text;
+        return risposta;
+    }
+    QStringList testi;
+    platform::MessageAnswer risposta = platform::MessageAnswer::Yes;
+};
+
+const std::string osisGenesi = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText "
+                               "xml:lang=\"en\">\n<header><work>"
+                               "<title>Nuova</title></work></header>\n<div type=\"book\" "
+                               "osisID=\"Gen\"><chapter osisID=\"Gen.1\">"
+                               "<verse osisID=\"Gen.1.1\">In the beginning.</verse><verse "
+                               "osisID=\"Gen.1.2\">And the earth.</verse>"
+                               "</chapter></div>\n</osisText></osis>\n";
+
+class FinImportaQuorel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+        ImpostaLinguaInterfaccia(&testi);
+        testsupport::FixtureTranslation vecchia;
+        vecchia.name = "Vecchia";
+        vecchia.books.push_back({{testsupport::verse("Vecchio testo.")}});
+        testsupport::writeTranslation(dir / "datiVecchia", vecchia);
+        auto nota = std::make_unique<TNota>(std::filesystem::path());
+        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
+        contesto.ImpostaMotore(std::move(nota), std::move(testo));
+        contesto.ImpostaTraduzioni({"Vecchia"});
+        contesto.ImpostaServizi(&servizi);
+        ASSERT_TRUE(contesto.RendiCorrente(0));
+    }
+    void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
+
+    // Opens the OSIS window on `file` (remembered as the last one) and presses
+    // OK.
+    bool ImportaOsis(const std::filesystem::path& file)
+    {
+        impostazioni.writeString("ImportaQuorel", "FileOSIS", QString::fromStdString(file.string()));
+        auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+        return Premi(finestra);
+    }
+
+    // Presses OK; true when the window closed.
+    static bool Premi(TfImportaQuorel* finestra)
+    {
+        QPointer<QWidget> aperta(finestra);
+        finestra->show();
+        finestra->findChild<QPushButton*>("bEsegui")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool chiusa = aperta.isNull();
+        delete aperta.data();
+        return chiusa;
+    }
+
+    platform::InterfaceTexts testi;
+    testsupport::TempDir dir;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    ServiziProva servizi;
+    Risposte risposte;
+    platform::ScopedMessageSink sink{risposte};
+};
+
+} // namespace
+
+TEST(RigheRapporto, WordsEachLineAfterTheTitle)
+{
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
+    EXPECT_TRUE(RigheRapporto({}).isEmpty());
+    const QStringList righe = RigheRapporto({{TestoRapporto::VersettiTroppi, "Genesis 3"},
+                                             {TestoRapporto::NessunTesto},
+                                             {TestoRapporto::FileIlleggibile, "/tmp/caf\xe8{x}"}});
+    EXPECT_EQ(righe, (QStringList{TestoInterfaccia(2888), "", TestoInterfaccia(2871) + "Genesis 3",
+                                  TestoInterfaccia(2887), TestoInterfaccia(2879) + QString::fromUtf8("/tmp/cafè{x}")}));
+    const std::string rtf = DocumentoRighe(righe);
+    EXPECT_NE(rtf.find("/tmp/caf\\'e8\\{x\\}\\par"), std::string::npos) << rtf;
+    ImpostaLinguaInterfaccia(nullptr);
+}
+
+TEST(FinImportaQuorelLingue, RememberedCodeSelectsItsItem)
+{
+    const struct {
+        int codice;
+        int voce;
+    } casi[] = {{0, 0}, {6, 6}, {20, 7}, {10, 8}, {11, 9}, {-1, 10}, {100, 10}, {7, 10}, {256 + 20, 7}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(TfImportaQuorel::VoceCodice(c.codice), c.voce) << c.codice;
+        if (c.codice == -1 || (c.codice >= 0 && c.codice < 100 && c.voce != 10))
+            EXPECT_EQ(TfImportaQuorel::CodiceVoce(c.voce), c.codice) << c.voce;
+    }
+}
+
+TEST_F(FinImportaQuorel, OkNeedsAnInputAndAnOutput)
+{
+    auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+    auto* ok = finestra->findChild<QPushButton*>("bEsegui");
+    auto* ingresso = finestra->findChild<QLineEdit*>("edDirInput");
+    auto* uscita = finestra->findChild<QLineEdit*>("edDirOutput");
+    EXPECT_TRUE(ingresso->text().isEmpty()) << "no remembered OSIS file";
+    EXPECT_FALSE(ok->isEnabled());
+    ingresso->setText("/x/web.osis.xml");
+    EXPECT_FALSE(ok->isEnabled());
+    uscita->setText("/x/Datiweb/");
+    EXPECT_TRUE(ok->isEnabled());
+    uscita->clear();
+    EXPECT_FALSE(ok->isEnabled());
+    delete finestra;
+}
+
+TEST_F(FinImportaQuorel, ImportedTranslationIsListedAndOpensAtOnce)
+{
+    QMenu testo;
+    QMenu osis;
+    testo.addAction("Vecchia");
+    osis.addAction("Vecchia");
+    CollegaEsportazione(contesto, testo, osis, QString::fromStdString(dir.path().string()));
+    testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
+    ASSERT_TRUE(ImportaOsis(dir / "nuova.osis.xml"));
+    for (const QMenu* menu : {&testo, &osis}) {
+        ASSERT_EQ(menu->actions().size(), 2) << "the export submenus list it";
+        EXPECT_EQ(menu->actions()[1]->text(), "Nuova");
+        EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "Datinuova" / "nocc.ind")) << "default output: Dati + the file's name";
+    ASSERT_EQ(contesto.Traduzioni(), (QStringList{"Vecchia", "Nuova"}));
+    EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
+    EXPECT_TRUE(contesto.RendiCorrente(1));
+    EXPECT_TRUE(contesto.RendiCorrente(0)) << "the old translation still opens after the list changed";
+    // No parole_radici.txt: the report says so, under its title.
+    ASSERT_EQ(servizi.titoli, QStringList{TestoInterfaccia(2889)});
+    EXPECT_NE(servizi.documenti[0].find(TestoInterfaccia(2886).toStdString()), std::string::npos);
+    EXPECT_EQ(impostazioni.readString("ImportaQuorel", "DirectoryOut", {}),
+              QString::fromStdString((dir / "Datinuova").string()) + "/");
+}
+
+TEST_F(FinImportaQuorel, ReplacingATranslationAsksAndAFailedRunKeepsTheOld)
+{
+    const std::string vecchio = testsupport::readFile(dir / "datiVecchia" / "nocc.ind");
+    impostazioni.writeString("ImportaQuorel", "DirectoryOut", QString::fromStdString((dir / "datiVecchia").string()));
+    testsupport::writeFile(dir / "v.xml", osisGenesi);
+
+    risposte.risposta = platform::MessageAnswer::No;
+    EXPECT_FALSE(ImportaOsis(dir / "v.xml")) << "refused: the window stays for another output";
+    ASSERT_EQ(risposte.testi.size(), 1);
+    EXPECT_TRUE(risposte.testi[0].contains("datiVecchia"));
+    EXPECT_EQ(testsupport::readFile(dir / "datiVecchia" / "nocc.ind"), vecchio);
+
+    // Accepted, but the file is cut short: nothing replaced, the report says why.
+    risposte.risposta = platform::MessageAnswer::Yes;
+    testsupport::writeFile(dir / "v.xml", osisGenesi.substr(0, osisGenesi.find("And the")));
+    EXPECT_TRUE(ImportaOsis(dir / "v.xml"));
+    EXPECT_EQ(testsupport::readFile(dir / "datiVecchia" / "nocc.ind"), vecchio);
+    EXPECT_EQ(contesto.Traduzioni(), QStringList{"Vecchia"});
+    ASSERT_EQ(servizi.documenti.size(), 1u);
+    EXPECT_NE(servizi.documenti[0].find(TestoInterfaccia(2890).trimmed().toStdString()), std::string::npos);
+}
+
+TEST_F(FinImportaQuorel, MissingOsisFileIsToldAndWritesNothing)
+{
+    auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+    finestra->findChild<QLineEdit*>("edDirInput")->setText(QString::fromStdString((dir / "manca.xml").string()));
+    finestra->findChild<QLineEdit*>("edDirOutput")->setText(QString::fromStdString((dir / "Datimanca").string()));
+    EXPECT_TRUE(Premi(finestra));
+    ASSERT_EQ(risposte.testi.size(), 1);
+    EXPECT_EQ(risposte.testi[0],
+              TestoInterfaccia(1937).replace("%s", QString::fromStdString((dir / "manca.xml").string())));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Datimanca" / "nocc.ind"));
+    EXPECT_TRUE(servizi.titoli.isEmpty());
+}
+
+// The export tells where it wrote, and the import window next offers the
+// exported file; a folder that cannot be made is told and nothing is written.
+TEST_F(FinImportaQuorel, ExportIsToldAndOfferedToTheNextImport)
+{
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    const EsitoEsportazione esito = Esporta(contesto, 0, FormaEsportazione::Osis, base);
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_TRUE(std::filesystem::exists(esito.file));
+    const QString file = QString::fromStdString(esito.file.string());
+    ASSERT_EQ(risposte.testi.size(), 1);
+    EXPECT_EQ(risposte.testi[0], TestoInterfaccia(1938).replace("%s", file));
+    auto* finestra = new TfImportaQuorel(contesto, 2, base);
+    EXPECT_EQ(finestra->findChild<QLineEdit*>("edDirInput")->text(), file);
+    delete finestra;
+
+    testsupport::writeFile(dir / "bloccata", "not a folder");
+    const EsitoEsportazione fallita =
+        Esporta(contesto, 0, FormaEsportazione::Testo, QString::fromStdString((dir / "bloccata").string()) + "/");
+    EXPECT_EQ(fallita.stato, EsitoEsportazione::Stato::CartellaNonCreata);
+    ASSERT_EQ(risposte.testi.size(), 2);
+    EXPECT_TRUE(risposte.testi[1].startsWith(TestoInterfaccia(1935).section("%s", 0, 0)))
+        << risposte.testi[1].toStdString();
+}
