@@ -34,6 +34,8 @@ struct Risultato : ServiziFinestre {
     }
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}
+    QString CartellaSalvare(bool) const override { return {}; }
+    void CambiaCartellaSalvare(const QString&) override {}
     QString titolo;
     QStringList righe;
 };

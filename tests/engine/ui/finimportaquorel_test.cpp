@@ -36,6 +36,8 @@ public:
     }
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}
+    QString CartellaSalvare(bool) const override { return {}; }
+    void CambiaCartellaSalvare(const QString&) override {}
 
     QStringList titoli;
     std::vector<std::string> documenti;
