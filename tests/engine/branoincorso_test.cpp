@@ -76,12 +76,13 @@ TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali) {
 }
 
 // A title after the verse's words (the closing note of an epistle) follows them, after the last
-// word as after any other; one before the first word heads the verse.
+// word as after any other, and ends its own line with no empty line after it; one before the first
+// word heads the verse.
 TEST(BranoInCorso, TitoloDopoLeParoleLeSegue) {
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     EXPECT_EQ(Versetto(op, {{"amen", ". \x0E\r"}}, "Scritta"),
-              "\\pard\\plain\\f2 R 1:1 amen. \\par\\titolo1Scritta\\titolo0\\par");
+              "\\pard\\plain\\f2 R 1:1 amen. \\par\\titolo1Scritta\\titolo0");
     EXPECT_EQ(Versetto(op, {{"a", " \x0E"}, {"b", ".\r"}}, "Mezzo"),
               "\\pard\\plain\\f2 R 1:1 a \\par\\titolo1Mezzo\\titolo0\\par b.");
     EXPECT_EQ(Versetto(op, {{"a", "\x05\x0E\x05 "}, {"b", ".\r"}}, "Prima"),

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -37,16 +36,34 @@ struct Passo {
     int libro, capitolo, verso, capitoloFine, versoFine;
 };
 
+// Reads the digits at `p` into `n` (at most six); false when there are none.
+bool LeggiNumero(const std::string& testo, size_t& p, int& n)
+{
+    const size_t inizio = p;
+    n = 0;
+    while (p < testo.size() && p - inizio < 6 && testo[p] >= '0' && testo[p] <= '9')
+        n = n * 10 + (testo[p++] - '0');
+    return p > inizio;
+}
+
 // Parses "c:v", "c:a-b" or "c:a-c2:b"; false on anything else.
 bool LeggiPasso(int libro, const std::string& testo, Passo& passo)
 {
-    static const std::regex forma(R"((\d+):(\d+)(?:-(?:(\d+):)?(\d+))?)");
-    std::smatch m;
-    if (!std::regex_match(testo, m, forma)) return false;
-    passo = {libro, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[1]), std::stoi(m[2])};
-    if (m[3].matched) passo.capitoloFine = std::stoi(m[3]);
-    if (m[4].matched) passo.versoFine = std::stoi(m[4]);
-    return true;
+    size_t p = 0;
+    int capitolo = 0, verso = 0;
+    if (!LeggiNumero(testo, p, capitolo) || p >= testo.size() || testo[p++] != ':' || !LeggiNumero(testo, p, verso))
+        return false;
+    passo = {libro, capitolo, verso, capitolo, verso};
+    if (p == testo.size()) return true;
+    int fine = 0;
+    if (testo[p++] != '-' || !LeggiNumero(testo, p, fine)) return false;
+    if (p < testo.size() && testo[p] == ':') {
+        ++p;
+        passo.capitoloFine = fine;
+        if (!LeggiNumero(testo, p, fine)) return false;
+    }
+    passo.versoFine = fine;
+    return p == testo.size();
 }
 
 // Every passage of the table, with its row; fails the test on one that does not parse.

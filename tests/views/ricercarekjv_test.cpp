@@ -75,7 +75,7 @@ TEST(RicercareKjv, ParolaFraseEGruppo) {
         {"love", 2, "\"love\" in Matthew 1:1 - Revelation 22:21 179 verses:", "Matthew 5:43 "},
         {"[love one another]", 0, "\"phrase (love and one and another)\" in Genesis 1:1 - Revelation 22:21 13 verses:",
          "John 13:34 "},
-        {"love", 9, "\"love\" in 1John 1:1 - 3John 14 38 verses:", "1John 2:5 "},
+        {"love", 9, "\"love\" in 1 John 1:1 - 3 John 14 38 verses:", "1 John 2:5 "},
     };
     for (const auto& c : casi) {
         TfRicercare r(contesto);
