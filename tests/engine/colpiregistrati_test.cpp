@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/espressione.h"
-#include "engine/importaquorel.h"
-#include "engine/libriosis.h"
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -175,11 +174,7 @@ TEST(ColpiRegistrati, KingJamesVersion) {
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
     if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir dir;
-    OpzioniImportazione opzioni;
-    opzioni.ingresso = osis;
-    opzioni.uscita = dir / "Datikjv";
-    opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-    ASSERT_TRUE(ImportaOSIS(opzioni).scritta);
+    ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Datikjv"));
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     Confronta(testo, {

@@ -1,5 +1,7 @@
 #include "tests/support/importazione.h"
 
+#include "engine/libriosis.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +18,15 @@ OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const st
     o.codiceLingua = 0;
     o.nomeLibro = [](int libro) { return "Libro" + std::to_string(libro); };
     return o;
+}
+
+bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita)
+{
+    OpzioniImportazione o;
+    o.ingresso = osis;
+    o.uscita = uscita;
+    o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+    return ImportaOSIS(o).scritta;
 }
 
 bool haRigaRapporto(const EsitoImportazione& esito, int testo)

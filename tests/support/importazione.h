@@ -9,6 +9,10 @@ namespace testsupport {
 // Import options for a test translation "Prova" in Italian whose books are named "Libro<n>".
 OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
 
+// Imports the OSIS file `osis` (the KJV exported by mod2osis) into `uscita`, books named by their
+// OSIS ids; true when the folder was written.
+bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita);
+
 // Whether the import's report holds a line of interface text `testo`.
 bool haRigaRapporto(const EsitoImportazione& esito, int testo);
 

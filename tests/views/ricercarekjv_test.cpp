@@ -4,14 +4,13 @@
 
 #include "app/contesto.h"
 #include "app/servizifinestre.h"
-#include "engine/importaquorel.h"
-#include "engine/libriosis.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 #include "views/gruppiutente.h"
 
@@ -44,11 +43,7 @@ TEST(RicercareKjv, ParolaFraseEGruppo) {
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
     if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir dir;
-    OpzioniImportazione opzioni;
-    opzioni.ingresso = osis;
-    opzioni.uscita = dir / "Datikjv";
-    opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-    ASSERT_TRUE(ImportaOSIS(opzioni).scritta);
+    ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Datikjv"));
 
     platform::InterfaceTexts testi;
     ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
