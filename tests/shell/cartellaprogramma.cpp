@@ -2,6 +2,8 @@
 
 #include "tests/support/fixturetraduzione.h"
 
+#include <QSettings>
+
 #include <filesystem>
 #include <fstream>
 
@@ -43,4 +45,9 @@ void CartellaProgramma::ScriviCollezione(const std::filesystem::path& cartella, 
 QString CartellaProgramma::Percorso() const
 {
     return QString::fromStdString(cartella_.path().string()) + "/";
+}
+
+QString FileImpostazioni()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
 }

@@ -14,6 +14,9 @@ inline void PrintTo(const QString& testo, std::ostream* os)
     *os << '"' << testo.toStdString() << '"';
 }
 
+// The settings file of the tests' user (under their temporary XDG_CONFIG_HOME).
+QString FileImpostazioni();
+
 // A program folder for the main window's tests: a lang/ folder with the language files asked for.
 class CartellaProgramma {
 public:

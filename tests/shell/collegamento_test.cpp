@@ -11,11 +11,6 @@
 
 namespace {
 
-QString FileImpostazioni()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
-}
-
 class Collegamento : public ::testing::Test {
 protected:
     void SetUp() override

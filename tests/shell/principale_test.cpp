@@ -18,11 +18,6 @@
 
 namespace {
 
-QString FileImpostazioni()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
-}
-
 class Principale : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(FileImpostazioni()); }

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString FileImpostazioni()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
-}
-
 class StatoPrincipale : public ::testing::Test {
 protected:
     void SetUp() override

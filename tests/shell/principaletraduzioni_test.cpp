@@ -15,11 +15,6 @@
 
 namespace {
 
-QString FileImpostazioni()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
-}
-
 QStringList Voci(QMenu* menu)
 {
     QStringList testi;
