@@ -13,6 +13,20 @@ constexpr char Vuoto5 = 5, Chiusa7 = 7, Chiusa8 = 8, Apre9 = 9, Chiude10 = 10, V
                Fine13 = 13, Titolo14 = 14, ACapo16 = 16;
 
 bool FinisceCon(std::string_view s, std::string_view fine) { return s.ends_with(fine); }
+
+// Punctuation without any of the markers the renderer acts on: control bytes, "$" and "%".
+bool SenzaSegni(std::string_view p) {
+    return std::none_of(p.begin(), p.end(), [](char c) { return (c >= 0 && c < 17) || c == '$' || c == '%'; });
+}
+
+// `testo` appended to `uscita` as RTF text.
+void AggiungiInRtf(std::string& uscita, std::string_view testo) {
+    for (char c : testo) {
+        if (c == '\\' || c == '{' || c == '}') uscita += '\\';
+        uscita += c;
+    }
+}
+
 bool ECifra(char c) { return c >= '0' && c <= '9'; }
 
 void Trim(std::string& s) {
@@ -59,12 +73,10 @@ std::string Componi(const std::string& parola, std::vector<Inserimento> inserime
 }  // namespace
 
 std::string TestoInRtf(std::string_view s) {
+    if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\\' || c == '{' || c == '}'; })) return std::string(s);
     std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        if (c == '\\' || c == '{' || c == '}') r += '\\';
-        r += c;
-    }
+    r.reserve(s.size() + 8);
+    AggiungiInRtf(r, s);
     return r;
 }
 
@@ -123,6 +135,7 @@ std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
 std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
     if (op_.lingua == LinguaEbraico && !op_.ebraicoVocali) parola = EbraicoSenzaVocali(parola);
     if (op_.lingua == LinguaEbraicoTraslitterato && !op_.ebraicoVocali) parola = TraslitteratoSenzaVocali(parola);
+    if (SenzaSegni(p)) return TestoInRtf(parola);
 
     std::vector<Inserimento> inserimenti;
     for (const auto& [segno, testo] : {std::pair{Chiusa8, "]"}, std::pair{Chiusa7, "["}}) {
@@ -189,6 +202,14 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
 bool TBranoInCorso::Token(std::string parola, std::string p, const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
     const bool evidenziata = Evidenziata(parola);
+    if (!evidenziata && SenzaSegni(p)) {
+        // Most tokens: a word and plain punctuation.
+        if (op_.testo != 3) {
+            versetto_ += Parola(std::move(parola), p);
+            AggiungiInRtf(versetto_, p);
+        }
+        return false;
+    }
 
     if (const auto i = p.find(Titolo14); i != std::string::npos) {
         const bool primaDellaParola = p.find(Vuoto5, i + 1) != std::string::npos;
