@@ -1,5 +1,5 @@
-// Every interface text the main window and the browse windows ask for must be in both language
-// files the program ships, or a control shows no caption.
+// Every interface text the windows ask for must be in every language file the program ships, or a
+// control shows no caption.
 #include "app/finstandard.h"
 #include "app/progresso.h"
 #include "shell/principale.h"
@@ -26,36 +26,41 @@ namespace {
 
 const std::filesystem::path kSorgenti = QUOREL_INSTALL_DIR;
 
-QSet<int> NumeriDelFile(const std::filesystem::path& file)
+const char* const kLingue[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
+
+// The texts of a language file by number.
+QHash<int, QString> TestiDelFile(const std::filesystem::path& file)
 {
     QFile f(QString::fromStdString(file.string()));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-    QSet<int> numeri;
-    static const QRegularExpression riga("^(\\d+)\t");
+    QHash<int, QString> testi;
+    static const QRegularExpression riga("^(\\d+)\t(.*)$");
     for (const QString& testo : QString::fromUtf8(f.readAll()).split('\n'))
         if (const auto m = riga.match(testo); m.hasMatch())
-            numeri.insert(m.captured(1).toInt());
-    return numeri;
+            testi.insert(m.captured(1).toInt(), m.captured(2));
+    return testi;
 }
 
 void ControllaNumeri(const QSet<int>& usati, const char* origine)
 {
-    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"}) {
-        const QSet<int> presenti = NumeriDelFile(kSorgenti / "lang" / lingua);
+    for (const char* lingua : kLingue) {
+        const QHash<int, QString> presenti = TestiDelFile(kSorgenti / "lang" / lingua);
         for (int n : usati)
             EXPECT_TRUE(presenti.contains(n)) << lingua << " lacks text " << n << " (" << origine << ")";
     }
 }
 
 // Numbers written as literals in the calls of TestoInterfaccia, also inside a choice such as
-// "a ? 994 : 992", in every source of the shell and of the views: message texts included.
+// "a ? 994 : 992", in every source of the windows: message texts included.
 TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
 {
     QSet<int> usati;
     static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
     static const QRegularExpression numero("\\b(\\d+)\\b");
-    for (const char* cartella : {"shell", "views"})
-        for (const auto& voce : std::filesystem::directory_iterator(kSorgenti / cartella)) {
+    for (const char* cartella : {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui"})
+        for (const auto& voce : std::filesystem::recursive_directory_iterator(kSorgenti / cartella)) {
+            if (!voce.is_regular_file())
+                continue;
             std::ifstream file(voce.path());
             const QString testo = QString::fromStdString({std::istreambuf_iterator<char>(file), {}});
             for (auto c = chiamata.globalMatch(testo); c.hasNext();)
@@ -74,7 +79,7 @@ TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
     ProgrammaProva programma;
     {
         std::ofstream lingua(programma.Cartella() / "lang" / "qrlinten.txt", std::ios::binary | std::ios::trunc);
-        for (int n = 1; n <= 9999; ++n) {
+        for (int n = 1; n <= 39999; ++n) {
             const bool breve = (n >= 910 && n <= 969) || n == 9231;
             lingua << n << '\t' << (breve ? "S" : "T") << n << (breve ? ":|" : ":") << '\n';
         }
@@ -115,7 +120,7 @@ TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
 // Alt and a letter reach one item only when no other item of its menu has the same letter.
 TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
 {
-    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"}) {
+    for (const char* lingua : kLingue) {
         ProgrammaProva programma;
         std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -141,6 +146,32 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
                                                     << testo.toStdString() << "\"";
                 tasti.insert(tasto, testo);
             }
+        }
+    }
+}
+
+// Every language has every text of the Italian file, with the same places for the values the
+// program puts in (%s, %1 ...) and the same short|long shape of hints.
+TEST(TestiLingua, EveryLanguageHasEveryTextWithItsPlaces)
+{
+    static const QRegularExpression posto("%(s|\\d)");
+    auto posti = [](const QString& testo) {
+        QStringList trovati;
+        for (auto m = posto.globalMatch(testo); m.hasNext();)
+            trovati << m.next().captured(0);
+        trovati.sort();
+        return trovati;
+    };
+    const QHash<int, QString> italiano = TestiDelFile(kSorgenti / "lang" / "qrlintit.txt");
+    ASSERT_GT(italiano.size(), 500);
+    for (const char* lingua : kLingue) {
+        const QHash<int, QString> testi = TestiDelFile(kSorgenti / "lang" / lingua);
+        EXPECT_EQ(testi.size(), italiano.size()) << lingua;
+        for (auto i = italiano.cbegin(); i != italiano.cend(); ++i) {
+            const QString testo = testi.value(i.key());
+            EXPECT_FALSE(testo.isEmpty() && !i.value().isEmpty()) << lingua << " lacks text " << i.key();
+            EXPECT_EQ(posti(testo), posti(i.value())) << lingua << " text " << i.key();
+            EXPECT_EQ(testo.count('|'), i.value().count('|')) << lingua << " text " << i.key();
         }
     }
 }
