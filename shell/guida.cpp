@@ -9,8 +9,28 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TfGuida::TfGuida(const QString& cartella, bool italiano, QWidget* owner)
-    : QWidget(owner, Qt::Window), cartella_(cartella), italiano_(italiano), browser_(new QTextBrowser(this))
+#include <array>
+
+namespace {
+
+// The viewer's own buttons: Back, Forward, Contents, Index.
+std::array<QString, 4> Pulsanti(const QString& lingua)
+{
+    if (lingua == "it")
+        return {"&Indietro", "&Avanti", "&Sommario", "I&ndice"};
+    if (lingua == "es")
+        return {"&Atrás", "A&delante", "&Contenido", "Í&ndice"};
+    if (lingua == "fr")
+        return {"&Précédent", "&Suivant", "S&ommaire", "I&ndex"};
+    if (lingua == "ro")
+        return {"Î&napoi", "Î&nainte", "&Cuprins", "In&dex"};
+    return {"&Back", "&Forward", "&Contents", "I&ndex"};
+}
+
+}  // namespace
+
+TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
+    : QWidget(owner, Qt::Window), cartella_(cartella), lingua_(lingua), browser_(new QTextBrowser(this))
 {
     setObjectName("TfGuida");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -20,10 +40,11 @@ TfGuida::TfGuida(const QString& cartella, bool italiano, QWidget* owner)
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle(browser_->documentTitle()); });
 
-    auto* indietro = new QPushButton(italiano_ ? "&Indietro" : "&Back", this);
-    auto* avanti = new QPushButton(italiano_ ? "&Avanti" : "&Forward", this);
-    auto* sommario = new QPushButton(italiano_ ? "&Sommario" : "&Contents", this);
-    auto* indice = new QPushButton(italiano_ ? "I&ndice" : "I&ndex", this);
+    const auto testi = Pulsanti(lingua_);
+    auto* indietro = new QPushButton(testi[0], this);
+    auto* avanti = new QPushButton(testi[1], this);
+    auto* sommario = new QPushButton(testi[2], this);
+    auto* indice = new QPushButton(testi[3], this);
     connect(indietro, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(avanti, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, indietro, &QWidget::setEnabled);
@@ -53,9 +74,9 @@ QString TfGuida::PaginaDi(TipoFinestra tipo)
 
 QString TfGuida::Percorso(const QString& nome) const
 {
-    const QString italiana = cartella_ + nome + ".it.html";
-    if (italiano_ && QFileInfo::exists(italiana))
-        return italiana;
+    const QString tradotta = cartella_ + nome + "." + lingua_ + ".html";
+    if (lingua_ != "en" && QFileInfo::exists(tradotta))
+        return tradotta;
     return cartella_ + nome + ".html";
 }
 

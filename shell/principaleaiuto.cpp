@@ -1,6 +1,5 @@
 #include "app/impostazioni.h"
 #include "app/tipofinestra.h"
-#include "platform/ui/testointerfaccia.h"
 #include "shell/aggiornamento.h"
 #include "shell/collegamento.h"
 #include "shell/guida.h"
@@ -14,12 +13,13 @@
 
 namespace {
 
-// The one help viewer, opened on `pagina`.
-void MostraGuida(QWidget& principale, const QString& cartella, const QString& pagina)
+// The one help viewer, opened on `pagina` in the language of the interface file ("qrlintes.txt"
+// gives "es").
+void MostraGuida(TfPrincipale& principale, const QString& cartella, const QString& pagina)
 {
     auto* guida = principale.findChild<TfGuida*>();
     if (!guida)
-        guida = new TfGuida(cartella, TestoInterfaccia(10) == "Italiano", &principale);
+        guida = new TfGuida(cartella, principale.LinguaDLL.mid(6, 2).toLower(), &principale);
     guida->Mostra(pagina);
     guida->show();
     guida->raise();

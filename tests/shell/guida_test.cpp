@@ -18,12 +18,13 @@ namespace {
 
 const QString kGuida = QString(QUOREL_INSTALL_DIR) + "/help/";
 
-TEST(Guida, EveryPageInBothLanguagesAndEveryLinkLeadsToAPage)
+TEST(Guida, EveryPageInEveryLanguageAndEveryLinkLeadsToAPage)
 {
     const QStringList pagine = {"index", "indice", "lezioni", "principale", "sfogliare"};
     static const QRegularExpression link(R"re(href="([^"]*)")re");
     for (const QString& pagina : pagine) {
-        for (const QString& file : {pagina + ".html", pagina + ".it.html"}) {
+        for (const QString& suffisso : {".html", ".it.html", ".es.html", ".fr.html", ".ro.html"}) {
+            const QString file = pagina + suffisso;
             QFile f(kGuida + file);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
             const QString html = QString::fromUtf8(f.readAll());
@@ -32,7 +33,8 @@ TEST(Guida, EveryPageInBothLanguagesAndEveryLinkLeadsToAPage)
                 const QString destinazione = it.next().captured(1);
                 EXPECT_TRUE(QFile::exists(kGuida + destinazione)) << file.toStdString() << " -> "
                                                                   << destinazione.toStdString();
-                EXPECT_EQ(file.endsWith(".it.html"), destinazione.endsWith(".it.html"))
+                EXPECT_TRUE(destinazione.endsWith(suffisso) &&
+                            (suffisso != ".html" || destinazione.count('.') == 1))
                     << file.toStdString() << " links across languages: " << destinazione.toStdString();
             }
         }
@@ -43,14 +45,17 @@ TEST(Guida, AWindowsContextOpensItsPageInTheLanguage)
 {
     const struct {
         TipoFinestra tipo;
-        bool italiano;
+        const char* lingua;
         const char* pagina;
-    } casi[] = {{TipoFinestra::Sfogliare, false, "sfogliare.html"},
-                {TipoFinestra::Sfogliare, true, "sfogliare.it.html"},
-                {TipoFinestra::Nessuna, true, "index.it.html"},
-                {TipoFinestra::Risultati, false, "index.html"}};
+    } casi[] = {{TipoFinestra::Sfogliare, "en", "sfogliare.html"},
+                {TipoFinestra::Sfogliare, "it", "sfogliare.it.html"},
+                {TipoFinestra::Nessuna, "it", "index.it.html"},
+                {TipoFinestra::Risultati, "en", "index.html"},
+                {TipoFinestra::Sfogliare, "ro", "sfogliare.ro.html"},
+                {TipoFinestra::Nessuna, "fr", "index.fr.html"},
+                {TipoFinestra::Nessuna, "xx", "index.html"}};
     for (const auto& c : casi) {
-        TfGuida guida(kGuida, c.italiano);
+        TfGuida guida(kGuida, c.lingua);
         guida.Mostra(TfGuida::PaginaDi(c.tipo));
         EXPECT_EQ(QFileInfo(guida.Browser()->source().toLocalFile()).fileName().toStdString(), c.pagina);
         EXPECT_FALSE(guida.Browser()->toPlainText().isEmpty());
