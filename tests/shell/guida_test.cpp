@@ -84,10 +84,10 @@ TEST(Guida, TheHelpCommandOpensTheActiveWindowsPage)
         ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpHelp1"));
         auto* guida = finestra.findChild<TfGuida*>();
         ASSERT_TRUE(guida);
-        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/sfogliare.html"));
+        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/sfogliare.it.html"));
         ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpLesson1"));
         EXPECT_EQ(finestra.findChildren<TfGuida*>().size(), 1) << "one viewer";
-        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/lezioni.html"));
+        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/lezioni.it.html"));
     }
     EXPECT_TRUE(messaggi.messaggi.empty());
     QFile::remove(impostazioni);
