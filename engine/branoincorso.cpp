@@ -131,11 +131,15 @@ std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
     return titolo;
 }
 
-// The word as written into the text, with the markers that stand inside it taken out of `p`.
-std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
+// Hebrew, written or transliterated, without its vowel points when the options ask so.
+void TBranoInCorso::SenzaVocali(std::string& parola) const {
     if (op_.lingua == LinguaEbraico && !op_.ebraicoVocali) parola = EbraicoSenzaVocali(parola);
     if (op_.lingua == LinguaEbraicoTraslitterato && !op_.ebraicoVocali) parola = TraslitteratoSenzaVocali(parola);
-    if (SenzaSegni(p)) return TestoInRtf(parola);
+}
+
+// The word as written into the text, with the markers that stand inside it taken out of `p`.
+std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
+    SenzaVocali(parola);
 
     std::vector<Inserimento> inserimenti;
     for (const auto& [segno, testo] : {std::pair{Chiusa8, "]"}, std::pair{Chiusa7, "["}}) {
@@ -205,7 +209,8 @@ bool TBranoInCorso::Token(std::string parola, std::string p, const std::function
     if (!evidenziata && SenzaSegni(p)) {
         // Most tokens: a word and plain punctuation.
         if (op_.testo != 3) {
-            versetto_ += Parola(std::move(parola), p);
+            SenzaVocali(parola);
+            AggiungiInRtf(versetto_, parola);
             AggiungiInRtf(versetto_, p);
         }
         return false;

@@ -38,7 +38,7 @@ struct TRiferimentoVersetto {
 // laid out with its reference, and the finished output comes out as an RTF fragment.
 class TBranoInCorso {
 public:
-    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) {}
+    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) { versetto_.reserve(256); }
 
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.
@@ -58,6 +58,7 @@ public:
 
 private:
     std::string PreparaTitolo(std::string titolo) const;
+    void SenzaVocali(std::string& parola) const;
     std::string Parola(std::string parola, std::string& p);
     void FineVersetto(std::string p);
     bool Evidenziata(const std::string& parola) const;

@@ -8,11 +8,11 @@ TTestoVersetti::TTestoVersetti(TcTraduzione& traduzione, int primo, int ultimo) 
     if (primo < 1 || ultimo < primo) return;
     const auto quanti = static_cast<std::size_t>(ultimo - primo + 1);
     inizio_ = primo > 1 ? traduzione.QuorelInd.Numero3Da(3ull * (primo - 2)) : 0;
-    const std::string indice = traduzione.QuorelInd.LeggiDa(3ull * (primo - 1), 3 * quanti);
+    const std::string_view indice = traduzione.QuorelInd.Vista(3ull * (primo - 1), 3 * quanti);
     fini_.reserve(quanti);
     for (std::size_t i = 0; i + 3 <= indice.size(); i += 3) fini_.push_back(Dati::Leggi3(indice, i));
     const std::uint32_t fine = fini_.empty() ? inizio_ : std::max(inizio_, fini_.back());
-    byte_ = traduzione.QuorelBin.LeggiDa(inizio_, fine - inizio_);
+    byte_ = traduzione.QuorelBin.Vista(inizio_, fine - inizio_);
 }
 
 std::string_view TTestoVersetti::Versetto(int v) const {
@@ -23,7 +23,7 @@ std::string_view TTestoVersetti::Versetto(int v) const {
     if (da < inizio_ || a < da + 3) return {};
     const std::size_t inizio = da - inizio_;
     if (inizio >= byte_.size()) return {};
-    return std::string_view(byte_).substr(inizio, std::min<std::size_t>(a - da, byte_.size() - inizio));
+    return byte_.substr(inizio, std::min<std::size_t>(a - da, byte_.size() - inizio));
 }
 
 std::vector<Dati::Token> TTestoVersetti::Token(std::string_view versetto) {

@@ -9,9 +9,9 @@
 
 class TcTraduzione;
 
-// The token bytes of a run of verses, read from quorel.bin in one go with the verse index. Each
-// verse is bounded by its own end in quorel.ind, so a reader never runs into the next verse or
-// past the file, whatever markers the tokens carry.
+// The token bytes of a run of verses, seen in the loaded quorel.bin through the verse index (valid
+// while the translation's files stay open). Each verse is bounded by its own end in quorel.ind, so
+// a reader never runs into the next verse or past the file, whatever markers the tokens carry.
 class TTestoVersetti {
 public:
     TTestoVersetti(TcTraduzione& traduzione, int primo, int ultimo);
@@ -27,5 +27,5 @@ private:
     int primo_;
     std::uint32_t inizio_ = 0;
     std::vector<std::uint32_t> fini_;
-    std::string byte_;
+    std::string_view byte_;
 };
