@@ -1,0 +1,53 @@
+#include "views/inputrecenti.h"
+
+#include "app/progresso.h"
+#include "platform/ui/settings.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+const QString SezioneRecenti = QStringLiteral("InputRecente");
+constexpr int VociRecenti = 5;
+
+}  // namespace
+
+void CaricaInputRecenti(QComboBox& combo, const platform::Settings& impostazioni, const QString& prefisso)
+{
+    for (int n = 1; n <= VociRecenti; ++n) {
+        const QString voce = impostazioni.readString(SezioneRecenti, prefisso + QString::number(n), {});
+        if (!voce.isEmpty())
+            combo.addItem(voce);
+    }
+    combo.setEditText({});
+}
+
+void SalvaInputRecenti(const QComboBox& combo, platform::Settings& impostazioni, const QString& prefisso)
+{
+    for (int n = 1; n <= VociRecenti && n <= combo.count(); ++n)
+        impostazioni.writeString(SezioneRecenti, prefisso + QString::number(n), combo.itemText(n - 1));
+}
+
+void RegistraInputRecente(QComboBox& combo)
+{
+    const QString testo = combo.currentText();
+    combo.insertItem(0, testo);
+    for (int i = combo.count() - 1; i >= 1; --i)
+        if (combo.itemText(i).compare(testo, Qt::CaseInsensitive) == 0)
+            combo.removeItem(i);
+    combo.setCurrentIndex(-1);
+    combo.setEditText({});
+}
+
+std::function<bool(int fatti, int totale)> PassoProgresso(TfProgresso* progresso)
+{
+    return [progresso](int fatti, int totale) {
+        if (!progresso)
+            return true;
+        progresso->SetMassimo(totale);
+        progresso->SetProgresso(fatti);
+        QCoreApplication::processEvents();
+        return progresso->Tag == 0;
+    };
+}

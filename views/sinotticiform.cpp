@@ -1,0 +1,291 @@
+#include "views/sinotticiform.h"
+
+#include "app/contesto.h"
+#include "app/finstandard.h"
+#include "app/testomotore.h"
+#include "engine/sessione.h"
+#include "engine/testo.h"
+#include "platform/ui/arrowbutton.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/apristrumento.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const QString SezioneImpostazioni = QStringLiteral("Interfaccia\\Sinottici");
+// The book number of each Gospel's pane.
+constexpr int LibriVangeli[3] = {40, 41, 42};
+const QColor ColoreAttivo(0, 84, 227);
+const QColor ColoreInattivo(122, 150, 223);
+constexpr int LatoFreccia = 20;
+
+platform::TArrowButton* Freccia(QWidget* genitore, platform::TArrowButton::TButtonDirection direzione, int suggerimento)
+{
+    auto* freccia = new platform::TArrowButton(genitore);
+    freccia->SetDirection(direzione);
+    freccia->SetButtonColor(ColoreAttivo);
+    freccia->resize(LatoFreccia, LatoFreccia);
+    freccia->setToolTip(TestoInterfaccia(suggerimento));
+    return freccia;
+}
+
+// The other passages of a row ("book chapter:verses" items) in the book names of the engine.
+std::string AltriBrani(TTesto& testo, const std::string& campo)
+{
+    std::string brani;
+    size_t inizio = 0;
+    while (inizio < campo.size()) {
+        size_t fine = campo.find(',', inizio);
+        if (fine == std::string::npos)
+            fine = campo.size();
+        const std::string voce = campo.substr(inizio, fine - inizio);
+        const size_t spazio = voce.find(' ');
+        if (spazio != std::string::npos) {
+            const int libro = std::atoi(voce.substr(0, spazio).c_str());
+            brani += (brani.empty() ? "" : ",") + testo.Libro(libro) + voce.substr(spazio);
+        }
+        inizio = fine + 1;
+    }
+    return brani;
+}
+
+}  // namespace
+
+TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartellaDati, QWidget* owner)
+    : QWidget(owner), contesto_(contesto)
+{
+    setObjectName("Sinottici");
+    setWindowTitle(TestoInterfaccia(8200));
+    setMinimumWidth(180);
+    if (contesto.Schemi())
+        ColoriFinestra(*this, *contesto.Schemi(), Sfondo);
+    if (TestoInterfaccia(10) == QStringLiteral("Romùnè"))
+        setFont(QFont(QStringLiteral("Dezedo"), 9));
+    if (!tabella_.Carica(cartellaDati.toStdString()))
+        platform::showMessage({TestoInterfaccia(30200).arg(cartellaDati + "/sinottici.txt"), TestoInterfaccia(15),
+                               platform::MessageIcon::Warning});
+
+    panSu = new QWidget(this);
+    panSu->setFixedHeight(57);
+    arrSinistra = Freccia(panSu, platform::TArrowButton::arwLEFT, 8220);
+    arrSinistra->setObjectName("arrSinistra");
+    arrSinistra->move(8, 8);
+    arrDestra = Freccia(panSu, platform::TArrowButton::arwRIGHT, 8220);
+    arrDestra->setObjectName("arrDestra");
+    cbSezione = new QComboBox(panSu);
+    cbSezione->setObjectName("cbSezione");
+    cbSezione->setMaxVisibleItems(12);
+    cbSezione->setToolTip(TestoInterfaccia(8210));
+    cbSezione->move(32, 8);
+    for (int n = 1; n <= TTabellaSinottica::nRighe; ++n)
+        cbSezione->addItem(QString::number(n) + ". " + TestoInterfaccia(8300 + n - 1));
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setHandleWidth(3);
+    splitter_->setOpaqueResize(true);
+    splitter_->setChildrenCollapsible(false);
+    const char* nomi[4] = {"reMatteo", "reMarco", "reLuca", "reAltro"};
+    for (int i = 0; i < 4; ++i) {
+        pannelli_[i] = new platform::RichTextView(splitter_);
+        pannelli_[i]->setObjectName(nomi[i]);
+        pannelli_[i]->setReadOnly(true);
+        pannelli_[i]->setMinimumWidth(30);
+        pannelli_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        splitter_->addWidget(pannelli_[i]);
+        splitter_->setStretchFactor(i, i == 3 ? 1 : 0);
+    }
+
+    panGiu = new QWidget(this);
+    panGiu->setFixedHeight(64);
+    const int suggerimenti[3] = {8230, 8240, 8250};
+    for (int g = 0; g < 3; ++g) {
+        arrSu[g] = Freccia(panSu, platform::TArrowButton::arwUP, suggerimenti[g]);
+        arrSu[g]->setObjectName(QString("arrSu%1").arg(g + 1));
+        arrGiu[g] = Freccia(panGiu, platform::TArrowButton::arwDOWN, suggerimenti[g]);
+        arrGiu[g]->setObjectName(QString("arrGiu%1").arg(g + 1));
+        connect(arrSu[g], &QAbstractButton::clicked, this, [this, g] { PassoVangelo(g, false); });
+        connect(arrGiu[g], &QAbstractButton::clicked, this, [this, g] { PassoVangelo(g, true); });
+    }
+    bChiudi = new QPushButton(TestoInterfaccia(2520), panGiu);
+    bChiudi->setObjectName("bChiudi");
+    bChiudi->setToolTip(TestoInterfaccia(2521));
+    bChiudi->adjustSize();
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(panSu);
+    colonna->addWidget(splitter_, 1);
+    colonna->addWidget(panGiu);
+
+    connect(arrSinistra, &QAbstractButton::clicked, this, [this] { VaiA(sezione_ - 1); });
+    connect(arrDestra, &QAbstractButton::clicked, this, [this] { VaiA(sezione_ + 1); });
+    connect(cbSezione, &QComboBox::activated, this, &TfSinottici::VaiA);
+    connect(splitter_, &QSplitter::splitterMoved, this, &TfSinottici::SplitterMove);
+    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    splitter_->installEventFilter(this);
+    panSu->installEventFilter(this);
+    panGiu->installEventFilter(this);
+    resize(441, 321);
+}
+
+void TfSinottici::paintEvent(QPaintEvent* evento)
+{
+    QWidget::paintEvent(evento);
+    DisegnaSfondo(*this, Sfondo);
+}
+
+QWidget* TfSinottici::Cornice()
+{
+    auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return cornice ? static_cast<QWidget*>(cornice) : this;
+}
+
+void TfSinottici::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (mostrata_)
+        return;
+    mostrata_ = true;
+    const platform::Settings& impostazioni = contesto_.Impostazioni();
+    QWidget* cornice = Cornice();
+    const int stato = impostazioni.readInteger(SezioneImpostazioni, "Stato", 0);
+    if (stato == 1) {
+        cornice->showMinimized();
+    } else if (stato == 2) {
+        cornice->showMaximized();
+    } else {
+        const QRect attuale = cornice->geometry();
+        cornice->setGeometry(impostazioni.readInteger(SezioneImpostazioni, "Sinistra", attuale.x()),
+                             impostazioni.readInteger(SezioneImpostazioni, "Cima", attuale.y()),
+                             std::max(impostazioni.readInteger(SezioneImpostazioni, "Larghezza", attuale.width()), 180),
+                             std::max(impostazioni.readInteger(SezioneImpostazioni, "Altezza", attuale.height()), 120));
+    }
+    const int predefinita = (width() - 9) / 4;
+    QList<int> larghezze;
+    int usata = 0;
+    for (int i = 1; i <= 3; ++i) {
+        larghezze.append(std::max(30, impostazioni.readInteger(SezioneImpostazioni, QString("Splitter%1").arg(i), predefinita)));
+        usata += larghezze.back();
+    }
+    larghezze.append(std::max(30, splitter_->width() - usata - 9));
+    splitter_->setSizes(larghezze);
+    LarghezzaPrecedente = width();
+    sezione_ = TTabellaSinottica::Limita(impostazioni.readInteger(SezioneImpostazioni, "Brano", 0));
+    SplitterMove();
+    MostraSezione();
+}
+
+void TfSinottici::closeEvent(QCloseEvent* evento)
+{
+    platform::Settings& impostazioni = contesto_.Impostazioni();
+    QWidget* cornice = Cornice();
+    const int stato = cornice->isMinimized() ? 1 : cornice->isMaximized() ? 2 : 0;
+    impostazioni.writeInteger(SezioneImpostazioni, "Stato", stato);
+    if (stato == 0) {
+        impostazioni.writeInteger(SezioneImpostazioni, "Sinistra", cornice->x());
+        impostazioni.writeInteger(SezioneImpostazioni, "Cima", cornice->y());
+        impostazioni.writeInteger(SezioneImpostazioni, "Larghezza", cornice->width());
+        impostazioni.writeInteger(SezioneImpostazioni, "Altezza", cornice->height());
+    }
+    const QList<int> larghezze = splitter_->sizes();
+    for (int i = 0; i < 3 && i < larghezze.size(); ++i)
+        impostazioni.writeInteger(SezioneImpostazioni, QString("Splitter%1").arg(i + 1), larghezze[i]);
+    impostazioni.writeInteger(SezioneImpostazioni, "Brano", sezione_);
+    QWidget::closeEvent(evento);
+}
+
+// The Gospel panes keep their share of the window's width.
+void TfSinottici::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (LarghezzaPrecedente > 0 && width() != LarghezzaPrecedente) {
+        QList<int> larghezze = splitter_->sizes();
+        int usata = 0;
+        for (int i = 0; i < 3; ++i) {
+            larghezze[i] = larghezze[i] * width() / LarghezzaPrecedente;
+            usata += larghezze[i];
+        }
+        larghezze[3] = std::max(0, splitter_->width() - usata - 3 * splitter_->handleWidth());
+        splitter_->setSizes(larghezze);
+    }
+    LarghezzaPrecedente = width();
+    SplitterMove();
+}
+
+bool TfSinottici::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize && (oggetto == splitter_ || oggetto == panSu || oggetto == panGiu))
+        SplitterMove();
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+// Places the controls of the panels: each Gospel's arrows centred over its pane.
+void TfSinottici::SplitterMove()
+{
+    arrDestra->move(panSu->width() - 28, 8);
+    cbSezione->resize(std::max(40, panSu->width() - 64), cbSezione->sizeHint().height());
+    bChiudi->move(panGiu->width() - bChiudi->width() - 8, panGiu->height() - bChiudi->height() - 8);
+    for (int g = 0; g < 3; ++g) {
+        const int centro = pannelli_[g]->x() + pannelli_[g]->width() / 2 - LatoFreccia / 2;
+        arrSu[g]->move(centro, 32);
+        arrGiu[g]->move(centro, 8);
+    }
+}
+
+void TfSinottici::VaiA(int sezione)
+{
+    sezione_ = TTabellaSinottica::Limita(sezione);
+    MostraSezione();
+}
+
+void TfSinottici::PassoVangelo(int vangelo, bool avanti)
+{
+    sezione_ = tabella_.Passo(sezione_, vangelo, avanti);
+    MostraSezione();
+}
+
+void TfSinottici::MostraSezione()
+{
+    if (!contesto_.HaMotore())
+        return;
+    // The passages alone: the notes would crowd the narrow panes.
+    SessioneMotore sessione(contesto_.Testo());
+    sessione.Formato().SetNote(qrlNoteNessuna);
+    TTesto& testo = sessione.Testo();
+    for (int g = 0; g < 3; ++g) {
+        const std::string campo = tabella_.Campo(sezione_, g);
+        const QColor colore = TTabellaSinottica::Marcato(campo) ? ColoreAttivo : ColoreInattivo;
+        for (platform::TArrowButton* freccia : {arrSu[g], arrGiu[g]}) {
+            freccia->SetButtonColor(colore);
+            freccia->setVisible(!campo.empty());
+        }
+        std::string brano = campo;
+        brano.erase(std::remove(brano.begin(), brano.end(), 'x'), brano.end());
+        pannelli_[g]->loadRtf(
+            campo.empty() ? std::string() : testo.Brano(testo.PrimaAbbreviazioneRiconosciuta(LibriVangeli[g]) + brano));
+    }
+    const std::string altri = AltriBrani(testo, tabella_.Campo(sezione_, 3));
+    pannelli_[3]->loadRtf(altri.empty() ? std::string() : testo.Brano(altri));
+    cbSezione->setCurrentIndex(sezione_);
+    arrSinistra->setEnabled(sezione_ > 0);
+    arrDestra->setEnabled(sezione_ < TTabellaSinottica::nRighe - 1);
+}
+
+TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartellaDati)
+{
+    return ApriStrumento<TfSinottici>(contesto, QSize(441, 321), cartellaDati);
+}
