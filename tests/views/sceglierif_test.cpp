@@ -1,0 +1,295 @@
+// The reference picker in its three modes and the reference list dialog, on a small translation:
+// Genesis (chapters of 2, 3 and 4 verses), Exodus (one chapter of 2) and the four Gospels.
+#include "views/autoriferimento.h"
+#include "views/sceglierif.h"
+
+#include "app/contesto.h"
+#include "app/servizifinestre.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Types `testo` into `w` key by key, as the user would.
+void Digita(QWidget* w, const QString& testo) {
+    for (const QChar c : testo) {
+        QKeyEvent premuto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &premuto);
+    }
+}
+
+struct NessunServizio : ServiziFinestre {
+    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+    void MostraRisultati(const QString&, const std::string&) override {}
+    void ApriNota(const QString&, const QString&) override {}
+    void CercaEspressione(const QString&, int) override {}
+    QString CartellaSalvare(bool) const override { return {}; }
+    void CambiaCartellaSalvare(const QString&) override {}
+};
+
+testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
+    testsupport::FixtureBook libro;
+    for (int n : versetti) {
+        testsupport::FixtureChapter capitolo;
+        for (int v = 1; v <= n; ++v) capitolo.push_back(testsupport::verse("parola " + std::to_string(v)));
+        libro.push_back(capitolo);
+    }
+    return libro;
+}
+
+class ScegliereRif : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+        ImpostaLinguaInterfaccia(&testi);
+        Scrivi("datiA", true);
+        Scrivi("datiN", false);
+        auto nota = std::make_unique<TNota>(std::filesystem::path());
+        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
+        contesto.ImpostaMotore(std::move(nota), std::move(testo));
+        contesto.ImpostaTraduzioni({"A", "N"});
+        ASSERT_TRUE(contesto.RendiCorrente(0));
+        contesto.ImpostaServizi(&servizi);
+    }
+    void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
+
+    // "A" has both testaments, "N" only the Gospels.
+    void Scrivi(const char* cartella, bool antico) {
+        std::vector<testsupport::FixtureBook> libri(43);
+        if (antico) {
+            libri[0] = Libro({2, 3, 4});
+            libri[1] = Libro({2});
+        }
+        for (int i = 39; i < 43; ++i) libri[size_t(i)] = Libro({3, 2});
+        testsupport::writeTranslation(dir / cartella, {.books = libri, .name = cartella + 4});
+    }
+
+    static QStringList Righe(const QListWidget* lista) {
+        QStringList righe;
+        for (int i = 0; i < lista->count(); ++i) righe.append(lista->item(i)->text());
+        return righe;
+    }
+
+    testsupport::TempDir dir;
+    platform::InterfaceTexts testi;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    NessunServizio servizi;
+};
+
+template <typename T>
+T* Figlio(QWidget& w, const char* nome) {
+    T* figlio = w.findChild<T*>(nome);
+    EXPECT_NE(figlio, nullptr) << nome;
+    return figlio;
+}
+
+// One verse in the three styles of reference; Close leaves the caller's text alone.
+TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
+    const struct {
+        std::uint8_t rifTipo;
+        const char* atteso;
+    } casi[] = {{qrlRifTipoDuePunti, " 3:4"}, {qrlRifTipoVirgola, " 3,4"}, {qrlRifTipoCitazione, ", 3, 4"}};
+    for (const auto& c : casi) {
+        contesto.Testo().Formato.SetRifTipo(c.rifTipo);
+        QString risultato = "prima";
+        TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, -1);
+        const QString genesi = Figlio<QListWidget>(p, "lbLibri")->item(0)->text();
+        Figlio<QLineEdit>(p, "edCap")->setText("3");
+        Figlio<QLineEdit>(p, "edVers")->setText("4");
+        Figlio<QPushButton>(p, "bChiudi")->click();
+        EXPECT_EQ(risultato, "prima");
+        Figlio<QPushButton>(p, "bEsegui")->click();
+        EXPECT_EQ(risultato, genesi + c.atteso);
+    }
+}
+
+// Numbers are brought down to the book's chapters and the chapter's verses; letters never enter;
+// the tree follows the boxes, and the boxes follow a click in the tree without moving it.
+TEST_F(ScegliereRif, NumeriLimitatiEAlberoInPasso) {
+    QString risultato;
+    TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, 0);
+    p.show();
+    auto* edCap = Figlio<QLineEdit>(p, "edCap");
+    auto* edVers = Figlio<QLineEdit>(p, "edVers");
+    auto* tvRif = Figlio<QTreeWidget>(p, "tvRif");
+    edCap->setText("250");
+    EXPECT_EQ(edCap->text(), "3");
+    EXPECT_EQ(Figlio<QSlider>(p, "tbVers")->maximum(), 4);
+    edVers->selectAll();
+    Digita(edVers, "x9");
+    EXPECT_EQ(edVers->text(), "4");
+    ASSERT_NE(tvRif->currentItem(), nullptr);
+    EXPECT_EQ(tvRif->currentItem()->parent(), tvRif->topLevelItem(0)->child(2));
+    EXPECT_EQ(tvRif->currentItem()->parent()->indexOfChild(tvRif->currentItem()), 3);
+
+    // A verse of Exodus clicked in the tree; the tree keeps its place.
+    QTreeWidgetItem* esodo = tvRif->topLevelItem(1);
+    esodo->setExpanded(true);
+    ASSERT_EQ(esodo->child(0)->childCount(), 2);
+    QTreeWidgetItem* versetto = esodo->child(0)->child(1);
+    tvRif->setCurrentItem(versetto);
+    const int posizione = tvRif->verticalScrollBar()->value();
+    emit tvRif->itemClicked(versetto, 0);
+    EXPECT_EQ(Figlio<QListWidget>(p, "lbLibri")->currentRow(), 1);
+    EXPECT_EQ(edCap->text(), "1");
+    EXPECT_EQ(edVers->text(), "2");
+    EXPECT_EQ(tvRif->verticalScrollBar()->value(), posizione);
+    Figlio<QPushButton>(p, "bEsegui")->click();
+    EXPECT_EQ(risultato, esodo->text(0) + " 1:2");
+}
+
+// The last verse of a passage never stands before the first: book, then chapter, then verse.
+TEST_F(ScegliereRif, UnBranoRestaInOrdine) {
+    QString risultato;
+    TfScegliereRif p(contesto, risultato, TfScegliereRif::Brano, 0);
+    auto* lbLibri = Figlio<QListWidget>(p, "lbLibri");
+    auto* lbLibri2 = Figlio<QListWidget>(p, "lbLibri2");
+    lbLibri->setCurrentRow(1);
+    lbLibri2->setCurrentRow(0);
+    EXPECT_EQ(lbLibri->currentRow(), 0);
+
+    Figlio<QLineEdit>(p, "edCap")->setText("3");
+    Figlio<QLineEdit>(p, "edVers")->setText("3");
+    EXPECT_EQ(Figlio<QLineEdit>(p, "edCap2")->text(), "3");
+    Figlio<QLineEdit>(p, "edCap2")->setText("2");
+    EXPECT_EQ(Figlio<QLineEdit>(p, "edCap")->text(), "2");
+    EXPECT_EQ(Figlio<QSlider>(p, "tbVers")->maximum(), 3);
+    Figlio<QLineEdit>(p, "edVers")->setText("3");
+    Figlio<QLineEdit>(p, "edVers2")->setText("2");
+    EXPECT_EQ(Figlio<QLineEdit>(p, "edVers")->text(), "2");
+    Figlio<QPushButton>(p, "bEsegui")->click();
+    const QString genesi = lbLibri->item(0)->text();
+    EXPECT_EQ(risultato, genesi + " 2:2-" + genesi + " 2:2");
+}
+
+// Books: a group moves its books in the order added; a book taken back returns to its place in
+// book order; a translation without the Old Testament lists the New only.
+TEST_F(ScegliereRif, InsiemeDiLibri) {
+    QString risultato = "prima";
+    TfScegliereRif p(contesto, risultato, TfScegliereRif::Libri, 0);
+    auto* lbDa = Figlio<QListWidget>(p, "lbDa");
+    auto* lbA = Figlio<QListWidget>(p, "lbA");
+    const QStringList tutti = Righe(lbDa);
+    ASSERT_EQ(tutti.size(), 66);
+    EXPECT_FALSE(Figlio<QPushButton>(p, "pulEsc")->isEnabled());
+    QMenu* gruppi = Figlio<QToolButton>(p, "pulGruppo")->menu();
+    auto gruppo = [&](int g) {
+        for (QAction* a : gruppi->actions())
+            if (a->data().toInt() == g) a->trigger();
+    };
+    gruppo(7);  // the Gospels
+    EXPECT_EQ(Righe(lbA), tutti.mid(39, 4));
+    lbA->item(1)->setSelected(true);
+    Figlio<QPushButton>(p, "pulEsc")->click();
+    EXPECT_EQ(Righe(lbA), QStringList({tutti[39], tutti[41], tutti[42]}));
+    EXPECT_EQ(Righe(lbDa).indexOf(tutti[40]), 39);
+    lbDa->item(0)->setSelected(true);
+    Figlio<QPushButton>(p, "pulInc")->click();
+    Figlio<QPushButton>(p, "bEsegui")->click();
+    EXPECT_EQ(risultato, QStringList({tutti[39], tutti[41], tutti[42], tutti[0]}).join(u';'));
+
+    Figlio<QPushButton>(p, "pulIncTutti")->click();
+    EXPECT_EQ(lbDa->count(), 0);
+    EXPECT_FALSE(Figlio<QPushButton>(p, "pulInc")->isEnabled());
+    Figlio<QPushButton>(p, "pulEscTutti")->click();
+    EXPECT_EQ(Righe(lbDa), tutti);
+    Figlio<QPushButton>(p, "bEsegui")->click();
+    EXPECT_EQ(risultato, "");
+
+    TfScegliereRif n(contesto, risultato, TfScegliereRif::Libri, 1);
+    EXPECT_EQ(Righe(Figlio<QListWidget>(n, "lbDa")), tutti.mid(39));
+    for (QAction* a : Figlio<QToolButton>(n, "pulGruppo")->menu()->actions())
+        if (a->data().toInt() == 1) a->trigger();
+    EXPECT_EQ(Figlio<QListWidget>(n, "lbA")->count(), 0);
+}
+
+// Runs `passo` on the picker the dialog opens, once it shows.
+void NelSelettore(const std::function<void(QWidget&)>& passo) {
+    QTimer::singleShot(0, [passo] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ScegliereRif" && w->isVisible()) return passo(*w);
+        ADD_FAILURE() << "no picker shown";
+    });
+}
+
+// A verse, two books and a passage come back joined by ";"; a picker closed adds nothing; rows
+// removed disable the button; Close gives nothing back.
+TEST_F(ScegliereRif, ListaDiRiferimenti) {
+    QString risultato = "prima";
+    TfAutoRiferimento d(contesto, 0, risultato);
+    auto* lbRif = Figlio<QListWidget>(d, "lbRif");
+    auto* rimuovere = Figlio<QPushButton>(d, "butRimuovere");
+    EXPECT_FALSE(rimuovere->isEnabled());
+    NelSelettore([](QWidget& p) {
+        Figlio<QLineEdit>(p, "edCap")->setText("2");
+        Figlio<QPushButton>(p, "bEsegui")->click();
+    });
+    Figlio<QPushButton>(d, "butAggVersetto")->click();
+    NelSelettore([](QWidget& p) {
+        Figlio<QListWidget>(p, "lbDa")->item(0)->setSelected(true);
+        Figlio<QListWidget>(p, "lbDa")->item(1)->setSelected(true);
+        Figlio<QPushButton>(p, "pulInc")->click();
+        Figlio<QPushButton>(p, "bEsegui")->click();
+    });
+    Figlio<QPushButton>(d, "butAggLibri")->click();
+    NelSelettore([](QWidget& p) { Figlio<QPushButton>(p, "bChiudi")->click(); });
+    Figlio<QPushButton>(d, "butAggLibri")->click();
+    NelSelettore([](QWidget& p) {
+        Figlio<QListWidget>(p, "lbLibri2")->setCurrentRow(1);
+        Figlio<QPushButton>(p, "bEsegui")->click();
+    });
+    Figlio<QPushButton>(d, "butAggBrano")->click();
+    const QStringList righe = Righe(lbRif);
+    ASSERT_EQ(righe.size(), 3);
+    const QString genesi = righe[1].section(u';', 0, 0), esodo = righe[1].section(u';', 1);
+    EXPECT_EQ(righe[0], genesi + " 2:1");
+    EXPECT_EQ(righe[2], genesi + " 1:1-" + esodo + " 1:1");
+    Figlio<QPushButton>(d, "bChiudi")->click();
+    EXPECT_EQ(risultato, "prima");
+    Figlio<QPushButton>(d, "bEsegui")->click();
+    EXPECT_EQ(risultato, righe.join(u';'));
+
+    lbRif->item(0)->setSelected(true);
+    lbRif->item(2)->setSelected(true);
+    ASSERT_TRUE(rimuovere->isEnabled());
+    rimuovere->click();
+    EXPECT_EQ(Righe(lbRif), QStringList{righe[1]});
+    EXPECT_FALSE(rimuovere->isEnabled());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AutoRiferimento" && w->isVisible())
+                Figlio<QPushButton>(*w, "bChiudi")->click();
+    });
+    EXPECT_FALSE(ScegliRiferimenti(contesto, 0).has_value());
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AutoRiferimento" && w->isVisible())
+                Figlio<QPushButton>(*w, "bEsegui")->click();
+    });
+    EXPECT_EQ(ScegliRiferimenti(contesto, 0), QString());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "views/autoriferimento.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/contesto.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/modale.h"
+#include "views/sceglierif.h"
+
+TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzione, QString& risultato,
+                                     QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Risultato(risultato), Traduzione(traduzione) {
+    setObjectName("AutoRiferimento");
+    // The caller owns it and reads its result after it closes.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(TestoInterfaccia(4500));
+    bEsegui->setText(TestoInterfaccia(50));
+    bChiudi->setText(TestoInterfaccia(60));
+    lbRif = new QListWidget(this);
+    lbRif->setObjectName("lbRif");
+    lbRif->setGeometry(24, 16, 177, 212);
+    lbRif->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbRif->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto pulsante = [this](const char* nome, int y, int testo) {
+        auto* p = new QPushButton(TestoInterfaccia(testo), this);
+        p->setObjectName(nome);
+        p->setGeometry(208, y, 123, 25);
+        p->setToolTip(TestoInterfaccia(testo + 1));
+        return p;
+    };
+    const struct {
+        const char* nome;
+        int y, testo, modo;
+    } aggiunte[] = {{"butAggVersetto", 24, 4510, TfScegliereRif::Versetto},
+                    {"butAggLibri", 64, 4520, TfScegliereRif::Libri},
+                    {"butAggBrano", 104, 4530, TfScegliereRif::Brano}};
+    for (const auto& a : aggiunte)
+        connect(pulsante(a.nome, a.y, a.testo), &QPushButton::clicked, this, [this, modo = a.modo] { butAggClick(modo); });
+    butRimuovere = pulsante("butRimuovere", 160, 4540);
+    connect(butRimuovere, &QPushButton::clicked, this, &TfAutoRiferimento::butRimuovereClick);
+    connect(lbRif, &QListWidget::itemSelectionChanged, this, &TfAutoRiferimento::AggiornaPulsanti);
+    connect(bEsegui, &QPushButton::clicked, this, &TfAutoRiferimento::bEseguiClick);
+    AggiornaPulsanti();
+}
+
+void TfAutoRiferimento::butAggClick(int modo) {
+    QString riferimento;
+    TfScegliereRif(contesto_, riferimento, modo, Traduzione).Esegui();
+    if (!riferimento.isEmpty()) lbRif->addItem(riferimento);
+    AggiornaPulsanti();
+}
+
+void TfAutoRiferimento::butRimuovereClick() {
+    for (int i = lbRif->count() - 1; i >= 0; --i)
+        if (lbRif->item(i)->isSelected()) delete lbRif->takeItem(i);
+    AggiornaPulsanti();
+}
+
+void TfAutoRiferimento::AggiornaPulsanti() {
+    // A disabled button greys its caption itself; the list scrolls sideways to its widest entry
+    // on its own.
+    butRimuovere->setEnabled(!lbRif->selectedItems().isEmpty());
+}
+
+void TfAutoRiferimento::bEseguiClick() {
+    QStringList voci;
+    for (int i = 0; i < lbRif->count(); ++i) voci.append(lbRif->item(i)->text());
+    Risultato = voci.join(u';');
+    accettato_ = true;
+    close();
+}
+
+bool TfAutoRiferimento::Esegui() {
+    accettato_ = false;
+    EseguiModale(*this);
+    return accettato_;
+}
+
+std::optional<QString> ScegliRiferimenti(ContestoApplicazione& contesto, int traduzione) {
+    QString risultato;
+    if (!TfAutoRiferimento(contesto, traduzione, risultato).Esegui()) return std::nullopt;
+    return risultato;
+}
+
+std::optional<QString> ScegliRiferimento(ContestoApplicazione& contesto, int modo, int traduzione) {
+    QString risultato;
+    if (!TfScegliereRif(contesto, risultato, modo, traduzione).Esegui()) return std::nullopt;
+    return risultato;
+}
