@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 
 #include "app/contesto.h"
+#include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/salvatesto.h"
 #include "notes/collezione.h"
@@ -260,8 +261,8 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
-                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1"};
+    static const QStringList comandi = {"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1",  "EditDelete1",
+                                        "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1", "EditJump1"};
     return comandi.contains(nome);
 }
 
@@ -285,4 +286,13 @@ void TfEditor::EseguiComando(const QString& nome)
         reEditor_->copy();
     else if (nome == "EditPaste1")
         reEditor_->paste();
+    else if (nome == "EditJump1")
+        GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
+}
+
+OrigineIpertesto TfEditor::Origine() const
+{
+    const bool nota = Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento;
+    // A sound started from the document stops when the window closes.
+    return {nota ? documento_ : QString(), documento_, const_cast<TfEditor*>(this)};
 }

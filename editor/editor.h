@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ipertesto.h"
 #include "app/registrocomandi.h"
 #include "app/tipofinestra.h"
 #include "editor/testopiano.h"
@@ -67,6 +68,9 @@ public:
     void MostraInArea();
     // The editor of an MDI child (or the widget itself), or none.
     static TfEditor* DiFinestra(QWidget* finestra);
+
+    // What the window tells the links in its text: a note's collection, the document's folder.
+    OrigineIpertesto Origine() const;
 
     bool AccettaComando(const QString& nome) const override;
     void EseguiComando(const QString& nome) override;
