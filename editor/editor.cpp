@@ -4,6 +4,7 @@
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/salvatesto.h"
+#include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "platform/ui/filechooser.h"
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -109,6 +111,38 @@ void TfEditor::CaricaRTF(const std::string& rtf)
     ::CaricaRTF(*reEditor_, rtf);
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
+}
+
+// The display font of the engine's options is the font of text that has none of its own: what is
+// typed into a new document, and a plain text file. An RTF document keeps the fonts it was written
+// with (its Greek or Hebrew runs would otherwise lose their coding).
+void TfEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mostrato_ || !contesto_.HaMotore())
+        return;
+    mostrato_ = true;
+    const TFormato& formato = contesto_.Testo().Formato;
+    QTextCharFormat carattere;
+    if (!formato.GetFontNome().empty())
+        carattere.setFontFamilies(QStringList{DaMotore(formato.GetFontNome())});
+    carattere.setFontPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
+    QTextDocument& documento = *reEditor_->document();
+    if (documento.isEmpty()) {
+        reEditor_->setCurrentCharFormat(carattere);
+        return;
+    }
+    if (!piano_)
+        return;
+    const bool modificato = Modificato();
+    // The change of font is no edit the user could undo.
+    documento.setUndoRedoEnabled(false);
+    QTextCursor tutto(&documento);
+    tutto.select(QTextCursor::Document);
+    tutto.mergeCharFormat(carattere);
+    documento.setUndoRedoEnabled(true);
+    ImpostaModificato(modificato);
+    reEditor_->moveCursor(QTextCursor::Start);
 }
 
 bool TfEditor::Modificato() const

@@ -77,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool SalvaNota();
@@ -89,4 +90,5 @@ private:
     QString chiave_;
     // How a plain text file was read; none for a document read as RTF or never read.
     std::optional<TestoPiano> piano_;
+    bool mostrato_ = false;
 };
