@@ -1,8 +1,10 @@
 #include "editor/editor.h"
 
 #include "app/contesto.h"
+#include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/salvatesto.h"
+#include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "platform/ui/filechooser.h"
@@ -21,6 +23,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -108,6 +111,38 @@ void TfEditor::CaricaRTF(const std::string& rtf)
     ::CaricaRTF(*reEditor_, rtf);
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
+}
+
+// The display font of the engine's options is the font of text that has none of its own: what is
+// typed into a new document, and a plain text file. An RTF document keeps the fonts it was written
+// with (its Greek or Hebrew runs would otherwise lose their coding).
+void TfEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mostrato_ || !contesto_.HaMotore())
+        return;
+    mostrato_ = true;
+    const TFormato& formato = contesto_.Testo().Formato;
+    QTextCharFormat carattere;
+    if (!formato.GetFontNome().empty())
+        carattere.setFontFamilies(QStringList{DaMotore(formato.GetFontNome())});
+    carattere.setFontPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
+    QTextDocument& documento = *reEditor_->document();
+    if (documento.isEmpty()) {
+        reEditor_->setCurrentCharFormat(carattere);
+        return;
+    }
+    if (!piano_)
+        return;
+    const bool modificato = Modificato();
+    // The change of font is no edit the user could undo.
+    documento.setUndoRedoEnabled(false);
+    QTextCursor tutto(&documento);
+    tutto.select(QTextCursor::Document);
+    tutto.mergeCharFormat(carattere);
+    documento.setUndoRedoEnabled(true);
+    ImpostaModificato(modificato);
+    reEditor_->moveCursor(QTextCursor::Start);
 }
 
 bool TfEditor::Modificato() const
@@ -260,8 +295,8 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
-                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1"};
+    static const QStringList comandi = {"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1",  "EditDelete1",
+                                        "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1", "EditJump1"};
     return comandi.contains(nome);
 }
 
@@ -285,4 +320,13 @@ void TfEditor::EseguiComando(const QString& nome)
         reEditor_->copy();
     else if (nome == "EditPaste1")
         reEditor_->paste();
+    else if (nome == "EditJump1")
+        GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
+}
+
+OrigineIpertesto TfEditor::Origine() const
+{
+    const bool nota = Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento;
+    // A sound started from the document stops when the window closes.
+    return {nota ? documento_ : QString(), documento_, const_cast<TfEditor*>(this)};
 }

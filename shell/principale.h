@@ -56,6 +56,9 @@ public:
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
+    void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override;
+    bool ApriImmagine(const QString& file) override;
+    QString NomeCollezioneIpertesto() const override { return CollezioneIpertesto; }
     QString CartellaSalvare(bool script) const override;
     void CambiaCartellaSalvare(const QString& cartella) override;
 
@@ -145,6 +148,8 @@ private:
     void ImpostaCartellaSalvare();
     void ImpostaPulsantiNota();
     QStringList CartelleCollezioni() const;
+    // A browse window of the collection, or of all of them under interface text 318.
+    void ApriFinestraCollezione(const QString& nome);
 
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();

@@ -77,10 +77,10 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
                          "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog"};
     Nomi sfogliare = sempre;
-    sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
+    sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1", "EditJump1"});
     Nomi editore = sempre;
     editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
-                    "EditDelete1", "EditSelectAll1"});
+                    "EditDelete1", "EditSelectAll1", "EditJump1"});
 
     QMdiArea* area = p.Contesto().Area();
     ASSERT_TRUE(comandi.Esegui("FileNew1"));
