@@ -24,3 +24,12 @@ Finestra& ApriStrumento(ContestoApplicazione& contesto, const QSize& minimo, Arg
     contesto.MostraInArea(*finestra, minimo);
     return *finestra;
 }
+
+// Closes a tool and, inside the MDI area, the frame round it, which would stay behind empty.
+inline void ChiudiStrumento(QWidget& finestra)
+{
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()))
+        cornice->close();
+    else
+        finestra.close();
+}

@@ -74,6 +74,9 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     etiVersetti->setBuddy(cbVersetti);
     if (contesto.HaMotore() && contesto.Testo().GetLingua() == 4)
         cbVersetti->setFont(contesto.FontInterfaccia());
+    auto* butAuto = new QPushButton(TestoInterfaccia(4020), Bevel1);
+    butAuto->setObjectName("butAuto");
+    butAuto->setToolTip(TestoInterfaccia(4021));
     cbIper = new QCheckBox(TestoInterfaccia(5020), Bevel1);
     cbIper->setObjectName("cbIper");
     cbIper->setToolTip(TestoInterfaccia(5021));
@@ -97,7 +100,8 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     auto* griglia = new QGridLayout(Bevel1);
     griglia->addWidget(etiVersetti, 0, 0, 1, 2);
     griglia->addWidget(cbVersetti, 1, 0, 1, 2);
-    griglia->addWidget(cbIper, 2, 0, 1, 2);
+    griglia->addWidget(cbIper, 2, 0);
+    griglia->addWidget(butAuto, 2, 1);
     griglia->addWidget(cbNRC, 3, 0);
     griglia->addWidget(memRadComun, 3, 1, 5, 1);
     griglia->addWidget(etiParole, 4, 0);
@@ -120,9 +124,10 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     }
     memRadComun->moveCursor(QTextCursor::Start);
 
+    connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfCreare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     cbVersetti->setFocus();
 }
 

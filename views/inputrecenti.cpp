@@ -1,10 +1,14 @@
 #include "views/inputrecenti.h"
 
+#include "app/contesto.h"
 #include "app/progresso.h"
 #include "platform/ui/settings.h"
+#include "views/autoriferimento.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -40,14 +44,26 @@ void RegistraInputRecente(QComboBox& combo)
     combo.setEditText({});
 }
 
+void ScegliInCombo(ContestoApplicazione& contesto, QComboBox& combo)
+{
+    if (const std::optional<QString> riferimenti = ScegliRiferimenti(contesto, contesto.TraduzioneCorrente()))
+        combo.setEditText(*riferimenti);
+}
+
 std::function<bool(int fatti, int totale)> PassoProgresso(TfProgresso* progresso)
 {
-    return [progresso](int fatti, int totale) {
+    // The gauge moves, and events run, once per hundredth of the work: a key steps through
+    // thousands of words, and repainting after each would cost more than the key itself.
+    return [progresso, centesimo = -1](int fatti, int totale) mutable {
         if (!progresso)
             return true;
-        progresso->SetMassimo(totale);
-        progresso->SetProgresso(fatti);
-        QCoreApplication::processEvents();
+        const int ora = totale > 0 ? static_cast<int>(100LL * fatti / totale) : 100;
+        if (ora != centesimo) {
+            centesimo = ora;
+            progresso->SetMassimo(totale);
+            progresso->SetProgresso(fatti);
+            QCoreApplication::processEvents();
+        }
         return progresso->Tag == 0;
     };
 }

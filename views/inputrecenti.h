@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class ContestoApplicazione;
 class QComboBox;
 class TfProgresso;
 namespace platform {
@@ -18,6 +19,11 @@ void SalvaInputRecenti(const QComboBox& combo, platform::Settings& impostazioni,
 // regard to case goes, and the box is emptied.
 void RegistraInputRecente(QComboBox& combo);
 
+// Runs the reference list dialog on the current translation; its references replace the box's
+// text on OK, while Close leaves what the user had typed.
+void ScegliInCombo(ContestoApplicazione& contesto, QComboBox& combo);
+
 // One step of a long tool run in the progress window (none: the run goes on unseen): the gauge
-// shows `fatti` of `totale`, pending events run, and false comes back once the user has cancelled.
+// shows `fatti` of `totale` and pending events run at every hundredth of the work; false comes
+// back once the user has cancelled.
 std::function<bool(int fatti, int totale)> PassoProgresso(TfProgresso* progresso);

@@ -43,6 +43,9 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     etiVersetti->setBuddy(cbVersetti);
     if (contesto.HaMotore() && contesto.Testo().GetLingua() == 4)
         cbVersetti->setFont(contesto.FontInterfaccia());
+    auto* butAuto = new QPushButton(TestoInterfaccia(4020), Bevel1);
+    butAuto->setObjectName("butAuto");
+    butAuto->setToolTip(TestoInterfaccia(4021));
     auto* butFormato = new QPushButton(TestoInterfaccia(3070), Bevel1);
     butFormato->setObjectName("butFormato");
     butFormato->setToolTip(TestoInterfaccia(3071));
@@ -50,14 +53,16 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     auto* griglia = new QGridLayout(Bevel1);
     griglia->addWidget(etiVersetti, 0, 0, 1, 2);
     griglia->addWidget(cbVersetti, 1, 0, 1, 2);
+    griglia->addWidget(butAuto, 2, 0);
     griglia->addWidget(butFormato, 2, 1);
     griglia->setRowStretch(3, 1);
 
     CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
+    connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui("ViewOptions1"); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfMostrare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     cbVersetti->setFocus();
 }
 
@@ -146,5 +151,5 @@ void TfMostrare::closeEvent(QCloseEvent* evento)
 
 TfMostrare& ApriMostrare(ContestoApplicazione& contesto)
 {
-    return ApriStrumento<TfMostrare>(contesto, QSize(360, 200));
+    return ApriStrumento<TfMostrare>(contesto, QSize(360, 300));
 }

@@ -135,7 +135,7 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     connect(arrDestra, &QAbstractButton::clicked, this, [this] { VaiA(sezione_ + 1); });
     connect(cbSezione, &QComboBox::activated, this, &TfSinottici::VaiA);
     connect(splitter_, &QSplitter::splitterMoved, this, &TfSinottici::SplitterMove);
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     splitter_->installEventFilter(this);
     panSu->installEventFilter(this);
     panGiu->installEventFilter(this);

@@ -4,13 +4,26 @@
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
+#include "views/autoriferimento.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 class Mostrare : public Studio {
 protected:
+    // Presses `pulsante` of the reference list dialog as soon as it shows.
+    static void PremiNelDialogo(const char* pulsante)
+    {
+        QTimer::singleShot(0, [pulsante] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialogo = qobject_cast<TfAutoRiferimento*>(w); dialogo && dialogo->isVisible())
+                    dialogo->findChild<QPushButton*>(pulsante)->click();
+        });
+    }
     void Marca(std::vector<int> flag) { contesto.FlagTraduzioni() = std::move(flag); }
     std::string Abbreviazione(const std::string& nome)
     {
@@ -90,6 +103,20 @@ TEST_F(Mostrare, LaFinestraTieneUnaVoceDiCronologiaPerRiferimento)
     EXPECT_TRUE(cbVersetti->currentText().isEmpty());
     finestra.close();
     EXPECT_EQ(TfMostrare(contesto).findChild<QComboBox*>("cbVersetti")->itemText(0), Rif(1, "1:2").toUpper());
+}
+
+// The reference list replaces the typed text on OK; closed, it leaves the text as it was.
+TEST_F(Mostrare, IlDialogoDeiRiferimentiChiusoLasciaIlTesto)
+{
+    TfMostrare finestra(contesto);
+    auto* cbVersetti = finestra.findChild<QComboBox*>("cbVersetti");
+    cbVersetti->setEditText(Rif(1, "1:1"));
+    PremiNelDialogo("bChiudi");
+    finestra.findChild<QPushButton*>("butAuto")->click();
+    EXPECT_EQ(cbVersetti->currentText(), Rif(1, "1:1"));
+    PremiNelDialogo("bEsegui");
+    finestra.findChild<QPushButton*>("butAuto")->click();
+    EXPECT_EQ(cbVersetti->currentText(), "");
 }
 
 }  // namespace
