@@ -5,6 +5,7 @@
 #include "shell/opzioni.h"
 #include "shell/sceltalingua.h"
 
+#include <QAction>
 #include <QDir>
 
 void TfPrincipale::CollegaOpzioni()
@@ -35,5 +36,7 @@ bool TfPrincipale::CambiaLingua(const QString& file)
     if (const qsizetype lingua = FileLinguaNoti().indexOf(file); lingua >= 0)
         Lingua = static_cast<int>(lingua);
     ImpostaTestiInterfaccia();
+    // The export submenu borrows its command's caption.
+    Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
     return true;
 }

@@ -50,8 +50,8 @@ protected:
     {
         const auto lingue = programma_.Cartella() / "lang";
         std::ofstream(lingue / "qrlinten.txt", std::ios::app)
-            << "100\t&File\n6000\tOptions\n6006\tBook names too?\n3000\tSearch\n";
-        std::ofstream(lingue / "qrlintit.txt") << "1\tQuorel\n100\t&Archivio\n6000\tOpzioni\n3000\tRicerca\n";
+            << "100\t&File\n156\tExport translation\n6000\tOptions\n6006\tBook names too?\n3000\tSearch\n";
+        std::ofstream(lingue / "qrlintit.txt") << "1\tQuorel\n100\t&Archivio\n156\tEsporta traduzione\n6000\tOpzioni\n3000\tRicerca\n";
         testsupport::FixtureTranslation seconda;
         seconda.name = "Seconda";
         seconda.books = {{{testsupport::verse("In principio.")}}};
@@ -92,6 +92,20 @@ TEST_F(Opzioni, OpensOnTheStoredPageClampedAndTheFormatButtonsOnTheExample)
         opzioni->bEseguiClick();
         EXPECT_EQ(Leggi(p.Registro(), impostazioni::OpzioniScheda), 6);
     }
+}
+
+TEST_F(Opzioni, TheSearchDialogsFormatButtonOpensTheExamplePage)
+{
+    TfPrincipale& p = Avvia();
+    Scrivi(p.Registro(), impostazioni::OpzioniScheda, 5);
+    ASSERT_TRUE(p.Contesto().Comandi().Esegui("ToolsSearch1"));
+    QWidget* ricerca = p.findChild<QWidget*>("Ricercare");
+    ASSERT_NE(ricerca, nullptr);
+    Clic(*ricerca, "butFormato");
+    auto* opzioni = p.findChild<TfOpzioni*>("fOpzioni");
+    ASSERT_NE(opzioni, nullptr);
+    EXPECT_TRUE(opzioni->isVisible());
+    EXPECT_EQ(opzioni->Scheda, 1);
 }
 
 TEST_F(Opzioni, TheExampleLeavesTheEnginesTranslationAndOptionsAsTheyWere)
@@ -202,6 +216,7 @@ TEST_F(Opzioni, OkSwitchesTheLanguageClosesAllButDocumentsAndAsksAboutBookNames)
     EXPECT_EQ(p.LinguaDLL, "qrlintit.txt");
     EXPECT_EQ(TestoInterfaccia(6000), "Opzioni");
     EXPECT_EQ(p.Menu("File1")->menuAction()->text(), "&Archivio");
+    EXPECT_EQ(p.Voce("FileEsportaQuorel1")->text(), "Esporta traduzione");
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(p.Contesto().Testo().Libro(1), genesi) << "No keeps the book names";
