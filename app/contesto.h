@@ -73,6 +73,7 @@ public:
 
     // Nullptr until the shell has read them.
     const TSchemi* Schemi() const { return schemi_.get(); }
+    TSchemi* Schemi() { return schemi_.get(); }
     void ImpostaSchemi(std::unique_ptr<TSchemi> schemi);
 
     const QFont& FontInterfaccia() const { return fontInterfaccia_; }

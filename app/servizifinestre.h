@@ -35,4 +35,7 @@ public:
     // folder a document was last saved in.
     virtual QString CartellaSalvare(bool script) const = 0;
     virtual void CambiaCartellaSalvare(const QString& cartella) = 0;
+    // The options dialog on its example page, for the Format buttons of the search tools; a
+    // program without the dialog shows nothing.
+    virtual void ApriOpzioniFormato() {}
 };

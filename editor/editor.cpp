@@ -192,8 +192,9 @@ bool TfEditor::SalvaNota()
 
 bool TfEditor::InTestoPiano() const
 {
-    // Only a lower-case ".txt" names a plain text document.
-    return Tipo() == TipoFinestra::Script || documento_.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive);
+    // A document goes back in the format it was read in, whatever its name ends with: a ".md" or
+    // ".html" read as plain text is never rewritten as RTF.
+    return Tipo() == TipoFinestra::Script || piano_.has_value();
 }
 
 bool TfEditor::SalvaFile()
@@ -232,6 +233,11 @@ bool TfEditor::FileSalvaCome()
     if (!Editore(Tipo()) || static_cast<int>(Tipo()) < 0)
         ImpostaTipo(TipoFinestra::Documento);
     documento_ = scelto;
+    // A name that says the format decides it; any other name keeps the document's.
+    if (scelto.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
+        piano_.reset();
+    else if (scelto.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) && !piano_)
+        piano_ = TestoPiano{};
     chiave_.clear();
     setWindowTitle(QFileInfo(scelto).fileName());
     if (!script)

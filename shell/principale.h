@@ -61,6 +61,7 @@ public:
     QString NomeCollezioneIpertesto() const override { return CollezioneIpertesto; }
     QString CartellaSalvare(bool script) const override;
     void CambiaCartellaSalvare(const QString& cartella) override;
+    void ApriOpzioniFormato() override;
 
     // The component named as in the rest of the program: a command, a menu item or a submenu's item.
     QAction* Voce(const QString& nome) const;
@@ -94,6 +95,11 @@ public:
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
 
+    // Switches the interface to the language file `file` (a name of FileLingua) and gives every
+    // caption of the main window its new text; false, with the old language kept, when the file
+    // cannot be read.
+    bool CambiaLingua(const QString& file);
+
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
 
@@ -112,6 +118,12 @@ private:
     void CollegaComandiAiuto();
     // The help commands, once the help pages are known to be there.
     void CollegaGuida();
+    // Before the File menu opens: the items of the active window's kind (principalefile.cpp).
+    void File1Click();
+    void MostraVociFile(bool documento, bool stampa);
+    void CollegaMenuFile();
+    // The options dialog (principaleopzioni.cpp).
+    void CollegaOpzioni();
     void AvviaAiutoEInternet();
     // Writes the diagnostic report to the user's documents folder (principalediagnostica.cpp).
     void HelpDebugLogClick();
@@ -140,6 +152,8 @@ private:
     void ApplicaNomiLibri();
     void ApplicaFormato();
     void CreaVociTraduzioni();
+    // Lists in the translation menus those the context came to know after the start.
+    void ElencaTraduzioniNuove();
     bool ScegliCorrente();
     void ScriviTraduzioni();
 
