@@ -1,5 +1,6 @@
 #include "automation/script/motorejscript.h"
 
+#include "automation/objects/oggettoautomazione.h"
 #include "automation/script/sorveglianza.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -27,16 +28,33 @@ QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta)
     return nomi;
 }
 
-constexpr char kDelega[] = R"((function (oggetto, nomi) {
+constexpr char kDelega[] = R"((function (oggetto, nomi, f) {
     function vero(p) {
         if (typeof p !== "string")
             return p;
         var n = p.toLowerCase();
         return Object.prototype.hasOwnProperty.call(nomi, n) ? nomi[n] : p;
     }
+    function verifica(r) {
+        var e = f.Errore(oggetto);
+        if (e) {
+            var x = new Error(e.description);
+            x.description = e.description;
+            x.number = -2147352567;
+            x.source = e.source;
+            throw x;
+        }
+        return r;
+    }
     return new Proxy(oggetto, {
-        get: function (t, p) { var v = t[vero(p)]; return typeof v === "function" ? v.bind(t) : v; },
-        set: function (t, p, v) { t[vero(p)] = v; return true; },
+        get: function (t, p) {
+            f.Azzera(t);
+            var v = t[vero(p)];
+            if (typeof v === "function")
+                return function () { f.Azzera(t); return verifica(v.apply(t, arguments)); };
+            return verifica(v);
+        },
+        set: function (t, p, v) { f.Azzera(t); t[vero(p)] = v; verifica(); return true; },
         has: function (t, p) { return vero(p) in t; }
     });
 }))";
@@ -58,6 +76,20 @@ QString FunzioniJScript::InputBox(const QString& messaggio, const QString& titol
     if (!dialoghi_.inputBox)
         return {};
     return dialoghi_.inputBox(messaggio, titolo, iniziale).value_or(QString());
+}
+
+void FunzioniJScript::Azzera(QObject* oggetto)
+{
+    if (auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto))
+        automazione->AzzeraErrore();
+}
+
+QVariant FunzioniJScript::Errore(QObject* oggetto)
+{
+    const auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
+    if (!automazione || !automazione->Fallito())
+        return {};
+    return QVariantMap{{"source", automazione->ProgId()}, {"description", automazione->Errore()}};
 }
 
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
@@ -83,7 +115,8 @@ void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
     // The object stays the program's: the collector must never delete it.
     QJSEngine::setObjectOwnership(oggetto, QJSEngine::CppOwnership);
     const QJSValue involucro = motore_->newQObject(oggetto);
-    motore_->globalObject().setProperty(nome, delega_.call({involucro, NomiMembri(*motore_, *oggetto->metaObject())}));
+    motore_->globalObject().setProperty(
+        nome, delega_.call({involucro, NomiMembri(*motore_, *oggetto->metaObject()), motore_->newQObject(funzioni_.get())}));
 }
 
 template <typename F>
@@ -122,6 +155,8 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(F&& corpo, bool compilazi
                               ? QStringLiteral("Microsoft JScript compilation error")
                               : QStringLiteral("Microsoft JScript runtime error");
     errore.descrizione = risultato.property("message").toString();
+    if (risultato.property("number").isNumber())
+        errore.numero = risultato.property("number").toInt();
     errore.riga = risultato.property("lineNumber").toInt();
     return errore;
 }

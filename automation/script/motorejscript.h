@@ -4,12 +4,14 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QVariant>
 
 #include <atomic>
 
 class QJSEngine;
 
-// MsgBox and InputBox for JScript, which has none of its own.
+// What JScript calls besides the program's objects: MsgBox and InputBox, which it has none of, and
+// the failure the program's objects keep after a member (the proxy turns it into an exception).
 class FunzioniJScript : public QObject {
     Q_OBJECT
 
@@ -19,6 +21,9 @@ public:
     Q_INVOKABLE int MsgBox(const QString& messaggio, int pulsanti = 0, const QString& titolo = {});
     // "" when cancelled, as in VBScript.
     Q_INVOKABLE QString InputBox(const QString& messaggio, const QString& titolo = {}, const QString& iniziale = {});
+    Q_INVOKABLE void Azzera(QObject* oggetto);
+    // Undefined when the last member did not fail; otherwise its source and description.
+    Q_INVOKABLE QVariant Errore(QObject* oggetto);
 
 private:
     const DialoghiScript& dialoghi_;

@@ -1,5 +1,6 @@
 #include "automation/script/pontevbs.h"
 
+#include "automation/objects/oggettoautomazione.h"
 #include "automation/vbscript/errors.h"
 
 #include <QHash>
@@ -177,6 +178,23 @@ vbs::Value OggettoQt::invoke(std::u16string_view name, vbs::Access access, std::
 {
     if (!oggetto_)
         vbs::fail(vbs::err::ObjectRequired);
+    // The program's objects keep a member's failure for the caller: it reaches the script as the
+    // object's error.
+    auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto_);
+    if (automazione)
+        automazione->AzzeraErrore();
+    vbs::Value risultato = Invoca(name, access, args);
+    if (automazione && automazione->Fallito()) {
+        const QString sorgente = automazione->ProgId();
+        const QString descrizione = automazione->Errore();
+        vbs::failFromHost(std::u16string(reinterpret_cast<const char16_t*>(sorgente.utf16()), sorgente.size()),
+                          std::u16string(reinterpret_cast<const char16_t*>(descrizione.utf16()), descrizione.size()));
+    }
+    return risultato;
+}
+
+vbs::Value OggettoQt::Invoca(std::u16string_view name, vbs::Access access, std::span<vbs::Value> args)
+{
     const QMetaObject& meta = *oggetto_->metaObject();
     const Membri& membri = MembriDi(meta);
     const QString chiave = DaVbs(name).toLower();

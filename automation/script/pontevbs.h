@@ -10,7 +10,8 @@
 // A QObject of the program as a VBScript object: members found without regard to case through
 // its meta-object. `o.P` reads a property or calls a method without arguments, `o.P = v` writes a
 // property, `o.P(i) = v` calls SetP(i, v); arguments left out take the C++ defaults; reference
-// parameters (int&) are written back to the script's variables.
+// parameters (int&) are written back to the script's variables; a failure the program's object
+// records reaches the script as a run-time error with the object's ProgID as its source.
 class OggettoQt : public vbs::Object {
 public:
     // The object stays its owner's.
@@ -25,6 +26,8 @@ public:
     QObject* Oggetto() const { return oggetto_; }
 
 private:
+    vbs::Value Invoca(std::u16string_view name, vbs::Access access, std::span<vbs::Value> args);
+
     QPointer<QObject> oggetto_;
     std::unique_ptr<QObject> proprio_;
 };
