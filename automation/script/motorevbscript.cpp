@@ -4,16 +4,6 @@
 
 namespace {
 
-QString DaVbs(const std::u16string& s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::u16string AVbs(const QString& s)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
-
 vbs::Host Ospite(const DialoghiScript& dialoghi)
 {
     vbs::Host ospite;

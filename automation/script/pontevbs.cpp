@@ -35,12 +35,7 @@ const Membri& MembriDi(const QMetaObject& meta)
     return *cache.insert(&meta, std::move(membri));
 }
 
-QString DaVbs(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-vbs::Value AVbs(const QVariant& v)
+vbs::Value Valore(const QVariant& v)
 {
     switch (v.metaType().id()) {
     case QMetaType::UnknownType:
@@ -56,18 +51,14 @@ vbs::Value AVbs(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float: return vbs::Value::number(v.toDouble());
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        return vbs::Value::string(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
-    }
+    case QMetaType::QString: return vbs::Value::string(AVbs(v.toString()));
     default: break;
     }
     if (v.metaType().flags() & QMetaType::PointerToQObject) {
         QObject* oggetto = v.value<QObject*>();
         return vbs::Value::object(oggetto ? std::make_shared<OggettoQt>(oggetto) : nullptr);
     }
-    const QString s = v.toString();
-    return vbs::Value::string(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
+    return vbs::Value::string(AVbs(v.toString()));
 }
 
 // The script's value as the C++ type `tipo`; a type mismatch when it cannot be one.
@@ -145,8 +136,8 @@ vbs::Value Chiama(QObject& oggetto, const QMetaMethod& metodo, std::span<vbs::Va
     QMetaObject::metacall(&oggetto, QMetaObject::InvokeMetaMethod, metodo.methodIndex(), argv.data());
     for (int i = 0; i < n; ++i)
         if (riferimenti[i])
-            argomenti[i] = AVbs(valori[i]);
-    return AVbs(ritorno);
+            argomenti[i] = Valore(valori[i]);
+    return Valore(ritorno);
 }
 
 // The method of that name taking exactly `n` arguments (the C++ defaults give one per count).
@@ -162,6 +153,16 @@ const QMetaMethod* MetodoPer(const QMetaObject& meta, const QList<int>& indici, 
 
 }  // namespace
 
+QString DaVbs(std::u16string_view testo)
+{
+    return QString::fromUtf16(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+std::u16string AVbs(const QString& testo)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(testo.utf16()), static_cast<size_t>(testo.size()));
+}
+
 OggettoQt::OggettoQt(QObject* oggetto) : oggetto_(oggetto) {}
 
 OggettoQt::OggettoQt(std::unique_ptr<QObject> oggetto) : oggetto_(oggetto.get()), proprio_(std::move(oggetto)) {}
@@ -170,8 +171,7 @@ OggettoQt::~OggettoQt() = default;
 
 std::u16string OggettoQt::typeName() const
 {
-    const QString nome = oggetto_ ? QString::fromLatin1(oggetto_->metaObject()->className()) : QString();
-    return std::u16string(reinterpret_cast<const char16_t*>(nome.utf16()), nome.size());
+    return AVbs(oggetto_ ? QString::fromLatin1(oggetto_->metaObject()->className()) : QString());
 }
 
 vbs::Value OggettoQt::invoke(std::u16string_view name, vbs::Access access, std::span<vbs::Value> args)
@@ -185,10 +185,7 @@ vbs::Value OggettoQt::invoke(std::u16string_view name, vbs::Access access, std::
         automazione->AzzeraErrore();
     vbs::Value risultato = Invoca(name, access, args);
     if (automazione && automazione->Fallito()) {
-        const QString sorgente = automazione->ProgId();
-        const QString descrizione = automazione->Errore();
-        vbs::failFromHost(std::u16string(reinterpret_cast<const char16_t*>(sorgente.utf16()), sorgente.size()),
-                          std::u16string(reinterpret_cast<const char16_t*>(descrizione.utf16()), descrizione.size()));
+        vbs::failFromHost(AVbs(automazione->ProgId()), AVbs(automazione->Errore()));
     }
     return risultato;
 }
@@ -226,7 +223,7 @@ vbs::Value OggettoQt::Invoca(std::u16string_view name, vbs::Access access, std::
     if (n == 0) {
         const auto proprieta = membri.proprieta.find(chiave);
         if (proprieta != membri.proprieta.end())
-            return AVbs(meta.property(*proprieta).read(oggetto_));
+            return Valore(meta.property(*proprieta).read(oggetto_));
     }
     const auto metodi = membri.metodi.find(chiave);
     if (metodi == membri.metodi.end())

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+// Text between the program (QString) and the interpreter (UTF-16 strings).
+QString DaVbs(std::u16string_view testo);
+std::u16string AVbs(const QString& testo);
+
 // A QObject of the program as a VBScript object: members found without regard to case through
 // its meta-object. `o.P` reads a property or calls a method without arguments, `o.P = v` writes a
 // property, `o.P(i) = v` calls SetP(i, v); arguments left out take the C++ defaults; reference
