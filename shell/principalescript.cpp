@@ -58,7 +58,7 @@ void TfPrincipale::CollegaScript()
         auto* finestra = new TfScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
                                       [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
         finestra->setAttribute(Qt::WA_DeleteOnClose);
-        contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
+        contesto_->MostraInArea(*finestra, finestra->minimumSize());
     });
 }
 

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -101,12 +103,15 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(2, 2);
 
+    setMinimumSize(460, 320);
+    resize(560, 380);
+
     voci_ = ElencoScript(cartellaUtente, cartellaInstallata);
     for (const VoceScript& voce : voci_)
         lbScript->addItem(voce.nome);
     lbScriptClick();
 
-    connect(lbScript, &QListWidget::currentRowChanged, this, &TfScript::lbScriptClick);
+    connect(lbScript, &QListWidget::itemSelectionChanged, this, &TfScript::lbScriptClick);
     connect(lbScript, &QListWidget::itemDoubleClicked, this, &TfScript::butModificaClick);
     connect(butNuovo, &QPushButton::clicked, this, &TfScript::butNuovoClick);
     connect(butModifica, &QPushButton::clicked, this, &TfScript::butModificaClick);
@@ -114,12 +119,24 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     connect(butEsegui, &QPushButton::clicked, this, &TfScript::butEseguiClick);
 }
 
+void TfScript::resizeEvent(QResizeEvent* event)
+{
+    TfFinStandard::resizeEvent(event);
+    // The frame and the buttons follow the window's size: the list and the description grow.
+    Bevel1->setGeometry(8, 8, width() - 16, height() - 54);
+    int x = width() - 8;
+    for (QPushButton* pulsante : {bGuida, bChiudi}) {
+        x -= pulsante->width();
+        pulsante->move(x, height() - 38);
+        x -= 11;
+    }
+}
+
 const VoceScript* TfScript::Scelta() const
 {
-    const int riga = lbScript->currentRow();
-    return riga >= 0 && riga < voci_.size() && lbScript->currentItem() && lbScript->currentItem()->isSelected()
-               ? &voci_[riga]
-               : nullptr;
+    const QList<QListWidgetItem*> scelti = lbScript->selectedItems();
+    const int riga = scelti.isEmpty() ? -1 : lbScript->row(scelti.first());
+    return riga >= 0 && riga < voci_.size() ? &voci_[riga] : nullptr;
 }
 
 void TfScript::lbScriptClick()
@@ -206,11 +223,14 @@ void TfScript::butCancellaClick()
         Avvisa(TestoInterfaccia(30707) + " " + QDir::toNativeSeparators(voce->percorso) + "\n" + file.errorString());
         return;
     }
-    const int riga = lbScript->currentRow();
+    const int riga = lbScript->row(lbScript->selectedItems().first());
     voci_.removeAt(riga);
-    delete lbScript->takeItem(riga);
-    lbScript->setCurrentRow(-1);
-    lbScript->clearSelection();
+    {
+        const QSignalBlocker blocco(lbScript);
+        delete lbScript->takeItem(riga);
+        lbScript->setCurrentRow(-1);
+        lbScript->clearSelection();
+    }
     lbScriptClick();
 }
 

@@ -24,6 +24,9 @@ public:
 
     const QList<VoceScript>& Voci() const { return voci_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void lbScriptClick();
     void butNuovoClick();

@@ -65,9 +65,7 @@ protected:
     }
     static void Scegli(TfScript& finestra, int riga)
     {
-        auto* lista = finestra.findChild<QListWidget*>("lbScript");
-        lista->setCurrentRow(riga);
-        lista->item(riga)->setSelected(true);
+        finestra.findChild<QListWidget*>("lbScript")->setCurrentRow(riga);
     }
     static void Premi(TfScript& finestra, const char* pulsante) { finestra.findChild<QPushButton*>(pulsante)->click(); }
     static QStringList Nomi(const TfScript& finestra)
