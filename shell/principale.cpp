@@ -80,10 +80,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
-    // No document converter and no script host can be used yet: their commands go, as they do
-    // when none is installed.
+    // No document converter can be used yet: its command goes, as it does when none is installed.
     Voce("FileImport1")->setVisible(false);
-    Voce("ToolsScript1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
@@ -127,6 +125,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     new TBarraOrdine(*this);
     connect(&contesto_->Cronologia(), &TCronologia::Cambiata, this, [this] { AggiornaPulsantiCronologia(*this); });
     contesto_->ImpostaProgresso(new TfProgresso(this, area_, contesto_->Schemi()));
+    CollegaScript();
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;
@@ -193,7 +192,7 @@ bool TfPrincipale::ApriImmagine(const QString& file)
 
 QString TfPrincipale::CartellaSalvare(bool script) const
 {
-    return script ? DirProgramma + "Script/" : DirSalvare;
+    return script ? CartellaScript() : DirSalvare;
 }
 
 void TfPrincipale::CambiaCartellaSalvare(const QString& cartella)

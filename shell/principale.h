@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/servizifinestre.h"
+#include "automation/script/motorescript.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class TEsecutoreScript;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -100,6 +102,11 @@ public:
     // cannot be read.
     bool CambiaLingua(const QString& file);
 
+    // Runs the script at `percorso`; false when another one is running or the file cannot be read.
+    bool EseguiScript(const QString& percorso, TipoScript tipo);
+    // The user's script folder (new scripts go there; the install folder's are listed too).
+    QString CartellaScript() const;
+
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
 
@@ -165,6 +172,11 @@ private:
     // A browse window of the collection, or of all of them under interface text 318.
     void ApriFinestraCollezione(const QString& nome);
 
+    // The script submenu, the script manager and the runner (principalescript.cpp).
+    void CollegaScript();
+    // True when a script is running: it is told to end, and the window closes once it has.
+    bool AttendiScript();
+
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();
     void ScriviImpostazioni();
@@ -178,6 +190,8 @@ private:
     platform::InterfaceTexts testi_;
     std::unique_ptr<ContestoApplicazione> contesto_;
     TNavigazione* navigazione_ = nullptr;
+    TEsecutoreScript* esecutore_ = nullptr;
+    bool chiudiDopoScript_ = false;
     AmbientePrincipale ambiente_;
     bool avvioRiuscito_ = false;
     bool mostrata_ = false;

@@ -48,11 +48,11 @@ bool TfPrincipale::CreaMotore()
     nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
     nota->AggiungiDirectory(Percorso(DirProgramma));
     nota->AggiungiDirectory(Percorso(DirCD));
-    auto testo = std::make_unique<TTesto>(Percorso(DirProgramma),
-                                          std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
-                                                                             Percorso(DirProgramma)},
-                                          nota.get(), LinguaDiLibri, &elencoFont_);
-    testo->CercaVersioni(Percorso(DirCD));
+    ContestoApplicazione::CartelleMotore origine{
+        Percorso(DirProgramma), {Percorso(ambiente_.dirUtente), Percorso(DirProgramma), Percorso(DirCD)}, &elencoFont_};
+    auto testo = std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nota.get(), LinguaDiLibri,
+                                          origine.font);
+    contesto_->ImpostaOrigineMotore(std::move(origine));
     QStringList traduzioni;
     for (int n = 1; n <= testo->nVersioni(); ++n)
         traduzioni.append(DaMotore(testo->VersioneNome(n)));
