@@ -75,7 +75,7 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "ToolsUpdate1",       "StrumentiInternet1", "StrumentiInternet2", "StrumentiInternet3",
                          "StrumentiInternet4", "StrumentiInternet5", "StrumentiInternet6", "FileNew1",
                          "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
-                         "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog"};
+                         "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog", "ToolsCollezioni1", "ViewBookmarks1", "ViewPicture1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
     Nomi editore = sempre;

@@ -54,7 +54,7 @@ TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
     QSet<int> usati;
     static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
     static const QRegularExpression numero("\\b(\\d+)\\b");
-    for (const char* cartella : {"shell", "views"})
+    for (const char* cartella : {"shell", "views", "notes/ui"})
         for (const auto& voce : std::filesystem::directory_iterator(kSorgenti / cartella)) {
             std::ifstream file(voce.path());
             const QString testo = QString::fromStdString({std::istreambuf_iterator<char>(file), {}});
