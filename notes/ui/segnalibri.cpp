@@ -153,7 +153,7 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
         this->*voce.pulsante = pulsante;
     }
     auto* etiBrano = new QLabel(TestoInterfaccia(7240), this);
-    etiBrano->setGeometry(16, 220, 48, 21);
+    etiBrano->setGeometry(16, 220, etiBrano->sizeHint().width(), 21);
     edBrano = new QLineEdit(this);
     edBrano->setObjectName("edBrano");
     edBrano->setToolTip(TestoInterfaccia(7241));
