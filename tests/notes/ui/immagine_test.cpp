@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPointer>
 
 namespace {
@@ -115,4 +116,20 @@ TEST_F(Immagine, WithoutACollectionTheDefaultOneServes)
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(finestra->Collezione(), "Luoghi");
     EXPECT_EQ(finestra->ChiaveIn({60, 50}), "Tempio");
+}
+
+// An animated GIF plays through a movie, and its map works as for any picture.
+TEST_F(Immagine, AnimatedGifPlays)
+{
+    const std::string frame = std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8) +
+                              std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
+    const std::string gif = std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
+                            std::string("\x00\x00\x00\xFF\xFF\xFF", 6) +
+                            std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19) + frame + frame + ";";
+    fixture::Write(dir / "Animata.gif", gif);
+    fixture::Write(dir / "Animata.qmb", "Collezione=Luoghi\r\nTempio=0,0,0,0\r\n");
+    TfImmagine* finestra = TfImmagine::Apri(contesto, Percorso("Animata.gif"));
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_NE(finestra->findChild<QMovie*>(), nullptr);
+    EXPECT_EQ(finestra->ChiaveIn({0, 0}), "Tempio");
 }
