@@ -184,3 +184,15 @@ TEST_F(Picker, OrderedIndexIsEditedAndStoredAtClose)
     picker_.release();
     EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "V.qno"));
 }
+
+// An index title that no note has yet stays the index title when the picker closes.
+TEST_F(Picker, AnIndexTitleWithoutItsNoteIsKept)
+{
+    Collezione(dir / "utente", "S", {{"Uno", "u"}});
+    fixture::Write(fixture::File(dir / "utente", "S", ".qno"), "Gerusalemme\r\nUno\r\n");
+    Apri("S");
+    EXPECT_EQ(Figlio<QComboBox>("cbIndice")->currentText(), "Gerusalemme");
+    picker_->close();
+    picker_.release();
+    EXPECT_EQ(contesto.Nota().GetIndiceOrdinato("S"), "Gerusalemme\r\nUno\r\n");
+}
