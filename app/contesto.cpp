@@ -87,7 +87,32 @@ void ContestoApplicazione::AggiungiCollezione(const QString& nome)
     if (collezioni_.contains(nome))
         return;
     collezioni_.append(nome);
+    emit CollezioneAggiunta(nome);
     emit CollezioniCambiate();
+}
+
+void ContestoApplicazione::RimuoviCollezione(const QString& nome)
+{
+    if (!collezioni_.removeOne(nome))
+        return;
+    if (collezionePredefinita_ == nome)
+        ImpostaCollezionePredefinita({});
+    emit CollezioneRimossa(nome);
+    emit CollezioniCambiate();
+}
+
+void ContestoApplicazione::ImpostaCollezionePredefinita(const QString& nome)
+{
+    if (collezionePredefinita_ == nome)
+        return;
+    collezionePredefinita_ = nome;
+    emit CollezionePredefinitaCambiata(nome);
+}
+
+void ContestoApplicazione::ImpostaCartelle(const QString& programma, const QString& utente)
+{
+    cartellaProgramma_ = programma;
+    cartellaUtente_ = utente;
 }
 
 void ContestoApplicazione::ImpostaSchemi(std::unique_ptr<TSchemi> schemi)

@@ -82,6 +82,17 @@ public:
     const QStringList& Collezioni() const { return collezioni_; }
     // A name already listed is not listed again.
     void AggiungiCollezione(const QString& nome);
+    // A collection that is gone (deleted, renamed): it leaves the list, and the default when it was.
+    void RimuoviCollezione(const QString& nome);
+    // The collection the note buttons act on; "" for none.
+    const QString& CollezionePredefinita() const { return collezionePredefinita_; }
+    void ImpostaCollezionePredefinita(const QString& nome);
+
+    // The install folder (read-only data) and the user's data folder (the program's own files, new
+    // collections), each ending with "/"; "" until the shell has set them.
+    const QString& CartellaProgramma() const { return cartellaProgramma_; }
+    const QString& CartellaUtente() const { return cartellaUtente_; }
+    void ImpostaCartelle(const QString& programma, const QString& utente);
 
     // Nullptr until the shell has read them.
     const TSchemi* Schemi() const { return schemi_.get(); }
@@ -121,6 +132,9 @@ signals:
     void TraduzioniCambiate();
     void TraduzioneCorrenteCambiata(int traduzione);
     void CollezioniCambiate();
+    void CollezioneAggiunta(const QString& nome);
+    void CollezioneRimossa(const QString& nome);
+    void CollezionePredefinitaCambiata(const QString& nome);
 
 private:
     platform::Settings& impostazioni_;
@@ -132,6 +146,9 @@ private:
     int traduzioneCorrente_ = -1;
     TCronologia cronologia_;
     QStringList collezioni_;
+    QString collezionePredefinita_;
+    QString cartellaProgramma_;
+    QString cartellaUtente_;
     std::unique_ptr<TSchemi> schemi_;
     QFont fontInterfaccia_;
     bool occupato_ = false;

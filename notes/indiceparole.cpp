@@ -1,6 +1,7 @@
 // The word index of a collection: rebuilt on request from every note, answered from memory.
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/rtfstream.h"
 #include "notes/collezione.h"
@@ -81,23 +82,24 @@ std::string TcCollezione::ParoleIndicizzate(const std::string& prefisso) const {
 }
 
 void TcCollezione::NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const {
+    // One pass over the index whatever the number of words: a prefix may list thousands.
+    std::unordered_set<std::string> cercate;
+    for (const std::string& parola : parole)
+        cercate.insert(platform::lower1252(parola));
     std::set<std::string, MenoNoCase> trovate;
-    for (const std::string& parola : parole) {
-        for (const std::string& riga : indiceParole_) {
-            size_t uguale = riga.find('=');
-            if (uguale == std::string::npos || !platform::equalNoCase1252(std::string_view(riga).substr(0, uguale), parola))
-                continue;
-            // Each key ends with 0x01; a last key without it (a file not written here) counts too.
-            size_t inizio = uguale + 1;
-            while (inizio < riga.size()) {
-                size_t fine = riga.find(kFineChiave, inizio);
-                if (fine == std::string::npos)
-                    fine = riga.size();
-                if (fine > inizio)
-                    trovate.insert(riga.substr(inizio, fine - inizio));
-                inizio = fine + 1;
-            }
-            break;
+    for (const std::string& riga : indiceParole_) {
+        size_t uguale = riga.find('=');
+        if (uguale == std::string::npos || !cercate.contains(platform::lower1252(std::string_view(riga).substr(0, uguale))))
+            continue;
+        // Each key ends with 0x01; a last key without it (a file not written here) counts too.
+        size_t inizio = uguale + 1;
+        while (inizio < riga.size()) {
+            size_t fine = riga.find(kFineChiave, inizio);
+            if (fine == std::string::npos)
+                fine = riga.size();
+            if (fine > inizio)
+                trovate.insert(riga.substr(inizio, fine - inizio));
+            inizio = fine + 1;
         }
     }
     chiavi.assign(trovate.begin(), trovate.end());

@@ -109,6 +109,8 @@ public:
 
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
+    // Brings the collection's note picker to the front, or opens one.
+    void ApriCollezione(const QString& nome);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -176,6 +178,13 @@ private:
     void CollegaScript();
     // True when a script is running: it is told to end, and the window closes once it has.
     bool AttendiScript();
+    // The collections manager's command, and the note menus following the context's collections.
+    void CollegaComandiCollezioni();
+    void VociCollezione(const QString& nome);
+    void TogliVociCollezione(const QString& nome);
+    void CollegaBarraOrdine();
+    // The bookmarks drop-down, built again from the bookmark file.
+    void CreaMenuSegnalibri();
 
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();

@@ -2,14 +2,28 @@
 #include "shell/principale.h"
 
 #include "app/impostazioni.h"
+#include "app/registrocomandi.h"
 #include "app/suggerimento.h"
+#include "editor/aperture.h"
+#include "editor/editor.h"
+#include "platform/ui/filechooser.h"
+#include "notes/ui/collezioni.h"
+#include "notes/ui/immagine.h"
+#include "notes/ui/menusegnalibri.h"
+#include "notes/ui/sceglierenota.h"
+#include "notes/ui/segnalibri.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
 #include "views/viscoll.h"
+#include "shell/trascinamento.h"
 
+#include <QImageReader>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -18,6 +32,25 @@ namespace {
 bool NomeSicuro(const QString& nome)
 {
     return !nome.isEmpty() && nome != "." && nome != ".." && !nome.contains(u'/') && !nome.contains(u'\\');
+}
+
+// Brings the open window of a single-instance kind to the front; false when none is open.
+template <typename Finestra>
+bool PortaAvanti(QMdiArea& area)
+{
+    for (QMdiSubWindow* sotto : area.subWindowList()) {
+        if (qobject_cast<Finestra*>(sotto->widget()) != nullptr) {
+            area.setActiveSubWindow(sotto);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tool window laid out to its own size, in a sub-window whose frame and caption leave it whole.
+void MostraStandard(ContestoApplicazione& contesto, QWidget& finestra)
+{
+    contesto.MostraInArea(finestra, finestra.size() + QSize(12, 40));
 }
 
 }  // namespace
@@ -33,22 +66,154 @@ QStringList TfPrincipale::CartelleCollezioni() const
 void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
 {
     contesto_->AggiungiCollezione(nome);
-    // The note pickers are not built yet: their items are listed, disabled.
+}
+
+void TfPrincipale::CollegaComandiCollezioni()
+{
+    connect(contesto_.get(), &ContestoApplicazione::CollezioneAggiunta, this, &TfPrincipale::VociCollezione);
+    connect(contesto_.get(), &ContestoApplicazione::CollezioneRimossa, this, &TfPrincipale::TogliVociCollezione);
+    connect(contesto_.get(), &ContestoApplicazione::CollezionePredefinitaCambiata, this, [this](const QString& nome) {
+        CollezionePredefinita = nome;
+        Pulsante("tbutNota")->setEnabled(!nome.isEmpty());
+        Pulsante("tbutVisNota")->setEnabled(!nome.isEmpty());
+    });
+    connect(Pulsante("tbutNota"), &QToolButton::clicked, this, [this] {
+        if (!CollezionePredefinita.isEmpty())
+            ApriCollezione(CollezionePredefinita);
+    });
+    contesto_->Comandi().Collega("ToolsCollezioni1", [this] {
+        if (PortaAvanti<TfCollezioni>(*area_))
+            return;
+        auto* finestra = new TfCollezioni(*contesto_);
+        MostraStandard(*contesto_, *finestra);
+    });
+    contesto_->Comandi().Collega("ViewBookmarks1", [this] {
+        if (PortaAvanti<TfSegnalibri>(*area_))
+            return;
+        auto* finestra = new TfSegnalibri(*contesto_);
+        connect(finestra, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri);
+        MostraStandard(*contesto_, *finestra);
+    });
+    contesto_->Comandi().Collega("ViewPicture1", [this] {
+        QStringList formati;
+        for (const QByteArray& formato : QImageReader::supportedImageFormats())
+            formati.append("*." + QString::fromLatin1(formato));
+        const QString file = platform::chooseOpenFile(
+            {TestoInterfaccia(30322), DirProgramma, {}, TestoInterfaccia(30323) + " (" + formati.join(' ') + ")", {}});
+        if (!file.isEmpty())
+            TfImmagine::Apri(*contesto_, file);
+    });
+    new TTrascinamento(*this, *contesto_);
+    CollegaBarraOrdine();
+    // The navigation bar's bookmark button opens the manager too; both drop the bookmarks menu.
+    Pulsante("tbutNavSL")->setEnabled(true);
+    connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this, [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
+    for (const char* pulsante : {"tbutSegnalibri", "tbutNavSL"}) {
+        Pulsante(pulsante)->setMenu(Menu("pmNavSL"));
+        Pulsante(pulsante)->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+// The order bar walks a collection's ordered index from the note window on top: it shows once a
+// note with a place in the index is active, and its buttons open the neighbour in that window.
+void TfPrincipale::CollegaBarraOrdine()
+{
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sotto) {
+        const TfEditor* editor = sotto ? TfEditor::DiFinestra(sotto->widget()) : nullptr;
+        if (editor && editor->ConOrdine && OrdineVisibile)
+            tbOrdine_->show();
+    });
+    const struct {
+        const char* pulsante;
+        QString TfEditor::*chiave;
+    } pulsanti[] = {{"tbutPrec", &TfEditor::NotaPrecedente},
+                    {"tbutIndice", &TfEditor::NotaIndice},
+                    {"tbutPros", &TfEditor::NotaSuccessiva}};
+    for (const auto& p : pulsanti) {
+        Pulsante(p.pulsante)->setEnabled(true);
+        connect(Pulsante(p.pulsante), &QToolButton::clicked, this, [this, chiave = p.chiave] {
+            TfEditor* editor = TfEditor::DiFinestra(contesto_->FinestraAttiva());
+            if (!editor || editor->Documento().isEmpty() || (editor->*chiave).isEmpty() ||
+                (editor->Tipo() != TipoFinestra::Nota && editor->Tipo() != TipoFinestra::NotaRiferimento))
+                return;
+            const QString nota = editor->*chiave;
+            ::ApriNota(*contesto_, editor->Documento(), nota, nota, TipoFinestra::Nota, editor);
+        });
+    }
+}
+
+void TfPrincipale::CreaMenuSegnalibri()
+{
+    QMenu* menu = Menu("pmNavSL");
+    menu->clear();
+    ::CreaMenuSegnalibri(*menu,
+                         SegnalibriDelMenu(TfSegnalibri::FileUtente(*contesto_), TfSegnalibri::FilePredefiniti(*contesto_)),
+                         [this](const QString& brano) { VaiABrano(*contesto_, brano); });
+}
+
+// The collection's items go where the menus, kept in order, want them: after the last item whose
+// name sorts before it, ignoring case (the separator and the item for all collections stay last).
+void TfPrincipale::VociCollezione(const QString& nome)
+{
     QString didascalia = nome;
     didascalia.replace("&", "&&");
-    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1"}) {
-        QAction* voce = Menu(menu)->addAction(didascalia);
+    auto inserisci = [&](QMenu* menu) {
+        const QList<QAction*> voci = menu->actions();
+        qsizetype posizione = 0;
+        for (qsizetype i = 0; i < voci.size() && !voci[i]->isSeparator(); ++i)
+            if (voci[i]->text().replace("&&", "&").toLower() < nome.toLower())
+                posizione = i + 1;
+        auto* voce = new QAction(didascalia, menu);
+        menu->insertAction(posizione < voci.size() ? voci[posizione] : nullptr, voce);
+        return voce;
+    };
+    QAction* visuale = inserisci(Menu("VisualNotaItem"));
+    visuale->setData(nome);
+    connect(visuale, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
+    // Choosing a collection's picker makes it the default collection.
+    for (const char* menu : {"pmNota1", "Nota1"}) {
+        QAction* voce = inserisci(Menu(menu));
         voce->setData(nome);
-        voce->setEnabled(false);
+        connect(voce, &QAction::triggered, this, [this, nome] {
+            ApriCollezione(nome);
+            contesto_->ImpostaCollezionePredefinita(nome);
+        });
     }
-    QAction* sfogliare = Menu("VisualNotaItem")->actions().constLast();
-    sfogliare->setEnabled(true);
-    connect(sfogliare, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
+    Menu("Nota1")->setEnabled(true);
+    if (nome.endsWith(" (I)"))
+        return;
     // The status bar's menu shares its handler with the translations: -1 tells a collection from
     // a translation's index.
-    QAction* stato = Menu("pmNotaStato")->addAction(didascalia);
+    QAction* stato = inserisci(Menu("pmNotaStato"));
     stato->setData(-1);
     stato->setEnabled(false);
+}
+
+void TfPrincipale::ApriCollezione(const QString& nome)
+{
+    const QString titolo = TfScegliereNota::Titolo(nome);
+    const QList<QMdiSubWindow*> finestre = area_->subWindowList();
+    for (qsizetype i = finestre.size(); i-- > 0;) {
+        if (finestre[i]->widget() && finestre[i]->widget()->windowTitle() == titolo) {
+            area_->setActiveSubWindow(finestre[i]);
+            return;
+        }
+    }
+    auto* finestra = new TfScegliereNota(*contesto_, nome);
+    MostraStandard(*contesto_, *finestra);
+}
+
+void TfPrincipale::TogliVociCollezione(const QString& nome)
+{
+    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"})
+        for (QAction* voce : Menu(menu)->actions())
+            if (voce->text().replace("&&", "&") == nome && !voce->isSeparator())
+                delete voce;
+    if (Menu("Nota1")->actions().isEmpty()) {
+        Menu("Nota1")->setEnabled(false);
+        Menu("VisualNotaItem")->setEnabled(false);
+        Pulsante("tbutNota")->setEnabled(false);
+    }
 }
 
 void TfPrincipale::ImpostaCollezioni()
@@ -68,6 +233,7 @@ void TfPrincipale::ImpostaCollezioni()
         });
     if (!predefinita)
         CollezionePredefinita.clear();
+    contesto_->ImpostaCartelle(DirProgramma, ConBarra(ambiente_.dirUtente));
 
     CollezioneIpertesto = Leggi(registro_, impostazioni::CollezioneIpertesto);
     const bool ipertesto = NomeSicuro(CollezioneIpertesto) &&
@@ -85,6 +251,8 @@ void TfPrincipale::ImpostaCollezioni()
             CollezioneIpertesto = nome;
         AggiungiCollezioneMenu(nome);
     }
+    contesto_->ImpostaCollezionePredefinita(CollezionePredefinita);
+    CreaMenuSegnalibri();
     if (trovate.size() > 1) {
         QMenu* menu = Menu("VisualNotaItem");
         menu->addSeparator();

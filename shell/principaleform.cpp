@@ -428,6 +428,7 @@ void TfPrincipale::CollegaComandi()
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
+    CollegaComandiCollezioni();
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
     comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
     new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));

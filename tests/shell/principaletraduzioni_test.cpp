@@ -218,8 +218,8 @@ TEST_F(TraduzioniAllAvvio, CollectionsOnDiskFillTheNoteMenus)
     {
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")), (QStringList{"Studio", "Lessico", "-", "T318"}));
-        EXPECT_EQ(Voci(finestra.Menu("pmNota1")), (QStringList{"Studio", "Lessico"}));
+        EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")), (QStringList{"Lessico", "Studio", "-", "T318"}));
+        EXPECT_EQ(Voci(finestra.Menu("pmNota1")), (QStringList{"Lessico", "Studio"}));
         EXPECT_EQ(finestra.CollezionePredefinita, "Lessico") << "a default in its own Coll folder stays";
         EXPECT_EQ(finestra.CollezioneIpertesto, "Studio") << "the hypertext one must lie in a plain folder";
         EXPECT_EQ(finestra.PannelloStato(3)->text(), "Studio");

@@ -57,7 +57,7 @@ TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
     QSet<int> usati;
     static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
     static const QRegularExpression numero("\\b(\\d+)\\b");
-    for (const char* cartella : {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui"})
+    for (const char* cartella : {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui", "notes/ui"})
         for (const auto& voce : std::filesystem::recursive_directory_iterator(kSorgenti / cartella)) {
             if (!voce.is_regular_file())
                 continue;

@@ -1,0 +1,81 @@
+// The note picker's word tab on a collection of 30,000 notes (target: under 10 ms a word), and
+// the bookmarks menu built from 5,000 bookmarks (target: under 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMenu>
+
+#include <cstdint>
+
+#include "notes/nota.h"
+#include "notes/sceltanote.h"
+#include "notes/segnalibri.h"
+#include "notes/ui/menusegnalibri.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+constexpr int kNote = 30000;
+
+// Each note holds its own word ("voce<i>") and words shared with many others.
+void CreaCollezione(const std::filesystem::path& cartella) {
+    std::string chiavi, posizioni, contenuto;
+    for (int i = 0; i < kNote; ++i) {
+        chiavi += "Titolo " + std::to_string(i) + "\r\n";
+        const auto offset = static_cast<std::uint32_t>(contenuto.size());
+        for (int shift : {24, 16, 8, 0})
+            posizioni += static_cast<char>(offset >> shift);
+        contenuto += "{\\rtf1\\ansi Nota voce" + std::to_string(i) + " sul passo " + std::to_string(i % 500) +
+                     " con parole comuni e gruppo" + std::to_string(i % 97) + ".\\par }";
+        contenuto += '\0';
+    }
+    fixture::Collection(cartella, "Grande", chiavi, posizioni, contenuto);
+}
+
+void BM_ParolaInTrentamilaNote(benchmark::State& state) {
+    testsupport::TempDir dir;
+    CreaCollezione(dir.path());
+    TNota nota(dir.path());
+    if (nota.AggiornaIndiceParole("Grande", [](int) { return 1; }) != 0)
+        state.SkipWithError("index not built");
+    int i = 0;
+    for (auto _ : state) {
+        const notes::RicercaParole trovate = notes::CercaParole(nota, "Grande", "voce" + std::to_string(i * 7919 % kNote));
+        if (trovate.note.titoli.empty())
+            state.SkipWithError("word not found");
+        ++i;
+    }
+}
+BENCHMARK(BM_ParolaInTrentamilaNote)->Unit(benchmark::kMillisecond);
+
+void BM_MenuCinquemilaSegnalibri(benchmark::State& state) {
+    static int argc = 1;
+    static char nome[] = "sceltanote_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)applicazione;
+    // 500 folders of ten bookmarks each.
+    std::vector<notes::Segnalibro> albero;
+    for (int c = 0; c < 500; ++c) {
+        notes::Segnalibro cartella{"Cartella " + std::to_string(c), "", {}};
+        for (int s = 0; s < 9; ++s)
+            cartella.figli.push_back({"Segnalibro " + std::to_string(s), "Gv " + std::to_string(s + 1) + ":1", {}});
+        albero.push_back(std::move(cartella));
+    }
+    testsupport::TempDir dir;
+    const auto file = dir / "segnalibri.qsl";
+    notes::ScriviFileSegnalibri(file, albero);
+    const QString percorso = QString::fromStdString(file.string());
+    for (auto _ : state) {
+        QMenu menu;
+        CreaMenuSegnalibri(menu, SegnalibriDelMenu(percorso, {}), [](const QString&) {});
+        benchmark::DoNotOptimize(menu.actions().size());
+    }
+}
+BENCHMARK(BM_MenuCinquemilaSegnalibri)->Unit(benchmark::kMillisecond);
+
+}  // namespace

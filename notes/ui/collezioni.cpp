@@ -1,0 +1,442 @@
+#include "notes/ui/collezioni.h"
+
+#include "app/contesto.h"
+#include "app/fininput.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
+#include "editor/editor.h"
+#include "engine/branoincorso.h"
+#include "engine/rtfstream.h"
+#include "engine/testo.h"
+#include "notes/chiave.h"
+#include "notes/gestionecollezioni.h"
+#include "notes/nomecollezione.h"
+#include "notes/nota.h"
+#include "notes/intestazione.h"
+#include "platform/disk/durablewrite.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/cursoreattesa.h"
+
+#include <QApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// Contents files this large make a plain-text document: an RTF one would be too slow to show.
+constexpr long long kMassimoRtf = 2400000;
+
+void Avviso(const QString& testo)
+{
+    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
+}
+
+void Informa(const QString& testo, int titolo)
+{
+    platform::showMessage({testo, TestoInterfaccia(titolo), platform::MessageIcon::Information});
+}
+
+std::filesystem::path Percorso(const QString& percorso)
+{
+    return std::filesystem::path(percorso.toStdString());
+}
+
+// Whole-collection work lets events through between notes and stops when the progress window
+// asks; the window is optional (tests run without one).
+class Avanzamento {
+public:
+    Avanzamento(TfProgresso* progresso, int massimo) : progresso_(progresso)
+    {
+        if (progresso_) {
+            progresso_->Inizia();
+            progresso_->SetMassimo(massimo);
+        }
+    }
+    ~Avanzamento()
+    {
+        if (progresso_)
+            progresso_->Termina();
+    }
+    Avanzamento(const Avanzamento&) = delete;
+    Avanzamento& operator=(const Avanzamento&) = delete;
+    // One more step done; false when the user stopped the work.
+    bool Passo()
+    {
+        if (!progresso_)
+            return true;
+        progresso_->SetProgresso(++fatti_);
+        QApplication::processEvents();
+        return progresso_->Tag != 1;
+    }
+
+private:
+    TfProgresso* progresso_;
+    int fatti_ = 0;
+};
+
+}  // namespace
+
+TfCollezioni::TfCollezioni(ContestoApplicazione& contesto, QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
+{
+    setObjectName("fCollezioni");
+    setWindowTitle(TestoInterfaccia(9100));
+    bEsegui->hide();
+    bEsegui->setText(TestoInterfaccia(50));
+    bChiudi->setText(TestoInterfaccia(70));
+    struct Voce {
+        QPushButton* TfCollezioni::*pulsante;
+        const char* nome;
+        int testo;
+        int suggerimento;
+        void (TfCollezioni::*clic)();
+    };
+    const Voce voci[] = {
+        {&TfCollezioni::pulNuovaC, "pulNuovaC", 9110, 9113, &TfCollezioni::pulNuovaCClick},
+        {&TfCollezioni::pulCopC, "pulCopC", 9115, 9118, &TfCollezioni::pulCopCClick},
+        {&TfCollezioni::pulRinC, "pulRinC", 9120, 9123, &TfCollezioni::pulRinCClick},
+        {&TfCollezioni::pulCombC, "pulCombC", 9125, 9126, &TfCollezioni::pulCombCClick},
+        {&TfCollezioni::pulCreaDoc, "pulCreaDoc", 9127, 9128, &TfCollezioni::pulCreaDocClick},
+        {&TfCollezioni::pulCreaFile, "pulCreaFile", 9132, 9133, &TfCollezioni::pulCreaFileClick},
+        {&TfCollezioni::pulCancC, "pulCancC", 9135, 9136, &TfCollezioni::pulCancCClick},
+    };
+    int alto = 20;
+    for (const Voce& voce : voci) {
+        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), this);
+        pulsante->setObjectName(voce.nome);
+        pulsante->setToolTip(TestoInterfaccia(voce.suggerimento));
+        pulsante->setGeometry(72, alto, 200, 25);
+        connect(pulsante, &QPushButton::clicked, this, voce.clic);
+        this->*voce.pulsante = pulsante;
+        alto += 31;
+    }
+    AbilitaPulsanti();
+    connect(&contesto_, &ContestoApplicazione::CollezioniCambiate, this, &TfCollezioni::AbilitaPulsanti);
+}
+
+void TfCollezioni::showEvent(QShowEvent* event)
+{
+    // A scheme that stacks the buttons in a column closes the gap of the hidden OK button.
+    if (bEsegui->x() == bChiudi->x() && bChiudi->x() == bGuida->x()) {
+        bGuida->move(bGuida->x(), bChiudi->y());
+        bChiudi->move(bChiudi->x(), bEsegui->y());
+    }
+    TfFinStandard::showEvent(event);
+}
+
+QStringList TfCollezioni::Nomi() const
+{
+    QStringList nomi;
+    for (const QString& nome : contesto_.Collezioni())
+        if (!nome.isEmpty() && !nome.endsWith(" (I)"))
+            nomi.append(nome);
+    return nomi;
+}
+
+void TfCollezioni::AbilitaPulsanti()
+{
+    const qsizetype n = Nomi().size();
+    for (QPushButton* pulsante : {pulCopC, pulRinC, pulCreaDoc, pulCreaFile, pulCancC})
+        pulsante->setEnabled(n > 0);
+    pulCombC->setEnabled(n > 1);
+}
+
+QString TfCollezioni::GetTitoloCollezione(int messaggio, bool daLista)
+{
+    QString nome;
+    TfFinInput* domanda = nullptr;
+    if (daLista) {
+        const CursoreAttesa attesa;
+        domanda = new TfFinInput(this, TestoInterfaccia(9140), TestoInterfaccia(messaggio), Nomi(),
+                                 TfFinInput::SoloLista, nome, contesto_.Schemi());
+    } else {
+        domanda = new TfFinInput(this, TestoInterfaccia(9140), TestoInterfaccia(messaggio), nome, contesto_.Schemi());
+    }
+    domanda->setAttribute(Qt::WA_DeleteOnClose, false);
+    domanda->Esegui();
+    delete domanda;
+    return nome.trimmed();
+}
+
+bool TfCollezioni::NomeAccettabile(const QString& nome)
+{
+    // A name the Windows-1252 files cannot hold would be changed on the way, and could then name
+    // another collection.
+    const std::string motore = AlMotore(nome);
+    if (NomeCollezioneValido(motore) && DaMotore(motore) == nome && !nome.endsWith(" (I)"))
+        return true;
+    Avviso(platform::formatText(TestoInterfaccia(30304), nome));
+    return false;
+}
+
+std::optional<std::filesystem::path> TfCollezioni::Destinazione(const QString& nome)
+{
+    TNota& nota = contesto_.Nota();
+    const std::string motore = AlMotore(nome);
+    if (const std::string percorso = nota.GetPercorso(motore); !percorso.empty()) {
+        const auto risposta = platform::showMessage({TestoInterfaccia(9153), TestoInterfaccia(9155),
+                                                     platform::MessageIcon::Question,
+                                                     platform::MessageButtons::YesNo, platform::MessageAnswer::No});
+        if (risposta != platform::MessageAnswer::Yes)
+            return std::nullopt;
+        return std::filesystem::path(percorso);
+    }
+    const QString cartella = contesto_.CartellaUtente() + "Coll" + nome.left(200);
+    if (!QDir().mkpath(cartella)) {
+        Avviso(platform::formatText(TestoInterfaccia(1930), nome));
+        return std::nullopt;
+    }
+    return Percorso(cartella) / platform::cp1252ToUtf8(motore);
+}
+
+bool TfCollezioni::CreaNuovaCollezione(const QString& nome)
+{
+    if (!NomeAccettabile(nome))
+        return false;
+    TNota& nota = contesto_.Nota();
+    const bool esisteva = !nota.GetPercorso(AlMotore(nome)).empty();
+    const std::optional<std::filesystem::path> base = Destinazione(nome);
+    if (!base)
+        return false;
+    // The files being emptied must not stay held by the open collection.
+    nota.ChiudiCollezione(AlMotore(nome), false);
+    if (!nota.CreaCollezione(*base)) {
+        Avviso(platform::formatText(TestoInterfaccia(1930), nome));
+        return false;
+    }
+    if (!esisteva)
+        contesto_.AggiungiCollezione(nome);
+    contesto_.ImpostaCollezionePredefinita(nome);
+    return true;
+}
+
+void TfCollezioni::Nuova(const QString& nome)
+{
+    contesto_.AggiungiCollezione(nome);
+    contesto_.ImpostaCollezionePredefinita(nome);
+}
+
+void TfCollezioni::pulNuovaCClick()
+{
+    const QString nome = GetTitoloCollezione(9150, false);
+    if (!nome.isEmpty())
+        CreaNuovaCollezione(nome);
+}
+
+namespace {
+
+// What a copy, rename or combine answered, told to the user; true on success.
+bool Esito(notes::EsitoGestione esito, const QString& sorgente, const QString& destinazione)
+{
+    using notes::EsitoGestione;
+    switch (esito) {
+    case EsitoGestione::Fatto:
+        return true;
+    case EsitoGestione::SorgenteMancante:
+        Avviso(platform::formatText(TestoInterfaccia(9300), sorgente));
+        return false;
+    case EsitoGestione::StessaCollezione:
+        Avviso(TestoInterfaccia(30301));
+        return false;
+    case EsitoGestione::InUso:
+        Avviso(platform::formatText(TestoInterfaccia(30302), destinazione));
+        return false;
+    case EsitoGestione::NonScritta:
+        Avviso(platform::formatText(TestoInterfaccia(30300), destinazione));
+        return false;
+    case EsitoGestione::SorgenteRimasta:
+        Avviso(platform::formatText(TestoInterfaccia(30303), sorgente));
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TfCollezioni::CopiaORinomina(bool rinomina)
+{
+    const QString sorgente = GetTitoloCollezione(rinomina ? 9170 : 9106, true);
+    if (sorgente.isEmpty())
+        return;
+    const QString nome = GetTitoloCollezione(rinomina ? 9175 : 9165, false);
+    if (nome.isEmpty() || !NomeAccettabile(nome))
+        return;
+    if (nome == sorgente) {
+        Avviso(TestoInterfaccia(30301));
+        return;
+    }
+    const std::optional<std::filesystem::path> base = Destinazione(nome);
+    if (!base)
+        return;
+    const CursoreAttesa attesa;
+    TNota& nota = contesto_.Nota();
+    const notes::EsitoGestione esito = rinomina ? notes::RinominaCollezione(nota, AlMotore(sorgente), *base)
+                                                : notes::CopiaCollezione(nota, AlMotore(sorgente), *base);
+    const bool fatto = Esito(esito, sorgente, nome);
+    if (fatto || esito == notes::EsitoGestione::SorgenteRimasta)
+        Nuova(nome);
+    if (fatto && rinomina)
+        contesto_.RimuoviCollezione(sorgente);
+}
+
+void TfCollezioni::pulCopCClick()
+{
+    CopiaORinomina(false);
+}
+
+void TfCollezioni::pulRinCClick()
+{
+    CopiaORinomina(true);
+}
+
+void TfCollezioni::pulCombCClick()
+{
+    const QString a = GetTitoloCollezione(9180, true);
+    if (a.isEmpty())
+        return;
+    const QString b = GetTitoloCollezione(9183, true);
+    if (b.isEmpty())
+        return;
+    const QString c = GetTitoloCollezione(9185, false);
+    if (c.isEmpty() || !NomeAccettabile(c))
+        return;
+    const std::optional<std::filesystem::path> base = Destinazione(c);
+    if (!base)
+        return;
+    const CursoreAttesa attesa;
+    if (Esito(notes::CombinaCollezioni(contesto_.Nota(), AlMotore(a), AlMotore(b), *base), a, c))
+        Nuova(c);
+}
+
+void TfCollezioni::pulCreaDocClick()
+{
+    const QString nome = GetTitoloCollezione(9187, true);
+    if (nome.isEmpty())
+        return;
+    TNota& nota = contesto_.Nota();
+    const std::string collezione = AlMotore(nome);
+    const std::vector<std::string> voci =
+        notes::VociDocumento(notes::ChiaviVive(nota, collezione), nota.GetIndiceOrdinato(collezione));
+    const bool rtf = nota.DimensioneContenuto(collezione) < kMassimoRtf;
+    if (!rtf)
+        Informa(TestoInterfaccia(9129), 40);
+    const QString file = contesto_.Servizi().CartellaSalvare(false) + nome + ".txt";
+    std::string documento;
+    {
+        Avanzamento avanzamento(contesto_.Progresso(), static_cast<int>(voci.size()));
+        TRTFStream flusso;
+        TRTFStream nota1;
+        for (size_t i = 0; i < voci.size(); ++i) {
+            const std::string intestazione = IntestazioneVoce(contesto_.Testo(), voci[i]);
+            if (i == 0) {
+                if (rtf)
+                    flusso.SetTesto("{\\rtf\\pard\\i\\qc " + TestoInRtf(intestazione) + ":\\i0}");
+                else
+                    documento = intestazione + ":\r\n";
+            }
+            const std::string testo = nota.Nota(collezione, voci[i]);
+            if (!testo.empty()) {
+                if (rtf) {
+                    if (i > 0) {
+                        flusso.AggiungiRiga("");
+                        flusso.Aggiungi("{\\rtf\\pard\\i\\qc " + TestoInRtf(intestazione) + ":\\i0}");
+                    }
+                    flusso.AggiungiRiga("");
+                    flusso.Aggiungi(testo);
+                } else {
+                    if (i > 0)
+                        documento += "\r\n" + intestazione + ":\r\n";
+                    nota1.SetTesto(testo);
+                    documento += nota1.SenzaFormato() + "\r\n";
+                }
+            }
+            if (!avanzamento.Passo())
+                break;
+        }
+        if (rtf)
+            documento = flusso.GetTesto();
+    }
+    if (rtf) {
+        auto* editor = new TfEditor(contesto_, QChar(0) + nome);
+        editor->ImpostaDocumento({});
+        editor->CaricaRTF(documento);
+        editor->ImpostaModificato(false);
+        editor->MostraInArea();
+        return;
+    }
+    if (!platform::writeFileDurably(Percorso(file), platform::cp1252ToUtf8(documento))) {
+        Avviso(platform::formatText(TestoInterfaccia(9130), file) + ": " + QString::fromLocal8Bit(std::strerror(errno)) + ".");
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        Avviso(platform::formatText(TestoInterfaccia(9130), file) + ".");
+}
+
+void TfCollezioni::pulCreaFileClick()
+{
+    const QString nome = GetTitoloCollezione(9188, true);
+    if (nome.isEmpty())
+        return;
+    TNota& nota = contesto_.Nota();
+    const std::string collezione = AlMotore(nome);
+    const QString cartella = contesto_.Servizi().CartellaSalvare(false) + nome + "/";
+    if (!QDir().mkpath(cartella)) {
+        Avviso(platform::formatText(TestoInterfaccia(30305), cartella));
+        return;
+    }
+    const std::filesystem::path base = Percorso(cartella);
+    const std::vector<std::string> chiavi = notes::ChiaviVive(nota, collezione);
+    int mancati = 0;
+    {
+        Avanzamento avanzamento(contesto_.Progresso(), static_cast<int>(chiavi.size()));
+        for (const std::string& chiave : chiavi) {
+            const std::string testo = nota.Nota(collezione, chiave);
+            const std::string file = platform::cp1252ToUtf8(notes::NomeFileNota(chiave)) + ".rtf";
+            if (!testo.empty() && !platform::writeFileDurably(base / file, testo))
+                ++mancati;
+            if (!avanzamento.Passo())
+                break;
+        }
+        const std::string ordinato = nota.GetIndiceOrdinato(collezione);
+        if (!ordinato.empty() &&
+            !platform::writeFileDurably(base / (platform::cp1252ToUtf8(collezione) + ".ordine"), ordinato))
+            ++mancati;
+    }
+    if (mancati > 0)
+        Avviso(platform::formatText(TestoInterfaccia(30306), cartella));
+    else
+        Informa(platform::formatText(TestoInterfaccia(9189), cartella), 30);
+}
+
+void TfCollezioni::pulCancCClick()
+{
+    const QString nome = GetTitoloCollezione(9190, true);
+    if (nome.isEmpty())
+        return;
+    const auto risposta =
+        platform::showMessage({TestoInterfaccia(9193), TestoInterfaccia(9195), platform::MessageIcon::Question,
+                               platform::MessageButtons::YesNo, platform::MessageAnswer::No});
+    if (risposta != platform::MessageAnswer::Yes)
+        return;
+    TNota& nota = contesto_.Nota();
+    const std::string collezione = AlMotore(nome);
+    if (nota.IndiceCollezione(collezione) == TNota::NonAperta) {
+        Avviso(platform::formatText(TestoInterfaccia(9300), nome));
+        return;
+    }
+    const std::string percorso = nota.GetPercorso(collezione);
+    if (!nota.ChiudiCollezione(collezione, true) || QFileInfo::exists(QString::fromStdString(percorso + ".qni"))) {
+        Avviso(platform::formatText(TestoInterfaccia(30307), nome));
+        return;
+    }
+    contesto_.RimuoviCollezione(nome);
+}

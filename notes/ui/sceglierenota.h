@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/finstandard.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+class ContestoApplicazione;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The note picker of one collection: its notes reached by verse, by title, through the ordered
+// index (which the user also edits here) and by the words of the word index. Notes open in
+// editor windows; one picker per collection.
+class TfScegliereNota : public TfFinStandard {
+    Q_OBJECT
+
+public:
+    TfScegliereNota(ContestoApplicazione& contesto, const QString& collezione, QWidget* owner = nullptr);
+
+    // The caption pickers are found by: interface text 9000 and the collection's name.
+    static QString Titolo(const QString& collezione);
+    const QString& Collezione() const { return collezione_; }
+
+    // Fills the verse, title and ordered-index tabs from the collection.
+    void RiempiListe();
+    // Opens the note of the active tab's choice.
+    void bEseguiClick();
+    void bCancellaClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreaSchede();
+    void pcSNChange();
+    void EspandiLibro(QTreeWidgetItem* libro);
+    void edTitoloChange();
+    void CercaParole();
+    void MostraNoteTrovate(const std::vector<std::string>& titoli, const std::vector<int>& versetti);
+    void MenuOrdinato(int tag);
+    void CaricaOrdinato(const std::vector<std::string>& righe);
+    QString TestoOrdinato() const;
+    // Opens `chiave`; a reference still to be converted starts with the byte 0x01.
+    void ApriNotaScelta(const QString& chiave);
+    // The key of a reference typed or chosen; "" when no translation converts it.
+    QString ChiaveDi(const QString& riferimento);
+    bool NotaConTesto(const QString& chiave);
+    // A title that reads as a number 0 or greater cannot be a title; false after the warning.
+    bool TitoloAccettabile(const QString& titolo);
+    QString Riferimento(int chiave, bool abbreviato) const;
+
+    ContestoApplicazione& contesto_;
+    QString collezione_;
+    std::string nome_;  // the collection's name as the store has it
+    bool online_;
+    std::vector<std::string> chiavi_;
+    std::vector<bool> libriEspansi_;
+    int primoRiferimento_ = 0;
+    bool alberoUltimo_ = true;
+    bool digitando_ = false;
+
+    QTabWidget* pcSN;
+    QLineEdit* edVersetto;
+    QListWidget* lbRiferimento;
+    QTreeWidget* tvRiferimento;
+    QLineEdit* edTitolo;
+    QListWidget* lbTitoli;
+    QComboBox* cbIndice;
+    QTreeWidget* tvOrdinato;
+    QMenu* pmTVOrd;
+    QLineEdit* edRicParole;
+    QListWidget* lbRicParole;
+    QListWidget* lbRicTitoli;
+    QPushButton* bCancella;
+    QTimer timRicParole;
+};

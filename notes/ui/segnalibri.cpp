@@ -1,0 +1,377 @@
+#include "notes/ui/segnalibri.h"
+
+#include "app/contesto.h"
+#include "app/testomotore.h"
+#include "engine/rifcodificato.h"
+#include "engine/testo.h"
+#include "platform/ui/filechooser.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/visquorel.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+// Fewer bookmarks than this open with every folder expanded.
+constexpr size_t kEspandiSotto = 18;
+
+std::filesystem::path Percorso(const QString& file)
+{
+    return std::filesystem::path(file.toStdString());
+}
+
+void Avviso(const QString& testo)
+{
+    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
+}
+
+QString Filtro()
+{
+    return TestoInterfaccia(7250) + " (*.qsl)";
+}
+
+}  // namespace
+
+VistaSegnalibri::VistaSegnalibri(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName("tvSL");
+    setHeaderHidden(true);
+    setIndentation(19);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+}
+
+QMimeData* VistaSegnalibri::mimeData(const QList<QTreeWidgetItem*>& voci) const
+{
+    QMimeData* dati = QTreeWidget::mimeData(voci);
+    if (dati && !voci.isEmpty())
+        dati->setText(voci.first()->data(0, RuoloBrano).toString());
+    return dati;
+}
+
+// Bookmarks move only inside the tree; other windows take the passage's text.
+void VistaSegnalibri::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() == this)
+        QTreeWidget::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void VistaSegnalibri::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() == this)
+        QTreeWidget::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void VistaSegnalibri::dropEvent(QDropEvent* event)
+{
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    QTreeWidget::dropEvent(event);
+    emit Spostato();
+}
+
+void AggiungiNodi(QTreeWidgetItem* padre, QTreeWidget* albero, const std::vector<notes::Segnalibro>& segnalibri)
+{
+    for (const notes::Segnalibro& segnalibro : segnalibri) {
+        auto* voce = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(albero);
+        voce->setText(0, DaMotore(segnalibro.didascalia));
+        voce->setData(0, VistaSegnalibri::RuoloBrano, DaMotore(segnalibro.brano));
+        voce->setFlags(voce->flags() | Qt::ItemIsEditable);
+        AggiungiNodi(voce, albero, segnalibro.figli);
+    }
+}
+
+// A caption's leading blanks would read back as depth, a pilcrow as the start of a passage, and
+// an empty caption as an empty line, which is no bookmark.
+notes::Segnalibro NodoSegnalibro(const QTreeWidgetItem* voce)
+{
+    QString didascalia = voce->text(0);
+    didascalia.remove(QChar(0xB6));
+    if (didascalia.trimmed().isEmpty())
+        didascalia = TestoInterfaccia(7270);
+    notes::Segnalibro segnalibro{AlMotore(didascalia.trimmed()), AlMotore(voce->data(0, VistaSegnalibri::RuoloBrano).toString()), {}};
+    for (int i = 0; i < voce->childCount(); ++i)
+        segnalibro.figli.push_back(NodoSegnalibro(voce->child(i)));
+    return segnalibro;
+}
+
+QString TfSegnalibri::FileUtente(const ContestoApplicazione& contesto)
+{
+    return contesto.CartellaUtente() + "segnalibri.qsl";
+}
+
+QString TfSegnalibri::FilePredefiniti(const ContestoApplicazione& contesto)
+{
+    return contesto.CartellaProgramma() + "predefiniti.qsl";
+}
+
+TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
+{
+    setObjectName("fSegnalibri");
+    setWindowTitle(TestoInterfaccia(7200));
+    bEsegui->hide();
+    tvSL = new VistaSegnalibri(Bevel1);
+    tvSL->setGeometry(8, 8, 233, 193);
+    struct Voce {
+        QPushButton* TfSegnalibri::*pulsante;
+        const char* nome;
+        int alto;
+        int testo;
+        void (TfSegnalibri::*clic)();
+        bool attivo;
+    };
+    const Voce voci[] = {
+        {&TfSegnalibri::pulApri, "pulApri", 16, 7210, &TfSegnalibri::pulApriClick, false},
+        {&TfSegnalibri::pulAggiungi, "pulAggiungi", 48, 7215, &TfSegnalibri::pulAggiungiClick, true},
+        {&TfSegnalibri::pulModifica, "pulModifica", 80, 7220, &TfSegnalibri::pulModificaClick, false},
+        {&TfSegnalibri::pulCancella, "pulCancella", 112, 7225, &TfSegnalibri::pulCancellaClick, false},
+        {&TfSegnalibri::pulEsporta, "pulEsporta", 176, 7230, &TfSegnalibri::pulEsportaClick, false},
+        {&TfSegnalibri::pulImporta, "pulImporta", 208, 7235, &TfSegnalibri::pulImportaClick, true},
+    };
+    for (const Voce& voce : voci) {
+        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), this);
+        pulsante->setObjectName(voce.nome);
+        pulsante->setToolTip(TestoInterfaccia(voce.testo + 1));
+        pulsante->setGeometry(256, voce.alto, 75, 25);
+        pulsante->setEnabled(voce.attivo);
+        connect(pulsante, &QPushButton::clicked, this, voce.clic);
+        this->*voce.pulsante = pulsante;
+    }
+    auto* etiBrano = new QLabel(TestoInterfaccia(7240), this);
+    etiBrano->setGeometry(16, 220, etiBrano->sizeHint().width(), 21);
+    edBrano = new QLineEdit(this);
+    edBrano->setObjectName("edBrano");
+    edBrano->setToolTip(TestoInterfaccia(7241));
+    edBrano->setGeometry(16 + etiBrano->sizeHint().width() + 9, 216,
+                         16 + 233 - (16 + etiBrano->sizeHint().width() + 9), 21);
+    edBrano->setEnabled(false);
+    etiBrano->setBuddy(edBrano);
+
+    connect(tvSL, &QTreeWidget::currentItemChanged, this, &TfSegnalibri::Selezione);
+    connect(tvSL, &QTreeWidget::itemDoubleClicked, this, [this] { pulApriClick(); });
+    connect(tvSL, &QTreeWidget::itemChanged, this, [this] { modificato_ = true; });
+    connect(tvSL, &VistaSegnalibri::Spostato, this, [this] { modificato_ = true; });
+    connect(edBrano, &QLineEdit::textEdited, this, [this] { modificato_ = true; });
+    connect(edBrano, &QLineEdit::textChanged, this,
+            [this] { pulApri->setEnabled(tvSL->currentItem() && !edBrano->text().isEmpty()); });
+
+    CaricaSegnalibri(FileUtente(contesto_));
+    if (tvSL->topLevelItemCount() == 1 && tvSL->topLevelItem(0)->childCount() == 0 &&
+        tvSL->topLevelItem(0)->text(0) == TestoInterfaccia(7270))
+        CaricaSegnalibri(FilePredefiniti(contesto_));
+    modificato_ = false;
+    if (notes::ContaSegnalibri(Albero()) < kEspandiSotto)
+        tvSL->expandAll();
+}
+
+std::vector<notes::Segnalibro> TfSegnalibri::Albero() const
+{
+    std::vector<notes::Segnalibro> radici;
+    for (int i = 0; i < tvSL->topLevelItemCount(); ++i)
+        radici.push_back(NodoSegnalibro(tvSL->topLevelItem(i)));
+    return radici;
+}
+
+void TfSegnalibri::Riempi(const std::vector<notes::Segnalibro>& radici)
+{
+    const QSignalBlocker blocco(tvSL);
+    tvSL->clear();
+    AggiungiNodi(nullptr, tvSL, radici);
+}
+
+void TfSegnalibri::CaricaSegnalibri(const QString& file)
+{
+    const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
+    if (letto.albero.danneggiato)
+        Avviso(letto.copiaFatta ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
+                                : platform::formatText(TestoInterfaccia(30311), file));
+    Riempi(letto.albero.radici);
+    if (tvSL->topLevelItemCount() == 0)
+        Riempi({{AlMotore(TestoInterfaccia(7270)), {}, {}}});
+    tvSL->setCurrentItem(tvSL->topLevelItem(0));
+}
+
+void TfSegnalibri::MemorizzaBrano()
+{
+    if (QTreeWidgetItem* voce = tvSL->currentItem()) {
+        const QSignalBlocker blocco(tvSL);
+        voce->setData(0, VistaSegnalibri::RuoloBrano, edBrano->text());
+    }
+}
+
+void TfSegnalibri::Selezione(QTreeWidgetItem* attuale, QTreeWidgetItem* precedente)
+{
+    if (precedente) {
+        const QSignalBlocker blocco(tvSL);
+        precedente->setData(0, VistaSegnalibri::RuoloBrano, edBrano->text());
+    }
+    edBrano->setText(attuale ? attuale->data(0, VistaSegnalibri::RuoloBrano).toString() : QString());
+    for (QWidget* controllo : std::initializer_list<QWidget*>{pulModifica, pulCancella, pulEsporta, edBrano})
+        controllo->setEnabled(attuale != nullptr);
+    pulApri->setEnabled(attuale && !edBrano->text().isEmpty());
+}
+
+bool TfSegnalibri::SalvaSegnalibri(const QString& file)
+{
+    MemorizzaBrano();
+    if (file.isEmpty())
+        return false;
+    if (!notes::ScriviFileSegnalibri(Percorso(file), Albero())) {
+        Avviso(TestoInterfaccia(7291));
+        return false;
+    }
+    if (file == FileUtente(contesto_)) {
+        modificato_ = false;
+        emit SegnalibriSalvati();
+    }
+    return true;
+}
+
+void VaiABrano(ContestoApplicazione& contesto, const QString& brano)
+{
+    const int traduzione = contesto.TraduzioneCorrente();
+    int libro = 0, capitolo = 0, versetto = 0;
+    {
+        SessioneMotore sessione = contesto.Sessione(traduzione);
+        TTesto& testo = sessione.Testo();
+        const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(brano));
+        if (sessione.Aperta() && !testo.VersioneOnline() && brani.size() >= 3) {
+            libro = testo.LibroDiPosizione(LibroDiRif(brani));
+            capitolo = CapitoloDiRif(brani);
+            versetto = VersettoDiRif(brani);
+        }
+    }
+    if (libro == 0) {
+        Avviso(TestoInterfaccia(4400) + ".");
+        return;
+    }
+    auto* vis = new TfVisQuorel(contesto, nullptr, traduzione, libro, capitolo, versetto);
+    vis->MostraInArea();
+}
+
+void TfSegnalibri::pulApriClick()
+{
+    if (!tvSL->currentItem())
+        return;
+    if (edBrano->text().isEmpty())
+        Avviso(TestoInterfaccia(7290));
+    else
+        VaiABrano(contesto_, edBrano->text());
+}
+
+void TfSegnalibri::pulAggiungiClick()
+{
+    QTreeWidgetItem* scelto = tvSL->currentItem();
+    QTreeWidgetItem* padre = scelto ? scelto->parent() : nullptr;
+    auto* voce = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(tvSL);
+    {
+        const QSignalBlocker blocco(tvSL);
+        voce->setText(0, TestoInterfaccia(7270));
+        voce->setData(0, VistaSegnalibri::RuoloBrano, QString());
+        voce->setFlags(voce->flags() | Qt::ItemIsEditable);
+    }
+    modificato_ = true;
+    tvSL->setCurrentItem(voce);
+    tvSL->editItem(voce);
+}
+
+void TfSegnalibri::pulModificaClick()
+{
+    if (QTreeWidgetItem* voce = tvSL->currentItem())
+        tvSL->editItem(voce);
+}
+
+void TfSegnalibri::pulCancellaClick()
+{
+    QTreeWidgetItem* voce = tvSL->currentItem();
+    if (!voce)
+        return;
+    QTreeWidgetItem* prima = tvSL->itemAbove(voce);
+    {
+        const QSignalBlocker blocco(tvSL);
+        delete voce;
+    }
+    modificato_ = true;
+    QTreeWidgetItem* nuova = prima ? prima : tvSL->topLevelItem(0);
+    // The passage box still shows the deleted bookmark's passage: it must not go to the next one.
+    edBrano->setText(nuova ? nuova->data(0, VistaSegnalibri::RuoloBrano).toString() : QString());
+    {
+        const QSignalBlocker blocco(tvSL);
+        tvSL->setCurrentItem(nuova);
+    }
+    Selezione(nuova, nullptr);
+    tvSL->setFocus();
+}
+
+void TfSegnalibri::pulEsportaClick()
+{
+    QTreeWidgetItem* voce = tvSL->currentItem();
+    if (!voce)
+        return;
+    MemorizzaBrano();
+    QString file = platform::chooseSaveFile({TestoInterfaccia(7253), contesto_.CartellaUtente(), {}, Filtro(), {}});
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(".qsl"))
+        file += ".qsl";
+    if (!notes::ScriviFileSegnalibri(Percorso(file), {NodoSegnalibro(voce)}))
+        Avviso(TestoInterfaccia(7291));
+}
+
+void TfSegnalibri::pulImportaClick()
+{
+    MemorizzaBrano();
+    const QString file = platform::chooseOpenFile({TestoInterfaccia(7256), contesto_.CartellaUtente(), {}, Filtro(), {}});
+    const int prima = tvSL->topLevelItemCount();
+    if (!file.isEmpty()) {
+        const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
+        if (letto.albero.danneggiato)
+            Avviso(letto.copiaFatta
+                       ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
+                       : platform::formatText(TestoInterfaccia(30311), file));
+        const QSignalBlocker blocco(tvSL);
+        AggiungiNodi(nullptr, tvSL, letto.albero.radici);
+    }
+    modificato_ = true;
+    // The first bookmark imported; the last one when the file added none.
+    QTreeWidgetItem* scelto = tvSL->topLevelItem(prima);
+    if (!scelto) {
+        scelto = tvSL->topLevelItem(tvSL->topLevelItemCount() - 1);
+        while (scelto && scelto->childCount() > 0)
+            scelto = scelto->child(scelto->childCount() - 1);
+    }
+    tvSL->setCurrentItem(scelto);
+}
+
+void TfSegnalibri::closeEvent(QCloseEvent* event)
+{
+    MemorizzaBrano();
+    if (modificato_) {
+        const auto risposta = platform::showMessage({TestoInterfaccia(7280), TestoInterfaccia(20),
+                                                     platform::MessageIcon::Question,
+                                                     platform::MessageButtons::YesNoCancel,
+                                                     platform::MessageAnswer::Yes});
+        // A file that cannot be written keeps the window open: closing would lose the changes.
+        if (risposta == platform::MessageAnswer::Cancel ||
+            (risposta == platform::MessageAnswer::Yes && !SalvaSegnalibri(FileUtente(contesto_)))) {
+            event->ignore();
+            return;
+        }
+    }
+    TfFinStandard::closeEvent(event);
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "notes/segnalibri.h"
+#include "platform/disk/fileio.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/tempdir.h"
+
+using notes::Segnalibro;
+
+namespace {
+
+// A tree as one line per bookmark: depth in TABs, caption, "|" and passage when there is one.
+std::string Forma(const std::vector<Segnalibro>& radici, int profondita = 0) {
+    std::string forma;
+    for (const Segnalibro& s : radici) {
+        forma += std::string(static_cast<size_t>(profondita), '\t') + s.didascalia;
+        if (!s.brano.empty())
+            forma += "|" + s.brano;
+        forma += "\n" + Forma(s.figli, profondita + 1);
+    }
+    return forma;
+}
+
+}  // namespace
+
+TEST(Segnalibri, WrittenWithTabsAndPilcrowAndReadBack) {
+    const std::vector<Segnalibro> albero{{"F", "", {{"C", "Gv 3:16", {}}, {"D", "", {{"E", "Mt 5", {}}}}}},
+                                         {"G", "Sal 23", {}}};
+    const std::string testo = notes::ScriviAlbero(albero);
+    EXPECT_EQ(testo, "F\r\n\tC\xB6Gv 3:16\r\n\tD\r\n\t\tE\xB6Mt 5\r\nG\xB6Sal 23\r\n");
+    const notes::AlberoSegnalibri letto = notes::LeggiAlbero(testo, false);
+    EXPECT_FALSE(letto.danneggiato);
+    EXPECT_EQ(Forma(letto.radici), Forma(albero));
+    EXPECT_EQ(notes::ContaSegnalibri(letto.radici), 5u);
+}
+
+// Lines as other programs may leave them: how each reads, and whether it counts as damage.
+TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage) {
+    struct Caso {
+        const char* testo;
+        bool spazi;
+        const char* forma;
+        bool danneggiato;
+    } casi[] = {
+        {"A\xB6\r\n", false, "A\n", false},                   // a pilcrow with nothing after it
+        {"A\xB6x\xB6y\r\n", false, "A|x\xB6y\n", false},        // split at the first pilcrow
+        {"A\r\n\t\tB\r\nC", false, "A\n\tB\nC\n", true},        // two levels deeper: one level
+        {"\tA\r\nB\r\n", false, "A\nB\n", true},                // a first line that is indented
+        {"A\r\n\r\n\t\r\nB\r\n", false, "A\nB\n", true},        // empty lines
+        {"A\n B\rC\r\n", true, "A\n\tB\nC\n", false},           // blanks count for the manager
+        {"A\n B\r\n", false, "A\n B\n", false},                 // but not for the menu
+    };
+    for (const Caso& c : casi) {
+        const notes::AlberoSegnalibri letto = notes::LeggiAlbero(c.testo, c.spazi);
+        EXPECT_EQ(Forma(letto.radici), c.forma) << c.testo;
+        EXPECT_EQ(letto.danneggiato, c.danneggiato) << c.testo;
+    }
+}
+
+// A damaged file opens with what can be read and its original bytes kept beside it; a refused
+// write leaves the old file whole.
+TEST(Segnalibri, DamagedFileIsKeptAndRefusedWriteChangesNothing) {
+    testsupport::TempDir dir;
+    const auto file = dir / "segnalibri.qsl";
+    const std::string originale = "A\r\n\t\t\tB\xB6Gn 1\r\n";
+    fixture::Write(file, originale);
+    const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(file, true);
+    EXPECT_TRUE(letto.trovato);
+    EXPECT_TRUE(letto.albero.danneggiato);
+    ASSERT_TRUE(letto.copiaFatta);
+    EXPECT_EQ(fixture::Read(letto.copia), originale);
+    EXPECT_EQ(Forma(letto.albero.radici), "A\n\tB|Gn 1\n");
+
+    EXPECT_FALSE(notes::LeggiFileSegnalibri(dir / "manca.qsl", true).trovato);
+
+    // Every step failing in turn (with all after it): the file is the old one or the new one whole,
+    // and the answer says which.
+    for (int passo = 1;; ++passo) {
+        fixture::Write(file, originale);
+        platform::injectFault(passo, true);
+        const bool scritto = notes::ScriviFileSegnalibri(file, {{"X", "", {}}});
+        const int passi = platform::faultSteps();
+        platform::injectFault(0, false);
+        EXPECT_EQ(fixture::Read(file), scritto ? "X\r\n" : originale) << passo;
+        if (passo > passi)
+            break;
+    }
+}

@@ -1,0 +1,135 @@
+// The collections manager driven as the user drives it: its buttons, the name boxes answered in turn.
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "notes/ui/collezioni.h"
+#include "platform/disk/fileio.h"
+#include "tests/notes/fixture.h"
+#include "tests/notes/ui/contestonote.h"
+
+#include <QPushButton>
+
+namespace {
+
+const std::string kNul(1, '\0');
+
+class Gestione : public testnote::ContestoNote {
+protected:
+    void SetUp() override
+    {
+        ContestoNote::SetUp();
+        // A: a verse note, a title, an ordered index titled "Corso"; B: one title.
+        fixture::Collection(dir / "utente", "A", "01001001\r\nTempio\r\n", fixture::Offsets({0, 5}),
+                            "Gen1" + kNul + "Casa" + kNul);
+        fixture::Write(fixture::File(dir / "utente", "A", ".qno"), "Corso\r\nTempio\r\n");
+        fixture::Collection(dir / "utente", "B", "Tempio\r\n", fixture::Offsets({0}), "Altra" + kNul);
+        contesto.AggiungiCollezione("A");
+        contesto.AggiungiCollezione("B");
+    }
+
+    // Clicks the button, answering the name boxes with `risposte` in turn.
+    void Clic(TfCollezioni& finestra, const char* pulsante, std::deque<QString> risposte)
+    {
+        testnote::Risposte risposta(std::move(risposte));
+        finestra.findChild<QPushButton*>(pulsante)->click();
+        EXPECT_TRUE(risposta.Finite()) << pulsante;
+    }
+
+    std::string Nota(const std::string& collezione, const std::string& chiave)
+    {
+        return contesto.Nota().Nota(collezione, chiave);
+    }
+};
+
+}  // namespace
+
+TEST_F(Gestione, NewCollectionGoesToItsOwnFolderAndBecomesTheDefault)
+{
+    TfCollezioni finestra(contesto);
+    Clic(finestra, "pulNuovaC", {"Luoghi"});
+    EXPECT_TRUE(std::filesystem::exists(dir / "utente" / "CollLuoghi" / "Luoghi.qni"));
+    EXPECT_TRUE(contesto.Collezioni().contains("Luoghi"));
+    EXPECT_EQ(contesto.CollezionePredefinita(), "Luoghi");
+
+    // The name of an existing collection asks first; No leaves it as it was.
+    messaggi.risposta = platform::MessageAnswer::No;
+    Clic(finestra, "pulNuovaC", {"A"});
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+
+    // Names that could leave the data folder, or that the files cannot hold, are refused.
+    for (const QString& nome : QStringList{"../fuori", "a/b", "..", QString::fromUtf8("Ωmega")}) {
+        messaggi.testi.clear();
+        Clic(finestra, "pulNuovaC", {nome});
+        EXPECT_EQ(messaggi.testi.size(), 1u) << nome.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "fuori.qni"));
+}
+
+TEST_F(Gestione, CopyRenameCombineAndDeleteKeepTheListsInStep)
+{
+    TfCollezioni finestra(contesto);
+    Clic(finestra, "pulCopC", {"A", "C"});
+    EXPECT_EQ(Nota("C", "Tempio"), "Casa");
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+
+    Clic(finestra, "pulRinC", {"C", "D"});
+    EXPECT_FALSE(contesto.Collezioni().contains("C"));
+    EXPECT_TRUE(contesto.Collezioni().contains("D"));
+    EXPECT_EQ(Nota("D", "01001001"), "Gen1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "CollC"));
+
+    Clic(finestra, "pulCombC", {"A", "B", "E"});
+    EXPECT_EQ(contesto.Nota().GetChiavi("E"), "01001001\r\nTempio\r\n");
+    EXPECT_NE(Nota("E", "Tempio").find("Altra"), std::string::npos);
+
+    Clic(finestra, "pulCancC", {"D"});
+    EXPECT_FALSE(contesto.Collezioni().contains("D"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "CollD" / "D.qni"));
+    EXPECT_TRUE(messaggi.testi.size() == 1u) << "only the question before deleting";
+
+    // A copy onto its own name is refused before anything is written.
+    Clic(finestra, "pulCopC", {"A", "A"});
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+}
+
+// A disk that refuses the copy: the user is told, the source keeps its notes and no collection
+// is listed for the failed copy.
+TEST_F(Gestione, AFailedCopyIsReportedAndChangesNothing)
+{
+    TfCollezioni finestra(contesto);
+    platform::injectFault(1, true);
+    Clic(finestra, "pulRinC", {"A", "F"});
+    platform::injectFault(0, false);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_FALSE(contesto.Collezioni().contains("F"));
+    EXPECT_TRUE(contesto.Collezioni().contains("A"));
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+    EXPECT_EQ(Nota("A", "01001001"), "Gen1");
+}
+
+// One document: the index's title centred, then the notes in tree order, then the rest sorted,
+// verse keys headed by their reference. One file per note: verse keys named in canon order.
+TEST_F(Gestione, OneDocumentAndOneFilePerNote)
+{
+    TfCollezioni finestra(contesto);
+    Clic(finestra, "pulCreaDoc", {"A"});
+    TfEditor* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<TfEditor*>(w))
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    const QString testo = editor->Editor().toPlainText();
+    const qsizetype corso = testo.indexOf("Corso:"), casa = testo.indexOf("Casa"), gen = testo.indexOf("Gen1");
+    EXPECT_EQ(corso, 0) << testo.toStdString();
+    EXPECT_LT(casa, gen) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(":1:1:") || testo.contains(" 1:1:")) << testo.toStdString();
+    EXPECT_FALSE(editor->Modificato());
+    delete editor;
+
+    Clic(finestra, "pulCreaFile", {"A"});
+    EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "#01001001.rtf"), "Gen1");
+    EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "Tempio.rtf"), "Casa");
+    EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "A.ordine"), "Corso\r\nTempio\r\n");
+    EXPECT_EQ(messaggi.testi.size(), 1u);
+}

@@ -1,0 +1,198 @@
+// The note picker filled from a collection and driven through its tabs.
+#include "app/testomotore.h"
+#include "editor/editor.h"
+#include "notes/ui/sceglierenota.h"
+#include "tests/notes/fixture.h"
+#include "tests/notes/ui/contestonote.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const std::string kNul(1, '\0');
+
+// Keys and texts of a collection, written as its files.
+void Collezione(const std::filesystem::path& cartella, const std::string& nome,
+                const std::vector<std::pair<std::string, std::string>>& note)
+{
+    std::string chiavi, contenuto;
+    std::string posizioni;
+    for (const auto& [chiave, testo] : note) {
+        chiavi += chiave + "\r\n";
+        const auto p = static_cast<std::uint32_t>(contenuto.size());
+        for (int s : {24, 16, 8, 0})
+            posizioni += static_cast<char>(p >> s);
+        contenuto += testo + kNul;
+    }
+    fixture::Collection(cartella, nome, chiavi, posizioni, contenuto);
+}
+
+class Picker : public testnote::ContestoNote {
+protected:
+    TfScegliereNota* Apri(const QString& nome)
+    {
+        picker_ = std::make_unique<TfScegliereNota>(contesto, nome);
+        return picker_.get();
+    }
+    template <typename T>
+    T* Figlio(const char* nome)
+    {
+        return picker_->findChild<T*>(nome);
+    }
+    std::vector<TfEditor*> Editori()
+    {
+        std::vector<TfEditor*> editori;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<TfEditor*>(w))
+                editori.push_back(e);
+        return editori;
+    }
+    void TearDown() override
+    {
+        picker_.reset();
+        std::vector<QPointer<TfEditor>> editori;
+        for (TfEditor* e : Editori())
+            editori.emplace_back(e);
+        for (const QPointer<TfEditor>& e : editori)
+            delete e.data();
+        ContestoNote::TearDown();
+    }
+
+    std::unique_ptr<TfScegliereNota> picker_;
+};
+
+QStringList Voci(const QListWidget* lista)
+{
+    QStringList voci;
+    for (int i = 0; i < lista->count(); ++i)
+        voci.append(lista->item(i)->text());
+    return voci;
+}
+
+}  // namespace
+
+// Few verse notes: a flat list of references, in Bible order; titles sorted; the picker opens on
+// the title tab when titles are more than half of the keys.
+TEST_F(Picker, FewVerseNotesMakeAFlatListAndTitlesASortedOne)
+{
+    Collezione(dir / "utente", "S", {{"01001003", "v3"}, {"zeta", "z"}, {"01001001", "v1"}, {"Alfa", "a"}, {"-1", "m"}});
+    Apri("S");
+    const QString genesi = DaMotore(contesto.Testo().Libro(1));
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbRiferimento")), (QStringList{genesi + " 1:1", genesi + " 1:3"}));
+    EXPECT_TRUE(Figlio<QTreeWidget>("tvRiferimento")->isHidden());
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), (QStringList{"-1", "Alfa", "zeta"}));
+    EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), 1);
+}
+
+// More than sixty verse notes: a tree of books whose verses come when a book is first expanded,
+// once however often it is expanded.
+TEST_F(Picker, ManyVerseNotesMakeATreeFilledOnce)
+{
+    std::vector<std::pair<std::string, std::string>> note{{"01001001", "v1"}, {"01001003", "v3"}};
+    for (int v = 1; v <= 60; ++v)
+        note.push_back({"40001" + QString::number(v).rightJustified(3, '0').toStdString(), "m"});
+    Collezione(dir / "utente", "S", note);
+    Apri("S");
+    auto* albero = Figlio<QTreeWidget>("tvRiferimento");
+    ASSERT_FALSE(albero->isHidden());
+    QTreeWidgetItem* genesi = albero->topLevelItem(0);
+    for (int volta = 0; volta < 2; ++volta) {
+        genesi->setExpanded(true);
+        genesi->setExpanded(false);
+    }
+    ASSERT_EQ(genesi->child(0)->childCount(), 2);
+    albero->itemClicked(genesi->child(0)->child(1), 0);
+    EXPECT_EQ(Figlio<QLineEdit>("edVersetto")->text(), DaMotore(contesto.Testo().Libro(1)) + " 1:3");
+}
+
+// A title that reads as a number 0 or greater is refused on Open and on Delete; "-1" opens.
+// Delete removes the note and refills the lists.
+TEST_F(Picker, TitlesThatAreNumbersAreRefusedAndDeleteRefills)
+{
+    Collezione(dir / "utente", "S", {{"-1", "meno"}, {"Alfa", "a"}, {"Beta", "b"}});
+    Apri("S");
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(1);
+    auto* titolo = Figlio<QLineEdit>("edTitolo");
+    titolo->setText("123");
+    picker_->bEseguiClick();
+    picker_->bCancellaClick();
+    EXPECT_EQ(messaggi.testi.size(), 2u);
+    EXPECT_TRUE(Editori().empty());
+
+    titolo->setText("-1");
+    picker_->bEseguiClick();
+    ASSERT_EQ(Editori().size(), 1u);
+    EXPECT_EQ(Editori()[0]->Chiave(), "-1");
+
+    titolo->setText("Alfa");
+    picker_->bCancellaClick();
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), (QStringList{"-1", "Beta"}));
+    EXPECT_TRUE(contesto.Nota().Nota("S", "Alfa").empty());
+}
+
+// The word tab: the words that begin with the typed text, and the notes holding any of them,
+// titles first, then references.
+TEST_F(Picker, WordTabListsWordsAndTheirNotes)
+{
+    Collezione(dir / "utente", "S",
+               {{"01001001", "luce e tenebre"}, {"Luna", "la luna piena"}, {"Sole", "luce del giorno"}});
+    Apri("S");
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(3);
+    Figlio<QLineEdit>("edRicParole")->setText("lu");
+    // The search runs when the typing pause ends.
+    QEventLoop attesa;
+    QTimer::singleShot(600, &attesa, &QEventLoop::quit);
+    attesa.exec();
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbRicParole")), (QStringList{"luce", "luna"}));
+    const QStringList note = Voci(Figlio<QListWidget>("lbRicTitoli"));
+    ASSERT_EQ(note.size(), 3);
+    EXPECT_EQ(note.mid(0, 2), (QStringList{"Luna", "Sole"}));
+    EXPECT_TRUE(note[2].endsWith("1:1")) << note[2].toStdString();
+    Figlio<QListWidget>("lbRicTitoli")->setCurrentRow(2);
+    picker_->bEseguiClick();
+    ASSERT_EQ(Editori().size(), 1u);
+    EXPECT_EQ(Editori()[0]->Chiave(), "01001001");
+}
+
+// The ordered index: read into the tree, an entry added through the menu, stored at closing with
+// the index title first; an empty index and tree store nothing.
+TEST_F(Picker, OrderedIndexIsEditedAndStoredAtClose)
+{
+    Collezione(dir / "utente", "S", {{"Corso", "c"}, {"Uno", "u"}, {"Due", "d"}});
+    fixture::Write(fixture::File(dir / "utente", "S", ".qno"), "Corso\r\nUno\r\n\tDue\r\n");
+    Apri("S");
+    auto* albero = Figlio<QTreeWidget>("tvOrdinato");
+    ASSERT_EQ(albero->topLevelItemCount(), 1);
+    EXPECT_EQ(albero->topLevelItem(0)->child(0)->text(0), "Due");
+    albero->setCurrentItem(albero->topLevelItem(0));
+    {
+        testnote::Risposte risposte({"Tre"});
+        picker_->findChild<QAction*>("pmAggD")->trigger();
+    }
+    picker_->close();
+    picker_.release();
+    EXPECT_EQ(contesto.Nota().GetIndiceOrdinato("S"), "Corso\r\nUno\r\n\tDue\r\nTre\r\n");
+
+    Collezione(dir / "utente", "V", {{"x", "x"}});
+    Apri("V");
+    picker_->close();
+    picker_.release();
+    EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "V.qno"));
+}
+
+// An index title that no note has yet stays the index title when the picker closes.
+TEST_F(Picker, AnIndexTitleWithoutItsNoteIsKept)
+{
+    Collezione(dir / "utente", "S", {{"Uno", "u"}});
+    fixture::Write(fixture::File(dir / "utente", "S", ".qno"), "Gerusalemme\r\nUno\r\n");
+    Apri("S");
+    EXPECT_EQ(Figlio<QComboBox>("cbIndice")->currentText(), "Gerusalemme");
+    picker_->close();
+    picker_.release();
+    EXPECT_EQ(contesto.Nota().GetIndiceOrdinato("S"), "Gerusalemme\r\nUno\r\n");
+}

@@ -1,0 +1,142 @@
+// The bookmark manager on the user's file: edit, move, delete, export and import, close.
+#include "notes/ui/menusegnalibri.h"
+#include "notes/ui/segnalibri.h"
+#include "platform/disk/fileio.h"
+#include "platform/ui/filechooser.h"
+#include "tests/notes/fixture.h"
+#include "tests/notes/ui/contestonote.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+class Scelte : public platform::FileChooser {
+public:
+    QString chooseSave(const platform::FileRequest&) override { return salva; }
+    QString chooseOpen(const platform::FileRequest&) override { return apri; }
+    QString salva;
+    QString apri;
+};
+
+class Segnalibri : public testnote::ContestoNote {
+protected:
+    std::filesystem::path Utente() const { return dir / "utente" / "segnalibri.qsl"; }
+    QString Percorso(const char* nome) const { return QString::fromStdString((dir / nome).string()); }
+
+    Scelte scelte;
+    platform::ScopedFileChooser chooser{scelte};
+};
+
+QTreeWidgetItem* Voce(QTreeWidget* albero, const QString& didascalia)
+{
+    const QList<QTreeWidgetItem*> trovate = albero->findItems(didascalia, Qt::MatchExactly | Qt::MatchRecursive);
+    return trovate.isEmpty() ? nullptr : trovate.first();
+}
+
+}  // namespace
+
+// Captions and passages edited, a bookmark moved into a folder, one deleted: closing asks, Yes
+// writes the whole file and the menu is built again from it.
+TEST_F(Segnalibri, EditsMoveAndDeleteAreWrittenAtClose)
+{
+    fixture::Write(Utente(), "Vangeli\r\n\tNatale\xB6Lc 2:1\r\nSalmi\xB6Sal 1\r\nAltro\xB6Gn 1\r\n");
+    auto* finestra = new TfSegnalibri(contesto);
+    auto* albero = finestra->findChild<QTreeWidget*>("tvSL");
+    auto* brano = finestra->findChild<QLineEdit*>("edBrano");
+    EXPECT_TRUE(Voce(albero, "Vangeli")->isExpanded());
+
+    albero->setCurrentItem(Voce(albero, "Natale"));
+    EXPECT_EQ(brano->text(), "Lc 2:1");
+    brano->setText("Lc 2:1-20");
+    albero->setCurrentItem(Voce(albero, "Salmi"));  // leaving a bookmark keeps its passage
+    Voce(albero, "Salmi")->setText(0, "Salmo primo");
+
+    // Moved as a drop on a folder moves it: the last child of Vangeli.
+    QTreeWidgetItem* salmo = albero->takeTopLevelItem(albero->indexOfTopLevelItem(Voce(albero, "Salmo primo")));
+    Voce(albero, "Vangeli")->addChild(salmo);
+
+    albero->setCurrentItem(Voce(albero, "Altro"));
+    finestra->pulCancellaClick();
+    EXPECT_EQ(albero->currentItem(), salmo) << "the bookmark before the deleted one";
+    EXPECT_EQ(brano->text(), "Sal 1");
+
+    bool menuDaRifare = false;
+    QObject::connect(finestra, &TfSegnalibri::SegnalibriSalvati, [&] { menuDaRifare = true; });
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(fixture::Read(Utente()), "Vangeli\r\n\tNatale\xB6Lc 2:1-20\r\n\tSalmo primo\xB6Sal 1\r\n");
+    EXPECT_TRUE(menuDaRifare);
+
+    QMenu menu;
+    std::vector<QString> andati;
+    CreaMenuSegnalibri(menu, SegnalibriDelMenu(TfSegnalibri::FileUtente(contesto), TfSegnalibri::FilePredefiniti(contesto)),
+                       [&](const QString& b) { andati.push_back(b); });
+    ASSERT_EQ(menu.actions().size(), 1);
+    QMenu* vangeli = menu.actions()[0]->menu();
+    ASSERT_NE(vangeli, nullptr);
+    ASSERT_EQ(vangeli->actions().size(), 2);
+    vangeli->actions()[1]->trigger();
+    EXPECT_EQ(andati, std::vector<QString>{"Sal 1"});
+}
+
+// Export of a folder at depth 2 writes it at the top level; importing that file adds it at the
+// end and selects it. A cancelled import selects the last bookmark and still counts as a change.
+TEST_F(Segnalibri, ExportAndImportRoundTrip)
+{
+    fixture::Write(Utente(), "A\r\n\tB\r\n\t\tC\xB6Gv 1\r\n\t\tD\xB6Gv 2\r\n");
+    TfSegnalibri finestra(contesto);
+    finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+    albero->setCurrentItem(Voce(albero, "B"));
+    scelte.salva = Percorso("esportati");
+    finestra.pulEsportaClick();
+    EXPECT_EQ(fixture::Read(dir / "esportati.qsl"), "B\r\n\tC\xB6Gv 1\r\n\tD\xB6Gv 2\r\n");
+    EXPECT_FALSE(finestra.Modificato());
+
+    scelte.apri = Percorso("esportati.qsl");
+    finestra.pulImportaClick();
+    ASSERT_EQ(albero->topLevelItemCount(), 2);
+    EXPECT_EQ(albero->currentItem(), albero->topLevelItem(1));
+    EXPECT_EQ(albero->topLevelItem(1)->child(1)->text(0), "D");
+    EXPECT_TRUE(finestra.Modificato());
+
+    scelte.apri.clear();
+    finestra.pulImportaClick();
+    EXPECT_EQ(albero->currentItem()->text(0), "D");
+    EXPECT_TRUE(messaggi.testi.empty());
+}
+
+// A damaged file: the readable bookmarks show, the original is kept and the user is told. A file
+// that cannot be written keeps the window open with its changes.
+TEST_F(Segnalibri, DamagedFileIsKeptAndAFailedWriteKeepsTheWindow)
+{
+    const std::string danneggiato = "A\xB6Gn 1\r\n\t\t\tB\xB6" "Es 1\r\n";
+    fixture::Write(Utente(), danneggiato);
+    auto* finestra = new TfSegnalibri(contesto);
+    auto* albero = finestra->findChild<QTreeWidget*>("tvSL");
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(fixture::Read(dir / "utente" / "segnalibri.qsl.bak"), danneggiato);
+    ASSERT_NE(Voce(albero, "B"), nullptr);
+    EXPECT_EQ(Voce(albero, "B")->parent(), Voce(albero, "A"));
+
+    finestra->pulAggiungiClick();
+    platform::injectReadOnly(true);
+    EXPECT_FALSE(finestra->close());
+    platform::injectReadOnly(false);
+    EXPECT_EQ(fixture::Read(Utente()), danneggiato);
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(fixture::Read(Utente()).substr(0, 13), "A\xB6Gn 1\r\n\tB\xB6" "Es");
+}
+
+// No file of the user's, or one holding only the new-bookmark placeholder: the supplied bookmarks.
+TEST_F(Segnalibri, WithoutUserBookmarksTheSuppliedOnesShow)
+{
+    std::filesystem::create_directories(dir / "programma");
+    fixture::Write(dir / "programma" / "predefiniti.qsl", "Forniti\xB6Gv 3:16\r\n");
+    TfSegnalibri finestra(contesto);
+    finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+    ASSERT_EQ(albero->topLevelItemCount(), 1);
+    EXPECT_EQ(albero->topLevelItem(0)->text(0), "Forniti");
+}

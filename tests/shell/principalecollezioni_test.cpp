@@ -1,0 +1,124 @@
+// The note menus of the main window follow the collections the program knows; the bookmarks
+// drop-down is built from the user's bookmark file.
+#include "editor/editor.h"
+#include "notes/ui/sceglierenota.h"
+#include "shell/principale.h"
+#include "tests/shell/cartellaprogramma.h"
+#include "tests/shell/messaggiregistrati.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class MenuCollezioni : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(FileImpostazioni());
+        cartella.ScriviLinguaDiProva("qrlintit.txt");
+        cartella.ScriviTraduzione("Prova");
+        std::filesystem::create_directories(cartella.path() / "utente");
+    }
+    void TearDown() override { QFile::remove(FileImpostazioni()); }
+
+    AmbientePrincipale Ambiente() const
+    {
+        AmbientePrincipale ambiente;
+        ambiente.dirProgramma = cartella.Percorso();
+        ambiente.dirUtente = cartella.Percorso() + "utente/";
+        ambiente.dirDocumenti = cartella.Percorso() + "documenti/";
+        return ambiente;
+    }
+
+    CartellaProgramma cartella;
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink sink{messaggi};
+};
+
+QStringList Voci(const QMenu* menu)
+{
+    QStringList voci;
+    for (const QAction* voce : menu->actions())
+        voci.append(voce->isSeparator() ? "-" : voce->text());
+    return voci;
+}
+
+}  // namespace
+
+// Collections added later land in order in every note menu, before the item for all of them; an
+// online one gets no status-bar item; a collection that goes leaves every menu, and the last one
+// going turns the note menus and button off.
+TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
+{
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Lettere");
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Genesi");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    contesto.AggiungiCollezione("apocrifi");
+    contesto.AggiungiCollezione("Web (I)");
+    EXPECT_EQ(Voci(finestra.Menu("Nota1")), (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)"}));
+    EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")), (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)", "-", "T318"}));
+    EXPECT_EQ(Voci(finestra.Menu("pmNotaStato")), (QStringList{"apocrifi", "Genesi", "Lettere"}));
+
+    // Choosing a collection opens its picker, once, and makes it the default.
+    finestra.Menu("Nota1")->actions()[1]->trigger();
+    finestra.Menu("pmNota1")->actions()[1]->trigger();
+    int picker = 0;
+    for (QMdiSubWindow* sotto : contesto.Area()->subWindowList())
+        picker += qobject_cast<TfScegliereNota*>(sotto->widget()) != nullptr;
+    EXPECT_EQ(picker, 1);
+    EXPECT_EQ(finestra.CollezionePredefinita, "Genesi");
+
+    for (const char* nome : {"apocrifi", "Genesi", "Lettere", "Web (I)"})
+        contesto.RimuoviCollezione(nome);
+    EXPECT_TRUE(finestra.Menu("Nota1")->actions().isEmpty());
+    EXPECT_FALSE(finestra.Menu("Nota1")->isEnabled());
+    EXPECT_FALSE(finestra.Pulsante("tbutNota")->isEnabled());
+    EXPECT_TRUE(finestra.CollezionePredefinita.isEmpty());
+    finestra.close();
+}
+
+// The drop-down of the bookmark buttons: folders as submenus, passages as hints.
+TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
+{
+    std::ofstream(cartella.path() / "utente" / "segnalibri.qsl", std::ios::binary)
+        << "Vangeli\r\n\tNatale\xB6Lc 2\r\n\tPasqua\xB6Gv 20\r\nSalmo\xB6Sal 23\r\n";
+    std::ofstream(cartella.path() / "predefiniti.qsl", std::ios::binary) << "Forniti\xB6Gv 1\r\n";
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    QMenu* menu = finestra.Menu("pmNavSL");
+    EXPECT_EQ(Voci(menu), (QStringList{"Vangeli", "Salmo"}));
+    ASSERT_NE(menu->actions()[0]->menu(), nullptr);
+    EXPECT_EQ(Voci(menu->actions()[0]->menu()), (QStringList{"Natale", "Pasqua"}));
+    EXPECT_EQ(finestra.Pulsante("tbutSegnalibri")->menu(), menu);
+    finestra.close();
+}
+
+// The order bar walks the ordered index in the note window on top.
+TEST_F(MenuCollezioni, OrderBarOpensTheNeighbourInTheSameWindow)
+{
+    const std::string nul(1, '\0');
+    const auto utente = cartella.path() / "utente";
+    std::ofstream(utente / "C.qni", std::ios::binary) << "Uno\r\nDue\r\n";
+    std::ofstream(utente / "C.qnm", std::ios::binary) << std::string("\0\0\0\0\0\0\0\4", 8);
+    std::ofstream(utente / "C.qnc", std::ios::binary) << "uno" + nul + "due" + nul;
+    std::ofstream(utente / "C.qno", std::ios::binary) << "Indice\r\nUno\r\nDue\r\n";
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.ApriNota("C", "Uno");
+    TfEditor* editor = TfEditor::DiFinestra(finestra.Contesto().FinestraAttiva());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->NotaSuccessiva, "Due");
+    finestra.Pulsante("tbutPros")->click();
+    EXPECT_EQ(editor->Chiave(), "Due");
+    EXPECT_EQ(finestra.Contesto().Area()->subWindowList().size(), 1);
+    finestra.close();
+}
