@@ -455,11 +455,10 @@ bool TfVis::eventFilter(QObject* oggetto, QEvent* evento)
     const bool testo = oggetto == reTesto || oggetto == reTesto->viewport() || oggetto == Controllo()->viewport();
     if (testo && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
         RiavviaTimer();
-    // A double click follows the link the first click put the caret on.
+    // A double click follows the link the first click put the caret on; the text still selects
+    // the word, as it does anywhere else.
     if (testo && evento->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
         SeguiIpertesto();
-        return true;
-    }
     return QWidget::eventFilter(oggetto, evento);
 }

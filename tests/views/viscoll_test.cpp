@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -106,6 +108,44 @@ TEST_F(VisColl, ShowsTheNoteOfTheVerseUnderItsReference)
     EXPECT_EQ(righe.value(0), "Genesis 2:3");
     EXPECT_EQ(righe.value(1), TestoInterfaccia(7050));
     EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A link in a note follows from the Jump command and from a double click; a note link without a
+// collection names a note of the window's own collection.
+TEST_F(VisColl, LinksInTheNoteFollowFromJumpAndDoubleClick)
+{
+    struct Servizi : ServiziFinestre {
+        QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+        void MostraRisultati(const QString&, const std::string&) override {}
+        void ApriNota(const QString& collezione, const QString& chiave) override
+        {
+            aperte.append(collezione + " " + chiave);
+        }
+        void CercaEspressione(const QString&, int) override {}
+        void ApriTraduzione(int, int, int, int) override {}
+        bool ApriImmagine(const QString&) override { return false; }
+        QString NomeCollezioneIpertesto() const override { return {}; }
+        QString CartellaSalvare(bool) const override { return {}; }
+        void CambiaCartellaSalvare(const QString&) override {}
+        QStringList aperte;
+    } servizi;
+    contesto.ImpostaServizi(&servizi);
+    Salva("Studio", "01001001", "{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}"
+                                "vedi \\ul\\cf2 Creazione\\cf0\\ul0  qui\\par }");
+    TfVisColl vis(contesto, nullptr, "Studio");
+    const int posizione = static_cast<int>(vis.Controllo()->toPlainText().indexOf("Creazione")) + 2;
+    vis.Controllo()->setCaretPosition(posizione);
+    ASSERT_TRUE(vis.AccettaComando("EditJump1"));
+    vis.EseguiComando("EditJump1");
+    EXPECT_EQ(servizi.aperte, QStringList{"Studio Creazione"});
+
+    vis.Controllo()->setCaretPosition(posizione);
+    const QPointF dove = vis.Controllo()->cursorRect().center();
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, dove, vis.Controllo()->viewport()->mapToGlobal(dove),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vis.Controllo()->viewport(), &doppio);
+    EXPECT_EQ(servizi.aperte.size(), 2);
+    contesto.ImpostaServizi(nullptr);
 }
 
 // A note kept as plain text shows as written, backslashes and braces included.
