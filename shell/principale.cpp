@@ -9,6 +9,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
+#include "shell/avviodifferito.h"
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -124,6 +126,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     CambioImmediato = true;
     ContatoreAttivazione = 1;
     avvioRiuscito_ = true;
+    QTimer::singleShot(0, this, [this] { AvvioDifferito(*this); });
 }
 
 TfPrincipale::~TfPrincipale()
