@@ -120,4 +120,17 @@ void PaginaOnline(benchmark::State& state) {
 }
 BENCHMARK(PaginaOnline)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
+// "#e" k times over: k times the words with an "e" as alternatives of one search, which tells what
+// an alternative costs and so how many the expression check lets through (LimiteAlternative).
+void EspansioniRipetute(benchmark::State& s) {
+    std::string e = "#e";
+    for (int k = 1; k < s.range(0); ++k) e += "|#e";
+    Elenco(s, e);
+    TTesto& testo = *bench::MotoreCondiviso().testo;
+    int parole = 0;
+    for (int n = 1; n <= testo.nParole(); ++n) parole += testo.Vocaro(n).find('e') != std::string::npos;
+    s.counters["alternative"] = double(parole) * double(s.range(0));
+}
+BENCHMARK(EspansioniRipetute)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -137,7 +137,12 @@ TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo,
     } else {
         editor = Nuovo(contesto, titolo);
     }
-    editor->CaricaRTF(rtf);
+    // A long result shows its first lines at once; the rest follows from the event loop.
+    {
+        const platform::RichTextView::UpdateLock blocco(editor->Editor());
+        editor->Editor().loadRtfInSlices(rtf);
+    }
+    editor->ImpostaModificato(false);
     for (QWidget* altro : contesto.Finestre(TipoFinestra::Risultati))
         ImpostaTipoFinestra(*altro, TipoFinestra::Documento);
     editor->ImpostaTipo(TipoFinestra::Risultati);

@@ -318,12 +318,14 @@ std::vector<std::string> ParoleCheContengono(const std::string& termine, TLessic
     return parole;
 }
 
-// Replaces each prefix operator and its term by the group of the words it stands for.
-void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
+// Replaces each prefix operator and its term by the group of the words it stands for; false,
+// with `e` as it was, when they stand for more than LimiteAlternative words together.
+bool EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
     const TOperatori& op = TOperatori::Di(lingua);
     auto e_ = [](u8 c, int ruolo) { return ruolo >= 0 && c == ruolo; };
     std::string out;
     out.reserve(e.size());
+    std::size_t alternative = 0;
     std::size_t k = 0;
     for (; k + 1 < e.size(); ++k) {
         const u8 c = e[k];
@@ -341,6 +343,8 @@ void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
             parole = ParoleCheIniziano(termine, lessico);
         else
             parole = ParoleCheContengono(termine, lessico);
+        alternative += parole.size();
+        if (alternative > LimiteAlternative) return false;
         out += static_cast<char>(op.apri);
         for (std::size_t i = 0; i < parole.size(); ++i) {
             if (i > 0) out += static_cast<char>(op.o);
@@ -351,6 +355,7 @@ void EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
     }
     out.append(e, std::min(k, e.size()));
     e = std::move(out);
+    return true;
 }
 
 }  // namespace
@@ -425,7 +430,7 @@ int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessic
     std::string normale = scansione.Esegui();
     e = std::move(normale);
     const bool espandi = scansione.errore == 0 && !scansione.flagParentesi && !scansione.flagQuadre;
-    if (espandi) EspandiPrefissi(e, lingua, lessico);
+    if (espandi && !EspandiPrefissi(e, lingua, lessico)) return qrlRicercaErroreTroppeAlternative;
 
     // An expression must end on a term or a close; the pass that skipped the expansion stopped one
     // character short, and that is the character it looked at last.

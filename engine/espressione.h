@@ -11,6 +11,8 @@ enum RicercaErrore {
     qrlRicercaErroreParentesiQuadrate = 2,
     qrlRicercaErroreEspressioneVuota = 3,
     qrlRicercaErroreRiferimento = 4,
+    // The words the prefix operators stand for are more than LimiteAlternative.
+    qrlRicercaErroreTroppeAlternative = 5,
     qrlRicercaErroreSintassi = 100,  // plus the 1-based position of the fault in the normalised text
 };
 
@@ -36,6 +38,11 @@ struct TOperatori {
 
     static const TOperatori& Di(int lingua);
 };
+
+// The most words the prefix operators of one expression may stand for together: about what the
+// search joins in under a second (bench/costiricerca_bench, "EspansioniRipetute": about 5 us
+// an alternative).
+inline constexpr std::size_t LimiteAlternative = 150000;
 
 inline constexpr int LinguaItaliano = 0;
 inline constexpr int LinguaEbraicoTraslitterato = 10;

@@ -1,12 +1,15 @@
 #include "shell/navigazione.h"
 
 #include "app/testomotore.h"
+#include "engine/espressione.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
 #include "shell/principale.h"
+#include "views/autoriferimento.h"
 #include "views/cursoreattesa.h"
+#include "views/sceglierif.h"
 #include "views/visquorel.h"
 
 #include <QAbstractItemView>
@@ -21,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 TNavigazione::TNavigazione(TfPrincipale& principale)
     : QObject(&principale),
@@ -47,6 +51,8 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
     connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
     connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
+    principale.Pulsante("tbutNavAutoRif")->setEnabled(true);
+    connect(principale.Pulsante("tbutNavAutoRif"), &QToolButton::clicked, this, &TNavigazione::ScegliRiferimento);
     connect(principale.Pulsante("tbutNavIndietro"), &QToolButton::clicked, this, &TNavigazione::Indietro);
     connect(principale.Pulsante("tbutNavAvanti"), &QToolButton::clicked, this, &TNavigazione::Avanti);
     connect(principale.Contesto().Area(), &QMdiArea::subWindowActivated, this, &TNavigazione::Attivazione);
@@ -88,6 +94,16 @@ bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
 
 // The MDI child on top is the active one also while the focus is outside the MDI area, as on
 // the toolbars.
+void TNavigazione::ScegliRiferimento()
+{
+    ContestoApplicazione& contesto = principale_.Contesto();
+    const TfVis* vis = Attiva();
+    const int traduzione = vis && vis->Traduzione() >= 0 ? vis->Traduzione() : contesto.TraduzioneCorrente();
+    // Closed without OK, the box keeps what the user typed; the window moves only on Go.
+    if (const std::optional<QString> riferimento = ::ScegliRiferimento(contesto, TfScegliereRif::Versetto, traduzione))
+        cbNavRiferimento_->setEditText(*riferimento);
+}
+
 TfVis* TNavigazione::Attiva() const
 {
     return TfVis::DiFinestra(principale_.Contesto().FinestraAttiva());
@@ -191,6 +207,8 @@ QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
     case 1: return TestoInterfaccia(3430);
     case 2: return TestoInterfaccia(3440);
     case 3: return TestoInterfaccia(3410);
+    case qrlRicercaErroreTroppeAlternative:
+        return platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
     default: return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
     }
 }

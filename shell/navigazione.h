@@ -18,6 +18,8 @@ public:
     explicit TNavigazione(TfPrincipale& principale);
 
     void Vai();
+    // The reference picker on the active browse window's translation; its verse goes into the box on OK.
+    void ScegliRiferimento();
     // The search bar: runs the expression and lists the hits.
     void Cerca();
     // Runs the expression in translation `t` and goes to the first hit; nothing for a negative t.

@@ -11,6 +11,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/barraordine.h"
+#include "shell/avviodifferito.h"
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -130,6 +132,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     CambioImmediato = true;
     ContatoreAttivazione = 1;
     avvioRiuscito_ = true;
+    QTimer::singleShot(0, this, [this] { AvvioDifferito(*this); });
 }
 
 TfPrincipale::~TfPrincipale()

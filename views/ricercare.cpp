@@ -1,6 +1,9 @@
 #include "views/ricercare.h"
 
+#include "views/autoricerca.h"
+#include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
+#include "views/scegliervocaro.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,7 +89,12 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     rbVersetti2->setGeometry(20, 77, 82, 21);
     edAltroBrano = new QLineEdit(this);
     edAltroBrano->setObjectName("edAltroBrano");
-    edAltroBrano->setGeometry(104, 77, 101, 21);
+    edAltroBrano->setGeometry(104, 77, 73, 21);
+    auto* butAutoRif = new QPushButton(QStringLiteral("..."), this);
+    butAutoRif->setObjectName("butAutoRif");
+    butAutoRif->setGeometry(183, 77, 22, 21);
+    butAutoRif->setToolTip(TestoInterfaccia(4021));
+    connect(butAutoRif, &QPushButton::clicked, this, &TfRicercare::butAutoRifClick);
     for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
                        static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
         w->setToolTip(TestoInterfaccia(3011));
@@ -109,6 +117,16 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     cbFrase->setGeometry(24, 176, 297, 23);
     cbFrase->setToolTip(TestoInterfaccia(3051));
     etiEspRic->setBuddy(cbFrase);
+    auto pulsante = [this](const char* nome, int testo, int x, int larghezza) {
+        auto* p = new QPushButton(TestoInterfaccia(testo), this);
+        p->setObjectName(nome);
+        p->setGeometry(x, 208, larghezza, 25);
+        p->setToolTip(TestoInterfaccia(testo + 1));
+        return p;
+    };
+    auto* butScegliParole = pulsante("butScegliParole", 3060, 24, 117);
+    connect(butScegliParole, &QPushButton::clicked, this, [this] { ApriScegliereVocaro(contesto_, *this); });
+    connect(pulsante("butAutoComp", 3080, 173, 148), &QPushButton::clicked, this, &TfRicercare::butAutoCompClick);
     for (int n = 1; n <= VociCronologia; ++n) {
         const QString voce = contesto_.Impostazioni().readString(SezioneRecenti, "Ricerca" + QString::number(n), {});
         if (!voce.isEmpty()) cbFrase->addItem(voce);
@@ -129,6 +147,27 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
 }
 
 int TfRicercare::GetPosizioneCursore() const { return PosizioneCursore; }
+
+QString TfRicercare::Espressione() const { return cbFrase->currentText(); }
+
+void TfRicercare::ImpostaEspressione(const QString& testo, int cursore) {
+    cbFrase->setEditText(testo);
+    cbFrase->lineEdit()->setCursorPosition(cursore);
+}
+
+// The passage box takes the list only when it was accepted: Close keeps what the user typed.
+void TfRicercare::butAutoRifClick() {
+    if (const std::optional<QString> riferimenti = ScegliRiferimenti(contesto_, contesto_.TraduzioneCorrente()))
+        edAltroBrano->setText(*riferimenti);
+}
+
+void TfRicercare::butAutoCompClick() {
+    int lingua = 0;
+    if (contesto_.HaMotore()) lingua = contesto_.Testo().VersioneLingua();
+    QString espressione = cbFrase->currentText();
+    TfAutoRicerca(contesto_.Schemi(), lingua, espressione).Esegui();
+    cbFrase->setEditText(espressione);
+}
 
 void TfRicercare::CaricaGruppi() {
     cbGruppi->clear();
@@ -234,6 +273,8 @@ void TfRicercare::MostraStato(int stato) {
     QString messaggio;
     if (testoMessaggio)
         messaggio = TestoInterfaccia(testoMessaggio);
+    else if (stato == qrlRicercaErroreTroppeAlternative)
+        messaggio = platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
     else if (stato > qrlRicercaErroreSintassi)
         messaggio = platform::formatText(TestoInterfaccia(3420), QString::number(stato - qrlRicercaErroreSintassi));
     else
@@ -244,6 +285,14 @@ void TfRicercare::MostraStato(int stato) {
         const int posizione = stato - qrlRicercaErroreSintassi - 1;
         cbFrase->lineEdit()->setFocus();
         cbFrase->lineEdit()->setSelection(std::min<int>(posizione, cbFrase->currentText().size()), 1);
+    }
+    // Too many words: the caret goes to the first operator that stands for many.
+    if (stato == qrlRicercaErroreTroppeAlternative) {
+        const QString testo = cbFrase->currentText();
+        const qsizetype stella = testo.indexOf(u'*'), cancelletto = testo.indexOf(u'#');
+        const qsizetype primo = stella < 0 ? cancelletto : cancelletto < 0 ? stella : std::min(stella, cancelletto);
+        cbFrase->lineEdit()->setFocus();
+        cbFrase->lineEdit()->setSelection(int(std::max<qsizetype>(primo, 0)), 1);
     }
 }
 

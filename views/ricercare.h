@@ -23,6 +23,9 @@ public:
 
     // Where the word chooser inserts its word in the expression.
     int GetPosizioneCursore() const;
+    QString Espressione() const;
+    // A new expression with the caret at `cursore`, as the word chooser leaves it.
+    void ImpostaEspressione(const QString& testo, int cursore);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,6 +33,8 @@ protected:
 private:
     void bEseguiClick();
     void rbVersettiClick();
+    void butAutoRifClick();
+    void butAutoCompClick();
     void CaricaGruppi();
     // The range text of the chosen group or passage; fixes up the group for a missing testament.
     std::string Ambito(TTesto& testo);

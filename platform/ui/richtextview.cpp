@@ -6,6 +6,7 @@
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -13,8 +14,10 @@
 #include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -41,11 +44,39 @@ RichTextView::UpdateLock::~UpdateLock()
     view_.unlockUpdates();
 }
 
-RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {}
+namespace {
+
+// The paragraphs a long document shows at once: some screens of a result list.
+constexpr size_t FirstParagraphs = 150;
+// What a slice may take of the event loop, so that the window keeps answering.
+constexpr int SliceBudgetMs = 20;
+
+}  // namespace
+
+struct RichTextView::PendingLoad {
+    RtfDocument document;
+    size_t next = 0;
+    QPointer<QTextList> list;
+    bool undo = true;
+};
+
+RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
+{
+    sliceTimer_.setSingleShot(true);
+    sliceTimer_.setInterval(0);
+    connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, SliceBudgetMs); });
+}
+
+RichTextView::~RichTextView() = default;
 
 void RichTextView::loadDocument(const RtfDocument& document)
 {
     UpdateLock lock(*this);
+    if (pending_) {
+        sliceTimer_.stop();
+        QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
+        pending_.reset();
+    }
     tables_ = document;
     tables_.paragraphs.assign(1, RtfParagraph{});
     QTextDocument* target = QTextEdit::document();
@@ -61,13 +92,72 @@ void RichTextView::loadRtf(const std::string& text)
     loadDocument(readRtfOrText(text));
 }
 
+void RichTextView::loadRtfInSlices(const std::string& text)
+{
+    RtfDocument document = readRtfOrText(text);
+    UpdateLock lock(*this);
+    QTextDocument* target = QTextEdit::document();
+    const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
+    sliceTimer_.stop();
+    pending_ = std::make_unique<PendingLoad>();
+    pending_->undo = undo;
+    tables_ = document;
+    tables_.paragraphs.assign(1, RtfParagraph{});
+    pending_->document = std::move(document);
+    target->setUndoRedoEnabled(false);
+    target->clear();
+    objects_.clear();
+    loadSlice(FirstParagraphs, -1);
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextView::finishLoading()
+{
+    if (!pending_)
+        return;
+    sliceTimer_.stop();
+    loadSlice(SIZE_MAX, -1);
+}
+
+void RichTextView::loadSlice(size_t count, int budgetMs)
+{
+    if (!pending_)
+        return;
+    PendingLoad& p = *pending_;
+    QTextDocument* target = QTextEdit::document();
+    // Taking in the rest is no change of the user's: the modified flag stays as it was.
+    const bool modified = target->isModified();
+    QElapsedTimer clock;
+    clock.start();
+    const size_t total = p.document.paragraphs.size();
+    const size_t stop = std::min(total, count == SIZE_MAX ? total : p.next + count);
+    while (p.next < stop) {
+        const size_t to = std::min(stop, p.next + 32);
+        appendParagraphs(*target, p.document, objects_, p.next, to, p.list);
+        p.next = to;
+        if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
+            break;
+    }
+    target->setModified(modified);
+    if (p.next < total) {
+        sliceTimer_.start();
+        return;
+    }
+    target->setUndoRedoEnabled(p.undo);
+    pending_.reset();
+    emit loadingFinished();
+}
+
 RtfDocument RichTextView::rtfDocument() const
 {
+    const_cast<RichTextView*>(this)->finishLoading();
     return rtfDocument(0, QTextEdit::document()->characterCount() - 1);
 }
 
 RtfDocument RichTextView::rtfDocument(int start, int end) const
 {
+    // What is read back is the whole document, also while its end is still coming in.
+    const_cast<RichTextView*>(this)->finishLoading();
     return readTextDocument(*QTextEdit::document(), tables_, objects_, start, end);
 }
 

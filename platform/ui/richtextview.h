@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,10 +41,17 @@ public:
     };
 
     explicit RichTextView(QWidget* parent = nullptr);
+    ~RichTextView() override;
 
     void loadDocument(const RtfDocument& document);
     // Loads RTF, or plain text when the text is not RTF.
     void loadRtf(const std::string& text);
+    // Loads as loadRtf does, but takes in only the first paragraphs at once and the rest in slices
+    // from the event loop: a long document shows at once and the window answers meanwhile.
+    // Reading the document back (rtfDocument, rtf) first takes in what is still to come.
+    void loadRtfInSlices(const std::string& text);
+    bool loading() const { return pending_ != nullptr; }
+    void finishLoading();
     RtfDocument rtfDocument() const;
     // The part from `start` to `end`, with the tables of the whole.
     RtfDocument rtfDocument(int start, int end) const;
@@ -73,6 +82,9 @@ public:
     void unlockUpdates();
     bool updatesLocked() const { return locks_ > 0; }
 
+signals:
+    void loadingFinished();
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -82,12 +94,18 @@ private:
         int index;
     };
 
+    struct PendingLoad;
+    // Takes in at most `count` more paragraphs, stopping after `budgetMs` ms (-1: no limit).
+    void loadSlice(size_t count, int budgetMs);
+
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
 
     RtfDocument tables_;                 // the loaded document's fonts, colours and defaults
     std::vector<RtfRun> objects_;        // pictures and objects, by the number their image carries
     int locks_ = 0;
+    std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
+    QTimer sliceTimer_;
 };
 
 }  // namespace platform

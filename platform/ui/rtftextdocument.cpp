@@ -336,17 +336,23 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 {
     target.clear();
     objects.clear();
+    QPointer<QTextList> list;
+    appendParagraphs(target, source, objects, 0, source.paragraphs.size(), list);
+}
+
+void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects, size_t from,
+                      size_t to, QPointer<QTextList>& list)
+{
     QTextCursor cursor(&target);
+    cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    bool first = true;
-    QTextList* list = nullptr;
-    for (const RtfParagraph& p : source.paragraphs) {
+    for (size_t i = from; i < to && i < source.paragraphs.size(); ++i) {
+        const RtfParagraph& p = source.paragraphs[i];
         const QTextBlockFormat block = blockFormat(p.format);
-        if (first)
+        if (i == 0)
             cursor.setBlockFormat(block);
         else
             cursor.insertBlock(block);
-        first = false;
         if (!p.format.bullet) {
             list = nullptr;
         } else if (list) {

@@ -3,11 +3,13 @@
 #include "platform/rtf/rtfdocument.h"
 #include "platform/ui/fontcoding.h"
 
+#include <QPointer>
 #include <QTextFormat>
 
 #include <vector>
 
 class QTextDocument;
+class QTextList;
 
 // An RTF document put into a QTextDocument and read back from it. Each character format keeps
 // the font number and colour index it came from, so that a document of the program reads back
@@ -34,6 +36,10 @@ FontCoding coding(const QTextCharFormat& format);
 std::string documentBytes(const QTextDocument& document);
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
+// Adds paragraphs `from` to `to` (not included) of `source` at the end of `target`, which holds
+// the paragraphs before them; `list` is the bulleted list the last of them ended in, if any.
+void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects, size_t from,
+                      size_t to, QPointer<QTextList>& list);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.

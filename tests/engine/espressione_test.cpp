@@ -142,4 +142,25 @@ TEST(Espressioni, CasualiFinisconoConUnoStatoNoto) {
     }
 }
 
+// The prefix operators of one expression may stand for LimiteAlternative words together, and
+// not one more: the check refuses without building the long expression.
+TEST(Espressioni, TroppeAlternativeRifiutate) {
+    std::vector<std::string> parole;
+    const std::size_t n = 1000;
+    for (std::size_t i = 0; i < n; ++i)
+        parole.push_back({'w', char('a' + i / 676), char('a' + i / 26 % 26), char('a' + i % 26)});
+    LessicoDiProva lessico(parole);
+    const std::size_t termini = LimiteAlternative / n;
+    std::string alPiu;
+    for (std::size_t t = 0; t < termini; ++t) alPiu += (t ? " #w" : "#w");
+    std::string e = alPiu;
+    EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreNessuno);
+    for (const char* oltre : {" *w", "|#a", " *wa"}) {
+        e = alPiu + oltre;
+        EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreTroppeAlternative) << oltre;
+    }
+    e = alPiu + " waaa";
+    EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreNessuno);
+}
+
 }  // namespace

@@ -3,50 +3,18 @@
 #include "views/autoriferimento.h"
 #include "views/sceglierif.h"
 
-#include "app/contesto.h"
-#include "app/servizifinestre.h"
-#include "engine/testo.h"
-#include "notes/nota.h"
-#include "platform/ui/interfacetexts.h"
-#include "platform/ui/settings.h"
-#include "platform/ui/testointerfaccia.h"
 #include "tests/support/fixturetraduzione.h"
-#include "tests/support/tempdir.h"
+#include "tests/views/finestreprova.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
-
-// Types `testo` into `w` key by key, as the user would.
-void Digita(QWidget* w, const QString& testo) {
-    for (const QChar c : testo) {
-        QKeyEvent premuto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &premuto);
-    }
-}
-
-struct NessunServizio : ServiziFinestre {
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-    void MostraRisultati(const QString&, const std::string&) override {}
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
-};
 
 testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
     testsupport::FixtureBook libro;
@@ -58,21 +26,14 @@ testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
     return libro;
 }
 
-class ScegliereRif : public ::testing::Test {
+class ScegliereRif : public FinestreProva {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
-        ImpostaLinguaInterfaccia(&testi);
+        FinestreProva::SetUp();
         Scrivi("datiA", true);
         Scrivi("datiN", false);
-        auto nota = std::make_unique<TNota>(std::filesystem::path());
-        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
-        contesto.ImpostaMotore(std::move(nota), std::move(testo));
-        contesto.ImpostaTraduzioni({"A", "N"});
-        ASSERT_TRUE(contesto.RendiCorrente(0));
-        contesto.ImpostaServizi(&servizi);
+        Avvia({"A", "N"});
     }
-    void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
 
     // "A" has both testaments, "N" only the Gospels.
     void Scrivi(const char* cartella, bool antico) {
@@ -84,26 +45,7 @@ protected:
         for (int i = 39; i < 43; ++i) libri[size_t(i)] = Libro({3, 2});
         testsupport::writeTranslation(dir / cartella, {.books = libri, .name = cartella + 4});
     }
-
-    static QStringList Righe(const QListWidget* lista) {
-        QStringList righe;
-        for (int i = 0; i < lista->count(); ++i) righe.append(lista->item(i)->text());
-        return righe;
-    }
-
-    testsupport::TempDir dir;
-    platform::InterfaceTexts testi;
-    platform::Settings impostazioni;
-    ContestoApplicazione contesto{impostazioni};
-    NessunServizio servizi;
 };
-
-template <typename T>
-T* Figlio(QWidget& w, const char* nome) {
-    T* figlio = w.findChild<T*>(nome);
-    EXPECT_NE(figlio, nullptr) << nome;
-    return figlio;
-}
 
 // One verse in the three styles of reference; Close leaves the caller's text alone.
 TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
@@ -225,15 +167,6 @@ TEST_F(ScegliereRif, InsiemeDiLibri) {
     EXPECT_EQ(Figlio<QListWidget>(n, "lbA")->count(), 0);
 }
 
-// Runs `passo` on the picker the dialog opens, once it shows.
-void NelSelettore(const std::function<void(QWidget&)>& passo) {
-    QTimer::singleShot(0, [passo] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "ScegliereRif" && w->isVisible()) return passo(*w);
-        ADD_FAILURE() << "no picker shown";
-    });
-}
-
 // A verse, two books and a passage come back joined by ";"; a picker closed adds nothing; rows
 // removed disable the button; Close gives nothing back.
 TEST_F(ScegliereRif, ListaDiRiferimenti) {
@@ -242,21 +175,21 @@ TEST_F(ScegliereRif, ListaDiRiferimenti) {
     auto* lbRif = Figlio<QListWidget>(d, "lbRif");
     auto* rimuovere = Figlio<QPushButton>(d, "butRimuovere");
     EXPECT_FALSE(rimuovere->isEnabled());
-    NelSelettore([](QWidget& p) {
+    Nella("ScegliereRif", [](QWidget& p) {
         Figlio<QLineEdit>(p, "edCap")->setText("2");
         Figlio<QPushButton>(p, "bEsegui")->click();
     });
     Figlio<QPushButton>(d, "butAggVersetto")->click();
-    NelSelettore([](QWidget& p) {
+    Nella("ScegliereRif", [](QWidget& p) {
         Figlio<QListWidget>(p, "lbDa")->item(0)->setSelected(true);
         Figlio<QListWidget>(p, "lbDa")->item(1)->setSelected(true);
         Figlio<QPushButton>(p, "pulInc")->click();
         Figlio<QPushButton>(p, "bEsegui")->click();
     });
     Figlio<QPushButton>(d, "butAggLibri")->click();
-    NelSelettore([](QWidget& p) { Figlio<QPushButton>(p, "bChiudi")->click(); });
+    Nella("ScegliereRif", [](QWidget& p) { Figlio<QPushButton>(p, "bChiudi")->click(); });
     Figlio<QPushButton>(d, "butAggLibri")->click();
-    NelSelettore([](QWidget& p) {
+    Nella("ScegliereRif", [](QWidget& p) {
         Figlio<QListWidget>(p, "lbLibri2")->setCurrentRow(1);
         Figlio<QPushButton>(p, "bEsegui")->click();
     });
@@ -278,17 +211,9 @@ TEST_F(ScegliereRif, ListaDiRiferimenti) {
     EXPECT_EQ(Righe(lbRif), QStringList{righe[1]});
     EXPECT_FALSE(rimuovere->isEnabled());
 
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "AutoRiferimento" && w->isVisible())
-                Figlio<QPushButton>(*w, "bChiudi")->click();
-    });
+    Nella("AutoRiferimento", [](QWidget& w) { Figlio<QPushButton>(w, "bChiudi")->click(); });
     EXPECT_FALSE(ScegliRiferimenti(contesto, 0).has_value());
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "AutoRiferimento" && w->isVisible())
-                Figlio<QPushButton>(*w, "bEsegui")->click();
-    });
+    Nella("AutoRiferimento", [](QWidget& w) { Figlio<QPushButton>(w, "bEsegui")->click(); });
     EXPECT_EQ(ScegliRiferimenti(contesto, 0), QString());
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class TfPrincipale;
+
+// The start-up work that can wait until the main window shows, run by the first pass of the event
+// loop (also inside a message box shown during the start): the tooltip and menu-animation
+// settings, the editor toolbar's font list and the per-user registration of the note collection
+// file types.
+void AvvioDifferito(TfPrincipale& principale);
+
+// Whether the application shows tooltips at all (the "Suggerimenti" setting).
+void MostraSuggerimenti(bool mostra);

@@ -1,0 +1,85 @@
+// A long document loaded in slices: the first paragraphs at once, the rest from the event loop,
+// the same document in the end, and nothing of the user's lost meanwhile.
+#include "platform/ui/richtextview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+std::string Lungo(int paragrafi)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}"
+                      "{\\colortbl;\\red0\\green128\\blue0;}\\pard\\plain\\f0\\fs24 ";
+    for (int i = 1; i <= paragrafi; ++i)
+        rtf += "{\\b\\cf1\\ul Verse " + std::to_string(i) + "}\\cf0\\ul0  and the text of it.\\par ";
+    return rtf + "End.}";
+}
+
+bool Attendi(RichTextView& vista)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (vista.loading() && tempo.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !vista.loading();
+}
+
+TEST(CaricamentoAFette, PrimeRigheSubitoPoiIlResto)
+{
+    const std::string rtf = Lungo(20000);
+    RichTextView intera;
+    intera.loadRtf(rtf);
+
+    RichTextView vista;
+    vista.loadRtfInSlices(rtf);
+    ASSERT_TRUE(vista.loading());
+    EXPECT_LT(vista.document()->blockCount(), intera.document()->blockCount());
+    EXPECT_TRUE(vista.document()->firstBlock().text().startsWith("Verse 1 "));
+    EXPECT_EQ(vista.caretPosition(), 0);
+    EXPECT_FALSE(vista.document()->isUndoRedoEnabled());
+    ASSERT_TRUE(Attendi(vista));
+    EXPECT_EQ(vista.document()->toPlainText(), intera.document()->toPlainText());
+    EXPECT_EQ(vista.rtf(), intera.rtf());
+    EXPECT_FALSE(vista.document()->isModified());
+    EXPECT_TRUE(vista.document()->isUndoRedoEnabled());
+}
+
+// Reading the document back takes in the rest first; an edit made meanwhile stays, and so does the
+// modified flag it set.
+TEST(CaricamentoAFette, LetturaEModificheDurante)
+{
+    const std::string rtf = Lungo(5000);
+    RichTextView intera;
+    intera.loadRtf(rtf);
+    RichTextView vista;
+    vista.loadRtfInSlices(rtf);
+    ASSERT_TRUE(vista.loading());
+    EXPECT_EQ(vista.rtf(), intera.rtf());
+    EXPECT_FALSE(vista.loading());
+
+    vista.loadRtfInSlices(rtf);
+    ASSERT_TRUE(vista.loading());
+    QTextCursor inizio(vista.document());
+    inizio.insertText("Mine. ");
+    ASSERT_TRUE(Attendi(vista));
+    EXPECT_TRUE(vista.document()->isModified());
+    EXPECT_EQ(vista.document()->toPlainText(), "Mine. " + intera.document()->toPlainText());
+
+    // A new load drops what the previous one still had to take in.
+    vista.loadRtfInSlices(rtf);
+    vista.loadRtf("{\\rtf1 Short.}");
+    EXPECT_FALSE(vista.loading());
+    QApplication::processEvents();
+    EXPECT_EQ(vista.document()->toPlainText(), "Short.");
+}
+
+}  // namespace
