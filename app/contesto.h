@@ -13,11 +13,13 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 class QMdiArea;
 class QSize;
+class TElencoFont;
 class TfProgresso;
 class TNota;
 class TSchemi;
@@ -46,6 +48,16 @@ public:
     TTesto& Testo() const { return *testo_; }
     TNota& Nota() const { return *nota_; }
 
+    // Where the engine was made, so that an engine of another's own can be made on the same
+    // folders (an automation client's).
+    struct CartelleMotore {
+        std::filesystem::path installazione;
+        std::vector<std::filesystem::path> traduzioni;
+        const TElencoFont* font = nullptr;
+    };
+    const CartelleMotore& OrigineMotore() const { return origineMotore_; }
+    void ImpostaOrigineMotore(CartelleMotore origine) { origineMotore_ = std::move(origine); }
+
     // The translations by the names the windows show; a window's translation is an index here.
     const QStringList& Traduzioni() const { return traduzioni_; }
     void ImpostaTraduzioni(const QStringList& nomi);
@@ -73,6 +85,7 @@ public:
 
     // Nullptr until the shell has read them.
     const TSchemi* Schemi() const { return schemi_.get(); }
+    TSchemi* Schemi() { return schemi_.get(); }
     void ImpostaSchemi(std::unique_ptr<TSchemi> schemi);
 
     const QFont& FontInterfaccia() const { return fontInterfaccia_; }
@@ -113,6 +126,7 @@ private:
     platform::Settings& impostazioni_;
     std::unique_ptr<TNota> nota_;
     std::unique_ptr<TTesto> testo_;
+    CartelleMotore origineMotore_;
     QStringList traduzioni_;
     std::vector<int> flagTraduzioni_;
     int traduzioneCorrente_ = -1;

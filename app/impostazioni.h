@@ -50,6 +50,16 @@ inline constexpr Impostazione<int> TipoGuida{"", "TipoGuida", 1};
 // The tip number (see shell/suggerimenti.h).
 inline constexpr Impostazione<int> Suggerimento{"", "Suggerimento", 1};
 
+// The options dialog's page last shown, the results window and closing, tooltips, the menus'
+// animation (0 to 7 as the options list them) and the editor's font list (2 plain, 3 in each font).
+inline constexpr Impostazione<int> OpzioniScheda{"Interfaccia", "OpzioniScheda", 1};
+inline constexpr Impostazione<int> FinRisultati{"", "FinRisultati", 0};
+inline constexpr Impostazione<bool> ConfermaChiudere{"", "ConfermaChiudere", true};
+inline constexpr Impostazione<bool> Suggerimenti{"Interfaccia", "Suggerimenti", true};
+inline constexpr Impostazione<bool> SuggerimentiIpertesto{"Interfaccia", "SuggerimentiIpertesto", true};
+inline constexpr Impostazione<int> MenuAnimation{"Interfaccia", "MenuAnimation", 3};
+inline constexpr Impostazione<int> FontCombo{"Interfaccia", "FontCombo", 2};
+
 inline constexpr Impostazione<const char*> ProxyHost{"Internet", "ProxyHost", ""};
 inline constexpr Impostazione<const char*> ProxyPorta{"Internet", "ProxyPorta", ""};
 inline constexpr Impostazione<int> SitoCollegamento{"Internet", "SitoCollegamento", 1};

@@ -24,8 +24,18 @@ public:
     // Runs a search expression on translation `traduzione` as the navigation bar does: the hits
     // fill its list and the active browse window goes to the first.
     virtual void CercaEspressione(const QString& espressione, int traduzione) = 0;
+    // Opens a new browse window of translation `traduzione` at the verse (book number, chapter,
+    // verse).
+    virtual void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) = 0;
+    // Shows a picture file in the picture window; false when it cannot be shown.
+    virtual bool ApriImmagine(const QString& file) = 0;
+    // The collection of hypertext notes; "" for none.
+    virtual QString NomeCollezioneIpertesto() const = 0;
     // The folder the save dialogs start in (for a script, the program's script folder), and the
     // folder a document was last saved in.
     virtual QString CartellaSalvare(bool script) const = 0;
     virtual void CambiaCartellaSalvare(const QString& cartella) = 0;
+    // The options dialog on its example page, for the Format buttons of the search tools; a
+    // program without the dialog shows nothing.
+    virtual void ApriOpzioniFormato() {}
 };

@@ -3,6 +3,7 @@
 
 #include "app/contesto.h"
 #include "editor/editor.h"
+#include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "tests/support/tempdir.h"
 
@@ -77,5 +78,16 @@ void SalvaDocumento1MB(benchmark::State& state)
             state.SkipWithError("the document was not written");
 }
 BENCHMARK(SalvaDocumento1MB)->Unit(benchmark::kMillisecond);
+
+// The document's RTF alone, without the file: what a save costs besides the disk.
+void RtfDocumento1MB(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    TfEditor editor(a.contesto, a.file);
+    editor.CaricaFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor.Editor().rtf());
+}
+BENCHMARK(RtfDocumento1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

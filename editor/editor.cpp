@@ -1,8 +1,10 @@
 #include "editor/editor.h"
 
 #include "app/contesto.h"
+#include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/salvatesto.h"
+#include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "platform/ui/filechooser.h"
@@ -21,6 +23,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -110,6 +113,38 @@ void TfEditor::CaricaRTF(const std::string& rtf)
     ImpostaModificato(false);
 }
 
+// The display font of the engine's options is the font of text that has none of its own: what is
+// typed into a new document, and a plain text file. An RTF document keeps the fonts it was written
+// with (its Greek or Hebrew runs would otherwise lose their coding).
+void TfEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mostrato_ || !contesto_.HaMotore())
+        return;
+    mostrato_ = true;
+    const TFormato& formato = contesto_.Testo().Formato;
+    QTextCharFormat carattere;
+    if (!formato.GetFontNome().empty())
+        carattere.setFontFamilies(QStringList{DaMotore(formato.GetFontNome())});
+    carattere.setFontPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
+    QTextDocument& documento = *reEditor_->document();
+    if (documento.isEmpty()) {
+        reEditor_->setCurrentCharFormat(carattere);
+        return;
+    }
+    if (!piano_)
+        return;
+    const bool modificato = Modificato();
+    // The change of font is no edit the user could undo.
+    documento.setUndoRedoEnabled(false);
+    QTextCursor tutto(&documento);
+    tutto.select(QTextCursor::Document);
+    tutto.mergeCharFormat(carattere);
+    documento.setUndoRedoEnabled(true);
+    ImpostaModificato(modificato);
+    reEditor_->moveCursor(QTextCursor::Start);
+}
+
 bool TfEditor::Modificato() const
 {
     return reEditor_->document()->isModified();
@@ -157,8 +192,9 @@ bool TfEditor::SalvaNota()
 
 bool TfEditor::InTestoPiano() const
 {
-    // Only a lower-case ".txt" names a plain text document.
-    return Tipo() == TipoFinestra::Script || documento_.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive);
+    // A document goes back in the format it was read in, whatever its name ends with: a ".md" or
+    // ".html" read as plain text is never rewritten as RTF.
+    return Tipo() == TipoFinestra::Script || piano_.has_value();
 }
 
 bool TfEditor::SalvaFile()
@@ -197,6 +233,11 @@ bool TfEditor::FileSalvaCome()
     if (!Editore(Tipo()) || static_cast<int>(Tipo()) < 0)
         ImpostaTipo(TipoFinestra::Documento);
     documento_ = scelto;
+    // A name that says the format decides it; any other name keeps the document's.
+    if (scelto.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
+        piano_.reset();
+    else if (scelto.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) && !piano_)
+        piano_ = TestoPiano{};
     chiave_.clear();
     setWindowTitle(QFileInfo(scelto).fileName());
     if (!script)
@@ -260,8 +301,8 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
-                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1"};
+    static const QStringList comandi = {"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1",  "EditDelete1",
+                                        "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1", "EditJump1"};
     return comandi.contains(nome);
 }
 
@@ -285,4 +326,13 @@ void TfEditor::EseguiComando(const QString& nome)
         reEditor_->copy();
     else if (nome == "EditPaste1")
         reEditor_->paste();
+    else if (nome == "EditJump1")
+        GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
+}
+
+OrigineIpertesto TfEditor::Origine() const
+{
+    const bool nota = Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento;
+    // A sound started from the document stops when the window closes.
+    return {nota ? documento_ : QString(), documento_, const_cast<TfEditor*>(this)};
 }

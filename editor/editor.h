@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ipertesto.h"
 #include "app/registrocomandi.h"
 #include "app/tipofinestra.h"
 #include "editor/testopiano.h"
@@ -68,11 +69,15 @@ public:
     // The editor of an MDI child (or the widget itself), or none.
     static TfEditor* DiFinestra(QWidget* finestra);
 
+    // What the window tells the links in its text: a note's collection, the document's folder.
+    OrigineIpertesto Origine() const;
+
     bool AccettaComando(const QString& nome) const override;
     void EseguiComando(const QString& nome) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool SalvaNota();
@@ -85,4 +90,5 @@ private:
     QString chiave_;
     // How a plain text file was read; none for a document read as RTF or never read.
     std::optional<TestoPiano> piano_;
+    bool mostrato_ = false;
 };

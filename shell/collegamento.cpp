@@ -91,8 +91,6 @@ void TCollegamento::AggiungiVoci(const std::string& testo)
         const QString nome = DaMotore(voce.NomeLista());
         contesto.AggiungiTraduzioni({nome});
         contesto.Testo().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
-        QAction* azione = principale_.Menu("pmTradStato")->addAction(QString(nome).replace("&", "&&"));
-        azione->setData(static_cast<int>(contesto.Traduzioni().size() - 1));
     }
     auto assente = [&contesto](const std::string& nome, const std::string& chiave) {
         int stato = 0;

@@ -2,6 +2,8 @@
 
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/viscoll.h"
 #include "views/visquorel.h"
 
 #include <QMdiArea>
@@ -25,13 +27,20 @@ void Ripristina(TfPrincipale& principale, int n)
     const QString nome = registro.readString(sezione, valore("Finestra"), "");
     if (nome.endsWith(" (I)") && !principale.Collegato)
         return;
-    const int t = static_cast<int>(principale.Contesto().Traduzioni().indexOf(nome));
-    // Collection windows have no window of their own yet.
-    if (t < 0)
+    ContestoApplicazione& contesto = principale.Contesto();
+    const int t = static_cast<int>(contesto.Traduzioni().indexOf(nome));
+    const int libro = registro.readInteger(sezione, valore("Libro"), 1);
+    const int capitolo = registro.readInteger(sezione, valore("Capitolo"), 1);
+    const int versetto = registro.readInteger(sezione, valore("Versetto"), 1);
+    TfVis* vis = nullptr;
+    if (t >= 0) {
+        vis = new TfVisQuorel(contesto, nullptr, t, libro, capitolo, versetto);
+    } else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318)) {
+        vis = new TfVisColl(contesto, nullptr, nome);
+        vis->VaiA(libro, capitolo, versetto, false);
+    } else {
         return;
-    auto* vis = new TfVisQuorel(principale.Contesto(), nullptr, t, registro.readInteger(sezione, valore("Libro"), 1),
-                                registro.readInteger(sezione, valore("Capitolo"), 1),
-                                registro.readInteger(sezione, valore("Versetto"), 1));
+    }
     vis->MostraInArea();
     vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
     QWidget* cornice = Cornice(*vis);

@@ -3,12 +3,14 @@
 
 #include "app/impostazioni.h"
 #include "app/progresso.h"
+#include "app/testomotore.h"
 #include "app/schemi.h"
 #include "editor/aperture.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
+#include "shell/barraordine.h"
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
@@ -16,9 +18,11 @@
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
 #include "shell/suggerimenti.h"
+#include "views/visquorel.h"
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,10 +31,12 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -74,10 +80,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
-    // No document converter and no script host can be used yet: their commands go, as they do
-    // when none is installed.
+    // No document converter can be used yet: its command goes, as it does when none is installed.
     Voce("FileImport1")->setVisible(false);
-    Voce("ToolsScript1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
@@ -118,8 +122,10 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     new TBarraInfo(*this);
     new TBarraStato(*this);
     new TAspetto(*this);
+    new TBarraOrdine(*this);
     connect(&contesto_->Cronologia(), &TCronologia::Cambiata, this, [this] { AggiornaPulsantiCronologia(*this); });
     contesto_->ImpostaProgresso(new TfProgresso(this, area_, contesto_->Schemi()));
+    CollegaScript();
     SuggerimentoStato = true;
     CambioImmediato = true;
     ContatoreAttivazione = 1;
@@ -149,12 +155,44 @@ void TfPrincipale::MostraRisultati(const QString& titolo, const std::string& rtf
 
 void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
 {
-    ::ApriNota(*contesto_, collezione, chiave, chiave, TipoFinestra::Nota);
+    // A verse's key ("BBCCCVVV") opens a note by reference, captioned with the reference.
+    static const QRegularExpression chiaveVersetto(QStringLiteral("^\\d{8}$"));
+    if (!chiaveVersetto.match(chiave).hasMatch()) {
+        ::ApriNota(*contesto_, collezione, chiave, chiave, TipoFinestra::Nota);
+        return;
+    }
+    QString titolo = chiave;
+    if (contesto_->HaMotore()) {
+        SessioneMotore sessione(contesto_->Testo());
+        const TTesto& testo = sessione.Testo();
+        const int libro = chiave.left(2).toInt();
+        for (int p = 1; p <= 73; ++p) {
+            if (testo.LibroDiPosizione(p) != libro)
+                continue;
+            const RifCodificato r = CreaRif(p, chiave.mid(2, 3).toInt(), chiave.mid(5).toInt());
+            if (const std::string riferimento = testo.FormattaBrano(r, r, 1); !riferimento.empty())
+                titolo = DaMotore(riferimento);
+            break;
+        }
+    }
+    ::ApriNota(*contesto_, collezione, chiave, titolo, TipoFinestra::NotaRiferimento);
+}
+
+void TfPrincipale::ApriTraduzione(int traduzione, int libro, int capitolo, int versetto)
+{
+    auto* vis = new TfVisQuorel(*contesto_, nullptr, traduzione, libro, capitolo, versetto);
+    vis->MostraInArea();
+}
+
+bool TfPrincipale::ApriImmagine(const QString& file)
+{
+    // Until the program has a picture window of its own, the desktop's viewer shows it.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 QString TfPrincipale::CartellaSalvare(bool script) const
 {
-    return script ? DirProgramma + "Script/" : DirSalvare;
+    return script ? CartellaScript() : DirSalvare;
 }
 
 void TfPrincipale::CambiaCartellaSalvare(const QString& cartella)

@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/servizifinestre.h"
+#include "automation/script/motorescript.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class TEsecutoreScript;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -56,8 +58,12 @@ public:
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
+    void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override;
+    bool ApriImmagine(const QString& file) override;
+    QString NomeCollezioneIpertesto() const override { return CollezioneIpertesto; }
     QString CartellaSalvare(bool script) const override;
     void CambiaCartellaSalvare(const QString& cartella) override;
+    void ApriOpzioniFormato() override;
 
     // The component named as in the rest of the program: a command, a menu item or a submenu's item.
     QAction* Voce(const QString& nome) const;
@@ -91,6 +97,16 @@ public:
     int StatoAttivazione = 0;
     int ContatoreAttivazione = 0;
 
+    // Switches the interface to the language file `file` (a name of FileLingua) and gives every
+    // caption of the main window its new text; false, with the old language kept, when the file
+    // cannot be read.
+    bool CambiaLingua(const QString& file);
+
+    // Runs the script at `percorso`; false when another one is running or the file cannot be read.
+    bool EseguiScript(const QString& percorso, TipoScript tipo);
+    // The user's script folder (new scripts go there; the install folder's are listed too).
+    QString CartellaScript() const;
+
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
 
@@ -109,6 +125,12 @@ private:
     void CollegaComandiAiuto();
     // The help commands, once the help pages are known to be there.
     void CollegaGuida();
+    // Before the File menu opens: the items of the active window's kind (principalefile.cpp).
+    void File1Click();
+    void MostraVociFile(bool documento, bool stampa);
+    void CollegaMenuFile();
+    // The options dialog (principaleopzioni.cpp).
+    void CollegaOpzioni();
     void AvviaAiutoEInternet();
     // Writes the diagnostic report to the user's documents folder (principalediagnostica.cpp).
     void HelpDebugLogClick();
@@ -137,6 +159,8 @@ private:
     void ApplicaNomiLibri();
     void ApplicaFormato();
     void CreaVociTraduzioni();
+    // Lists in the translation menus those the context came to know after the start.
+    void ElencaTraduzioniNuove();
     bool ScegliCorrente();
     void ScriviTraduzioni();
 
@@ -145,6 +169,13 @@ private:
     void ImpostaCartellaSalvare();
     void ImpostaPulsantiNota();
     QStringList CartelleCollezioni() const;
+    // A browse window of the collection, or of all of them under interface text 318.
+    void ApriFinestraCollezione(const QString& nome);
+
+    // The script submenu, the script manager and the runner (principalescript.cpp).
+    void CollegaScript();
+    // True when a script is running: it is told to end, and the window closes once it has.
+    bool AttendiScript();
 
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();
@@ -159,6 +190,8 @@ private:
     platform::InterfaceTexts testi_;
     std::unique_ptr<ContestoApplicazione> contesto_;
     TNavigazione* navigazione_ = nullptr;
+    TEsecutoreScript* esecutore_ = nullptr;
+    bool chiudiDopoScript_ = false;
     AmbientePrincipale ambiente_;
     bool avvioRiuscito_ = false;
     bool mostrata_ = false;

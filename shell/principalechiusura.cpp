@@ -58,6 +58,12 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A running script still uses the windows and the engine: it is stopped first, and the window
+    // closes once it has unwound.
+    if (AttendiScript()) {
+        event->ignore();
+        return;
+    }
     // Every editor asks about its changes first; one kept open keeps the program open.
     for (QMdiSubWindow* sotto : area_->subWindowList())
         if (Editore(TipoDi(sotto)) && !sotto->close()) {

@@ -6,6 +6,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
+#include "views/viscoll.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +33,7 @@ QStringList TfPrincipale::CartelleCollezioni() const
 void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
 {
     contesto_->AggiungiCollezione(nome);
-    // The windows that show a collection are not built yet: the items are listed, disabled.
+    // The note pickers are not built yet: their items are listed, disabled.
     QString didascalia = nome;
     didascalia.replace("&", "&&");
     for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1"}) {
@@ -40,6 +41,9 @@ void TfPrincipale::AggiungiCollezioneMenu(const QString& nome)
         voce->setData(nome);
         voce->setEnabled(false);
     }
+    QAction* sfogliare = Menu("VisualNotaItem")->actions().constLast();
+    sfogliare->setEnabled(true);
+    connect(sfogliare, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
     // The status bar's menu shares its handler with the translations: -1 tells a collection from
     // a translation's index.
     QAction* stato = Menu("pmNotaStato")->addAction(didascalia);
@@ -87,8 +91,14 @@ void TfPrincipale::ImpostaCollezioni()
         QAction* tutte = menu->addAction(TestoInterfaccia(318));
         ImpostaSuggerimento(tutte, TestoInterfaccia(319));
         tutte->setObjectName("VisualNotaTutte");
-        tutte->setEnabled(false);
+        connect(tutte, &QAction::triggered, this, [this] { ApriFinestraCollezione(TestoInterfaccia(318)); });
     }
+}
+
+void TfPrincipale::ApriFinestraCollezione(const QString& nome)
+{
+    auto* vis = new TfVisColl(*contesto_, nullptr, nome);
+    vis->MostraInArea();
 }
 
 void TfPrincipale::ImpostaCartellaSalvare()
@@ -120,5 +130,6 @@ void TfPrincipale::ImpostaPulsantiNota()
         visNota->setEnabled(false);
         return;
     }
+    connect(visNota, &QToolButton::clicked, this, [this] { ApriFinestraCollezione(CollezionePredefinita); });
     contesto_->RendiCorrente(contesto_->TraduzioneCorrente(), CollezionePredefinita);
 }

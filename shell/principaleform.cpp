@@ -414,6 +414,8 @@ void TfPrincipale::CollegaComandi()
             ApriDocumento(*contesto_, file);
     });
     CollegaComandiAiuto();
+    CollegaOpzioni();
+    CollegaMenuFile();
     comandi.Collega("ToolsMeasures1", [this] {
         for (QMdiSubWindow* sotto : area_->subWindowList()) {
             if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {

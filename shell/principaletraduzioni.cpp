@@ -10,9 +10,11 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/argomenticollezioni.h"
+#include "shell/navigazione.h"
 #include "shell/traduzionecorrente.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QMenu>
 #include <QToolButton>
 
@@ -46,11 +48,11 @@ bool TfPrincipale::CreaMotore()
     nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
     nota->AggiungiDirectory(Percorso(DirProgramma));
     nota->AggiungiDirectory(Percorso(DirCD));
-    auto testo = std::make_unique<TTesto>(Percorso(DirProgramma),
-                                          std::vector<std::filesystem::path>{Percorso(ambiente_.dirUtente),
-                                                                             Percorso(DirProgramma)},
-                                          nota.get(), LinguaDiLibri, &elencoFont_);
-    testo->CercaVersioni(Percorso(DirCD));
+    ContestoApplicazione::CartelleMotore origine{
+        Percorso(DirProgramma), {Percorso(ambiente_.dirUtente), Percorso(DirProgramma), Percorso(DirCD)}, &elencoFont_};
+    auto testo = std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nota.get(), LinguaDiLibri,
+                                          origine.font);
+    contesto_->ImpostaOrigineMotore(std::move(origine));
     QStringList traduzioni;
     for (int n = 1; n <= testo->nVersioni(); ++n)
         traduzioni.append(DaMotore(testo->VersioneNome(n)));
@@ -160,7 +162,52 @@ void TfPrincipale::CreaVociTraduzioni()
         }
     }
     Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
+    // A translation imported or found online while the program runs is listed at once.
+    connect(contesto_.get(), &ContestoApplicazione::TraduzioniCambiate, this, &TfPrincipale::ElencaTraduzioniNuove);
     CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"), ambiente_.dirUtente);
+}
+
+void TfPrincipale::ElencaTraduzioniNuove()
+{
+    auto elencate = [this](const char* menu) {
+        QSet<int> indici;
+        for (const QAction* voce : Menu(menu)->actions())
+            indici.insert(voce->data().toInt());
+        return indici;
+    };
+    const QSet<int> stato = elencate("pmTradStato");
+    const QSet<int> aperte = elencate("pmTrad1");
+    const QStringList& traduzioni = contesto_->Traduzioni();
+    const std::vector<int>& flag = contesto_->FlagTraduzioni();
+    for (int i = 0; i < traduzioni.size(); ++i) {
+        const QString& nome = traduzioni[i];
+        if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa)) && !stato.contains(i))
+            Menu("pmTradStato")->addAction(Didascalia(nome))->setData(i);
+        if (nome.endsWith(" (I)") || aperte.contains(i))
+            continue;
+        QAction* sottomenu = Menu("Quorel1")->menuAction();
+        if (Voce("Quorel1") != sottomenu) {
+            // The one translation's own command gives way to the list of translations.
+            Voce("Quorel1")->setVisible(false);
+            sottomenu->setObjectName("Quorel1");
+            sottomenu->setVisible(true);
+            voci_.insert("Quorel1", sottomenu);
+            QToolButton* pulsante = Pulsante("tbutQuorel");
+            pulsante->setMinimumWidth(0);
+            pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
+            pulsante->setMenu(Menu("pmTrad1"));
+            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        for (QMenu* menu : {Menu("pmTrad1"), Menu("Quorel1")}) {
+            QAction* voce = menu->addAction(Didascalia(nome));
+            voce->setData(menu == Menu("pmTrad1") ? i : 0);
+            ImpostaSuggerimento(voce, TestoInterfaccia(312));
+            connect(voce, &QAction::triggered, this, [this, i] {
+                if (navigazione_)
+                    navigazione_->ApriTraduzione(i);
+            });
+        }
+    }
 }
 
 bool TfPrincipale::ScegliCorrente()

@@ -21,3 +21,8 @@ const QStringList& FileLinguaNoti();
 // language number follows only an exact match of the name. `trovati` must not be empty.
 SceltaLingua ScegliLingua(const QStringList& trovati, const QString& linguaDLL,
                           const std::function<int()>& leggiLingua);
+
+// Between a language's index ("0" to "4"), its file name and its name as the language list shows
+// it (with an "&" accelerator): an index or a known file name gives the name, a name gives the
+// file name; anything else gives "".
+QString NomeLingua(const QString& testo);

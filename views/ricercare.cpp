@@ -95,6 +95,11 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     cbMMV->setGeometry(16, 112, 313, 30);
     cbMMV->setToolTip(TestoInterfaccia(3041));
     cbMMV->setChecked(contesto_.Impostazioni().readBool({}, MultipleVolte, false));
+    auto* butFormato = new QPushButton(TestoInterfaccia(3070), this);
+    butFormato->setObjectName("butFormato");
+    butFormato->setGeometry(216, 16, 117, 26);
+    butFormato->setToolTip(TestoInterfaccia(3071));
+    connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     auto* etiEspRic = new QLabel(TestoInterfaccia(3050), this);
     etiEspRic->move(24, 156);
     cbFrase = new QComboBox(this);

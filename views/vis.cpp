@@ -9,7 +9,10 @@
 #include "views/righe.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -151,7 +154,7 @@ SessioneMotore TfVis::Sessione() const
 
 bool TfVis::AccettaComando(const QString& nome) const
 {
-    return nome == "EditCopy1" || nome == "EditSelectAll1" || nome == "FilePrint1";
+    return nome == "EditCopy1" || nome == "EditSelectAll1" || nome == "FilePrint1" || nome == "EditJump1";
 }
 
 void TfVis::EseguiComando(const QString& nome)
@@ -162,6 +165,22 @@ void TfVis::EseguiComando(const QString& nome)
         Controllo()->selectAll();
     else if (nome == "FilePrint1")
         StampaSelezione();
+    else if (nome == "EditJump1")
+        SeguiIpertesto();
+}
+
+OrigineIpertesto TfVis::Origine() const
+{
+    // A collection window's links name notes of its own collection; a translation window's, of
+    // the collection that goes with the text.
+    const QString collezione =
+        traduzione < 0 || !contesto_.HaMotore() ? titolo : DaMotore(contesto_.Testo().CollezioneNote);
+    return {collezione, titolo, nullptr};
+}
+
+void TfVis::SeguiIpertesto()
+{
+    GestisciIpertesto(contesto_, *Controllo(), 1, Origine());
 }
 
 int TfVis::PosizioneLibro(int libro) const
@@ -300,13 +319,21 @@ void TfVis::RiavviaTimer()
 void TfVis::TimStatoTick()
 {
     timStato.stop();
-    if (Mostrata())
-        return;
-    if (contesto_.Occupato()) {
-        timStato.start();
-        return;
+    if (!Mostrata()) {
+        if (contesto_.Occupato()) {
+            timStato.start();
+            return;
+        }
+        PrimaMostra();
     }
-    PrimaMostra();
+    // The link at the caret goes to the main window's status bar, as every hint does.
+    QString descrizione = GestisciIpertesto(contesto_, *Controllo(), 0, Origine());
+    if (!descrizione.isEmpty()) {
+        const QString etichetta = TestoInterfaccia(948).section('|', 0, 0);
+        descrizione = etichetta + ": " + descrizione;
+    }
+    QStatusTipEvent suggerimento(descrizione);
+    QCoreApplication::sendEvent(this, &suggerimento);
 }
 
 void TfVis::PrimaMostra()
@@ -333,6 +360,9 @@ void TfVis::PreparaMenu(QMenu& menu)
     stampa->setObjectName("pmStampa");
     stampa->setStatusTip(TestoInterfaccia(171));
     stampa->setEnabled(copia->isEnabled());
+    QAction* salta = menu.addAction(TestoInterfaccia(290), this, &TfVis::SeguiIpertesto);
+    salta->setObjectName("pmIper");
+    salta->setStatusTip(TestoInterfaccia(291));
 }
 
 std::unique_ptr<QTextDocument> TfVis::DocumentoSelezione() const
@@ -422,8 +452,14 @@ void TfVis::paintEvent(QPaintEvent* event)
 
 bool TfVis::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    const bool testo = oggetto == reTesto || oggetto == reTesto->viewport();
+    const bool testo = oggetto == reTesto || oggetto == reTesto->viewport() || oggetto == Controllo()->viewport();
     if (testo && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
         RiavviaTimer();
+    // A double click follows the link the first click put the caret on.
+    if (testo && evento->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        SeguiIpertesto();
+        return true;
+    }
     return QWidget::eventFilter(oggetto, evento);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ipertesto.h"
 #include "app/registrocomandi.h"
 #include "engine/sessione.h"
 
@@ -77,6 +78,10 @@ public:
     virtual void PreparaMenu(QMenu& menu);
     // Puts the window into the main window's MDI area and shows it.
     void MostraInArea();
+    // Follows the link at the caret of the text.
+    void SeguiIpertesto();
+    // What the window tells the links in its text: the collection of its notes and its name.
+    OrigineIpertesto Origine() const;
 
     bool AccettaComando(const QString& nome) const override;
     void EseguiComando(const QString& nome) override;

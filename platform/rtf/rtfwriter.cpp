@@ -20,6 +20,12 @@ public:
 
     std::string write()
     {
+        // Room for the text and a share of control words, so the output grows without copies.
+        size_t testo = 0;
+        for (const RtfParagraph& p : doc_.paragraphs)
+            for (const RtfRun& r : p.runs)
+                testo += r.text.size();
+        out_.reserve(testo + testo / 4 + 4096);
         word("rtf", 1);
         word("ansi");
         word("ansicpg", 1252);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -245,7 +247,7 @@ class RunBuilder {
 public:
     explicit RunBuilder(RtfParagraph& p) : p_(p) {}
 
-    void byte(const RtfCharFormat& f, char b) { add(RtfRunKind::Text, f, std::string(1, b)); }
+    void bytes(const RtfCharFormat& f, const std::string& text) { add(RtfRunKind::Text, f, text); }
     void unicode(const RtfCharFormat& f, QChar c)
     {
         if (!pending_.isEmpty() && !(pendingFormat_ == f))
@@ -383,24 +385,41 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
 {
     RtfDocument out = tables;
     out.paragraphs.clear();
+    std::unordered_map<int, std::pair<RtfCharFormat, FontCoding>> formati;
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
         RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}});
         RunBuilder runs(p);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int from = std::max(fragment.position(), start);
-            const int to = std::min(fragment.position() + fragment.length(), end);
+            // A fragment's position is a walk of the document's piece table: once per fragment.
+            const int posizione = fragment.position();
+            const int from = std::max(posizione, start);
+            const int to = std::min(posizione + fragment.length(), end);
             if (from >= to)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const RtfCharFormat rtf = charFormatBack(out, format);
-            const FontCoding fc = coding(format);
-            const QString text = fragment.text().mid(from - fragment.position(), to - from);
+            // A document uses few formats over many fragments: each is turned back once.
+            auto formato = formati.find(fragment.charFormatIndex());
+            if (formato == formati.end())
+                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format), coding(format)))
+                              .first;
+            const RtfCharFormat& rtf = formato->second.first;
+            const FontCoding& fc = formato->second.second;
+            const QString text = fragment.text().mid(from - posizione, to - from);
+            // Bytes are gathered and handed over a stretch at a time, not a character at a time.
+            std::string testo;
+            testo.reserve(static_cast<size_t>(text.size()));
+            const auto consegna = [&] {
+                if (!testo.empty())
+                    runs.bytes(rtf, testo);
+                testo.clear();
+            };
             for (QChar c : text) {
                 if (c == QChar::ObjectReplacementCharacter && format.isImageFormat()) {
                     const int index = format.intProperty(RtfObjectIndex);
                     if (format.hasProperty(RtfObjectIndex) && index >= 0 && static_cast<size_t>(index) < objects.size()) {
+                        consegna();
                         RtfRun object = objects[static_cast<size_t>(index)];
                         object.format = rtf;
                         runs.run(std::move(object));
@@ -408,17 +427,20 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                     continue;
                 }
                 if (c == QChar::LineSeparator) {
-                    runs.byte(rtf, '\n');
+                    testo += '\n';
                     continue;
                 }
                 if (c == kLeftToRightOverride)
                     continue;
                 const int byte = fc.encode(c);
-                if (byte >= 0)
-                    runs.byte(rtf, static_cast<char>(byte));
-                else
+                if (byte >= 0) {
+                    testo += static_cast<char>(byte);
+                } else {
+                    consegna();
                     runs.unicode(rtf, c);
+                }
             }
+            consegna();
         }
         runs.flush();
     }

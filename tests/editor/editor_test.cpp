@@ -57,8 +57,8 @@ private:
 
 using Editor = EditorFixture;
 
-// What a save writes: plain text only for a lower-case ".txt" or a script, RTF otherwise; plain
-// text keeps the coding and the line ends it was read with.
+// What a save writes: the format the file was read in (plain text for a script), whatever the name
+// ends with; plain text keeps the coding and the line ends it was read with.
 TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
 {
     struct Caso {
@@ -74,7 +74,10 @@ TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
         {"ansi.txt, Greek typed", "Citt\xE0", TipoFinestra::Documento, "Citt\xC3\xA0 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",
          QStringLiteral(" λόγος")},
         {"nbsp.txt", "a\xC2\xA0" "b", TipoFinestra::Documento, "a\xC2\xA0" "b pi\xC3\xB9"},
-        {"maiuscolo.TXT", "testo", TipoFinestra::Documento, "{\\rtf"},
+        {"maiuscolo.TXT", "testo", TipoFinestra::Documento, "testo pi\xC3\xB9"},
+        {"note.md", "# Titolo\n", TipoFinestra::Documento, "# Titolo\n pi\xC3\xB9"},
+        {"pagina.html", "<p>a</p>", TipoFinestra::Documento, "<p>a</p> pi\xC3\xB9"},
+        {"rtf.txt", kRtf, TipoFinestra::Documento, "{\\rtf"},
         {"script.vbs", "MsgBox 1", TipoFinestra::Script, "MsgBox 1 pi\xC3\xB9"},
         {"doc.rtf", kRtf, TipoFinestra::Documento, "{\\rtf"},
     };

@@ -41,3 +41,20 @@ TEST(ScegliLingua, StoredLanguageIsReadOnlyWithoutAStoredFile)
     ScegliLingua({"qrlinten.txt"}, "", [&] { return ++letture; });
     EXPECT_EQ(letture, 1);
 }
+
+TEST(NomeLingua, MapsIndicesFileNamesAndLanguageNames)
+{
+    const struct {
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {"0", "&Italiano"},           {"1", "&English"},           {"2", "E&spañol"},
+        {"3", "Fr&ançais"},           {"4", "&Româna"},            {"5", ""},
+        {"qrlinten.txt", "&English"}, {"qrlintro.txt", "&Româna"}, {"QRLINTEN.TXT", ""},
+        {"qrlintde.txt", ""},         {"&Italiano", "qrlintit.txt"}, {"English", "qrlinten.txt"},
+        {"E&spañol", "qrlintes.txt"}, {"Français", "qrlintfr.txt"}, {"Romùnè", "qrlintro.txt"},
+        {"Deutsch", ""},              {"italiano", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(NomeLingua(QString::fromUtf8(c.testo)), QString::fromUtf8(c.atteso)) << c.testo;
+}

@@ -1,0 +1,335 @@
+#include "automation/objects/oggettoeditor.h"
+
+#include "app/testomotore.h"
+#include "app/tipofinestra.h"
+#include "editor/editor.h"
+#include "editor/testopiano.h"
+#include "engine/salvatesto.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
+#include "platform/ui/testoricco.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr qint64 kColori = 16777216;
+
+QString ConCrLf(QString testo)
+{
+    return testo.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+        .replace(QChar::LineSeparator, QStringLiteral("\r\n"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
+        .replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
+}
+
+// CR LF, CR or LF: one line end each.
+QString ConLf(QString testo)
+{
+    return testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+
+}  // namespace
+
+OggettoEditor::OggettoEditor(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent)
+{
+}
+
+OggettoEditor::~OggettoEditor() = default;
+
+bool OggettoEditor::LegaEditor(TfEditor* editor)
+{
+    if (!editor || !Editore(editor->Tipo()))
+        return false;
+    editor_ = editor;
+    legato_ = true;
+    return true;
+}
+
+platform::RichTextView* OggettoEditor::Vista()
+{
+    if (!editor_) {
+        Fallisce(TestoInterfaccia(legato_ ? 30603 : 30602));
+        return nullptr;
+    }
+    return &editor_->Editor();
+}
+
+void OggettoEditor::Modificato()
+{
+    editor_->ImpostaModificato(true);
+}
+
+QString OggettoEditor::SelTesto()
+{
+    platform::RichTextView* vista = Vista();
+    return vista ? ConCrLf(vista->textCursor().selectedText()) : QString();
+}
+
+void OggettoEditor::SetSelTesto(const QString& Testo)
+{
+    if (platform::RichTextView* vista = Vista())
+        vista->textCursor().insertText(ConLf(Testo));
+}
+
+int OggettoEditor::SelInizio()
+{
+    platform::RichTextView* vista = Vista();
+    return vista ? vista->textCursor().selectionStart() : 0;
+}
+
+void OggettoEditor::SetSelInizio(int inizio)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return;
+    QTextCursor cursore = vista->textCursor();
+    const int fine = vista->document()->characterCount() - 1;
+    cursore.setPosition(std::clamp(inizio, 0, fine));
+    vista->setTextCursor(cursore);
+}
+
+int OggettoEditor::SelLunghezza()
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return 0;
+    const QTextCursor cursore = vista->textCursor();
+    return cursore.selectionEnd() - cursore.selectionStart();
+}
+
+void OggettoEditor::SetSelLunghezza(int lung)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return;
+    QTextCursor cursore = vista->textCursor();
+    const int inizio = cursore.selectionStart();
+    const int fine = vista->document()->characterCount() - 1;
+    cursore.setPosition(inizio);
+    cursore.setPosition(std::clamp(inizio + std::max(lung, 0), inizio, fine), QTextCursor::KeepAnchor);
+    vista->setTextCursor(cursore);
+}
+
+QString OggettoEditor::Testo()
+{
+    platform::RichTextView* vista = Vista();
+    return vista ? ConCrLf(vista->toPlainText()) : QString();
+}
+
+void OggettoEditor::SetTesto(const QString& Testo)
+{
+    if (platform::RichTextView* vista = Vista()) {
+        vista->setPlainText(ConLf(Testo));
+        Modificato();
+    }
+}
+
+QString OggettoEditor::TestoRTF()
+{
+    return Protetto(QString(), [this] {
+        platform::RichTextView* vista = Vista();
+        if (!vista)
+            return QString();
+        const std::string rtf = vista->rtf();
+        return DaMotore(rtf.substr(0, rtf.find('\0')));
+    });
+}
+
+void OggettoEditor::SetTestoRTF(const QString& Testo)
+{
+    Protetto([&] {
+        if (platform::RichTextView* vista = Vista()) {
+            CaricaRTF(*vista, AlMotore(Testo));
+            Modificato();
+        }
+    });
+}
+
+void OggettoEditor::Taglia()
+{
+    if (platform::RichTextView* vista = Vista())
+        vista->cut();
+}
+
+void OggettoEditor::Copia()
+{
+    if (platform::RichTextView* vista = Vista())
+        vista->copy();
+}
+
+void OggettoEditor::Incolla()
+{
+    if (platform::RichTextView* vista = Vista())
+        vista->paste();
+}
+
+void OggettoEditor::Apri(const QString& NomeFile)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return;
+    if (!QFileInfo(NomeFile).isFile()) {
+        Fallisce(QStringLiteral("Il file ") + NomeFile + QStringLiteral(" non esiste."));
+        return;
+    }
+    QFile file(NomeFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fallisce(platform::formatText(TestoInterfaccia(2142), NomeFile));
+        return;
+    }
+    const QByteArray byte = file.readAll();
+    const std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
+    Protetto([&] {
+        if (testo.starts_with("{\\rtf"))
+            CaricaRTF(*vista, testo);
+        else
+            vista->setPlainText(TestoPiano::Leggi(testo).testo);
+        Modificato();
+    });
+}
+
+void OggettoEditor::Salva(const QString& NomeFile)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista || NomeFile.isEmpty())
+        return;
+    if (QFileInfo::exists(NomeFile) &&
+        platform::showMessage({QStringLiteral("Questa file esiste già. Sostituire il file esistente?"),
+                               QStringLiteral("Sostituire file?"), platform::MessageIcon::Question,
+                               platform::MessageButtons::YesNo, platform::MessageAnswer::Yes}) !=
+            platform::MessageAnswer::Yes)
+        return;
+    // The question may have run the event loop: the window may have gone meanwhile.
+    vista = Vista();
+    if (!vista)
+        return;
+    std::string rtf = vista->rtf();
+    if (!SalvaTesto(rtf, std::filesystem::path(NomeFile.toStdU16String())))
+        Fallisce(platform::formatText(TestoInterfaccia(2141), NomeFile));
+}
+
+namespace {
+
+QTextCharFormat Formato(const platform::RichTextView& vista)
+{
+    return vista.currentCharFormat();
+}
+
+}  // namespace
+
+bool OggettoEditor::SelGrassetto()
+{
+    platform::RichTextView* vista = Vista();
+    return vista && Formato(*vista).fontWeight() >= QFont::Bold;
+}
+
+void OggettoEditor::SetSelGrassetto(bool Value)
+{
+    if (platform::RichTextView* vista = Vista()) {
+        QTextCharFormat f;
+        f.setFontWeight(Value ? QFont::Bold : QFont::Normal);
+        vista->mergeCurrentCharFormat(f);
+    }
+}
+
+bool OggettoEditor::SelCorsivo()
+{
+    platform::RichTextView* vista = Vista();
+    return vista && Formato(*vista).fontItalic();
+}
+
+void OggettoEditor::SetSelCorsivo(bool Value)
+{
+    if (platform::RichTextView* vista = Vista()) {
+        QTextCharFormat f;
+        f.setFontItalic(Value);
+        vista->mergeCurrentCharFormat(f);
+    }
+}
+
+bool OggettoEditor::SelSottolineato()
+{
+    platform::RichTextView* vista = Vista();
+    return vista && Formato(*vista).fontUnderline();
+}
+
+void OggettoEditor::SetSelSottolineato(bool Value)
+{
+    if (platform::RichTextView* vista = Vista()) {
+        QTextCharFormat f;
+        f.setFontUnderline(Value);
+        vista->mergeCurrentCharFormat(f);
+    }
+}
+
+QString OggettoEditor::SelFontNome()
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return QString();
+    const QStringList famiglie = Formato(*vista).fontFamilies().toStringList();
+    return famiglie.isEmpty() ? vista->document()->defaultFont().family() : famiglie.first();
+}
+
+void OggettoEditor::SetSelFontNome(const QString& Value)
+{
+    if (platform::RichTextView* vista = Vista()) {
+        QTextCharFormat f;
+        f.setFontFamilies({Value});
+        vista->mergeCurrentCharFormat(f);
+    }
+}
+
+int OggettoEditor::SelFontDim()
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return 0;
+    const qreal punti = Formato(*vista).fontPointSize();
+    return qRound(punti > 0 ? punti : vista->document()->defaultFont().pointSizeF());
+}
+
+void OggettoEditor::SetSelFontDim(int Value)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista || Value <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(Value);
+    vista->mergeCurrentCharFormat(f);
+}
+
+int OggettoEditor::SelColore()
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return 0;
+    const QTextCharFormat f = Formato(*vista);
+    // Text without a colour of its own shows in the view's text colour.
+    const QColor colore = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
+                                                                        : vista->palette().text().color();
+    return colore.red() | colore.green() << 8 | colore.blue() << 16;
+}
+
+void OggettoEditor::SetSelColore(int Value)
+{
+    platform::RichTextView* vista = Vista();
+    if (!vista)
+        return;
+    const qint64 bgr = ((static_cast<qint64>(Value) % kColori) + kColori) % kColori;
+    QTextCharFormat f;
+    f.setForeground(QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF),
+                           static_cast<int>(bgr >> 16 & 0xFF)));
+    vista->mergeCurrentCharFormat(f);
+}

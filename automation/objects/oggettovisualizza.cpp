@@ -1,0 +1,175 @@
+#include "automation/objects/oggettovisualizza.h"
+
+#include "app/contesto.h"
+#include "app/testomotore.h"
+#include "engine/testo.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/visquorel.h"
+
+#include <QMdiSubWindow>
+
+#include <array>
+
+OggettoVisualizza::OggettoVisualizza(ContestoApplicazione& contesto, QObject* parent)
+    : OggettoAutomazione(contesto, parent)
+{
+}
+
+OggettoVisualizza::~OggettoVisualizza() = default;
+
+TfVis* OggettoVisualizza::Finestra(int n)
+{
+    if (!finestre_ || n < 1 || n > finestre_->size())
+        return nullptr;
+    TfVis* vis = finestre_->at(n - 1).data();
+    if (!vis)
+        Fallisce(platform::formatText(TestoInterfaccia(30604), QString::number(n)));
+    return vis;
+}
+
+void OggettoVisualizza::Aggiungi(TfVis* finestra)
+{
+    if (!finestre_)
+        finestre_.emplace();
+    finestre_->append(finestra);
+}
+
+bool OggettoVisualizza::AggiungiFinestra(TfVis* finestra)
+{
+    if (!finestra || !TfVis::Finestre(contesto_).contains(finestra))
+        return false;
+    Aggiungi(finestra);
+    return true;
+}
+
+int OggettoVisualizza::nFinestre()
+{
+    return finestre_ ? static_cast<int>(finestre_->size()) : 0;
+}
+
+void OggettoVisualizza::Crea()
+{
+    finestre_.emplace();
+}
+
+void OggettoVisualizza::Distruggi()
+{
+    finestre_.reset();
+}
+
+bool OggettoVisualizza::NuovaVersione(const QString& Versione)
+{
+    return Protetto(false, [&] {
+        const int t = static_cast<int>(contesto_.Traduzioni().indexOf(Versione));
+        if (t < 0 || !contesto_.RendiCorrente(t))
+            return false;
+        // A translation without the first book starts at the Gospels.
+        TTesto& testo = contesto_.Testo();
+        const bool senzaGenesi = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
+        TfVisQuorel* vis = senzaGenesi ? new TfVisQuorel(contesto_, nullptr, t, 40, 1, 1)
+                                       : new TfVisQuorel(contesto_, nullptr, t);
+        vis->MostraInArea();
+        Aggiungi(vis);
+        return true;
+    });
+}
+
+bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
+{
+    // The program has no collection browse window yet: nothing can be opened.
+    Q_UNUSED(Collezione);
+    return false;
+}
+
+void OggettoVisualizza::SpostaTesto(int Finestra, int Libro, int Capitolo, int Versetto)
+{
+    Protetto([&] {
+        if (TfVis* vis = this->Finestra(Finestra))
+            vis->VaiA(Libro, Capitolo, Versetto, true);
+    });
+}
+
+bool OggettoVisualizza::Sincronizzata(int Finestra)
+{
+    const TfVis* vis = this->Finestra(Finestra);
+    return vis && vis->GetSinc();
+}
+
+void OggettoVisualizza::SetSincronizzata(int Finestra, bool sinc)
+{
+    if (TfVis* vis = this->Finestra(Finestra))
+        vis->SetSinc(sinc);
+}
+
+int OggettoVisualizza::Parte(int finestra, int parte)
+{
+    const TfVis* vis = Finestra(finestra);
+    if (!vis)
+        return 0;
+    std::array<int, 3> posizione{};
+    vis->GetPosizione(posizione[0], posizione[1], posizione[2]);
+    return posizione[static_cast<std::size_t>(parte)];
+}
+
+void OggettoVisualizza::SetParte(int finestra, int parte, int valore)
+{
+    Protetto([&] {
+        TfVis* vis = Finestra(finestra);
+        if (!vis)
+            return;
+        std::array<int, 3> posizione{};
+        vis->GetPosizione(posizione[0], posizione[1], posizione[2]);
+        posizione[static_cast<std::size_t>(parte)] = valore;
+        vis->VaiA(posizione[0], posizione[1], posizione[2], true);
+    });
+}
+
+int OggettoVisualizza::Libro(int Finestra)
+{
+    return Parte(Finestra, 0);
+}
+
+void OggettoVisualizza::SetLibro(int Finestra, int Value)
+{
+    SetParte(Finestra, 0, Value);
+}
+
+int OggettoVisualizza::Capitolo(int Finestra)
+{
+    return Parte(Finestra, 1);
+}
+
+void OggettoVisualizza::SetCapitolo(int Finestra, int Value)
+{
+    SetParte(Finestra, 1, Value);
+}
+
+int OggettoVisualizza::Versetto(int Finestra)
+{
+    return Parte(Finestra, 2);
+}
+
+void OggettoVisualizza::SetVersetto(int Finestra, int Value)
+{
+    SetParte(Finestra, 2, Value);
+}
+
+QString OggettoVisualizza::Nome(int Finestra)
+{
+    const TfVis* vis = this->Finestra(Finestra);
+    return vis ? vis->windowTitle() : QString();
+}
+
+void OggettoVisualizza::Chiudi(int Finestra)
+{
+    TfVis* vis = this->Finestra(Finestra);
+    if (!vis)
+        return;
+    // The entry no longer leads to the window, whether or not it agrees to close.
+    (*finestre_)[Finestra - 1] = nullptr;
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(vis->parentWidget()))
+        sotto->close();
+    else
+        vis->close();
+}

@@ -1,0 +1,85 @@
+#include "automation/script/dialoghiscript.h"
+
+#include "platform/ui/testointerfaccia.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// VBScript's MsgBox: the button set in the low bits, the icon in the next ones, the default button
+// after them; the answer is vbOK 1, vbCancel 2, vbAbort 3, vbRetry 4, vbIgnore 5, vbYes 6, vbNo 7.
+int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString& titolo)
+{
+    QMessageBox box(owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(messaggio);
+    box.setWindowTitle(titolo.isEmpty() ? QStringLiteral("VBScript") : titolo);
+    switch (pulsanti & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct Insieme {
+        QMessageBox::StandardButtons pulsanti;
+        QMessageBox::StandardButton ordine[3];
+    };
+    static const Insieme insiemi[] = {
+        {QMessageBox::Ok, {QMessageBox::Ok}},
+        {QMessageBox::Ok | QMessageBox::Cancel, {QMessageBox::Ok, QMessageBox::Cancel}},
+        {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+         {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
+        {QMessageBox::Yes | QMessageBox::No, {QMessageBox::Yes, QMessageBox::No}},
+        {QMessageBox::Retry | QMessageBox::Cancel, {QMessageBox::Retry, QMessageBox::Cancel}},
+    };
+    const int insieme = pulsanti & 7;
+    const Insieme& scelto = insiemi[insieme < 6 ? insieme : 0];
+    box.setStandardButtons(scelto.pulsanti);
+    const int predefinito = (pulsanti >> 8) & 3;
+    if (predefinito < 3 && scelto.ordine[predefinito] != QMessageBox::NoButton)
+        box.setDefaultButton(scelto.ordine[predefinito]);
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return 2;
+    case QMessageBox::Abort: return 3;
+    case QMessageBox::Retry: return 4;
+    case QMessageBox::Ignore: return 5;
+    case QMessageBox::Yes: return 6;
+    case QMessageBox::No: return 7;
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+DialoghiScript DialoghiProgramma(QWidget* owner)
+{
+    QPointer<QWidget> finestra(owner);
+    DialoghiScript dialoghi;
+    dialoghi.msgBox = [finestra](const QString& messaggio, int pulsanti, const QString& titolo) {
+        return MsgBox(finestra, messaggio, pulsanti, titolo);
+    };
+    dialoghi.inputBox = [finestra](const QString& messaggio, const QString& titolo,
+                                   const QString& iniziale) -> std::optional<QString> {
+        bool ok = false;
+        const QString testo = QInputDialog::getText(finestra, titolo.isEmpty() ? QStringLiteral("VBScript") : titolo,
+                                                    messaggio, QLineEdit::Normal, iniziale, &ok);
+        if (!ok)
+            return std::nullopt;
+        return testo;
+    };
+    dialoghi.continuare = [finestra] {
+        QMessageBox box(QMessageBox::Warning, TestoInterfaccia(8750), TestoInterfaccia(30702), QMessageBox::NoButton,
+                        finestra);
+        QPushButton* fine = box.addButton(TestoInterfaccia(30703), QMessageBox::RejectRole);
+        box.addButton(TestoInterfaccia(30704), QMessageBox::AcceptRole);
+        box.setDefaultButton(fine);
+        box.exec();
+        return box.clickedButton() != fine;
+    };
+    return dialoghi;
+}

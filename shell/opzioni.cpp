@@ -1,0 +1,142 @@
+// The options dialog: its frame, the choice of page, OK and Close.
+#include "shell/opzioni.h"
+
+#include "app/contesto.h"
+#include "app/impostazioni.h"
+#include "engine/testo.h"
+#include "platform/ui/testointerfaccia.h"
+#include "shell/principale.h"
+#include "views/cursoreattesa.h"
+#include "views/vis.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+struct Nodo {
+    int testo;
+    int padre;  // absolute index of the parent node, -1 for a top node
+};
+// The tree's nodes in absolute order; node k shows page k + 1.
+constexpr Nodo kNodi[] = {{6300, -1}, {6100, 0}, {6700, 0}, {6200, 0}, {6900, 0},
+                          {6400, -1}, {6600, -1}, {6500, -1}, {6950, 7}, {6800, -1}};
+constexpr int kPagine = static_cast<int>(std::size(kNodi));
+
+}  // namespace
+
+TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
+    : TfFinStandard(&principale, principale.Contesto().Schemi()), principale_(principale), Modo(modo)
+{
+    setObjectName("fOpzioni");
+    setWindowFlag(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    CursoreAttesa attesa;
+    ContestoApplicazione& contesto = principale_.Contesto();
+
+    tvCategorie = new QTreeWidget(this);
+    tvCategorie->setObjectName("tvCategorie");
+    tvCategorie->setHeaderHidden(true);
+    tvCategorie->setIndentation(22);
+    tvCategorie->setMinimumWidth(170);
+    pagine_ = new QStackedWidget(this);
+    pagine_->setObjectName("Pagine");
+    for (QWidget* pagina : {PaginaEsempio(), PaginaTesto(), PaginaRiferimenti(), PaginaParole(), PaginaRisultati(),
+                            PaginaTraduzioni(), PaginaLibri(), PaginaInterfaccia(), PaginaMenu(), PaginaInternet()}) {
+        pagina->setObjectName(QString("Panel%1").arg(pagine_->count() + 1));
+        pagine_->addWidget(pagina);
+    }
+    QList<QTreeWidgetItem*> nodi;
+    for (const Nodo& n : kNodi) {
+        auto* nodo = n.padre < 0 ? new QTreeWidgetItem(tvCategorie) : new QTreeWidgetItem(nodi[n.padre]);
+        nodo->setText(0, TestoInterfaccia(n.testo));
+        nodo->setData(0, Qt::UserRole, static_cast<int>(nodi.size()) + 1);
+        nodi.append(nodo);
+    }
+    connect(tvCategorie, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* nodo) {
+        if (nodo)
+            MostraScheda(nodo->data(0, Qt::UserRole).toInt());
+    });
+
+    // The frame: the tree and the pages inside the bevel, the buttons under it.
+    resize(std::max(width(), 720), std::max(height(), 500));
+    Bevel1->setGeometry(8, 8, width() - 16, height() - 56);
+    auto* dentro = new QHBoxLayout(Bevel1);
+    dentro->addWidget(tvCategorie);
+    dentro->addWidget(pagine_, 1);
+    int x = width() - 8;
+    for (QPushButton* pulsante : {bGuida, bChiudi, bEsegui}) {
+        x -= pulsante->width();
+        pulsante->move(x, height() - 8 - pulsante->height());
+        x -= 8;
+    }
+    setWindowTitle(TestoInterfaccia(6000));
+    bEsegui->setText(TestoInterfaccia(50));
+    bChiudi->setText(TestoInterfaccia(60));
+    disconnect(bChiudi, nullptr, this, nullptr);
+    connect(bChiudi, &QPushButton::clicked, this, &TfOpzioni::bChiudiClick);
+    connect(bEsegui, &QPushButton::clicked, this, &TfOpzioni::bEseguiClick);
+    connect(bGuida, &QPushButton::clicked, this, [&contesto] { contesto.Comandi().Esegui("HelpHelp1"); });
+
+    StileRiferimenti = contesto.Testo().Formato.Riferimenti;
+    int scheda = Leggi(contesto.Impostazioni(), impostazioni::OpzioniScheda);
+    if (Modo & 2)
+        scheda = 1;
+    scheda = std::clamp(scheda, 1, kPagine);
+    tvCategorie->expandAll();
+    tvCategorie->setCurrentItem(nodi[scheda - 1]);
+    MostraScheda(scheda);
+}
+
+void TfOpzioni::MostraScheda(int scheda)
+{
+    if (scheda < 1 || scheda > kPagine)
+        return;
+    Scheda = scheda;
+    pagine_->setCurrentIndex(scheda - 1);
+    if (scheda == 1)
+        AggiornaEsempio();
+}
+
+void TfOpzioni::bEseguiClick()
+{
+    ContestoApplicazione& contesto = principale_.Contesto();
+    Scrivi(contesto.Impostazioni(), impostazioni::OpzioniScheda, Scheda);
+    ApplicaFormato();
+    ApplicaRisultati();
+    ApplicaInterfaccia();
+    ApplicaTraduzioni();
+    ApplicaLingua();
+    ApplicaLibri();
+    {
+        CursoreAttesa attesa;
+        const QList<TfVis*> finestre = TfVis::Finestre(contesto);
+        for (auto vis = finestre.rbegin(); vis != finestre.rend(); ++vis) {
+            int libro = 1, capitolo = 1, versetto = 1;
+            (*vis)->GetPosizione(libro, capitolo, versetto);
+            (*vis)->ImpostaPosizione(libro, capitolo, versetto, false);
+        }
+    }
+    close();
+}
+
+void TfOpzioni::bChiudiClick()
+{
+    principale_.Contesto().Testo().Formato.Riferimenti = StileRiferimenti;
+    RipristinaAbbreviazioni();
+    // A built-in set chosen and then given up leaves the book language as it was: the names it
+    // stands for were never applied.
+    principale_.LinguaDiLibri = LinguaDiLibriIniziale;
+    close();
+}
+
+TfOpzioni* ApriOpzioni(TfPrincipale& principale, int modo)
+{
+    auto* opzioni = new TfOpzioni(principale, modo);
+    opzioni->show();
+    return opzioni;
+}

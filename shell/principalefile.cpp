@@ -1,0 +1,43 @@
+// The File menu: which of its items a window of the active kind can use.
+#include "shell/principale.h"
+
+#include "platform/ui/richtextview.h"
+#include "views/vis.h"
+
+#include <QMenu>
+
+namespace {
+
+const char* const kVociDocumento[] = {"FileClose1", "FileSave1", "FileSaveAs1", "FilePageSetup1", "FilePreview1",
+                                      "FileSend1"};
+const QStringList kSeparatoriDocumento = {"N1", "N2", "N4", "N5"};
+
+}  // namespace
+
+void TfPrincipale::File1Click()
+{
+    QWidget* attiva = contesto_->FinestraAttiva();
+    const TipoFinestra tipo = TipoDi(attiva);
+    const bool documento = Editore(tipo);
+    const TfVis* vis = tipo == TipoFinestra::Sfogliare ? TfVis::DiFinestra(attiva) : nullptr;
+    MostraVociFile(documento, documento || (vis && vis->Controllo()->textCursor().hasSelection()));
+}
+
+void TfPrincipale::MostraVociFile(bool documento, bool stampa)
+{
+    for (const char* nome : kVociDocumento)
+        Voce(nome)->setVisible(documento);
+    for (QAction* separatore : Menu("File1")->actions())
+        if (separatore->isSeparator() && kSeparatoriDocumento.contains(separatore->objectName()))
+            separatore->setVisible(documento);
+    Voce("FileExport1")->setVisible(documento && Voce("FileImport1")->isVisible());
+    Voce("FilePrint1")->setVisible(stampa);
+}
+
+void TfPrincipale::CollegaMenuFile()
+{
+    connect(Menu("File1"), &QMenu::aboutToShow, this, &TfPrincipale::File1Click);
+    // A hidden action takes no shortcut: once the menu is closed its items are all there again,
+    // and the registry alone says which can run.
+    connect(Menu("File1"), &QMenu::aboutToHide, this, [this] { MostraVociFile(true, true); });
+}

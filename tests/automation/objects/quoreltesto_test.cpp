@@ -1,0 +1,133 @@
+// The text engine object: on an engine of its own, bound to the program's engine, and unbound.
+#include "automation/objects/oggettoquoreltesto.h"
+#include "tests/automation/objects/contestooggetti.h"
+
+#include <functional>
+
+namespace {
+
+using OggettoQuorelTestoTest = ContestoOggetti;
+
+TEST_F(OggettoQuorelTestoTest, AnEngineOfItsOwnAnswersBooksReferencesWordsPassagesAndSearches)
+{
+    OggettoQuorelTesto q(contesto);
+    int creati = 0;
+    QObject::connect(&q, &OggettoQuorelTesto::MotoreCreato, [&] { ++creati; });
+    ASSERT_TRUE(q.Crea(256));  // the low byte: Italian
+    EXPECT_EQ(creati, 1);
+    EXPECT_EQ(q.Libro(1), "Genesi");
+    EXPECT_EQ(q.LibroAbbreviazione(1), "ge");
+    EXPECT_EQ(q.nVersioni(), 3);
+    EXPECT_EQ(q.VersioneAttuale(), 1);
+    ASSERT_TRUE(q.CambiaVersione("A"));
+    EXPECT_EQ(q.nLibri(), 66);
+    EXPECT_EQ(q.nCapitoli(1), 3);
+    EXPECT_EQ(q.nVersetti(1, 2), 3);
+
+    const QString codice = q.ConverteRiferimento("Gn 2:3");
+    ASSERT_EQ(codice.size(), 6);
+    EXPECT_EQ(q.Versetto(codice.left(3)), 6);
+    EXPECT_EQ(q.TrovaVersetto(6), codice.left(3));
+    EXPECT_EQ(q.FormattaRiferimento(codice), "Genesi 2:3");
+    EXPECT_TRUE(q.Brano("Gn 2:3").contains("Poi tre."));
+
+    const int luce = q.TrovaVocaro("luce");
+    ASSERT_GT(luce, 0);
+    EXPECT_EQ(q.Vocaro(luce), "luce");
+    EXPECT_EQ(q.nVolteVocaro(luce), 6);
+    EXPECT_EQ(q.RicercaVocaro(luce, q.ConverteRiferimento("Gn 3")).size(), 2 * 3);
+
+    int errore = -1;
+    EXPECT_TRUE(q.RicercaE("luce", "", errore).contains("luce"));
+    EXPECT_EQ(errore, 0);
+    const std::vector<std::pair<QString, int>> stati = {{"", 3}, {"(luce", 1}, {"[luce", 2}};
+    for (const auto& [frase, stato] : stati) {
+        q.RicercaE(frase, "", errore);
+        EXPECT_EQ(errore, stato) << frase.toStdString();
+    }
+    EXPECT_FALSE(q.Fallito());
+
+    ASSERT_TRUE(q.Crea(3));
+    EXPECT_EQ(q.Libro(1), "Genèse");
+    ASSERT_TRUE(q.CambiaVersione("Vangeli"));
+    EXPECT_EQ(q.VersioneLingua(), -1);
+}
+
+TEST_F(OggettoQuorelTestoTest, OptionsGoThroughTheirSettersAndStyleFlagsAreWrittenDirectly)
+{
+    OggettoQuorelTesto q(contesto);
+    ASSERT_TRUE(q.Crea());
+    q.SetFormatoTesto(7);
+    EXPECT_EQ(q.FormatoTesto(), 1);
+    q.SetFormatoTesto(258);
+    EXPECT_EQ(q.FormatoTesto(), 2);
+    q.SetFormatoRifFormato(4);
+    EXPECT_EQ(q.FormatoRifFormato(), 1);
+    q.SetFormatoFontDimensione(0);
+    EXPECT_EQ(q.FormatoFontDimensione(), 10);
+    EXPECT_FALSE(q.FormatoParoleRicercateG());
+    q.SetFormatoParoleRicercateG(true);
+    EXPECT_TRUE(q.FormatoParoleRicercateG());
+    EXPECT_FALSE(q.FormatoParoleRicercateC());
+    q.SetFormatoMultipleVolte(true);
+    EXPECT_TRUE(q.FormatoMultipleVolte());
+    // The program's own options are not the object's.
+    EXPECT_FALSE(contesto.Testo().Formato.ParoleRicercate.Grassetto);
+    EXPECT_EQ(contesto.Testo().Formato.Testo(), 1);
+}
+
+TEST_F(OggettoQuorelTestoTest, BoundToTheProgramItKeepsItsTranslationAndOptionsToItself)
+{
+    contesto.Testo().Formato.SetRifTipo(1);
+    OggettoQuorelTesto q(contesto);
+    q.LegaMotoreProgramma();
+    EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "A");
+    EXPECT_FALSE(q.CambiaVersione("b"));
+    ASSERT_TRUE(q.CambiaVersione("B"));
+    int errore = -1;
+    EXPECT_TRUE(q.RicercaE("tenebre", "", errore).contains("tenebre"));
+    EXPECT_EQ(errore, 0);
+    EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "B");
+    q.SetFormatoRifTipo(2);
+    EXPECT_EQ(q.FormatoRifTipo(), 2);
+    EXPECT_EQ(Corrente(), "A");
+    EXPECT_EQ(contesto.Testo().Formato.RifTipo(), 1);
+
+    // Distruggi lets the program's engine go and no more.
+    q.Distruggi();
+    q.nVersioni();
+    EXPECT_TRUE(q.Fallito());
+    EXPECT_EQ(contesto.Testo().nVersioni(), 3);
+}
+
+TEST_F(OggettoQuorelTestoTest, UnboundEveryMemberNeedingAnEngineFails)
+{
+    OggettoQuorelTesto q(contesto);
+    int errore = 0;
+    const std::vector<std::function<void()>> membri = {
+        [&] { q.nVersioni(); },           [&] { q.Libro(1); },
+        [&] { q.SetLibro(1, "x"); },      [&] { q.ConverteRiferimento("Gn 1"); },
+        [&] { q.Brano("Gn 1"); },         [&] { q.RicercaE("luce", "", errore); },
+        [&] { q.nParole(); },             [&] { q.CambiaVersione("A"); },
+        [&] { q.FormatoTesto(); },        [&] { q.SetFormatoRiferimentiS(true); },
+        [&] { q.SetFormatoFontNome("x"); }, [&] { q.Lingua(); },
+    };
+    for (std::size_t i = 0; i < membri.size(); ++i) {
+        q.AzzeraErrore();
+        membri[i]();
+        EXPECT_TRUE(q.Fallito()) << "member " << i;
+        EXPECT_EQ(q.Errore(), TestoInterfaccia(30601));
+    }
+}
+
+TEST_F(OggettoQuorelTestoTest, CreaInAFolderWithoutTranslationsAnswersFalse)
+{
+    testsupport::TempDir vuota;
+    contesto.ImpostaOrigineMotore({QUOREL_INSTALL_DIR, {vuota.path()}, nullptr});
+    OggettoQuorelTesto q(contesto);
+    EXPECT_FALSE(q.Crea());
+    EXPECT_EQ(q.nVersioni(), 0);
+    EXPECT_FALSE(q.Fallito());
+}
+
+}  // namespace

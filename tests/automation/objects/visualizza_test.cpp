@@ -1,0 +1,120 @@
+// The browse windows object on real browse windows in an MDI area.
+#include "automation/objects/oggettovisualizza.h"
+#include "tests/automation/objects/contestooggetti.h"
+#include "views/visquorel.h"
+
+#include <QMdiSubWindow>
+
+#include <functional>
+
+namespace {
+
+using OggettoVisualizzaTest = ContestoOggetti;
+
+TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutGenesisAtMatthew)
+{
+    OggettoVisualizza v(contesto);
+    EXPECT_EQ(v.nFinestre(), 0);
+    EXPECT_EQ(v.Nome(1), "");
+    EXPECT_FALSE(v.NuovaVersione("a"));
+    EXPECT_FALSE(v.NuovaVersione("Z"));
+    EXPECT_EQ(area.subWindowList().size(), 0);
+
+    ASSERT_TRUE(v.NuovaVersione("B"));
+    EXPECT_EQ(Corrente(), "B");
+    ASSERT_TRUE(v.NuovaVersione("Vangeli"));
+    EXPECT_EQ(v.nFinestre(), 2);
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(v.Nome(1), "B");  // the caption before its first render
+    EXPECT_EQ(v.Libro(2), 40);
+    EXPECT_EQ(v.Capitolo(2), 1);
+    EXPECT_EQ(v.Versetto(2), 1);
+    EXPECT_FALSE(v.NuovaCollezione("Appunti"));
+    EXPECT_FALSE(v.Fallito());
+}
+
+TEST_F(OggettoVisualizzaTest, MovingOneSynchronisedWindowMovesTheOthers)
+{
+    OggettoVisualizza v(contesto);
+    ASSERT_TRUE(v.NuovaVersione("A"));
+    ASSERT_TRUE(v.NuovaVersione("B"));
+    v.SetSincronizzata(1, true);
+    v.SetSincronizzata(2, true);
+    EXPECT_TRUE(v.Sincronizzata(1));
+    v.SpostaTesto(1, 1, 2, 3);
+    EXPECT_EQ(v.Capitolo(2), 2);
+    EXPECT_EQ(v.Versetto(2), 3);
+
+    v.SetCapitolo(1, 3);
+    EXPECT_EQ(v.Libro(1), 1);
+    EXPECT_EQ(v.Capitolo(1), 3);
+    EXPECT_EQ(v.Versetto(1), 3);
+    EXPECT_EQ(v.Capitolo(2), 3);
+    v.SetVersetto(2, 1);
+    EXPECT_EQ(v.Versetto(1), 1);
+
+    v.SetSincronizzata(2, false);
+    v.SetCapitolo(1, 1);
+    EXPECT_EQ(v.Capitolo(2), 3);
+    EXPECT_TRUE(v.Nome(2).startsWith("B ("));
+}
+
+TEST_F(OggettoVisualizzaTest, NumbersOutsideTheListDoNothingAndClosedWindowsFail)
+{
+    OggettoVisualizza v(contesto);
+    v.SpostaTesto(1, 1, 2, 1);
+    v.Chiudi(1);
+    ASSERT_TRUE(v.NuovaVersione("A"));
+    ASSERT_TRUE(v.NuovaVersione("B"));
+    for (int n : {0, -1, 3}) {
+        EXPECT_EQ(v.Libro(n), 0) << n;
+        EXPECT_FALSE(v.Sincronizzata(n)) << n;
+        EXPECT_EQ(v.Nome(n), "") << n;
+        v.SetCapitolo(n, 2);
+        v.Chiudi(n);
+    }
+    EXPECT_EQ(area.subWindowList().size(), 2);
+
+    v.Chiudi(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(v.nFinestre(), 2);
+    EXPECT_FALSE(v.Fallito());
+    EXPECT_TRUE(v.Nome(2).startsWith("B"));
+
+    // A window closed by the object or by the user keeps its number and is never touched.
+    area.subWindowList().first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<std::function<void()>> membri = {
+        [&] { v.Libro(1); },          [&] { v.SetCapitolo(1, 2); }, [&] { v.SpostaTesto(2, 1, 1, 1); },
+        [&] { v.Nome(2); },           [&] { v.SetSincronizzata(2, true); }, [&] { v.Chiudi(2); },
+    };
+    for (std::size_t i = 0; i < membri.size(); ++i) {
+        v.AzzeraErrore();
+        membri[i]();
+        EXPECT_TRUE(v.Fallito()) << "member " << i;
+    }
+    EXPECT_EQ(v.Errore(), "Window 2 of the Visualizza object has been closed.");
+    EXPECT_EQ(v.nFinestre(), 2);
+
+    v.Distruggi();
+    EXPECT_EQ(v.nFinestre(), 0);
+}
+
+TEST_F(OggettoVisualizzaTest, TheHostAppendsOnlyTheProgramsOpenBrowseWindows)
+{
+    OggettoVisualizza aperte(contesto);
+    ASSERT_TRUE(aperte.NuovaVersione("A"));
+    TfVisQuorel fuori(contesto, nullptr, 1);
+
+    OggettoVisualizza v(contesto);
+    EXPECT_FALSE(v.AggiungiFinestra(nullptr));
+    EXPECT_FALSE(v.AggiungiFinestra(&fuori));
+    EXPECT_EQ(v.nFinestre(), 0);
+    for (TfVis* vis : TfVis::Finestre(contesto))
+        EXPECT_TRUE(v.AggiungiFinestra(vis));
+    EXPECT_EQ(v.nFinestre(), 1);
+    EXPECT_TRUE(v.Nome(1).startsWith("A"));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The script runner: the objects a script mentions, one error box per run, one script at a time,
+// and a run stopped from a dialog the script has open.
+#include "automation/script/esecutorescript.h"
+#include "tests/automation/script/fixturescript.h"
+#include "tests/automation/script/oggettoprova.h"
+
+
+namespace {
+
+class Esecutore : public FixtureScript {
+protected:
+    std::vector<OggettoScript> Oggetti()
+    {
+        std::vector<OggettoScript> oggetti;
+        for (const char* nome : {"Editor", "QuorelTesto"})
+            oggetti.push_back({nome,
+                               [this, nome] {
+                                   creati.append(nome);
+                                   auto oggetto = std::make_unique<OggettoProva>();
+                                   oggetto->setObjectName(nome);
+                                   QObject::connect(oggetto.get(), &QObject::destroyed, [this, nome] { distrutti.append(nome); });
+                                   return oggetto;
+                               },
+                               [this](QObject& o) {
+                                   rilasciati.append(o.objectName());
+                                   scritto += static_cast<OggettoProva&>(o).scritto;
+                               }});
+        return oggetti;
+    }
+
+    QStringList creati;
+    QStringList rilasciati;
+    QStringList distrutti;
+    QString scritto;
+    DialoghiScript dialoghi;
+};
+
+TEST_F(Esecutore, AScriptGetsTheObjectsItsTextMentions)
+{
+    struct Caso {
+        const char* file;
+        const char* codice;
+        QStringList oggetti;
+        const char* scritto;
+    };
+    const Caso casi[] = {
+        {"nessuno.vbs", "Sub Main()\r\n  x = 1\r\nEnd Sub", {}, ""},
+        // A mention in a comment counts; the objects are there for top-level code too.
+        {"commento.js", "// editor.x\nQuorelTesto.Scrivi('su');\nfunction Main() { QuorelTesto.scrivi('main'); }",
+         {"Editor", "QuorelTesto"}, "su|main|"},
+        {"maiuscole.VBS", "Sub Main()\r\n  QUORELTESTO.Scrivi \"a\"\r\nEnd Sub", {"QuorelTesto"}, "a|"},
+    };
+    for (const Caso& caso : casi) {
+        creati.clear();
+        rilasciati.clear();
+        distrutti.clear();
+        scritto.clear();
+        TEsecutoreScript esecutore(dialoghi, Oggetti());
+        const QString percorso = Scrivi(caso.file, caso.codice);
+        EXPECT_TRUE(esecutore.Esegui(percorso, QString(caso.file).endsWith(".js") ? TipoScript::JScript
+                                                                                 : TipoScript::VBScript));
+        EXPECT_EQ(creati, caso.oggetti) << caso.file;
+        EXPECT_EQ(rilasciati, caso.oggetti) << caso.file;
+        EXPECT_EQ(distrutti, caso.oggetti) << caso.file;
+        EXPECT_EQ(scritto.toStdString(), caso.scritto) << caso.file;
+        EXPECT_TRUE(messaggi.messaggi.empty()) << caso.file;
+    }
+}
+
+TEST_F(Esecutore, ErrorsShowOneBoxWithTheirSourceDescriptionAndPosition)
+{
+    TEsecutoreScript esecutore(dialoghi, Oggetti());
+    // A compile error: one box, and Main is not run.
+    esecutore.Esegui(Scrivi("a.vbs", "QuorelTesto.Scrivi \"su\"\r\nSub Main()\r\n  x = (\r\nEnd Sub"),
+                     TipoScript::VBScript);
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].caption, "Script error");
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
+              "Microsoft VBScript compilation error:\n    Expected expression\nPosition:\n    Line: 3\n"
+              "    Column: 7\n    \"  x = (\"\n");
+    EXPECT_EQ(scritto, "");
+
+    messaggi.messaggi.clear();
+    esecutore.Esegui(Scrivi("b.vbs", "Sub Main()\r\n  Dim a\r\n  a = 1 / 0\r\nEnd Sub"), TipoScript::VBScript);
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
+              "Microsoft VBScript runtime error:\n    Division by zero\nPosition:\n    Line: 3\n    Column: 2\n");
+
+    messaggi.messaggi.clear();
+    EXPECT_FALSE(esecutore.Esegui(Percorso("manca.js"), TipoScript::JScript));
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "Cannot read the script " + Percorso("manca.js") + ".");
+    EXPECT_EQ(messaggi.messaggi[0].caption, TestoInterfaccia(15));
+}
+
+// A dialog of the script lets the user reach the program: a second script is refused, and closing
+// the program stops the first one, which then unwinds without an error box.
+TEST_F(Esecutore, OneScriptAtATimeAndAStopFromADialogEndsItQuietly)
+{
+    TEsecutoreScript* corrente = nullptr;
+    const QString secondo = Scrivi("secondo.js", "function Main() { QuorelTesto.Scrivi('secondo'); }");
+    bool rifiutato = false;
+    dialoghi.msgBox = [&](const QString&, int, const QString&) {
+        rifiutato = !corrente->Esegui(secondo, TipoScript::JScript);
+        corrente->Interrompi();
+        return 1;
+    };
+    for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
+        scritto.clear();
+        rifiutato = false;
+        TEsecutoreScript esecutore(dialoghi, Oggetti());
+        corrente = &esecutore;
+        int terminato = 0;
+        QObject::connect(&esecutore, &TEsecutoreScript::Terminato, [&] { ++terminato; });
+        const QString primo = tipo == TipoScript::JScript
+                                  ? Scrivi("primo.js", "function Main() { MsgBox('x'); QuorelTesto.Scrivi('dopo'); }")
+                                  : Scrivi("primo.vbs", "Sub Main()\r\n MsgBox \"x\"\r\n QuorelTesto.Scrivi \"dopo\"\r\nEnd Sub");
+        EXPECT_TRUE(esecutore.Esegui(primo, tipo));
+        EXPECT_TRUE(rifiutato);
+        EXPECT_EQ(scritto, "");
+        EXPECT_EQ(terminato, 1);
+        EXPECT_FALSE(esecutore.InEsecuzione());
+        EXPECT_TRUE(messaggi.messaggi.empty());
+        // And the next run goes as usual.
+        EXPECT_TRUE(esecutore.Esegui(secondo, TipoScript::JScript));
+        EXPECT_EQ(scritto, "secondo|");
+    }
+}
+
+// JScript cannot be asked whether to go on: the time-out ends it and says so.
+TEST_F(Esecutore, AJScriptPastItsTimeOutEndsWithAMessage)
+{
+    TEsecutoreScript esecutore(dialoghi, Oggetti());
+    esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
+    EXPECT_TRUE(esecutore.Esegui(Scrivi("giro.js", "function Main() { for (;;) {} }"), TipoScript::JScript));
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
+              "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
+}
+
+}  // namespace

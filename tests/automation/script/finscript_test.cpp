@@ -1,0 +1,214 @@
+// The script manager: the list from both folders, descriptions, new scripts from the templates
+// with their names checked, delete that fails, run.
+#include "automation/script/cartellascript.h"
+#include "automation/script/finscript.h"
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "tests/automation/script/fixturescript.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTextBlock>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+class Gestione : public FixtureScript {
+protected:
+    void SetUp() override
+    {
+        FixtureScript::SetUp();
+        std::filesystem::create_directories(dir / "utente");
+        std::filesystem::create_directories(dir / "installati");
+    }
+    void TearDown() override
+    {
+        for (const QPointer<TfScript>& finestra : aperte)
+            delete finestra;
+        FixtureScript::TearDown();
+    }
+
+    TfScript* Apri()
+    {
+        auto* finestra = new TfScript(contesto, Percorso("utente") + "/", Percorso("installati") + "/",
+                                      [this](const VoceScript& voce) { eseguiti.append(voce.percorso); });
+        finestra->show();
+        aperte.emplace_back(finestra);
+        return finestra;
+    }
+    // Answers the next new-script question: a name and a language, or Close when `lingua` is "".
+    void Rispondi(const QString& nome, const QString& lingua)
+    {
+        QTimer::singleShot(0, [this, nome, lingua] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "fFinInput" || !w->isVisible())
+                    continue;
+                w->findChild<QLineEdit*>("edInput")->setText(nome);
+                auto* lingue = w->findChild<QComboBox*>("cbInput");
+                preselezionata = lingue->currentText();
+                if (lingua.isEmpty()) {
+                    w->close();
+                } else {
+                    lingue->setCurrentText(lingua);
+                    w->findChild<QPushButton*>("bEsegui")->click();
+                }
+            }
+        });
+    }
+    static void Scegli(TfScript& finestra, int riga)
+    {
+        finestra.findChild<QListWidget*>("lbScript")->setCurrentRow(riga);
+    }
+    static void Premi(TfScript& finestra, const char* pulsante) { finestra.findChild<QPushButton*>(pulsante)->click(); }
+    static QStringList Nomi(const TfScript& finestra)
+    {
+        QStringList nomi;
+        for (const VoceScript& voce : finestra.Voci())
+            nomi.append(voce.nome + ":" + QString::number(static_cast<int>(voce.tipo)));
+        return nomi;
+    }
+
+    std::vector<QPointer<TfScript>> aperte;
+    QStringList eseguiti;
+    QString preselezionata;
+};
+
+TEST_F(Gestione, ListsBothFoldersInOneOrderKeepingEachRealFileName)
+{
+    for (const char* nome : {"utente/a.js", "utente/B.vbs", "utente/c.js", "utente/D.VBS", "utente/note.txt",
+                             "utente/.nascosto.js", "installati/a.js", "installati/e.Js"})
+        Scrivi(nome, "x");
+    std::filesystem::create_directories(dir / "utente" / "cartella.js");
+    TfScript* finestra = Apri();
+    EXPECT_EQ(Nomi(*finestra), QStringList({"a:2", "B:1", "c:2", "D:1", "e:2"}));
+    EXPECT_EQ(finestra->Voci()[0].percorso, Percorso("utente/a.js"));
+    EXPECT_EQ(finestra->Voci()[3].percorso, Percorso("utente/D.VBS"));
+    EXPECT_EQ(finestra->Voci()[4].percorso, Percorso("installati/e.Js"));
+    EXPECT_TRUE(finestra->Voci()[4].installato);
+
+    // Run hands the runner the real file, capitals and all.
+    Scegli(*finestra, 3);
+    Premi(*finestra, "butEsegui");
+    EXPECT_EQ(eseguiti, QStringList{Percorso("utente/D.VBS")});
+}
+
+TEST_F(Gestione, TheDescriptionIsTheCommentAfterTheFirstLine)
+{
+    const struct {
+        const char* testo;
+        const char* descrizione;
+    } casi[] = {
+        {"Sub Main()\r\n' Somma\r\n\r\nEnd Sub", "Somma"},
+        {"Sub Main()\r\nREM first\r\n// second\r\nrem\r\n  '  third  \r\nx = 1\r\n' not this", "first\nsecond\n\nthird"},
+        {"Sub Main()\r\n' Mettere descrizione qui\r\n' more", ""},
+        {"Sub Main()\r\nremark\r\n", ""},
+        {"' first line is not read\r\n", ""},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(DescrizioneScript(caso.testo).toStdString(), caso.descrizione) << caso.testo;
+    EXPECT_EQ(DescrizioneScript(ModelloScript(TipoScript::JScript)), "Mettere la descrizione dello script qui");
+
+    // Shown for the selected entry; a Windows-1252 file reads as such.
+    Scrivi("utente/vecchio.vbs", "Sub Main()\r\n' Perch\xe9 s\xec\r\n");
+    TfScript* finestra = Apri();
+    Scegli(*finestra, 0);
+    EXPECT_EQ(finestra->findChild<QPlainTextEdit*>("memDescrizione")->toPlainText(), QString::fromUtf8("Perché sì"));
+    EXPECT_TRUE(finestra->findChild<QPushButton*>("butCancella")->isEnabled());
+}
+
+TEST_F(Gestione, ANewScriptComesFromItsTemplateUnderACheckedName)
+{
+    TfScript* finestra = Apri();
+    Rispondi("Prova", "VBScript");
+    Premi(*finestra, "butNuovo");
+    EXPECT_EQ(preselezionata, "VBScript");
+    EXPECT_EQ(Nomi(*finestra), QStringList{"Prova:1"});
+    QFile file(Percorso("utente/Prova.vbs"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Sub Main()\r\n' Mettere la descrizione dello script qui\r\n\r\nEnd Sub");
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    TfEditor* editor = TfEditor::DiFinestra(area.subWindowList()[0]);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->Tipo(), TipoFinestra::Script);
+    EXPECT_FALSE(editor->Modificato());
+    EXPECT_EQ(editor->Editor().textCursor().blockNumber(), 2);
+    EXPECT_TRUE(editor->Editor().textCursor().block().text().isEmpty());
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 1);
+
+    // JScript is remembered for the next question.
+    Rispondi("Altro", "JScript");
+    Premi(*finestra, "butNuovo");
+    EXPECT_TRUE(QFile::exists(Percorso("utente/Altro.js")));
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 2);
+
+    // Names that would leave the folder, or start a hidden file, are refused; so is a name taken,
+    // in the list or only on disk.
+    Scrivi("utente/Fuori.js", "// mine");
+    messaggi.messaggi.clear();
+    for (const char* nome : {"../x", "a/b", "a\\b", ".x", "  ", "prova", "Fuori"}) {
+        Rispondi(nome, "JScript");
+        Premi(*finestra, "butNuovo");
+    }
+    EXPECT_EQ(preselezionata, "JScript");
+    ASSERT_EQ(messaggi.messaggi.size(), 7u);
+    EXPECT_EQ(messaggi.messaggi[5].text, "A script with this name already exists.");
+    EXPECT_EQ(messaggi.messaggi[6].text, "A script with this name already exists.");
+    EXPECT_FALSE(QFile::exists(Percorso("x.js")));
+    EXPECT_FALSE(QFile::exists(Percorso("utente/.x.js")));
+    EXPECT_EQ(Nomi(*finestra), QStringList({"Prova:1", "Altro:2"}));
+    QFile mio(Percorso("utente/Fuori.js"));
+    ASSERT_TRUE(mio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mio.readAll(), "// mine");
+
+    // Closing the question creates nothing, and the next one starts from VBScript.
+    Rispondi("Niente", "");
+    Premi(*finestra, "butNuovo");
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 0);
+    Rispondi("Niente", "");
+    Premi(*finestra, "butNuovo");
+    EXPECT_EQ(preselezionata, "VBScript");
+    EXPECT_EQ(finestra->Voci().size(), 2);
+}
+
+TEST_F(Gestione, ADeleteThatFailsIsReportedAndKeepsTheEntry)
+{
+    Scrivi("utente/a.js", "x");
+    Scrivi("utente/b.vbs", "x");
+    TfScript* finestra = Apri();
+    Scegli(*finestra, 0);
+    // The file turns into a folder the delete cannot remove.
+    std::filesystem::remove(dir / "utente" / "a.js");
+    std::filesystem::create_directories(dir / "utente" / "a.js" / "dentro");
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    Premi(*finestra, "butCancella");
+    ASSERT_EQ(messaggi.messaggi.size(), 2u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "Delete the script a?");
+    EXPECT_TRUE(messaggi.messaggi[1].text.startsWith("Cannot delete the script " + Percorso("utente/a.js")));
+    EXPECT_EQ(Nomi(*finestra), QStringList({"a:2", "b:1"}));
+
+    // A delete that works takes the entry away and leaves nothing selected.
+    Scegli(*finestra, 1);
+    Premi(*finestra, "butCancella");
+    EXPECT_FALSE(QFile::exists(Percorso("utente/b.vbs")));
+    EXPECT_EQ(Nomi(*finestra), QStringList({"a:2"}));
+    EXPECT_FALSE(finestra->findChild<QPushButton*>("butEsegui")->isEnabled());
+    EXPECT_TRUE(finestra->findChild<QPlainTextEdit*>("memDescrizione")->toPlainText().isEmpty());
+
+    // No keeps the file.
+    messaggi.risposta = platform::MessageAnswer::No;
+    Scrivi("utente/c.js", "x");
+    TfScript* altra = Apri();
+    Scegli(*altra, 0);
+    Premi(*altra, "butCancella");
+    EXPECT_TRUE(QFile::exists(Percorso("utente/c.js")));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The two script languages behind one host interface: the program's objects reached without
+// regard to case, errors with their source, description and position, the time-out, the dialogs.
+#include "automation/script/motorescript.h"
+#include "tests/automation/script/oggettoprova.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Caso {
+    TipoScript tipo;
+    const char* codice;
+    const char* scritto;
+};
+
+class Motori : public ::testing::Test {
+protected:
+    std::unique_ptr<MotoreScript> Motore(TipoScript tipo)
+    {
+        dialoghi.msgBox = [this](const QString& m, int p, const QString& t) {
+            domande += m + "/" + QString::number(p) + "/" + t + ";";
+            return 7;  // vbNo
+        };
+        dialoghi.inputBox = [this](const QString& m, const QString&, const QString& iniziale) -> std::optional<QString> {
+            domande += m + ";";
+            if (m == "annulla")
+                return std::nullopt;
+            return iniziale + "!";
+        };
+        dialoghi.creaOggetto = [](const QString& progId) -> std::unique_ptr<QObject> {
+            if (progId.compare("Quorel.QuorelTesto", Qt::CaseInsensitive) == 0)
+                return std::make_unique<OggettoProva>();
+            return nullptr;
+        };
+        auto motore = CreaMotoreScript(tipo, dialoghi);
+        motore->AggiungiOggetto("QuorelTesto", &oggetto);
+        return motore;
+    }
+
+    std::optional<ErroreScript> Esegui(TipoScript tipo, const QString& codice)
+    {
+        auto motore = Motore(tipo);
+        if (auto errore = motore->AggiungiCodice(codice))
+            return errore;
+        return motore->Esegui("Main");
+    }
+
+    OggettoProva oggetto;
+    DialoghiScript dialoghi;
+    QString domande;
+};
+
+TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
+{
+    const Caso casi[] = {
+        {TipoScript::JScript,
+         "function Main() { QuorelTesto.scrivi(QuorelTesto.NPAROLE()); QuorelTesto.setlibro(2, 'Esodo');"
+         " QuorelTesto.Scrivi(QuorelTesto.LIBRO(2)); QuorelTesto.formatotesto = 258;"
+         " QuorelTesto.Scrivi(QuorelTesto.FormatoTesto); QuorelTesto.Scrivi(QuorelTesto.FormattaRiferimento('x'));"
+         " QuorelTesto.Scrivi(QuorelTesto.formattariferimento('x', 4)); }",
+         "12345|Esodo|2|x@1|x@4|"},
+        {TipoScript::VBScript,
+         "Sub Main()\r\n quoreltesto.scrivi QUORELTESTO.nparole\r\n QuorelTesto.Libro(2) = \"Esodo\"\r\n"
+         " QuorelTesto.Scrivi QuorelTesto.libro(2)\r\n QuorelTesto.FormatoTesto = 258\r\n QuorelTesto.FormatoTesto = 7\r\n"
+         " QuorelTesto.Scrivi QuorelTesto.formatotesto\r\n QuorelTesto.Scrivi QuorelTesto.FormattaRiferimento(\"x\")\r\n"
+         " Dim e: e = -1\r\n QuorelTesto.Scrivi QuorelTesto.RicercaE(\"\", \"\", e) & e\r\n"
+         " Set t = CreateObject(\"Quorel.QuorelTesto\")\r\n QuorelTesto.Scrivi t.FormattaRiferimento(\"y\", 5)\r\n"
+         "End Sub",
+         "12345|Esodo|2|x@1|{\\rtf1}3|y@5|"},
+    };
+    for (const Caso& caso : casi) {
+        oggetto.scritto.clear();
+        const auto errore = Esegui(caso.tipo, caso.codice);
+        EXPECT_FALSE(errore) << caso.codice << "\n" << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
+        EXPECT_EQ(oggetto.scritto.toStdString(), caso.scritto) << caso.codice;
+    }
+}
+
+TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
+{
+    struct CasoErrore {
+        TipoScript tipo;
+        const char* codice;
+        const char* sorgente;
+        const char* descrizione;
+        int riga;
+        int colonna;
+        const char* testo;
+    };
+    const CasoErrore casi[] = {
+        {TipoScript::VBScript, "Sub Main()\r\n  x = (1 +\r\nEnd Sub", "Microsoft VBScript compilation error",
+         "Expected expression", 2, 10, "  x = (1 +"},
+        {TipoScript::VBScript, "Sub Main()\r\n  Dim a\r\n  a = 1 / 0\r\nEnd Sub", "Microsoft VBScript runtime error",
+         "Division by zero", 3, 2, ""},
+        {TipoScript::VBScript, "Sub Main()\r\n  QuorelTesto.Nessuno 1\r\nEnd Sub", "Microsoft VBScript runtime error",
+         "Object doesn't support this property or method", 2, 2, ""},
+        {TipoScript::JScript, "function Main() {\n  var x = ;\n}", "Microsoft JScript compilation error",
+         "Expected token `numeric literal'", 2, 0, ""},
+        {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
+         "nessuno is not defined", 3, 0, ""},
+        {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},
+    };
+    for (const CasoErrore& caso : casi) {
+        const auto errore = Esegui(caso.tipo, caso.codice);
+        ASSERT_TRUE(errore) << caso.codice;
+        EXPECT_FALSE(errore->fermato);
+        EXPECT_EQ(errore->sorgente.toStdString(), caso.sorgente) << caso.codice;
+        if (*caso.descrizione) {
+            EXPECT_EQ(errore->descrizione.toStdString(), caso.descrizione) << caso.codice;
+        }
+        EXPECT_EQ(errore->riga, caso.riga) << caso.codice;
+        EXPECT_EQ(errore->colonna, caso.colonna) << caso.codice;
+        EXPECT_EQ(errore->testo.toStdString(), caso.testo) << caso.codice;
+    }
+}
+
+// The box shows each piece only when it is there, the position under its heading.
+TEST_F(Motori, TheErrorBoxListsThePiecesThatAreThere)
+{
+    ErroreScript errore;
+    errore.sorgente = "S";
+    errore.descrizione = "D";
+    EXPECT_EQ(MessaggioErroreScript(errore).toStdString(), "S:\n    D\n");
+    errore.riga = 3;
+    errore.colonna = 2;
+    errore.testo = "x =";
+    const QString conPosizione = MessaggioErroreScript(errore);
+    EXPECT_TRUE(conPosizione.startsWith("S:\n    D\n")) << conPosizione.toStdString();
+    EXPECT_TRUE(conPosizione.contains(": 3\n")) << conPosizione.toStdString();
+    EXPECT_TRUE(conPosizione.contains(": 2\n")) << conPosizione.toStdString();
+    EXPECT_TRUE(conPosizione.endsWith("    \"x =\"\n")) << conPosizione.toStdString();
+}
+
+TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
+{
+    int domandeTempo = 0;
+    for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
+        dialoghi.continuare = [&] { return ++domandeTempo < 2; };  // Continue once, then End
+        auto motore = Motore(tipo);
+        motore->ImpostaTimeout(200ms);
+        const QString codice = tipo == TipoScript::JScript ? "function Main() { while (true) {} }"
+                                                           : "Sub Main()\r\n Do\r\n Loop\r\nEnd Sub";
+        ASSERT_FALSE(motore->AggiungiCodice(codice));
+        const auto errore = motore->Esegui("Main");
+        ASSERT_TRUE(errore);
+        EXPECT_TRUE(errore->fermato);
+        // The engine takes the next script after a reset.
+        motore->Reset();
+        motore->AggiungiOggetto("QuorelTesto", &oggetto);
+        oggetto.scritto.clear();
+        ASSERT_FALSE(motore->AggiungiCodice(tipo == TipoScript::JScript ? "function Main() { QuorelTesto.Scrivi('x'); }"
+                                                                       : "Sub Main\r\nQuorelTesto.Scrivi \"x\"\r\nEnd Sub"));
+        EXPECT_FALSE(motore->Esegui("Main"));
+        EXPECT_EQ(oggetto.scritto, "x|");
+    }
+    // JScript cannot be asked: only VBScript asked, once to go on and once to end.
+    EXPECT_EQ(domandeTempo, 2);
+}
+
+TEST_F(Motori, ScriptsAskThroughMsgBoxAndInputBox)
+{
+    for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
+        domande.clear();
+        oggetto.scritto.clear();
+        const QString codice =
+            tipo == TipoScript::JScript
+                ? "function Main() { QuorelTesto.Scrivi(MsgBox('Sicuro?', 36, 'T')); "
+                  "QuorelTesto.Scrivi(InputBox('Nome', 'T', 'abc')); QuorelTesto.Scrivi(InputBox('annulla')); }"
+                : "Sub Main()\r\n QuorelTesto.Scrivi MsgBox(\"Sicuro?\", vbYesNo + vbQuestion, \"T\")\r\n"
+                  " QuorelTesto.Scrivi InputBox(\"Nome\", \"T\", \"abc\")\r\n QuorelTesto.Scrivi InputBox(\"annulla\")\r\nEnd Sub";
+        EXPECT_FALSE(Esegui(tipo, codice));
+        EXPECT_EQ(domande, "Sicuro?/36/T;Nome;annulla;");
+        EXPECT_EQ(oggetto.scritto, "7|abc!||");
+    }
+}
+
+}  // namespace

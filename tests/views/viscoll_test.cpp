@@ -1,0 +1,216 @@
+// Collection browse windows against an application context of their own: the note of the verse,
+// the all-collections window, and a collection window following a translation window.
+#include "views/viscoll.h"
+
+#include "app/contesto.h"
+#include "engine/testo.h"
+#include "notes/nota.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
+#include "tests/shell/messaggiregistrati.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+#include "tests/views/programmaprova.h"
+#include "shell/principale.h"
+#include "views/visquorel.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+QStringList Righe(const TfVis& vis)
+{
+    return vis.Controllo()->toPlainText().split('\n');
+}
+
+class VisColl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testi.load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/qrlinten.txt")));
+        ImpostaLinguaInterfaccia(&testi);
+        testsupport::FixtureBook genesi;
+        for (int c = 1; c <= 3; ++c)
+            genesi.push_back(testsupport::chapter({"In principio uno.", "E poi due.", "Poi tre.", "Infine quattro."}));
+        testsupport::writeTranslation(dir / "datiA", {.books = {genesi}, .name = "A"});
+        auto nota = std::make_unique<TNota>(dir.path());
+        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
+        contesto.ImpostaMotore(std::move(nota), std::move(testo));
+        contesto.ImpostaTraduzioni({"A"});
+        ASSERT_TRUE(contesto.RendiCorrente(0));
+        for (const char* nome : {"Studio", "Lessico"}) {
+            ASSERT_TRUE(contesto.Nota().CreaCollezione(dir.path() / nome));
+            contesto.AggiungiCollezione(nome);
+        }
+    }
+    void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
+
+    void Salva(const char* collezione, const char* chiave, const std::string& testo)
+    {
+        ASSERT_EQ(contesto.Nota().SalvaNota(collezione, chiave, testo), 0);
+    }
+
+    testsupport::TempDir dir;
+    platform::InterfaceTexts testi;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink sink{messaggi};
+};
+
+}  // namespace
+
+TEST(ChiaveNota, BookChapterAndVerseArePaddedToEightDigits)
+{
+    const struct {
+        int libro, capitolo, versetto;
+        const char* chiave;
+    } casi[] = {{1, 1, 1, "01001001"}, {66, 22, 21, "66022021"}, {43, 3, 16, "43003016"}, {19, 119, 176, "19119176"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(TfVisColl::ChiaveNota(c.libro, c.capitolo, c.versetto), c.chiave);
+}
+
+// The window starts at the first verse with a heading line above the note; a verse without a note
+// shows the placeholder text, without a message.
+TEST_F(VisColl, ShowsTheNoteOfTheVerseUnderItsReference)
+{
+    Salva("Studio", "01001001",
+          "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f3 Greek;}}{\\b\\f3 ktisis} del mondo\\par }");
+    TfVisColl vis(contesto, nullptr, "Studio");
+    EXPECT_EQ(vis.windowTitle(), "Studio");
+    EXPECT_EQ(vis.Traduzione(), -1);
+    QStringList righe = Righe(vis);
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_EQ(righe[0], "Genesis 1:1");
+    EXPECT_EQ(vis.Controllo()->document()->begin().next().text().mid(6), " del mondo");
+    // The heading takes the format the note starts with, but not its Greek letters.
+    const QTextCharFormat nota = vis.Controllo()->document()->begin().next().begin().fragment().charFormat();
+    const QTextCharFormat intestazione = vis.Controllo()->document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(nota.fontFamilies().toStringList().value(0), "Greek");
+    EXPECT_TRUE(intestazione.font().bold());
+    EXPECT_NE(intestazione.fontFamilies().toStringList().value(0), "Greek");
+
+    vis.VaiA(1, 2, 3, true);
+    righe = Righe(vis);
+    EXPECT_EQ(righe.value(0), "Genesis 2:3");
+    EXPECT_EQ(righe.value(1), TestoInterfaccia(7050));
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A note kept as plain text shows as written, backslashes and braces included.
+TEST_F(VisColl, APlainTextNoteShowsLiterally)
+{
+    Salva("Studio", "01001001", "vedi C:\\note\\{uno}");
+    TfVisColl vis(contesto, nullptr, "Studio");
+    EXPECT_EQ(Righe(vis).value(1), "vedi C:\\note\\{uno}");
+}
+
+// A collection that cannot be opened says so once and shows the placeholder.
+TEST_F(VisColl, ACollectionThatCannotBeOpenedWarnsAndShowsThePlaceholder)
+{
+    TfVisColl vis(contesto, nullptr, "Manca");
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(messaggi.messaggi[0].text.contains("Manca"));
+    EXPECT_EQ(Righe(vis).value(1), TestoInterfaccia(7050));
+}
+
+// Every collection with a note on the verse, in the menus' order, each under its centred italic
+// name; an empty line between one and the next; none at all shows the placeholder.
+TEST_F(VisColl, AllCollectionsShowEachNoteUnderItsName)
+{
+    Salva("Studio", "01001002", "{\\rtf1\\ansi prima nota\r\n\\par }");
+    Salva("Lessico", "01001002", "seconda nota");
+    TfVisColl vis(contesto, nullptr, TestoInterfaccia(318));
+    EXPECT_EQ(Righe(vis).value(1), TestoInterfaccia(7050));
+
+    vis.VaiA(1, 1, 2, false);
+    const QStringList righe = Righe(vis);
+    ASSERT_GE(righe.size(), 8) << righe.join('|').toStdString();
+    EXPECT_EQ(righe.mid(0, 8), (QStringList{"Genesis 1:2", "Studio", "", "prima nota", "", "Lessico", "", "seconda nota"}));
+    const QTextDocument& documento = *vis.Controllo()->document();
+    for (int riga : {1, 5}) {
+        const QTextBlock intestazione = documento.findBlockByNumber(riga);
+        EXPECT_EQ(intestazione.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << riga;
+        EXPECT_TRUE(intestazione.begin().fragment().charFormat().font().italic()) << riga;
+    }
+    EXPECT_FALSE(documento.findBlockByNumber(3).begin().fragment().charFormat().font().italic());
+    EXPECT_NE(documento.findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// Synchronised with a translation window, the collection window follows each move of it.
+TEST_F(VisColl, FollowsASynchronisedTranslationWindow)
+{
+    Salva("Studio", "01003004", "nota su Genesi tre");
+    QMdiArea area;
+    contesto.ImpostaArea(&area);
+    auto* traduzione = new TfVisQuorel(contesto, nullptr, 0);
+    traduzione->MostraInArea();
+    auto* vis = new TfVisColl(contesto, nullptr, "Studio");
+    vis->MostraInArea();
+    traduzione->SetSinc(true);
+    vis->SetSinc(true);
+
+    traduzione->VaiA(1, 3, 4, true);
+    int l = 0, c = 0, v = 0;
+    vis->GetPosizione(l, c, v);
+    EXPECT_EQ((std::tuple{l, c, v}), (std::tuple{1, 3, 4}));
+    EXPECT_EQ(Righe(*vis).mid(0, 2), (QStringList{"Genesis 3:4", "nota su Genesi tre"}));
+    EXPECT_TRUE(vis->windowTitle().startsWith("Studio ("));
+
+    vis->SetSinc(false);
+    traduzione->VaiA(1, 2, 1, true);
+    vis->GetPosizione(l, c, v);
+    EXPECT_EQ((std::tuple{l, c, v}), (std::tuple{1, 3, 4})) << "a window without the box stays";
+    area.closeAllSubWindows();
+    contesto.ImpostaArea(nullptr);
+}
+
+// The View menu opens a collection's window, and the next start brings it back at its verse.
+TEST(VisCollPrincipale, TheMenuOpensItAndTheNextStartRestoresIt)
+{
+    ProgrammaProva programma;
+    const std::filesystem::path utente = programma.Cartella() / "utente";
+    std::filesystem::create_directories(utente);
+    {
+        TNota note(utente);
+        ASSERT_TRUE(note.CreaCollezione(utente / "Studio"));
+        ASSERT_EQ(note.SalvaNota("Studio", "01002003", "nota di Genesi due"), 0);
+    }
+    TfPrincipale& p = programma.Avvia();
+    const QList<QAction*> voci = p.Menu("VisualNotaItem")->actions();
+    ASSERT_EQ(voci.size(), 1);
+    ASSERT_TRUE(voci[0]->isEnabled());
+    voci[0]->trigger();
+    auto collezione = [&programma]() -> TfVis* {
+        for (TfVis* vis : programma.Finestre())
+            if (vis->Traduzione() < 0)
+                return vis;
+        return nullptr;
+    };
+    ASSERT_NE(collezione(), nullptr);
+    EXPECT_EQ(collezione()->Titolo(), "Studio");
+    collezione()->VaiA(1, 2, 3, true);
+
+    programma.Chiudi();
+    programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 2u);
+    TfVis* ripristinata = collezione();
+    ASSERT_NE(ripristinata, nullptr);
+    int l = 0, c = 0, v = 0;
+    ripristinata->GetPosizione(l, c, v);
+    EXPECT_EQ((std::tuple{l, c, v}), (std::tuple{1, 2, 3}));
+    EXPECT_EQ(Righe(*ripristinata).value(1), "nota di Genesi due");
+}
