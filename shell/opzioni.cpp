@@ -121,17 +121,26 @@ void TfOpzioni::bEseguiClick()
             (*vis)->ImpostaPosizione(libro, capitolo, versetto, false);
         }
     }
+    applicate_ = true;
     close();
 }
 
 void TfOpzioni::bChiudiClick()
 {
-    principale_.Contesto().Testo().Formato.Riferimenti = StileRiferimenti;
-    RipristinaAbbreviazioni();
-    // A built-in set chosen and then given up leaves the book language as it was: the names it
-    // stands for were never applied.
-    principale_.LinguaDiLibri = LinguaDiLibriIniziale;
     close();
+}
+
+void TfOpzioni::closeEvent(QCloseEvent* event)
+{
+    // Closed without OK (the Close button, the title bar's box): what acted at once goes back.
+    if (!applicate_) {
+        principale_.Contesto().Testo().Formato.Riferimenti = StileRiferimenti;
+        RipristinaAbbreviazioni();
+        // A built-in set chosen and then given up leaves the book language as it was: the names
+        // it stands for were never applied.
+        principale_.LinguaDiLibri = LinguaDiLibriIniziale;
+    }
+    TfFinStandard::closeEvent(event);
 }
 
 TfOpzioni* ApriOpzioni(TfPrincipale& principale, int modo)

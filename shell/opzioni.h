@@ -50,6 +50,9 @@ public:
     void bEseguiClick();
     void bChiudiClick();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Pages 1 to 5 (opzionipagine.cpp) and 6 to 10 (opzionipagine2.cpp): built, filled, applied.
     QWidget* PaginaEsempio();
@@ -81,7 +84,8 @@ private:
     QString LinguaDLLIniziale;
     int LinguaDiLibriIniziale = 0;
     int TraduzioneIniziale = -1;
-    QList<int> traduzioniElencate_;  // the context's index of each item of the two lists
+    QList<int> traduzioniElencate_;
+    bool applicate_ = false;  // OK ran  // the context's index of each item of the two lists
 
     QTreeWidget* tvCategorie = nullptr;
     QStackedWidget* pagine_ = nullptr;

@@ -138,10 +138,15 @@ TEST_F(Opzioni, ReferenceStyleActsAtOnceCloseTakesItBackOkKeepsIt)
         Clic(*opzioni, pulsante);
     }
     EXPECT_EQ(stile.Grassetto != 0, !prima) << "after OK";
-    TfOpzioni* opzioni = ApriOpzioni(p, 1);
-    Controllo<QCheckBox>(*opzioni, "cbRifG").click();
-    Clic(*opzioni, "bChiudi");
-    EXPECT_EQ(stile.Grassetto != 0, !prima) << "after Close";
+    for (const bool barra : {false, true}) {
+        TfOpzioni* opzioni = ApriOpzioni(p, 1);
+        Controllo<QCheckBox>(*opzioni, "cbRifG").click();
+        if (barra)
+            opzioni->close();  // the title bar's close box
+        else
+            Clic(*opzioni, "bChiudi");
+        EXPECT_EQ(stile.Grassetto != 0, !prima) << "after Close, title bar " << barra;
+    }
 }
 
 TEST_F(Opzioni, OkAppliesTheOptionsAndRendersTheBrowseWindowsAgain)
