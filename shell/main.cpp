@@ -1,10 +1,24 @@
+#include "automation/dbus/registrazione.h"
+#include "automation/dbus/server.h"
 #include "platform/ui/fontcoding.h"
 #include "shell/applicazione.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// The program file, as the bus is to start it.
+QString Programma()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,16 +33,22 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Registration needs no display either; with both switches, registering wins.
+    if (server.registra || server.deregistra || !server.automazione) {
+        const QString cartella = automazione::CartellaServizi();
+        const automazione::EsitoRegistrazione esito = server.registra || !server.deregistra
+                                                          ? automazione::RegistraServer(Programma(), cartella)
+                                                          : automazione::DeregistraServer(cartella);
+        if (!esito.riuscita)
+            std::fputs(("Quorel: " + esito.messaggio + "\n").toLocal8Bit().constData(), stderr);
+        if (server.registra || server.deregistra)
+            return esito.riuscita ? 0 : 1;
+    }
+
     Applicazione applicazione(argc, argv);
     platform::substituteProgramFonts();
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();
-
-    if (server.registra || server.deregistra) {
-        std::fputs("Quorel: the automation server is not built yet; nothing was registered or unregistered.\n",
-                   stderr);
-        return 1;
-    }
 
     try {
         AmbientePrincipale ambiente = AmbientePrincipale::DelProcesso();
@@ -37,6 +57,9 @@ int main(int argc, char** argv)
         if (!principale->AvvioRiuscito())
             return 0;
         principale->show();
+        // Offered only now that the main window stands; gone before it.
+        ServerAutomazione serverBus(principale->Contesto(), *principale, server.automazione,
+                                    ServerAutomazione::BusDiSessione());
         Applicazione::exec();
     } catch (...) {
         Applicazione::MostraEccezione();

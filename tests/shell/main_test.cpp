@@ -1,20 +1,33 @@
 #include "shell/applicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
+#include "tests/support/tempdir.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
+// The registration switches need no display and end the program; they write only into the
+// data folder they are given.
 TEST(Programma, ServerSwitchesEndBeforeAnyWindow)
 {
-    for (const char* opzione : {"-RegServer", "/unregserver", "--REGSERVER"}) {
+    testsupport::TempDir dati;
+    const std::filesystem::path servizio = dati / "dbus-1" / "services" / "Quorel.RTF.service";
+    const std::pair<const char*, bool> casi[] = {{"-RegServer", true}, {"/unregserver", false}, {"--REGSERVER", true}};
+    for (const auto& [opzione, registrato] : casi) {
         QProcess programma;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("XDG_DATA_HOME", QString::fromStdString(dati.path().string()));
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.remove("DISPLAY");
+        programma.setProcessEnvironment(ambiente);
         programma.start(QUOREL_PROGRAMMA, {opzione});
         ASSERT_TRUE(programma.waitForFinished(20000)) << opzione;
-        EXPECT_EQ(programma.exitCode(), 1) << opzione << ": nothing was registered";
-        EXPECT_TRUE(programma.readAllStandardError().contains("not built yet")) << opzione;
+        EXPECT_EQ(programma.exitCode(), 0) << opzione << ": " << programma.readAllStandardError().constData();
+        EXPECT_EQ(std::filesystem::exists(servizio), registrato) << opzione;
     }
 }
 

@@ -1,0 +1,111 @@
+// A short member's round trip over the bus: a client connection asks the program's text engine
+// object to convert a reference, as another program would. The second benchmark makes 10,000
+// calls and reports how much the process grew meanwhile.
+#include "app/contesto.h"
+#include "automation/dbus/server.h"
+#include "platform/ui/settings.h"
+#include "tests/automation/dbus/busprivato.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+long RssKb()
+{
+    std::ifstream stato("/proc/self/status");
+    std::string riga;
+    while (std::getline(stato, riga))
+        if (riga.rfind("VmRSS:", 0) == 0)
+            return std::stol(riga.substr(6));
+    return 0;
+}
+
+struct Banco {
+    Banco()
+    {
+        testsupport::FixtureBook genesi;
+        for (int c = 1; c <= 50; ++c)
+            genesi.push_back(testsupport::chapter({"In principio Dio creò il cielo e la terra.", "E fu sera."}));
+        testsupport::writeTranslation(dir / "datiA", {.books = {genesi}, .name = "A"});
+        contesto.ImpostaOrigineMotore({QUOREL_INSTALL_DIR, {dir.path()}, nullptr});
+        server = std::make_unique<ServerAutomazione>(contesto, finestra, false, bus.Connetti("server"));
+        cliente = bus.Connetti("cliente");
+        oggetto = Chiama("/Quorel/QuorelTesto", "Quorel.ClassFactory", "CreateInstance")
+                      .arguments()
+                      .value(0)
+                      .value<QDBusObjectPath>()
+                      .path();
+        Chiama(oggetto, "Quorel.IQuorelTesto", "Crea", {0});
+    }
+
+    QDBusMessage Chiama(const QString& percorso, const QString& interfaccia, const QString& membro,
+                        const QVariantList& argomenti = {})
+    {
+        QDBusMessage chiamata = QDBusMessage::createMethodCall("Quorel.QuorelTesto", percorso, interfaccia, membro);
+        chiamata.setArguments(argomenti);
+        return cliente.call(chiamata, QDBus::BlockWithGui);
+    }
+
+    testsupport::TempDir dir;
+    testsupport::TempDir cartellaBus;
+    BusPrivato bus{cartellaBus.path(), QString::fromStdString((cartellaBus.path() / "servizi").string())};
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    QWidget finestra;
+    std::unique_ptr<ServerAutomazione> server;
+    QDBusConnection cliente{QString()};
+    QString oggetto;
+};
+
+Banco& Condiviso()
+{
+    static Banco banco;
+    return banco;
+}
+
+void BM_RiferimentoACodice(benchmark::State& state)
+{
+    Banco& banco = Condiviso();
+    for (auto _ : state) {
+        const QDBusMessage r = banco.Chiama(banco.oggetto, "Quorel.IQuorelTesto", "ConverteRiferimento", {"Gn 12:2"});
+        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().value(0).toString().size() != 6)
+            state.SkipWithError("no answer");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_RiferimentoACodice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DiecimilaChiamate(benchmark::State& state)
+{
+    Banco& banco = Condiviso();
+    for (int i = 0; i < 1000; ++i)
+        banco.Chiama(banco.oggetto, "Quorel.IQuorelTesto", "ConverteRiferimento", {"Gn 12:2"});
+    const long prima = RssKb();
+    for (auto _ : state)
+        for (int i = 0; i < 10000; ++i)
+            banco.Chiama(banco.oggetto, "Quorel.IQuorelTesto", "ConverteRiferimento", {"Gn 12:2"});
+    state.counters["crescita_kB"] = static_cast<double>(RssKb() - prima);
+}
+BENCHMARK(BM_DiecimilaChiamate)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,87 @@
+// The type library against the code: every member a client is told of reaches a member of the
+// object's class with the same name, arguments and types, and every member of the classes is told.
+#include "automation/dbus/classi.h"
+#include "automation/dbus/invocazione.h"
+#include "automation/dbus/libreriatipi.h"
+#include "automation/objects/oggettoautomazione.h"
+#include "app/contesto.h"
+#include "platform/ui/settings.h"
+
+#include <QMetaMethod>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace automazione;
+
+TEST(LibreriaTipi, EveryMemberOfEachInterfaceReachesTheCodeWithItsTypes)
+{
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto(impostazioni);
+    // Members each interface has: the class's slots less the one that binds in the program.
+    const QHash<QString, int> membri = {
+        {"Quorel.IEditor", 27}, {"Quorel.IQuorelTesto", 81}, {"Quorel.IRTF", 10}, {"Quorel.IVisualizza", 16}};
+    for (const ClasseAutomazione& classe : Classi()) {
+        const InterfacciaTipo& interfaccia = Interfaccia(classe.interfaccia);
+        const std::unique_ptr<OggettoAutomazione> oggetto = classe.crea(contesto);
+        const QMetaObject& meta = *oggetto->metaObject();
+        EXPECT_EQ(oggetto->ProgId(), classe.progId);
+        EXPECT_EQ(interfaccia.membri.size(), membri.value(interfaccia.nome)) << classe.interfaccia;
+        QSet<QString> detti;
+        for (const MembroTipo& membro : interfaccia.membri) {
+            EXPECT_TRUE(Risolvi(meta, membro).has_value()) << classe.interfaccia << "." << membro.nome.toStdString();
+            detti.insert(membro.nome);
+        }
+        // What a script can reach is what the bus can.
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            if (meta.method(i).methodType() == QMetaMethod::Method) {
+                EXPECT_TRUE(detti.contains(QString::fromLatin1(meta.method(i).name())))
+                    << classe.interfaccia << ": " << meta.method(i).name().constData();
+            }
+        }
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QString nome = QString::fromLatin1(meta.property(i).name());
+            EXPECT_TRUE(detti.contains(nome)) << classe.interfaccia << ": " << nome.toStdString();
+            if (meta.property(i).isWritable()) {
+                EXPECT_TRUE(detti.contains("Set" + nome)) << classe.interfaccia << ": Set" << nome.toStdString();
+            }
+        }
+    }
+}
+
+TEST(LibreriaTipi, AMemberWhoseTypesDifferFromTheCodeDoesNotResolve)
+{
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto(impostazioni);
+    const std::unique_ptr<OggettoAutomazione> rtf = Classi()[2].crea(contesto);
+    const QMetaObject& meta = *rtf->metaObject();
+    const std::vector<MembroTipo> sbagliati = {
+        {"Aggiungi", {{"TestoRTF", "i"}}, {}},          // argument type
+        {"Aggiungi", {}, {}},                           // argument count
+        {"SenzaFormato", {}, {{"Output", "i"}}},        // result type
+        {"Crea", {}, {{"Output", "s"}}},                // a result the code has not
+        {"SetSenzaFormato", {{"Value", "s"}}, {}},      // no such property
+        {"Distrugge", {}, {}},                          // no such name
+        {"deleteLater", {}, {}},                        // not one of the object's own members
+    };
+    for (const MembroTipo& membro : sbagliati)
+        EXPECT_FALSE(Risolvi(meta, membro).has_value()) << membro.nome.toStdString();
+}
+
+TEST(LibreriaTipi, TheConstantsAndTheServersOwnInterfacesAreWellFormed)
+{
+    for (const char* nome : {"Quorel.Costanti", "Quorel.ClassFactory", "Quorel.Object"}) {
+        const InterfacciaTipo& interfaccia = Interfaccia(nome);
+        QXmlStreamReader xml(interfaccia.xml);
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << nome;
+    }
+    EXPECT_TRUE(Interfaccia("Quorel.Costanti").xml.contains(
+        "name=\"Quorel.Enum.RicercaErrore.qrlRicercaErroreSintassi\" value=\"100\""));
+    EXPECT_THROW(Interfaccia("Quorel.Nessuna"), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The automation server on a bus of the test's own, driven by real client connections.
+#include "automation/dbus/server.h"
+#include "platform/ui/testointerfaccia.h"
+#include "tests/automation/dbus/busprivato.h"
+#include "tests/automation/objects/contestooggetti.h"
+
+#include <QCloseEvent>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QWidget>
+
+namespace {
+
+// The main window: its close can be refused, as a document whose save question was cancelled
+// refuses it.
+class FinestraPrincipale : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++chiusure;
+        if (rifiuta)
+            event->ignore();
+        else
+            event->accept();
+    }
+
+public:
+    bool rifiuta = false;
+    int chiusure = 0;
+};
+
+bool Aspetta(const std::function<bool()>& fatto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!fatto() && tempo.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
+class ServerTest : public ContestoOggetti {
+protected:
+    void SetUp() override
+    {
+        ContestoOggetti::SetUp();
+        ASSERT_TRUE(bus.Avviato());
+        principale.show();
+    }
+    void TearDown() override
+    {
+        server.reset();
+        ContestoOggetti::TearDown();
+    }
+
+    void Avvia(bool automazione)
+    {
+        server = std::make_unique<ServerAutomazione>(contesto, principale, automazione, bus.Connetti("server"));
+        ASSERT_TRUE(server->Attivo());
+    }
+
+    QDBusMessage Chiama(QDBusConnection& connessione, const QString& servizio, const QString& percorso,
+                        const QString& interfaccia, const QString& membro, const QVariantList& argomenti = {})
+    {
+        QDBusMessage chiamata = QDBusMessage::createMethodCall(servizio, percorso, interfaccia, membro);
+        chiamata.setArguments(argomenti);
+        return connessione.call(chiamata, QDBus::BlockWithGui, 30000);
+    }
+
+    // A new object of the class; its path.
+    QString Crea(QDBusConnection& connessione, const QString& classe)
+    {
+        const QDBusMessage r =
+            Chiama(connessione, "Quorel." + classe, "/Quorel/" + classe, "Quorel.ClassFactory", "CreateInstance");
+        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        return r.arguments().value(0).value<QDBusObjectPath>().path();
+    }
+
+    // A member of the object at `percorso`, of class `classe`; its first result.
+    QVariant Membro(QDBusConnection& connessione, const QString& classe, const QString& percorso,
+                    const QString& membro, const QVariantList& argomenti = {})
+    {
+        const QDBusMessage r = Chiama(connessione, "Quorel." + classe, percorso, "Quorel.I" + classe, membro, argomenti);
+        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << membro.toStdString() << ": " << r.errorMessage().toStdString();
+        return r.arguments().value(0);
+    }
+
+    testsupport::TempDir cartellaBus;
+    BusPrivato bus{cartellaBus.path(), QString::fromStdString((cartellaBus.path() / "servizi").string())};
+    FinestraPrincipale principale;
+    std::unique_ptr<ServerAutomazione> server;
+};
+
+TEST_F(ServerTest, AnRtfBuilderIsMadeFilledAndReadBack)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString rtf = Crea(cliente, "RTF");
+    EXPECT_TRUE(rtf.startsWith("/Quorel/RTF/"));
+
+    const QDBusMessage senza = Chiama(cliente, "Quorel.RTF", rtf, "Quorel.IRTF", "SenzaFormato");
+    EXPECT_EQ(senza.errorName(), "Quorel.RTF.Exception");
+    EXPECT_EQ(senza.errorMessage(), TestoInterfaccia(30600));
+
+    Membro(cliente, "RTF", rtf, "Crea");
+    EXPECT_TRUE(Membro(cliente, "RTF", rtf, "Testo").toString().startsWith("{\\rtf"));
+    Membro(cliente, "RTF", rtf, "AggiungiRiga", {"abc"});
+    Membro(cliente, "RTF", rtf, "InserisceRiga", {QString::fromUtf8("perché €\u0081")});
+    EXPECT_EQ(Membro(cliente, "RTF", rtf, "SenzaFormato").toString(), QString::fromUtf8("perché €\u0081\r\nabc\r\n"));
+
+    const std::vector<std::tuple<QString, QVariantList, QString>> errori = {
+        {"Distrugge", {}, "org.freedesktop.DBus.Error.UnknownMethod"},
+        {"AggiungiRiga", {7}, "org.freedesktop.DBus.Error.InvalidArgs"},
+        {"AggiungiRiga", {}, "org.freedesktop.DBus.Error.InvalidArgs"},
+        {"deleteLater", {}, "org.freedesktop.DBus.Error.UnknownMethod"},
+    };
+    for (const auto& [membro, argomenti, errore] : errori)
+        EXPECT_EQ(Chiama(cliente, "Quorel.RTF", rtf, "Quorel.IRTF", membro, argomenti).errorName(), errore)
+            << membro.toStdString();
+    EXPECT_EQ(Chiama(cliente, "Quorel.RTF", rtf + "9", "Quorel.IRTF", "Crea").errorName(),
+              "org.freedesktop.DBus.Error.UnknownObject");
+
+    const QString xml = Chiama(cliente, "Quorel.RTF", rtf, "org.freedesktop.DBus.Introspectable", "Introspect")
+                            .arguments()
+                            .value(0)
+                            .toString();
+    EXPECT_TRUE(xml.contains("<interface name=\"Quorel.IRTF\">"));
+    EXPECT_TRUE(xml.contains("<interface name=\"Quorel.Object\">"));
+}
+
+TEST_F(ServerTest, TheTextEngineAnswersBooksReferencesPassagesAndSearchesWithTheirStatus)
+{
+    Avvia(true);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString q = Crea(cliente, "QuorelTesto");
+    EXPECT_EQ(Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "nVersioni").errorName(),
+              "Quorel.QuorelTesto.Exception");
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "Crea", {256}).toBool());
+    // Started by the bus, the program steps out of the way of a client with an engine of its own.
+    EXPECT_FALSE(principale.isVisible());
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "Libro", {1}).toString(), "Genesi");
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "CambiaVersione", {"A", ""}).toBool());
+    const QString codice = Membro(cliente, "QuorelTesto", q, "ConverteRiferimento", {"Gn 2:3"}).toString();
+    ASSERT_EQ(codice.size(), 6);
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "Versetto", {codice.left(3)}).toInt(), 6);
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "TrovaVersetto", {6}).toString(), codice.left(3));
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "FormattaRiferimento", {codice, 1}).toString(), "Genesi 2:3");
+    EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "Brano", {"Gn 2:3"}).toString().contains("Poi tre."));
+
+    const std::vector<std::pair<QString, int>> ricerche = {{"luce", 0}, {"", 3}, {"(luce", 1}};
+    for (const auto& [frase, stato] : ricerche) {
+        const QDBusMessage r = Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "RicercaE", {frase, ""});
+        ASSERT_EQ(r.arguments().size(), 2) << frase.toStdString();
+        EXPECT_EQ(r.arguments()[1].toInt(), stato) << frase.toStdString();
+        EXPECT_EQ(r.arguments()[0].toString().contains("luce"), stato == 0) << frase.toStdString();
+    }
+    Membro(cliente, "QuorelTesto", q, "SetFormatoTesto", {258});
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "FormatoTesto").toInt(), 2);
+    Membro(cliente, "QuorelTesto", q, "SetFormatoParoleRicercateG", {true});
+    EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "FormatoParoleRicercateG").toBool());
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "CambiaVersione", {"Vangeli", ""}).toBool());
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "VersioneLingua").toInt(), -1);
+}
+
+TEST_F(ServerTest, ABrowseWindowOpensAndMovesAndItsSynchronisedWindowFollows)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString v = Crea(cliente, "Visualizza");
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "nFinestre").toInt(), 0);
+    EXPECT_FALSE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"a"}).toBool());
+    ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"A"}).toBool());
+    ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"B"}).toBool());
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    Membro(cliente, "Visualizza", v, "SetSincronizzata", {1, true});
+    Membro(cliente, "Visualizza", v, "SetSincronizzata", {2, true});
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {1, 1, 2, 3});
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Capitolo", {2}).toInt(), 2);
+    Membro(cliente, "Visualizza", v, "SetCapitolo", {1, 3});
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Capitolo", {2}).toInt(), 3);
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Versetto", {2}).toInt(), 3);
+    EXPECT_TRUE(Membro(cliente, "Visualizza", v, "Nome", {1}).toString().startsWith("A ("));
+
+    // Its windows belong to the program: they stay when the client goes.
+    bus.Disconnetti(cliente);
+    ASSERT_TRUE(Aspetta([&] { return server->Blocchi() == 0; }));
+    EXPECT_EQ(area.subWindowList().size(), 2);
+}
+
+TEST_F(ServerTest, TheEditorObjectOfAClientIsBoundToNoWindowAndSaysSo)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString e = Crea(cliente, "Editor");
+    for (const QString membro : {"Testo", "SelTesto", "SelInizio"}) {
+        const QDBusMessage r = Chiama(cliente, "Quorel.Editor", e, "Quorel.IEditor", membro);
+        EXPECT_EQ(r.errorName(), "Quorel.Editor.Exception") << membro.toStdString();
+        EXPECT_EQ(r.errorMessage(), TestoInterfaccia(30602));
+    }
+}
+
+TEST_F(ServerTest, AnObjectAnswersOnlyTheConnectionThatMadeIt)
+{
+    Avvia(false);
+    QDBusConnection primo = bus.Connetti("primo");
+    QDBusConnection secondo = bus.Connetti("secondo");
+    const QString rtf = Crea(primo, "RTF");
+    for (const auto& [interfaccia, membro] : {std::pair{"Quorel.IRTF", "Crea"}, std::pair{"Quorel.Object", "Release"}})
+        EXPECT_EQ(Chiama(secondo, "Quorel.RTF", rtf, interfaccia, membro).errorName(), "Quorel.Error.AccessDenied");
+    EXPECT_EQ(server->Blocchi(), 1);
+    Membro(primo, "RTF", rtf, "Crea");
+
+    EXPECT_EQ(Chiama(primo, "Quorel.RTF", rtf, "Quorel.Object", "Release").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(server->Blocchi(), 0);
+    EXPECT_EQ(Chiama(primo, "Quorel.RTF", rtf, "Quorel.IRTF", "Crea").errorName(),
+              "org.freedesktop.DBus.Error.UnknownObject");
+}
+
+TEST_F(ServerTest, WhenTheLastClientGoesTheProgramStartedByTheBusClosesThroughItsNormalClose)
+{
+    Avvia(true);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    Crea(cliente, "RTF");
+    Crea(cliente, "QuorelTesto");
+    EXPECT_EQ(Chiama(cliente, "Quorel.RTF", "/Quorel/RTF", "Quorel.ClassFactory", "LockServer", {true}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(server->Blocchi(), 3);
+
+    // A document whose save question is cancelled keeps the program running.
+    principale.rifiuta = true;
+    bus.Disconnetti(cliente);
+    ASSERT_TRUE(Aspetta([&] { return principale.chiusure == 1; }));
+    EXPECT_EQ(server->Blocchi(), 0);
+    EXPECT_TRUE(principale.isVisible());
+
+    QDBusConnection altro = bus.Connetti("altro");
+    Crea(altro, "RTF");
+    principale.rifiuta = false;
+    bus.Disconnetti(altro);
+    ASSERT_TRUE(Aspetta([&] { return !principale.isVisible(); }));
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+TEST_F(ServerTest, TheUsersProgramStaysWhenClientsGoAndAsksBeforeClosingUnderThem)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    Crea(cliente, "RTF");
+
+    messaggi.risposta = platform::MessageAnswer::No;
+    EXPECT_FALSE(principale.close());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].caption, "COM Server Warning");
+    EXPECT_EQ(messaggi.messaggi[0].defaultAnswer, platform::MessageAnswer::No);
+    EXPECT_EQ(principale.chiusure, 0);
+
+    bus.Disconnetti(cliente);
+    ASSERT_TRUE(Aspetta([&] { return server->Blocchi() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_TRUE(principale.close());
+    EXPECT_EQ(messaggi.messaggi.size(), 1u);
+}
+
+TEST_F(ServerTest, WithoutABusOrWithTheNamesTakenNothingIsServed)
+{
+    ServerAutomazione senzaBus(contesto, principale, true, QDBusConnection(QStringLiteral("mai-connessa")));
+    EXPECT_FALSE(senzaBus.Attivo());
+    Avvia(false);
+    ServerAutomazione secondo(contesto, principale, false, bus.Connetti("secondo-server"));
+    EXPECT_FALSE(secondo.Attivo());
+}
+
+}  // namespace
