@@ -10,10 +10,11 @@
 
 namespace {
 
-// An object's members by their lower-case names, for the proxy.
-QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta)
+// An object's members by their lower-case names, and which of them are methods, for the proxy.
+QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta, QJSValue& metodi)
 {
     QJSValue nomi = motore.newObject();
+    metodi = motore.newObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
         const QString nome = QString::fromLatin1(meta.property(i).name());
         nomi.setProperty(nome.toLower(), nome);
@@ -24,11 +25,17 @@ QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta)
             continue;
         const QString nome = QString::fromLatin1(metodo.name());
         nomi.setProperty(nome.toLower(), nome);
+        metodi.setProperty(nome, true);
     }
     return nomi;
 }
 
-constexpr char kDelega[] = R"((function (oggetto, nomi, f) {
+// The proxy keeps one wrapper per method, made on first use: looking a method up on the object
+// and making a closure at every call would cost more than the call itself. After each member the
+// object's failure, if any, is taken and thrown.
+constexpr char kDelega[] = R"((function (oggetto, nomi, metodi, f) {
+    var errore = f.Errore;
+    var funzioni = {};
     function vero(p) {
         if (typeof p !== "string")
             return p;
@@ -36,7 +43,7 @@ constexpr char kDelega[] = R"((function (oggetto, nomi, f) {
         return Object.prototype.hasOwnProperty.call(nomi, n) ? nomi[n] : p;
     }
     function verifica(r) {
-        var e = f.Errore(oggetto);
+        var e = errore.call(f, oggetto);
         if (e) {
             var x = new Error(e.description);
             x.description = e.description;
@@ -48,13 +55,19 @@ constexpr char kDelega[] = R"((function (oggetto, nomi, f) {
     }
     return new Proxy(oggetto, {
         get: function (t, p) {
-            f.Azzera(t);
-            var v = t[vero(p)];
-            if (typeof v === "function")
-                return function () { f.Azzera(t); return verifica(v.apply(t, arguments)); };
-            return verifica(v);
+            var n = vero(p);
+            var w = funzioni[n];
+            if (w)
+                return w;
+            if (Object.prototype.hasOwnProperty.call(metodi, n)) {
+                var m = t[n];
+                w = function () { return verifica(m.apply(t, arguments)); };
+                funzioni[n] = w;
+                return w;
+            }
+            return verifica(t[n]);
         },
-        set: function (t, p, v) { f.Azzera(t); t[vero(p)] = v; verifica(); return true; },
+        set: function (t, p, v) { t[vero(p)] = v; verifica(); return true; },
         has: function (t, p) { return vero(p) in t; }
     });
 }))";
@@ -78,18 +91,14 @@ QString FunzioniJScript::InputBox(const QString& messaggio, const QString& titol
     return dialoghi_.inputBox(messaggio, titolo, iniziale).value_or(QString());
 }
 
-void FunzioniJScript::Azzera(QObject* oggetto)
-{
-    if (auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto))
-        automazione->AzzeraErrore();
-}
-
 QVariant FunzioniJScript::Errore(QObject* oggetto)
 {
-    const auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
+    auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
     if (!automazione || !automazione->Fallito())
         return {};
-    return QVariantMap{{"source", automazione->ProgId()}, {"description", automazione->Errore()}};
+    const QVariantMap errore{{"source", automazione->ProgId()}, {"description", automazione->Errore()}};
+    automazione->AzzeraErrore();
+    return errore;
 }
 
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
@@ -115,8 +124,9 @@ void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
     // The object stays the program's: the collector must never delete it.
     QJSEngine::setObjectOwnership(oggetto, QJSEngine::CppOwnership);
     const QJSValue involucro = motore_->newQObject(oggetto);
-    motore_->globalObject().setProperty(
-        nome, delega_.call({involucro, NomiMembri(*motore_, *oggetto->metaObject()), motore_->newQObject(funzioni_.get())}));
+    QJSValue metodi;
+    const QJSValue nomi = NomiMembri(*motore_, *oggetto->metaObject(), metodi);
+    motore_->globalObject().setProperty(nome, delega_.call({involucro, nomi, metodi, motore_->newQObject(funzioni_.get())}));
 }
 
 template <typename F>

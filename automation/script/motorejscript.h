@@ -21,8 +21,8 @@ public:
     Q_INVOKABLE int MsgBox(const QString& messaggio, int pulsanti = 0, const QString& titolo = {});
     // "" when cancelled, as in VBScript.
     Q_INVOKABLE QString InputBox(const QString& messaggio, const QString& titolo = {}, const QString& iniziale = {});
-    Q_INVOKABLE void Azzera(QObject* oggetto);
-    // Undefined when the last member did not fail; otherwise its source and description.
+    // Undefined when the last member did not fail; otherwise its source and description, and the
+    // failure is cleared for the next member.
     Q_INVOKABLE QVariant Errore(QObject* oggetto);
 
 private:
