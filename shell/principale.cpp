@@ -74,9 +74,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
-    // No document converter and no script host can be used yet: their commands go, as they do
-    // when none is installed.
-    Voce("FileImport1")->setVisible(false);
+    // No script host can be used yet: its command goes, as it does when none is installed.
     Voce("ToolsScript1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.

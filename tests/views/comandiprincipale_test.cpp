@@ -75,12 +75,16 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "ToolsUpdate1",       "StrumentiInternet1", "StrumentiInternet2", "StrumentiInternet3",
                          "StrumentiInternet4", "StrumentiInternet5", "StrumentiInternet6", "FileNew1",
                          "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
-                         "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog"};
+                         "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog", "FileImport1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1"});
     Nomi editore = sempre;
     editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
-                    "EditDelete1", "EditSelectAll1"});
+                    "EditDelete1", "EditSelectAll1", "EditFind1", "EditFindNext1", "EditReplace1",
+                    "EditReplaceNext1", "EditInsert1", "EditPasteSpecial1", "FormatFont1", "FormatParagraph1",
+                    "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
+                    "FormatHypertextNone1", "FilePageSetup1", "FilePreview1", "FilePrint1", "FileSend1",
+                    "FileExport1"});
 
     QMdiArea* area = p.Contesto().Area();
     ASSERT_TRUE(comandi.Esegui("FileNew1"));
