@@ -1,9 +1,9 @@
 // Export of the editor's document into another format.
 #include "app/contesto.h"
+#include "editor/avviso.h"
 #include "editor/convertitori.h"
 #include "editor/editor.h"
 #include "platform/ui/filechooser.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -33,8 +33,7 @@ bool TfEditor::FileEsporta(const Convertitori& convertitori)
     }
     QString errore;
     if (!convertitori.Esporta(*reEditor_->document(), reEditor_->rtf(), file, *formato, errore)) {
-        platform::showMessage({TestoInterfaccia(2220) + "\n(" + errore + ")", TestoInterfaccia(15),
-                               platform::MessageIcon::Warning});
+        AvvisoConMotivo(2220, errore);
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 // Pictures and pasting in the editor window: insert a picture file, paste special. Objects made
 // by other programs stay in the document as their pictures and are never opened or run.
 #include "app/contesto.h"
+#include "editor/avviso.h"
 #include "editor/editor.h"
 #include "editor/oggetti.h"
 #include "platform/ui/filechooser.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -24,8 +24,7 @@ namespace {
 
 void Rifiuto(const QString& motivo)
 {
-    platform::showMessage({TestoInterfaccia(2197) + "\n(" + motivo + ")", TestoInterfaccia(15),
-                           platform::MessageIcon::Warning});
+    AvvisoConMotivo(2197, motivo);
 }
 
 platform::RtfRun Immagine(const platform::RtfPicture& picture)

@@ -1,11 +1,11 @@
 // Page setup, print preview, printing and mail of the editor window.
 #include "app/contesto.h"
 #include "editor/anteprima.h"
+#include "editor/avviso.h"
 #include "editor/editor.h"
 #include "editor/posta.h"
 #include "editor/stampa.h"
 #include "platform/ui/filechooser.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -17,16 +17,6 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
-
-namespace {
-
-void Avvisa(int testo, const QString& motivo)
-{
-    platform::showMessage({TestoInterfaccia(testo) + "\n(" + motivo + ")", TestoInterfaccia(15),
-                           platform::MessageIcon::Warning});
-}
-
-}  // namespace
 
 void TfEditor::FileImpostaStampa()
 {
@@ -73,21 +63,21 @@ bool TfEditor::FileStampa()
     QTemporaryFile provvisorio(QFileInfo(pdf).absolutePath() + QStringLiteral("/.quorel-XXXXXX.pdf"));
     if (!pdf.isEmpty()) {
         if (!provvisorio.open()) {
-            Avvisa(2145, provvisorio.errorString());
+            AvvisoConMotivo(2145, provvisorio.errorString());
             return false;
         }
         provvisorio.close();
         stampante->setOutputFileName(provvisorio.fileName());
     }
     if (StampaDocumento(*reEditor_->document(), *stampante) == 0) {
-        Avvisa(2145, pdf.isEmpty() ? stampante->printerName() : pdf);
+        AvvisoConMotivo(2145, pdf.isEmpty() ? stampante->printerName() : pdf);
         return false;
     }
     if (!pdf.isEmpty()) {
         std::error_code errore;
         std::filesystem::rename(provvisorio.fileName().toStdU16String(), pdf.toStdU16String(), errore);
         if (errore) {
-            Avvisa(2145, QString::fromStdString(errore.message()));
+            AvvisoConMotivo(2145, QString::fromStdString(errore.message()));
             return false;
         }
         provvisorio.setAutoRemove(false);
@@ -101,7 +91,7 @@ void TfEditor::FileInvia()
     connect(invio, &InvioPosta::Finito, this, [invio](const QString& errore) {
         invio->deleteLater();
         if (!errore.isEmpty())
-            Avvisa(2150, errore);
+            AvvisoConMotivo(2150, errore);
     });
     invio->Invia(TestoInterfaccia(1), reEditor_->toPlainText().replace('\n', QStringLiteral("\r\n")));
 }

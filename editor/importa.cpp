@@ -1,10 +1,10 @@
 #include "editor/importa.h"
 
 #include "app/contesto.h"
+#include "editor/avviso.h"
 #include "editor/convertitori.h"
 #include "editor/editor.h"
 #include "platform/ui/filechooser.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QFileInfo>
@@ -27,8 +27,7 @@ TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& c
     QString errore;
     const std::optional<std::string> rtf = convertitori.Importa(file, errore);
     if (!rtf) {
-        platform::showMessage({TestoInterfaccia(2220) + "\n(" + errore + ")", TestoInterfaccia(15),
-                               platform::MessageIcon::Warning});
+        AvvisoConMotivo(2220, errore);
         return nullptr;
     }
     contesto.Servizi().CambiaCartellaSalvare(QFileInfo(file).absolutePath());
