@@ -1,14 +1,22 @@
 // Opening and saving a 1 MB RTF document in an editor window: formatted paragraphs with bold,
-// italic and Greek runs, as a long study result or a large document is.
+// italic and Greek runs, as a long study result or a large document is; replace all in a 5 MB
+// document; the print preview of 50 pages.
 
 #include "app/contesto.h"
+#include "editor/anteprima.h"
 #include "editor/editor.h"
+#include "editor/stampa.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -89,5 +97,57 @@ void RtfDocumento1MB(benchmark::State& state)
         benchmark::DoNotOptimize(editor.Editor().rtf());
 }
 BENCHMARK(RtfDocumento1MB)->Unit(benchmark::kMillisecond);
+// Replace all of "the" in a 5 MB document of English prose: one pass, one layout at the end.
+void SostituisciTutto5MB(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    QString testo;
+    const QString paragrafo = "For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+                              "in him should not perish, but have everlasting life. And the light shineth in the "
+                              "darkness; and the darkness comprehended it not.\n";
+    while (testo.size() < 5'000'000)
+        testo += paragrafo;
+    TfEditor editor(a.contesto, QChar(0) + QString("bench"));
+    editor.show();
+    editor.TestoCercato = "the";
+    editor.TestoSostituto = "a";
+    editor.SostituisciTutto = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Editor().setPlainText(testo);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        editor.RipSostItemClick();
+        QApplication::processEvents();
+    }
+    editor.ImpostaModificato(false);
+}
+BENCHMARK(SostituisciTutto5MB)->Unit(benchmark::kMillisecond);
+
+// The print preview of a 50-page document, until its first page is drawn.
+void Anteprima50Pagine(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    QTextDocument documento;
+    QTextCursor cursore(&documento);
+    QTextBlockFormat salto;
+    salto.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (int pagina = 0; pagina < 50; ++pagina) {
+        if (pagina > 0)
+            cursore.insertBlock(salto);
+        for (int riga = 0; riga < 20; ++riga)
+            cursore.insertText("In the beginning God created the heaven and the earth. And the earth was without "
+                               "form, and void; and darkness was upon the face of the deep. ");
+    }
+    for (auto _ : state) {
+        TfAnteprima anteprima(documento, NuovaStampante(a.impostazioni), {});
+        anteprima.show();
+        anteprima.Vista().updatePreview();
+        QApplication::processEvents();
+        if (anteprima.Pagine() != 50)
+            state.SkipWithError("the preview does not have 50 pages");
+    }
+}
+BENCHMARK(Anteprima50Pagine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
+#include "editor/importa.h"
 #include "engine/salvatesto.h"
 #include "engine/testo.h"
 #include "notes/collezione.h"
@@ -62,6 +63,12 @@ TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(reEditor_);
     setFocusProxy(reEditor_);
+    connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::FormatoCambiato);
+    connect(reEditor_, &QTextEdit::selectionChanged, this, &TfEditor::FormatoCambiato);
+    connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::AggiornaStato);
+    reEditor_->installEventFilter(this);
+    reEditor_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reEditor_, &QWidget::customContextMenuRequested, this, &TfEditor::MenuEditor);
     resize(509, 297);
 }
 
@@ -301,8 +308,40 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1",  "EditDelete1",
-                                        "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1", "EditJump1"};
+    else if (nome == "EditFind1")
+        TrovaItemClick();
+    else if (nome == "EditFindNext1")
+        RipTrovaItemClick();
+    else if (nome == "EditReplace1")
+        SostituisciItemClick();
+    else if (nome == "EditReplaceNext1")
+        RipSostItemClick();
+    else if (nome == "FileExport1")
+        FileEsporta(ConvertitoriProgramma());
+    else if (nome == "EditInsert1")
+        Inserisci();
+    else if (nome == "EditPasteSpecial1")
+        IncollaSpeciale();
+    else if (nome == "FilePageSetup1")
+        FileImpostaStampa();
+    else if (nome == "FilePreview1")
+        FileAnteprima();
+    else if (nome == "FilePrint1")
+        FileStampa();
+    else if (nome == "FileSend1")
+        FileInvia();
+    else if (nome == "FormatFont1")
+        FormatoFontItemClick();
+    else if (nome == "FormatParagraph1")
+        ParaStyleClick();
+    else if (nome == "FormatHypertextVerse1")
+        FormatoIperItemClick(TipoCollegamento::Versetto);
+    else if (nome == "FormatHypertextNote1")
+        FormatoIperItemClick(TipoCollegamento::Nota);
+    else if (nome == "FormatHypertextFile1")
+        FormatoIperItemClick(TipoCollegamento::File);
+    else if (nome == "FormatHypertextNone1")
+        FormatoIperItemClick(TipoCollegamento::Nessuno);
     return comandi.contains(nome);
 }
 
@@ -326,6 +365,40 @@ void TfEditor::EseguiComando(const QString& nome)
         reEditor_->copy();
     else if (nome == "EditPaste1")
         reEditor_->paste();
+    else if (nome == "EditFind1")
+        TrovaItemClick();
+    else if (nome == "EditFindNext1")
+        RipTrovaItemClick();
+    else if (nome == "EditReplace1")
+        SostituisciItemClick();
+    else if (nome == "EditReplaceNext1")
+        RipSostItemClick();
+    else if (nome == "FileExport1")
+        FileEsporta(ConvertitoriProgramma());
+    else if (nome == "EditInsert1")
+        Inserisci();
+    else if (nome == "EditPasteSpecial1")
+        IncollaSpeciale();
+    else if (nome == "FilePageSetup1")
+        FileImpostaStampa();
+    else if (nome == "FilePreview1")
+        FileAnteprima();
+    else if (nome == "FilePrint1")
+        FileStampa();
+    else if (nome == "FileSend1")
+        FileInvia();
+    else if (nome == "FormatFont1")
+        FormatoFontItemClick();
+    else if (nome == "FormatParagraph1")
+        ParaStyleClick();
+    else if (nome == "FormatHypertextVerse1")
+        FormatoIperItemClick(TipoCollegamento::Versetto);
+    else if (nome == "FormatHypertextNote1")
+        FormatoIperItemClick(TipoCollegamento::Nota);
+    else if (nome == "FormatHypertextFile1")
+        FormatoIperItemClick(TipoCollegamento::File);
+    else if (nome == "FormatHypertextNone1")
+        FormatoIperItemClick(TipoCollegamento::Nessuno);
     else if (nome == "EditJump1")
         GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
 }

@@ -3,8 +3,12 @@
 #include "app/ipertesto.h"
 #include "app/registrocomandi.h"
 #include "app/tipofinestra.h"
+#include "editor/formatoselezione.h"
+#include "editor/oggetti.h"
+#include "editor/ricercatesto.h"
 #include "editor/testopiano.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +16,10 @@
 #include <string>
 
 class ContestoApplicazione;
+class Convertitori;
+class QMimeData;
+class TdlgTrova;
+struct AttributiParagrafo;
 namespace platform {
 class RichTextView;
 }
@@ -58,6 +66,57 @@ public:
     void Cancella();
     void SelezionaTutto();
 
+    // Find and replace: the dialogs, and find next (F3) and replace next (F4) with the texts and
+    // options they left.
+    void TrovaItemClick();
+    void SostituisciItemClick();
+    void RipTrovaItemClick();
+    void RipSostItemClick();
+    QString TestoCercato;
+    QString TestoSostituto;
+    OpzioniTrova OpzioniRicerca;
+    bool SostituisciTutto = false;
+
+    // Formatting of the selection (the format toolbar, the font and paragraph dialogs).
+    FormatoSelezione Formato() const;
+    // `tipo`: 0 font name and size only, 1 bold, 2 italic, 3 underline, from the toolbar's values.
+    void ImpostaCarattere(int tipo, const ValoriBarra& barra);
+    void ImpostaAllineamento(Allineamento allineamento);
+    // A step other than 0 moves the paragraphs by that many centimetres; 0 sets the bullets.
+    void ImpostaRientro(int passo, bool elenco);
+    void ApplicaParagrafo(const AttributiParagrafo& paragrafo);
+    void FormatoFontItemClick();
+    void ParaStyleClick();
+    // The selection becomes a hyperlink of that kind, or plain text again.
+    enum class TipoCollegamento { Versetto, Nota, File, Nessuno };
+    void FormatoIperItemClick(TipoCollegamento tipo);
+
+    // Printing: the margins, a preview, the pages (to a PDF file when the system has no
+    // printer; false when cancelled or failed, after its message), and the text by mail.
+    void FileImpostaStampa();
+    void FileAnteprima();
+    bool FileStampa();
+    void FileInvia();
+
+    // Pictures and pasting: a picture file at the caret, the paste-special dialog over the
+    // clipboard's formats, and one format of some data pasted. False, after a message, for a
+    // picture that cannot be read.
+    bool Inserisci();
+    void IncollaSpeciale();
+    bool Incolla(const QMimeData& dati, FormatoIncolla formato);
+
+    // Searches the word at the caret (or its root) in the current translation; the hits go to the
+    // results window.
+    void RicercaClick(bool radice);
+
+    // Writes the document in another format, chosen in the save dialog; false when cancelled or
+    // failed (after a message).
+    bool FileEsporta(const Convertitori& convertitori);
+
+    // The caret's line and column and the typing mode, as the status bar shows them.
+    QString RigaStato() const;
+    void AggiornaStato();
+
     // The note's place in its collection's ordered index, kept for the main window's order bar.
     bool ConOrdine = false;
     QString NotaSuccessiva;
@@ -75,14 +134,27 @@ public:
     bool AccettaComando(const QString& nome) const override;
     void EseguiComando(const QString& nome) override;
 
+signals:
+    // The selection or its format changed: the format toolbar follows.
+    void FormatoCambiato();
+    // Text for a panel of the main window's status bar.
+    void Stato(int pannello, const QString& testo);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     bool SalvaNota();
     bool SalvaFile();
     bool InTestoPiano() const;
+    TdlgTrova& Dialogo(bool sostituzione);
+    void MostraDialogo(bool sostituzione);
+    void dlgTrovaFind(const TdlgTrova& dialogo);
+    void dlgSostituisciReplace(bool tutto);
+    bool TrovaSuccessivo();
+    void MenuEditor(const QPoint& dove);
 
     ContestoApplicazione& contesto_;
     platform::RichTextView* reEditor_;
@@ -91,4 +163,6 @@ private:
     // How a plain text file was read; none for a document read as RTF or never read.
     std::optional<TestoPiano> piano_;
     bool mostrato_ = false;
+    QPointer<TdlgTrova> dlgTrova_;
+    QPointer<TdlgTrova> dlgSostituisci_;
 };

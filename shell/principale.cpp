@@ -82,8 +82,6 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
 
-    // No document converter can be used yet: its command goes, as it does when none is installed.
-    Voce("FileImport1")->setVisible(false);
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())

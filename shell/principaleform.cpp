@@ -2,10 +2,12 @@
 #include "shell/principale.h"
 
 #include "editor/aperture.h"
+#include "editor/importa.h"
 #include "engine/ui/finimportaquorel.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/barraformato.h"
 #include "shell/menupulsanti.h"
 #include "views/misureform.h"
 #include "views/ricercare.h"
@@ -430,8 +432,10 @@ void TfPrincipale::CollegaComandi()
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
     CollegaComandiCollezioni();
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
+    CollegaImportaDocumento(*contesto_);
     comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
     new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));
     new TSceltaPulsanti(*tbEdit_, *Pulsante("tbutPersonEd"));
+    new TBarraFormato(*this);
     new TSceltaPulsanti(*tbNavig_, *Pulsante("tbutPersonNavig"));
 }

@@ -148,6 +148,52 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     emit loadingFinished();
 }
 
+void RichTextView::insertObject(const RtfRun& run)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertObjectRun(*QTextEdit::document(), cursor, run, objects_);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichTextView::insertRtf(const std::string& text)
+{
+    QTextDocument source;
+    std::vector<RtfRun> sourceObjects;
+    fillTextDocument(source, readRtfOrText(text), sourceObjects);
+    QTextDocument* target = QTextEdit::document();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const int start = cursor.position();
+    cursor.insertFragment(QTextDocumentFragment(&source));
+    const int end = cursor.position();
+    // The pictures came with the numbers of the source: each becomes a run of this document.
+    std::vector<std::pair<int, int>> pictures;
+    for (QTextBlock b = target->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat() && f.position() >= start && f.position() < end)
+                for (int i = 0; i < f.length(); ++i)
+                    pictures.emplace_back(f.position() + i, f.charFormat().intProperty(RtfObjectIndex));
+        }
+    }
+    // From the last, so that a picture dropped does not move the ones still to do.
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+        const auto& [position, index] = *it;
+        QTextCursor picture(target);
+        picture.setPosition(position);
+        picture.setPosition(position + 1, QTextCursor::KeepAnchor);
+        picture.removeSelectedText();
+        if (index >= 0 && static_cast<size_t>(index) < sourceObjects.size())
+            insertObjectRun(*target, picture, sourceObjects[static_cast<size_t>(index)], objects_);
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
 RtfDocument RichTextView::rtfDocument() const
 {
     const_cast<RichTextView*>(this)->finishLoading();

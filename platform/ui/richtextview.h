@@ -57,6 +57,12 @@ public:
     RtfDocument rtfDocument(int start, int end) const;
     std::string rtf() const;
 
+    // Puts a picture or object at the caret, in place of the selection; it is saved as the run.
+    void insertObject(const RtfRun& run);
+    // Puts an RTF document (or plain text) at the caret, in place of the selection, with its
+    // pictures and objects.
+    void insertRtf(const std::string& text);
+
     int caretPosition() const;
     void setCaretPosition(int position);
     int selectionStart() const;

@@ -4,7 +4,9 @@
 #include "platform/ui/fontcoding.h"
 #include "platform/ui/visualorder.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +23,10 @@ namespace {
 
 // Twips per pixel at 96 dots per inch.
 constexpr double kTwips = 15.0;
+// The largest picture decoded: a side and a count of pixels (a 16-bit colour depth of the largest
+// is 256 MB, the most Qt's readers take).
+constexpr int kPictureSide = 16384;
+constexpr qint64 kPicturePixels = 64LL * 1024 * 1024;
 
 int toTwips(double pixels)
 {
@@ -195,7 +201,7 @@ QImage dibImage(const std::string& dib)
             bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     bmp.append(dib.data(), static_cast<qsizetype>(dib.size()));
-    return QImage::fromData(bmp, "BMP");
+    return decodePicture(bmp, "BMP");
 }
 
 QImage pictureImage(const RtfPicture& p)
@@ -203,9 +209,9 @@ QImage pictureImage(const RtfPicture& p)
     const QByteArray data(p.data.data(), static_cast<qsizetype>(p.data.size()));
     switch (p.kind) {
     case RtfPictureKind::Png:
-        return QImage::fromData(data, "PNG");
+        return decodePicture(data, "PNG");
     case RtfPictureKind::Jpeg:
-        return QImage::fromData(data, "JPEG");
+        return decodePicture(data, "JPEG");
     case RtfPictureKind::Dib:
         return dibImage(p.data);
     default:
@@ -330,6 +336,24 @@ QColor rtfColor(const RtfDocument& document, int index)
         }
     }
     return {};
+}
+
+QImage decodePicture(const QByteArray& data, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kPictureSide || size.height() > kPictureSide ||
+                           static_cast<qint64>(size.width()) * size.height() > kPicturePixels))
+        return {};
+    return reader.read();
+}
+
+void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& run, std::vector<RtfRun>& objects)
+{
+    insertObject(target, cursor, cursor.charFormat(), run, objects);
 }
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects)

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class QByteArray;
+class QImage;
+class QTextCursor;
 class QTextDocument;
 class QTextList;
 
@@ -34,6 +37,14 @@ FontCoding coding(const QTextCharFormat& format);
 // The document's text as bytes, one per position (a paragraph end is "\n"); a character that no
 // byte stands for is "?".
 std::string documentBytes(const QTextDocument& document);
+
+// A picture's bytes decoded; a null image for bytes that are no picture of the format (any format
+// for none), or for a picture too large to decode.
+QImage decodePicture(const QByteArray& data, const char* format = nullptr);
+
+// Puts the picture or object `run` at the cursor, in the cursor's format, as an image that reads
+// back as the run; `objects` receives the run.
+void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& run, std::vector<RtfRun>& objects);
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 // Adds paragraphs `from` to `to` (not included) of `source` at the end of `target`, which holds

@@ -181,13 +181,15 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
 }
 
-TEST_F(Principale, WithoutConvertersAndScriptHostTheirCommandsAreHidden)
+// Qt's own document formats are always there, so import and export are offered; without a
+// script host its command is hidden.
+TEST_F(Principale, ImportIsOfferedAndWithoutScriptHostItsCommandIsHidden)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    EXPECT_FALSE(finestra.Voce("FileImporta")->isVisible());
+    EXPECT_TRUE(finestra.Voce("FileImporta")->isVisible());
     EXPECT_FALSE(finestra.Voce("ToolsScript1")->isVisible());
     EXPECT_FALSE(finestra.Voce("ToolsScript1")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());

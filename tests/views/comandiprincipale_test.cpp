@@ -77,12 +77,16 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
                          "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog",
                          "ViewOptions1",       "StrumentiScriptGestioneItem", "ToolsCollezioni1",
-                         "ViewBookmarks1",     "ViewPicture1"};
+                         "ViewBookmarks1",     "ViewPicture1",       "FileImport1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1", "EditJump1"});
     Nomi editore = sempre;
     editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
-                    "EditDelete1", "EditSelectAll1", "EditJump1"});
+                    "EditDelete1", "EditSelectAll1", "EditFind1", "EditFindNext1", "EditReplace1",
+                    "EditReplaceNext1", "EditInsert1", "EditPasteSpecial1", "FormatFont1", "FormatParagraph1",
+                    "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
+                    "FormatHypertextNone1", "FilePageSetup1", "FilePreview1", "FilePrint1", "FileSend1",
+                    "FileExport1", "EditJump1"});
 
     QMdiArea* area = p.Contesto().Area();
     ASSERT_TRUE(comandi.Esegui("FileNew1"));

@@ -1,0 +1,123 @@
+#include "editor/anteprima.h"
+
+#include "editor/stampa.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The close button's caption: in the Romanian interface only the first word of its hint fits.
+QString TestoChiudi()
+{
+    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+        return TestoInterfaccia(2521).section(' ', 0, 0);
+    return TestoInterfaccia(2520);
+}
+
+}  // namespace
+
+TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinter> stampante,
+                         std::function<void()> stampa, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      documento_(documento.clone()),
+      stampante_(std::move(stampante)),
+      vista_(new QPrintPreviewWidget(stampante_.get(), this)),
+      etiPagina_(new QLabel(this)),
+      etiZoom_(new QLabel(this)),
+      sePasso_(new QSpinBox(this))
+{
+    setObjectName("fAnteprima");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(TestoInterfaccia(2400));
+    vista_->setObjectName("Vista");
+    auto* barra = new QToolBar(this);
+    auto pulsante = [&](const char* nome, const QString& testo, int suggerimento, const char* icona) {
+        auto* b = new QToolButton(barra);
+        b->setObjectName(nome);
+        b->setText(testo);
+        b->setToolTip(TestoInterfaccia(suggerimento));
+        b->setIcon(QIcon::fromTheme(icona));
+        b->setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        barra->addWidget(b);
+        return b;
+    };
+    QToolButton* precedente = pulsante("bPrecedente", {}, 2402, "go-previous");
+    QToolButton* successiva = pulsante("bSuccessiva", {}, 2403, "go-next");
+    barra->addWidget(etiPagina_);
+    barra->addSeparator();
+    QToolButton* ingrandisci = pulsante("bIngrandisci", TestoInterfaccia(2404), 2405, "zoom-in");
+    QToolButton* riduci = pulsante("bRiduci", TestoInterfaccia(2406), 2407, "zoom-out");
+    barra->addWidget(new QLabel(TestoInterfaccia(2410), barra));
+    barra->addWidget(etiZoom_);
+    barra->addWidget(new QLabel(TestoInterfaccia(2411), barra));
+    sePasso_->setObjectName("sePasso");
+    sePasso_->setRange(5, 100);
+    sePasso_->setValue(25);
+    sePasso_->setSuffix("%");
+    sePasso_->setToolTip(TestoInterfaccia(2412));
+    barra->addWidget(sePasso_);
+    barra->addSeparator();
+    QToolButton* stampaPulsante = pulsante("bStampa", TestoInterfaccia(2408), 2409, "document-print");
+    QToolButton* chiudi = pulsante("bChiudi", TestoChiudi(), 2521, "window-close");
+    etiPagina_->setObjectName("etiPagina");
+    etiZoom_->setObjectName("etiZoom");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(barra);
+    layout->addWidget(vista_);
+
+    connect(vista_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* p) { StampaDocumento(*documento_, *p); });
+    connect(vista_, &QPrintPreviewWidget::previewChanged, this, &TfAnteprima::AggiornaPagina);
+    connect(precedente, &QToolButton::clicked, this, [this] {
+        vista_->setCurrentPage(PaginaAttuale() - 1);
+        AggiornaPagina();
+    });
+    connect(successiva, &QToolButton::clicked, this, [this] {
+        vista_->setCurrentPage(PaginaAttuale() + 1);
+        AggiornaPagina();
+    });
+    connect(ingrandisci, &QToolButton::clicked, this, [this] { Zoom(1); });
+    connect(riduci, &QToolButton::clicked, this, [this] { Zoom(-1); });
+    connect(stampaPulsante, &QToolButton::clicked, this, [stampa = std::move(stampa)] {
+        if (stampa)
+            stampa();
+    });
+    connect(chiudi, &QToolButton::clicked, this, &QWidget::close);
+    resize(700, 800);
+}
+
+TfAnteprima::~TfAnteprima() = default;
+
+int TfAnteprima::Pagine() const
+{
+    return vista_->pageCount();
+}
+
+int TfAnteprima::PaginaAttuale() const
+{
+    return vista_->currentPage();
+}
+
+void TfAnteprima::AggiornaPagina()
+{
+    etiPagina_->setText(TestoInterfaccia(2401) + ' ' + QString::number(PaginaAttuale()) + " / " +
+                        QString::number(Pagine()));
+    etiZoom_->setText(QString::number(qRound(vista_->zoomFactor() * 100)) + "%");
+}
+
+void TfAnteprima::Zoom(int verso)
+{
+    const qreal passo = sePasso_->value() / 100.0;
+    vista_->setZoomFactor(std::max(0.05, vista_->zoomFactor() + verso * passo));
+    AggiornaPagina();
+}

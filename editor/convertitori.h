@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTextDocument;
+
+// Documents of other formats read into the editor and written from it: the formats Qt reads and
+// writes itself, and those of LibreOffice run headless when it is installed. Every conversion
+// works in a temporary folder; a file the user chose is only ever replaced whole, by a rename.
+struct FormatoDocumento {
+    QString nome;           // shown in the file dialog
+    QString estensione;     // without the dot
+    QStringList altre;      // other extensions read as the same format
+    QByteArray qt;          // QTextDocumentWriter's format name; empty for one LibreOffice converts
+    bool importa = false;
+    bool esporta = false;
+};
+
+class Convertitori {
+public:
+    // The formats: Qt's own, and LibreOffice's when `soffice` is the path of its program ("" for
+    // none).
+    explicit Convertitori(QString soffice);
+    // The LibreOffice program on PATH, or "".
+    static QString TrovaSoffice();
+
+    const std::vector<FormatoDocumento>& Formati() const { return formati_; }
+    bool ConLibreOffice() const { return !soffice_.isEmpty(); }
+    // The file dialog filter of the formats that can be imported, or exported.
+    QString Filtro(bool importa) const;
+    // The format a file name's extension names.
+    const FormatoDocumento* FormatoDi(const QString& file, bool importa) const;
+
+    // The file as RTF; none after a failure, with its reason in `errore`.
+    std::optional<std::string> Importa(const QString& file, QString& errore) const;
+    // Writes the document (its RTF `rtf` for LibreOffice) as `file` in `formato`; false after a
+    // failure, with its reason, and the old file, if any, as it was.
+    bool Esporta(const QTextDocument& documento, const std::string& rtf, const QString& file,
+                 const FormatoDocumento& formato, QString& errore) const;
+
+    // How long LibreOffice may take for one conversion.
+    int AttesaMs = 120000;
+
+private:
+    // Converts `sorgente` into the folder `cartella` as `estensione`; the file made, or "".
+    QString Soffice(const QString& sorgente, const QString& cartella, const QString& estensione,
+                    QString& errore) const;
+
+    QString soffice_;
+    std::vector<FormatoDocumento> formati_;
+};

@@ -1,0 +1,74 @@
+// The editor's pop-up menu: searching the word at the caret, or its root, and making the
+// selection a hyperlink.
+#include "app/contesto.h"
+#include "app/testomotore.h"
+#include "editor/editor.h"
+#include "engine/sessione.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/testoricco.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+void TfEditor::RicercaClick(bool radice)
+{
+    const std::string parola = VocaroAlCursore(*reEditor_);
+    if (parola.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string espressione = radice ? "\\" + parola : parola;
+    std::string rtf;
+    QString titolo;
+    {
+        // The session puts the engine's translation and options back, also after an exception.
+        SessioneMotore sessione(contesto_.Testo(), AlMotore(contesto_.Traduzioni().value(contesto_.TraduzioneCorrente())));
+        if (sessione.Aperta()) {
+            TTesto& testo = sessione.Testo();
+            titolo = '"' + DaMotore(espressione) + '"';
+            if (!testo.VersioneOnline()) {
+                const std::string tutto =
+                    testo.Libro(1) + "1:1-" + testo.Libro(std::max(testo.nLibri(), 66)) + "200:200";
+                titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(tutto), 1));
+            }
+            titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ')';
+            sessione.Formato().SetNomeAzione(false);
+            int stato = 0;
+            rtf = testo.Ricerca(espressione, "", {}, stato);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    if (!titolo.isEmpty())
+        contesto_.Servizi().MostraRisultati(titolo, rtf);
+}
+
+void TfEditor::MenuEditor(const QPoint& dove)
+{
+    QMenu menu(this);
+    menu.setObjectName("pmEditor");
+    const QString parola = DaMotore(VocaroAlCursore(*reEditor_));
+    // The captions of the main window's search command and hyperlink submenu, without their dots.
+    QString cerca = TestoInterfaccia(510);
+    if (cerca.endsWith("..."))
+        cerca.chop(3);
+    QMenu* ricerca = menu.addMenu(cerca);
+    ricerca->menuAction()->setObjectName("Ricerca2");
+    ricerca->setEnabled(!parola.isEmpty());
+    ricerca->addAction(parola, this, [this] { RicercaClick(false); })->setObjectName("RicercaVocaro");
+    ricerca->addAction(TestoInterfaccia(7090) + parola, this, [this] { RicercaClick(true); })
+        ->setObjectName("RicercaRadice");
+    QMenu* collegamento = menu.addMenu(TestoInterfaccia(420));
+    collegamento->menuAction()->setObjectName("Coll2");
+    collegamento->setEnabled(reEditor_->textCursor().hasSelection());
+    for (const char* nome : {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "",
+                             "FormatHypertextNone1"}) {
+        if (!*nome)
+            collegamento->addSeparator();
+        else if (QAction* azione = contesto_.Comandi().Azione(nome))
+            collegamento->addAction(azione);
+    }
+    menu.exec(reEditor_->mapToGlobal(dove));
+}

@@ -1,0 +1,46 @@
+// The editor's line in the status bar: caret position and typing mode.
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+
+QString TfEditor::RigaStato() const
+{
+    const int inizio = reEditor_->selectionStart();
+    const QTextBlock blocco = reEditor_->document()->findBlock(inizio);
+    // Lines as shown, wrapped ones included; the document keeps the count before each paragraph.
+    int riga = blocco.firstLineNumber();
+    int inizioRiga = blocco.position();
+    if (const QTextLayout* layout = blocco.layout(); layout && layout->lineCount() > 0) {
+        const QTextLine linea = layout->lineForTextPosition(inizio - blocco.position());
+        if (linea.isValid()) {
+            riga += linea.lineNumber();
+            inizioRiga += linea.textStart();
+        }
+    }
+    return TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
+           QString::number(inizio - inizioRiga + 1) + "   " +
+           TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+}
+
+void TfEditor::AggiornaStato()
+{
+    emit Stato(1, RigaStato());
+}
+
+bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == reEditor_ && evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() == Qt::Key_Insert && !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                                        Qt::AltModifier))) {
+            reEditor_->setOverwriteMode(!reEditor_->overwriteMode());
+            AggiornaStato();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}

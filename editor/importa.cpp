@@ -1,0 +1,43 @@
+#include "editor/importa.h"
+
+#include "app/contesto.h"
+#include "editor/avviso.h"
+#include "editor/convertitori.h"
+#include "editor/editor.h"
+#include "platform/ui/filechooser.h"
+#include "platform/ui/testointerfaccia.h"
+
+#include <QFileInfo>
+
+const Convertitori& ConvertitoriProgramma()
+{
+    static const Convertitori convertitori(Convertitori::TrovaSoffice());
+    return convertitori;
+}
+
+TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& convertitori)
+{
+    platform::FileRequest richiesta;
+    richiesta.caption = TestoInterfaccia(2200);
+    richiesta.filter = convertitori.Filtro(true);
+    richiesta.folder = contesto.Servizi().CartellaSalvare(false);
+    const QString file = platform::chooseOpenFile(richiesta);
+    if (file.isEmpty())
+        return nullptr;
+    QString errore;
+    const std::optional<std::string> rtf = convertitori.Importa(file, errore);
+    if (!rtf) {
+        AvvisoConMotivo(2220, errore);
+        return nullptr;
+    }
+    contesto.Servizi().CambiaCartellaSalvare(QFileInfo(file).absolutePath());
+    auto* editor = new TfEditor(contesto, QChar(0) + QFileInfo(file).fileName());
+    editor->CaricaRTF(*rtf);
+    editor->MostraInArea();
+    return editor;
+}
+
+void CollegaImportaDocumento(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega("FileImport1", [&contesto] { ImportaDocumento(contesto, ConvertitoriProgramma()); });
+}

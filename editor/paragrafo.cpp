@@ -1,0 +1,200 @@
+#include "editor/paragrafo.h"
+
+#include "platform/ui/testointerfaccia.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBlockFormat>
+
+#include <cmath>
+
+namespace {
+
+// Document lengths are pixels at 96 per inch: three quarters of a point each.
+constexpr double kPuntiPerPixel = 0.75;
+
+QString Numero(double valore)
+{
+    return QLocale().toString(valore, 'g', 10);
+}
+
+// Lengths read back from pixels, to a thousandth of a point: the indent steps truncate them.
+double Arrotonda(double punti)
+{
+    return std::round(punti * 1000) / 1000;
+}
+
+double Leggi(const QLineEdit& campo)
+{
+    bool ok = false;
+    const double valore = QLocale().toDouble(campo.text(), &ok);
+    return ok ? valore : 0;
+}
+
+}  // namespace
+
+double Centimetri(double punti)
+{
+    return std::floor(punti * 2.54 / 72 * 20 + 0.5) * 0.05;
+}
+
+int Punti(double centimetri)
+{
+    return static_cast<int>(std::floor(centimetri * 72 * 0.39370078740157477 + 0.5));
+}
+
+AttributiParagrafo AttributiDi(const QTextBlockFormat& formato, bool elenco)
+{
+    AttributiParagrafo a;
+    const Qt::Alignment allinea = formato.alignment();
+    a.allineamento = (allinea & Qt::AlignHCenter)  ? Allineamento::Centro
+                     : (allinea & Qt::AlignRight) ? Allineamento::Destra
+                                                  : Allineamento::Sinistra;
+    a.elenco = elenco;
+    a.primaRiga = Arrotonda((formato.leftMargin() + formato.textIndent()) * kPuntiPerPixel);
+    a.scarto = Arrotonda(-formato.textIndent() * kPuntiPerPixel);
+    a.destra = Arrotonda(formato.rightMargin() * kPuntiPerPixel);
+    return a;
+}
+
+void ApplicaAttributi(QTextBlockFormat& formato, const AttributiParagrafo& a)
+{
+    switch (a.allineamento) {
+    case Allineamento::Sinistra:
+        formato.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        break;
+    case Allineamento::Centro:
+        formato.setAlignment(Qt::AlignHCenter);
+        break;
+    case Allineamento::Destra:
+        formato.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        break;
+    }
+    formato.setLeftMargin((a.primaRiga + a.scarto) / kPuntiPerPixel);
+    formato.setTextIndent(-a.scarto / kPuntiPerPixel);
+    formato.setRightMargin(a.destra / kPuntiPerPixel);
+}
+
+TfParagrafo::TfParagrafo(AttributiParagrafo& paragrafo, bool& annullato, const TSchemi* schemi)
+    : TfFinStandard(nullptr, schemi), Paragrafo(paragrafo), Annullato(annullato)
+{
+    setObjectName("fParagrafo");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    Annullato = true;
+    setWindowTitle(TestoInterfaccia(2300));
+    bEsegui->setText(TestoInterfaccia(50));
+    bChiudi->setText(TestoInterfaccia(60));
+
+    auto cornice = [this](const char* nome, int x) {
+        auto* f = new QFrame(this);
+        f->setObjectName(nome);
+        f->setFrameShape(QFrame::Box);
+        f->setFrameShadow(QFrame::Sunken);
+        f->setGeometry(x, 32, 137, 121);
+        return f;
+    };
+    cornice("bvRientri", 28);
+    cornice("bvAllinea", 177);
+    auto etichetta = [this](const char* nome, int testo, int x, int y) {
+        auto* l = new QLabel(TestoInterfaccia(testo), this);
+        l->setObjectName(nome);
+        l->move(x, y);
+        return l;
+    };
+    etichetta("etiRientri", 2310, 36, 14);
+    etichetta("etiAllinea", 2340, 185, 14);
+    auto campo = [&](const char* nome, const char* nomeEtichetta, int testo, int suggerimento, int y) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(nome);
+        e->setGeometry(96, y, 49, 21);
+        e->setToolTip(TestoInterfaccia(suggerimento));
+        e->installEventFilter(this);
+        etichetta(nomeEtichetta, testo, 36, y + 2)->setBuddy(e);
+        return e;
+    };
+    edSinistra = campo("edSinistra", "etiSinistra", 2320, 2321, 54);
+    edPrima = campo("edPrima", "etiPrima", 2333, 2335, 88);
+    edDestra = campo("edDestra", "etiDestra", 2336, 2337, 122);
+    auto scelta = [this](const char* nome, int testo, int y) {
+        auto* r = new QRadioButton(TestoInterfaccia(testo), this);
+        r->setObjectName(nome);
+        r->setGeometry(184, y, 120, 21);
+        r->setToolTip(TestoInterfaccia(2341));
+        return r;
+    };
+    rbAllinea1 = scelta("rbAllinea1", 2350, 56);
+    rbAllinea2 = scelta("rbAllinea2", 2353, 88);
+    rbAllinea3 = scelta("rbAllinea3", 2356, 120);
+    cbPuntiElenco = new QCheckBox(TestoInterfaccia(2360), this);
+    cbPuntiElenco->setObjectName("cbPuntiElenco");
+    cbPuntiElenco->setGeometry(28, 184, 141, 30);
+    cbPuntiElenco->setToolTip(TestoInterfaccia(2361));
+
+    rbAllinea1->setChecked(paragrafo.allineamento == Allineamento::Sinistra);
+    rbAllinea2->setChecked(paragrafo.allineamento == Allineamento::Centro);
+    rbAllinea3->setChecked(paragrafo.allineamento == Allineamento::Destra);
+    cbPuntiElenco->setChecked(paragrafo.elenco);
+    edSinistra->setText(Numero(Centimetri(paragrafo.scarto) + Centimetri(paragrafo.primaRiga)));
+    edPrima->setText(Numero(-Centimetri(paragrafo.scarto)));
+    edDestra->setText(Numero(Centimetri(paragrafo.destra)));
+    connect(bEsegui, &QPushButton::clicked, this, &TfParagrafo::bEseguiClick);
+}
+
+bool TfParagrafo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return TfFinStandard::eventFilter(oggetto, evento);
+    auto* tasto = static_cast<QKeyEvent*>(evento);
+    const QString testo = tasto->text();
+    if (testo.isEmpty() || tasto->key() == Qt::Key_Backspace || !testo.at(0).isPrint())
+        return false;  // editing and moving keys
+    const QChar c = testo.at(0);
+    if (c == ',' || c == '.') {
+        static_cast<QLineEdit*>(oggetto)->insert(QLocale().decimalPoint());
+        return true;
+    }
+    return !(c.isDigit() || c == '-');
+}
+
+void TfParagrafo::bEseguiClick()
+{
+    Paragrafo.allineamento = rbAllinea2->isChecked()   ? Allineamento::Centro
+                             : rbAllinea3->isChecked() ? Allineamento::Destra
+                                                       : Allineamento::Sinistra;
+    Paragrafo.elenco = cbPuntiElenco->isChecked();
+    const int sinistra = Punti(Leggi(*edSinistra));
+    const int prima = Punti(Leggi(*edPrima));
+    Paragrafo.primaRiga = sinistra + prima;
+    Paragrafo.scarto = -prima;
+    Paragrafo.destra = Punti(Leggi(*edDestra));
+    Annullato = false;
+    close();
+}
+
+void TfParagrafo::Esegui()
+{
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    show();
+    QEventLoop ciclo;
+    connect(this, &TfParagrafo::Chiuso, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+}
+
+void TfParagrafo::closeEvent(QCloseEvent* event)
+{
+    TfFinStandard::closeEvent(event);
+    emit Chiuso();
+}

@@ -1,0 +1,194 @@
+// Character and paragraph formatting in the editor: what the toolbar is shown, what its controls
+// and the paragraph dialog change, and that the changes survive a save as RTF.
+#include "editor/aperture.h"
+#include "editor/editor.h"
+#include "editor/paragrafo.h"
+#include "platform/ui/richtextview.h"
+#include "tests/editor/editorfixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <functional>
+
+namespace {
+
+const std::string kDueFont =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+    "\\pard\\f0\\fs24 uno {\\f1 due}\\par\\pard tre\\par}";
+
+QTextCharFormat FormatoA(const TfEditor& editor, int posizione)
+{
+    QTextCursor cursore(editor.Editor().document());
+    cursore.setPosition(posizione);
+    return cursore.charFormat();
+}
+
+}  // namespace
+
+using Formato = EditorFixture;
+
+// Each change, saved as RTF and read again in another window, is still there.
+TEST_F(Formato, ChangesSurviveTheRoundTripThroughRtf)
+{
+    const struct {
+        const char* caso;
+        std::function<void(TfEditor&)> cambia;
+        std::function<bool(const TfEditor&)> verifica;
+    } casi[] = {
+        {"bold", [](TfEditor& e) { e.ImpostaCarattere(1, {.grassetto = true}); },
+         [](const TfEditor& e) { return e.Formato().grassetto; }},
+        {"italic", [](TfEditor& e) { e.ImpostaCarattere(2, {.corsivo = true}); },
+         [](const TfEditor& e) { return e.Formato().corsivo; }},
+        {"underline", [](TfEditor& e) { e.ImpostaCarattere(3, {.sottolineato = true}); },
+         [](const TfEditor& e) { return e.Formato().sottolineato; }},
+        {"size typed", [](TfEditor& e) { e.ImpostaCarattere(0, {.dimensione = "13"}); },
+         [](const TfEditor& e) { return e.Formato().dimensione == 13; }},
+        {"size that is no number", [](TfEditor& e) { e.ImpostaCarattere(0, {.dimensione = "x"}); },
+         [](const TfEditor& e) { return e.Formato().dimensione == 10; }},
+        {"font", [](TfEditor& e) { e.ImpostaCarattere(0, {.font = "Courier New"}); },
+         [](const TfEditor& e) { return e.Formato().font == "Courier New"; }},
+        {"centred", [](TfEditor& e) { e.ImpostaAllineamento(Allineamento::Centro); },
+         [](const TfEditor& e) { return e.Formato().allineamento == Allineamento::Centro; }},
+        {"right", [](TfEditor& e) { e.ImpostaAllineamento(Allineamento::Destra); },
+         [](const TfEditor& e) { return e.Formato().allineamento == Allineamento::Destra; }},
+        {"bullets", [](TfEditor& e) { e.ImpostaRientro(0, true); },
+         [](const TfEditor& e) { return e.Formato().elenco; }},
+        {"indent", [](TfEditor& e) { e.ImpostaRientro(1, false); },
+         [](const TfEditor& e) {
+             const QTextBlock b = e.Editor().document()->firstBlock();
+             return AttributiDi(b.blockFormat(), false).primaRiga == 28;
+         }},
+        {"paragraph dialog values", [](TfEditor& e) {
+             e.ApplicaParagrafo({Allineamento::Destra, false, 36, -36, 18});
+         },
+         [](const TfEditor& e) {
+             const AttributiParagrafo a = AttributiDi(e.Editor().document()->firstBlock().blockFormat(), false);
+             return a.allineamento == Allineamento::Destra && a.primaRiga == 36 && a.scarto == -36 && a.destra == 18;
+         }},
+    };
+    for (const auto& c : casi) {
+        TfEditor* editor = NuovoDocumento(contesto);
+        editor->CaricaRTF(kDueFont);
+        editor->Editor().select(0, 3);
+        c.cambia(*editor);
+        EXPECT_TRUE(c.verifica(*editor)) << c.caso << " before saving";
+        TfEditor* copia = NuovoDocumento(contesto);
+        copia->CaricaRTF(editor->Editor().rtf());
+        copia->Editor().select(0, 3);
+        EXPECT_TRUE(c.verifica(*copia)) << c.caso << " after the round trip";
+        editor->ImpostaModificato(false);
+        copia->ImpostaModificato(false);
+        editor->close();
+        copia->close();
+    }
+}
+
+// A selection over two fonts shows no font; a size applied to it keeps both fonts.
+TEST_F(Formato, MixedSelectionShowsOnlyWhatItShares)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    editor->CaricaRTF(kDueFont);
+    editor->Editor().select(0, 7);
+    FormatoSelezione f = editor->Formato();
+    EXPECT_TRUE(f.font.isEmpty());
+    EXPECT_EQ(f.dimensione, 12);
+    EXPECT_FALSE(f.grassetto);
+    editor->ImpostaCarattere(0, {.dimensione = "20"});
+    EXPECT_EQ(FormatoA(*editor, 1).fontFamilies().toStringList().value(0), "Arial");
+    EXPECT_EQ(FormatoA(*editor, 6).fontFamilies().toStringList().value(0), "Times New Roman");
+    EXPECT_EQ(editor->Formato().dimensione, 20);
+    editor->Editor().select(0, 2);
+    editor->ImpostaCarattere(1, {.grassetto = true});
+    editor->Editor().select(0, 3);
+    EXPECT_FALSE(editor->Formato().grassetto) << "bold over part of the selection only";
+    editor->ImpostaModificato(false);
+}
+
+// Each step of the indent buttons adds one centimetre to where the first line starts and
+// truncates: two steps make 56 points; the following lines keep their offset.
+TEST_F(Formato, IndentStepsTruncateAndMoveTheWholeParagraph)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    editor->CaricaRTF("{\\rtf1\\ansi\\pard\\fi-360\\li360 uno\\par}");
+    editor->ImpostaRientro(1, false);
+    EXPECT_EQ(AttributiDi(editor->Editor().document()->firstBlock().blockFormat(), false).primaRiga, 28);
+    editor->ImpostaRientro(1, false);
+    const AttributiParagrafo a = AttributiDi(editor->Editor().document()->firstBlock().blockFormat(), false);
+    EXPECT_EQ(a.primaRiga, 56);
+    EXPECT_EQ(a.scarto, 18);
+    editor->ImpostaRientro(-1, false);
+    EXPECT_EQ(AttributiDi(editor->Editor().document()->firstBlock().blockFormat(), false).primaRiga, 27);
+    editor->ImpostaModificato(false);
+}
+
+// The paragraph dialog: indents shown in centimetres rounded to 0.05, and what OK and Close do.
+TEST_F(Formato, ParagraphDialogShowsCentimetresAndReadsThemBack)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    AttributiParagrafo paragrafo{Allineamento::Centro, true, 36, -36, 0};
+    bool annullato = false;
+    auto dialogo = std::make_unique<TfParagrafo>(paragrafo, annullato, nullptr);
+    EXPECT_TRUE(annullato);
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("edSinistra")->text(), "0");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("edPrima")->text(), "1.25");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("edDestra")->text(), "0");
+    EXPECT_TRUE(dialogo->findChild<QRadioButton*>("rbAllinea2")->isChecked());
+    EXPECT_TRUE(dialogo->findChild<QCheckBox*>("cbPuntiElenco")->isChecked());
+
+    dialogo->findChild<QPushButton*>("bChiudi")->click();
+    EXPECT_TRUE(annullato);
+    EXPECT_EQ(paragrafo.primaRiga, 36);
+
+    dialogo = std::make_unique<TfParagrafo>(paragrafo, annullato, nullptr);
+    dialogo->findChild<QLineEdit*>("edSinistra")->setText("1");
+    dialogo->findChild<QLineEdit*>("edPrima")->setText("-0.5");
+    dialogo->findChild<QLineEdit*>("edDestra")->setText("-");
+    dialogo->findChild<QRadioButton*>("rbAllinea3")->setChecked(true);
+    dialogo->findChild<QCheckBox*>("cbPuntiElenco")->setChecked(false);
+    dialogo->findChild<QPushButton*>("bEsegui")->click();
+    EXPECT_FALSE(annullato);
+    EXPECT_EQ(paragrafo.primaRiga, 28 - 14);
+    EXPECT_EQ(paragrafo.scarto, 14);
+    EXPECT_EQ(paragrafo.destra, 0) << "a text that is no number";
+    EXPECT_EQ(paragrafo.allineamento, Allineamento::Destra);
+    EXPECT_FALSE(paragrafo.elenco);
+    QLocale::setDefault(prima);
+}
+
+// Hyperlink kinds colour and underline the selection; "none" gives the text back its own colour,
+// and saves without any colour.
+TEST_F(Formato, HyperlinkKindsColourTheSelection)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    editor->CaricaRTF("{\\rtf1\\ansi\\pard uno due\\par}");
+    const struct {
+        TfEditor::TipoCollegamento tipo;
+        QColor colore;
+    } casi[] = {{TfEditor::TipoCollegamento::Versetto, QColor(0, 128, 0)},
+                {TfEditor::TipoCollegamento::Nota, QColor(0, 0, 255)},
+                {TfEditor::TipoCollegamento::File, QColor(255, 0, 0)}};
+    for (const auto& c : casi) {
+        editor->Editor().select(4, 7);
+        editor->FormatoIperItemClick(c.tipo);
+        EXPECT_EQ(FormatoA(*editor, 5).foreground().color(), c.colore);
+        EXPECT_TRUE(FormatoA(*editor, 5).fontUnderline());
+        const platform::RichTextView::CharInfo info = editor->Editor().formatAt(5);
+        EXPECT_EQ(info.color, c.colore);
+    }
+    EXPECT_FALSE(FormatoA(*editor, 2).fontUnderline());
+    editor->Editor().select(4, 7);
+    editor->FormatoIperItemClick(TfEditor::TipoCollegamento::Nessuno);
+    EXPECT_FALSE(FormatoA(*editor, 5).fontUnderline());
+    EXPECT_FALSE(FormatoA(*editor, 5).hasProperty(QTextFormat::ForegroundBrush));
+    const std::string rtf = editor->Editor().rtf();
+    EXPECT_EQ(rtf.find("\\ul"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("\\cf1"), std::string::npos) << rtf;
+    editor->ImpostaModificato(false);
+}

@@ -1,0 +1,184 @@
+// Printing, preview and mail of the editor: pages to PDF with the margins of the settings, the
+// preview's pages, and the exact arguments the mail program gets.
+#include "editor/anteprima.h"
+#include "editor/aperture.h"
+#include "editor/editor.h"
+#include "editor/posta.h"
+#include "editor/stampa.h"
+#include "platform/ui/richtextview.h"
+#include "tests/editor/editorfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Three paragraphs, the second and third each starting a page.
+void TrePagine(TfEditor& editor)
+{
+    editor.Editor().setPlainText("uno\ndue\ntre");
+    QTextBlockFormat salto;
+    salto.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (QTextBlock b = editor.Editor().document()->firstBlock().next(); b.isValid(); b = b.next())
+        QTextCursor(b).mergeBlockFormat(salto);
+}
+
+int PagineDelPdf(const QString& file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// A mail program on PATH that writes its arguments, one per line, to a file and exits with the
+// code the test chose.
+class PostaRegistrata {
+public:
+    explicit PostaRegistrata(const std::filesystem::path& dir, int codice) : dir_(dir / "bin")
+    {
+        std::filesystem::create_directories(dir_);
+        const std::filesystem::path programma = dir_ / "xdg-email";
+        std::ofstream(programma) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                                 << (dir_ / "argomenti").string() << "'\nexit " << codice << "\n";
+        std::filesystem::permissions(programma, std::filesystem::perms::owner_all);
+        path_ = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(dir_.string()) + ":" + path_);
+    }
+    ~PostaRegistrata() { qputenv("PATH", path_); }
+
+    QStringList Argomenti() const
+    {
+        QFile file(QString::fromStdString((dir_ / "argomenti").string()));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList righe = QString::fromUtf8(file.readAll()).split('\n');
+        righe.removeLast();
+        return righe;
+    }
+
+private:
+    std::filesystem::path dir_;
+    QByteArray path_;
+};
+
+// The mail program has answered: the sending has gone.
+bool Finito(const TfEditor& editor)
+{
+    return QTest::qWaitFor([&] { return editor.findChild<InvioPosta*>() == nullptr; }, 10000);
+}
+
+}  // namespace
+
+using Stampa = EditorFixture;
+
+TEST_F(Stampa, ThreePagesToPdfWithTheMarginsOfTheSettings)
+{
+    MarginiPagina{15, 25, 10, 30}.Scrivi(impostazioni);
+    const std::unique_ptr<QPrinter> stampante = NuovaStampante(impostazioni);
+    EXPECT_EQ(stampante->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 25, 10, 30));
+
+    TfEditor* editor = NuovoDocumento(contesto);
+    TrePagine(*editor);
+    ASSERT_FALSE(CiSonoStampanti()) << "this test prints to PDF";
+    file.risposta = Percorso("documento.pdf");
+    Scrivi("documento.pdf", "old");
+    ASSERT_TRUE(editor->FileStampa());
+    EXPECT_EQ(PagineDelPdf(file.risposta), 3);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // A cancelled file dialog prints nothing.
+    file.risposta.clear();
+    EXPECT_FALSE(editor->FileStampa());
+    // A folder that cannot be written is reported and keeps the file there.
+    file.risposta = Percorso("manca/documento.pdf");
+    EXPECT_FALSE(editor->FileStampa());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_TRUE(messaggi.messaggi[0].text.startsWith("The document could not be printed."));
+    editor->ImpostaModificato(false);
+}
+
+TEST_F(Stampa, MarginsOutOfRangeFallBackToTheDefault)
+{
+    impostazioni.writeInteger("Marges", "Sinistro", -5);
+    impostazioni.writeInteger("Marges", "Alto", 99999);
+    const MarginiPagina m = MarginiPagina::Leggi(impostazioni);
+    EXPECT_EQ(m.sinistro, 20);
+    EXPECT_EQ(m.alto, 20);
+}
+
+TEST_F(Stampa, PreviewShowsThePagesAndPagesThroughThem)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    TrePagine(*editor);
+    editor->FileAnteprima();
+    TfAnteprima* anteprima = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<TfAnteprima*>(w))
+            anteprima = a;
+    ASSERT_NE(anteprima, nullptr);
+    anteprima->Vista().updatePreview();
+    EXPECT_EQ(anteprima->Pagine(), 3);
+    EXPECT_EQ(anteprima->windowTitle(), "Print preview");
+    anteprima->findChild<QToolButton*>("bSuccessiva")->click();
+    EXPECT_EQ(anteprima->PaginaAttuale(), 2);
+    EXPECT_TRUE(anteprima->findChild<QLabel*>("etiPagina")->text().startsWith("Page 2"));
+    anteprima->close();
+    editor->ImpostaModificato(false);
+}
+
+TEST_F(Stampa, MailProgramGetsTheTextAsTextAndFailuresAreReported)
+{
+    const struct {
+        const char* caso;
+        const char* testo;
+        int codice;
+        QStringList argomenti;
+        bool avviso;
+    } casi[] = {
+        {"plain", "uno\ndue", 0, {"--utf8", "mailto:?subject=Quorel&body=uno%0D%0Adue"}, false},
+        {"a text that looks like an option", "--help", 0, {"--utf8", "mailto:?subject=Quorel&body=--help"}, false},
+        {"reserved characters", "a&b=c?", 0, {"--utf8", "mailto:?subject=Quorel&body=a%26b%3Dc%3F"}, false},
+        {"empty document", "", 0, {"--utf8", "mailto:?subject=Quorel"}, false},
+        {"mail program fails", "x", 3, {"--utf8", "mailto:?subject=Quorel&body=x"}, true},
+    };
+    for (const auto& c : casi) {
+        PostaRegistrata posta(dir.path() / c.caso, c.codice);
+        TfEditor* editor = NuovoDocumento(contesto);
+        editor->Editor().setPlainText(c.testo);
+        messaggi.messaggi.clear();
+        editor->FileInvia();
+        ASSERT_TRUE(Finito(*editor)) << c.caso;
+        EXPECT_EQ(posta.Argomenti(), c.argomenti) << c.caso;
+        EXPECT_EQ(messaggi.messaggi.size(), c.avviso ? 1u : 0u) << c.caso;
+        editor->ImpostaModificato(false);
+        editor->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Stampa, MissingMailProgramIsReported)
+{
+    const QByteArray path = qgetenv("PATH");
+    std::filesystem::create_directories(dir.path() / "vuota");
+    qputenv("PATH", QByteArray::fromStdString((dir.path() / "vuota").string()));
+    TfEditor* editor = NuovoDocumento(contesto);
+    editor->FileInvia();
+    EXPECT_TRUE(Finito(*editor));
+    qputenv("PATH", path);
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_TRUE(messaggi.messaggi[0].text.startsWith("The document could not be sent by e-mail"));
+}
