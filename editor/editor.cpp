@@ -308,40 +308,14 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    else if (nome == "EditFind1")
-        TrovaItemClick();
-    else if (nome == "EditFindNext1")
-        RipTrovaItemClick();
-    else if (nome == "EditReplace1")
-        SostituisciItemClick();
-    else if (nome == "EditReplaceNext1")
-        RipSostItemClick();
-    else if (nome == "FileExport1")
-        FileEsporta(ConvertitoriProgramma());
-    else if (nome == "EditInsert1")
-        Inserisci();
-    else if (nome == "EditPasteSpecial1")
-        IncollaSpeciale();
-    else if (nome == "FilePageSetup1")
-        FileImpostaStampa();
-    else if (nome == "FilePreview1")
-        FileAnteprima();
-    else if (nome == "FilePrint1")
-        FileStampa();
-    else if (nome == "FileSend1")
-        FileInvia();
-    else if (nome == "FormatFont1")
-        FormatoFontItemClick();
-    else if (nome == "FormatParagraph1")
-        ParaStyleClick();
-    else if (nome == "FormatHypertextVerse1")
-        FormatoIperItemClick(TipoCollegamento::Versetto);
-    else if (nome == "FormatHypertextNote1")
-        FormatoIperItemClick(TipoCollegamento::Nota);
-    else if (nome == "FormatHypertextFile1")
-        FormatoIperItemClick(TipoCollegamento::File);
-    else if (nome == "FormatHypertextNone1")
-        FormatoIperItemClick(TipoCollegamento::Nessuno);
+    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
+                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1",
+                                        "EditFind1", "EditFindNext1", "EditReplace1", "EditReplaceNext1",
+                                        "FormatFont1", "FormatParagraph1",
+                                        "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
+                                        "FormatHypertextNone1", "FilePageSetup1", "FilePreview1",
+                                        "FilePrint1", "FileSend1", "EditInsert1", "EditPasteSpecial1",
+                                        "FileExport1", "EditJump1"};
     return comandi.contains(nome);
 }
 
