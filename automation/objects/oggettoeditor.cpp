@@ -234,13 +234,18 @@ bool OggettoEditor::SelGrassetto()
     return vista && Formato(*vista).fontWeight() >= QFont::Bold;
 }
 
+void OggettoEditor::Unisci(const QTextCharFormat& formato)
+{
+    // With a selection it takes the change; without one, the text typed next does.
+    if (platform::RichTextView* vista = Vista())
+        vista->mergeCurrentCharFormat(formato);
+}
+
 void OggettoEditor::SetSelGrassetto(bool Value)
 {
-    if (platform::RichTextView* vista = Vista()) {
-        QTextCharFormat f;
-        f.setFontWeight(Value ? QFont::Bold : QFont::Normal);
-        vista->mergeCurrentCharFormat(f);
-    }
+    QTextCharFormat f;
+    f.setFontWeight(Value ? QFont::Bold : QFont::Normal);
+    Unisci(f);
 }
 
 bool OggettoEditor::SelCorsivo()
@@ -251,11 +256,9 @@ bool OggettoEditor::SelCorsivo()
 
 void OggettoEditor::SetSelCorsivo(bool Value)
 {
-    if (platform::RichTextView* vista = Vista()) {
-        QTextCharFormat f;
-        f.setFontItalic(Value);
-        vista->mergeCurrentCharFormat(f);
-    }
+    QTextCharFormat f;
+    f.setFontItalic(Value);
+    Unisci(f);
 }
 
 bool OggettoEditor::SelSottolineato()
@@ -266,11 +269,9 @@ bool OggettoEditor::SelSottolineato()
 
 void OggettoEditor::SetSelSottolineato(bool Value)
 {
-    if (platform::RichTextView* vista = Vista()) {
-        QTextCharFormat f;
-        f.setFontUnderline(Value);
-        vista->mergeCurrentCharFormat(f);
-    }
+    QTextCharFormat f;
+    f.setFontUnderline(Value);
+    Unisci(f);
 }
 
 QString OggettoEditor::SelFontNome()
@@ -284,11 +285,9 @@ QString OggettoEditor::SelFontNome()
 
 void OggettoEditor::SetSelFontNome(const QString& Value)
 {
-    if (platform::RichTextView* vista = Vista()) {
-        QTextCharFormat f;
-        f.setFontFamilies({Value});
-        vista->mergeCurrentCharFormat(f);
-    }
+    QTextCharFormat f;
+    f.setFontFamilies({Value});
+    Unisci(f);
 }
 
 int OggettoEditor::SelFontDim()
@@ -302,12 +301,10 @@ int OggettoEditor::SelFontDim()
 
 void OggettoEditor::SetSelFontDim(int Value)
 {
-    platform::RichTextView* vista = Vista();
-    if (!vista || Value <= 0)
-        return;
     QTextCharFormat f;
-    f.setFontPointSize(Value);
-    vista->mergeCurrentCharFormat(f);
+    if (Value > 0)
+        f.setFontPointSize(Value);
+    Unisci(f);
 }
 
 int OggettoEditor::SelColore()
@@ -324,12 +321,9 @@ int OggettoEditor::SelColore()
 
 void OggettoEditor::SetSelColore(int Value)
 {
-    platform::RichTextView* vista = Vista();
-    if (!vista)
-        return;
     const qint64 bgr = ((static_cast<qint64>(Value) % kColori) + kColori) % kColori;
     QTextCharFormat f;
     f.setForeground(QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF),
                            static_cast<int>(bgr >> 16 & 0xFF)));
-    vista->mergeCurrentCharFormat(f);
+    Unisci(f);
 }

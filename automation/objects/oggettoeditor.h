@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QTextCharFormat;
 class TfEditor;
 namespace platform {
 class RichTextView;
@@ -75,6 +76,7 @@ private:
     platform::RichTextView* Vista();
     // The content was replaced behind the window's back: it must ask before it closes.
     void Modificato();
+    void Unisci(const QTextCharFormat& formato);
 
     bool legato_ = false;
     QPointer<TfEditor> editor_;

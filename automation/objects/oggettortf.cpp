@@ -15,6 +15,15 @@ TRTFStream* OggettoRTF::Builder()
     return rtf_.get();
 }
 
+template <class F>
+void OggettoRTF::ConBuilder(F&& azione)
+{
+    Protetto([&] {
+        if (TRTFStream* rtf = Builder())
+            azione(*rtf);
+    });
+}
+
 void OggettoRTF::Crea()
 {
     rtf_ = std::make_unique<TRTFStream>(&appunti_);
@@ -35,10 +44,7 @@ QString OggettoRTF::Testo()
 
 void OggettoRTF::SetTesto(const QString& Value)
 {
-    Protetto([&] {
-        if (TRTFStream* rtf = Builder())
-            rtf->SetTesto(AlMotore(Value));
-    });
+    ConBuilder([&](TRTFStream& rtf) { rtf.SetTesto(AlMotore(Value)); });
 }
 
 QString OggettoRTF::SenzaFormato()
@@ -51,40 +57,25 @@ QString OggettoRTF::SenzaFormato()
 
 void OggettoRTF::Copia()
 {
-    Protetto([this] {
-        if (TRTFStream* rtf = Builder())
-            rtf->Copia();
-    });
+    ConBuilder([](TRTFStream& rtf) { rtf.Copia(); });
 }
 
 void OggettoRTF::Aggiungi(const QString& TestoRTF)
 {
-    Protetto([&] {
-        if (TRTFStream* rtf = Builder())
-            rtf->Aggiungi(AlMotore(TestoRTF));
-    });
+    ConBuilder([&](TRTFStream& rtf) { rtf.Aggiungi(AlMotore(TestoRTF)); });
 }
 
 void OggettoRTF::AggiungiRiga(const QString& Riga)
 {
-    Protetto([&] {
-        if (TRTFStream* rtf = Builder())
-            rtf->AggiungiRiga(AlMotore(Riga));
-    });
+    ConBuilder([&](TRTFStream& rtf) { rtf.AggiungiRiga(AlMotore(Riga)); });
 }
 
 void OggettoRTF::AggiungiRigaRTF(const QString& Riga)
 {
-    Protetto([&] {
-        if (TRTFStream* rtf = Builder())
-            rtf->AggiungiRigaRTF(AlMotore(Riga));
-    });
+    ConBuilder([&](TRTFStream& rtf) { rtf.AggiungiRigaRTF(AlMotore(Riga)); });
 }
 
 void OggettoRTF::InserisceRiga(const QString& Riga)
 {
-    Protetto([&] {
-        if (TRTFStream* rtf = Builder())
-            rtf->InserisceRiga(AlMotore(Riga));
-    });
+    ConBuilder([&](TRTFStream& rtf) { rtf.InserisceRiga(AlMotore(Riga)); });
 }

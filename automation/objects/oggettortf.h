@@ -34,6 +34,9 @@ public:
 private:
     // The builder, or nullptr after reporting that there is none.
     TRTFStream* Builder();
+    // Runs `azione` on the builder; an exception becomes the member's failure.
+    template <class F>
+    void ConBuilder(F&& azione);
 
     platform::Clipboard appunti_;
     std::unique_ptr<TRTFStream> rtf_;
