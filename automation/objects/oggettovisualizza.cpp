@@ -5,6 +5,7 @@
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/viscoll.h"
 #include "views/visquorel.h"
 
 #include <QMdiSubWindow>
@@ -77,9 +78,12 @@ bool OggettoVisualizza::NuovaVersione(const QString& Versione)
 
 bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
 {
-    // The program has no collection browse window yet: nothing can be opened.
-    Q_UNUSED(Collezione);
-    return false;
+    return Protetto(false, [&] {
+        auto* vis = new TfVisColl(contesto_, nullptr, Collezione);
+        vis->MostraInArea();
+        Aggiungi(vis);
+        return true;
+    });
 }
 
 void OggettoVisualizza::SpostaTesto(int Finestra, int Libro, int Capitolo, int Versetto)

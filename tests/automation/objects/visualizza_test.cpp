@@ -29,7 +29,9 @@ TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutG
     EXPECT_EQ(v.Libro(2), 40);
     EXPECT_EQ(v.Capitolo(2), 1);
     EXPECT_EQ(v.Versetto(2), 1);
-    EXPECT_FALSE(v.NuovaCollezione("Appunti"));
+    ASSERT_TRUE(v.NuovaCollezione("Appunti"));
+    EXPECT_EQ(v.nFinestre(), 3);
+    EXPECT_EQ(area.subWindowList().size(), 3);
     EXPECT_FALSE(v.Fallito());
 }
 
