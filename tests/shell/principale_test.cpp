@@ -181,15 +181,16 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
 }
 
-TEST_F(Principale, WithoutConvertersAndScriptHostTheirCommandsAreHidden)
+// The script host is always there: its submenu shows; the converters' command does not.
+TEST_F(Principale, WithoutConvertersTheirCommandIsHiddenAndTheScriptsShow)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_FALSE(finestra.Voce("FileImporta")->isVisible());
-    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isVisible());
-    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isEnabled());
+    EXPECT_TRUE(finestra.Voce("ToolsScript1")->isVisible());
+    EXPECT_TRUE(finestra.Voce("ToolsScript1")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());
 }
 
