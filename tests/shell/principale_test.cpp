@@ -181,17 +181,17 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
 }
 
-// Qt's own document formats are always there, so import and export are offered; without a
-// script host its command is hidden.
-TEST_F(Principale, ImportIsOfferedAndWithoutScriptHostItsCommandIsHidden)
+// Qt's own document formats are always there, so import and export are offered; the script host
+// is always there too, so its submenu shows.
+TEST_F(Principale, ImportExportAndScriptsAreOffered)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_TRUE(finestra.Voce("FileImporta")->isVisible());
-    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isVisible());
-    EXPECT_FALSE(finestra.Voce("ToolsScript1")->isEnabled());
+    EXPECT_TRUE(finestra.Voce("ToolsScript1")->isVisible());
+    EXPECT_TRUE(finestra.Voce("ToolsScript1")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());
 }
 
