@@ -9,6 +9,7 @@
 #include "platform/ui/cercafile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "notes/ui/immagine.h"
 #include "shell/aspetto.h"
 #include "shell/barraordine.h"
 #include "shell/avviodifferito.h"
@@ -23,7 +24,6 @@
 
 #include <QByteArray>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +38,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -187,8 +186,7 @@ void TfPrincipale::ApriTraduzione(int traduzione, int libro, int capitolo, int v
 
 bool TfPrincipale::ApriImmagine(const QString& file)
 {
-    // Until the program has a picture window of its own, the desktop's viewer shows it.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return TfImmagine::Apri(*contesto_, file) != nullptr;
 }
 
 QString TfPrincipale::CartellaSalvare(bool script) const
