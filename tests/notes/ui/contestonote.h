@@ -35,6 +35,9 @@ public:
     void MostraRisultati(const QString&, const std::string&) override {}
     void ApriNota(const QString& collezione, const QString& chiave) override { note.push_back({collezione, chiave}); }
     void CercaEspressione(const QString&, int) override {}
+    void ApriTraduzione(int, int, int, int) override {}
+    bool ApriImmagine(const QString&) override { return false; }
+    QString NomeCollezioneIpertesto() const override { return {}; }
     QString CartellaSalvare(bool) const override { return salvare; }
     void CambiaCartellaSalvare(const QString& cartella) override { salvare = cartella; }
 
