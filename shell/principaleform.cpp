@@ -7,8 +7,12 @@
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/menupulsanti.h"
+#include "views/creare.h"
 #include "views/misureform.h"
+#include "views/mostrare.h"
+#include "views/ordinare.h"
 #include "views/ricercare.h"
+#include "views/sinotticiform.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -428,6 +432,10 @@ void TfPrincipale::CollegaComandi()
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
+    comandi.Collega("ToolsShow1", [this] { ApriMostrare(*contesto_); });
+    comandi.Collega("ToolsCreate1", [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });
+    comandi.Collega("ToolsOrder1", [this] { ApriOrdinare(*contesto_); });
+    comandi.Collega("ToolsSynoptics1", [this] { ApriSinottici(*contesto_, ambiente_.dirProgramma + "data"); });
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
     comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
     new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));
