@@ -8,5 +8,5 @@ class TfPrincipale;
 // file types.
 void AvvioDifferito(TfPrincipale& principale);
 
-// Whether the application shows tooltips at all (the "Suggerimenti" setting).
-void MostraSuggerimenti(bool mostra);
+// The menus' animation from the setting "MenuAnimation": 0 none, 1 to 6 the sliding kinds, 7 a fade.
+void AnimazioneMenu(int tipo);

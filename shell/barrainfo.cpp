@@ -3,7 +3,9 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
+#include "engine/chiave.h"
 #include "engine/infobrano.h"
+#include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -134,6 +136,13 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
             richiesta.collezioni.push_back(AlMotore(voce->data().toString()));
     }
     richiesta.testoInterfaccia = [](int numero) { return AlMotore(TestoInterfaccia(numero)); };
+    TTesto& motore = contesto.Testo();
+    richiesta.chiaveRadici = [&motore](const ElencoBrani& brani, int formato) {
+        return ChiaveRadici(motore, brani, {}, false, formato);
+    };
+    richiesta.ordinaChiave = [&motore](const std::vector<std::string>& righe, int minimo, int lingua) {
+        return OrdinaChiave(righe, minimo, lingua, motore.Formato.FontDimensione());
+    };
     ProgressoFinestra progresso(contesto.Progresso());
     const TRapportoInfo rapporto = ::CreaInfoBrano(contesto.Testo(), richiesta, progresso);
     contesto.Servizi().MostraRisultati(DaMotore(rapporto.titolo), rapporto.rtf);

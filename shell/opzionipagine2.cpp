@@ -12,6 +12,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
+#include "shell/avviodifferito.h"
 #include "shell/opzionicontrolli.h"
 #include "shell/principale.h"
 #include "shell/sceltalingua.h"
@@ -39,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -82,12 +85,9 @@ QToolBar* Barra(const TfPrincipale& principale, const char* nome)
     return principale.findChild<QToolBar*>(nome);
 }
 
-// The menus' animation as the list orders it; the first five all slide.
-void ImpostaAnimazione(int voce)
-{
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, voce != 7);
-    QApplication::setEffectEnabled(Qt::UI_FadeMenu, voce == 5);
-}
+// The animation kind stored in the settings for each item of the list: slide, pop up, double
+// slide, vertical slide, horizontal slide, fade, random, none.
+constexpr std::array<int, 8> kAnimazioni = {3, 5, 4, 1, 2, 7, 6, 0};
 
 // Closes the MDI children that `chiudere` picks, from the last to the first.
 void ChiudiFinestre(const ContestoApplicazione& contesto, const std::function<bool(const QMdiSubWindow&)>& chiudere)
@@ -276,8 +276,8 @@ QWidget* TfOpzioni::PaginaMenu()
     ImpostaSuggerimento(cbMenuAnim, TestoInterfaccia(6541));
     for (int testo = 6542; testo <= 6549; ++testo)
         cbMenuAnim->addItem(TestoInterfaccia(testo));
-    const int animazione = Leggi(registro, impostazioni::MenuAnimation);
-    cbMenuAnim->setCurrentIndex(animazione >= 0 && animazione < cbMenuAnim->count() ? animazione : kNessunaVoce);
+    const auto voce = std::find(kAnimazioni.begin(), kAnimazioni.end(), Leggi(registro, impostazioni::MenuAnimation));
+    cbMenuAnim->setCurrentIndex(voce != kAnimazioni.end() ? static_cast<int>(voce - kAnimazioni.begin()) : kNessunaVoce);
     riga->addWidget(EtichettaPer(pagina, "etiMenuAnim", 6540, cbMenuAnim));
     riga->addWidget(cbMenuAnim, 1);
     colonna->addLayout(riga);
@@ -407,8 +407,9 @@ void TfOpzioni::ApplicaInterfaccia()
     principale_.statusBar()->setVisible(cbBStato->isChecked());
     Scrivi(registro, impostazioni::SuggerimentiIpertesto, cbSuggIper->isChecked());
     if (cbMenuAnim->currentIndex() >= 0) {
-        ImpostaAnimazione(cbMenuAnim->currentIndex());
-        Scrivi(registro, impostazioni::MenuAnimation, cbMenuAnim->currentIndex());
+        const int tipo = kAnimazioni[static_cast<size_t>(cbMenuAnim->currentIndex())];
+        AnimazioneMenu(tipo);
+        Scrivi(registro, impostazioni::MenuAnimation, tipo);
     }
     if (RiquadroDi(*rgSito)->isEnabled() && rgSito->checkedId() >= 0)
         principale_.SitoCollegamento = rgSito->checkedId() + 1;

@@ -96,7 +96,9 @@ bool TfMostrare::MostraVersetti(ContestoApplicazione& contesto, const QString& r
     for (size_t k = 0; k < marcate.size() && !annullato; ++k) {
         if (testo.CambiaVersione(AlMotore(contesto.Traduzioni()[marcate[k]])) &&
             !testo.ConverteRiferimento(rif).empty()) {
-            nomi += (nomi.empty() ? "" : ", ") + testo.VersioneAbbreviazione();
+            if (!nomi.empty())
+                nomi += ", ";
+            nomi += testo.VersioneAbbreviazione();
             const std::string brano = testo.Brano(rif);
             if (marcate.size() == 1) {
                 documento.Aggiungi(brano);

@@ -55,7 +55,10 @@ std::string AltriBrani(TTesto& testo, const std::string& campo)
         const size_t spazio = voce.find(' ');
         if (spazio != std::string::npos) {
             const int libro = std::atoi(voce.substr(0, spazio).c_str());
-            brani += (brani.empty() ? "" : ",") + testo.Libro(libro) + voce.substr(spazio);
+            if (!brani.empty())
+                brani += ',';
+            brani += testo.Libro(libro);
+            brani += voce.substr(spazio);
         }
         inizio = fine + 1;
     }

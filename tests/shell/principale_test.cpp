@@ -164,10 +164,10 @@ TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    for (const char* nome : {"ToolsShow1"}) {
+    for (const char* nome : {"ToolsCollezioni1"}) {
         EXPECT_FALSE(finestra.Voce(nome)->isEnabled()) << nome;
     }
-    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ViewOptions1", "HelpAboutItem", "HelpTip1", "ToolsCollega1",
+    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem", "HelpTip1", "ToolsCollega1",
                              "ToolsUpdate1", "StrumentiInternet6"})
         EXPECT_TRUE(finestra.Voce(nome)->isEnabled()) << nome;
     EXPECT_TRUE(finestra.Pulsante("tbutNuovo")->isEnabled());

@@ -1,6 +1,7 @@
 // What the main window does once it shows: the deferred start-up work, and the reference picker
 // of the navigation bar.
 #include "shell/avviodifferito.h"
+#include "shell/suggerimentiattivi.h"
 #include "tests/views/finestreprova.h"
 #include "tests/views/programmaprova.h"
 
