@@ -434,14 +434,11 @@ void TfPrincipale::CollegaComandi()
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
-<<<<<<< HEAD
     CollegaComandiCollezioni();
-=======
     comandi.Collega("ToolsShow1", [this] { ApriMostrare(*contesto_); });
     comandi.Collega("ToolsCreate1", [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });
     comandi.Collega("ToolsOrder1", [this] { ApriOrdinare(*contesto_); });
     comandi.Collega("ToolsSynoptics1", [this] { ApriSinottici(*contesto_, ambiente_.dirProgramma + "data"); });
->>>>>>> study2
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
     CollegaImportaDocumento(*contesto_);
     comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });

@@ -76,13 +76,9 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "StrumentiInternet4", "StrumentiInternet5", "StrumentiInternet6", "FileNew1",
                          "FileOpen1",          "ToolsInfo1",         "ToolsMeasures1",     "ToolsSearch1",
                          "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog",
-<<<<<<< HEAD
                          "ViewOptions1",       "StrumentiScriptGestioneItem", "ToolsCollezioni1",
-                         "ViewBookmarks1",     "ViewPicture1",       "FileImport1"};
-=======
-                         "ViewOptions1",       "StrumentiScriptGestioneItem", "ToolsShow1",
+                         "ViewBookmarks1",     "ViewPicture1",       "FileImport1",        "ToolsShow1",
                          "ToolsCreate1",       "ToolsOrder1",        "ToolsSynoptics1"};
->>>>>>> study2
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1", "EditJump1"});
     Nomi editore = sempre;

@@ -16,29 +16,6 @@
 
 namespace {
 
-<<<<<<< HEAD
-=======
-// Types `testo` into `w` key by key, as the user would.
-void Digita(QWidget* w, const QString& testo) {
-    for (const QChar c : testo) {
-        QKeyEvent premuto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &premuto);
-    }
-}
-
-struct NessunServizio : ServiziFinestre {
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-    void MostraRisultati(const QString&, const std::string&) override {}
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
-};
-
->>>>>>> study2
 testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
     testsupport::FixtureBook libro;
     for (int n : versetti) {
