@@ -59,7 +59,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
 
     CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
-    connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui("ViewOptions1"); });
+    connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfMostrare::bEseguiClick);
     connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
