@@ -28,6 +28,9 @@ public:
     }
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}
+    void ApriTraduzione(int, int, int, int) override {}
+    bool ApriImmagine(const QString&) override { return false; }
+    QString NomeCollezioneIpertesto() const override { return {}; }
     QString CartellaSalvare(bool) const override { return {}; }
     void CambiaCartellaSalvare(const QString&) override {}
 
