@@ -11,19 +11,6 @@
 namespace {
 
 // Until the shell gives its own: windows made outside the main window ask and get nothing.
-class ServiziAssenti : public ServiziFinestre {
-public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-    void MostraRisultati(const QString&, const std::string&) override {}
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
-};
-
 ServiziAssenti serviziAssenti;
 
 }  // namespace

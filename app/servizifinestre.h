@@ -39,3 +39,18 @@ public:
     // program without the dialog shows nothing.
     virtual void ApriOpzioniFormato() {}
 };
+
+// Services that ask and get nothing: the context's own until the shell gives its, and the base of
+// test services that answer only what a test looks at.
+class ServiziAssenti : public ServiziFinestre {
+public:
+    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+    void MostraRisultati(const QString&, const std::string&) override {}
+    void ApriNota(const QString&, const QString&) override {}
+    void CercaEspressione(const QString&, int) override {}
+    void ApriTraduzione(int, int, int, int) override {}
+    bool ApriImmagine(const QString&) override { return false; }
+    QString NomeCollezioneIpertesto() const override { return {}; }
+    QString CartellaSalvare(bool) const override { return {}; }
+    void CambiaCartellaSalvare(const QString&) override {}
+};

@@ -26,9 +26,8 @@
 namespace {
 
 // What a click asked of the main window, one line per request.
-class ServiziRegistrati : public ServiziFinestre {
+class ServiziRegistrati : public ServiziAssenti {
 public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
     void MostraRisultati(const QString& titolo, const std::string& rtf) override
     {
         richieste.append("results " + titolo);
@@ -49,8 +48,6 @@ public:
         return true;
     }
     QString NomeCollezioneIpertesto() const override { return ipertesto; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
 
     QStringList richieste;
     std::string documento;

@@ -18,21 +18,13 @@
 namespace {
 
 // Window services that keep the results shown.
-class Risultati : public ServiziFinestre {
+class Risultati : public ServiziAssenti {
 public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
     void MostraRisultati(const QString& t, const std::string& r) override
     {
         titolo = t;
         rtf = r;
     }
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
 
     QString titolo;
     std::string rtf;

@@ -21,17 +21,7 @@
 #include <functional>
 #include <memory>
 
-struct NessunServizio : ServiziFinestre {
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-    void MostraRisultati(const QString&, const std::string&) override {}
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
-};
+using NessunServizio = ServiziAssenti;
 
 class FinestreProva : public ::testing::Test {
 protected:

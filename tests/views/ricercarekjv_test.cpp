@@ -23,21 +23,13 @@
 
 namespace {
 
-struct Risultato : ServiziFinestre {
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+struct Risultato : ServiziAssenti {
     void MostraRisultati(const QString& t, const std::string& rtf) override {
         titolo = t;
         platform::RichTextView vista;
         vista.loadRtf(rtf);
         righe = vista.toPlainText().split(u'\n');
     }
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
     QString titolo;
     QStringList righe;
 };

@@ -25,16 +25,8 @@
 #include <utility>
 #include <vector>
 
-struct RisultatiStudio : ServiziFinestre {
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
+struct RisultatiStudio : ServiziAssenti {
     void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
     std::vector<std::pair<QString, std::string>> ricevuti;
 };
 

@@ -114,19 +114,11 @@ TEST_F(VisColl, ShowsTheNoteOfTheVerseUnderItsReference)
 // collection names a note of the window's own collection.
 TEST_F(VisColl, LinksInTheNoteFollowFromJumpAndDoubleClick)
 {
-    struct Servizi : ServiziFinestre {
-        QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-        void MostraRisultati(const QString&, const std::string&) override {}
+    struct Servizi : ServiziAssenti {
         void ApriNota(const QString& collezione, const QString& chiave) override
         {
             aperte.append(collezione + " " + chiave);
         }
-        void CercaEspressione(const QString&, int) override {}
-        void ApriTraduzione(int, int, int, int) override {}
-        bool ApriImmagine(const QString&) override { return false; }
-        QString NomeCollezioneIpertesto() const override { return {}; }
-        QString CartellaSalvare(bool) const override { return {}; }
-        void CambiaCartellaSalvare(const QString&) override {}
         QStringList aperte;
     } servizi;
     contesto.ImpostaServizi(&servizi);

@@ -26,21 +26,13 @@
 
 namespace {
 
-class ServiziProva : public ServiziFinestre {
+class ServiziProva : public ServiziAssenti {
 public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
     void MostraRisultati(const QString& titolo, const std::string& rtf) override
     {
         titoli << titolo;
         documenti.push_back(rtf);
     }
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
-    QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
 
     QStringList titoli;
     std::vector<std::string> documenti;

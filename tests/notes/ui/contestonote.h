@@ -29,15 +29,9 @@ struct NotaAperta {
     QString chiave;
 };
 
-class Servizi : public ServiziFinestre {
+class Servizi : public ServiziAssenti {
 public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
-    void MostraRisultati(const QString&, const std::string&) override {}
     void ApriNota(const QString& collezione, const QString& chiave) override { note.push_back({collezione, chiave}); }
-    void CercaEspressione(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
-    bool ApriImmagine(const QString&) override { return false; }
-    QString NomeCollezioneIpertesto() const override { return {}; }
     QString CartellaSalvare(bool) const override { return salvare; }
     void CambiaCartellaSalvare(const QString& cartella) override { salvare = cartella; }
 
