@@ -182,7 +182,6 @@ private:
     void CollegaComandiCollezioni();
     void VociCollezione(const QString& nome);
     void TogliVociCollezione(const QString& nome);
-    void CollegaBarraOrdine();
     // The bookmarks drop-down, built again from the bookmark file.
     void CreaMenuSegnalibri();
 

@@ -104,41 +104,12 @@ void TfPrincipale::CollegaComandiCollezioni()
             TfImmagine::Apri(*contesto_, file);
     });
     new TTrascinamento(*this, *contesto_);
-    CollegaBarraOrdine();
     // The navigation bar's bookmark button opens the manager too; both drop the bookmarks menu.
     Pulsante("tbutNavSL")->setEnabled(true);
     connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this, [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
     for (const char* pulsante : {"tbutSegnalibri", "tbutNavSL"}) {
         Pulsante(pulsante)->setMenu(Menu("pmNavSL"));
         Pulsante(pulsante)->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-}
-
-// The order bar walks a collection's ordered index from the note window on top: it shows once a
-// note with a place in the index is active, and its buttons open the neighbour in that window.
-void TfPrincipale::CollegaBarraOrdine()
-{
-    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sotto) {
-        const TfEditor* editor = sotto ? TfEditor::DiFinestra(sotto->widget()) : nullptr;
-        if (editor && editor->ConOrdine && OrdineVisibile)
-            tbOrdine_->show();
-    });
-    const struct {
-        const char* pulsante;
-        QString TfEditor::*chiave;
-    } pulsanti[] = {{"tbutPrec", &TfEditor::NotaPrecedente},
-                    {"tbutIndice", &TfEditor::NotaIndice},
-                    {"tbutPros", &TfEditor::NotaSuccessiva}};
-    for (const auto& p : pulsanti) {
-        Pulsante(p.pulsante)->setEnabled(true);
-        connect(Pulsante(p.pulsante), &QToolButton::clicked, this, [this, chiave = p.chiave] {
-            TfEditor* editor = TfEditor::DiFinestra(contesto_->FinestraAttiva());
-            if (!editor || editor->Documento().isEmpty() || (editor->*chiave).isEmpty() ||
-                (editor->Tipo() != TipoFinestra::Nota && editor->Tipo() != TipoFinestra::NotaRiferimento))
-                return;
-            const QString nota = editor->*chiave;
-            ::ApriNota(*contesto_, editor->Documento(), nota, nota, TipoFinestra::Nota, editor);
-        });
     }
 }
 

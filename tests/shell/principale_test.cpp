@@ -158,17 +158,14 @@ TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
     EXPECT_FALSE(finestra.Pulsante("tbutSuggerimento")->isEnabled());
 }
 
-TEST_F(Principale, CommandsOfWindowsNotBuiltYetAreDisabled)
+TEST_F(Principale, CommandsOfBuiltWindowsAreEnabled)
 {
     cartella.ScriviLinguaDiProva("qrlintit.txt");
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    for (const char* nome : {"ToolsCollezioni1"}) {
-        EXPECT_FALSE(finestra.Voce(nome)->isEnabled()) << nome;
-    }
-    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem", "HelpTip1", "ToolsCollega1",
-                             "ToolsUpdate1", "StrumentiInternet6"})
+    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem",
+                             "HelpTip1", "ToolsCollega1", "ToolsUpdate1", "StrumentiInternet6", "ToolsCollezioni1"})
         EXPECT_TRUE(finestra.Voce(nome)->isEnabled()) << nome;
     EXPECT_TRUE(finestra.Pulsante("tbutNuovo")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());

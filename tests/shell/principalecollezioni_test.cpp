@@ -102,23 +102,3 @@ TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
     finestra.close();
 }
 
-// The order bar walks the ordered index in the note window on top.
-TEST_F(MenuCollezioni, OrderBarOpensTheNeighbourInTheSameWindow)
-{
-    const std::string nul(1, '\0');
-    const auto utente = cartella.path() / "utente";
-    std::ofstream(utente / "C.qni", std::ios::binary) << "Uno\r\nDue\r\n";
-    std::ofstream(utente / "C.qnm", std::ios::binary) << std::string("\0\0\0\0\0\0\0\4", 8);
-    std::ofstream(utente / "C.qnc", std::ios::binary) << "uno" + nul + "due" + nul;
-    std::ofstream(utente / "C.qno", std::ios::binary) << "Indice\r\nUno\r\nDue\r\n";
-    TfPrincipale finestra(Ambiente());
-    ASSERT_TRUE(finestra.AvvioRiuscito());
-    finestra.ApriNota("C", "Uno");
-    TfEditor* editor = TfEditor::DiFinestra(finestra.Contesto().FinestraAttiva());
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->NotaSuccessiva, "Due");
-    finestra.Pulsante("tbutPros")->click();
-    EXPECT_EQ(editor->Chiave(), "Due");
-    EXPECT_EQ(finestra.Contesto().Area()->subWindowList().size(), 1);
-    finestra.close();
-}

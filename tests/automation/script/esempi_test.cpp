@@ -67,6 +67,8 @@ TEST_F(Esempi, BothSamplesPutThePassageIntoANewEditorWindow)
     EXPECT_TRUE(js.contains("Parole: ")) << js.toStdString();
     ASSERT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(TipoDi(area.subWindowList()[0]), TipoFinestra::Documento);
+    // The script's document is closed without its save question.
+    TfEditor::DiFinestra(area.subWindowList()[0])->Editor().document()->setModified(false);
     area.closeAllSubWindows();
 
     const QString vbs = Esegui("esempio.vbs", kVBScript, TipoScript::VBScript);
