@@ -73,7 +73,7 @@ std::u16string errorText(int number)
     case 1049: return u"Expected Let or Set or Get in property declaration";
     case 1050: return u"Expected 'Property'";
     case 1054: return u"Property Set or Let must have at least one argument";
-    case 1057: return u"'Default' specification must also specify 'Public'";
+    case 1057: return u"'Default' must be used together with 'Public'";
     default: return u"Unknown runtime error";
     }
 }
