@@ -8,6 +8,7 @@
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/barraformato.h"
+#include "shell/disposizionefinestre.h"
 #include "shell/menupulsanti.h"
 #include "views/creare.h"
 #include "views/misureform.h"
@@ -434,6 +435,7 @@ void TfPrincipale::CollegaComandi()
         contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
+    CollegaDisposizioneFinestre(comandi, *area_);
     CollegaComandiCollezioni();
     comandi.Collega("ToolsShow1", [this] { ApriMostrare(*contesto_); });
     comandi.Collega("ToolsCreate1", [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });

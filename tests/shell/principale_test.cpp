@@ -165,7 +165,9 @@ TEST_F(Principale, CommandsOfBuiltWindowsAreEnabled)
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem",
-                             "HelpTip1", "ToolsCollega1", "ToolsUpdate1", "StrumentiInternet6", "ToolsCollezioni1"})
+                             "HelpTip1", "ToolsCollega1", "ToolsUpdate1", "StrumentiInternet6", "ToolsCollezioni1",
+                             "WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1", "WindowArrange1",
+                             "WindowMinimizeAll1"})
         EXPECT_TRUE(finestra.Voce(nome)->isEnabled()) << nome;
     EXPECT_TRUE(finestra.Pulsante("tbutNuovo")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());
