@@ -163,6 +163,7 @@ private:
     void CreaVociTraduzioni();
     // Lists in the translation menus those the context came to know after the start.
     void ElencaTraduzioniNuove();
+    void RiscriviSuggerimentiTraduzioni();
     bool ScegliCorrente();
     void ScriviTraduzioni();
 

@@ -182,6 +182,8 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     findChild<QAction*>("HelpSep1")->setVisible(suggerimenti);
     Pulsante("tbutSuggerimento")->setEnabled(suggerimenti && Voce("HelpTip1")->isEnabled());
 
+    RiscriviSuggerimentiTraduzioni();
+
     // Buttons that found no picture in the desktop's icon theme show their short hint instead.
     for (QToolButton* pulsante : findChildren<QToolButton*>())
         if (pulsante->icon().isNull() && pulsante->objectName().startsWith("tbut") &&

@@ -118,6 +118,30 @@ void TfPrincipale::ApplicaFormato()
     f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10));
 }
 
+namespace {
+
+// A translation's item keeps the number of its hint, so that a new interface language rewrites it.
+const char* const NumeroSuggerimento = "numeroSuggerimento";
+
+void ImpostaSuggerimentoTraduzione(QAction* voce, int numero)
+{
+    voce->setProperty(NumeroSuggerimento, numero);
+    ImpostaSuggerimento(voce, TestoInterfaccia(numero));
+}
+
+}  // namespace
+
+void TfPrincipale::RiscriviSuggerimentiTraduzioni()
+{
+    for (const char* nome : {"pmTrad1", "Quorel1", "FileEsportaQuorelTesto", "FileEsportaQuorelOSIS"})
+        for (QAction* voce : Menu(nome)->actions())
+            if (const int numero = voce->property(NumeroSuggerimento).toInt(); numero > 0)
+                ImpostaSuggerimento(voce, TestoInterfaccia(numero));
+    // The one translation's own command takes the hint of the list it stands for.
+    if (QAction* singola = Voce("Quorel1"); singola != Menu("Quorel1")->menuAction())
+        ImpostaSuggerimento(singola, Suggerimento(Menu("Quorel1")->menuAction()));
+}
+
 void TfPrincipale::CreaVociTraduzioni()
 {
     // Opening a translation and the status bar's choice belong to windows not built yet: their
@@ -127,7 +151,7 @@ void TfPrincipale::CreaVociTraduzioni()
         azione->setData(tag);
         azione->setEnabled(false);
         if (suggerimento > 0)
-            ImpostaSuggerimento(azione, TestoInterfaccia(suggerimento));
+            ImpostaSuggerimentoTraduzione(azione, suggerimento);
     };
     const QStringList& traduzioni = contesto_->Traduzioni();
     const std::vector<int>& flag = contesto_->FlagTraduzioni();
@@ -201,7 +225,7 @@ void TfPrincipale::ElencaTraduzioniNuove()
         for (QMenu* menu : {Menu("pmTrad1"), Menu("Quorel1")}) {
             QAction* voce = menu->addAction(Didascalia(nome));
             voce->setData(menu == Menu("pmTrad1") ? i : 0);
-            ImpostaSuggerimento(voce, TestoInterfaccia(312));
+            ImpostaSuggerimentoTraduzione(voce, 312);
             connect(voce, &QAction::triggered, this, [this, i] {
                 if (navigazione_)
                     navigazione_->ApriTraduzione(i);

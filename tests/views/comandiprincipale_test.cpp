@@ -78,7 +78,9 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "FileImportaQuorelTesto", "FileImportaQuorelOSIS", "HelpDebugLog",
                          "ViewOptions1",       "StrumentiScriptGestioneItem", "ToolsCollezioni1",
                          "ViewBookmarks1",     "ViewPicture1",       "FileImport1",        "ToolsShow1",
-                         "ToolsCreate1",       "ToolsOrder1",        "ToolsSynoptics1"};
+                         "ToolsCreate1",       "ToolsOrder1",        "ToolsSynoptics1",
+                         "WindowCascade1",     "WindowTileHorizontal1", "WindowTileVertical1",
+                         "WindowArrange1",     "WindowMinimizeAll1"};
     Nomi sfogliare = sempre;
     sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1", "EditJump1"});
     Nomi editore = sempre;

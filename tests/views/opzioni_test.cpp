@@ -50,8 +50,8 @@ protected:
     {
         const auto lingue = programma_.Cartella() / "lang";
         std::ofstream(lingue / "qrlinten.txt", std::ios::app)
-            << "100\t&File\n156\tExport translation\n6000\tOptions\n6006\tBook names too?\n3000\tSearch\n";
-        std::ofstream(lingue / "qrlintit.txt") << "1\tQuorel\n100\t&Archivio\n156\tEsporta traduzione\n6000\tOpzioni\n3000\tRicerca\n";
+            << "100\t&File\n156\tExport translation\n312\tOpen it\n6000\tOptions\n6006\tBook names too?\n3000\tSearch\n";
+        std::ofstream(lingue / "qrlintit.txt") << "1\tQuorel\n100\t&Archivio\n156\tEsporta traduzione\n312\tAprila\n6000\tOpzioni\n3000\tRicerca\n";
         testsupport::FixtureTranslation seconda;
         seconda.name = "Seconda";
         seconda.books = {{{testsupport::verse("In principio.")}}};
@@ -222,6 +222,7 @@ TEST_F(Opzioni, OkSwitchesTheLanguageClosesAllButDocumentsAndAsksAboutBookNames)
     EXPECT_EQ(TestoInterfaccia(6000), "Opzioni");
     EXPECT_EQ(p.Menu("File1")->menuAction()->text(), "&Archivio");
     EXPECT_EQ(p.Voce("FileEsportaQuorel1")->text(), "Esporta traduzione");
+    EXPECT_EQ(p.Menu("pmTrad1")->actions().front()->statusTip(), "Aprila") << "translation hints follow";
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(p.Contesto().Testo().Libro(1), genesi) << "No keeps the book names";
