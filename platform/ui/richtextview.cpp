@@ -405,4 +405,34 @@ QMimeData* RichTextView::createMimeDataFromSelection() const
     return data;
 }
 
+namespace {
+
+QByteArray RtfOf(const QMimeData& source)
+{
+    for (const QString& format : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")})
+        if (source.hasFormat(format))
+            return source.data(format);
+    return {};
+}
+
+}  // namespace
+
+bool RichTextView::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !RtfOf(*source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+}
+
+// RTF first, ours or another program's: the HTML that comes with it loses pictures and the
+// font-coded letters.
+void RichTextView::insertFromMimeData(const QMimeData* source)
+{
+    const QByteArray rtf = RtfOf(*source);
+    if (rtf.isEmpty()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    insertRtf(rtf.toStdString());
+    ensureCursorVisible();
+}
+
 }  // namespace platform

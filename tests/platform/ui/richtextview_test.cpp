@@ -270,6 +270,33 @@ TEST(RichTextView, CopyPutsRtfBesideTheText)
     EXPECT_EQ(copied.font(copied.paragraphs[0].runs.back().format.font)->name, "Vodevedu");
 }
 
+// Pasting a copy of the document's own text takes its RTF, so pictures and font-coded letters
+// arrive whole rather than through the HTML beside it.
+TEST(RichTextView, PastingOwnSelectionKeepsPicturesAndFontCodedText)
+{
+    RichTextView view;
+    view.loadRtf(readRtfData("word.rtf"));
+    view.selectAll();
+    view.copy();
+    QTextCursor fine = view.textCursor();
+    fine.movePosition(QTextCursor::End);
+    view.setTextCursor(fine);
+    view.paste();
+    int immagini = 0;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            immagini += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    EXPECT_EQ(immagini, 6);
+
+    RichTextView coded;
+    coded.loadRtf(rtfBody("{\\f5 \xe0}"));
+    coded.selectAll();
+    coded.copy();
+    coded.moveCursor(QTextCursor::End);
+    coded.paste();
+    EXPECT_EQ(coded.rtfDocument().plainText(), "\xe0\xe0");
+}
+
 TEST(Clipboard, CopiaRtfGivesRtfAndText)
 {
     Clipboard clipboard;
