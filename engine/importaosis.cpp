@@ -123,6 +123,18 @@ std::string TestoLetterale(std::string testo)
     return testo;
 }
 
+// An opening bracket or quotation mark: no blank follows it.
+bool Apertura(char c)
+{
+    return c == '(' || c == '[' || c == '\x91' || c == '\x93';
+}
+
+// What a word starts with, opening marks included.
+bool ApreParola(char c)
+{
+    return ELetteraAnsi(c) || (c >= '0' && c <= '9') || Apertura(c);
+}
+
 // A verse or heading text that takes end-of-quotation marks right after its last letter (at its
 // start when it holds none). The marks wait beside the text until a letter follows, and go in
 // together then: a long run of marks without letters is not inserted one by one at the same place.
@@ -144,6 +156,8 @@ public:
     void SegnoDopoUltimaLettera(char segno) { inAttesa_ += segno; }
     bool Vuoto() const { return testo_.empty() && inAttesa_.empty(); }
     bool FinisceConSpazio() const { return !testo_.empty() && testo_.back() == ' '; }
+    // Whether a word that follows must be parted from the text by a blank.
+    bool ChiedeSpazio() const { return !testo_.empty() && testo_.back() != ' ' && !Apertura(testo_.back()); }
     std::string Prendi()
     {
         Inserisci();
@@ -182,6 +196,8 @@ void TImportaQuorel::LeggiOSIS()
     bool modoTitolo = false;
     bool modoVersetto = false;
     bool modoNota = false;
+    // A note has just ended inside a verse or heading, and nothing has followed it yet.
+    bool dopoNota = false;
     bool normalizza = true;
     bool linguaDaElemento = false;
     bool titoloNelVersetto = false;
@@ -200,11 +216,20 @@ void TImportaQuorel::LeggiOSIS()
     // For each open quotation or added words: whether its start tag opened special words.
     std::vector<bool> speciali;
 
+    // Sources leave out the blank after a note that stands between two words
+    // ("God</w><note>...</note><w>created"): the note parts them, and its words stay apart. What
+    // closes the text before it (a punctuation mark, a closing quotation mark) still follows that
+    // text directly.
+    const auto separaDopoNota = [&](TestoConSegni& destinazione, bool parola) {
+        if (std::exchange(dopoNota, false) && parola && destinazione.ChiedeSpazio())
+            destinazione.Aggiungi(' ');
+    };
     const auto aggiungiSegno = [&](char segno) {
-        if (modoTitolo)
-            titolo.Aggiungi(segno);
-        else if (modoVersetto)
-            versetto.Aggiungi(segno);
+        if (!modoTitolo && !modoVersetto)
+            return;
+        TestoConSegni& destinazione = modoTitolo ? titolo : versetto;
+        separaDopoNota(destinazione, segno == '$');  // special words open at the next word
+        destinazione.Aggiungi(segno);
     };
     const auto segnala = [&](std::string_view id) {
         Rapporto.push_back({TestoRapporto::OsisFuoriOrdine, std::string(id)});
@@ -215,6 +240,7 @@ void TImportaQuorel::LeggiOSIS()
         if (!testo.empty())
             versetto.Aggiungi("|" + testo + "|");
         modoTitolo = false;
+        dopoNota = false;
     };
     const auto fineVersetto = [&] {
         std::string testo = versetto.Prendi();
@@ -225,6 +251,7 @@ void TImportaQuorel::LeggiOSIS()
             righe[b].push_back(testo.empty() ? std::string(".") : std::move(testo));
         titolo.Prendi();
         modoVersetto = false;
+        dopoNota = false;
     };
 
     platform::XmlScanner xml(file.view());
@@ -254,6 +281,7 @@ void TImportaQuorel::LeggiOSIS()
                 TestoConSegni& destinazione = modoTitolo ? titolo : versetto;
                 if (testo.starts_with(' ') && destinazione.FinisceConSpazio())
                     testo.erase(0, 1);
+                separaDopoNota(destinazione, !testo.empty() && ApreParola(testo.front()));
                 destinazione.Aggiungi(TestoLetterale(std::move(testo)));
             }
             continue;
@@ -280,6 +308,7 @@ void TImportaQuorel::LeggiOSIS()
                 normalizza = false;
             } else if (nome == "note") {
                 modoNota = false;
+                dopoNota = modoTitolo || modoVersetto;
             }
             continue;
         }

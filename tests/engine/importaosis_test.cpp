@@ -174,6 +174,35 @@ TEST(ImportaOSIS, ElementsBecomeLines)
     }
 }
 
+// A note often stands where the source leaves out the blank between two words (Genesis 1:1 of the
+// World English Bible: "God</w><note>...</note><w>created"): the words stay apart, while what closes
+// the text before the note stays joined to it. Other markup inside a word keeps it whole.
+TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
+{
+    struct Caso {
+        const char* corpo;
+        const char* versetto;
+    };
+    const Caso casi[] = {
+        {"<w>God</w><note>Heb. Elohim</note><w>created</w> all.", "God created all."},
+        {"he said,<note>n</note>and went.", "he said, and went."},
+        {"and said,<note>n</note>\xE2\x80\x9C" "Come.\xE2\x80\x9D", "and said, \x93" "Come.\x94"},
+        {"<q who=\"Jesus\">be holy.<note>n</note>\xE2\x80\x9D</q> So", "be holy.\x94 So"},
+        {"twenty gerahs<note>n</note>); a shekel.", "twenty gerahs); a shekel."},
+        {"the land of<note>n</note><transChange type=\"added\">Tob</transChange>.", "the land of Tob."},
+        {"God<note>n</note> created.", "God created."},
+        {"a (<note>n</note>see) b.", "a (see) b."},
+        {"<w>give</w>n.", "given."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.corpo);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", Osis(std::string("<verse osisID=\"Gen.1.1\">") + caso.corpo + "</verse>"));
+        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+        EXPECT_EQ(Testo(tmp / "dati").Versetto(1), caso.versetto);
+    }
+}
+
 // Characters of the text are never read as the markers the import writes: added words after a
 // punctuation mark (1 John 2:23 in the KJV) and a text holding the marker characters themselves.
 // The verse after them shows that no token took another's punctuation.
