@@ -1,5 +1,6 @@
 #include "automation/script/finscript.h"
 
+#include "app/coloripulsanti.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
@@ -91,6 +92,8 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     butModifica = pulsante("butModifica", 8715, 8716);
     butCancella = pulsante("butCancella", 8720, 8721);
     butEsegui = pulsante("butEsegui", 8725, 8726);
+    if (Schemi)
+        ColoriPulsanti(*Schemi, {butNuovo, butModifica, butCancella, butEsegui});
 
     auto* griglia = new QGridLayout(Bevel1);
     griglia->addWidget(lbScript, 0, 0, 5, 1);

@@ -1,6 +1,7 @@
 #include "automation/script/motorejscript.h"
 
 #include "automation/objects/oggettoautomazione.h"
+#include "automation/script/ambientejscript.h"
 #include "automation/script/sorveglianza.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -30,52 +31,22 @@ QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta, QJSValue& metodi
     return nomi;
 }
 
-// The proxy keeps one wrapper per method, made on first use: looking a method up on the object
-// and making a closure at every call would cost more than the call itself. After each member the
-// object's failure, if any, is taken and thrown.
-constexpr char kDelega[] = R"((function (oggetto, nomi, metodi, f) {
-    var errore = f.Errore;
-    var funzioni = {};
-    function vero(p) {
-        if (typeof p !== "string")
-            return p;
-        var n = p.toLowerCase();
-        return Object.prototype.hasOwnProperty.call(nomi, n) ? nomi[n] : p;
+// The line of the script an error arose on. An error the host's own code throws (a member's
+// failure, an undefined name, ActiveXObject) carries that code's position; the script's line is
+// then that of the first frame of its stack outside the host's code.
+int RigaScript(const QJSValue& errore)
+{
+    const QLatin1String ambiente(kFileAmbienteJScript);
+    if (!errore.property("fileName").toString().endsWith(ambiente))
+        return errore.property("lineNumber").toInt();
+    for (const QString& quadro : errore.property("stack").toString().split('\n')) {
+        const QString posto = quadro.mid(quadro.lastIndexOf('@') + 1);
+        const qsizetype duePunti = posto.lastIndexOf(':');
+        if (duePunti > 0 && !posto.left(duePunti).endsWith(ambiente))
+            return posto.mid(duePunti + 1).toInt();
     }
-    function verifica(r) {
-        var e = errore.call(f, oggetto);
-        if (e) {
-            var x = new Error(e.description);
-            x.description = e.description;
-            x.number = -2147352567;
-            x.source = e.source;
-            throw x;
-        }
-        return r;
-    }
-    return new Proxy(oggetto, {
-        get: function (t, p) {
-            var n = vero(p);
-            var w = funzioni[n];
-            if (w)
-                return w;
-            if (Object.prototype.hasOwnProperty.call(metodi, n)) {
-                var m = t[n];
-                w = function () { return verifica(m.apply(t, arguments)); };
-                funzioni[n] = w;
-                return w;
-            }
-            return verifica(t[n]);
-        },
-        set: function (t, p, v) { t[vero(p)] = v; verifica(); return true; },
-        has: function (t, p) { return vero(p) in t; }
-    });
-}))";
-
-constexpr char kFunzioni[] = R"((function (f) {
-    MsgBox = function () { return f.MsgBox.apply(f, arguments); };
-    InputBox = function () { return f.InputBox.apply(f, arguments); };
-}))";
+    return 0;
+}
 
 }  // namespace
 
@@ -101,6 +72,15 @@ QVariant FunzioniJScript::Errore(QObject* oggetto)
     return errore;
 }
 
+QJSValue FunzioniJScript::CreaOggetto(const QString& progId)
+{
+    std::unique_ptr<QObject> oggetto = dialoghi_.creaOggetto ? dialoghi_.creaOggetto(progId) : nullptr;
+    if (!oggetto)
+        return QJSValue(QJSValue::NullValue);
+    QJSEngine::setObjectOwnership(oggetto.get(), QJSEngine::JavaScriptOwnership);
+    return involucro_(oggetto.release());
+}
+
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
 {
     Reset();
@@ -110,23 +90,32 @@ MotoreJScript::~MotoreJScript() = default;
 
 void MotoreJScript::Reset()
 {
-    delega_ = QJSValue();
+    ambiente_ = QJSValue();
     motore_ = std::make_unique<QJSEngine>();
-    funzioni_ = std::make_unique<FunzioniJScript>(dialoghi_);
+    funzioni_ = std::make_unique<FunzioniJScript>(dialoghi_, [this](QObject* oggetto) { return Involucro(oggetto, nullptr); });
     QJSEngine::setObjectOwnership(funzioni_.get(), QJSEngine::CppOwnership);
-    delega_ = motore_->evaluate(QString::fromLatin1(kDelega));
-    motore_->evaluate(QString::fromLatin1(kFunzioni)).call({motore_->newQObject(funzioni_.get())});
+    ambiente_ = motore_->evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript))
+                    .call({motore_->globalObject(), motore_->newQObject(funzioni_.get())});
     interrotto_ = false;
+}
+
+QJSValue MotoreJScript::Involucro(QObject* oggetto, QJSValue* nomi)
+{
+    QJSValue metodi;
+    const QJSValue membri = NomiMembri(*motore_, *oggetto->metaObject(), metodi);
+    if (nomi)
+        *nomi = membri;
+    return ambiente_.property("oggetto").call({motore_->newQObject(oggetto), membri, metodi});
 }
 
 void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
 {
     // The object stays the program's: the collector must never delete it.
     QJSEngine::setObjectOwnership(oggetto, QJSEngine::CppOwnership);
-    const QJSValue involucro = motore_->newQObject(oggetto);
-    QJSValue metodi;
-    const QJSValue nomi = NomiMembri(*motore_, *oggetto->metaObject(), metodi);
-    motore_->globalObject().setProperty(nome, delega_.call({involucro, nomi, metodi, motore_->newQObject(funzioni_.get())}));
+    QJSValue nomi;
+    const QJSValue involucro = Involucro(oggetto, &nomi);
+    motore_->globalObject().setProperty(nome, involucro);
+    ambiente_.property("membri").call({nomi, involucro});
 }
 
 template <typename F>
@@ -167,7 +156,7 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(F&& corpo, bool compilazi
     errore.descrizione = risultato.property("message").toString();
     if (risultato.property("number").isNumber())
         errore.numero = risultato.property("number").toInt();
-    errore.riga = risultato.property("lineNumber").toInt();
+    errore.riga = RigaScript(risultato);
     return errore;
 }
 

@@ -39,8 +39,9 @@ public:
     virtual QString Linguaggio() const = 0;
     // Drops the code and the objects of an earlier run.
     virtual void Reset() = 0;
-    // A global object of the script; members are found without regard to case. The object stays
-    // the caller's and must outlive the run (until Reset).
+    // A global object of the script; members are found without regard to case, and also by their
+    // names alone where the script defines no such name (the object added first answers a name
+    // two objects share). The object stays the caller's and must outlive the run (until Reset).
     virtual void AggiungiOggetto(const QString& nome, QObject* oggetto) = 0;
     // Compiles the code and runs its top-level statements; a compile error adds nothing.
     virtual std::optional<ErroreScript> AggiungiCodice(const QString& codice) = 0;

@@ -46,7 +46,7 @@ void MotoreVBScript::Reset()
 
 void MotoreVBScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
 {
-    interprete_.addObject(AVbs(nome), std::make_shared<OggettoQt>(oggetto));
+    interprete_.addObject(AVbs(nome), std::make_shared<OggettoQt>(oggetto), true);
 }
 
 std::optional<ErroreScript> MotoreVBScript::Errore(std::optional<vbs::ScriptError> errore) const

@@ -174,6 +174,15 @@ std::u16string OggettoQt::typeName() const
     return AVbs(oggetto_ ? QString::fromLatin1(oggetto_->metaObject()->className()) : QString());
 }
 
+bool OggettoQt::hasMember(std::u16string_view name) const
+{
+    if (!oggetto_)
+        return false;
+    const Membri& membri = MembriDi(*oggetto_->metaObject());
+    const QString chiave = DaVbs(name).toLower();
+    return membri.metodi.contains(chiave) || membri.proprieta.contains(chiave);
+}
+
 vbs::Value OggettoQt::invoke(std::u16string_view name, vbs::Access access, std::span<vbs::Value> args)
 {
     if (!oggetto_)

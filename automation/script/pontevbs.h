@@ -26,6 +26,7 @@ public:
 
     std::u16string typeName() const override;
     vbs::Value invoke(std::u16string_view name, vbs::Access access, std::span<vbs::Value> args) override;
+    bool hasMember(std::u16string_view name) const override;
 
     QObject* Oggetto() const { return oggetto_; }
 

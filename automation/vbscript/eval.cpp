@@ -93,6 +93,14 @@ const Procedure* Runtime::findProcedure(const std::u16string& key) const
     return it == procedures_.end() ? nullptr : it->second;
 }
 
+Object* Runtime::memberOwner(const std::u16string& key) const
+{
+    for (const std::shared_ptr<Object>& object : memberObjects_)
+        if (object->hasMember(key))
+            return object.get();
+    return nullptr;
+}
+
 Value Runtime::readName(const NameExpr& n, Frame& f)
 {
     if (Value* v = findVariable(n, f))
@@ -111,6 +119,8 @@ Value Runtime::readName(const NameExpr& n, Frame& f)
             fail(err::WrongArguments);
         return b->fn(*this, {});
     }
+    if (Object* owner = memberOwner(n.key))
+        return owner->invoke(n.name, Access::Get, {});
     if (optionExplicit_)
         failNamed(err::Undefined, n.name);
     return {};
@@ -195,7 +205,7 @@ Ref Runtime::reference(const Expr& e, Frame& f)
         if (Value* v = findVariable(n, f))
             return {v, nullptr, 0};
         if ((f.me && f.me->method(n.key, ProcKind::PropertyGet)) || findProcedure(n.key) || findConstant(n.key)
-            || findBuiltin(n.key))
+            || findBuiltin(n.key) || memberOwner(n.key))
             return {};
         return {variable(n, f), nullptr, 0};
     }
@@ -284,6 +294,12 @@ Value Runtime::apply(const ApplyExpr& a, Frame& f, Access access)
             for (const ExprPtr& arg : a.args)
                 values.push_back(arg ? eval(*arg, f) : Value::missing());
             return b->fn(*this, values);
+        }
+        if (Object* owner = memberOwner(n.key)) {
+            evalArgs(a.args, f, values, refs);
+            Value result = owner->invoke(n.name, access, values);
+            writeBack(values, refs);
+            return result;
         }
         failNamed(err::TypeMismatch, n.name);
     }

@@ -225,6 +225,13 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
                 return;
             }
         }
+        if (!slot) {
+            if (Object* owner = memberOwner(n.key)) {
+                Value args[] = {std::move(value)};
+                owner->invoke(n.name, access, args);
+                return;
+            }
+        }
         *(slot ? slot : variable(n, f)) = std::move(value);
         return;
     }
@@ -238,9 +245,17 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
         std::vector<Value> values;
         std::vector<Ref> refs;
         if (a.target->kind == ExprKind::Name) {
-            Value* v = findVariable(static_cast<const NameExpr&>(*a.target), f);
-            if (!v)
-                fail(err::IllegalAssignment);
+            const auto& n = static_cast<const NameExpr&>(*a.target);
+            Value* v = findVariable(n, f);
+            if (!v) {
+                Object* owner = memberOwner(n.key);
+                if (!owner)
+                    fail(err::IllegalAssignment);
+                evalArgs(a.args, f, values, refs);
+                values.push_back(std::move(value));
+                owner->invoke(n.name, access, values);
+                return;
+            }
             if (v->isArray()) {
                 const std::shared_ptr<Array> array = v->arrPtr();  // before the indexes run
                 for (const ExprPtr& arg : a.args)

@@ -65,9 +65,9 @@ void Interpreter::reset()
     runtime_->setDeadline(timeout_);
 }
 
-void Interpreter::addObject(const std::u16string& name, std::shared_ptr<Object> object)
+void Interpreter::addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers)
 {
-    runtime_->addObject(name, std::move(object));
+    runtime_->addObject(name, std::move(object), globalMembers);
 }
 
 std::optional<ScriptError> Interpreter::addCode(std::u16string_view code)

@@ -39,8 +39,10 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
-    // A named object the script sees as a global (the host's automation objects).
-    void addObject(const std::u16string& name, std::shared_ptr<Object> object);
+    // A named object the script sees as a global (the host's automation objects). With
+    // `globalMembers` its members are global names too, for names the script leaves undefined;
+    // among such objects the one added first answers a name they share.
+    void addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers = false);
     // Compiles the code, adds its procedures and runs its top-level statements. A compile error
     // adds nothing.
     std::optional<ScriptError> addCode(std::u16string_view code);

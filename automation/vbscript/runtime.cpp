@@ -27,8 +27,10 @@ void Runtime::endRun()
     top_.with.clear();
 }
 
-void Runtime::addObject(const std::u16string& name, std::shared_ptr<Object> object)
+void Runtime::addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers)
 {
+    if (globalMembers && object)
+        memberObjects_.push_back(object);
     globals_[globalSlot(foldName(name))] = Value::object(std::move(object));
 }
 

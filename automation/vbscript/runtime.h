@@ -51,7 +51,7 @@ public:
     Runtime(Host& host, size_t stackBudget);
     ~Runtime();
 
-    void addObject(const std::u16string& name, std::shared_ptr<Object> object);
+    void addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers);
     void addProgram(std::unique_ptr<Program> program);  // hoists, then runs top-level code
     Value callByName(std::u16string_view name, std::vector<Value> args);
     Value evaluate(const Expr& e);  // at top level
@@ -97,6 +97,8 @@ private:
     Value* variable(const NameExpr& n, Frame& f);  // created when missing (error 500 under Option Explicit)
     Value readName(const NameExpr& n, Frame& f);
     const Procedure* findProcedure(const std::u16string& key) const;
+    // The object added with its members global that has a member of that name; null for none.
+    Object* memberOwner(const std::u16string& key) const;
 
     // Calls and members.
     Value apply(const ApplyExpr& a, Frame& f, Access access);
@@ -121,6 +123,7 @@ private:
     std::unordered_map<std::u16string, size_t> globalIndex_;
     std::unordered_map<std::u16string, const Procedure*> procedures_;
     std::unordered_map<std::u16string, const ClassDef*> classes_;
+    std::vector<std::shared_ptr<Object>> memberObjects_;  // in the order they were added
     std::shared_ptr<ErrObject> err_;
     bool optionExplicit_ = false;
     std::chrono::steady_clock::time_point deadline_;

@@ -103,6 +103,9 @@ public:
     // written back (ByRef). Failures are thrown: failFromHost for the object's own errors,
     // fail(err::NoSuchMember) for an unknown member, fail(err::WrongArguments) for a bad count.
     virtual Value invoke(std::u16string_view name, Access access, std::span<Value> args) = 0;
+    // Whether `name` (folded to lower case) is one of the object's members: a script reaches the
+    // members of an object added with its members global by their names alone.
+    virtual bool hasMember(std::u16string_view) const { return false; }
     // The elements For Each walks; error 451 for an object that is no collection.
     virtual std::vector<Value> elements();
 };

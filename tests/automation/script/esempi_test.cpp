@@ -102,7 +102,12 @@ TEST_F(Esempi, TheObjectsFailuresReachTheScriptWithTheirProgId)
         const char* inizio;
     } casi[] = {
         {"apri.js", "function Main() {\n  Editor.Apri('/nessuno/file.rtf');\n}", TipoScript::JScript,
-         "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\n"},
+         "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 2\n"},
+        // A member reached without the object's name: the comment's mention adds the object.
+        {"globale.js", "// Usa editor.\nfunction Main() {\n  apri('/nessuno/file.rtf');\n}", TipoScript::JScript,
+         "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 3\n"},
+        {"globale.vbs", "' Usa Editor.\r\nSub Main()\r\n  Apri \"/nessuno/file.rtf\"\r\nEnd Sub", TipoScript::VBScript,
+         "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 3\n"},
         {"apri.vbs", "Sub Main()\r\n  Editor.Apri \"/nessuno/file.rtf\"\r\nEnd Sub", TipoScript::VBScript,
          "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 2\n"},
         {"slegato.vbs", "Sub Main()\r\n  Set t = CreateObject(\"Quorel.QuorelTesto\")\r\n  x = t.Brano(\"Gn 1:1\")\r\nEnd Sub",

@@ -1,5 +1,6 @@
 // The script manager: the list from both folders, descriptions, new scripts from the templates
 // with their names checked, delete that fails, run.
+#include "app/schemi.h"
 #include "automation/script/cartellascript.h"
 #include "automation/script/finscript.h"
 #include "editor/editor.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace {
 
@@ -212,3 +215,40 @@ TEST_F(Gestione, ADeleteThatFailsIsReportedAndKeepsTheEntry)
 }
 
 }  // namespace
+
+// The buttons take their colours from the scheme current when the window is made: plain while the
+// scheme keeps both defaults, a gradient to the button colour otherwise, starting from the active
+// colour on the button that has the focus.
+TEST_F(Gestione, TheButtonsTakeTheColoursOfTheCurrentScheme)
+{
+    for (const auto& [nome, righe] : {std::pair{"Rosso", "FinestraPulsanteColore=rosso\n"},
+                                      std::pair{"Giallo", "FinestraPulsanteColoreAttivo=giallo\n"}}) {
+        std::filesystem::create_directories(dir / "Schemi" / nome);
+        std::ofstream(dir / "Schemi" / nome / "impostazioni.txt") << righe;
+    }
+    contesto.ImpostaSchemi(std::make_unique<TSchemi>(QString::fromStdString(dir.path().string()) + "/", "", 1.0f));
+    // The colour of the face near the top and the bottom of a button.
+    const auto faccia = [](QPushButton& pulsante, bool cima) {
+        return pulsante.grab().toImage().pixelColor(pulsante.width() / 2, cima ? 3 : pulsante.height() - 4);
+    };
+    const auto rossa = [](const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+    const auto gialla = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 90; };
+
+    TfScript* semplice = Apri();
+    auto* nuovo = semplice->findChild<QPushButton*>("butNuovo");
+    EXPECT_FALSE(rossa(faccia(*nuovo, false)));
+
+    contesto.Schemi()->SetSchema("Rosso");
+    for (const char* pulsante : {"butNuovo", "butModifica", "butCancella", "butEsegui"})
+        EXPECT_TRUE(rossa(faccia(*Apri()->findChild<QPushButton*>(pulsante), false))) << pulsante;
+    // The window made before the change keeps its look.
+    EXPECT_FALSE(rossa(faccia(*nuovo, false)));
+
+    contesto.Schemi()->SetSchema("Giallo");
+    TfScript* attiva = Apri();
+    QApplication::setActiveWindow(attiva);
+    auto* conFuoco = attiva->findChild<QPushButton*>("butNuovo");
+    conFuoco->setFocus();
+    EXPECT_TRUE(gialla(faccia(*conFuoco, true)));
+    EXPECT_FALSE(gialla(faccia(*attiva->findChild<QPushButton*>("butModifica"), true)));
+}

@@ -80,6 +80,75 @@ TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
     }
 }
 
+// The added objects' members are global names too, in any case, for the names the script leaves
+// undefined; of two objects sharing a name the one added first answers.
+TEST_F(Motori, MembersAreReachedByTheirNamesAlone)
+{
+    const Caso casi[] = {
+        {TipoScript::JScript,
+         "function Main() { scrivi(NPAROLE()); SetLibro(2, 'Esodo'); Scrivi(libro(2)); formatotesto = 258;"
+         " Scrivi(FormatoTesto); Scrivi(FormattaRiferimento('x', 4)); Scrivi('scrivi' in this); }",
+         "12345|Esodo|2|x@4|true|"},
+        {TipoScript::VBScript,
+         "Sub Main()\r\n scrivi NPAROLE\r\n Libro(2) = \"Esodo\"\r\n Scrivi libro(2)\r\n formatotesto = 258\r\n"
+         " Scrivi FormatoTesto\r\n Scrivi FormattaRiferimento(\"x\", 4)\r\n Dim e: e = -1\r\n"
+         " Scrivi RicercaE(\"\", \"\", e) & e\r\nEnd Sub",
+         "12345|Esodo|2|x@4|{\\rtf1}3|"},
+        {TipoScript::VBScript, "Option Explicit\r\nSub Main()\r\n Scrivi nParole\r\nEnd Sub", "12345|"},
+        // The script's own names come first.
+        {TipoScript::JScript, "function Libro(i) { return 'mio'; }\nvar nParole = 7;\n"
+                              "function Main() { Scrivi(Libro(1)); Scrivi(nParole); }",
+         "mio|7|"},
+        {TipoScript::VBScript,
+         "Dim nParole\r\nnParole = 7\r\nFunction Libro(i)\r\n Libro = \"mio\"\r\nEnd Function\r\n"
+         "Sub Main()\r\n Scrivi Libro(1)\r\n Scrivi nParole\r\nEnd Sub",
+         "mio|7|"},
+    };
+    for (const Caso& caso : casi) {
+        OggettoProva secondo;
+        oggetto.scritto.clear();
+        auto motore = Motore(caso.tipo);
+        motore->AggiungiOggetto("Secondo", &secondo);
+        auto errore = motore->AggiungiCodice(caso.codice);
+        if (!errore)
+            errore = motore->Esegui("Main");
+        EXPECT_FALSE(errore) << caso.codice << "\n" << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
+        EXPECT_EQ(oggetto.scritto.toStdString(), caso.scritto) << caso.codice;
+        EXPECT_EQ(secondo.scritto.toStdString(), "") << caso.codice;
+    }
+}
+
+// JScript makes with ActiveXObject what VBScript makes with CreateObject: the program's objects and
+// Scripting.Dictionary.
+TEST_F(Motori, ActiveXObjectMakesTheProgramsObjectsAndADictionary)
+{
+    oggetto.scritto.clear();
+    const auto errore = Esegui(
+        TipoScript::JScript,
+        "function Main() {\n"
+        "  var t = new ActiveXObject('quorel.quoreltesto');\n"
+        "  Scrivi(t.formattariferimento('y', 5));\n"
+        "  var d = new ActiveXObject('Scripting.Dictionary');\n"
+        "  d.add('a', 1); d.Add('B', 2); d.Add(1, 'uno');\n"
+        "  Scrivi(d.Count + ':' + d.exists('a') + ':' + d.Exists('b') + ':' + d.Item('B') + ':' + d.Keys().join());\n"
+        "  d.Remove('a'); d.ITEM('nuova');\n"
+        "  Scrivi(d.Items().join() + ':' + d.count);\n"
+        "  d.RemoveAll(); d.CompareMode = 1; d.Add('X', 3);\n"
+        "  Scrivi(d.Exists('x') + ':' + d.Exists('1'));\n"
+        "}");
+    EXPECT_FALSE(errore) << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
+    EXPECT_EQ(oggetto.scritto.toStdString(), "y@5|3:true:false:2:a,B,1|2,uno,:3|true:false|");
+
+    // Any other name is JScript's error 429, and the script can catch it.
+    const auto sconosciuto = Esegui(TipoScript::JScript, "function Main() { new ActiveXObject('Word.Application'); }");
+    ASSERT_TRUE(sconosciuto);
+    EXPECT_EQ(sconosciuto->numero, static_cast<int>(0x800A01AD));
+    oggetto.scritto.clear();
+    EXPECT_FALSE(Esegui(TipoScript::JScript, "function Main() { try { new ActiveXObject('x'); } catch (e) {"
+                                             " Scrivi(e.number & 0xFFFF); Scrivi(e.description); } }"));
+    EXPECT_EQ(oggetto.scritto, "429|Automation server can't create object|");
+}
+
 TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
 {
     struct CasoErrore {
@@ -103,6 +172,24 @@ TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
         {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
          "nessuno is not defined", 3, 0, ""},
         {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},
+        // A name neither the script, the language nor an object defines.
+        {TipoScript::JScript, "function Main() {\n\n  nessuno(1);\n}", "Microsoft JScript runtime error",
+         "nessuno is not defined", 3, 0, ""},
+        {TipoScript::VBScript, "Sub Main()\r\n\r\n  Nessuno 1\r\nEnd Sub", "Microsoft VBScript runtime error",
+         "Type mismatch: 'Nessuno'", 3, 2, ""},
+        // Objects neither language can make, and the dictionary's own errors.
+        {TipoScript::JScript, "function Main() {\n  var f = new ActiveXObject('Scripting.FileSystemObject');\n}",
+         "Microsoft JScript runtime error", "Automation server can't create object", 2, 0, ""},
+        {TipoScript::VBScript, "Sub Main()\r\n  Set f = CreateObject(\"Scripting.FileSystemObject\")\r\nEnd Sub",
+         "Microsoft VBScript runtime error", "ActiveX component can't create object: 'Scripting.FileSystemObject'", 2, 2,
+         ""},
+        {TipoScript::JScript,
+         "function Main() {\n  var d = new ActiveXObject('Scripting.Dictionary');\n  d.Add(1, 1);\n  d.Add(1, 2);\n}",
+         "Microsoft JScript runtime error", "This key is already associated with an element of this collection", 4, 0,
+         ""},
+        {TipoScript::JScript,
+         "function Main() {\n  var d = new ActiveXObject('Scripting.Dictionary');\n  d.Remove('x');\n}",
+         "Microsoft JScript runtime error", "Element not found", 3, 0, ""},
     };
     for (const CasoErrore& caso : casi) {
         const auto errore = Esegui(caso.tipo, caso.codice);
