@@ -1,5 +1,6 @@
 #include "views/ricercare.h"
 
+#include "app/segnalibrotrascinato.h"
 #include "views/autoricerca.h"
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
@@ -95,6 +96,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     butAutoRif->setGeometry(183, 77, 22, 21);
     butAutoRif->setToolTip(TestoInterfaccia(4021));
     connect(butAutoRif, &QPushButton::clicked, this, &TfRicercare::butAutoRifClick);
+    RiceviSegnalibri(*edAltroBrano, [this](const QString& brano) { edAltroBrano->setText(brano); });
     for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
                        static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
         w->setToolTip(TestoInterfaccia(3011));
