@@ -69,6 +69,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
     etiVersetti->move(24, 18);
     rbVersetti1 = new QRadioButton(this);
+    rbVersetti1->setObjectName("rbVersetti1");
     rbVersetti1->setGeometry(20, 38, 20, 21);
     rbVersetti1->setChecked(true);
     cbGruppi = new QComboBox(this);

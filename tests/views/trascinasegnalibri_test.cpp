@@ -118,7 +118,7 @@ TEST_F(Segnalibri, BrowseWindowGoesToTheFirstVerseAndListsThePassages)
     EXPECT_EQ(PosizioneDi(*vis), (Posizione{1, 5, 6}));
     ASSERT_EQ(colpi.count(), 3);
     EXPECT_EQ(colpi.itemText(0), "Gen 5:6-8");
-    EXPECT_EQ(colpi.itemText(2), "Exo 3:1");
+    EXPECT_EQ(colpi.itemText(2), "Ex 3:1");
     EXPECT_EQ(colpi.currentIndex(), 0);
     EXPECT_TRUE(colpi.isEnabled());
 
