@@ -24,6 +24,9 @@ public:
     // Runs a search expression on translation `traduzione` as the navigation bar does: the hits
     // fill its list and the active browse window goes to the first.
     virtual void CercaEspressione(const QString& espressione, int traduzione) = 0;
+    // Lists the passages of the reference `brano`, read in translation `traduzione`, in the
+    // navigation bar's hit list, the first one chosen; no window moves.
+    virtual void ElencaBrani(const QString& brano, int traduzione) = 0;
     // Opens a new browse window of translation `traduzione` at the verse (book number, chapter,
     // verse).
     virtual void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) = 0;
@@ -48,6 +51,7 @@ public:
     void MostraRisultati(const QString&, const std::string&) override {}
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}
+    void ElencaBrani(const QString&, int) override {}
     void ApriTraduzione(int, int, int, int) override {}
     bool ApriImmagine(const QString&) override { return false; }
     QString NomeCollezioneIpertesto() const override { return {}; }

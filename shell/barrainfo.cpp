@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
 #include "engine/infobrano.h"
@@ -74,6 +75,7 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
     connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
     campo_ = cbInfo_->lineEdit();
     campo_->installEventFilter(this);
+    RiceviSegnalibri(*cbInfo_, [this](const QString& brano) { cbInfo_->setEditText(brano); });
     principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
 }
 

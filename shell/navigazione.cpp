@@ -1,6 +1,8 @@
 #include "shell/navigazione.h"
 
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
+#include "app/traduzionepredefinita.h"
 #include "engine/espressione.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/spinbutton.h"
@@ -50,6 +52,8 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
     connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
     connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
+    RiceviSegnalibri(*cbNavRiferimento_, [this](const QString& brano) { cbNavRiferimento_->setEditText(brano); });
+    RiceviSegnalibri(*cbNavRicercaVers_, [this](const QString& brano) { BranoSuRicerca(brano); });
     connect(principale.Pulsante("tbutNavVai"), &QToolButton::clicked, this, &TNavigazione::Vai);
     principale.Pulsante("tbutNavAutoRif")->setEnabled(true);
     connect(principale.Pulsante("tbutNavAutoRif"), &QToolButton::clicked, this, &TNavigazione::ScegliRiferimento);
@@ -216,6 +220,32 @@ QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
 void TNavigazione::CambioRicerca()
 {
     VaiARiferimento(cbNavRicercaVers_->currentText());
+}
+
+int TNavigazione::ElencaBrani(const QString& brano, int t)
+{
+    {
+        SessioneMotore sessione = principale_.Contesto().Sessione(t);
+        TTesto& testo = sessione.Testo();
+        const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(brano));
+        cbNavRicercaVers_->clear();
+        for (size_t i = 0; i + 6 <= brani.size(); i += 6)
+            cbNavRicercaVers_->addItem(DaMotore(testo.FormattaRiferimento(brani.substr(i, 6), 2)));
+    }
+    cbNavRicercaVers_->setEnabled(cbNavRicercaVers_->count() > 0);
+    cbNavRicercaVers_->setCurrentIndex(0);
+    return cbNavRicercaVers_->count();
+}
+
+// A passage that holds no verse says so where the navigation bar tells what went wrong.
+void TNavigazione::BranoSuRicerca(const QString& brano)
+{
+    if (ElencaBrani(brano, ScegliTraduzionePredefinita(principale_.Contesto().Traduzioni())) == 0) {
+        Avviso(platform::formatText(TestoInterfaccia(7012), brano));
+        return;
+    }
+    Avviso({});
+    CambioRicerca();
 }
 
 void TNavigazione::Indietro()

@@ -31,6 +31,9 @@ public:
     static QString TestoEsitoRicerca(int stato, int colpi);
     // Moves the active browse window to the chosen hit.
     void CambioRicerca();
+    // Lists the passages of the reference, read in translation `t` (the current one when t is
+    // out of the list), as the hits, the first one chosen; no window moves. The number listed.
+    int ElencaBrani(const QString& brano, int t);
     void Indietro();
     void Avanti();
     // `spin` one of "Lib", "Cap", "Vers"; `passo` -1 or +1.
@@ -58,6 +61,9 @@ private:
     void Salta(int da, int verso);
     void CollegaSpin(const QString& nome);
     void CollegaTraduzioni();
+    // A bookmark dropped on the hit list: its passages become the hits, read in the default
+    // translation, and the active browse window goes to the first.
+    void BranoSuRicerca(const QString& brano);
 
     TfPrincipale& principale_;
     QComboBox* cbNavRiferimento_;

@@ -205,6 +205,12 @@ void TfPrincipale::CercaEspressione(const QString& espressione, int traduzione)
         navigazione_->RicercaEspressione(espressione, traduzione);
 }
 
+void TfPrincipale::ElencaBrani(const QString& brano, int traduzione)
+{
+    if (navigazione_)
+        navigazione_->ElencaBrani(brano, traduzione);
+}
+
 QAction* TfPrincipale::Voce(const QString& nome) const
 {
     if (QAction* comando = contesto_->Comandi().Azione(nome))

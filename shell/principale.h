@@ -58,6 +58,7 @@ public:
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
+    void ElencaBrani(const QString& brano, int traduzione) override;
     void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override;
     bool ApriImmagine(const QString& file) override;
     QString NomeCollezioneIpertesto() const override { return CollezioneIpertesto; }

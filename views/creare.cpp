@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
 #include "engine/documentortf.h"
@@ -125,6 +126,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     memRadComun->moveCursor(QTextCursor::Start);
 
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
+    RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfCreare::bEseguiClick);
     connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });

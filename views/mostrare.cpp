@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/rtfstream.h"
 #include "engine/sessione.h"
@@ -59,6 +60,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
 
     CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
+    RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfMostrare::bEseguiClick);

@@ -1,5 +1,6 @@
 #include "views/ricercare.h"
 
+#include "app/segnalibrotrascinato.h"
 #include "views/autoricerca.h"
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
@@ -68,6 +69,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
     etiVersetti->move(24, 18);
     rbVersetti1 = new QRadioButton(this);
+    rbVersetti1->setObjectName("rbVersetti1");
     rbVersetti1->setGeometry(20, 38, 20, 21);
     rbVersetti1->setChecked(true);
     cbGruppi = new QComboBox(this);
@@ -95,6 +97,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     butAutoRif->setGeometry(183, 77, 22, 21);
     butAutoRif->setToolTip(TestoInterfaccia(4021));
     connect(butAutoRif, &QPushButton::clicked, this, &TfRicercare::butAutoRifClick);
+    RiceviSegnalibri(*edAltroBrano, [this](const QString& brano) { edAltroBrano->setText(brano); });
     for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
                        static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
         w->setToolTip(TestoInterfaccia(3011));

@@ -3,7 +3,12 @@
 #include "app/contesto.h"
 #include "app/finstandard.h"
 #include "app/schemi.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
+#include "app/traduzionepredefinita.h"
+#include "engine/rifcodificato.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/righe.h"
@@ -53,6 +58,7 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     reTesto->installEventFilter(this);
     reTesto->viewport()->installEventFilter(this);
     reTesto->setContextMenuPolicy(Qt::CustomContextMenu);
+    RiceviSegnalibri(*reTesto);
     connect(reTesto, &QWidget::customContextMenuRequested, this, [this](const QPoint& dove) {
         QMenu menu(this);
         PreparaMenu(menu);
@@ -181,6 +187,36 @@ OrigineIpertesto TfVis::Origine() const
 void TfVis::SeguiIpertesto()
 {
     GestisciIpertesto(contesto_, *Controllo(), 1, Origine());
+}
+
+void TfVis::RiceviSegnalibri(platform::RichTextView& controllo)
+{
+    ::RiceviSegnalibri(controllo, [this](const QString& brano) { BranoTrascinato(brano); });
+}
+
+// A collection window has no translation of its own: the passage is read in the default one (the
+// current one when none of those is installed). A passage that holds no verse says so: the drop
+// would otherwise look lost.
+void TfVis::BranoTrascinato(const QString& brano)
+{
+    const int t = traduzione >= 0 ? traduzione : ScegliTraduzionePredefinita(contesto_.Traduzioni());
+    ElencoBrani brani;
+    int numero = 0;
+    {
+        SessioneMotore sessione = contesto_.Sessione(t);
+        brani = sessione.Testo().ConverteRiferimento(AlMotore(brano));
+        if (brani.size() >= 3)
+            numero = sessione.Testo().LibroDiPosizione(LibroDiRif(brani));
+    }
+    if (brani.size() < 3) {
+        const QString testo = brano.trimmed().isEmpty() ? TestoInterfaccia(7290)
+                                                        : platform::formatText(TestoInterfaccia(7012), brano);
+        platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
+        return;
+    }
+    VaiA(numero, CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    if (brani.size() > 6)
+        contesto_.Servizi().ElencaBrani(brano, t);
 }
 
 int TfVis::PosizioneLibro(int libro) const

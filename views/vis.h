@@ -80,6 +80,9 @@ public:
     void MostraInArea();
     // Follows the link at the caret of the text.
     void SeguiIpertesto();
+    // A bookmark dropped on the text: the window goes to the passage's first verse, and a passage
+    // list goes to the navigation bar's hit list as well.
+    void BranoTrascinato(const QString& brano);
     // What the window tells the links in its text: the collection of its notes and its name.
     OrigineIpertesto Origine() const;
 
@@ -101,6 +104,8 @@ protected:
     int PosizioneLibro(int libro) const;
     void RiavviaTimer();
     QString Didascalia() const;
+    // The text control takes dropped bookmarks.
+    void RiceviSegnalibri(platform::RichTextView& controllo);
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

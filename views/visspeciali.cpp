@@ -78,6 +78,7 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setReadOnly(true);
         reDestra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         reDestra->setContextMenuPolicy(reTesto->contextMenuPolicy());
+        RiceviSegnalibri(*reDestra);
         reTesto->setFocusPolicy(Qt::NoFocus);
         DisponiControlli();
         reDestra->show();

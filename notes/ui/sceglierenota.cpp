@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/fininput.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "engine/testo.h"
@@ -15,18 +16,22 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/autoriferimento.h"
 #include "views/cursoreattesa.h"
+#include "views/sceglierif.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -155,6 +160,21 @@ void TfScegliereNota::CreaSchede()
     colonna->addWidget(Istruzioni(pagina, 9010));
     edVersetto = Controllo<QLineEdit>(pagina, colonna, "edVersetto", 9031);
     Etichetta(colonna, TestoInterfaccia(9030), edVersetto);
+    // The picker's button sits beside the verse box.
+    auto* riga = new QHBoxLayout;
+    const int posto = colonna->indexOf(edVersetto);
+    colonna->removeWidget(edVersetto);
+    colonna->insertLayout(posto, riga);
+    riga->addWidget(edVersetto);
+    bAuto = new QToolButton(pagina);
+    bAuto->setObjectName("bAuto");
+    bAuto->setIcon(QIcon::fromTheme("document-properties"));
+    if (bAuto->icon().isNull())
+        bAuto->setText("...");
+    bAuto->setToolTip(SenzaAcceleratore(TestoInterfaccia(4020)));
+    riga->addWidget(bAuto);
+    connect(bAuto, &QToolButton::clicked, this, &TfScegliereNota::bAutoClick);
+    RiceviSegnalibri(*edVersetto, [this](const QString& brano) { edVersetto->setText(brano); });
     lbRiferimento = Controllo<QListWidget>(pagina, colonna, "lbRiferimento", 9050);
     tvRiferimento = new QTreeWidget(pagina);
     tvRiferimento->setObjectName("tvRiferimento");
@@ -261,6 +281,14 @@ void TfScegliereNota::CreaSchede()
     bCancella->setGeometry(8, 253, 75, 25);
     bCancella->setEnabled(false);
     connect(bCancella, &QPushButton::clicked, this, &TfScegliereNota::bCancellaClick);
+}
+
+// The box takes the picked verse only on OK: Close keeps what the user typed.
+void TfScegliereNota::bAutoClick()
+{
+    if (const std::optional<QString> riferimento =
+            ScegliRiferimento(contesto_, TfScegliereRif::Versetto, contesto_.TraduzioneCorrente()))
+        edVersetto->setText(*riferimento);
 }
 
 QString TfScegliereNota::Riferimento(int chiave, bool abbreviato) const

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -37,6 +38,8 @@ public:
     // Opens the note of the active tab's choice.
     void bEseguiClick();
     void bCancellaClick();
+    // The reference picker for one verse of the current translation; its verse goes into the verse box.
+    void bAutoClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +75,7 @@ private:
 
     QTabWidget* pcSN;
     QLineEdit* edVersetto;
+    QToolButton* bAuto;
     QListWidget* lbRiferimento;
     QTreeWidget* tvRiferimento;
     QLineEdit* edTitolo;

@@ -1,6 +1,7 @@
 #include "notes/ui/segnalibri.h"
 
 #include "app/contesto.h"
+#include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/rifcodificato.h"
 #include "engine/testo.h"
@@ -53,7 +54,7 @@ QMimeData* VistaSegnalibri::mimeData(const QList<QTreeWidgetItem*>& voci) const
 {
     QMimeData* dati = QTreeWidget::mimeData(voci);
     if (dati && !voci.isEmpty())
-        dati->setText(voci.first()->data(0, RuoloBrano).toString());
+        MettiSegnalibro(*dati, voci.first()->data(0, RuoloBrano).toString());
     return dati;
 }
 
@@ -166,7 +167,11 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     connect(tvSL, &QTreeWidget::itemDoubleClicked, this, [this] { pulApriClick(); });
     connect(tvSL, &QTreeWidget::itemChanged, this, [this] { modificato_ = true; });
     connect(tvSL, &VistaSegnalibri::Spostato, this, [this] { modificato_ = true; });
-    connect(edBrano, &QLineEdit::textEdited, this, [this] { modificato_ = true; });
+    // The bookmark takes the passage as it is typed: a drag of it carries what the box shows.
+    connect(edBrano, &QLineEdit::textEdited, this, [this] {
+        MemorizzaBrano();
+        modificato_ = true;
+    });
     connect(edBrano, &QLineEdit::textChanged, this,
             [this] { pulApri->setEnabled(tvSL->currentItem() && !edBrano->text().isEmpty()); });
 

@@ -4,13 +4,18 @@
 #include "notes/ui/sceglierenota.h"
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
+#include "tests/notes/ui/trascinasegnalibro.h"
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -195,4 +200,47 @@ TEST_F(Picker, AnIndexTitleWithoutItsNoteIsKept)
     picker_->close();
     picker_.release();
     EXPECT_EQ(contesto.Nota().GetIndiceOrdinato("S"), "Gerusalemme\r\nUno\r\n");
+}
+
+// The verse box takes a bookmark dropped from the bookmark manager, and nothing dragged from
+// another tree.
+TEST_F(Picker, VerseBoxTakesADroppedBookmark)
+{
+    Collezione(dir / "utente", "S", {{"01001001", "v1"}});
+    Apri("S");
+    auto* versetto = Figlio<QLineEdit>("edVersetto");
+    EXPECT_FALSE(testnote::Rilascia(*versetto, *testnote::AltroAlbero("Gen 1:2")));
+    EXPECT_EQ(versetto->text(), "");
+    EXPECT_TRUE(testnote::Rilascia(*versetto, *testnote::Segnalibro("Gen 1:3")));
+    EXPECT_EQ(versetto->text(), "Gen 1:3");
+    EXPECT_TRUE(Figlio<QPushButton>("bCancella")->isEnabled());
+}
+
+// The picker's button: the verse chosen goes into the verse box; closing the picker keeps what was typed.
+TEST_F(Picker, ReferencePickerFillsTheVerseBoxOnOk)
+{
+    Collezione(dir / "utente", "S", {{"01001001", "v1"}});
+    Apri("S");
+    auto* versetto = Figlio<QLineEdit>("edVersetto");
+    versetto->setText("scritto");
+    const auto nelPicker = [](const std::function<void(QWidget&)>& passo) {
+        QTimer::singleShot(0, [passo] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "ScegliereRif" && w->isVisible())
+                    return passo(*w);
+            ADD_FAILURE() << "no reference picker shown";
+        });
+    };
+    nelPicker([](QWidget& p) { p.findChild<QPushButton*>("bChiudi")->click(); });
+    Figlio<QToolButton>("bAuto")->click();
+    EXPECT_EQ(versetto->text(), "scritto");
+
+    QString genesi;
+    nelPicker([&genesi](QWidget& p) {
+        genesi = p.findChild<QListWidget*>("lbLibri")->item(0)->text();
+        p.findChild<QLineEdit*>("edVers")->setText("3");
+        p.findChild<QPushButton*>("bEsegui")->click();
+    });
+    Figlio<QToolButton>("bAuto")->click();
+    EXPECT_EQ(versetto->text(), genesi + " 1:3");
 }

@@ -1,4 +1,5 @@
 // The bookmark manager on the user's file: edit, move, delete, export and import, close.
+#include "app/segnalibrotrascinato.h"
 #include "notes/ui/menusegnalibri.h"
 #include "notes/ui/segnalibri.h"
 #include "platform/disk/fileio.h"
@@ -6,8 +7,12 @@
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+
+#include <memory>
 
 namespace {
 
@@ -139,4 +144,24 @@ TEST_F(Segnalibri, WithoutUserBookmarksTheSuppliedOnesShow)
     auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
     ASSERT_EQ(albero->topLevelItemCount(), 1);
     EXPECT_EQ(albero->topLevelItem(0)->text(0), "Forniti");
+}
+
+// A bookmark leaves the tree with the passage the box shows, also while it is being typed.
+TEST_F(Segnalibri, ADraggedBookmarkCarriesThePassageAsTyped)
+{
+    fixture::Write(Utente(), "Salmi\xB6Sal 1\r\nAltro\xB6Gn 1\r\n");
+    TfSegnalibri finestra(contesto);
+    auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+    auto* brano = finestra.findChild<QLineEdit*>("edBrano");
+    const auto trascinato = [albero](const char* didascalia) {
+        const std::unique_ptr<QMimeData> dati(albero->model()->mimeData({albero->indexFromItem(Voce(albero, didascalia))}));
+        return BranoSegnalibro(dati.get());
+    };
+    albero->setCurrentItem(Voce(albero, "Salmi"));
+    brano->end(false);
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+    QApplication::sendEvent(brano, &tasto);
+    EXPECT_EQ(trascinato("Salmi"), "Sal 12");
+    EXPECT_EQ(trascinato("Altro"), "Gn 1");
+    EXPECT_TRUE(finestra.Modificato());
 }
