@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QSoundEffect>
+#include <QTextCursor>
 #include <QUrl>
 
 #include <algorithm>
@@ -171,12 +172,12 @@ Ipertesto Rosso(ContestoApplicazione& contesto, const QString& testoLink, const 
 
 // A word that is no link leads to the hypertext note of the word, of its root, or of another word
 // of its root; Greek words are looked up in the Greek New Testament.
-Ipertesto Parola(ContestoApplicazione& contesto, const platform::RichTextView& controllo)
+Ipertesto Parola(ContestoApplicazione& contesto, const platform::RichTextView& controllo, int posizione)
 {
     const QString collezione = contesto.Servizi().NomeCollezioneIpertesto();
     if (collezione.isEmpty())
         return {};
-    const std::string parola = VocaroAlCursore(controllo);
+    const std::string parola = VocaroAlCursore(controllo, posizione);
     if (parola.empty())
         return {};
     TNota& note = contesto.Nota();
@@ -187,7 +188,7 @@ Ipertesto Parola(ContestoApplicazione& contesto, const platform::RichTextView& c
     } else {
         SessioneMotore sessione(contesto.Testo());
         std::optional<SessioneMotore> greco;
-        if (controllo.caretFormat().fontName == "Greek" && sessione.Testo().VersioneLingua() != 101)
+        if (controllo.formatAt(posizione).fontName == "Greek" && sessione.Testo().VersioneLingua() != 101)
             greco.emplace(contesto.Testo(), "NT in greco");
         TTesto& testo = contesto.Testo();
         const std::string radice = testo.RadiceDiVocaro(parola);
@@ -319,9 +320,15 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
 Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
                          const OrigineIpertesto& origine)
 {
+    return LeggiIpertesto(contesto, controllo, controllo.textCursor(), origine);
+}
+
+Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
+                         const QTextCursor& dove, const OrigineIpertesto& origine)
+{
     if (!contesto.HaMotore())
         return {};
-    const Collegamento collegamento = TrovaCollegamento(controllo);
+    const Collegamento collegamento = TrovaCollegamento(controllo, dove);
     if (collegamento.colore != ColoreCollegamento::Nessuno && collegamento.testo.isEmpty()) {
         Ipertesto fuori;
         fuori.errore = 2170;
@@ -333,13 +340,19 @@ Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTex
     case ColoreCollegamento::Rosso: return Rosso(contesto, collegamento.testo, origine);
     case ColoreCollegamento::Nessuno: break;
     }
-    return Parola(contesto, controllo);
+    return Parola(contesto, controllo, dove.position());
 }
 
 QString GestisciIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo, int modo,
                           const OrigineIpertesto& origine)
 {
-    const Ipertesto link = LeggiIpertesto(contesto, controllo, origine);
+    return GestisciIpertesto(contesto, controllo, controllo.textCursor(), modo, origine);
+}
+
+QString GestisciIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
+                          const QTextCursor& dove, int modo, const OrigineIpertesto& origine)
+{
+    const Ipertesto link = LeggiIpertesto(contesto, controllo, dove, origine);
     if (modo == 0)
         return link.descrizione;
     Segui(contesto, link, origine);

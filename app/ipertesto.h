@@ -4,6 +4,7 @@
 
 class ContestoApplicazione;
 class QObject;
+class QTextCursor;
 namespace platform {
 class RichTextView;
 }
@@ -54,9 +55,15 @@ struct Ipertesto {
 // Reads what is at the caret (or the selection) of the control; nothing is shown and nothing opens.
 Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
                          const OrigineIpertesto& origine);
+// The same at a cursor of the control's document (its position, or its selection) in place of the
+// control's caret, which stays where it is: what lies under the mouse.
+Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
+                         const QTextCursor& dove, const OrigineIpertesto& origine);
 
 // modo 0: the description of LeggiIpertesto. modo 1: follows the link through the application's
 // services (a failure shows a warning) and answers "". Files and web addresses open only in the
 // desktop's handler for their type, and a program, script or launcher only after the user says yes.
 QString GestisciIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo, int modo,
                           const OrigineIpertesto& origine);
+QString GestisciIpertesto(ContestoApplicazione& contesto, const platform::RichTextView& controllo,
+                          const QTextCursor& dove, int modo, const OrigineIpertesto& origine);

@@ -66,6 +66,8 @@ TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget*
     connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::FormatoCambiato);
     connect(reEditor_, &QTextEdit::selectionChanged, this, &TfEditor::FormatoCambiato);
     connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::AggiornaStato);
+    // Before the filter: the preview is a child of the view.
+    PreparaCollegamenti();
     reEditor_->installEventFilter(this);
     reEditor_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reEditor_, &QWidget::customContextMenuRequested, this, &TfEditor::MenuEditor);

@@ -8,6 +8,7 @@
 #include "editor/ricercatesto.h"
 #include "editor/testopiano.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,7 @@
 class ContestoApplicazione;
 class Convertitori;
 class QMimeData;
+class QTimer;
 class TdlgTrova;
 struct AttributiParagrafo;
 namespace platform {
@@ -156,6 +158,20 @@ private:
     bool TrovaSuccessivo();
     void MenuEditor(const QPoint& dove);
 
+    // Links under the mouse and at the caret: the hand cursor, the link's description in the
+    // status bar one second after the user's last action, and the floating preview.
+    void PreparaCollegamenti();
+    bool EventoCollegamenti(QObject* oggetto, QEvent* evento);
+    void reEditorMouseMove(const QPoint& punto);
+    // A key, a change or a click: the preview goes and the pause starts again.
+    void AzioneUtente();
+    void timStatoTimer();
+    // The link the status reads: at the character last under the mouse, or at the caret once the
+    // caret or the text has changed since.
+    Ipertesto Consultato() const;
+    void MostraAnteprima(const Ipertesto& link);
+    void NascondiAnteprima();
+
     ContestoApplicazione& contesto_;
     platform::RichTextView* reEditor_;
     QString documento_;
@@ -165,4 +181,17 @@ private:
     bool mostrato_ = false;
     QPointer<TdlgTrova> dlgTrova_;
     QPointer<TdlgTrova> dlgSostituisci_;
+
+    QTimer* timStato_ = nullptr;
+    platform::RichTextView* edTooltip_ = nullptr;
+    // The description of the link previewed last: it is not previewed again straight away.
+    QString ultimoCollegamento_;
+    // The character under the mouse (-1: none); none at all when the caret is what counts.
+    std::optional<int> carattereMouse_;
+    // The hand cursor shows what is under carattereMouse_; false once something may have changed.
+    bool manoAggiornata_ = false;
+    QPoint mouse_;
+    // The preview has just appeared: the next mouse move only records its place, the one after
+    // hides it.
+    bool anteprimaNuova_ = false;
 };

@@ -33,6 +33,8 @@ void TfEditor::AggiornaStato()
 
 bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (EventoCollegamenti(oggetto, evento))
+        return true;
     if (oggetto == reEditor_ && evento->type() == QEvent::KeyPress) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         if (tasto->key() == Qt::Key_Insert && !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |

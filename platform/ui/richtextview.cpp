@@ -269,6 +269,30 @@ RichTextView::CharInfo RichTextView::caretFormat() const
     return formatAt(caretPosition());
 }
 
+int RichTextView::characterAt(const QPoint& point) const
+{
+    const QPointF inDocument = point + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = QTextEdit::document()->documentLayout();
+    const int near = layout->hitTest(inDocument, Qt::FuzzyHit);
+    if (near < 0)
+        return -1;
+    const QTextBlock block = QTextEdit::document()->findBlock(near);
+    const QTextLayout* text = block.layout();
+    if (!text)
+        return -1;
+    const QPointF inBlock = inDocument - layout->blockBoundingRect(block).topLeft();
+    for (int i = 0; i < text->lineCount(); ++i) {
+        const QTextLine line = text->lineAt(i);
+        const QRectF occupied = line.naturalTextRect();
+        if (inBlock.y() < line.y() || inBlock.y() >= line.y() + line.height() || inBlock.x() < occupied.left() ||
+            inBlock.x() >= occupied.right())
+            continue;
+        const int offset = line.xToCursor(inBlock.x(), QTextLine::CursorOnCharacter);
+        return offset < line.textStart() + line.textLength() ? block.position() + offset : -1;
+    }
+    return -1;
+}
+
 std::pair<int, int> RichTextView::linkExtent(int position) const
 {
     QTextCursor c(QTextEdit::document());

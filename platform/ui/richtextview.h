@@ -76,6 +76,9 @@ public:
     // Start and end of the run around `position` whose characters share colour and underline,
     // within the paragraph.
     std::pair<int, int> linkExtent(int position) const;
+    // The character under a point of the viewport; -1 where there is none (beside or below the
+    // text of a line, on a margin).
+    int characterAt(const QPoint& point) const;
 
     int lineCount() const;
     int firstVisibleLine() const;

@@ -305,13 +305,21 @@ std::string documentBytes(const QTextDocument& document)
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
         if (b != document.begin())
             out += '\n';
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const FontCoding fc = coding(it.fragment().charFormat());
-            for (QChar c : it.fragment().text()) {
-                // The override stands where a line of the pane starts: read as the blank it shows.
-                const int byte = c == QChar::LineSeparator ? '\n' : c == kLeftToRightOverride ? ' ' : fc.encode(c);
-                out += byte < 0 ? '?' : static_cast<char>(byte);
-            }
+        out += blockBytes(b);
+    }
+    return out;
+}
+
+std::string blockBytes(const QTextBlock& block)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(std::max(0, block.length() - 1)));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const FontCoding fc = coding(it.fragment().charFormat());
+        for (QChar c : it.fragment().text()) {
+            // The override stands where a line of the pane starts: read as the blank it shows.
+            const int byte = c == QChar::LineSeparator ? '\n' : c == kLeftToRightOverride ? ' ' : fc.encode(c);
+            out += byte < 0 ? '?' : static_cast<char>(byte);
         }
     }
     return out;

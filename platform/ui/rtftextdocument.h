@@ -10,6 +10,7 @@
 
 class QByteArray;
 class QImage;
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 class QTextList;
@@ -37,6 +38,8 @@ FontCoding coding(const QTextCharFormat& format);
 // The document's text as bytes, one per position (a paragraph end is "\n"); a character that no
 // byte stands for is "?".
 std::string documentBytes(const QTextDocument& document);
+// The same for one paragraph, without its end.
+std::string blockBytes(const QTextBlock& block);
 
 // A picture's bytes decoded; a null image for bytes that are no picture of the format (any format
 // for none), or for a picture too large to decode.

@@ -5,7 +5,10 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
 
 
 namespace {
@@ -34,13 +37,23 @@ void CaricaRTF(platform::RichTextView& controllo, const std::string& testo)
 
 std::string VocaroAlCursore(const platform::RichTextView& controllo)
 {
-    const std::string font = controllo.caretFormat().fontName;
+    return VocaroAlCursore(controllo, controllo.caretPosition());
+}
+
+std::string VocaroAlCursore(const platform::RichTextView& controllo, int posizione)
+{
+    const std::string font = controllo.formatAt(posizione).fontName;
     const Scrittura scrittura = font == "Greek"      ? Scrittura::Greca
                                 : font == "Vodevedu" ? Scrittura::Ebraica
                                                      : Scrittura::Latina;
-    const std::string testo = platform::documentBytes(*controllo.document());
+    // No word crosses a paragraph end: the paragraph is all there is to read, however long the
+    // document.
+    const QTextBlock blocco = controllo.document()->findBlock(posizione);
+    if (!blocco.isValid())
+        return {};
+    const std::string testo = platform::blockBytes(blocco);
     const int lunghezza = static_cast<int>(testo.size());
-    const int cursore = controllo.caretPosition();
+    const int cursore = std::clamp(posizione - blocco.position(), 0, lunghezza);
     // 1-based positions: j the first character after the word, i the last before it.
     int j = cursore < lunghezza ? cursore + 1 : lunghezza;
     if (j == 0)

@@ -15,3 +15,5 @@ void CaricaRTF(platform::RichTextView& controllo, const std::string& testo);
 // apostrophe; in the font "Vodevedu" the bytes of its Hebrew letters and signs. An apostrophe right
 // after the word belongs to it (an elided article). "" for an empty text.
 std::string VocaroAlCursore(const platform::RichTextView& controllo);
+// The same at a position of the view's document in place of the caret.
+std::string VocaroAlCursore(const platform::RichTextView& controllo, int posizione);

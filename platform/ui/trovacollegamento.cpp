@@ -24,13 +24,18 @@ ColoreCollegamento ColoreDi(const platform::RichTextView::CharInfo& info)
 
 Collegamento TrovaCollegamento(const platform::RichTextView& controllo)
 {
-    int inizio = controllo.selectionStart();
-    int fine = controllo.selectionEnd();
+    return TrovaCollegamento(controllo, controllo.textCursor());
+}
+
+Collegamento TrovaCollegamento(const platform::RichTextView& controllo, const QTextCursor& dove)
+{
+    int inizio = dove.selectionStart();
+    int fine = dove.selectionEnd();
     const QTextDocument& documento = *controllo.document();
     if (fine > inizio && documento.characterAt(fine - 1).isSpace())
         --fine;
     // Without a selection the caret's format decides; a selection must lie in one run.
-    const int posizione = fine > inizio ? inizio + 1 : controllo.caretPosition();
+    const int posizione = fine > inizio ? inizio + 1 : dove.position();
     Collegamento collegamento;
     collegamento.colore = ColoreDi(controllo.formatAt(posizione));
     if (collegamento.colore == ColoreCollegamento::Nessuno)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QTextCursor;
 namespace platform {
 class RichTextView;
 }
@@ -22,3 +23,6 @@ struct Collegamento {
 // left out). The view's caret and selection are not moved. A selection in a link's colour that
 // does not lie in one run gives the colour with no text.
 Collegamento TrovaCollegamento(const platform::RichTextView& controllo);
+// The same at a cursor of the view's document (its position, or its selection) in place of the
+// view's own: what lies under the mouse is read without touching the user's caret.
+Collegamento TrovaCollegamento(const platform::RichTextView& controllo, const QTextCursor& dove);

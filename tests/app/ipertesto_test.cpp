@@ -16,6 +16,7 @@
 #include "tests/support/tempdir.h"
 
 #include <QFileInfo>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,13 @@ TEST_F(Ipertesti, EachKindDescribesItsTargetAndAClickAsksForIt)
         SCOPED_TRACE(caso.dove);
         Su(caso.dove, caso.dopo);
         EXPECT_EQ(GestisciIpertesto(contesto, vista, 0, origine).toStdString(), caso.descrizione.toStdString());
+        // The same read at a cursor of its own, with the view's caret elsewhere and left there.
+        QTextCursor dove(vista.document());
+        dove.setPosition(vista.caretPosition());
+        vista.setCaretPosition(0);
+        EXPECT_EQ(LeggiIpertesto(contesto, vista, dove, origine).descrizione, caso.descrizione);
+        EXPECT_EQ(vista.caretPosition(), 0);
+        Su(caso.dove, caso.dopo);
         if (QString(caso.dove).startsWith("http"))
             continue;  // the desktop would open a browser
         if (QString(caso.dove) == "canto")

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 
@@ -232,6 +233,31 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     EXPECT_GT(view.lineCount(), 2);
     EXPECT_EQ(view.lineOfPosition(0), 0);
     EXPECT_GT(view.lineOfPosition(420), 0);
+}
+
+TEST(RichTextView, CharacterUnderAPointOfTheViewport)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    view.loadRtf(rtfBody("abc defg\\par hi\\par "));
+    view.scrollToLine(0);
+    // The middle of character `k`, between the caret places before and after it.
+    const auto middle = [&view](int k) {
+        QTextCursor before(view.document()), after(view.document());
+        before.setPosition(k);
+        after.setPosition(k + 1);
+        const QRect a = view.cursorRect(before), b = view.cursorRect(after);
+        return QPoint((a.left() + b.left()) / 2, a.center().y());
+    };
+    for (int k : {0, 2, 3, 7, 9, 10})
+        EXPECT_EQ(view.characterAt(middle(k)), k) << k;
+    // Right of "hi", on the line of "hi", and below the text: no character.
+    const QPoint endOfHi = middle(10) + QPoint(60, 0);
+    EXPECT_EQ(view.characterAt(endOfHi), -1);
+    EXPECT_EQ(view.characterAt(QPoint(middle(9).x(), 190)), -1);
+    // The caret stays where it was.
+    EXPECT_EQ(view.caretPosition(), 0);
 }
 
 TEST(RichTextView, UpdateLockNests)
