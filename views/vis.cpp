@@ -13,6 +13,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "views/righe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -362,6 +363,10 @@ void TfVis::TimStatoTick()
         }
         PrimaMostra();
     }
+    // A modal window waits for work that may be using the engine (a search pumping its progress):
+    // reading a link now would switch the engine's translation under that work.
+    if (QApplication::activeModalWidget())
+        return;
     // The link at the caret goes to the main window's status bar, as every hint does.
     QString descrizione = GestisciIpertesto(contesto_, *Controllo(), 0, Origine());
     if (!descrizione.isEmpty()) {
