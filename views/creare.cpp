@@ -127,7 +127,6 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfCreare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     cbVersetti->setFocus();
 }
 

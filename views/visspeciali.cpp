@@ -11,6 +11,7 @@
 #include "platform/ui/rtftextdocument.h"
 #include "platform/ui/visualorder.h"
 #include "views/cursoreattesa.h"
+#include "views/doppioclic.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -78,6 +79,7 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setReadOnly(true);
         reDestra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         reDestra->setContextMenuPolicy(reTesto->contextMenuPolicy());
+        SeguiConDoppioClic(*reDestra, [this] { SeguiIpertesto(); });
         reTesto->setFocusPolicy(Qt::NoFocus);
         DisponiControlli();
         reDestra->show();
