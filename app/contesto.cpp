@@ -169,6 +169,9 @@ void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo) 
     }
     QMdiSubWindow* sotto = area_->addSubWindow(&finestra);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that closes itself (its own Close button) goes, and its frame must not stay
+    // behind empty. Queued: the frame closes once the window is wholly gone.
+    connect(&finestra, &QObject::destroyed, sotto, &QWidget::close, Qt::QueuedConnection);
     // The minimum counts the frame and the caption, as the sub-window does.
     sotto->setMinimumSize(minimo);
     sotto->show();

@@ -125,7 +125,8 @@ public:
     QWidget* FinestraAttiva() const;
     // Brings the topmost child of the kind to the front; nullptr when none is open.
     QWidget* AttivaFinestra(TipoFinestra tipo) const;
-    // Puts `finestra` into the MDI area (or shows it alone without one) and activates it.
+    // Puts `finestra` into the MDI area (or shows it alone without one) and activates it. When the
+    // window goes, so does its frame.
     void MostraInArea(QWidget& finestra, const QSize& minimo) const;
 
 signals:

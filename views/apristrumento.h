@@ -9,7 +9,7 @@
 #include <utility>
 
 // A tool window open once at a time: the open one comes to the front, else a new one, made with
-// `argomenti` after the context, opens in the MDI area and goes when closed.
+// `argomenti` after the context, opens in the MDI area and goes, with its frame, when closed.
 template <class Finestra, class... Argomenti>
 Finestra& ApriStrumento(ContestoApplicazione& contesto, const QSize& minimo, Argomenti&&... argomenti)
 {
@@ -23,13 +23,4 @@ Finestra& ApriStrumento(ContestoApplicazione& contesto, const QSize& minimo, Arg
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     contesto.MostraInArea(*finestra, minimo);
     return *finestra;
-}
-
-// Closes a tool and, inside the MDI area, the frame round it, which would stay behind empty.
-inline void ChiudiStrumento(QWidget& finestra)
-{
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()))
-        cornice->close();
-    else
-        finestra.close();
 }

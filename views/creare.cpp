@@ -129,7 +129,6 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfCreare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     cbVersetti->setFocus();
 }
 

@@ -77,7 +77,6 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     connect(edRiferimento, &QLineEdit::textChanged, this, &TfGruppiLibri::Aggiorna);
     connect(sgGruppi, &QTableWidget::itemSelectionChanged, this, &TfGruppiLibri::Aggiorna);
     connect(bEsegui, &QPushButton::clicked, this, &TfGruppiLibri::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
     if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(0);
     Aggiorna();
 }

@@ -20,7 +20,6 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
 {
     setWindowTitle(TestoInterfaccia(7500));
     bEsegui->hide();
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
 
     auto* categorie = new QGroupBox(TestoInterfaccia(7510), Bevel1);
     auto* colonna = new QVBoxLayout(categorie);

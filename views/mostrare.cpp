@@ -64,7 +64,6 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
     connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfMostrare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
     cbVersetti->setFocus();
 }
 

@@ -104,7 +104,6 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     connect(rbSchermo, &QRadioButton::clicked, this, &TfOrdinare::rbSchermoClick);
     connect(butSfoglia, &QPushButton::clicked, this, &TfOrdinare::butSfogliaClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOrdinare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
 }
 
 void TfOrdinare::AggiornaControlli()
@@ -210,7 +209,7 @@ void TfOrdinare::bEseguiClick()
     contesto_.Servizi().MostraRisultati(
         DaMotore(titolo), DocumentoRtf(intestazione + corpo, testo.Formato.GetFontNome(), testo.Formato.FontDimensione()));
     inCorso.reset();
-    ChiudiStrumento(*this);
+    close();
 }
 
 TfOrdinare& ApriOrdinare(ContestoApplicazione& contesto)

@@ -145,7 +145,6 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
     // The box takes Enter before the default button could: it runs the search itself.
     connect(cbFrase->lineEdit(), &QLineEdit::returnPressed, this, &TfRicercare::bEseguiClick);
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
     cbFrase->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/finstandard.h"
+#include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
@@ -11,9 +12,11 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/apristrumento.h"
+#include "views/doppioclic.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -107,6 +110,12 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
         pannelli_[i]->setReadOnly(true);
         pannelli_[i]->setMinimumWidth(30);
         pannelli_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pannelli_[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        pannelli_[i]->installEventFilter(this);
+        platform::RichTextView* pannello = pannelli_[i];
+        SeguiConDoppioClic(*pannello, [this, pannello] { SeguiIpertesto(*pannello); });
+        connect(pannello, &QWidget::customContextMenuRequested, this,
+                [this, pannello](const QPoint& dove) { MostraMenu(*pannello, dove); });
         splitter_->addWidget(pannelli_[i]);
         splitter_->setStretchFactor(i, i == 3 ? 1 : 0);
     }
@@ -138,7 +147,8 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     connect(arrDestra, &QAbstractButton::clicked, this, [this] { VaiA(sezione_ + 1); });
     connect(cbSezione, &QComboBox::activated, this, &TfSinottici::VaiA);
     connect(splitter_, &QSplitter::splitterMoved, this, &TfSinottici::SplitterMove);
-    connect(bChiudi, &QPushButton::clicked, this, [this] { ChiudiStrumento(*this); });
+    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    pannelloAttivo_ = pannelli_[0];
     splitter_->installEventFilter(this);
     panSu->installEventFilter(this);
     panGiu->installEventFilter(this);
@@ -233,6 +243,10 @@ bool TfSinottici::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() == QEvent::Resize && (oggetto == splitter_ || oggetto == panSu || oggetto == panGiu))
         SplitterMove();
+    if (evento->type() == QEvent::FocusIn)
+        for (platform::RichTextView* pannello : pannelli_)
+            if (oggetto == pannello)
+                pannelloAttivo_ = pannello;
     return QWidget::eventFilter(oggetto, evento);
 }
 
@@ -286,6 +300,37 @@ void TfSinottici::MostraSezione()
     cbSezione->setCurrentIndex(sezione_);
     arrSinistra->setEnabled(sezione_ > 0);
     arrDestra->setEnabled(sezione_ < TTabellaSinottica::nRighe - 1);
+}
+
+bool TfSinottici::AccettaComando(const QString& nome) const
+{
+    return nome == "EditJump1";
+}
+
+void TfSinottici::EseguiComando(const QString& nome)
+{
+    if (nome == "EditJump1")
+        SeguiIpertesto(*pannelloAttivo_);
+}
+
+// The panes belong to no note window and no collection: a note link without a collection leads
+// to the hypertext notes, a file link to the program's folder.
+void TfSinottici::SeguiIpertesto(const platform::RichTextView& pannello)
+{
+    GestisciIpertesto(contesto_, pannello, 1, {});
+}
+
+void TfSinottici::MostraMenu(platform::RichTextView& pannello, const QPoint& dove)
+{
+    QMenu menu(this);
+    QAction* copia = menu.addAction(TestoInterfaccia(230), &pannello, &QTextEdit::copy);
+    copia->setObjectName("pmCopia");
+    copia->setStatusTip(TestoInterfaccia(231));
+    copia->setEnabled(pannello.textCursor().hasSelection());
+    QAction* salta = menu.addAction(TestoInterfaccia(290), this, [this, &pannello] { SeguiIpertesto(pannello); });
+    salta->setObjectName("pmIper");
+    salta->setStatusTip(TestoInterfaccia(291));
+    menu.exec(pannello.viewport()->mapToGlobal(dove));
 }
 
 TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartellaDati)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/registrocomandi.h"
 #include "engine/sinottici.h"
 
 #include <QPixmap>
@@ -20,8 +21,9 @@ class TArrowButton;
 // The Gospel synopsis: one section of the synoptic table at a time, Matthew, Mark and Luke side by
 // side and the parallel passages of other books in a fourth pane, all in the current translation.
 // The arrows step through the table or through one Gospel's own order. Bounds, pane widths and the
-// section shown are kept in the settings.
-class TfSinottici : public QWidget {
+// section shown are kept in the settings. A double click, the pane's popup or the main window's
+// Jump command follows the link at the caret of a pane.
+class TfSinottici : public QWidget, public DestinatarioComandi {
     Q_OBJECT
 
 public:
@@ -35,6 +37,9 @@ public:
     // One step of Gospel `vangelo` (0 Matthew, 1 Mark, 2 Luke) in its own order.
     void PassoVangelo(int vangelo, bool avanti);
 
+    bool AccettaComando(const QString& nome) const override;
+    void EseguiComando(const QString& nome) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -46,6 +51,8 @@ private:
     void MostraSezione();
     void SplitterMove();
     QWidget* Cornice();
+    void SeguiIpertesto(const platform::RichTextView& pannello);
+    void MostraMenu(platform::RichTextView& pannello, const QPoint& dove);
 
     ContestoApplicazione& contesto_;
     TTabellaSinottica tabella_;
@@ -62,6 +69,7 @@ private:
     std::array<platform::TArrowButton*, 3> arrGiu{};
     QSplitter* splitter_ = nullptr;
     std::array<platform::RichTextView*, 4> pannelli_{};  // Matthew, Mark, Luke, other books
+    platform::RichTextView* pannelloAttivo_ = nullptr;   // the pane that has or last had the focus
     QPushButton* bChiudi = nullptr;
 };
 

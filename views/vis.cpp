@@ -11,13 +11,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/doppioclic.h"
 #include "views/righe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,6 +58,8 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     reTesto->setLineWrapMode(QTextEdit::WidgetWidth);
     reTesto->installEventFilter(this);
     reTesto->viewport()->installEventFilter(this);
+    // The text still selects the word, as it does anywhere else.
+    SeguiConDoppioClic(*reTesto, [this] { SeguiIpertesto(); });
     reTesto->setContextMenuPolicy(Qt::CustomContextMenu);
     RiceviSegnalibri(*reTesto);
     connect(reTesto, &QWidget::customContextMenuRequested, this, [this](const QPoint& dove) {
@@ -496,10 +498,5 @@ bool TfVis::eventFilter(QObject* oggetto, QEvent* evento)
     const bool testo = oggetto == reTesto || oggetto == reTesto->viewport() || oggetto == Controllo()->viewport();
     if (testo && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
         RiavviaTimer();
-    // A double click follows the link the first click put the caret on; the text still selects
-    // the word, as it does anywhere else.
-    if (testo && evento->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
-        SeguiIpertesto();
     return QWidget::eventFilter(oggetto, evento);
 }

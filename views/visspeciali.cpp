@@ -11,6 +11,7 @@
 #include "platform/ui/rtftextdocument.h"
 #include "platform/ui/visualorder.h"
 #include "views/cursoreattesa.h"
+#include "views/doppioclic.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -79,6 +80,7 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         reDestra->setContextMenuPolicy(reTesto->contextMenuPolicy());
         RiceviSegnalibri(*reDestra);
+        SeguiConDoppioClic(*reDestra, [this] { SeguiIpertesto(); });
         reTesto->setFocusPolicy(Qt::NoFocus);
         DisponiControlli();
         reDestra->show();

@@ -1,14 +1,19 @@
 // The synopsis window on the program's table: the panes of a section, each Gospel's arrows, the
-// stored section brought into the table, the panes' share of the width.
+// stored section brought into the table, the panes' share of the width, links in the panes.
 #include "views/sinotticiform.h"
 
 #include "platform/ui/arrowbutton.h"
 #include "platform/ui/richtextview.h"
 #include "tests/views/studio.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -143,6 +148,111 @@ TEST_F(Sinottici, IPannelliDeiVangeliSeguonoLaLarghezza)
     // The arrows stay centred over their panes.
     auto* marco = s.findChild<platform::RichTextView*>("reMarco");
     EXPECT_EQ(Freccia(s, "arrSu2")->x(), marco->x() + marco->width() / 2 - 10);
+}
+
+// What a followed link asked of the main window, one line per request.
+struct ServiziCollegamenti : ServiziAssenti {
+    void MostraRisultati(const QString& titolo, const std::string&) override { richieste.append("results " + titolo); }
+    void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override
+    {
+        richieste.append(QString("window %1 at %2 %3:%4").arg(traduzione).arg(libro).arg(capitolo).arg(versetto));
+    }
+    QStringList richieste;
+};
+
+class CollegamentiSinottici : public Sinottici {
+protected:
+    void SetUp() override
+    {
+        Sinottici::SetUp();
+        contesto.ImpostaServizi(&servizi);
+        finestra = std::make_unique<TfSinottici>(contesto, CartellaDati);
+        finestra->show();
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        contesto.ImpostaServizi(nullptr);
+        Sinottici::TearDown();
+    }
+
+    // The pane shows `prima`, a green link `collegamento` and a full stop; the caret goes inside
+    // the link. Answers the pane.
+    platform::RichTextView& Collegamento(const char* nome, const QString& collegamento)
+    {
+        auto* pannello = finestra->findChild<platform::RichTextView*>(nome);
+        pannello->loadRtf("{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;}vedi \\ul\\cf1 " +
+                          collegamento.toStdString() + "\\cf0\\ul0 .\\par }");
+        pannello->setCaretPosition(static_cast<int>(pannello->toPlainText().indexOf(collegamento)) + 2);
+        return *pannello;
+    }
+
+    ServiziCollegamenti servizi;
+    std::unique_ptr<TfSinottici> finestra;
+};
+
+// A double click in any pane follows the link under it: one verse opens a browse window two
+// verses before it, a passage shows as a result; a click on plain text follows nothing.
+TEST_F(CollegamentiSinottici, DoppioClicInOgniPannello)
+{
+    struct Caso {
+        const char* pannello;
+        QString collegamento;
+        QString richiesta;
+    };
+    const Caso casi[] = {
+        {"reMatteo", Rif(40, "14:13"), "window 1 at 40 14:11"},
+
+        {"reMarco", Rif(40, "14:13-15"), "results Matt 14:13-15 (B)"},
+        {"reLuca", Rif(42, "9:10"), "window 1 at 42 9:8"},
+        {"reAltro", Rif(1, "1:2"), "window 1 at 1 1:1"},
+    };
+    for (const Caso& c : casi) {
+        servizi.richieste.clear();
+        platform::RichTextView& pannello = Collegamento(c.pannello, c.collegamento);
+        QTest::mouseDClick(pannello.viewport(), Qt::LeftButton, {}, pannello.cursorRect().center());
+        EXPECT_EQ(servizi.richieste, QStringList{c.richiesta}) << c.pannello;
+    }
+
+    servizi.richieste.clear();
+    platform::RichTextView& luca = Collegamento("reLuca", Rif(42, "9:10"));
+    luca.setCaretPosition(1);
+    QTest::mouseDClick(luca.viewport(), Qt::LeftButton, {}, luca.cursorRect().center());
+    EXPECT_TRUE(servizi.richieste.isEmpty()) << servizi.richieste.join('|').toStdString();
+    EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join('|').toStdString();
+}
+
+// The Jump command follows the link in the pane that has the focus; the pane's popup, in its own.
+TEST_F(CollegamentiSinottici, ComandoSaltaEMenuDelPannello)
+{
+    RegistroComandi& comandi = contesto.Comandi();
+    comandi.Dichiara("EditJump1");
+    comandi.ImpostaAttiva(finestra.get());
+    platform::RichTextView& luca = Collegamento("reLuca", Rif(42, "9:10"));
+    Collegamento("reMatteo", Rif(40, "14:13"));
+    luca.setFocus();
+    ASSERT_TRUE(comandi.Esegui("EditJump1"));
+    EXPECT_EQ(servizi.richieste, QStringList{"window 1 at 42 9:8"});
+
+    servizi.richieste.clear();
+    platform::RichTextView& altro = Collegamento("reAltro", Rif(42, "9:10-12"));
+    QStringList voci;  // the popup's items, with "-" for a disabled one
+    QTimer::singleShot(0, [&voci] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* voce : menu->actions())
+            voci.append(voce->objectName() + (voce->isEnabled() ? "" : "-"));
+        if (auto* salta = menu->findChild<QAction*>("pmIper"))
+            salta->trigger();
+        menu->close();
+    });
+    emit altro.customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(voci, (QStringList{"pmCopia-", "pmIper"}));  // nothing selected to copy
+    EXPECT_EQ(servizi.richieste, QStringList{"results Luke 9:10-12 (B)"});
+    comandi.ImpostaAttiva(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The interlinear window and the right-to-left pane on fixture translations.
 #include "app/contesto.h"
+#include "app/servizifinestre.h"
+#include "app/testomotore.h"
 #include "engine/ordinedestrasinistra.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
@@ -11,6 +13,8 @@
 #include "tests/support/tempdir.h"
 #include "views/visquorel.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
@@ -96,4 +100,31 @@ TEST_F(VisSpeciali, HebrewLinesStandRightAlignedInDisplayOrder)
     const QString seconda = riga.next().text();
     EXPECT_TRUE(seconda.startsWith(platform::kLeftToRightOverride + QString::fromUtf16(u"\u05C3\u05E5")));
     EXPECT_TRUE(seconda.trimmed().endsWith(QStringLiteral(" 2"))) << seconda.toStdString();
+}
+
+// A double click in the right-to-left pane follows the link under it, as one in the text does.
+TEST_F(VisSpeciali, ADoubleClickInTheRightToLeftPaneFollowsItsLink)
+{
+    struct Servizi : ServiziAssenti {
+        void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override
+        {
+            aperte.append(QString("%1 at %2 %3:%4").arg(traduzione).arg(libro).arg(capitolo).arg(versetto));
+        }
+        QStringList aperte;
+    } servizi;
+    contesto.ImpostaServizi(&servizi);
+    TfVisQuorel finestra(contesto, nullptr, Indice("Ebraico"));
+    finestra.VaiA(1, 1, 2, true);
+    auto* destra = finestra.findChild<platform::RichTextView*>("reDestra");
+    ASSERT_TRUE(destra);
+    const QString collegamento = DaMotore(contesto.Testo().Libro(43)) + " 1:1";
+    destra->loadRtf("{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;}vedi \\ul\\cf1 " + AlMotore(collegamento) +
+                    "\\cf0\\ul0 .\\par }");
+    destra->setCaretPosition(static_cast<int>(destra->toPlainText().indexOf(collegamento)) + 2);
+    const QPointF dove = destra->cursorRect().center();
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, dove, destra->viewport()->mapToGlobal(dove), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(destra->viewport(), &doppio);
+    EXPECT_EQ(servizi.aperte, QStringList{QString("%1 at 43 1:1").arg(Indice("Prova"))});
+    contesto.ImpostaServizi(nullptr);
 }
