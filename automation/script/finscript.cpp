@@ -71,7 +71,6 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     setObjectName("fScript");
     setWindowTitle(TestoInterfaccia(8700));
     bEsegui->hide();
-    connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
 
     lbScript = new QListWidget(Bevel1);
     lbScript->setObjectName("lbScript");
