@@ -77,9 +77,10 @@ std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<in
     for (const int v : risultato) ++volte[static_cast<std::size_t>(v)];
     for (const auto& a : alternative)
         for (const int v : a) ++volte[static_cast<std::size_t>(v)];
-    risultato.clear();
+    risultato.resize(totale);
+    int* scritto = risultato.data();
     for (std::size_t v = 0; v < volte.size(); ++v)
-        for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
+        for (std::uint32_t n = volte[v]; n > 0; --n) *scritto++ = static_cast<int>(v);
     return risultato;
 }
 
