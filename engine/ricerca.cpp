@@ -73,19 +73,6 @@ std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi,
     return codici;
 }
 
-// Each hit once: a hit equal to the one before it goes. Without a branch on the comparison, which
-// in a long list of hits comes out either way at random.
-void TogliRipetuti(std::vector<int>& colpi) {
-    if (colpi.empty()) return;
-    std::size_t tenuti = 1;
-    for (std::size_t i = 1; i < colpi.size(); ++i) {
-        const int colpo = colpi[i];
-        colpi[tenuti] = colpo;
-        tenuti += colpo != colpi[tenuti - 1] ? 1 : 0;
-    }
-    colpi.resize(tenuti);
-}
-
 std::string CodiciRicercate(const TStile& stile) {
     std::string codici;
     if (stile.Grassetto) codici += "\\b1";
@@ -217,7 +204,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         if (stato != qrlRicercaErroreNessuno) return;
     }
     const std::size_t contati = colpi.size();
-    if (!Formato.MultipleVolte()) TogliRipetuti(colpi);
+    if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());
 
     ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);
     if (soloElenco) {

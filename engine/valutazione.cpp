@@ -79,6 +79,13 @@ std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<in
     for (const int v : risultato) ++volte[static_cast<std::size_t>(v)];
     for (const auto& a : alternative)
         for (const int v : a) ++volte[static_cast<std::size_t>(v)];
+    if (totale > kSempre * volte.size()) {
+        // Many entries a verse (thousands of alternatives): the loop over each count runs long.
+        risultato.clear();
+        for (std::size_t v = 0; v < volte.size(); ++v)
+            for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
+        return risultato;
+    }
     // Each verse is written into the next four places whatever its count, and the count moves the
     // pen: verses count 0 to 4 at random, and a loop over the count would guess wrong at every verse.
     risultato.resize(totale + kSempre);
