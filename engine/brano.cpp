@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <functional>
 
 #include "engine/branoincorso.h"
 #include "engine/documentortf.h"
@@ -67,8 +67,8 @@ TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codi
     op.fontDimensione = f.FontDimensione();
     for (int i = 1; i <= 6; ++i) op.enfasi[i] = testo.CodiciEnfasi[i];
     op.evidenzia = codice;
-    op.parole = parole && !parole->empty() ? parole : nullptr;
-    op.collegamenti = f.Contesto() && op.parole;
+    op.EvidenziaParole(parole);
+    op.collegamenti = f.Contesto() && op.Parole();
     return op;
 }
 
@@ -79,7 +79,9 @@ std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& verset
     TBranoInCorso brano(op);
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
-    for (int v = da; v <= a; ++v) {
+    int v = da;
+    const std::function<std::string()> titolo = [&] { return TitoloVersetto(t, v); };
+    for (; v <= a; ++v) {
         const RifCodificato cur = t.TrovaVersetto(v);
         const int b = LibroDiRif(cur), c = CapitoloDiRif(cur), n = VersettoDiRif(cur);
         TRiferimentoVersetto rif;
@@ -93,11 +95,12 @@ std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& verset
             brano.Vuoto(rif);
             continue;
         }
-        for (const Dati::Token& token : TTestoVersetti::Token(byte)) {
-            const std::string& p = token.punteggiatura < t.Punteggiature.size() ? t.Punteggiature[token.punteggiatura]
-                                                                                 : std::string();
-            if (brano.Token(t.VocaroORadice(1, static_cast<int>(token.parola)), p, [&] { return TitoloVersetto(t, v); }))
-                break;
+        // A token cut short at the verse's end is dropped.
+        Dati::Token token;
+        for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) {
+            const std::string_view p =
+                token.punteggiatura < t.Punteggiature.size() ? std::string_view(t.Punteggiature[token.punteggiatura]) : "";
+            if (brano.Token(t.Vocaro(static_cast<int>(token.parola)), p, titolo)) break;
         }
         brano.ScriviVersetto(rif);
     }
@@ -151,22 +154,14 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     const TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
     auto primo = [&](std::size_t i) { return VersettoAssoluto(brani.substr(i, 3)); };
     auto ultimo = [&](std::size_t i) { return std::min(VersettoAssoluto(brani.substr(i + 3, 3)), nVersettiTotali()); };
-    std::optional<TTestoVersetti> versetti;
+    const TTestoVersetti versetti(*this);
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         if (i > 0) risultato += "\\par\\par";
         const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
         const int a = ultimo(i);
-        if (da >= 1 && (!versetti || da < versetti->Primo() || a > versetti->Ultimo())) {
-            // The text is read in one go for this passage and the nearby ones after it, so a long
-            // list of single verses (a search result) costs a few reads rather than one per verse.
-            int fine = a;
-            for (std::size_t j = i + 6; j + 6 <= brani.size() && primo(j) >= da && ultimo(j) <= da + 2000; j += 6)
-                fine = std::max(fine, ultimo(j));
-            versetti.emplace(*this, da, fine);
-        }
-        risultato += da >= 1 ? UnBrano(*this, da, a, *versetti, op, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
+        risultato += da >= 1 ? UnBrano(*this, da, a, versetti, op, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
         if (!progresso) continue;
         const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
         if ((progresso(percento) & 0xFF) == 0) break;

@@ -1,6 +1,7 @@
 #include "engine/branoincorso.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/espressione.h"
@@ -14,17 +15,34 @@ constexpr char Vuoto5 = 5, Chiusa7 = 7, Chiusa8 = 8, Apre9 = 9, Chiude10 = 10, V
 
 bool FinisceCon(std::string_view s, std::string_view fine) { return s.ends_with(fine); }
 
-// Punctuation without any of the markers the renderer acts on: control bytes, "$" and "%".
+// What a byte of the text is to the renderer: a character RTF escapes, or a marker it acts on
+// (the control bytes up to 16, "$" and "%"). One look-up a byte, for every token of a passage.
+constexpr unsigned char DaEscape = 1, Segno = 2;
+constexpr std::array<unsigned char, 256> TipoByte = [] {
+    std::array<unsigned char, 256> tipo{};
+    for (int c = 0; c < 17; ++c) tipo[c] = Segno;
+    tipo['$'] = tipo['%'] = Segno;
+    tipo['\\'] = tipo['{'] = tipo['}'] = DaEscape;
+    return tipo;
+}();
+
 bool SenzaSegni(std::string_view p) {
-    return std::none_of(p.begin(), p.end(), [](char c) { return (c >= 0 && c < 17) || c == '$' || c == '%'; });
+    return std::none_of(p.begin(), p.end(), [](char c) { return TipoByte[static_cast<unsigned char>(c)] & Segno; });
 }
 
-// `testo` appended to `uscita` as RTF text.
+// A capital-letter code at the front of the punctuation: the word is written with capitals.
+bool CodiceMaiuscole(char c) { return c == 1 || c == 2 || c == 3 || c == 4 || c == 6; }
+
+// `testo` appended to `uscita` as RTF text, in runs between the characters to escape.
 void AggiungiInRtf(std::string& uscita, std::string_view testo) {
-    for (char c : testo) {
-        if (c == '\\' || c == '{' || c == '}') uscita += '\\';
-        uscita += c;
+    std::size_t da = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (!(TipoByte[static_cast<unsigned char>(testo[i])] & DaEscape)) continue;
+        uscita.append(testo.data() + da, i - da);
+        uscita += '\\';
+        da = i;
     }
+    uscita.append(testo.data() + da, testo.size() - da);
 }
 
 bool ECifra(char c) { return c >= '0' && c <= '9'; }
@@ -80,12 +98,25 @@ std::string TestoInRtf(std::string_view s) {
     return r;
 }
 
-bool TBranoInCorso::Evidenziata(const std::string& parola) const {
-    if (!op_.parole) return false;
-    const auto i = std::lower_bound(op_.parole->begin(), op_.parole->end(), parola, [](const std::string& a, const std::string& b) {
+void TOpzioniBrano::EvidenziaParole(const std::vector<std::string>* parole) {
+    parole_ = parole && !parole->empty() ? parole : nullptr;
+    iniziali_.reset();
+    lunghezze_.reset();
+    if (!parole_) return;
+    std::bitset<256> minuscole;
+    for (const std::string& p : *parole_) {
+        lunghezze_.set(std::min(p.size(), lunghezze_.size() - 1));
+        if (!p.empty()) minuscole.set(platform::lower1252(static_cast<unsigned char>(p[0])));
+    }
+    for (std::size_t c = 0; c < iniziali_.size(); ++c)
+        iniziali_.set(c, minuscole.test(platform::lower1252(static_cast<unsigned char>(c))));
+}
+
+bool TOpzioniBrano::NellElenco(std::string_view parola) const {
+    const auto i = std::lower_bound(parole_->begin(), parole_->end(), parola, [](const std::string& a, std::string_view b) {
         return platform::compareNoCase1252(a, b) < 0;
     });
-    return i != op_.parole->end() && platform::equalNoCase1252(*i, parola);
+    return i != parole_->end() && platform::equalNoCase1252(*i, parola);
 }
 
 std::string TBranoInCorso::EbraicoSenzaVocali(const std::string& parola) {
@@ -132,9 +163,13 @@ std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
 }
 
 // Hebrew, written or transliterated, without its vowel points when the options ask so.
+bool TBranoInCorso::TogliVocali() const {
+    return !op_.ebraicoVocali && (op_.lingua == LinguaEbraico || op_.lingua == LinguaEbraicoTraslitterato);
+}
+
 void TBranoInCorso::SenzaVocali(std::string& parola) const {
-    if (op_.lingua == LinguaEbraico && !op_.ebraicoVocali) parola = EbraicoSenzaVocali(parola);
-    if (op_.lingua == LinguaEbraicoTraslitterato && !op_.ebraicoVocali) parola = TraslitteratoSenzaVocali(parola);
+    if (!TogliVocali()) return;
+    parola = op_.lingua == LinguaEbraico ? EbraicoSenzaVocali(parola) : TraslitteratoSenzaVocali(parola);
 }
 
 // The word as written into the text, with the markers that stand inside it taken out of `p`.
@@ -196,26 +231,37 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
         }
         p.erase(i, 2);
     }
-    if (!p.empty() && (p[0] == 1 || p[0] == 2 || p[0] == 3 || p[0] == 4 || p[0] == 6)) {
+    if (!p.empty() && CodiceMaiuscole(p[0])) {
         parola = Capitali(parola, p[0], op_.lingua);
         p.erase(0, 1);
     }
     return Componi(parola, std::move(inserimenti));
 }
 
-bool TBranoInCorso::Token(std::string parola, std::string p, const std::function<std::string()>& titolo) {
+bool TBranoInCorso::Token(std::string_view testoParola, std::string_view punteggiatura,
+                          const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
-    const bool evidenziata = Evidenziata(parola);
-    if (!evidenziata && SenzaSegni(p)) {
-        // Most tokens: a word and plain punctuation.
+    const bool evidenziata = op_.Evidenziata(testoParola);
+    const bool maiuscole = !punteggiatura.empty() && CodiceMaiuscole(punteggiatura[0]);
+    if (!evidenziata && SenzaSegni(punteggiatura.substr(maiuscole ? 1 : 0))) {
+        // Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into
+        // the verse.
         if (op_.testo != 3) {
-            SenzaVocali(parola);
-            AggiungiInRtf(versetto_, parola);
-            AggiungiInRtf(versetto_, p);
+            if (TogliVocali() || maiuscole) {
+                std::string parola(testoParola);
+                SenzaVocali(parola);
+                if (maiuscole) parola = Capitali(parola, punteggiatura[0], op_.lingua);
+                AggiungiInRtf(versetto_, parola);
+            } else {
+                AggiungiInRtf(versetto_, testoParola);
+            }
+            AggiungiInRtf(versetto_, punteggiatura.substr(maiuscole ? 1 : 0));
         }
         return false;
     }
 
+    std::string parola(testoParola);
+    std::string p(punteggiatura);
     if (const auto i = p.find(Titolo14); i != std::string::npos) {
         const bool primaDellaParola = p.find(Vuoto5, i + 1) != std::string::npos;
         const std::string testoTitolo = op_.titoliSezioni ? titolo() : std::string();
@@ -308,9 +354,11 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
     if (!rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1) r = std::to_string(rif.versetto);
     if (rif.conNota && !r.empty()) r = "\\ul1\\cf2 " + r + "\\cf0\\ul0 ";
     if (op_.collegamenti && !r.empty()) r = "\\ul1\\cf1 " + r + "\\cf0\\ul0 ";
-    const std::string n = std::to_string(2 * op_.fontDimensione + 12);
+    // The Hebrew font's size, written only in Hebrew.
+    const std::string n = op_.lingua == LinguaEbraico ? std::to_string(2 * op_.fontDimensione + 12) : std::string();
     if (!r.empty()) {
-        r = op_.enfasi[5] + r + op_.enfasi[6];
+        r.insert(0, op_.enfasi[5]);
+        r += op_.enfasi[6];
         switch (op_.lingua) {
         case LinguaGreco: r = "\\f2 " + r + "\\f3 "; break;
         case LinguaMongolo: r = "\\f2 " + r + "\\f4 "; break;
@@ -388,8 +436,11 @@ std::string TBranoInCorso::Finisci(bool mantieniFineParagrafo) {
         Trim(s);
     }
     while (s.size() > 3 && s.starts_with("\\par")) s.erase(0, 4);
-    SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
-    SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
+    if (s.find("\\par \\") != std::string::npos) {
+        SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
+        SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
+    }
     Trim(s);
-    return (op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ") + s;
+    s.insert(0, op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ");
+    return s;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bitset>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,25 @@ struct TOpzioniBrano {
     int fontDimensione = 10;
     std::string enfasi[7];  // 1/2 on/off of searched words, 3/4 of special words, 5/6 of references
     std::string evidenzia;  // code of the highlighted words, no final blank
-    const std::vector<std::string>* parole = nullptr;  // highlighted words, in TStringList order
     bool collegamenti = false;  // references link to their context
+
+    // The highlighted words, in TStringList order; null or empty for none.
+    void EvidenziaParole(const std::vector<std::string>* parole);
+    const std::vector<std::string>* Parole() const { return parole_; }
+    // Whether `parola` is one of the highlighted words, case aside. Most words of a text are told
+    // apart by their length or first letter alone, without a search of the list.
+    bool Evidenziata(std::string_view parola) const {
+        if (!parole_ || !lunghezze_.test(std::min(parola.size(), lunghezze_.size() - 1))) return false;
+        if (!parola.empty() && !iniziali_.test(static_cast<unsigned char>(parola[0]))) return false;
+        return NellElenco(parola);
+    }
+
+private:
+    bool NellElenco(std::string_view parola) const;
+
+    const std::vector<std::string>* parole_ = nullptr;
+    std::bitset<256> iniziali_;  // the bytes a highlighted word can start with, in either case
+    std::bitset<64> lunghezze_;  // the lengths of the highlighted words; the last bit for any longer
 };
 
 // The reference of one verse as ScriviVersetto writes it.
@@ -42,7 +61,7 @@ public:
 
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.
-    bool Token(std::string parola, std::string punteggiatura, const std::function<std::string()>& titolo);
+    bool Token(std::string_view parola, std::string_view punteggiatura, const std::function<std::string()>& titolo);
     // True after the token that ended a verse when that verse also ended its chapter.
     bool FineCapitolo() const { return fineCapitolo_; }
     // A verse without text: "..." under its own reference.
@@ -58,10 +77,10 @@ public:
 
 private:
     std::string PreparaTitolo(std::string titolo) const;
+    bool TogliVocali() const;
     void SenzaVocali(std::string& parola) const;
     std::string Parola(std::string parola, std::string& p);
     void FineVersetto(std::string p);
-    bool Evidenziata(const std::string& parola) const;
 
     const TOpzioniBrano& op_;
     std::string versetto_;

@@ -13,15 +13,8 @@
 
 std::string TcTraduzione::VocaroORadice(int flag, int n)
 {
-    if (flag == 1) {
-        if (n < 1 || n > nParole)
-            return {};
-        const int inizio = FineParole[n - 1];
-        const int fine = FineParole[n];
-        if (inizio > fine || fine > static_cast<int>(Parole.size()))
-            return {};
-        return Parole.substr(inizio, fine - inizio);
-    }
+    if (flag == 1)
+        return std::string(Vocaro(n));
     if (n < 1 || n > nRadici)
         return {};
     std::uint32_t inizio = 0;
@@ -234,6 +227,10 @@ std::string TTesto::ChiaveAlfabetica(const std::string& testo) const
 
 int TTesto::ConfrontaVoci(const std::string& a, const std::string& b) const
 {
+    // Outside Greek and the languages with an alphabet of their own a word is its own key: the bytes
+    // decide at once, with no copies (a prefix search compares every word it finds).
+    if (VersioneLingua() != kGreco && !AlfabetoDi(VersioneLingua()))
+        return 2 * ConfrontaByte(a, b);
     const int chiavi = ConfrontaByte(ChiaveAlfabetica(GrecoSenzaSegni(a)), ChiaveAlfabetica(GrecoSenzaSegni(b)));
     if (chiavi != 0)
         return 2 * chiavi;

@@ -14,17 +14,24 @@ std::string Capitali(const std::string& parola, char flag, int lingua)
     auto Maiuscolo = [lingua](std::string_view s) {
         return lingua == LinguaGreco ? GrecoMaiuscolo(s, true) : platform::upper1252(s);
     };
+    // The word with its first `n` bytes in capitals: outside Greek, byte for byte in one copy.
+    auto Iniziali = [&](std::size_t n) {
+        if (lingua == LinguaGreco)
+            return Maiuscolo(parola.substr(0, n)) + parola.substr(n);
+        std::string r = parola;
+        for (std::size_t i = 0; i < n; ++i)
+            r[i] = static_cast<char>(platform::upper1252(static_cast<unsigned char>(r[i])));
+        return r;
+    };
     const auto trattino = parola.find('-');
     switch (flag) {
     case 1:
     case 4:
-        return Maiuscolo(parola.substr(0, 1)) + parola.substr(1);
+        return Iniziali(1);
     case 2: {
         // An apostrophe parts the word too, where the language does not count it a letter.
         const auto parte = parola.find_first_of(ELetteraLingua(lingua, '\'') ? "-" : "-'\x92");
-        if (parte == std::string::npos)
-            return Maiuscolo(parola);
-        return Maiuscolo(parola.substr(0, parte)) + parola.substr(parte);
+        return Iniziali(parte == std::string::npos ? parola.size() : parte);
     }
     case 3: {
         std::string r = parola;
@@ -34,8 +41,7 @@ std::string Capitali(const std::string& parola, char flag, int lingua)
         return r;
     }
     case 6: {
-        const std::size_t fine = trattino == std::string::npos ? 1 : std::min(trattino + 2, parola.size());
-        return Maiuscolo(parola.substr(0, fine)) + parola.substr(fine);
+        return Iniziali(trattino == std::string::npos ? 1 : std::min(trattino + 2, parola.size()));
     }
     default:
         return parola;

@@ -55,7 +55,9 @@ std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi,
     std::string codici;
     const int ultimo = t.nVersettiTotali();
     if (ultimo < 1) return codici;
-    codici.reserve(colpi.size() * (doppi ? 6 : 3));
+    // Sized once and written in place: tens of thousands of hits for a common word.
+    codici.resize(colpi.size() * (doppi ? 6 : 3));
+    char* scritto = codici.data();
     std::size_t k = 1, b = 1;
     int precedente = 0;
     for (int n : colpi) {
@@ -66,8 +68,7 @@ std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi,
         while (t.BaseCapitoli[b] < static_cast<int>(k)) ++b;
         const char codice[3] = {static_cast<char>(b), static_cast<char>(static_cast<int>(k) - t.BaseCapitoli[b - 1]),
                                 static_cast<char>(n - t.BaseVersetti[k - 1])};
-        codici.append(codice, 3);
-        if (doppi) codici.append(codice, 3);
+        for (int volta = doppi ? 2 : 1; volta > 0; --volta, scritto += 3) std::copy(codice, codice + 3, scritto);
     }
     return codici;
 }
@@ -122,8 +123,8 @@ std::vector<int> TcTraduzione::PostiVocaro(int n) {
     std::vector<int> posti;
     if (n < 1 || ultimo <= primo) return posti;
     const std::string_view byte = Posti.Vista(2ull * primo, 2ull * (ultimo - primo));
-    posti.reserve(byte.size() / 2);
-    for (std::size_t i = 0; i + 2 <= byte.size(); i += 2) posti.push_back(static_cast<int>(Dati::Leggi2(byte, i)));
+    posti.resize(byte.size() / 2);
+    for (std::size_t i = 0; i < posti.size(); ++i) posti[i] = static_cast<int>(Dati::Leggi2(byte, 2 * i));
     return posti;
 }
 
@@ -229,7 +230,12 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         };
     if (!fermata && !(Formato.RifFormato() == qrlRifFormatoNessuno && Formato.Testo() == qrlTestoNessuno)) {
         StileEnfasi();
-        corpo += t->BranoRTF(colpiBrani, false, codici, &cercate, progressoBrano);
+        std::string colpiRtf = t->BranoRTF(colpiBrani, false, codici, &cercate, progressoBrano);
+        // Megabytes for a common word: taken over rather than copied when there is no heading.
+        if (corpo.empty())
+            corpo = std::move(colpiRtf);
+        else
+            corpo += colpiRtf;
     }
     risultato = DocumentoRtf(corpo, Formato.GetFontNome(), Formato.FontDimensione());
     if (fermataBrano || Formato.Note() != qrlNoteMostrate) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,18 @@ public:
     // --- Lexicon ---
     // Word n (flag 1) or root n (flag 0); "" out of range or without roots.
     std::string VocaroORadice(int flag, int n);
+    // Word n as it stands in the loaded word list; "" out of range. Inline: the renderer asks it
+    // for every token.
+    std::string_view Vocaro(int n) const
+    {
+        if (n < 1 || n > nParole)
+            return {};
+        const int inizio = FineParole[n - 1];
+        const int fine = FineParole[n];
+        if (inizio > fine || fine > static_cast<int>(Parole.size()))
+            return {};
+        return std::string_view(Parole).substr(inizio, fine - inizio);
+    }
     int NumeroRadice(int n);
     int NumeroVocaroDiRadice(int i);
     void VociRadice(int r, int& primo, int& ultimo);

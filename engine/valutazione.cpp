@@ -63,7 +63,9 @@ std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<in
         totale += a.size();
         if (!a.empty()) massimo = std::max(massimo, a.back());
     }
-    risultato.reserve(totale);
+    // Room for the four places written past the last hit below.
+    constexpr std::uint32_t kSempre = 4;
+    risultato.reserve(totale + kSempre);
     // Few entries over a long range of verses: sorting them costs less than counting every verse.
     const bool negativi = std::any_of(alternative.begin(), alternative.end(),
                                       [](const std::vector<int>& a) { return !a.empty() && a.front() < 0; }) ||
@@ -77,9 +79,24 @@ std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<in
     for (const int v : risultato) ++volte[static_cast<std::size_t>(v)];
     for (const auto& a : alternative)
         for (const int v : a) ++volte[static_cast<std::size_t>(v)];
-    risultato.clear();
-    for (std::size_t v = 0; v < volte.size(); ++v)
-        for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
+    if (totale > kSempre * volte.size()) {
+        // Many entries a verse (thousands of alternatives): the loop over each count runs long.
+        risultato.clear();
+        for (std::size_t v = 0; v < volte.size(); ++v)
+            for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
+        return risultato;
+    }
+    // Each verse is written into the next four places whatever its count, and the count moves the
+    // pen: verses count 0 to 4 at random, and a loop over the count would guess wrong at every verse.
+    risultato.resize(totale + kSempre);
+    int* scritto = risultato.data();
+    for (std::size_t v = 0; v < volte.size(); ++v) {
+        const int verso = static_cast<int>(v);
+        std::fill_n(scritto, kSempre, verso);
+        if (volte[v] > kSempre) std::fill_n(scritto + kSempre, volte[v] - kSempre, verso);
+        scritto += volte[v];
+    }
+    risultato.resize(totale);
     return risultato;
 }
 

@@ -170,7 +170,7 @@ TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     const std::vector<std::string> parole = {"Alfa", "beta"};
-    op.parole = &parole;
+    op.EvidenziaParole(&parole);
     op.evidenzia = "\\ul1";
     op.collegamenti = true;
     TBranoInCorso brano(op);
