@@ -1,6 +1,7 @@
 #include "engine/esportaversione.h"
 
 #include "engine/rifcodificato.h"
+#include "engine/sessione.h"
 #include "engine/testo.h"
 
 SorgenteEsportazione SorgenteDiTesto(TTesto& testo, const std::string& nome)
@@ -42,12 +43,12 @@ void OpzioniEsportazione(TFormato& formato)
 EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaEsportazione forma,
                                   const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso)
 {
-    if (!testo.CambiaVersione(nome)) {
+    SessioneMotore sessione(testo, nome);
+    if (!sessione.Aperta()) {
         EsitoEsportazione esito;
         esito.stato = EsitoEsportazione::Stato::VersioneNonTrovata;
         return esito;
     }
-    const TFormatoTemporaneo opzioniUtente(testo.Formato);
-    OpzioniEsportazione(testo.Formato);
+    OpzioniEsportazione(sessione.Formato());
     return EsportaTraduzione(SorgenteDiTesto(testo, nome), forma, base, anno, progresso);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The export of one of the engine's translations: the translation is made current (it stays so
-// afterwards) and every verse is rendered under the export's own output options, which are the
-// user's again when the export returns, on every path.
+// The export of one of the engine's translations: every verse is rendered under the export's own
+// output options. The current translation and the options are the user's again when the export
+// returns, on every path; a window that wants the exported translation current makes it so itself.
 
 #include "engine/esporta.h"
 

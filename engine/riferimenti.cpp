@@ -1,5 +1,6 @@
 // References: reference texts to passages and back, and the verse and chapter arithmetic of the
 // current translation.
+#include "engine/sessione.h"
 #include "engine/testo.h"
 #include "engine/traduzione.h"
 #include "engine/utilita.h"
@@ -470,6 +471,20 @@ int TTesto::nVersetti(int b, int c) const
     return traduzione ? traduzione->nVersetti(b, c) : 0;
 }
 
+int TTesto::VersioneCheConverte(const std::string& testo)
+{
+    // Only a translation on disk converts: an online one would hand the text back as it is.
+    if (!VersioneOnline() && !ConverteRiferimento(testo).empty())
+        return VersioneAttuale();
+    SessioneMotore sessione(*this);
+    for (int n = 0; n < nVersioni(); ++n) {
+        if (StatoVersione[n] > -2 && CambiaVersione(Nomi[n]) && !VersioneOnline() &&
+            !ConverteRiferimento(testo).empty())
+            return n + 1;
+    }
+    return 0;
+}
+
 std::string TTesto::ChiaveRiferimento(const std::string& testo)
 {
     bool cifra = false;
@@ -477,12 +492,12 @@ std::string TTesto::ChiaveRiferimento(const std::string& testo)
         cifra = cifra || (testo[i] >= '1' && testo[i] <= '9');
     if (!cifra)
         return {};
-    // Only a translation on disk converts: an online one would hand the text back as it is.
-    ElencoBrani brani = VersioneOnline() ? ElencoBrani() : ConverteRiferimento(testo);
-    for (int n = 0; brani.empty() && n < nVersioni(); ++n) {
-        if (StatoVersione[n] > -2 && CambiaVersione(Nomi[n]) && !VersioneOnline())
-            brani = ConverteRiferimento(testo);
-    }
+    const int versione = VersioneCheConverte(testo);
+    if (versione == 0)
+        return {};
+    // The book number comes from the order of the translation that converted the text.
+    const SessioneMotore sessione(*this, VersioneNome(versione));
+    const ElencoBrani brani = ConverteRiferimento(testo);
     if (brani.size() < 3)
         return {};
     char chiave[16];

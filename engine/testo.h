@@ -99,8 +99,11 @@ public:
     {
         return LibroDiRif(r) * 65536 + CapitoloDiRif(r) * 256 + VersettoDiRif(r);
     }
-    // "BBCCCVVV" of the first verse of a reference; tries the translations on disk in list order
-    // until one converts it, and leaves that one current. "" when none does.
+    // The list entry (1-based) of the translation on disk that converts a reference text: the
+    // current one when it does, else the first of the list that does; 0 when none does.
+    int VersioneCheConverte(const std::string& testo);
+    // "BBCCCVVV" of the first verse of a reference as VersioneCheConverte's translation reads it;
+    // "" when none does.
     std::string ChiaveRiferimento(const std::string& testo);
     // The reference punctuation: 1 "1P 5:2,6-7", 2 "1P 5,2.6-7", 3 "1P, 5, 2.6-7:".
     int TipoRiferimento() const;

@@ -73,7 +73,7 @@ void SalvaFinestreSfogliare(TfPrincipale& principale)
         auto valore = [&](const char* nome) { return QString(nome) + numero; };
         registro.writeString(sezione, valore("Finestra"), vis->Titolo());
         int libro = 0, capitolo = 0, versetto = 0;
-        vis->GetPosizione(libro, capitolo, versetto);
+        vis->GetPosizioneCima(libro, capitolo, versetto);
         const QWidget* cornice = Cornice(*vis);
         const int stato = StatoFinestra(cornice->windowState());
         registro.writeInteger(sezione, valore("Stato"), stato);

@@ -40,12 +40,12 @@ int TrovaCoppiaRighe(const QStringList& righe, const QString& riga0, const QStri
     return parziale;
 }
 
-int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro)
+int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro, int da)
 {
     const QString numero = QString::number(versetto);
     const int n = static_cast<int>(numero.size());
     const int lunghezza = static_cast<int>(testo.size());
-    for (int i = testo.indexOf(numero); i >= 0; i = testo.indexOf(numero, i + 1)) {
+    for (int i = testo.indexOf(numero, da); i >= 0; i = testo.indexOf(numero, i + 1)) {
         if (!libro.isEmpty() && QStringView(testo).mid(i).startsWith(libro))
             continue;
         const int dopo = i + n;

@@ -17,5 +17,5 @@ int TrovaCoppiaRighe(const QStringList& righe, const QString& riga0, const QStri
 // "\n"): the first occurrence of the digits after ":", ",", a blank or a paragraph start and
 // followed by a blank (not then "(") or a paragraph end, or at the very start followed by a blank.
 // The number that begins the book's name as the references write it (`libro`, "2 Corinthians")
-// is not the verse's. -1 when none.
-int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro);
+// is not the verse's. The search starts at `da`. -1 when none.
+int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro, int da = 0);

@@ -279,6 +279,11 @@ void TfVis::GetPosizione(int& l, int& c, int& v) const
     v = versetto;
 }
 
+void TfVis::GetPosizioneCima(int& l, int& c, int& v) const
+{
+    GetPosizione(l, c, v);
+}
+
 void TfVis::SetSinc(bool sinc)
 {
     cbSinc->setChecked(sinc);

@@ -37,6 +37,9 @@ public:
     void VaiA(int libro, int capitolo, int versetto, bool interattivo);
     void ImpostaPosizione(int libro, int capitolo, int versetto, bool interattivo);
     void GetPosizione(int& libro, int& capitolo, int& versetto) const;
+    // The verse shown at the top, which scrolling by lines moves away from the position; what is
+    // stored for the next start, so that the window comes back there and its caption names it.
+    virtual void GetPosizioneCima(int& libro, int& capitolo, int& versetto) const;
     void SetSinc(bool sinc);
     bool GetSinc() const;
     void AggiungiCronologia();

@@ -143,6 +143,40 @@ void TfVisQuorel::PortaVersettoInCima(const QString& nomeLibro)
     vista->scrollToLine(vista->lineOfPosition(posizione));
 }
 
+void TfVisQuorel::GetPosizioneCima(int& l, int& c, int& v) const
+{
+    GetPosizione(l, c, v);
+    if (!Mostrata() || interlineare != 0 || libro <= 0)
+        return;
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
+    const platform::RichTextView* vista = Controllo();
+    const QString testoVista = vista->toPlainText();
+    // The verse numbers of the shown chapters, looked for in order each after the one before: the
+    // last one before the end of the top line is the verse that line shows.
+    const int f = vista->firstVisibleLine();
+    const int fineCima = f + 1 < vista->lineCount() ? vista->lineStart(f + 1) : static_cast<int>(testoVista.size());
+    const bool intero = testo.Formato.RifFormato() == qrlRifFormatoIntero;
+    const int primo = testo.CapitoloAssoluto(CreaRif(PosizioneLibro(libro), capitolo, 1));
+    int da = 0;
+    for (int k = primo; k <= primo + 5; ++k) {
+        const RifCodificato r = testo.TrovaCapitolo(k);
+        if (k > primo && testo.CapitoloAssoluto(r) != k)
+            return;
+        const int b = testo.LibroDiPosizione(LibroDiRif(r));
+        const QString nome = DaMotore(intero ? testo.Libro(b) : testo.Abbreviazione(b));
+        for (int n = 1; n <= testo.nVersetti(LibroDiRif(r), CapitoloDiRif(r)); ++n) {
+            const int i = TrovaNumeroVersetto(testoVista, n, nome, da);
+            if (i < 0 || i >= fineCima)
+                return;
+            l = b;
+            c = CapitoloDiRif(r);
+            v = n;
+            da = i + static_cast<int>(QString::number(n).size());
+        }
+    }
+}
+
 void TfVisQuorel::DisponiControlli()
 {
     TfVis::DisponiControlli();

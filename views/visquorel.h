@@ -34,6 +34,7 @@ public:
     void Scorri(int codice);
     QScrollBar* BarraVersetti() const { return sbVersetto; }
     void PreparaMenu(QMenu& menu) override;
+    void GetPosizioneCima(int& libro, int& capitolo, int& versetto) const override;
 
 protected:
     void Mostra(bool interattivo) override;

@@ -596,6 +596,8 @@ void TfScegliereNota::ApriNotaScelta(const QString& chiave)
         const std::string riferimento = AlMotore(chiave.mid(1));
         SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
         TTesto& testo = sessione.Testo();
+        // The title names the passage as the translation that knows its book writes it.
+        const SessioneMotore lettura(testo, testo.VersioneNome(testo.VersioneCheConverte(riferimento)));
         vera = DaMotore(testo.ChiaveRiferimento(riferimento));
         titolo = DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(riferimento), 2));
         tipo = TipoFinestra::NotaRiferimento;

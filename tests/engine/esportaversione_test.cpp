@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,46 @@ TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
 
     EXPECT_EQ(EsportaVersione(*m.testo, "Nessuna", FormaEsportazione::Testo, m.uscita.path(), 2026, {}).stato,
               EsitoEsportazione::Stato::VersioneNonTrovata);
+}
+
+// Exporting a translation that is not the current one leaves the current translation and the
+// user's options as they were, however the export ends: done, cancelled, a folder that cannot be
+// made, a progress callback that throws.
+TEST(EsportaVersione, TheCurrentTranslationAndOptionsStayTheUsers)
+{
+    testsupport::TempDir dati;
+    testsupport::writeTranslation(dati / "datiAltra", {.books = {{testsupport::chapter({"Altro testo."})}},
+                                                       .name = "Altra"});
+    Motore m;
+    m.testo->CercaVersioni(dati.path());
+    ASSERT_TRUE(m.testo->CambiaVersione("Altra"));
+    m.testo->Formato.SetTesto(qrlTestoVersetti);
+    m.testo->Formato.SetNote(qrlNoteMostrate);
+    testsupport::writeFile(m.uscita / "unfile", "");
+    using Stato = EsitoEsportazione::Stato;
+    const struct {
+        const char* caso;
+        fs::path base;
+        FunzioneProgresso progresso;
+        Stato stato;
+    } casi[] = {
+        {"done", m.uscita.path(), {}, Stato::Fatta},
+        {"cancelled", m.uscita.path(), [](int) { return 0; }, Stato::Annullata},
+        {"no folder", m.uscita / "unfile", {}, Stato::CartellaNonCreata},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, c.base, 2026, c.progresso).stato, c.stato)
+            << c.caso;
+        EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Altra") << c.caso;
+        EXPECT_EQ(m.testo->Formato.Testo(), qrlTestoVersetti) << c.caso;
+        EXPECT_EQ(m.testo->Formato.Note(), qrlNoteMostrate) << c.caso;
+    }
+    const FunzioneProgresso guasto = [](int) -> int { throw std::runtime_error("disk gone"); };
+    EXPECT_THROW(EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, guasto),
+                 std::runtime_error);
+    EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Altra");
+    EXPECT_EQ(m.testo->Formato.Testo(), qrlTestoVersetti);
+    EXPECT_NE(m.testo->Brano("Gen 1:1").find("Altro testo."), std::string::npos);
 }
 
 // A translation exported and imported again is the same translation: from plain text the same

@@ -245,6 +245,29 @@ TEST_F(Riferimenti, AnyTypedTextGivesVersesOfTheTranslation)
     }
 }
 
+// A reference the current translation cannot read takes its key from the first translation that
+// can; the current translation and the options stay the user's whether a key is found or not.
+TEST_F(Riferimenti, AKeyFromAnotherTranslationLeavesTheCurrentOne)
+{
+    testo.Formato.SetRifFormato(qrlRifFormatoIntero);
+    const struct {
+        const char* testo;
+        const char* chiave;
+        const char* versione;
+    } casi[] = {
+        {"Gv 3:16", "43003016", "B66"},  // the current translation reads it
+        {"tob 1:1", "67001001", "B73"},  // only the one with 73 books does
+        {"Xy 3:16", "", ""},             // none does
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(testo.ChiaveRiferimento(c.testo), c.chiave) << c.testo;
+        EXPECT_EQ(testo.VersioneNome(testo.VersioneCheConverte(c.testo)), c.versione) << c.testo;
+        EXPECT_EQ(testo.VersioneNome(testo.VersioneAttuale()), "B66") << c.testo;
+        EXPECT_EQ(testo.Formato.RifFormato(), qrlRifFormatoIntero) << c.testo;
+        EXPECT_EQ(testo.ConverteRiferimento("Gv 3:16"), V(43, 3, 16)) << c.testo;
+    }
+}
+
 TEST_F(Riferimenti, EveryAbbreviationOfEveryLanguageFindsItsBook)
 {
     ASSERT_TRUE(testo.CambiaVersione("B73"));
@@ -287,9 +310,9 @@ TEST_F(Riferimenti, OnlineTextPassesThrough)
     EXPECT_EQ(testo.ConverteRiferimento("Gv. 3: 16"), "gv3:16");
     EXPECT_EQ(testo.FormattaRiferimento("gv3:16", 2), "gv3:16");
     EXPECT_EQ(testo.Versetto(CreaRif(1, 1, 1)), 0);
-    // The key comes from a translation on disk, never from the online text.
+    // The key comes from a translation on disk, never from the online text, which stays current.
     EXPECT_EQ(testo.ChiaveRiferimento("Gv. 3: 16"), "43003016");
-    EXPECT_FALSE(testo.VersioneOnline());
+    EXPECT_EQ(testo.VersioneNome(testo.VersioneAttuale()), "Rete (I)");
     EXPECT_EQ(testo.ChiaveRiferimento("Gv"), "");
     EXPECT_EQ(testo.ChiaveRiferimento("Xy 3:16"), "");
 }

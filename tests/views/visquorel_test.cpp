@@ -461,7 +461,8 @@ TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
     ASSERT_EQ(finestre.size(), 2);
     for (TfVis* f : finestre)
         ASSERT_TRUE(AspettaMostra(*f));
-    EXPECT_EQ(PosizioneDi(*finestre[0]), (Posizione{1, 4, 5}));
+    // Scrolled three lines past the verse typed, the window comes back at the verse on its top line.
+    EXPECT_EQ(PosizioneDi(*finestre[0]), (Posizione{1, 4, 8}));
     EXPECT_EQ(RigaInCima(*finestre[0]), cimaPrima);
     EXPECT_FALSE(finestre[0]->GetSinc());
     EXPECT_EQ(PosizioneDi(*finestre[1]), (Posizione{2, 2, 2}));
@@ -469,6 +470,43 @@ TEST(Riapertura, CloseAndRestartReopenTheWindowsAtTheirVersesAndTopLines)
     EXPECT_EQ(programma.Attiva(), finestre[1]);
     EXPECT_TRUE(programma.Principale().Contesto().Cronologia().Voci().isEmpty());
     EXPECT_EQ(programma.Principale().Contesto().Cronologia().Indice(), -1);
+}
+
+// A maximised window comes back maximised with the same verse on top, and its caption names that
+// verse: the one typed, or the one the reader scrolled to by lines.
+TEST(Riapertura, AMaximisedWindowComesBackAtItsTopVerseAndNamesIt)
+{
+    const struct {
+        const char* riferimento;
+        int righe;  // lines scrolled down after typing it
+        const char* didascalia;
+    } casi[] = {
+        {"Gen 10:12", 0, "Prova (Gen 10:12)"},
+        {"Gen 10:11", 3, "Prova (Ex 1:1)"},
+        {"Gen 10:12", 1, "Prova (Gen 10:12)"},  // an empty line between the books on top
+        {"Gen 4:5", 0, "Prova (Gen 4:5)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riferimento);
+        ProgrammaProva programma;
+        programma.Avvia();
+        TfVis* vis = programma.Finestre().front();
+        ASSERT_TRUE(AspettaMostra(*vis));
+        vis->parentWidget()->showMaximized();
+        programma.Digita(c.riferimento);
+        for (int i = 0; i < c.righe; ++i)
+            Premi(*vis->Controllo(), Qt::Key_Down);
+        const QString cima = RigaInCima(*vis);
+        programma.Chiudi();
+
+        programma.Avvia();
+        ASSERT_EQ(programma.Finestre().size(), 1);
+        TfVis* tornata = programma.Finestre().front();
+        ASSERT_TRUE(AspettaMostra(*tornata));
+        EXPECT_TRUE(tornata->parentWidget()->isMaximized());
+        EXPECT_EQ(RigaInCima(*tornata), cima);
+        EXPECT_EQ(tornata->windowTitle(), c.didascalia);
+    }
 }
 
 TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)
