@@ -41,10 +41,10 @@ TEST(TNomiLibri, StoredTablesHaveTheirCountsAndNoRepeat)
     };
     const Caso casi[] = {
         {0, 149, 22, "Cantico,CC;ca,cc,ct"},
-        {1, 144, 22, "Song of Songs,SS;so,ss"},
-        {2, 151, 1, "G\xE9nesis,G\xE9n;gen,gn,g\xE9"},
-        {3, 149, 1, "Gen\xE8se,Gen;ge,gn"},
-        {4, 138, 22, "C+ntarea,CC;c+,cc"},
+        {1, 148, 22, "Song of Songs,SS;so,ss"},
+        {2, 153, 1, "G\xE9nesis,G\xE9n;gen,gn,g\xE9"},
+        {3, 152, 1, "Gen\xE8se,Gen;ge,gn"},
+        {4, 141, 22, "C+ntarea,CC;c+,cc"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lingua);

@@ -268,13 +268,16 @@ TEST_F(Riferimenti, AKeyFromAnotherTranslationLeavesTheCurrentOne)
     }
 }
 
+// The book's full name and its printed abbreviation are typed too: "Mark 6:30" must not miss
+// Mark, nor "Philemon 1" reach Philippians through the longest abbreviation it begins with.
 TEST_F(Riferimenti, EveryAbbreviationOfEveryLanguageFindsItsBook)
 {
     ASSERT_TRUE(testo.CambiaVersione("B73"));
     for (int lingua = 0; lingua < 5; ++lingua) {
         testo.SetLingua(lingua);
         for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
-            const std::string tutte = testo.AbbreviazioniRiconosciute(n) + ",";
+            const std::string tutte =
+                testo.AbbreviazioniRiconosciute(n) + "," + testo.Libro(n) + "," + testo.Abbreviazione(n) + ",";
             for (std::size_t i = 0, j; (j = tutte.find(',', i)) != std::string::npos; i = j + 1) {
                 const std::string abbreviazione = tutte.substr(i, j - i);
                 const ElencoBrani brani = testo.ConverteRiferimento(abbreviazione + " 1");
