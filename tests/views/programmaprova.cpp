@@ -156,6 +156,21 @@ bool AspettaMostra(TfVis& vis)
     return Aspetta([&vis] { return vis.Mostrata(); });
 }
 
+Posizione PosizioneDi(const TfVis& vis)
+{
+    Posizione p{};
+    vis.GetPosizione(p.libro, p.capitolo, p.versetto);
+    return p;
+}
+
+void ConUnaFinestra::SetUp()
+{
+    programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 1);
+    vis = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*vis));
+}
+
 void Premi(QWidget& destinatario, int tasto, Qt::KeyboardModifiers modificatori)
 {
     QKeyEvent giu(QEvent::KeyPress, tasto, modificatori);

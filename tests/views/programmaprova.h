@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 class TfVis;
 class QComboBox;
 
@@ -48,3 +50,19 @@ bool Aspetta(const std::function<bool()>& fatto, int millisecondi = 2000);
 // Waits for the first render of the window.
 bool AspettaMostra(TfVis& vis);
 void Premi(QWidget& destinatario, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+
+struct Posizione {
+    int libro, capitolo, versetto;
+    bool operator==(const Posizione&) const = default;
+};
+// Where the browse window stands: book, chapter and verse.
+Posizione PosizioneDi(const TfVis& vis);
+
+// The test program started with its one browse window shown.
+class ConUnaFinestra : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    ProgrammaProva programma;
+    TfVis* vis = nullptr;
+};

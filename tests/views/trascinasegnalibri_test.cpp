@@ -30,35 +30,13 @@ struct Messaggi : platform::MessageSink {
     QStringList testi;
 };
 
-struct Posizione {
-    int libro, capitolo, versetto;
-    bool operator==(const Posizione&) const = default;
-};
-
-Posizione PosizioneDi(const TfVis& vis)
-{
-    Posizione p{};
-    vis.GetPosizione(p.libro, p.capitolo, p.versetto);
-    return p;
-}
-
-class Segnalibri : public ::testing::Test {
+class Segnalibri : public ConUnaFinestra {
 protected:
-    void SetUp() override
-    {
-        programma.Avvia();
-        ASSERT_EQ(programma.Finestre().size(), 1);
-        vis = programma.Finestre().front();
-        ASSERT_TRUE(AspettaMostra(*vis));
-    }
-
     ContestoApplicazione& Contesto() { return programma.Principale().Contesto(); }
     QComboBox& Combo(const char* nome) { return *programma.Principale().findChild<QComboBox*>(nome); }
 
-    ProgrammaProva programma;
     Messaggi messaggi;
     platform::ScopedMessageSink sink{messaggi};
-    TfVis* vis = nullptr;
 };
 
 // Every box that takes a passage takes the bookmark's, and only from the bookmark tree.

@@ -28,37 +28,14 @@
 
 namespace {
 
-struct Posizione {
-    int libro, capitolo, versetto;
-    bool operator==(const Posizione&) const = default;
-};
-
-Posizione PosizioneDi(TfVis& vis)
-{
-    Posizione p{};
-    vis.GetPosizione(p.libro, p.capitolo, p.versetto);
-    return p;
-}
-
 QString RigaInCima(TfVis& vis)
 {
     return RigheTesto(*vis.Controllo()).value(vis.Controllo()->firstVisibleLine());
 }
 
-class Lettura : public ::testing::Test {
+class Lettura : public ConUnaFinestra {
 protected:
-    void SetUp() override
-    {
-        programma.Avvia();
-        ASSERT_EQ(programma.Finestre().size(), 1);
-        vis = programma.Finestre().front();
-        ASSERT_TRUE(AspettaMostra(*vis));
-    }
-
     TNavigazione& Navigazione() { return *programma.Principale().findChild<TNavigazione*>("Navigazione"); }
-
-    ProgrammaProva programma;
-    TfVis* vis = nullptr;
 };
 
 TEST_F(Lettura, TheFirstRunOpensTheTranslationAtItsStart)
