@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +31,7 @@
 namespace {
 
 const QSize kMinimo(200, 120);
+const QSize kIniziale(509, 297);
 
 void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
 {
@@ -298,6 +300,9 @@ void TfEditor::SelezionaTutto()
 void TfEditor::MostraInArea()
 {
     contesto_.MostraInArea(*this, kMinimo);
+    // A new window opens at its designed size, as far as the area allows.
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea())
+        cornice->resize(kIniziale.boundedTo(cornice->mdiArea()->viewport()->size()).expandedTo(kMinimo));
     reEditor_->setFocus();
 }
 

@@ -230,3 +230,17 @@ TEST_F(Editor, AFileOpenAlreadyIsNotOpenedTwice)
     EXPECT_EQ(ApriDocumento(contesto, Percorso("manca.rtf")), nullptr);
     EXPECT_EQ(messaggi.messaggi.size(), 1u);
 }
+
+// A new window opens at its designed size, and never larger than the area it opens in.
+TEST_F(Editor, ANewWindowOpensAtItsDesignedSizeInsideTheArea)
+{
+    for (const QSize& misura : {QSize(900, 600), QSize(400, 250)}) {
+        area.resize(misura);
+        area.show();
+        QCoreApplication::processEvents();
+        auto* editor = new TfEditor(contesto, QChar(0) + QString("doc"));
+        editor->MostraInArea();
+        EXPECT_EQ(editor->parentWidget()->size(), QSize(509, 297).boundedTo(area.viewport()->size()));
+        area.closeAllSubWindows();
+    }
+}
