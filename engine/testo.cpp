@@ -113,10 +113,18 @@ bool TTesto::ImpostaHttp(platform::HttpClient* client)
     return Online.ImpostaHttp(client);
 }
 
+// A switch that fails changes nothing: the collection is taken only with the translation.
 bool TTesto::CambiaVersione(const std::string& nome, const std::string& collezione)
 {
+    if (!ApriVersione(nome))
+        return false;
     if (!collezione.empty())
         CollezioneNote = collezione;
+    return true;
+}
+
+bool TTesto::ApriVersione(const std::string& nome)
+{
     const auto trovato = std::find(Nomi.rbegin(), Nomi.rend(), nome);
     if (trovato == Nomi.rend())
         return false;

@@ -40,7 +40,7 @@ public:
     bool ImpostaHttp(platform::HttpClient* client);
     // Makes the translation named `nome` current; `collezione`, when not empty, becomes the note
     // collection shown by the rendering. False when the name is unknown or the data cannot be
-    // read: the previous translation then stays current.
+    // read: the previous translation and collection then stay current.
     bool CambiaVersione(const std::string& nome, const std::string& collezione = {});
     int nVersioni() const { return static_cast<int>(Nomi.size()); }
     // The display name of list entry n (1-based); "" outside the list.
@@ -179,6 +179,8 @@ public:
 
 private:
     static constexpr int kMassimoAperte = 3;
+    // CambiaVersione without the collection.
+    bool ApriVersione(const std::string& nome);
     void SegnaAperta(int indice);
     RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio);
     bool InStileVirgola(const std::string& riferimento);

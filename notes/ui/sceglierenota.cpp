@@ -193,12 +193,12 @@ void TfScegliereNota::CreaSchede()
     connect(tvRiferimento, &QTreeWidget::itemExpanded, this, &TfScegliereNota::EspandiLibro);
     connect(tvRiferimento, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* voce) {
         if (voce->data(0, kRuoloChiave).isValid())
-            edVersetto->setText(Riferimento(voce->data(0, kRuoloChiave).toInt(), false));
+            edVersetto->setText(RiferimentoAlbero(voce->data(0, kRuoloChiave).toInt()));
     });
     connect(tvRiferimento, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* voce) {
         if (!voce->data(0, kRuoloChiave).isValid())
             return;
-        edVersetto->setText(Riferimento(voce->data(0, kRuoloChiave).toInt(), false));
+        edVersetto->setText(RiferimentoAlbero(voce->data(0, kRuoloChiave).toInt()));
         bEseguiClick();
     });
 
@@ -286,14 +286,47 @@ void TfScegliereNota::CreaSchede()
 // The box takes the picked verse only on OK: Close keeps what the user typed.
 void TfScegliereNota::bAutoClick()
 {
-    if (const std::optional<QString> riferimento =
-            ScegliRiferimento(contesto_, TfScegliereRif::Versetto, contesto_.TraduzioneCorrente()))
+    if (!bAuto->isEnabled())
+        return;
+    const int traduzione = traduzioneRiferimento_ >= 0 ? traduzioneRiferimento_ : contesto_.TraduzioneCorrente();
+    if (const std::optional<QString> riferimento = ScegliRiferimento(contesto_, TfScegliereRif::Versetto, traduzione))
         edVersetto->setText(*riferimento);
+}
+
+// A translation is complete when it is on disk and has chapters in its first and its 47th book:
+// the current one when it is, else the first of the list that is. With none, the tree shows the
+// current one and the reference picker is off.
+void TfScegliereNota::ScegliTraduzioneRiferimento()
+{
+    const auto completa = [this](int traduzione) {
+        SessioneMotore sessione = contesto_.Sessione(traduzione);
+        const TTesto& testo = sessione.Testo();
+        return sessione.Aperta() && !testo.VersioneOnline() && testo.nCapitoli(1) > 0 && testo.nCapitoli(47) > 0;
+    };
+    traduzioneRiferimento_ = -1;
+    bool trovata = completa(contesto_.TraduzioneCorrente());
+    for (int t = 0; !trovata && t < contesto_.Traduzioni().size(); ++t)
+        if (completa(t)) {
+            traduzioneRiferimento_ = t;
+            trovata = true;
+        }
+    bAuto->setEnabled(trovata);
+}
+
+SessioneMotore TfScegliereNota::SessioneRiferimento() const
+{
+    return contesto_.Sessione(traduzioneRiferimento_ >= 0 ? traduzioneRiferimento_ : contesto_.TraduzioneCorrente());
 }
 
 QString TfScegliereNota::Riferimento(int chiave, bool abbreviato) const
 {
     return DaMotore(RiferimentoChiave(contesto_.Testo(), chiave, abbreviato));
+}
+
+QString TfScegliereNota::RiferimentoAlbero(int chiave) const
+{
+    SessioneMotore sessione = SessioneRiferimento();
+    return DaMotore(RiferimentoChiave(sessione.Testo(), chiave, false));
 }
 
 void TfScegliereNota::RiempiListe()
@@ -327,20 +360,20 @@ void TfScegliereNota::RiempiListe()
         cbIndice->addItem(titoloIndice);
     cbIndice->setCurrentIndex(titoloIndice.isEmpty() ? -1 : cbIndice->findText(titoloIndice));
 
+    ScegliTraduzioneRiferimento();
     // A window that has once switched to the tree keeps it.
     if (divise.versetti.size() > kMassimoElenco || !tvRiferimento->isHidden()) {
         lbRiferimento->hide();
         tvRiferimento->show();
         tvRiferimento->clear();
-        SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
+        SessioneMotore sessione = SessioneRiferimento();
         TTesto& testo = sessione.Testo();
         const QString capitolo = SenzaAcceleratore(TestoInterfaccia(7035));
         libriEspansi_.assign(static_cast<size_t>(testo.nLibri()) + 1, false);
         for (int p = 1; p <= testo.nLibri(); ++p) {
-            const int libro = testo.LibroDiPosizione(p);
-            auto* nodo = new QTreeWidgetItem(tvRiferimento, {DaMotore(testo.Libro(libro))});
+            auto* nodo = new QTreeWidgetItem(tvRiferimento, {DaMotore(testo.LibroVersione(p))});
             nodo->setData(0, Qt::UserRole + 1, p);
-            for (int c = 1; c <= testo.nCapitoli(libro); ++c)
+            for (int c = 1; c <= testo.nCapitoli(p); ++c)
                 new QTreeWidgetItem(nodo, {capitolo + " " + QString::number(c)});
         }
     } else {
@@ -361,13 +394,13 @@ void TfScegliereNota::EspandiLibro(QTreeWidgetItem* libro)
     std::unordered_set<int> chiavi;
     for (int chiave : notes::DividiChiavi(chiavi_).versetti)
         chiavi.insert(chiave);
-    SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
+    SessioneMotore sessione = SessioneRiferimento();
     TTesto& testo = sessione.Testo();
     const int numero = testo.LibroDiPosizione(posizione.toInt());
     const QString versetto = SenzaAcceleratore(TestoInterfaccia(7038));
     for (int c = 1; c <= libro->childCount(); ++c) {
         QTreeWidgetItem* capitolo = libro->child(c - 1);
-        for (int v = 1; v <= testo.nVersetti(numero, c); ++v) {
+        for (int v = 1; v <= testo.nVersetti(posizione.toInt(), c); ++v) {
             const int chiave = numero * 1000000 + c * 1000 + v;
             if (!chiavi.contains(chiave))
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/finstandard.h"
+#include "engine/sessione.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,8 @@ public:
     // Opens the note of the active tab's choice.
     void bEseguiClick();
     void bCancellaClick();
-    // The reference picker for one verse of the current translation; its verse goes into the verse box.
+    // The reference picker for one verse of the reference translation; its verse goes into the
+    // verse box. Does nothing while no translation is complete.
     void bAutoClick();
 
 protected:
@@ -47,6 +49,9 @@ protected:
 private:
     void CreaSchede();
     void pcSNChange();
+    void ScegliTraduzioneRiferimento();
+    // A session on the reference translation.
+    SessioneMotore SessioneRiferimento() const;
     void EspandiLibro(QTreeWidgetItem* libro);
     void edTitoloChange();
     void CercaParole();
@@ -62,6 +67,8 @@ private:
     // A title that reads as a number 0 or greater cannot be a title; false after the warning.
     bool TitoloAccettabile(const QString& titolo);
     QString Riferimento(int chiave, bool abbreviato) const;
+    // A verse of the tree as the reference translation names it.
+    QString RiferimentoAlbero(int chiave) const;
 
     ContestoApplicazione& contesto_;
     QString collezione_;
@@ -69,6 +76,9 @@ private:
     bool online_;
     std::vector<std::string> chiavi_;
     std::vector<bool> libriEspansi_;
+    // The context's translation the verse tree and the reference picker read, so that every book
+    // can be reached: -1 the current one (complete, or no translation is).
+    int traduzioneRiferimento_ = -1;
     int primoRiferimento_ = 0;
     bool alberoUltimo_ = true;
     bool digitando_ = false;

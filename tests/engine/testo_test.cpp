@@ -105,11 +105,34 @@ TEST(TTesto, UnreadableTranslationLeavesTheCurrentOne)
     EXPECT_FALSE(testo.CambiaVersione("B", "Altri"));
     EXPECT_FALSE(testo.CambiaVersione("Nessuna"));
     EXPECT_EQ(testo.VersioneAbbreviazione(), "A");
-    EXPECT_EQ(testo.CollezioneNote, "Altri");
+    EXPECT_EQ(testo.CollezioneNote, "Studi");
     EXPECT_EQ(testo.VersioneAttuale(), 1);
     // Mended on disk, it opens at the next try.
     testsupport::writeTranslation(dir / "datiB", Traduzione("B"));
     EXPECT_TRUE(testo.CambiaVersione("B"));
+}
+
+// Whatever makes a switch fail (an unknown name, data unreadable at the first opening or at a
+// reopening), the current translation and the note collection stay as they were.
+TEST(TTesto, AFailedSwitchKeepsTranslationAndCollection)
+{
+    testsupport::TempDir dir;
+    for (const std::string nome : {"A", "B", "C", "D", "E"})
+        testsupport::writeTranslation(dir / ("dati" + nome), Traduzione(nome));
+    testsupport::truncateFile(dir / "datiE" / "parole.ind", 2);
+    TTesto testo = Motore({dir.path()});
+    for (const char* nome : {"B", "C", "D"})
+        ASSERT_TRUE(testo.CambiaVersione(nome));
+    ASSERT_TRUE(testo.CambiaVersione("A", "Studi"));  // closes the files of B
+    std::filesystem::remove(dir / "datiB" / "quorel.bin");
+
+    for (const char* nome : {"Nessuna", "E", "B"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(testo.CambiaVersione(nome, "Altri"));
+        EXPECT_EQ(testo.VersioneAbbreviazione(), "A");
+        EXPECT_EQ(testo.VersioneAttuale(), 1);
+        EXPECT_EQ(testo.CollezioneNote, "Studi");
+    }
 }
 
 TEST(TTesto, OnlineTranslations)

@@ -37,8 +37,35 @@ void Collezione(const std::filesystem::path& cartella, const std::string& nome,
     fixture::Collection(cartella, nome, chiavi, posizioni, contenuto);
 }
 
+// A translation whose Genesis has `capitoli` chapters; a complete one also has a 47th book.
+testsupport::FixtureTranslation Traduzione(const std::string& nome, int capitoli, bool completa)
+{
+    testsupport::FixtureTranslation traduzione{.name = nome};
+    traduzione.books.push_back(testsupport::FixtureBook(static_cast<size_t>(capitoli),
+                                                        testsupport::chapter({"Uno.", "Due.", "Tre."})));
+    if (completa) {
+        traduzione.books.resize(46);
+        traduzione.books.push_back({testsupport::chapter({"Uno."})});
+    }
+    return traduzione;
+}
+
 class Picker : public testnote::ContestoNote {
 protected:
+    // The engine anew on these translations, `corrente` current; the collections stay.
+    void Traduzioni(const std::vector<testsupport::FixtureTranslation>& traduzioni, int corrente)
+    {
+        QStringList nomi;
+        for (const testsupport::FixtureTranslation& t : traduzioni) {
+            testsupport::writeTranslation(dir / "traduzioni" / ("dati" + t.name), t);
+            nomi.append(QString::fromStdString(t.name));
+        }
+        auto nota = std::make_unique<TNota>(dir / "utente");
+        auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir / "traduzioni"}, nota.get(), 1);
+        contesto.ImpostaMotore(std::move(nota), std::move(testo));
+        contesto.ImpostaTraduzioni(nomi);
+        ASSERT_TRUE(contesto.RendiCorrente(corrente));
+    }
     TfScegliereNota* Apri(const QString& nome)
     {
         picker_ = std::make_unique<TfScegliereNota>(contesto, nome);
@@ -85,7 +112,8 @@ QStringList Voci(const QListWidget* lista)
 // the title tab when titles are more than half of the keys.
 TEST_F(Picker, FewVerseNotesMakeAFlatListAndTitlesASortedOne)
 {
-    Collezione(dir / "utente", "S", {{"01001003", "v3"}, {"zeta", "z"}, {"01001001", "v1"}, {"Alfa", "a"}, {"-1", "m"}});
+    Collezione(dir / "utente", "S",
+               {{"01001003", "v3"}, {"zeta", "z"}, {"01001001", "v1"}, {"Alfa", "a"}, {"-1", "m"}});
     Apri("S");
     const QString genesi = DaMotore(contesto.Testo().Libro(1));
     EXPECT_EQ(Voci(Figlio<QListWidget>("lbRiferimento")), (QStringList{genesi + " 1:1", genesi + " 1:3"}));
@@ -219,6 +247,7 @@ TEST_F(Picker, VerseBoxTakesADroppedBookmark)
 // The picker's button: the verse chosen goes into the verse box; closing the picker keeps what was typed.
 TEST_F(Picker, ReferencePickerFillsTheVerseBoxOnOk)
 {
+    Traduzioni({Traduzione("A", 1, true)}, 0);
     Collezione(dir / "utente", "S", {{"01001001", "v1"}});
     Apri("S");
     auto* versetto = Figlio<QLineEdit>("edVersetto");
@@ -243,4 +272,82 @@ TEST_F(Picker, ReferencePickerFillsTheVerseBoxOnOk)
     });
     Figlio<QToolButton>("bAuto")->click();
     EXPECT_EQ(versetto->text(), genesi + " 1:3");
+}
+
+// The verse tree and the reference picker read a complete translation (chapters in its first and
+// 47th book): the current one when complete, else the first complete one of the list; with none,
+// the current one and no reference picker. The current translation never changes.
+TEST_F(Picker, VerseTreeReadsTheFirstCompleteTranslation)
+{
+    const struct {
+        const char* caso;
+        std::vector<testsupport::FixtureTranslation> traduzioni;
+        int corrente;
+        int capitoliGenesi;
+        bool picker;
+    } casi[] = {
+        {"partial current",
+         {Traduzione("A", 1, false), Traduzione("B", 2, true), Traduzione("C", 3, true)},
+         0,
+         2,
+         true},
+        {"complete current",
+         {Traduzione("A", 1, false), Traduzione("B", 2, true), Traduzione("C", 3, true)},
+         2,
+         3,
+         true},
+        {"none complete", {Traduzione("A", 1, false), Traduzione("B", 2, false)}, 1, 2, false},
+    };
+    std::vector<std::pair<std::string, std::string>> note;
+    for (int v = 1; v <= 61; ++v)
+        note.push_back({"40001" + QString::number(v).rightJustified(3, '0').toStdString(), "m"});
+    Collezione(dir / "utente", "S", note);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        std::filesystem::remove_all(dir / "traduzioni");
+        Traduzioni(caso.traduzioni, caso.corrente);
+        const std::string corrente = contesto.Testo().VersioneAbbreviazione();
+        Apri("S");
+        auto* albero = Figlio<QTreeWidget>("tvRiferimento");
+        ASSERT_FALSE(albero->isHidden());
+        EXPECT_EQ(albero->topLevelItem(0)->childCount(), caso.capitoliGenesi);
+        EXPECT_EQ(Figlio<QToolButton>("bAuto")->isEnabled(), caso.picker);
+        EXPECT_EQ(contesto.Testo().VersioneAbbreviazione(), corrente);
+        EXPECT_EQ(contesto.TraduzioneCorrente(), caso.corrente);
+        picker_.reset();
+    }
+}
+
+// Expanding a book and the reference picker use the complete translation too: a note on a chapter
+// the partial current translation lacks is reached both ways.
+TEST_F(Picker, VersesAndReferencePickerOfTheCompleteTranslation)
+{
+    Traduzioni({Traduzione("A", 1, false), Traduzione("B", 2, true)}, 0);
+    std::vector<std::pair<std::string, std::string>> note{{"01002002", "g"}};
+    for (int v = 1; v <= 60; ++v)
+        note.push_back({"40001" + QString::number(v).rightJustified(3, '0').toStdString(), "m"});
+    Collezione(dir / "utente", "S", note);
+    Apri("S");
+    const QString genesi = DaMotore(contesto.Testo().Libro(1));
+    QTreeWidgetItem* libro = Figlio<QTreeWidget>("tvRiferimento")->topLevelItem(0);
+    libro->setExpanded(true);
+    ASSERT_EQ(libro->child(1)->childCount(), 1);
+    Figlio<QTreeWidget>("tvRiferimento")->itemClicked(libro->child(1)->child(0), 0);
+    auto* versetto = Figlio<QLineEdit>("edVersetto");
+    EXPECT_EQ(versetto->text(), genesi + " 2:2");
+    EXPECT_EQ(contesto.Testo().VersioneAbbreviazione(), "A");
+
+    versetto->clear();
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ScegliereRif" && w->isVisible()) {
+                w->findChild<QLineEdit*>("edCap")->setText("2");
+                w->findChild<QLineEdit*>("edVers")->setText("2");
+                return w->findChild<QPushButton*>("bEsegui")->click();
+            }
+        ADD_FAILURE() << "no reference picker shown";
+    });
+    Figlio<QToolButton>("bAuto")->click();
+    EXPECT_EQ(versetto->text(), genesi + " 2:2");
+    EXPECT_EQ(contesto.Testo().VersioneAbbreviazione(), "A");
 }
