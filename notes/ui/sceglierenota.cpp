@@ -634,6 +634,10 @@ void TfScegliereNota::ApriNotaScelta(const QString& chiave)
         vera = DaMotore(testo.ChiaveRiferimento(riferimento));
         titolo = DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(riferimento), 2));
         tipo = TipoFinestra::NotaRiferimento;
+        if (vera.isEmpty()) {
+            Avviso(platform::formatText(TestoInterfaccia(7012), chiave.mid(1)));
+            return;
+        }
     }
     if (vera.isEmpty())
         return;

@@ -166,6 +166,12 @@ TEST_F(Picker, TitlesThatAreNumbersAreRefusedAndDeleteRefills)
     picker_->bCancellaClick();
     EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), (QStringList{"-1", "Beta"}));
     EXPECT_TRUE(contesto.Nota().Nota("S", "Alfa").empty());
+    // A verse that names no verse says so and opens nothing.
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(0);
+    Figlio<QLineEdit>("edVersetto")->setText("xyzzy 9:9");
+    picker_->bEseguiClick();
+    EXPECT_EQ(messaggi.testi.size(), 3u);
+    EXPECT_EQ(Editori().size(), 1u);
 }
 
 // The word tab: the words that begin with the typed text, and the notes holding any of them,
