@@ -34,7 +34,7 @@ public:
         if (nuova) voce->second = testo_.TrovaVocaro(termine);
         return voce->second;
     }
-    std::vector<int> Posti(int parola) override { return traduzione_.PostiVocaro(parola); }
+    void Posti(int parola, std::vector<int>& posti) override { traduzione_.PostiVocaro(parola, posti); }
     std::vector<int> ParoleDelVersetto(int versetto) override { return traduzione_.ParoleDelVersetto(versetto); }
 
 private:
@@ -117,15 +117,14 @@ int TTesto::ControllaEspressione(std::string& espressione) {
     return ::ControllaEspressione(espressione, VersioneLingua(), lessico);
 }
 
-std::vector<int> TcTraduzione::PostiVocaro(int n) {
+void TcTraduzione::PostiVocaro(int n, std::vector<int>& posti) {
     const int primo = nVolteFinoA(n - 1);
     const int ultimo = nVolteFinoA(n);
-    std::vector<int> posti;
-    if (n < 1 || ultimo <= primo) return posti;
+    if (n < 1 || ultimo <= primo) return;
     const std::string_view byte = Posti.Vista(2ull * primo, 2ull * (ultimo - primo));
-    posti.resize(byte.size() / 2);
-    for (std::size_t i = 0; i < posti.size(); ++i) posti[i] = static_cast<int>(Dati::Leggi2(byte, 2 * i));
-    return posti;
+    const std::size_t gia = posti.size();
+    posti.resize(gia + byte.size() / 2);
+    for (std::size_t i = gia; i < posti.size(); ++i) posti[i] = static_cast<int>(Dati::Leggi2(byte, 2 * (i - gia)));
 }
 
 std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
@@ -143,7 +142,8 @@ std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
 ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani) {
     TcTraduzione* t = Traduzione();
     if (!t) return {};
-    std::vector<int> posti = t->PostiVocaro(n);
+    std::vector<int> posti;
+    t->PostiVocaro(n, posti);
     ElencoVersetti risultato;
     auto aggiungi = [&](auto da, auto a) {
         for (auto i = da; i != a; ++i) risultato += t->TrovaVersetto(*i);
@@ -197,10 +197,11 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
 
     const bool fermata = progresso && (progresso(1) & 0xFF) == 0;
     std::vector<std::string> cercate;
-    std::vector<int> colpi;
+    std::vector<int>& colpi = t->ScortaRicerca.colpi;
+    colpi.clear();
     if (!fermata) {
         IndiceTraduzione indice(*this, *t);
-        colpi = ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, cercate, stato);
+        ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, t->ScortaRicerca, cercate, stato);
         if (stato != qrlRicercaErroreNessuno) return;
     }
     const std::size_t contati = colpi.size();

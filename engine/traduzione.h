@@ -4,6 +4,7 @@
 #include "engine/filedati.h"
 #include "engine/rifcodificato.h"
 #include "engine/funzioneprogresso.h"
+#include "engine/valutazione.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -119,13 +120,14 @@ public:
     // The RTF fragment of the passages of this translation (no document header).
     std::string BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
-    // Every occurrence of word n as an absolute verse number (posti.bin), ascending.
-    std::vector<int> PostiVocaro(int n);
+    // Appends every occurrence of word n as an absolute verse number (posti.bin), ascending.
+    void PostiVocaro(int n, std::vector<int>& posti);
     // The word numbers of the tokens of absolute verse v, read no further than the verse's end.
     std::vector<int> ParoleDelVersetto(int v);
     // What the lexicon lookup gave each term searches have looked up: the word list is fixed while
     // the object lives, so a term (the thousands a prefix operator expands into) is looked up once.
     std::unordered_map<std::string, int> TerminiCercati;
+    TScortaRicerca ScortaRicerca;
 
 private:
     bool Leggi(const Dati::EsitoControllo& controllo);

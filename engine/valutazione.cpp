@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/espressione.h"
@@ -19,10 +18,11 @@ struct Operatore {
     bool negato = false;
 };
 
-// Keeps the entries of `sinistra` that have (or, negated, have not) an entry of `destra` within
-// `n` verses. Both lists ascend, so one walk over each suffices.
-std::vector<int> Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, int n, bool negato) {
-    std::vector<int> risultato;
+// Writes into `risultato` the entries of `sinistra` that have (or, negated, have not) an entry of
+// `destra` within `n` verses. Both lists ascend, so one walk over each suffices.
+void Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, int n, bool negato,
+            std::vector<int>& risultato) {
+    risultato.clear();
     std::size_t i = 0, j = 0;
     while (i < sinistra.size() && j < destra.size()) {
         const int o = sinistra[i], t = destra[j];
@@ -34,57 +34,31 @@ std::vector<int> Vicini(const std::vector<int>& sinistra, const std::vector<int>
         ++i;
     }
     if (negato) risultato.insert(risultato.end(), sinistra.begin() + static_cast<std::ptrdiff_t>(i), sinistra.end());
-    return risultato;
 }
 
-// Both lists merged in verse order; a verse in both is kept twice, the right one's first.
-std::vector<int> Unione(const std::vector<int>& sinistra, const std::vector<int>& destra) {
-    std::vector<int> risultato;
-    risultato.reserve(sinistra.size() + destra.size());
-    std::size_t i = 0, j = 0;
-    while (i < sinistra.size() && j < destra.size()) {
-        if (destra[j] <= sinistra[i])
-            risultato.push_back(destra[j++]);
-        else
-            risultato.push_back(sinistra[i++]);
-    }
-    risultato.insert(risultato.end(), sinistra.begin() + static_cast<std::ptrdiff_t>(i), sinistra.end());
-    risultato.insert(risultato.end(), destra.begin() + static_cast<std::ptrdiff_t>(j), destra.end());
-    return risultato;
-}
-
-// The result so far and a run of alternatives joined in one pass: the cost grows with the
-// occurrences, not with alternatives × hits. A verse is kept once for every entry of it.
-std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<int>>& alternative) {
-    if (alternative.size() == 1) return Unione(risultato, alternative.front());
-    std::size_t totale = risultato.size();
-    int massimo = risultato.empty() ? 0 : risultato.back();
-    for (const auto& a : alternative) {
-        totale += a.size();
-        if (!a.empty()) massimo = std::max(massimo, a.back());
-    }
-    // Room for the four places written past the last hit below.
-    constexpr std::uint32_t kSempre = 4;
-    risultato.reserve(totale + kSempre);
+// The entries of `voci`, ascending runs one after another (the result so far and its alternatives),
+// put in verse order into `risultato` in one pass: the cost grows with the entries, not with
+// alternatives × hits. A verse is kept once for every entry of it.
+void InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::vector<int>& risultato) {
+    risultato.clear();
+    if (voci.empty()) return;
+    const auto [primo, ultimo] = std::minmax_element(voci.begin(), voci.end());
+    const int minimo = *primo, massimo = *ultimo;
+    const std::size_t totale = voci.size();
     // Few entries over a long range of verses: sorting them costs less than counting every verse.
-    const bool negativi = std::any_of(alternative.begin(), alternative.end(),
-                                      [](const std::vector<int>& a) { return !a.empty() && a.front() < 0; }) ||
-                          (!risultato.empty() && risultato.front() < 0);
-    if (negativi || totale * 16 < static_cast<std::size_t>(massimo)) {
-        for (const auto& a : alternative) risultato.insert(risultato.end(), a.begin(), a.end());
-        std::sort(risultato.begin(), risultato.end());
-        return risultato;
+    if (minimo < 0 || totale * 16 < static_cast<std::size_t>(massimo)) {
+        std::sort(voci.begin(), voci.end());
+        risultato.swap(voci);
+        return;
     }
-    std::vector<std::uint32_t> volte(static_cast<std::size_t>(massimo) + 1, 0);
-    for (const int v : risultato) ++volte[static_cast<std::size_t>(v)];
-    for (const auto& a : alternative)
-        for (const int v : a) ++volte[static_cast<std::size_t>(v)];
+    volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
+    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
+    constexpr std::uint32_t kSempre = 4;
     if (totale > kSempre * volte.size()) {
         // Many entries a verse (thousands of alternatives): the loop over each count runs long.
-        risultato.clear();
         for (std::size_t v = 0; v < volte.size(); ++v)
             for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
-        return risultato;
+        return;
     }
     // Each verse is written into the next four places whatever its count, and the count moves the
     // pen: verses count 0 to 4 at random, and a loop over the count would guess wrong at every verse.
@@ -97,15 +71,14 @@ std::vector<int> UnioneDi(std::vector<int> risultato, std::vector<std::vector<in
         scritto += volte[v];
     }
     risultato.resize(totale);
-    return risultato;
 }
 
 class Valutatore {
 public:
     Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito,
-               TIndiceRicerca& indice, std::vector<std::string>& cercate)
+               TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate)
         : inizio_(espressione.data()), lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice),
-          cercate_(cercate) {
+          scorta_(scorta), cercate_(cercate), chiude_(scorta.chiude) {
         // Where each open closes, found once for the whole text so that no group is scanned again.
         chiude_.assign(espressione.size(), espressione.size());
         std::vector<std::size_t> aperte;
@@ -121,43 +94,54 @@ public:
     // The first fault met: an unpaired bracket or a character no operand starts with.
     int stato = qrlRicercaErroreNessuno;
 
-    std::vector<int> Valuta(std::string_view testo, int& contatore, bool frase) {
-        std::vector<int> risultato;
-        // A run of alternatives is joined once, when the run ends.
-        std::vector<std::vector<int>> alternative;
-        auto unisci = [&] {
-            if (alternative.empty()) return;
-            risultato = UnioneDi(std::move(risultato), alternative);
-            alternative.clear();
+    // Appends the hits of `testo` to `destinazione`, worked out in the lists of this level.
+    void Valuta(std::string_view testo, int& contatore, bool frase, std::vector<int>& destinazione) {
+        if (scorta_.livelli.size() <= profondita_) scorta_.livelli.emplace_back();
+        TScortaRicerca::Livello& l = scorta_.livelli[profondita_];
+        l.risultato.clear();
+        // A run of alternatives gathers behind the result so far, and is put in order once, when it ends.
+        bool corsa = false;
+        auto chiudiCorsa = [&] {
+            if (corsa) InOrdine(l.alternative, scorta_.volte, l.risultato);
+            corsa = false;
         };
         std::size_t k = 0;
         while (k < testo.size()) {
             const Operatore operatore = LeggiOperatore(testo, k);
             if (k >= testo.size()) break;
-            std::optional<std::vector<int>> operando = LeggiOperando(testo, k, contatore, frase);
-            if (!operando) continue;
-            std::vector<int>& destra = *operando;
             if (operatore.tipo == Tipo::O) {
-                alternative.push_back(std::move(destra));
+                if (!corsa) l.alternative.assign(l.risultato.begin(), l.risultato.end());
+                corsa = true;
+                LeggiOperando(testo, k, contatore, frase, l.alternative);
                 continue;
             }
-            unisci();
+            l.operando.clear();
+            if (!LeggiOperando(testo, k, contatore, frase, l.operando)) continue;
+            chiudiCorsa();
             switch (operatore.tipo) {
             case Tipo::Primo:
-                risultato = std::move(destra);
+                l.risultato.swap(l.operando);
                 break;
             case Tipo::Distanza:
             case Tipo::DuePunti:
                 // Inside a phrase the phrase matcher applies a negation word by word.
-                if (!(frase && operatore.negato)) risultato = Vicini(risultato, destra, operatore.n, operatore.negato);
+                if (!(frase && operatore.negato)) {
+                    Vicini(l.risultato, l.operando, operatore.n, operatore.negato, l.uscita);
+                    l.risultato.swap(l.uscita);
+                }
                 break;
             case Tipo::O:
                 break;
             }
         }
-        unisci();
-        if (frase && !risultato.empty()) risultato = CercaFrase(risultato, testo, contatore);
-        return risultato;
+        chiudiCorsa();
+        if (frase) {
+            if (!l.risultato.empty()) CercaFrase(l.risultato, testo, contatore, destinazione);
+        } else if (destinazione.empty()) {
+            destinazione.swap(l.risultato);
+        } else {
+            destinazione.insert(destinazione.end(), l.risultato.begin(), l.risultato.end());
+        }
     }
 
 private:
@@ -203,8 +187,8 @@ private:
     // The operand at `k`; none for a character no operand starts with (only the keyboards checked
     // for their character set let one through): that is a fault, and it is passed over so the
     // evaluation still ends. Inside a phrase a group is one place's alternatives.
-    std::optional<std::vector<int>> LeggiOperando(std::string_view testo, std::size_t& k, int& contatore,
-                                                  bool inFrase) {
+    bool LeggiOperando(std::string_view testo, std::size_t& k, int& contatore, bool inFrase,
+                       std::vector<int>& destinazione) {
         const char c = testo[k];
         if (E(c, op_.apri)) {
             std::size_t fine = Chiusura(testo, k);
@@ -216,19 +200,19 @@ private:
                 ++apre;
                 --fine;
             }
-            auto gruppo = Gruppo(testo, apre, fine, contatore, false);
+            const bool letto = Gruppo(testo, apre, fine, contatore, false, destinazione);
             fine += apre - k;
             k = std::min(fine + 1, testo.size());
-            return gruppo;
+            return letto;
         }
         if (E(c, op_.apriFrase)) {
             std::size_t fine = k + 1;
             while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase)) ++fine;
             if (fine == testo.size()) Errore(qrlRicercaErroreParentesiQuadrate);
             contatore = 0;
-            auto frase = Gruppo(testo, k, fine, contatore, true);
+            const bool letta = Gruppo(testo, k, fine, contatore, true, destinazione);
             k = std::min(fine + 1, testo.size());
-            return frase;
+            return letta;
         }
         const std::string termine = TermineDa(lingua_, testo, k);
         if (termine.empty()) {
@@ -239,40 +223,45 @@ private:
             else
                 Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[k] - inizio_) + 1);
             ++k;
-            return std::nullopt;
+            return false;
         }
         k += termine.size();
         ++contatore;
         const int parola = indice_.TrovaVocaro(termine);
-        if (parola <= 0) return std::vector<int>{};
+        if (parola <= 0) return true;
         cercate_.push_back(termine);
-        return RicercaVocaro(parola);
+        RicercaVocaro(parola, destinazione);
+        return true;
     }
 
     // The text between the brackets at `apre` and `chiude`. Each level is one more call, so a text
     // nested beyond any real expression is a fault at its first opening too deep.
-    std::optional<std::vector<int>> Gruppo(std::string_view testo, std::size_t apre, std::size_t chiude, int& contatore,
-                                           bool frase) {
+    bool Gruppo(std::string_view testo, std::size_t apre, std::size_t chiude, int& contatore, bool frase,
+                std::vector<int>& destinazione) {
         if (profondita_ >= kMassimaProfondita) {
             Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[apre] - inizio_) + 1);
-            return std::nullopt;
+            return false;
         }
         ++profondita_;
-        auto colpi = Valuta(testo.substr(apre + 1, chiude - apre - 1), contatore, frase);
+        Valuta(testo.substr(apre + 1, chiude - apre - 1), contatore, frase, destinazione);
         --profondita_;
-        return colpi;
+        return true;
     }
 
-    std::vector<int> RicercaVocaro(int parola) {
-        std::vector<int> posti = indice_.Posti(parola);
-        if (ambito_.empty()) return posti;
-        std::vector<int> nelBrano;
+    // Appends the occurrences of word `parola` inside the passages searched.
+    void RicercaVocaro(int parola, std::vector<int>& destinazione) {
+        if (ambito_.empty()) {
+            indice_.Posti(parola, destinazione);
+            return;
+        }
+        std::vector<int>& posti = scorta_.posti;
+        posti.clear();
+        indice_.Posti(parola, posti);
         for (const TIntervallo& brano : ambito_) {
             const auto da = std::lower_bound(posti.begin(), posti.end(), brano.primo);
             const auto a = std::upper_bound(da, posti.end(), brano.ultimo);
-            nelBrano.insert(nelBrano.end(), da, a);
+            destinazione.insert(destinazione.end(), da, a);
         }
-        return nelBrano;
     }
 
     // The phrase's words with the operator in front of each, read back from its text, gathered in
@@ -314,11 +303,12 @@ private:
     }
 
     // The candidates whose verse holds the phrase; the words are compared by number, so a word the
-    // lexicon found by its key matches too. Every read stays inside the candidate verse.
-    std::vector<int> CercaFrase(const std::vector<int>& candidati, std::string_view testo, int quanti) {
+    // lexicon found by its key matches too. Every read stays inside the candidate verse. They are
+    // appended to `risultato`.
+    void CercaFrase(const std::vector<int>& candidati, std::string_view testo, int quanti,
+                    std::vector<int>& risultato) {
         LeggiFrase(testo, quanti);
-        if (gruppi_.empty()) return {};
-        std::vector<int> risultato;
+        if (gruppi_.empty()) return;
         int precedente = 0;
         std::size_t posizione = 0;
         for (const int candidato : candidati) {
@@ -333,7 +323,6 @@ private:
             ++posizione;
             if (gruppi_.size() == 1 || CercaSeguito(1, posizione)) risultato.push_back(candidato);
         }
-        return risultato;
     }
 
     // Whether the phrase goes on from group g at `posizione` of the verse. The answer depends on
@@ -373,16 +362,17 @@ private:
         }
     };
 
-    static constexpr int kMassimaProfondita = 200;
+    static constexpr std::size_t kMassimaProfondita = 200;
 
     const char* inizio_;
-    int profondita_ = 0;
+    std::size_t profondita_ = 0;
     int lingua_;
     const TOperatori& op_;
     const std::vector<TIntervallo>& ambito_;
     TIndiceRicerca& indice_;
+    TScortaRicerca& scorta_;
     std::vector<std::string>& cercate_;
-    std::vector<std::size_t> chiude_;
+    std::vector<std::size_t>& chiude_;
     std::vector<GruppoFrase> gruppi_;
     std::vector<int> parole_;
     // The answers of CercaSeguito for the current verse by group and place: 0 not yet known.
@@ -391,12 +381,14 @@ private:
 
 }  // namespace
 
-std::vector<int> ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
-                                   TIndiceRicerca& indice, std::vector<std::string>& cercate, int& stato) {
-    Valutatore valutatore(espressione, lingua, ambito, indice, cercate);
+std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
+                                    TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
+                                    int& stato) {
+    Valutatore valutatore(espressione, lingua, ambito, indice, scorta, cercate);
     int contatore = 0;
-    std::vector<int> colpi = valutatore.Valuta(espressione, contatore, false);
+    scorta.colpi.clear();
+    valutatore.Valuta(espressione, contatore, false, scorta.colpi);
     stato = valutatore.stato;
-    if (stato != qrlRicercaErroreNessuno) colpi.clear();
-    return colpi;
+    if (stato != qrlRicercaErroreNessuno) scorta.colpi.clear();
+    return scorta.colpi;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,31 @@ public:
     virtual ~TIndiceRicerca() = default;
     // The word's number, or a value <= 0 when the lexicon does not hold it.
     virtual int TrovaVocaro(const std::string& termine) = 0;
-    // Every occurrence of word `parola` as an absolute verse number, ascending, a verse once per occurrence.
-    virtual std::vector<int> Posti(int parola) = 0;
+    // Appends every occurrence of word `parola` to `posti` as an absolute verse number, ascending, a
+    // verse once per occurrence.
+    virtual void Posti(int parola, std::vector<int>& posti) = 0;
     // The word numbers of the tokens of verse `versetto`, in text order.
     virtual std::vector<int> ParoleDelVersetto(int versetto) = 0;
+};
+
+// The lists an evaluation works in, kept from one search to the next: a common word's hits run to
+// megabytes, and memory handed back after each search would have to be faulted in again by the next.
+struct TScortaRicerca {
+    // The lists of one level of brackets.
+    struct Livello {
+        std::vector<int> risultato;
+        std::vector<int> operando;
+        // The result so far and a run of alternatives, before they are put in verse order.
+        std::vector<int> alternative;
+        std::vector<int> uscita;
+    };
+    // A deque, so that a level's lists stay where they are while deeper levels are added.
+    std::deque<Livello> livelli;
+    // Where each bracket of the expression closes.
+    std::vector<std::size_t> chiude;
+    std::vector<std::uint32_t> volte;
+    std::vector<int> posti;
+    std::vector<int> colpi;
 };
 
 // Evaluates a normalised expression (as ControllaEspressione leaves it) over the index: the hits as
@@ -26,6 +49,7 @@ public:
 // the search (empty: the whole translation); `cercate` receives the text of every term the lexicon
 // holds. A text the check did not fully vouch for (the keyboards checked only for their characters)
 // may hold an unpaired bracket or a character no term starts with: `stato` is then a RicercaErrore
-// value other than 0 and there are no hits.
-std::vector<int> ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
-                                   TIndiceRicerca& indice, std::vector<std::string>& cercate, int& stato);
+// value other than 0 and there are no hits. The hits are `scorta.colpi`, good until the next evaluation.
+std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
+                                    TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
+                                    int& stato);

@@ -63,17 +63,22 @@ TEST(TcTraduzione, ReadsTheBytesItChecked)
     ASSERT_TRUE(a.ok);
     const std::vector<int> parole = t.ParoleDelVersetto(1);
     ASSERT_EQ(parole.size(), 4u);
-    const std::vector<int> posti = t.PostiVocaro(parole[0]);
+    auto postiDi = [&t](int parola) {
+        std::vector<int> posti;
+        t.PostiVocaro(parola, posti);
+        return posti;
+    };
+    const std::vector<int> posti = postiDi(parole[0]);
     testsupport::writeFile(a.cartella / "quorel.bin", std::string(3, '\xFF'));
     testsupport::writeFile(a.cartella / "posti.bin", "");
     EXPECT_EQ(t.ParoleDelVersetto(1), parole);
-    EXPECT_EQ(t.PostiVocaro(parole[0]), posti);
+    EXPECT_EQ(postiDi(parole[0]), posti);
 
     // Opened again, the files are read as they now are, each read still bounded by its file.
     t.ChiudiFile();
     ASSERT_TRUE(t.ApriFile(a.cartella));
     EXPECT_EQ(t.ParoleDelVersetto(1), std::vector<int>{65535});
-    EXPECT_EQ(t.PostiVocaro(parole[0]), std::vector<int>{});
+    EXPECT_EQ(postiDi(parole[0]), std::vector<int>{});
 }
 
 TEST(TcTraduzione, HeaderVariants)

@@ -37,7 +37,10 @@ public:
         const auto i = std::find(parole_.begin(), parole_.end(), termine);
         return i == parole_.end() ? -1 : static_cast<int>(i - parole_.begin()) + 1;
     }
-    std::vector<int> Posti(int parola) override { return posti_.at(parola - 1); }
+    void Posti(int parola, std::vector<int>& posti) override {
+        const std::vector<int>& mie = posti_.at(parola - 1);
+        posti.insert(posti.end(), mie.begin(), mie.end());
+    }
     std::vector<int> ParoleDelVersetto(int versetto) override {
         ++letture;
         return versetti_.at(versetto - 1);
@@ -76,9 +79,10 @@ class Valutazione : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Valutazione, Colpi) {
     IndiceDiProva indice(Testo);
+    TScortaRicerca scorta;
     std::vector<std::string> cercate;
     int stato = -1;
-    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, cercate, stato), GetParam().attesi)
+    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), GetParam().attesi)
         << GetParam().espressione;
     EXPECT_EQ(stato, GetParam().stato) << GetParam().espressione;
 }
@@ -101,19 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
     IndiceDiProva indice(Testo);
+    TScortaRicerca scorta;
     std::vector<std::string> cercate;
     int stato = 0;
-    EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, cercate, stato), (std::vector<int>{3, 5, 7}));
-    EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, cercate, stato), (std::vector<int>{1, 1, 13}));
-    EXPECT_EQ(ValutaEspressione("a", 1, {{9, 11}}, indice, cercate, stato), (std::vector<int>{}));
-    EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, cercate, stato), (std::vector<int>{4}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, scorta, cercate, stato), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, scorta, cercate, stato),
+              (std::vector<int>{1, 1, 13}));
+    EXPECT_EQ(ValutaEspressione("a", 1, {{9, 11}}, indice, scorta, cercate, stato), (std::vector<int>{}));
+    EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, scorta, cercate, stato), (std::vector<int>{4}));
 }
 
 TEST(Valutazione, RegistraLeParoleTrovate) {
     IndiceDiProva indice(Testo);
+    TScortaRicerca scorta;
     std::vector<std::string> cercate;
     int stato = 0;
-    ValutaEspressione("[a0nessuna]|c", 1, {}, indice, cercate, stato);
+    ValutaEspressione("[a0nessuna]|c", 1, {}, indice, scorta, cercate, stato);
     EXPECT_EQ(cercate, (std::vector<std::string>{"a", "c"}));
 }
 
@@ -127,18 +134,20 @@ TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
         std::string frase = "[a";
         for (int i = 1; i < gruppi; ++i) frase += ":a";
         frase += "]";
+        TScortaRicerca scorta;
         std::vector<std::string> cercate;
         int stato = 0;
-        EXPECT_EQ(ValutaEspressione(frase, 1, {}, indice, cercate, stato), attesi) << gruppi;
+        EXPECT_EQ(ValutaEspressione(frase, 1, {}, indice, scorta, cercate, stato), attesi) << gruppi;
         EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     }
 }
 
 TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     IndiceDiProva indice(Testo);
+    TScortaRicerca scorta;
     std::vector<std::string> cercate;
     int stato = 0;
-    ValutaEspressione("[a:b]", 1, {}, indice, cercate, stato);
+    ValutaEspressione("[a:b]", 1, {}, indice, scorta, cercate, stato);
     EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
 }
 
@@ -147,20 +156,26 @@ TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
 namespace {
 
 // Whatever text reaches the evaluation, checked or not (the Mongolian and Romanian keyboards are
-// only checked for their characters), it ends, and its hits are verses of the text.
+// only checked for their characters), it ends, and its hits are verses of the text. The lists kept
+// from the searches before change none of them.
 TEST(Valutazione, TestiCasualiFinisconoSempre) {
     IndiceDiProva indice(Testo);
     std::mt19937 caso(4321);
     const std::string alfabeto = "abcxz ()[]|~:0123456789@\x91\x7F";
+    TScortaRicerca usata;
     for (int i = 0; i < 5000; ++i) {
         std::string e(1 + caso() % 16, ' ');
         for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
+        TScortaRicerca nuova;
         std::vector<std::string> cercate;
         int stato = 0;
-        for (const int v : ValutaEspressione(e, 1, {}, indice, cercate, stato))
-            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
+        const std::vector<int> colpi = ValutaEspressione(e, 1, {}, indice, nuova, cercate, stato);
+        for (const int v : colpi) ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
         ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 || (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
             << e;
+        int statoUsata = 0;
+        ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, usata, cercate, statoUsata), colpi) << e;
+        ASSERT_EQ(statoUsata, stato) << e;
     }
 }
 
@@ -179,9 +194,11 @@ TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore) {
         {annidata('[', 200000, ']'), {}, qrlRicercaErroreParentesiQuadrate},
     };
     for (const auto& c : casi) {
+        TScortaRicerca scorta;
         std::vector<std::string> cercate;
         int stato = 0;
-        EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, cercate, stato), c.attesi) << c.espressione.size();
+        EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi)
+            << c.espressione.size();
         EXPECT_EQ(stato, c.stato) << c.espressione.size();
     }
 }
