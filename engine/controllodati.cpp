@@ -107,7 +107,9 @@ private:
         if (!testo || !Dimensione(QuorelInd, *indice, 3u * esito_.nVersetti))
             return false;
         const auto& i = esito_.intestazione;
-        std::size_t inizio = 0;
+        const auto nParole = static_cast<std::uint32_t>(i.nParole);
+        const auto nPunteggiature = static_cast<std::uint32_t>(i.nPunteggiature);
+        std::size_t inizio = 0, token = 0;
         for (int v = 0; v < esito_.nVersetti; ++v) {
             const std::size_t fine = Leggi3(*indice, 3u * v);
             if (fine < inizio || fine > testo->size())
@@ -117,19 +119,24 @@ private:
             std::size_t pos = inizio;
             Token t;
             while (pos < fine) {
-                // Nearly every token is three bytes, a word and a punctuation number without 0s.
-                if (pos + 3 <= fine && (byte[pos] | byte[pos + 1]) != 0 && byte[pos + 2] != 0) {
-                    t = {byte[pos] * 256u + byte[pos + 1], byte[pos + 2]};
-                    pos += 3;
-                } else if (!LeggiToken(versetto, pos, t))
+                ++token;
+                // Nearly every token is three bytes, a word and a punctuation number, neither 0 and
+                // both in range: one test tells.
+                if (pos + 3 <= fine) {
+                    const std::uint32_t parola = byte[pos] * 256u + byte[pos + 1];
+                    if (parola - 1u < nParole && byte[pos + 2] - 1u < nPunteggiature) {
+                        pos += 3;
+                        continue;
+                    }
+                }
+                if (!LeggiToken(versetto, pos, t))
                     return Errore(QuorelBin, "a token runs past the end of verse " + std::to_string(v + 1));
-                if (t.parola > static_cast<std::uint32_t>(i.nParole) ||
-                    t.punteggiatura > static_cast<std::uint32_t>(i.nPunteggiature))
+                if (t.parola > nParole || t.punteggiatura > nPunteggiature)
                     return Errore(QuorelBin, "a number out of range in verse " + std::to_string(v + 1));
-                ++token_;
             }
             inizio = fine;
         }
+        token_ = token;
         return true;
     }
 
@@ -176,9 +183,16 @@ private:
         if (!conteggi || !Dimensione(Posti, *posti, 2 * token_) ||
             !Fini(Nvoltep, *conteggi, esito_.intestazione.nParole, 3, token_))
             return false;
-        for (std::size_t k = 0; k < token_; ++k) {
+        // One pass with no branch an entry; the entry at fault is looked for only when there is one.
+        const auto nVersetti = static_cast<std::uint32_t>(esito_.nVersetti);
+        const auto* byte = reinterpret_cast<const unsigned char*>(posti->data());
+        const std::size_t n = token_;
+        std::uint32_t fuori = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            fuori += static_cast<std::uint32_t>(byte[2 * k] * 256u + byte[2 * k + 1] - 1u >= nVersetti);
+        for (std::size_t k = 0; fuori > 0 && k < n; ++k) {
             const std::uint32_t v = Leggi2(*posti, 2 * k);
-            if (v == 0 || v > static_cast<std::uint32_t>(esito_.nVersetti))
+            if (v == 0 || v > nVersetti)
                 return Errore(Posti, "entry " + std::to_string(k + 1) + " is no verse");
         }
         return true;

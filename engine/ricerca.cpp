@@ -73,6 +73,21 @@ std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi,
     return codici;
 }
 
+// Each verse of the ascending hits once. The pen moves by the comparison instead of a branch: a
+// common word's repeats come and go at random, and a branch would guess wrong at every other hit.
+void UnaVolta(std::vector<int>& colpi) {
+    if (colpi.empty()) return;
+    std::size_t scritti = 1;
+    int precedente = colpi[0];
+    for (std::size_t i = 1; i < colpi.size(); ++i) {
+        const int v = colpi[i];
+        colpi[scritti] = v;
+        scritti += v != precedente ? 1 : 0;
+        precedente = v;
+    }
+    colpi.resize(scritti);
+}
+
 std::string CodiciRicercate(const TStile& stile) {
     std::string codici;
     if (stile.Grassetto) codici += "\\b1";
@@ -205,7 +220,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         if (stato != qrlRicercaErroreNessuno) return;
     }
     const std::size_t contati = colpi.size();
-    if (!Formato.MultipleVolte()) colpi.erase(std::unique(colpi.begin(), colpi.end()), colpi.end());
+    if (!Formato.MultipleVolte()) UnaVolta(colpi);
 
     ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);
     if (soloElenco) {
