@@ -334,6 +334,9 @@ void TImportaQuorel::LeggiOSIS()
             titoloNelVersetto = true;
         } else if (nome == "note") {
             modoNota = parte == Parte::StartTag;
+            // An empty note parts the words around it as a note with text does.
+            if (!modoNota)
+                dopoNota = modoTitolo || modoVersetto;
         } else if (modoNota) {
             // Markers inside a note belong to the note, which is not imported.
             if ((nome == "q" || nome == "transChange") && parte == Parte::StartTag)

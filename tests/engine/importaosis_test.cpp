@@ -192,6 +192,7 @@ TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
         {"the land of<note>n</note><transChange type=\"added\">Tob</transChange>.", "the land of Tob."},
         {"God<note>n</note> created.", "God created."},
         {"a (<note>n</note>see) b.", "a (see) b."},
+        {"<w>God</w><note n=\"a\"/><w>created</w> all.", "God created all."},
         {"<w>give</w>n.", "given."},
     };
     for (const Caso& caso : casi) {
