@@ -41,6 +41,9 @@ public:
     // The options dialog on its example page, for the Format buttons of the search tools; a
     // program without the dialog shows nothing.
     virtual void ApriOpzioniFormato() {}
+    // Opens the help on the topic of a window's help context (the number each window declares);
+    // the contents for a context without a topic of its own.
+    virtual void MostraGuida(int contestoGuida) { (void)contestoGuida; }
 };
 
 // Services that ask and get nothing: the context's own until the shell gives its, and the base of

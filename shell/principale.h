@@ -65,6 +65,7 @@ public:
     QString CartellaSalvare(bool script) const override;
     void CambiaCartellaSalvare(const QString& cartella) override;
     void ApriOpzioniFormato() override;
+    void MostraGuida(int contestoGuida) override;
 
     // The component named as in the rest of the program: a command, a menu item or a submenu's item.
     QAction* Voce(const QString& nome) const;

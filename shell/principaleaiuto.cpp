@@ -15,7 +15,7 @@ namespace {
 
 // The one help viewer, opened on `pagina` in the language of the interface file ("qrlintes.txt"
 // gives "es").
-void MostraGuida(TfPrincipale& principale, const QString& cartella, const QString& pagina)
+void MostraPaginaGuida(TfPrincipale& principale, const QString& cartella, const QString& pagina)
 {
     auto* guida = principale.findChild<TfGuida*>();
     if (!guida)
@@ -60,10 +60,16 @@ void TfPrincipale::CollegaGuida()
 {
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega("HelpHelp1", [this] {
-        MostraGuida(*this, DirProgramma + "help/", TfGuida::PaginaDi(TipoDi(contesto_->FinestraAttiva())));
+        MostraPaginaGuida(*this, DirProgramma + "help/", TfGuida::PaginaDi(TipoDi(contesto_->FinestraAttiva())));
     });
-    comandi.Collega("HelpCercaItem", [this] { MostraGuida(*this, DirProgramma + "help/", "indice"); });
-    comandi.Collega("HelpLesson1", [this] { MostraGuida(*this, DirProgramma + "help/", "lezioni"); });
+    comandi.Collega("HelpCercaItem", [this] { MostraPaginaGuida(*this, DirProgramma + "help/", "indice"); });
+    comandi.Collega("HelpLesson1", [this] { MostraPaginaGuida(*this, DirProgramma + "help/", "lezioni"); });
+}
+
+void TfPrincipale::MostraGuida(int contestoGuida)
+{
+    (void)contestoGuida;
+    MostraPaginaGuida(*this, DirProgramma + "help/", "index");
 }
 
 void TfPrincipale::AvviaAiutoEInternet()
