@@ -85,7 +85,7 @@ BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
 // The check alone of a phrase of k alternatives.
 void ControlloAlternative(benchmark::State& state) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    const std::string espressione = "[" + Alternative(static_cast<int>(state.range(0)), "|") + "]";
+    const std::string espressione = std::string("[").append(Alternative(static_cast<int>(state.range(0)), "|")).append("]");
     int stato = 0;
     for (auto _ : state) {
         std::string e = espressione;

@@ -15,7 +15,7 @@ std::vector<std::string> Vocabolario()
 {
     std::vector<std::string> parole;
     for (int n = 0; n < 13000; ++n)
-        parole.push_back("p" + std::to_string(n * 7919 % 100000));
+        parole.push_back(std::string("p").append(std::to_string(n * 7919 % 100000)));
     return parole;
 }
 

@@ -156,10 +156,12 @@ std::string TBranoInCorso::PreparaTitolo(std::string titolo) const {
         titolo.insert(i, op_.enfasi[4]);
         i += op_.enfasi[4].size();
     }
-    if (!titolo.empty() && ECifra(titolo[0])) titolo.insert(0, " ");
-    titolo = "\\par\\titolo1" + titolo + "\\titolo0\\par ";
-    if (!op_.aCapoFineRiga) titolo.insert(0, "\\par ");
-    return titolo;
+    std::string uscita = op_.aCapoFineRiga ? "" : "\\par ";
+    uscita += "\\par\\titolo1";
+    if (!titolo.empty() && ECifra(titolo[0])) uscita += ' ';
+    uscita += titolo;
+    uscita += "\\titolo0\\par ";
+    return uscita;
 }
 
 // Hebrew, written or transliterated, without its vowel points when the options ask so.

@@ -57,9 +57,9 @@ std::string TTabellaSinottica::ChiaveInizio(const std::string& campo)
     std::string chiave;
     for (char c : campo)
         if (c != 'x') chiave += c;
-    if (chiave.size() > 1 && chiave[1] == ':') chiave.insert(0, "0");
+    if (chiave.size() > 1 && chiave[1] == ':') chiave = std::string("0").append(chiave);
     chiave = chiave.substr(0, chiave.find('-'));
-    if (chiave.size() == 4) chiave.insert(3, "0");
+    if (chiave.size() == 4) chiave = chiave.substr(0, 3).append("0").append(chiave, 3);
     return chiave;
 }
 

@@ -16,7 +16,7 @@ namespace {
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& file)
-        : name_((folderOf(file) / ("." + file.filename().string() + ".XXXXXX")).string()) {
+        : name_((folderOf(file) / std::string(".").append(file.filename().string()).append(".XXXXXX")).string()) {
         if (!stepFails())
             fd_ = UniqueFd(::mkostemp(name_.data(), O_CLOEXEC));
         created_ = fd_.valid();

@@ -122,7 +122,7 @@ TEST(TTabellaSinottica, AuthoredTableKeepsItsInvariants)
     };
     for (const auto& [riga, testo] : campioni) {
         std::string unita;
-        for (int c = 0; c < 4; ++c) unita += (c ? ";" : "") + tabella.Campo(riga, c);
+        for (int c = 0; c < 4; ++c) unita.append(c ? ";" : "").append(tabella.Campo(riga, c));
         EXPECT_EQ(unita, testo) << "row " << riga;
     }
     for (int c = 0; c < 4; ++c) EXPECT_EQ(tabella.Campo(0, c), "");

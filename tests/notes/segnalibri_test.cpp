@@ -15,8 +15,8 @@ std::string Forma(const std::vector<Segnalibro>& radici, int profondita = 0) {
     for (const Segnalibro& s : radici) {
         forma += std::string(static_cast<size_t>(profondita), '\t') + s.didascalia;
         if (!s.brano.empty())
-            forma += "|" + s.brano;
-        forma += "\n" + Forma(s.figli, profondita + 1);
+            forma.append("|").append(s.brano);
+        forma.append("\n").append(Forma(s.figli, profondita + 1));
     }
     return forma;
 }

@@ -20,7 +20,7 @@ void CartellaProgramma::ScriviLinguaDiProva(const std::string& nome)
     std::map<int, std::string> testi;
     for (int n = 1; n <= 9999; ++n) {
         const bool breve = (n >= 910 && n <= 969) || n == 9231;
-        testi[n] = (breve ? "S" : "T") + std::to_string(n) + (breve ? "|" : "");
+        testi[n] = std::string(breve ? "S" : "T").append(std::to_string(n)).append(breve ? "|" : "");
     }
     ScriviLingua(nome, testi);
 }

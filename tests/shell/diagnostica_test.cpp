@@ -2,6 +2,7 @@
 // against the golden file diagnostica.golden (the exact bytes written).
 #include "shell/diagnostica.h"
 
+#include "tests/support/cartellasorgenti.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 
@@ -61,7 +62,7 @@ TEST(Diagnostica, ReportMatchesTheGoldenFileAndIsTheOwnersOnly)
     std::filesystem::create_directory(dir / "uscita");
     const QString scritto = ScriviDiagnostica(Testo(dir / "uscita"), RigheDiagnostica(fatti));
     ASSERT_EQ(scritto, Testo(dir / "uscita" / "zevuviridorez.odu"));
-    const std::filesystem::path atteso = std::filesystem::path(__FILE__).parent_path() / "diagnostica.golden";
+    const std::filesystem::path atteso = testsupport::cartellaSorgenti() / "tests/shell/diagnostica.golden";
     EXPECT_EQ(testsupport::readFile(dir / "uscita" / "zevuviridorez.odu"), testsupport::readFile(atteso));
     EXPECT_EQ(std::filesystem::status(dir / "uscita" / "zevuviridorez.odu").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

@@ -23,7 +23,7 @@ TEST(Guida, EveryPageInEveryLanguageAndEveryLinkLeadsToAPage)
     const QStringList pagine = {"index", "indice", "lezioni", "principale", "sfogliare"};
     static const QRegularExpression link(R"re(href="([^"]*)")re");
     for (const QString& pagina : pagine) {
-        for (const QString& suffisso : {".html", ".it.html", ".es.html", ".fr.html", ".ro.html"}) {
+        for (const QString suffisso : {".html", ".it.html", ".es.html", ".fr.html", ".ro.html"}) {
             const QString file = pagina + suffisso;
             QFile f(kGuida + file);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();

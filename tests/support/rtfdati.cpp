@@ -1,5 +1,7 @@
 #include "tests/support/rtfdati.h"
 
+#include "tests/support/cartellasorgenti.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,7 @@ std::string rtfBody(const std::string& text)
 
 std::string readRtfData(const std::string& name)
 {
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data/rtf";
+    const auto folder = cartellaSorgenti() / "tests/data/rtf";
     std::ifstream in(folder / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

@@ -108,8 +108,9 @@ TEST_F(ComandiFile, EachCommandRunsOnlyWhereItsWindowKindIsActive)
             EXPECT_EQ(comandi.Abilitato(nome), atteso) << c.nome << ": " << nome.toStdString();
         }
         // A command that reaches a window of another kind does nothing.
-        if (!editor)
+        if (!editor) {
             EXPECT_FALSE(comandi.Esegui("FileSave1")) << c.nome;
+        }
     }
     for (const char* nome : {"FileClose1", "FileSave1", "FileSaveAs1"})
         EXPECT_TRUE(TfEditor::DiFinestra(documento_)->AccettaComando(nome)) << nome;

@@ -245,7 +245,7 @@ TEST(VbsHostBridge, SampleScriptRunsUnchanged)
     auto engine = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
         {u"VersioneNome", [](Access, std::span<Value>) { return Value::string(u"KJV"); }},
         {u"CambiaVersione", [](Access, std::span<Value> a) { return Value::boolean(vbs::toString(a[0]) == u"KJV"); }},
-        {u"Brano", [](Access, std::span<Value> a) { return Value::string(u"[" + vbs::toString(a[0]) + u"]"); }},
+        {u"Brano", [](Access, std::span<Value> a) { return Value::string(std::u16string(u"[").append(vbs::toString(a[0])).append(u"]")); }},
         {u"nParole", [](Access, std::span<Value>) { return Value::longValue(12345); }},
         {u"RicercaE", [](Access, std::span<Value> a) {
              a[2] = Value::integer(1);

@@ -132,8 +132,9 @@ TEST(FinImportaQuorelLingue, RememberedCodeSelectsItsItem)
     } casi[] = {{0, 0}, {6, 6}, {20, 7}, {10, 8}, {11, 9}, {-1, 10}, {100, 10}, {7, 10}, {256 + 20, 7}};
     for (const auto& c : casi) {
         EXPECT_EQ(TfImportaQuorel::VoceCodice(c.codice), c.voce) << c.codice;
-        if (c.codice == -1 || (c.codice >= 0 && c.codice < 100 && c.voce != 10))
+        if (c.codice == -1 || (c.codice >= 0 && c.codice < 100 && c.voce != 10)) {
             EXPECT_EQ(TfImportaQuorel::CodiceVoce(c.voce), c.codice) << c.voce;
+        }
     }
 }
 
