@@ -174,8 +174,9 @@ TEST(ColpiRegistrati, KingJamesVersion) {
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
     if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir dir;
-    ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Datikjv"));
-    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    const std::filesystem::path kjv = testsupport::cartellaKjv(osis, dir.path());
+    ASSERT_FALSE(kjv.empty());
+    TTesto testo{QUOREL_INSTALL_DIR, {kjv}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     Confronta(testo, {
         {"and", "", 0, 51695, 7374102713639586933u, 16642937081686913670u},

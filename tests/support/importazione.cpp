@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 
 namespace testsupport {
@@ -27,6 +28,14 @@ bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::pa
     o.uscita = uscita;
     o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
     return ImportaOSIS(o).scritta;
+}
+
+std::filesystem::path cartellaKjv(const std::filesystem::path& osis, const std::filesystem::path& riserva)
+{
+    const char* condivisa = std::getenv("QUOREL_KJV_DATI");
+    if (condivisa != nullptr && *condivisa != '\0' && std::filesystem::is_directory(std::filesystem::path(condivisa) / "Datikjv"))
+        return condivisa;
+    return importaOsisKjv(osis, riserva / "Datikjv") ? riserva : std::filesystem::path();
 }
 
 bool haRigaRapporto(const EsitoImportazione& esito, int testo)

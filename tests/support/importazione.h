@@ -13,6 +13,11 @@ OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const st
 // OSIS ids; true when the folder was written.
 bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita);
 
+// The folder holding the KJV's import "Datikjv": under CTest the one import of the run, in
+// $QUOREL_KJV_DATI; run alone, a test imports `osis` into `riserva` itself. Empty when the import
+// failed.
+std::filesystem::path cartellaKjv(const std::filesystem::path& osis, const std::filesystem::path& riserva);
+
 // Whether the import's report holds a line of interface text `testo`.
 bool haRigaRapporto(const EsitoImportazione& esito, int testo);
 

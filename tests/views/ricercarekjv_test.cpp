@@ -38,7 +38,8 @@ TEST(RicercareKjv, ParolaFraseEGruppo) {
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
     if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir dir;
-    ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Datikjv"));
+    const std::filesystem::path kjv = testsupport::cartellaKjv(osis, dir.path());
+    ASSERT_FALSE(kjv.empty());
 
     platform::InterfaceTexts testi;
     ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
@@ -48,7 +49,7 @@ TEST(RicercareKjv, ParolaFraseEGruppo) {
     ScriviGruppi(impostazioni, {{"John's letters", "1 John 1:1-3 John 1:15"}});
     ContestoApplicazione contesto(impostazioni);
     auto nota = std::make_unique<TNota>(std::filesystem::path());
-    auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
+    auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{kjv}, nota.get(), 1);
     contesto.ImpostaMotore(std::move(nota), std::move(testo));
     contesto.ImpostaTraduzioni({"King James Version"});
     ASSERT_TRUE(contesto.RendiCorrente(0));
