@@ -75,7 +75,7 @@ private:
     bool Carica();
     void CaricaChiavi(const std::string& testo);
     void CaricaPosizioni(const std::string& posizioni);
-    bool Valida(const std::string& contenuto);
+    bool Valida();
     void CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc);
     void InvecchiaIndice() const;
     long long FineTesto(size_t indice) const;
