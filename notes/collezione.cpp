@@ -205,7 +205,8 @@ bool TcCollezione::Carica() {
     if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
         return false;
     // Offsets are four bytes: a text can start no further in than that.
-    if (st.st_size > kContenutoMassimo)
+    contenutoTroppoGrande_ = st.st_size > kContenutoMassimo;
+    if (contenutoTroppoGrande_)
         return false;
     fineContenuto_ = st.st_size;
     std::optional<std::string> chiavi = readFile(*qni);

@@ -321,7 +321,7 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
 // Something other than a regular file in place of one of the collection's files is never waited
 // on: the collection does not open, or opens without that file.
 // A huge contents file, mostly a hole: the opening reads the texts the keys reach, not the file;
-// past what four-byte offsets can address the collection does not open.
+// past what four-byte offsets can address the collection does not open, and says why.
 TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
     const long long limite = (1LL << 31);
     struct Caso {
@@ -339,6 +339,8 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
             int stato = -2;
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
             EXPECT_EQ(stato, caso.apre ? 0 : TNota::NonAperta);
+            if (!caso.apre)
+                EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoContenutoTroppoGrande);
         }
         struct rusage dopo {};
         ::getrusage(RUSAGE_SELF, &dopo);
