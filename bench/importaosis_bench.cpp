@@ -101,6 +101,6 @@ void ImportaOltreIlLimite(benchmark::State& stato)
     stato.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
     stato.counters["peak %"] = 100.0 * static_cast<double>(uso.ru_maxrss) * 1024 / static_cast<double>(stato.range(0));
 }
-BENCHMARK(ImportaOltreIlLimite)->Arg(400'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportaOltreIlLimite)->Arg(910'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

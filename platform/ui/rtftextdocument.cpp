@@ -28,10 +28,10 @@ constexpr double kTwips = 15.0;
 constexpr int kPictureSide = 16384;
 constexpr qint64 kPicturePixels = 64LL * 1024 * 1024;
 // A document's pictures are kept no larger than they are shown, and all of them together in at
-// most kShownPixels (96 MB): past that they are shown from fewer pixels.
+// most kShownPixels (64 MB, four screens): past that they are shown from fewer pixels.
 // A reader that cannot shrink while decoding holds the whole picture for a moment, so a document
 // takes it only up to kWholePixels.
-constexpr qint64 kShownPixels = 24LL * 1024 * 1024;
+constexpr qint64 kShownPixels = 16LL * 1024 * 1024;
 constexpr qint64 kWholePixels = 16LL * 1024 * 1024;
 // Past the share, each picture still gets a thumbnail's pixels.
 constexpr qint64 kLeastPixels = 32 * 32;
