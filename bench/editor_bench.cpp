@@ -1,6 +1,6 @@
 // Opening and saving a 1 MB RTF document in an editor window: formatted paragraphs with bold,
 // italic and Greek runs, as a long study result or a large document is; replace all in a 5 MB
-// document; the print preview of 50 pages.
+// document; the print preview of 50 pages; the memory a document of pictures takes.
 
 #include "app/contesto.h"
 #include "editor/anteprima.h"
@@ -11,6 +11,7 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 
@@ -75,6 +77,36 @@ void ApriDocumento1MB(benchmark::State& state)
     }
 }
 BENCHMARK(ApriDocumento1MB)->Unit(benchmark::kMillisecond);
+
+// A 1 MB document of pictures: a thousand undecodable ones each declaring 4000 by 4000 pixels,
+// and fifty 3000 by 3000 PNGs. The counter is the process's peak memory (target: under 200 MB
+// for any file under 1 MB; run this benchmark alone for the figure to be its own).
+void ApriDocumentoDiImmagini(benchmark::State& state)
+{
+    Condiviso();
+    QImage grande(3000, 3000, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    grande.save(&buffer, "PNG");
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 1000; ++i)
+        rtf += "{\\pict\\wmetafile8\\picw4000\\pich4000 0102}";
+    for (int i = 0; i < 50 && rtf.size() < 900'000; ++i)
+        rtf += "{\\pict\\pngblip\\picw3000\\pich3000 " + png.toHex().toStdString() + "}";
+    rtf += "}";
+    for (auto _ : state) {
+        platform::RichTextView vista;
+        vista.loadRtf(rtf);
+        benchmark::DoNotOptimize(vista.document()->characterCount());
+    }
+    struct rusage uso {};
+    ::getrusage(RUSAGE_SELF, &uso);
+    state.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
+    state.counters["file KB"] = static_cast<double>(rtf.size()) / 1024;
+}
+BENCHMARK(ApriDocumentoDiImmagini)->Unit(benchmark::kMillisecond);
 
 void SalvaDocumento1MB(benchmark::State& state)
 {

@@ -1,9 +1,11 @@
 // Saving a note in a collection of 30,000 notes, with the key and offset files replaced after the
-// save, and opening that collection.
+// save, and opening that collection, also with a contents file of 2 GB.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "notes/nota.h"
 #include "tests/notes/fixture.h"
@@ -64,5 +66,26 @@ void BM_ApriCollezione(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ApriCollezione)->Unit(benchmark::kMillisecond);
+
+// A collection whose contents file is 2 GB, nearly all of it a hole, with the notes at its start:
+// the opening reads the texts, not the file (the opening compacts it, so it is made anew each
+// time). The counter is the process's peak memory.
+void BM_ApriContenuto2GB(benchmark::State& state) {
+    testsupport::TempDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CreaCollezione(dir.path());
+        if (::truncate(fixture::File(dir.path(), "Grande", ".qnc").c_str(), (1LL << 31) - 1) != 0)
+            state.SkipWithError("no sparse file");
+        state.ResumeTiming();
+        TNota nota(dir.path());
+        if (nota.IndiceCollezione("Grande") != 1)
+            state.SkipWithError("open failed");
+    }
+    struct rusage uso {};
+    ::getrusage(RUSAGE_SELF, &uso);
+    state.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_ApriContenuto2GB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The note picker's word tab on a collection of 30,000 notes (target: under 10 ms a word), and
-// the bookmarks menu built from 5,000 bookmarks (target: under 50 ms).
+// the bookmarks menu built from 5,000 bookmarks (target: under 50 ms), and a start with 300,000.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -49,7 +49,8 @@ void BM_ParolaInTrentamilaNote(benchmark::State& state) {
 }
 BENCHMARK(BM_ParolaInTrentamilaNote)->Unit(benchmark::kMillisecond);
 
-void BM_MenuCinquemilaSegnalibri(benchmark::State& state) {
+void Applicazione()
+{
     static int argc = 1;
     static char nome[] = "sceltanote_bench";
     static char* argv[] = {nome, nullptr};
@@ -58,24 +59,64 @@ void BM_MenuCinquemilaSegnalibri(benchmark::State& state) {
         return new QApplication(argc, argv);
     }();
     (void)applicazione;
-    // 500 folders of ten bookmarks each.
+}
+
+// A bookmarks file of `cartelle` folders of ten bookmarks each.
+QString FileSegnalibri(const testsupport::TempDir& dir, int cartelle)
+{
     std::vector<notes::Segnalibro> albero;
-    for (int c = 0; c < 500; ++c) {
+    for (int c = 0; c < cartelle; ++c) {
         notes::Segnalibro cartella{"Cartella " + std::to_string(c), "", {}};
         for (int s = 0; s < 9; ++s)
             cartella.figli.push_back({"Segnalibro " + std::to_string(s), "Gv " + std::to_string(s + 1) + ":1", {}});
         albero.push_back(std::move(cartella));
     }
-    testsupport::TempDir dir;
     const auto file = dir / "segnalibri.qsl";
     notes::ScriviFileSegnalibri(file, albero);
-    const QString percorso = QString::fromStdString(file.string());
+    return QString::fromStdString(file.string());
+}
+
+// The menu opened, with every folder's submenu opened too.
+void BM_MenuCinquemilaSegnalibri(benchmark::State& state) {
+    Applicazione();
+    testsupport::TempDir dir;
+    const QString percorso = FileSegnalibri(dir, 500);
     for (auto _ : state) {
         QMenu menu;
-        CreaMenuSegnalibri(menu, SegnalibriDelMenu(percorso, {}), [](const QString&) {});
+        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        emit menu.aboutToShow();
+        for (QAction* voce : menu.actions())
+            emit voce->menu()->aboutToShow();
         benchmark::DoNotOptimize(menu.actions().size());
     }
 }
 BENCHMARK(BM_MenuCinquemilaSegnalibri)->Unit(benchmark::kMillisecond);
+
+// What the start pays for 300,000 bookmarks (target: 0.1 s at most), and the first opening of
+// the menu, which reads them and makes the 30,000 folders.
+void BM_AvvioTrecentomilaSegnalibri(benchmark::State& state) {
+    Applicazione();
+    testsupport::TempDir dir;
+    const QString percorso = FileSegnalibri(dir, 30000);
+    for (auto _ : state) {
+        QMenu menu;
+        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        benchmark::DoNotOptimize(menu.actions().size());
+    }
+}
+BENCHMARK(BM_AvvioTrecentomilaSegnalibri)->Unit(benchmark::kMicrosecond);
+
+void BM_AperturaTrecentomilaSegnalibri(benchmark::State& state) {
+    Applicazione();
+    testsupport::TempDir dir;
+    const QString percorso = FileSegnalibri(dir, 30000);
+    for (auto _ : state) {
+        QMenu menu;
+        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        emit menu.aboutToShow();
+        benchmark::DoNotOptimize(menu.actions().size());
+    }
+}
+BENCHMARK(BM_AperturaTrecentomilaSegnalibri)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The VBScript interpreter on the loops scripts spend their time in: integer arithmetic in a For
-// loop, a long string built piece by piece with &, and calls to a host object's method.
+// loop, a long string built piece by piece with &, and calls to a host object's method; and the
+// string built-ins on a text of 4,000,000 letters made to defeat a plain search.
 #include "automation/vbscript/interpreter.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,21 @@ void StringBuiltWithConcatenation(benchmark::State& state)
     }
 }
 BENCHMARK(StringBuiltWithConcatenation)->Unit(benchmark::kMillisecond);
+
+// InStr, InStrRev and Replace on 4,000,000 letters "a" looking for 2,000 "a" and a "b": a search
+// that compares letter by letter from each place would make 8,000,000,000 comparisons.
+void StringSearchOnALongText(benchmark::State& state)
+{
+    vbs::Interpreter in;
+    runOrAbort(in, u"Dim s, w\ns = String(4000000, \"a\")\nw = String(2000, \"a\") & \"b\"\n");
+    for (auto _ : state) {
+        vbs::Value v;
+        if (in.eval(u"InStr(s, w) + InStrRev(s, w) + InStr(1, s, w, 1) + Len(Replace(s, w, \"x\"))", v))
+            std::abort();
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(StringSearchOnALongText)->Unit(benchmark::kMillisecond);
 
 // A host object standing for the text engine: one method taking a reference.
 class Engine : public vbs::Object {

@@ -164,7 +164,7 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     if (stato == 1)
         platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
     else if (stato == TNota::NonAperta)
-        platform::showMessage({platform::formatText(TestoInterfaccia(9300), collezione), TestoInterfaccia(15),
+        platform::showMessage({platform::formatText(TestoInterfaccia(contesto.Nota().MotivoNonAperta()), collezione), TestoInterfaccia(15),
                                platform::MessageIcon::Warning});
 
     const QString caption = titolo + " (" + collezione + ")";

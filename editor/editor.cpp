@@ -193,7 +193,7 @@ bool TfEditor::SalvaNota()
         Avviso(TestoInterfaccia(9320), 15, platform::MessageIcon::Warning);
         return false;
     case TNota::NonAperta:
-        Avviso(platform::formatText(TestoInterfaccia(9300), documento_), 15, platform::MessageIcon::Warning);
+        Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), documento_), 15, platform::MessageIcon::Warning);
         return false;
     default:
         Avviso(platform::formatText(TestoInterfaccia(2143), documento_), 15, platform::MessageIcon::Warning);

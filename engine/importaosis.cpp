@@ -19,6 +19,27 @@ namespace {
 
 using Parte = platform::XmlScanner::Part;
 
+// The fewest words a verse line can hold: every group of characters between blanks that has an
+// ASCII letter is at least one word. Titles, between bars, are left out.
+std::size_t ParoleAlmeno(std::string_view riga)
+{
+    std::size_t parole = 0;
+    bool inTitolo = false;
+    bool contata = false;
+    for (char c : riga) {
+        if (c == '|') {
+            inTitolo = !inTitolo;
+            contata = false;
+        } else if (c == ' ') {
+            contata = false;
+        } else if (!inTitolo && !contata && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            ++parole;
+            contata = true;
+        }
+    }
+    return parole;
+}
+
 // The memory of the file read so far goes in steps of this size, keeping the last part read.
 constexpr std::size_t DaRilasciare = 32u << 20;
 constexpr std::size_t Margine = 1u << 20;
@@ -242,11 +263,17 @@ void TImportaQuorel::LeggiOSIS()
         modoTitolo = false;
         dopoNota = false;
     };
+    // Each word takes at least three bytes of the verses' data file: once the words read are
+    // sure to pass its limit, reading on would only fill memory with a text that cannot be kept.
+    std::size_t paroleLette = 0;
+    bool troppoTesto = false;
     const auto fineVersetto = [&] {
         std::string testo = versetto.Prendi();
         SostituisciDollaroSpazio(testo);
         SostituisciSpazioDopoTitolo(testo);
         TogliSpazi(testo);
+        paroleLette += ParoleAlmeno(testo);
+        troppoTesto = troppoTesto || 3 * paroleLette > Dati::Max3Byte;
         if (b >= 1)
             righe[b].push_back(testo.empty() ? std::string(".") : std::move(testo));
         titolo.Prendi();
@@ -255,7 +282,7 @@ void TImportaQuorel::LeggiOSIS()
     };
 
     platform::XmlScanner xml(file.view());
-    for (Parte parte = xml.next(); parte != Parte::End; parte = xml.next()) {
+    for (Parte parte = xml.next(); parte != Parte::End && !troppoTesto; parte = xml.next()) {
         // What is behind is never read again: its memory goes, so a file of any size is read in
         // little more than what it holds of text.
         if (xml.offset() - rilasciato > DaRilasciare) {
@@ -414,6 +441,11 @@ void TImportaQuorel::LeggiOSIS()
     }
     if (Annullata)
         return;
+    if (troppoTesto) {
+        Rapporto.push_back({TestoRapporto::FileTroppoGrande, std::string(Dati::QuorelBin)});
+        limitiSuperati_ = true;
+        return;
+    }
     if (!radiceChiusa || modoVersetto) {
         // The file ends inside its document: it was cut short, and a translation made of its
         // first part would pass for the whole.

@@ -59,6 +59,8 @@ void ScriviBigEndian(std::string& dati, std::int32_t valore) {
 // more than the live ones, as after many saves that no clean close followed.
 constexpr long long kMortiMinimi = 64 * 1024;
 constexpr long long kMortiPerVivo = 3;
+// The most a contents file can hold: a text may start at any four-byte offset, and needs its NUL.
+constexpr long long kContenutoMassimo = static_cast<long long>(INT32_MAX) + 1;
 
 // A file's modification time in the two-second steps in which collection files are compared
 // (equal steps count as the same time); none when the file cannot be reached.
@@ -84,6 +86,59 @@ std::string ChiaveDelNodo(const std::string& riga) {
 }
 
 bool MenoNoCase(const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; }
+
+// The contents file read forward a window at a time, for a pass over the texts in file order:
+// only the windows the texts fall in are read, never the whole file.
+class Finestra {
+public:
+    explicit Finestra(int fd) : fd_(fd) {}
+
+    // The place of the first NUL from `da` to before `a`, or -1 when there is none there or the
+    // file reads shorter (cut meanwhile).
+    long long PrimoNul(long long da, long long a) {
+        long long nul = -1;
+        return Scorri(da, a, [](const char*, size_t) {}, nul) == Esito::Nul ? nul : -1;
+    }
+
+    // Appends to `testo` the bytes from `da` up to the first NUL or to `a`; false when the file
+    // reads shorter.
+    bool Testo(long long da, long long a, std::string& testo) {
+        long long nul = -1;
+        return Scorri(da, a, [&](const char* pezzo, size_t n) { testo.append(pezzo, n); }, nul) != Esito::Corto;
+    }
+
+private:
+    enum class Esito { Nul, Fine, Corto };
+
+    // Hands the bytes from `da` to the first NUL (its place put in `nul`) or to `a` to `prendi`,
+    // piece by piece.
+    template <typename F>
+    Esito Scorri(long long da, long long a, F&& prendi, long long& nul) {
+        for (long long p = da; p < a;) {
+            if (p < inizio_ || p >= inizio_ + static_cast<long long>(dati_.size())) {
+                inizio_ = p;
+                dati_ = readAt(fd_, p, kFinestra);
+                if (dati_.empty())
+                    return Esito::Corto;
+            }
+            const char* pezzo = dati_.data() + (p - inizio_);
+            const size_t n = static_cast<size_t>(std::min<long long>(a - p, dati_.data() + dati_.size() - pezzo));
+            if (const void* trovato = std::memchr(pezzo, 0, n)) {
+                prendi(pezzo, static_cast<size_t>(static_cast<const char*>(trovato) - pezzo));
+                nul = inizio_ + (static_cast<const char*>(trovato) - dati_.data());
+                return Esito::Nul;
+            }
+            prendi(pezzo, n);
+            p += static_cast<long long>(n);
+        }
+        return Esito::Fine;
+    }
+
+    static constexpr long long kFinestra = 1 << 20;
+    int fd_;
+    long long inizio_ = 0;
+    std::string dati_;
+};
 
 }  // namespace
 
@@ -149,6 +204,10 @@ bool TcCollezione::Carica() {
     struct stat st {};
     if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
         return false;
+    // Offsets are four bytes: a text can start no further in than that.
+    contenutoTroppoGrande_ = st.st_size > kContenutoMassimo;
+    if (contenutoTroppoGrande_)
+        return false;
     fineContenuto_ = st.st_size;
     std::optional<std::string> chiavi = readFile(*qni);
     std::optional<std::string> posizioni = readFile(*qnm);
@@ -179,17 +238,15 @@ void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
     posizioni_.assign(chiavi_.size(), -1);
     for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
         posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
-    // A contents file that reads shorter than its size (cut meanwhile) is taken as far as it reads.
-    const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
-    fineContenuto_ = static_cast<long long>(contenuto.size());
-    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida(contenuto);
+    danneggiata_ = posizioni.size() != 4 * chiavi_.size() || !Valida();
 }
 
 // Texts in file order, each inside the file and ended by its NUL before the next one starts:
 // what lets a note's space be measured up to the next key's offset. A key without text beside
 // bytes that no key reaches has most likely lost its offset: its text may be among those bytes, so
 // the collection is not known to be whole. Counts the live bytes on the way.
-bool TcCollezione::Valida(const std::string& contenuto) {
+bool TcCollezione::Valida() {
+    Finestra finestra(contenuto_.get());
     vivi_ = 0;
     bool senzaTesto = false;
     for (size_t i = 0; i < posizioni_.size(); ++i) {
@@ -203,10 +260,10 @@ bool TcCollezione::Valida(const std::string& contenuto) {
         const long long fine = FineTesto(i);
         if (fine <= posizione)
             return false;
-        const void* nul = std::memchr(contenuto.data() + posizione, 0, static_cast<size_t>(fine - posizione));
-        if (!nul)
+        const long long nul = finestra.PrimoNul(posizione, fine);
+        if (nul < 0)
             return false;
-        vivi_ += static_cast<const char*>(nul) - (contenuto.data() + posizione) + 1;
+        vivi_ += nul - posizione + 1;
     }
     return !senzaTesto || vivi_ == fineContenuto_;
 }
@@ -434,9 +491,7 @@ std::string TcCollezione::GetProprieta(const std::string& nome) const {
 // reading takes it, bounded by the next text, and given back its NUL. The lists change only once
 // the new files stand. With no note left, closing removes the collection.
 void TcCollezione::Compatta(bool chiusura) {
-    const std::string contenuto = readAt(contenuto_.get(), 0, fineContenuto_);
-    if (static_cast<long long>(contenuto.size()) != fineContenuto_)
-        return;
+    Finestra finestra(contenuto_.get());
     std::string nuovo;
     nuovo.reserve(static_cast<size_t>(vivi_));
     std::vector<std::string> chiavi;
@@ -446,13 +501,10 @@ void TcCollezione::Compatta(bool chiusura) {
             continue;
         std::int32_t posizione = posizioni_[i];
         if (posizione >= 0) {
-            size_t inizio = static_cast<size_t>(posizione);
-            size_t fine = static_cast<size_t>(FineTesto(i));
-            const void* nul = std::memchr(contenuto.data() + inizio, 0, fine - inizio);
-            if (nul)
-                fine = static_cast<size_t>(static_cast<const char*>(nul) - contenuto.data());
-            posizione = static_cast<std::int32_t>(nuovo.size());
-            nuovo.append(contenuto, inizio, fine - inizio);
+            const size_t inizio = nuovo.size();
+            if (!finestra.Testo(posizione, FineTesto(i), nuovo))
+                return;  // the file reads shorter than it was: cut meanwhile
+            posizione = static_cast<std::int32_t>(inizio);
             nuovo += '\0';
         }
         chiavi.push_back(chiavi_[i]);

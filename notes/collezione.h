@@ -67,6 +67,8 @@ public:
     // Why a collection on disk opened read-only, when it is not the files' own permissions.
     bool Danneggiata() const { return danneggiata_; }
     bool InUsoAltrove() const { return inUsoAltrove_; }
+    // Why it did not open: a contents file larger than its offsets can address.
+    bool ContenutoTroppoGrande() const { return contenutoTroppoGrande_; }
     // True while a long piece of work on it lets other commands run; it must not be closed then.
     bool Occupata() const { return occupata_ > 0; }
 
@@ -75,7 +77,7 @@ private:
     bool Carica();
     void CaricaChiavi(const std::string& testo);
     void CaricaPosizioni(const std::string& posizioni);
-    bool Valida(const std::string& contenuto);
+    bool Valida();
     void CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc);
     void InvecchiaIndice() const;
     long long FineTesto(size_t indice) const;
@@ -120,6 +122,7 @@ private:
     bool online_ = false;
     bool danneggiata_ = false;
     bool inUsoAltrove_ = false;
+    bool contenutoTroppoGrande_ = false;
     int occupata_ = 0;
     long long scritture_ = 0;  // notes written since opening
     notes::FileLock blocco_;

@@ -64,6 +64,7 @@ int TNota::IndiceCollezione(const std::string& nome) {
 }
 
 bool TNota::ApriCollezione(const std::string& nome) {
+    motivoNonAperta_ = TestoNonAperta;
     std::filesystem::path cartella;
     if (!nome.ends_with(kSuffissoOnline)) {
         if (!NomeCollezioneValido(nome) || cartelle_.empty())
@@ -82,8 +83,10 @@ bool TNota::ApriCollezione(const std::string& nome) {
     }
     bool ok = false;
     auto collezione = std::make_unique<TcCollezione>(*this, cartella, nome, ok);
-    if (!ok)
+    if (!ok) {
+        motivoNonAperta_ = collezione->ContenutoTroppoGrande() ? TestoContenutoTroppoGrande : TestoNonAperta;
         return false;
+    }
     collezioni_.push_back(std::move(collezione));
     nomi_.push_back(nome);
     return true;

@@ -20,6 +20,9 @@ class TcCollezione;
 class TNota : public TFonteNote {
 public:
     static constexpr int NonAperta = -1;
+    // Interface texts, taking the collection's name, for a collection that did not open.
+    static constexpr int TestoNonAperta = 9300;
+    static constexpr int TestoContenutoTroppoGrande = 9301;  // more than four-byte offsets address
 
     // `cartella`: the first base folder ("" for none).
     explicit TNota(const std::filesystem::path& cartella);
@@ -38,6 +41,8 @@ public:
     // cannot be opened.
     int IndiceCollezione(const std::string& nome);
     bool ApriCollezione(const std::string& nome);
+    // The interface text (taking the collection's name) that says why the last opening failed.
+    int MotivoNonAperta() const { return motivoNonAperta_; }
     // Creates the empty key, offset and contents files at `percorsoBase` (a base folder or its
     // "Coll" sub-folder, followed by the name) and opens the collection; a collection already there
     // is replaced whole, or left as it was on failure. Refused anywhere else, and for a collection
@@ -77,4 +82,5 @@ private:
     platform::HttpClient* httpCli_ = nullptr;
     bool httpCliImpostato_ = false;
     std::string indirizzoBase_;
+    int motivoNonAperta_ = TestoNonAperta;
 };

@@ -115,11 +115,10 @@ void TfPrincipale::CollegaComandiCollezioni()
 
 void TfPrincipale::CreaMenuSegnalibri()
 {
-    QMenu* menu = Menu("pmNavSL");
-    menu->clear();
-    ::CreaMenuSegnalibri(*menu,
-                         SegnalibriDelMenu(TfSegnalibri::FileUtente(*contesto_), TfSegnalibri::FilePredefiniti(*contesto_)),
-                         [this](const QString& brano) { VaiABrano(*contesto_, brano); });
+    ::CreaMenuSegnalibri(
+        *Menu("pmNavSL"),
+        [this] { return SegnalibriDelMenu(TfSegnalibri::FileUtente(*contesto_), TfSegnalibri::FilePredefiniti(*contesto_)); },
+        [this](const QString& brano) { VaiABrano(*contesto_, brano); });
 }
 
 // The collection's items go where the menus, kept in order, want them: after the last item whose

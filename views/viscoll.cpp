@@ -115,7 +115,7 @@ void TfVisColl::Mostra(bool interattivo)
                 platform::showMessage(
                     {TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
             else if (stato == TNota::NonAperta)
-                platform::showMessage({platform::formatText(TestoInterfaccia(9300), titolo), TestoInterfaccia(15),
+                platform::showMessage({platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), titolo), TestoInterfaccia(15),
                                        platform::MessageIcon::Warning});
         }
         if (rtf.empty())

@@ -24,6 +24,27 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return x;
     }
 
+    // The built-ins that make a whole array or string in one call, which no watchdog can stop
+    // half-way, refuse more than a script's arrays and strings may hold (as VBScript's).
+    var elementiMassimi = 16777216, lettereMassime = 67108864;
+    function limita(proto, nome, massimo, misura) {
+        var originale = proto[nome];
+        Object.defineProperty(proto, nome, {
+            value: function () {
+                if (misura(this, arguments) > massimo)
+                    throw erroreJScript(7, "Out of memory");
+                return originale.apply(this, arguments);
+            },
+            writable: true, configurable: true
+        });
+    }
+    function lunghezza(o) { return Number(Object(o).length) || 0; }
+    limita(Array.prototype, "fill", elementiMassimi, lunghezza);
+    limita(Array.prototype, "join", lettereMassime, lunghezza);
+    limita(String.prototype, "repeat", lettereMassime, function (t, a) { return String(t).length * Number(a[0]); });
+    limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
+    limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
+
     function nomeVero(nomi, p) {
         if (typeof p !== "string")
             return p;

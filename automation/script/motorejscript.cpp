@@ -3,6 +3,7 @@
 #include "automation/objects/oggettoautomazione.h"
 #include "automation/script/ambientejscript.h"
 #include "automation/script/sorveglianza.h"
+#include "automation/vbscript/residentmemory.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QJSEngine>
@@ -10,6 +11,12 @@
 #include <QMetaObject>
 
 namespace {
+
+// How much the process may grow while a script runs, and how often the watchdog looks.
+constexpr size_t kMemoriaScript = size_t(512) << 20;
+constexpr std::chrono::milliseconds kPassoSorveglianza{10};
+// "Out of memory" numbered as JScript numbers its run-time errors.
+constexpr int kErroreMemoria = 7 - 2146828288;
 
 // An object's members by their lower-case names, and which of them are methods, for the proxy.
 QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta, QJSValue& metodi)
@@ -124,20 +131,33 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(F&& corpo, bool compilazi
     if (interrotto_)
         return ScriptFermato();
     scaduto_ = false;
+    memoriaEsaurita_ = false;
     QJSValue risultato;
     {
-        std::optional<TSorveglianza> sorveglianza;
-        if (timeout_.count() > 0)
-            sorveglianza.emplace(timeout_, [this] {
+        const auto scadenza = std::chrono::steady_clock::now() + timeout_;
+        const size_t tetto = vbs::residentBytes() + kMemoriaScript;
+        TSorveglianza sorveglianza(kPassoSorveglianza, [this, scadenza, tetto] {
+            if (vbs::residentBytes() > tetto)
+                memoriaEsaurita_ = true;
+            else if (timeout_.count() > 0 && std::chrono::steady_clock::now() > scadenza)
                 scaduto_ = true;
-                motore_->setInterrupted(true);
-            });
+            else
+                return false;
+            motore_->setInterrupted(true);
+            return true;
+        });
         risultato = corpo();
     }
     motore_->setInterrupted(false);
     if (!risultato.isError())
         return std::nullopt;
     ErroreScript errore;
+    if (memoriaEsaurita_ && !interrotto_) {
+        errore.sorgente = QStringLiteral("Microsoft JScript runtime error");
+        errore.descrizione = QStringLiteral("Out of memory");
+        errore.numero = kErroreMemoria;
+        return errore;
+    }
     if (scaduto_ || interrotto_) {
         errore.fermato = true;
         if (scaduto_ && !interrotto_) {

@@ -40,8 +40,9 @@ private:
 };
 
 // JScript on QJSEngine. The program's objects are bound directly, behind a proxy that finds their
-// members without regard to case (ambientejscript.h); a new engine for every Reset. The time-out is watched from
-// another thread, which interrupts the engine: JScript cannot be paused to ask whether to go on.
+// members without regard to case (ambientejscript.h); a new engine for every Reset. The time-out and the
+// process's growth are watched from another thread, which interrupts the engine: JScript cannot be paused to ask
+// whether to go on.
 class MotoreJScript : public MotoreScript {
 public:
     explicit MotoreJScript(DialoghiScript dialoghi);
@@ -68,5 +69,6 @@ private:
     QJSValue ambiente_;  // the hooks of the host's code: oggetto and membri
     std::chrono::milliseconds timeout_{0};
     std::atomic<bool> scaduto_{false};
+    std::atomic<bool> memoriaEsaurita_{false};
     std::atomic<bool> interrotto_{false};
 };

@@ -1,11 +1,13 @@
 #include "automation/script/sorveglianza.h"
 
-TSorveglianza::TSorveglianza(std::chrono::milliseconds timeout, std::function<void()> scaduto)
+TSorveglianza::TSorveglianza(std::chrono::milliseconds passo, std::function<bool()> controllo)
 {
-    filo_ = std::thread([this, timeout, scaduto = std::move(scaduto)] {
+    filo_ = std::thread([this, passo, controllo = std::move(controllo)] {
         std::unique_lock lock(mutex_);
-        if (!fine_.wait_for(lock, timeout, [this] { return fermata_; }))
-            scaduto();
+        while (!fine_.wait_for(lock, passo, [this] { return fermata_; })) {
+            if (controllo())
+                return;
+        }
     });
 }
 

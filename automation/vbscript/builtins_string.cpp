@@ -2,6 +2,7 @@
 #include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/textcase.h"
+#include "automation/vbscript/textsearch.h"
 
 #include "platform/text/cp1252.h"
 
@@ -55,15 +56,15 @@ std::u16string lower(std::u16string s)
 size_t find(const std::u16string& in, const std::u16string& what, size_t from, bool textMode)
 {
     if (!textMode)
-        return in.find(what, from);
-    return lower(in).find(lower(what), from);
+        return TextSearch(what).find(in, from);
+    return TextSearch(lower(what)).find(lower(in), from);
 }
 
 size_t findLast(const std::u16string& in, const std::u16string& what, size_t from, bool textMode)
 {
     if (!textMode)
-        return in.rfind(what, from);
-    return lower(in).rfind(lower(what), from);
+        return TextSearch(what).findLast(in, from);
+    return TextSearch(lower(what)).findLast(lower(in), from);
 }
 
 Value len(Runtime&, Args a)
@@ -161,11 +162,12 @@ Value replace(Runtime&, Args a)
         return Value::string(from);
     const std::u16string folded = textMode ? lower(from) : std::u16string();
     const std::u16string foldedWhat = textMode ? lower(what) : std::u16string();
+    const TextSearch search(textMode ? foldedWhat : what);
     std::u16string out;
     size_t pos = 0;
     int32_t done = 0;
     while (limit == -1 || done < limit) {
-        const size_t at = textMode ? folded.find(foldedWhat, pos) : from.find(what, pos);
+        const size_t at = search.find(textMode ? folded : from, pos);
         if (at == std::u16string::npos)
             break;
         out.append(from, pos, at - pos);
@@ -191,11 +193,11 @@ Value split(Runtime&, Args a)
     auto array = std::make_shared<Array>();
     if (!s.empty() && limit != 0) {
         const std::u16string hay = textMode ? lower(s) : s;
-        const std::u16string needle = textMode ? lower(sep) : sep;
+        const TextSearch needle(textMode ? lower(sep) : sep);
         size_t pos = 0;
         for (;;) {
             const bool last = limit != -1 && static_cast<int32_t>(array->data.size()) == limit - 1;
-            const size_t at = sep.empty() || last ? std::u16string::npos : hay.find(needle, pos);
+            const size_t at = sep.empty() || last ? std::u16string::npos : needle.find(hay, pos);
             if (at == std::u16string::npos) {
                 array->data.push_back(Value::string(s.substr(pos)));
                 break;

@@ -3,6 +3,7 @@
 #include "automation/vbscript/errobject.h"
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/operators.h"
+#include "automation/vbscript/residentmemory.h"
 #include "automation/vbscript/runtime.h"
 
 #include <new>
@@ -42,11 +43,23 @@ void Runtime::tick()
 {
     if (interrupted.load(std::memory_order_relaxed))
         throw StopScript{};
-    if (timeout_.count() > 0 && (++ticks_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) {
+    // By the clock at every statement: one statement may take long (a search through a long text).
+    const auto now = std::chrono::steady_clock::now();
+    if (timeout_.count() > 0 && now > deadline_) {
         if (!host_.timeoutReached || !host_.timeoutReached())
             throw StopScript{};
         setDeadline(timeout_);
     }
+    if (memoryLimit_ > 0 && now >= nextMemoryCheck_) {
+        nextMemoryCheck_ = now + kMemoryCheckInterval;
+        if (residentBytes() > memoryCeiling_)
+            fail(err::OutOfMemory);
+    }
+}
+
+void Runtime::setMemoryLimit(size_t bytes)
+{
+    memoryLimit_ = bytes;
 }
 
 void Runtime::setDeadline(std::chrono::milliseconds timeout)

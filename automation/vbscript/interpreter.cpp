@@ -10,6 +10,7 @@ namespace vbs {
 namespace {
 
 constexpr size_t kDefaultStackBudget = size_t(3) << 20;
+constexpr size_t kDefaultMemoryLimit = size_t(512) << 20;
 
 std::u16string lineOf(std::u16string_view code, int line)
 {
@@ -52,7 +53,8 @@ std::optional<ScriptError> guarded(Runtime& rt, F&& body)
 
 }  // namespace
 
-Interpreter::Interpreter(Host host) : host_(std::move(host)), stackBudget_(kDefaultStackBudget)
+Interpreter::Interpreter(Host host)
+    : host_(std::move(host)), stackBudget_(kDefaultStackBudget), memoryLimit_(kDefaultMemoryLimit)
 {
     reset();
 }
@@ -63,6 +65,7 @@ void Interpreter::reset()
 {
     runtime_ = std::make_unique<Runtime>(host_, stackBudget_);
     runtime_->setDeadline(timeout_);
+    runtime_->setMemoryLimit(memoryLimit_);
 }
 
 void Interpreter::addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers)
@@ -127,6 +130,12 @@ void Interpreter::setStackBudget(size_t bytes)
 {
     stackBudget_ = bytes;
     runtime_->setStackBudget(bytes);
+}
+
+void Interpreter::setMemoryLimit(size_t bytes)
+{
+    memoryLimit_ = bytes;
+    runtime_->setMemoryLimit(bytes);
 }
 
 }  // namespace vbs

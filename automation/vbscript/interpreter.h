@@ -53,18 +53,22 @@ public:
     // Forgets code, variables and objects.
     void reset();
 
-    // Checked at statement boundaries; zero (the default) runs without a time-out.
+    // Checked by the clock at every statement; zero (the default) runs without a time-out.
     void setTimeout(std::chrono::milliseconds timeout);
     // From any thread: the running script ends at its next statement.
     void interrupt();
     // Bytes of stack parsing and running may use before they report "Out of stack space".
     void setStackBudget(size_t bytes);
+    // Bytes the process may grow by while a script runs (512 MB unless set); past them the
+    // script gets "Out of memory". Zero leaves the growth unchecked.
+    void setMemoryLimit(size_t bytes);
 
 private:
     Host host_;
     std::unique_ptr<Runtime> runtime_;
     std::chrono::milliseconds timeout_{0};
     size_t stackBudget_;
+    size_t memoryLimit_;
 };
 
 }  // namespace vbs

@@ -780,7 +780,7 @@ private:
     {
         expectKey(u"next", err::ExpectedNext);
         if (peek().kind == Tok::Name && !atEnd())
-            nameNode();
+            identifier();  // the counter's name after Next is checked only, never bound
     }
 
     StmtPtr doStatement()

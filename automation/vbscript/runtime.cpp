@@ -2,6 +2,7 @@
 
 #include "automation/vbscript/errobject.h"
 #include "automation/vbscript/parser.h"
+#include "automation/vbscript/residentmemory.h"
 
 namespace vbs {
 
@@ -20,6 +21,8 @@ void Runtime::beginRun()
     top_.with.clear();
     if (timeout_.count() > 0)
         setDeadline(timeout_);
+    memoryCeiling_ = residentBytes() + memoryLimit_;
+    nextMemoryCheck_ = {};
 }
 
 void Runtime::endRun()

@@ -66,6 +66,8 @@ public:
     size_t stackBudget() const { return stackBudget_; }
     void setStackBudget(size_t bytes) { stackBudget_ = bytes; }
     std::chrono::milliseconds timeout() const { return timeout_; }
+    // How much the process may grow while a script runs before the script gets "Out of memory".
+    void setMemoryLimit(size_t bytes);
 
     // Calls on class instances and their members (classes.cpp).
     Value callMethod(const Procedure& p, ClassInstance* me, std::span<Value> args, Value* putValue);
@@ -128,7 +130,10 @@ private:
     bool optionExplicit_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::chrono::milliseconds timeout_{0};
-    unsigned ticks_ = 0;
+    static constexpr std::chrono::milliseconds kMemoryCheckInterval{10};
+    size_t memoryLimit_ = 0;
+    size_t memoryCeiling_ = 0;
+    std::chrono::steady_clock::time_point nextMemoryCheck_;
     std::mt19937 random_;
     float lastRandom_ = 0;
     Frame top_;

@@ -430,7 +430,7 @@ void TfCollezioni::pulCancCClick()
     TNota& nota = contesto_.Nota();
     const std::string collezione = AlMotore(nome);
     if (nota.IndiceCollezione(collezione) == TNota::NonAperta) {
-        Avviso(platform::formatText(TestoInterfaccia(9300), nome));
+        Avviso(platform::formatText(TestoInterfaccia(nota.MotivoNonAperta()), nome));
         return;
     }
     const std::string percorso = nota.GetPercorso(collezione);

@@ -6,15 +6,25 @@
 #include <QFileInfo>
 #include <QMenu>
 
-void CreaMenuSegnalibri(QMenu& menu, const std::vector<notes::Segnalibro>& segnalibri,
-                        const std::function<void(const QString& brano)>& vai)
+#include <memory>
+
+namespace {
+
+using Albero = std::shared_ptr<const std::vector<notes::Segnalibro>>;
+using Vai = std::function<void(const QString& brano)>;
+
+// The items of one level; `albero` keeps the bookmarks alive for the submenus still to fill.
+void Riempi(QMenu& menu, const Albero& albero, const std::vector<notes::Segnalibro>& segnalibri, const Vai& vai)
 {
     for (const notes::Segnalibro& segnalibro : segnalibri) {
         QString didascalia = DaMotore(segnalibro.didascalia);
         didascalia.replace("&", "&&");
         if (!segnalibro.figli.empty()) {
             QMenu* sotto = menu.addMenu(didascalia);
-            CreaMenuSegnalibri(*sotto, segnalibro.figli, vai);
+            const std::vector<notes::Segnalibro>* figli = &segnalibro.figli;
+            QObject::connect(
+                sotto, &QMenu::aboutToShow, sotto, [sotto, albero, figli, vai] { Riempi(*sotto, albero, *figli, vai); },
+                Qt::SingleShotConnection);
             continue;
         }
         QAction* voce = menu.addAction(didascalia);
@@ -24,6 +34,26 @@ void CreaMenuSegnalibri(QMenu& menu, const std::vector<notes::Segnalibro>& segna
         ImpostaSuggerimento(voce, brano);
         QObject::connect(voce, &QAction::triggered, &menu, [vai, brano] { vai(brano); });
     }
+}
+
+}  // namespace
+
+void CreaMenuSegnalibri(QMenu& menu, std::function<std::vector<notes::Segnalibro>()> leggi,
+                        std::function<void(const QString& brano)> vai)
+{
+    // The connection lives with a marker child of the menu, so a second call replaces the first.
+    const QString nomeSegno = QStringLiteral("segnalibriDaLeggere");
+    delete menu.findChild<QObject*>(nomeSegno, Qt::FindDirectChildrenOnly);
+    menu.clear();
+    auto* segno = new QObject(&menu);
+    segno->setObjectName(nomeSegno);
+    QObject::connect(
+        &menu, &QMenu::aboutToShow, segno,
+        [&menu, leggi = std::move(leggi), vai = std::move(vai)] {
+            const auto albero = std::make_shared<const std::vector<notes::Segnalibro>>(leggi());
+            Riempi(menu, albero, *albero, vai);
+        },
+        Qt::SingleShotConnection);
 }
 
 std::vector<notes::Segnalibro> SegnalibriDelMenu(const QString& fileUtente, const QString& filePredefiniti)

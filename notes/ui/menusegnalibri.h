@@ -8,11 +8,13 @@
 
 class QMenu;
 
-// Fills `menu` with the bookmarks: a folder as a submenu, a bookmark with a passage as an item
-// whose hint is the passage and whose click hands the passage to `vai`. The menu is not emptied
-// first.
-void CreaMenuSegnalibri(QMenu& menu, const std::vector<notes::Segnalibro>& segnalibri,
-                        const std::function<void(const QString& brano)>& vai);
+// Readies `menu` to show the bookmarks `leggi` gives: a folder as a submenu, a bookmark with a
+// passage as an item whose hint is the passage and whose click hands the passage to `vai`. The
+// bookmarks are read and made into items only when the menu is about to show, and a folder's only
+// when its submenu is: a long list costs nothing until it is looked at. After another call the
+// menu is emptied and reads them afresh when next shown.
+void CreaMenuSegnalibri(QMenu& menu, std::function<std::vector<notes::Segnalibro>()> leggi,
+                        std::function<void(const QString& brano)> vai);
 
 // The bookmarks the menu shows: the user's file when there is one, else the supplied one; read
 // as the menu reads them (leading TABs only).

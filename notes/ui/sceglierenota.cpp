@@ -670,7 +670,7 @@ void TfScegliereNota::bCancellaClick()
         else if (esito == 2)
             Avviso(TestoInterfaccia(9320));
         else if (esito == -1)
-            Avviso(platform::formatText(TestoInterfaccia(9300), collezione_));
+            Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), collezione_));
         else if (esito != 0)
             Avviso(platform::formatText(TestoInterfaccia(30308), collezione_));
     }
@@ -688,7 +688,7 @@ void TfScegliereNota::closeEvent(QCloseEvent* event)
             if (esito == 2)
                 Avviso(TestoInterfaccia(9320));
             else if (esito == -1)
-                Avviso(platform::formatText(TestoInterfaccia(9300), collezione_));
+                Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), collezione_));
             else if (esito != 0)
                 Avviso(platform::formatText(TestoInterfaccia(30308), collezione_));
         }

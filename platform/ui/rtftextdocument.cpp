@@ -27,6 +27,15 @@ constexpr double kTwips = 15.0;
 // is 256 MB, the most Qt's readers take).
 constexpr int kPictureSide = 16384;
 constexpr qint64 kPicturePixels = 64LL * 1024 * 1024;
+// A document's pictures are kept no larger than they are shown, and all of them together in at
+// most kShownPixels (64 MB, four screens): past that they are shown from fewer pixels.
+// A reader that cannot shrink while decoding holds the whole picture for a moment, so a document
+// takes it only up to kWholePixels.
+constexpr qint64 kShownPixels = 16LL * 1024 * 1024;
+constexpr qint64 kWholePixels = 16LL * 1024 * 1024;
+// Past the share, each picture still gets a thumbnail's pixels.
+constexpr qint64 kLeastPixels = 32 * 32;
+constexpr const char* kPixelsShown = "quorelPixelsShown";
 
 int toTwips(double pixels)
 {
@@ -178,7 +187,7 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
 }
 
 // A DIB is a BMP file without its 14-byte file header.
-QImage dibImage(const std::string& dib)
+QImage dibImage(const std::string& dib, QSize within)
 {
     if (dib.size() < 40)
         return {};
@@ -201,41 +210,102 @@ QImage dibImage(const std::string& dib)
             bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     bmp.append(dib.data(), static_cast<qsizetype>(dib.size()));
-    return decodePicture(bmp, "BMP");
+    return decodePicture(bmp, "BMP", within);
 }
 
-QImage pictureImage(const RtfPicture& p)
+QSize dibSize(const std::string& dib)
 {
-    const QByteArray data(p.data.data(), static_cast<qsizetype>(p.data.size()));
+    if (dib.size() < 40)
+        return {};
+    auto le32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(dib[at + static_cast<size_t>(i)]);
+        return static_cast<int32_t>(v);
+    };
+    const int32_t w = le32(4);
+    const int32_t h = le32(8);  // negative for rows from the top
+    if (w <= 0 || h == 0 || h == INT32_MIN)
+        return {};
+    return {w, h < 0 ? -h : h};
+}
+
+QImage pictureImage(const RtfPicture& p, QSize within)
+{
+    const QByteArray data = QByteArray::fromRawData(p.data.data(), static_cast<qsizetype>(p.data.size()));
     switch (p.kind) {
     case RtfPictureKind::Png:
-        return decodePicture(data, "PNG");
+        return decodePicture(data, "PNG", within);
     case RtfPictureKind::Jpeg:
-        return decodePicture(data, "JPEG");
+        return decodePicture(data, "JPEG", within);
     case RtfPictureKind::Dib:
-        return dibImage(p.data);
+        return dibImage(p.data, within);
     default:
         return {};  // metafiles and device bitmaps have no reader here
     }
 }
 
-QSize pictureSize(const RtfPicture& p, const QImage& image)
+// The picture's own size in pixels as its bytes give it, without decoding them; invalid if unknown.
+QSize pictureImageSize(const RtfPicture& p)
 {
-    const int w = p.goalWidth > 0 ? static_cast<int>(p.goalWidth / kTwips) : (image.isNull() ? p.width : image.width());
-    const int h = p.goalHeight > 0 ? static_cast<int>(p.goalHeight / kTwips) : (image.isNull() ? p.height : image.height());
+    const QByteArray data = QByteArray::fromRawData(p.data.data(), static_cast<qsizetype>(p.data.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    switch (p.kind) {
+    case RtfPictureKind::Png:
+        return QImageReader(&buffer, "PNG").size();
+    case RtfPictureKind::Jpeg:
+        return QImageReader(&buffer, "JPEG").size();
+    case RtfPictureKind::Dib:
+        return dibSize(p.data);
+    default:
+        return {};
+    }
+}
+
+QSize pictureSize(const RtfPicture& p, QSize image)
+{
+    const int w = p.goalWidth > 0 ? static_cast<int>(p.goalWidth / kTwips) : (image.isValid() ? image.width() : p.width);
+    const int h = p.goalHeight > 0 ? static_cast<int>(p.goalHeight / kTwips) : (image.isValid() ? image.height() : p.height);
     const int sw = w * std::clamp(p.scaleX, 1, 1000) / 100;
     const int sh = h * std::clamp(p.scaleY, 1, 1000) / 100;
     return {std::clamp(sw, 8, 4000), std::clamp(sh, 8, 4000)};
 }
 
+// The picture decoded for a place of `shown` pixels, within what is left of the document's share.
+QImage shownImage(QTextDocument& target, const RtfPicture& p, QSize shown)
+{
+    const qint64 used = target.property(kPixelsShown).toLongLong();
+    const qint64 wanted = static_cast<qint64>(shown.width()) * shown.height();
+    if (used + wanted > kShownPixels) {
+        const double f = std::sqrt(static_cast<double>(std::max(kShownPixels - used, kLeastPixels)) / wanted);
+        shown = QSize(static_cast<int>(shown.width() * f), static_cast<int>(shown.height() * f)).expandedTo(QSize(1, 1));
+    }
+    const QImage image = pictureImage(p, shown);
+    target.setProperty(kPixelsShown, used + static_cast<qint64>(image.width()) * image.height());
+    return image;
+}
+
+// What stands for a picture that cannot be shown: a grey area, drawn stretched to the picture's size.
+const QImage& placeholder()
+{
+    static const QImage image = [] {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Qt::lightGray);
+        return i;
+    }();
+    return image;
+}
+
 void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFormat& format, const RtfRun& run,
                   std::vector<RtfRun>& objects)
 {
-    QImage image = pictureImage(run.picture);
-    const QSize size = pictureSize(run.picture, image);
+    QSize size = pictureSize(run.picture, pictureImageSize(run.picture));
+    QImage image = shownImage(target, run.picture, size);
     if (image.isNull()) {
-        image = QImage(size, QImage::Format_RGB32);
-        image.fill(Qt::lightGray);
+        size = pictureSize(run.picture, QSize());
+        image = placeholder();
     }
     const QString name = QStringLiteral("rtfobject:%1").arg(objects.size());
     target.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -346,16 +416,24 @@ QColor rtfColor(const RtfDocument& document, int index)
     return {};
 }
 
-QImage decodePicture(const QByteArray& data, const char* format)
+QImage decodePicture(const QByteArray& data, const char* format, QSize within)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kPictureSide || size.height() > kPictureSide ||
-                           static_cast<qint64>(size.width()) * size.height() > kPicturePixels))
+    const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+    if (size.isValid() && (size.width() > kPictureSide || size.height() > kPictureSide || pixels > kPicturePixels))
         return {};
+    if (within.isValid() && size.isValid()) {
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize) && pixels > kWholePixels)
+            return {};
+        if (size.width() > within.width() || size.height() > within.height())
+            reader.setScaledSize(size.boundedTo(within));
+    } else if (within.isValid()) {
+        return {};  // a size not known beforehand cannot be bounded
+    }
     return reader.read();
 }
 
@@ -375,6 +453,8 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects, size_t from,
                       size_t to, QPointer<QTextList>& list)
 {
+    if (from == 0)
+        target.setProperty(kPixelsShown, 0);
     QTextCursor cursor(&target);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();

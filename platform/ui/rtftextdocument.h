@@ -4,6 +4,7 @@
 #include "platform/ui/fontcoding.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QTextFormat>
 
 #include <vector>
@@ -42,8 +43,9 @@ std::string documentBytes(const QTextDocument& document);
 std::string blockBytes(const QTextBlock& block);
 
 // A picture's bytes decoded; a null image for bytes that are no picture of the format (any format
-// for none), or for a picture too large to decode.
-QImage decodePicture(const QByteArray& data, const char* format = nullptr);
+// for none), or for a picture too large to decode. A valid `within` is the most pixels a side of
+// the result may have: larger pictures come shrunk to it.
+QImage decodePicture(const QByteArray& data, const char* format = nullptr, QSize within = QSize());
 
 // Puts the picture or object `run` at the cursor, in the cursor's format, as an image that reads
 // back as the run; `objects` receives the run.

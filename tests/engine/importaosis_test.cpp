@@ -393,6 +393,25 @@ TEST(ImportaOSIS, NumbersPastTheLimitsAreRefused)
     }
 }
 
+// More words than the verses' data file can hold are refused as soon as that is sure, without
+// reading on: what stands after that point in the file is never reached.
+TEST(ImportaOSIS, TooManyWordsAreRefusedWithoutReadingOn)
+{
+    std::string parole;
+    for (int i = 0; i < 1000; ++i)
+        parole += "a ";
+    std::string osis = "<osis>";
+    for (int v = 0; v < 5700; ++v)
+        osis += "<verse osisID=\"Gen." + std::to_string(v / 200 + 1) + "." + std::to_string(v % 200 + 1) + "\">" + parole + "</verse>";
+    osis += "<verse osisID=\"Matt\">x</verse></osis>";
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml", osis);
+    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    EXPECT_FALSE(esito.scritta);
+    EXPECT_EQ(esito.rapporto, (std::vector<RigaRapporto>{{TestoRapporto::FileTroppoGrande, "quorel.bin"}}));
+    EXPECT_FALSE(fs::exists(tmp / "dati"));
+}
+
 TEST(ImportaOSIS, UnreadableFileWritesNothing)
 {
     testsupport::TempDir tmp;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -319,6 +320,34 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
 
 // Something other than a regular file in place of one of the collection's files is never waited
 // on: the collection does not open, or opens without that file.
+// A huge contents file, mostly a hole: the opening reads the texts the keys reach, not the file;
+// past what four-byte offsets can address the collection does not open, and says why.
+TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
+    const long long limite = (1LL << 31);
+    struct Caso {
+        long long dimensione;
+        bool apre;
+    };
+    for (const Caso caso : {Caso{limite, true}, Caso{limite + 1, false}}) {
+        SCOPED_TRACE(caso.dimensione);
+        fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+        ASSERT_EQ(::truncate(File(dir.path(), "C", ".qnc").c_str(), caso.dimensione), 0);
+        struct rusage prima {};
+        ::getrusage(RUSAGE_SELF, &prima);
+        {
+            TNota nota(dir.path());
+            int stato = -2;
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
+            EXPECT_EQ(stato, caso.apre ? 0 : TNota::NonAperta);
+            if (!caso.apre)
+                EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoContenutoTroppoGrande);
+        }
+        struct rusage dopo {};
+        ::getrusage(RUSAGE_SELF, &dopo);
+        EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 256L * 1024) << "kB taken at the peak";
+    }
+}
+
 TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn) {
     struct Caso {
         const char* estensione;

@@ -95,9 +95,17 @@ TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     QMenu* menu = finestra.Menu("pmNavSL");
+    // Read and built when it opens, each folder when its submenu opens.
+    EXPECT_TRUE(menu->actions().isEmpty());
+    menu->popup(QPoint(0, 0));
     EXPECT_EQ(Voci(menu), (QStringList{"Vangeli", "Salmo"}));
     ASSERT_NE(menu->actions()[0]->menu(), nullptr);
-    EXPECT_EQ(Voci(menu->actions()[0]->menu()), (QStringList{"Natale", "Pasqua"}));
+    QMenu* vangeli = menu->actions()[0]->menu();
+    EXPECT_TRUE(vangeli->actions().isEmpty());
+    vangeli->popup(QPoint(0, 0));
+    EXPECT_EQ(Voci(vangeli), (QStringList{"Natale", "Pasqua"}));
+    vangeli->hide();
+    menu->hide();
     EXPECT_EQ(finestra.Pulsante("tbutSegnalibri")->menu(), menu);
     finestra.close();
 }

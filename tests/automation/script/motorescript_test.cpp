@@ -248,6 +248,30 @@ TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
     EXPECT_EQ(domandeTempo, 2);
 }
 
+// A script that takes more memory than a script may, at once or little by little, ends with "Out
+// of memory" before the process runs out, long before its time-out.
+TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
+{
+    const Caso casi[] = {
+        {TipoScript::JScript, "function Main() { new Array(4294967295).fill(0); }", "fill"},
+        {TipoScript::JScript, "function Main() { new Array(150000000).fill(); }", "fill"},
+        {TipoScript::JScript, "function Main() { 'ab'.repeat(1e9); }", "repeat"},
+        {TipoScript::JScript, "function Main() { var a = []; for (;;) a.push('x'.repeat(1 << 20)); }", "growing"},
+        {TipoScript::VBScript, "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
+                               "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub", "growing"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        auto motore = Motore(c.tipo);
+        motore->ImpostaTimeout(5s);
+        ASSERT_FALSE(motore->AggiungiCodice(c.codice));
+        const auto errore = motore->Esegui("Main");
+        ASSERT_TRUE(errore);
+        EXPECT_FALSE(errore->fermato);
+        EXPECT_EQ(errore->descrizione, "Out of memory");
+    }
+}
+
 TEST_F(Motori, ScriptsAskThroughMsgBoxAndInputBox)
 {
     for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {

@@ -40,6 +40,8 @@ TEST(VbsStatements, Table)
         {"For not entered", "For i = 5 To 1: Out.Print \"no\": Next\nOut.Print i", "5|"},
         {"Exit For", "For i = 1 To 10\n If i = 3 Then Exit For\nNext\nOut.Print i", "3|"},
         {"For Each over array", "For Each w In Split(\"a b c\")\n s = w & s\nNext\nOut.Print s", "cba|"},
+        {"Next naming its counter in a Sub", "Sub Main\n Dim i, w, s\n For i = 1 To 3\n  For Each w In Array(\"a\", \"b\")\n   s = s & i & w\n"
+                                             "  Next w\n Next i\n Out.Print s\nEnd Sub\nMain", "1a1b2a2b3a3b|"},
         {"Do While", "Do While i < 3\n i = i + 1\nLoop\nOut.Print i", "3|"},
         {"Do Until", "Do Until i >= 4\n i = i + 2\nLoop\nOut.Print i", "4|"},
         {"Do Loop While runs once", "Do\n i = i + 1\nLoop While False\nOut.Print i", "1|"},

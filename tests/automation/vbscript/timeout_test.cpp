@@ -33,6 +33,46 @@ TEST(VbsTimeout, EndsEndlessLoopsWhenTheHostSaysEnd)
     }
 }
 
+// A host object whose one member takes a while, as a long built-in does.
+class Slow : public vbs::Object {
+public:
+    std::u16string typeName() const override { return u"Slow"; }
+    vbs::Value invoke(std::u16string_view, vbs::Access, std::span<vbs::Value>) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return {};
+    }
+};
+
+// The clock is read at every statement: slow statements end at the time-out, not hundreds later.
+TEST(VbsTimeout, SlowStatementsEndAtTheTimeOut)
+{
+    vbs::Interpreter in;
+    in.addObject(u"Slow", std::make_shared<Slow>());
+    in.setTimeout(std::chrono::milliseconds(30));
+    const auto e = in.addCode(u"Do\n n = n + 1\n Slow.Wait\nLoop");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_TRUE(e->stopped);
+    vbs::Value n;
+    ASSERT_FALSE(in.eval(u"n", n).has_value());
+    EXPECT_LT(n.intValue(), 50);
+}
+
+// A script whose memory keeps growing ends with "Out of memory", well before its time-out.
+TEST(VbsTimeout, GrowingMemoryEndsWithOutOfMemory)
+{
+    vbs::Interpreter in;
+    in.setMemoryLimit(size_t(64) << 20);
+    in.setTimeout(std::chrono::milliseconds(1000));
+    const auto e = in.addCode(u"Set d = CreateObject(\"Scripting.Dictionary\")\nDo\n d.Add n, Space(100000)\n n = n + 1\nLoop");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_FALSE(e->stopped);
+    EXPECT_EQ(e->number, 7);
+    vbs::Value n;
+    ASSERT_FALSE(in.eval(u"n", n).has_value());
+    EXPECT_LT(n.intValue(), 2000);  // some 64 MB of text, not what a second could take
+}
+
 TEST(VbsTimeout, InterruptFromAnotherThread)
 {
     vbs::Interpreter in;

@@ -75,11 +75,26 @@ TEST_F(Segnalibri, EditsMoveAndDeleteAreWrittenAtClose)
 
     QMenu menu;
     std::vector<QString> andati;
-    CreaMenuSegnalibri(menu, SegnalibriDelMenu(TfSegnalibri::FileUtente(contesto), TfSegnalibri::FilePredefiniti(contesto)),
-                       [&](const QString& b) { andati.push_back(b); });
+    int letture = 0;
+    CreaMenuSegnalibri(
+        menu,
+        [&] {
+            ++letture;
+            return SegnalibriDelMenu(TfSegnalibri::FileUtente(contesto), TfSegnalibri::FilePredefiniti(contesto));
+        },
+        [&](const QString& b) { andati.push_back(b); });
+    // Nothing is read or made until the menu shows, and a folder's items until its submenu shows.
+    EXPECT_EQ(letture, 0);
+    EXPECT_TRUE(menu.actions().isEmpty());
+    emit menu.aboutToShow();
+    emit menu.aboutToShow();
+    EXPECT_EQ(letture, 1);
     ASSERT_EQ(menu.actions().size(), 1);
     QMenu* vangeli = menu.actions()[0]->menu();
     ASSERT_NE(vangeli, nullptr);
+    EXPECT_TRUE(vangeli->actions().isEmpty());
+    emit vangeli->aboutToShow();
+    emit vangeli->aboutToShow();
     ASSERT_EQ(vangeli->actions().size(), 2);
     vangeli->actions()[1]->trigger();
     EXPECT_EQ(andati, std::vector<QString>{"Sal 1"});

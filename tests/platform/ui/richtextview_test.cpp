@@ -6,6 +6,7 @@
 #include "platform/ui/fontcoding.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
@@ -119,6 +120,46 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
         }
     }
     EXPECT_EQ(images, 3);  // the picture, the object's result and the bitmap given as binary data
+}
+
+// Each picture keeps its place's size and its bytes for writing back, but the document holds its
+// pixels only as large as shown and all of them within a bounded share; a picture that cannot be
+// decoded is one small grey image drawn stretched.
+TEST(RichTextView, PicturesTakeBoundedMemory)
+{
+    QImage large(3000, 3000, QImage::Format_RGB32);
+    large.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "PNG");
+    std::string body;
+    for (int i = 0; i < 10; ++i)
+        body += "{\\pict\\wmetafile8\\picw4000\\pich4000 0102}{\\pict\\pngblip\\picw3000\\pich3000 " + png.toHex().toStdString() + "}";
+    const RtfDocument doc = readRtf(rtfBody(body));
+    RichTextView view;
+    view.loadDocument(doc);
+    qint64 bytes = 0;
+    int placeholders = 0;
+    int pictures = 0;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QTextImageFormat image = f.toImageFormat();
+            const QImage shown = view.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            ASSERT_FALSE(shown.isNull());
+            bytes += shown.sizeInBytes();
+            ++(image.width() == 4000 ? placeholders : pictures);
+            EXPECT_EQ(image.width(), image.height());
+            EXPECT_TRUE(image.width() == 4000 || image.width() == 3000) << image.width();
+        }
+    }
+    EXPECT_EQ(placeholders, 10);
+    EXPECT_EQ(pictures, 10);
+    EXPECT_LT(bytes, 100LL * 1024 * 1024);
+    EXPECT_EQ(view.rtfDocument(), doc);
 }
 
 TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
