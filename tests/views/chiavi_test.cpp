@@ -84,6 +84,10 @@ TEST_F(Chiavi, ParoleComuniNelleImpostazioni)
         finestra.close();
     }
     EXPECT_EQ(TfCreare::ParoleComuni(contesto), QStringList{"*"});
+
+    // A damaged count reads the lines that are there, not two thousand million empty ones.
+    impostazioni.writeInteger("RadComun", "nRadici", 2000000000);
+    EXPECT_EQ(TfCreare::ParoleComuni(contesto), QStringList{"*"});
 }
 
 class Ordinare : public Chiavi {
