@@ -10,6 +10,7 @@
 #include "engine/rifcodificato.h"
 #include "engine/testo.h"
 #include "platform/http/httpclient.h"
+#include "tests/support/fixturetraduzione.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,13 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string lista = input.substr(0, separatore);
     const std::string pagina = separatore == std::string::npos ? std::string() : input.substr(separatore + 1);
 
-    static const std::filesystem::path vuota = [] {
-        std::filesystem::path cartella = std::filesystem::temp_directory_path() /
-                                         ("online_fuzz." + std::to_string(::getpid()));
-        std::filesystem::create_directories(cartella);
-        return cartella;
+    // As in the program, an installed translation comes first and the online ones after it.
+    static const std::filesystem::path cartella = [] {
+        std::filesystem::path c = std::filesystem::temp_directory_path() / ("online_fuzz." + std::to_string(::getpid()));
+        testsupport::writeTranslation(c / "datiLocale",
+                                      {.books = {{testsupport::chapter({"In principio."})}}, .name = "Locale"});
+        return c;
     }();
-    TTesto testo(vuota, {}, nullptr, 0);
+    TTesto testo(cartella, {cartella}, nullptr, 0);
     Server server(pagina);
     testo.ImpostaHttp(&server);
     testo.ImpostaServerOnline("http://server/quorel/versioni.txt", {"Fallita", "Motivo", "Stato"});
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<TVoceOnline> elenco = LeggiElencoOnlineSicuro(lista, 1000, &scartate);
     for (const TVoceOnline& voce : VersioniOnlineDaAggiungere(elenco, {}))
         testo.AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
-    for (int n = 1; n <= testo.nVersioni(); ++n) {
+    for (int n = 2; n <= testo.nVersioni(); ++n) {
         Controlla(testo.CambiaVersione(testo.VersioneNome(n)));
         Controlla(testo.VersioneOnline());
         const int libri = testo.nLibri();
@@ -71,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)testo.CapitoloAssoluto(CreaRif(2, 3, 1));
         (void)testo.Brano("Gn 1:1");
         // Every book asked once: one translation is enough to meet the page that many times.
-        if (n == 1)
+        if (n == 2)
             (void)testo.TrovaCapitolo(1000000);
     }
     return 0;
