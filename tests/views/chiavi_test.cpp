@@ -85,9 +85,10 @@ TEST_F(Chiavi, ParoleComuniNelleImpostazioni)
     }
     EXPECT_EQ(TfCreare::ParoleComuni(contesto), QStringList{"*"});
 
-    // A damaged count reads the lines that are there, not two thousand million empty ones.
+    // A damaged count reads the lines that are there (the older, longer list's second line is
+    // still stored), not two thousand million empty ones.
     impostazioni.writeInteger("RadComun", "nRadici", 2000000000);
-    EXPECT_EQ(TfCreare::ParoleComuni(contesto), QStringList{"*"});
+    EXPECT_EQ(TfCreare::ParoleComuni(contesto), (QStringList{"*", "dark"}));
 }
 
 class Ordinare : public Chiavi {
