@@ -110,6 +110,11 @@ public:
     TfProgresso* Progresso() const { return progresso_; }
     void ImpostaProgresso(TfProgresso* progresso) { progresso_ = progresso; }
 
+    // True from the Cancel of a request to the server until the program is idle again: the piece
+    // of work that asked (a window's move) keeps what it showed before.
+    bool RichiestaAnnullata() const { return richiestaAnnullata_; }
+    void ImpostaRichiestaAnnullata(bool annullata) { richiestaAnnullata_ = annullata; }
+
     RegistroComandi& Comandi() { return comandi_; }
     const RegistroComandi& Comandi() const { return comandi_; }
 
@@ -154,6 +159,7 @@ private:
     QFont fontInterfaccia_;
     bool occupato_ = false;
     TfProgresso* progresso_ = nullptr;
+    bool richiestaAnnullata_ = false;
     RegistroComandi comandi_;
     ServiziFinestre* servizi_;
     QPointer<QMdiArea> area_;

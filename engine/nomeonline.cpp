@@ -12,7 +12,8 @@ bool NomeOnlineSicuro(const std::string& nome)
     });
 }
 
-std::vector<TVoceOnline> LeggiElencoOnlineSicuro(const std::string& testo, std::size_t maxRighe)
+std::vector<TVoceOnline> LeggiElencoOnlineSicuro(const std::string& testo, std::size_t maxRighe,
+                                                 std::vector<std::string>* scartate)
 {
     std::size_t fine = 0;
     for (std::size_t righe = 0; righe < maxRighe && fine < testo.size(); ++righe) {
@@ -22,7 +23,7 @@ std::vector<TVoceOnline> LeggiElencoOnlineSicuro(const std::string& testo, std::
         else
             fine += testo.compare(fine, 2, "\r\n") == 0 ? 2 : 1;
     }
-    std::vector<TVoceOnline> elenco = LeggiElencoOnline(testo.substr(0, fine));
+    std::vector<TVoceOnline> elenco = LeggiElencoOnline(testo.substr(0, fine), scartate);
     std::erase_if(elenco, [](const TVoceOnline& voce) {
         return !NomeOnlineSicuro(voce.Nome) || (!voce.NomeInstallato.empty() && !NomeOnlineSicuro(voce.NomeInstallato));
     });

@@ -11,5 +11,7 @@
 bool NomeOnlineSicuro(const std::string& nome);
 
 // The list as LeggiElencoOnline reads it, at most `maxRighe` lines of it, without the entries
-// whose name (or installed name) is not safe.
-std::vector<TVoceOnline> LeggiElencoOnlineSicuro(const std::string& testo, std::size_t maxRighe = 1000);
+// whose name (or installed name) is not safe; the lines skipped for their book count go to
+// `scartate` when given.
+std::vector<TVoceOnline> LeggiElencoOnlineSicuro(const std::string& testo, std::size_t maxRighe = 1000,
+                                                 std::vector<std::string>* scartate = nullptr);

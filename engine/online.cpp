@@ -1,5 +1,6 @@
 #include "engine/online.h"
 
+#include "engine/datitraduzione.h"
 #include "engine/documentortf.h"
 #include "engine/libri.h"
 #include "engine/onlineurl.h"
@@ -32,7 +33,8 @@ std::string RigheCrLf(const std::string& corpo)
     return testo;
 }
 
-int LeggiConteggio(const std::string& testo)
+// A count the format cannot hold is no count: 0, as a reply that is not a number.
+int LeggiConteggio(const std::string& testo, int massimo)
 {
     const auto inizio = testo.find_first_not_of(" \r\n");
     const auto fine = testo.find_last_not_of(" \r\n");
@@ -42,7 +44,7 @@ int LeggiConteggio(const std::string& testo)
     const char* primo = testo.data() + inizio;
     const char* ultimo = testo.data() + fine + 1;
     const auto [dove, errore] = std::from_chars(primo, ultimo, n);
-    return errore == std::errc() && dove == ultimo && n >= 0 ? n : 0;
+    return errore == std::errc() && dove == ultimo && n >= 0 && n <= massimo ? n : 0;
 }
 
 // The name goes into the statement between double quotes: one that could close them is not sent.
@@ -117,7 +119,7 @@ std::string TOnline::Ricerca(const std::string& nomeLista, const std::string& es
     return RichiestaOnline(nomeLista, brano, frase, fontNome, fontDimensione);
 }
 
-int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizione) const
+int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizione, int massimo) const
 {
     const std::string nome = NomeSulServer(nomeLista);
     if (!NomeAdatto(nome))
@@ -125,23 +127,26 @@ int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizio
     const std::string comando =
         "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE Versioni.Nome = \""
         + nome + "\" AND " + condizione;
-    return LeggiConteggio(RichiestaOnline("", comando, "", "", 0));
+    return LeggiConteggio(RichiestaOnline("", comando, "", "", 0), massimo);
 }
 
 int TOnline::nCapitoli(const std::string& nomeLista, int libro) const
 {
-    return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro) + " AND Versetti.Versetto = 1");
+    return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro) + " AND Versetti.Versetto = 1",
+                     Dati::MaxCapitoliLibro);
 }
 
 int TOnline::nVersetti(const std::string& nomeLista, int libro, int capitolo) const
 {
     return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro)
-                                    + " AND Versetti.Capitolo = " + std::to_string(capitolo));
+                                    + " AND Versetti.Capitolo = " + std::to_string(capitolo),
+                     Dati::MaxVersettiCapitolo);
 }
 
 int TOnline::CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo) const
 {
-    return Conteggio(nomeLista, "Versetti.Libro < " + std::to_string(libro) + " AND Versetti.Versetto = 1")
+    return Conteggio(nomeLista, "Versetti.Libro < " + std::to_string(libro) + " AND Versetti.Versetto = 1",
+                     massimoLibri * Dati::MaxCapitoliLibro)
            + capitolo;
 }
 

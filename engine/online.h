@@ -41,8 +41,8 @@ public:
     std::string Ricerca(const std::string& nomeLista, const std::string& espressione, const std::string& brano,
                         const std::string& fontNome, int fontDimensione) const;
 
-    // Counts asked of the server; 0 when the request fails, the reply is not a number or the
-    // name cannot be written in the statement.
+    // Counts asked of the server; 0 when the request fails, the reply is not a number (or one
+    // beyond what a translation can hold) or the name cannot be written in the statement.
     int nCapitoli(const std::string& nomeLista, int libro) const;
     int nVersetti(const std::string& nomeLista, int libro, int capitolo) const;
     int CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo) const;
@@ -50,7 +50,7 @@ public:
 
 private:
     std::string Pagina(const std::string& url, bool ricerca) const;
-    int Conteggio(const std::string& nomeLista, const std::string& condizione) const;
+    int Conteggio(const std::string& nomeLista, const std::string& condizione, int massimo) const;
 
     platform::HttpClient* client_ = nullptr;
     bool impostato_ = false;

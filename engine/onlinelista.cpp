@@ -1,5 +1,7 @@
 #include "engine/onlinelista.h"
 
+#include "engine/libri.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -21,16 +23,22 @@ std::vector<std::string> Righe(const std::string& testo)
     return righe;
 }
 
-int NumeroODefault(const std::string& testo)
+// The book count of a translation line: 0 when the field is not a number; -1 when it is a number
+// no translation can have (negative, or more books than the format holds).
+int LibriDelCampo(const std::string& testo)
 {
-    int n = 0;
+    long long n = 0;
     const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
-    return errore == std::errc() && fine == testo.data() + testo.size() ? n : 0;
+    if (errore == std::errc::result_out_of_range && fine == testo.data() + testo.size())
+        return -1;
+    if (errore != std::errc() || fine != testo.data() + testo.size())
+        return 0;
+    return n < 0 || n > LibriConDeuterocanonici ? -1 : static_cast<int>(n);
 }
 
 }  // namespace
 
-std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo)
+std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo, std::vector<std::string>* scartate)
 {
     std::vector<TVoceOnline> elenco;
     for (const auto& riga : Righe(testo)) {
@@ -42,8 +50,13 @@ std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo)
         const std::string tipo = riga.substr(v1 + 1, v2 - v1 - 1);
         if (tipo != "v" && tipo != "c")
             continue;
-        elenco.push_back({riga.substr(0, v1), tipo[0], NumeroODefault(riga.substr(v2 + 1, v3 - v2 - 1)),
-                          riga.substr(v3 + 1)});
+        const int libri = tipo == "v" ? LibriDelCampo(riga.substr(v2 + 1, v3 - v2 - 1)) : 0;
+        if (libri < 0) {
+            if (scartate)
+                scartate->push_back(riga);
+            continue;
+        }
+        elenco.push_back({riga.substr(0, v1), tipo[0], libri, riga.substr(v3 + 1)});
     }
     return elenco;
 }

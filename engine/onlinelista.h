@@ -17,8 +17,10 @@ struct TVoceOnline {
 };
 
 // The usable lines of the list, in order. A line with fewer than three commas, or of a kind other
-// than "v" and "c", is skipped; the fourth field is the rest of the line and may hold commas.
-std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo);
+// than "v" and "c", is skipped; the fourth field is the rest of the line and may hold commas. A
+// translation whose book count no translation can have is skipped too, its line appended to
+// `scartate` when given.
+std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo, std::vector<std::string>* scartate = nullptr);
 
 // The online translations to add to a program that has the translations `installate`: each "v"
 // entry whose installed name is not among them (nor among the entries added before it).

@@ -104,8 +104,9 @@ void TTesto::AggiungiVersioneOnline(const std::string& nome, int libri)
     Nomi.push_back(nome);
     Cartelle.push_back(nome.size() >= kSuffissoOnline.size() ? nome.substr(0, nome.size() - kSuffissoOnline.size())
                                                              : std::string());
-    // The count comes from the server's list; a negative one would read as a translation on disk.
-    StatoVersione.push_back(-std::max(libri, 0) - 2);
+    // The count comes from the server's list: outside the books a translation can have it would
+    // read as a translation on disk, or overflow into one.
+    StatoVersione.push_back(-std::clamp(libri, 0, LibriConDeuterocanonici) - 2);
 }
 
 bool TTesto::ImpostaHttp(platform::HttpClient* client)

@@ -10,6 +10,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/richiestaweb.h"
+#include "shell/richiesteonline.h"
 #include "views/cursoreattesa.h"
 
 #include <QMenu>
@@ -32,7 +33,8 @@ TCollegamento::TCollegamento(TfPrincipale& principale, const QString& indirizzoE
     : QObject(&principale),
       principale_(principale),
       indirizzoElenco_(indirizzoElenco),
-      client_(std::make_unique<platform::CurlHttpClient>())
+      client_(std::make_unique<platform::CurlHttpClient>()),
+      richieste_(std::make_unique<TRichiesteOnline>(*client_, principale.Contesto()))
 {
     setObjectName("Collegamento");
 }
@@ -59,10 +61,12 @@ bool TCollegamento::Collega(bool muto)
     client_->setSettings(impostazioni);
 
     const std::string indirizzo = indirizzoElenco_.toStdString();
-    const platform::HttpReply risposta = GetSenzaBloccare(*client_, indirizzo);
+    bool annullata = false;
+    const platform::HttpReply risposta = GetConProgresso(*client_, indirizzo, principale_.Contesto().Progresso(), annullata);
     inCorso_ = false;
     if (!risposta.succeeded()) {
-        if (!muto)
+        // Cancel was the user's own word: nothing to tell.
+        if (!muto && !annullata)
             Messaggio(1962, 1960, platform::MessageIcon::Error,
                       ": " + DaMotore(risposta.reason) + "\r\n" + TestoInterfaccia(1964) + ": " +
                           QString::number(risposta.status));
@@ -71,19 +75,31 @@ bool TCollegamento::Collega(bool muto)
 
     ContestoApplicazione& contesto = principale_.Contesto();
     const std::string base = indirizzo.substr(0, indirizzo.rfind('/') + 1);
-    contesto.Testo().ImpostaHttp(client_.get());
+    contesto.Testo().ImpostaHttp(richieste_.get());
     contesto.Testo().ImpostaServerOnline(
         indirizzo, {AlMotore(TestoInterfaccia(1960)), AlMotore(TestoInterfaccia(1962)), AlMotore(TestoInterfaccia(1964))});
-    contesto.Nota().SetHttpCli(client_.get(), base);
+    contesto.Nota().SetHttpCli(richieste_.get(), base);
     principale_.Collegato = true;
-    AggiungiVoci(risposta.body);
+    AggiungiVoci(risposta.body, muto);
     return true;
 }
 
-void TCollegamento::AggiungiVoci(const std::string& testo)
+void TCollegamento::AggiungiVoci(const std::string& testo, bool muto)
 {
     ContestoApplicazione& contesto = principale_.Contesto();
-    const std::vector<TVoceOnline> elenco = LeggiElencoOnlineSicuro(testo);
+    std::vector<std::string> scartate;
+    const std::vector<TVoceOnline> elenco = LeggiElencoOnlineSicuro(testo, 1000, &scartate);
+    if (!scartate.empty() && !muto) {
+        // Once for the whole list; a server's line may be long, and there may be many.
+        constexpr std::size_t righeMostrate = 10;
+        constexpr qsizetype larghezza = 80;
+        QString righe;
+        for (std::size_t i = 0; i < std::min(scartate.size(), righeMostrate); ++i)
+            righe += "\r\n" + DaMotore(scartate[i]).left(larghezza);
+        if (scartate.size() > righeMostrate)
+            righe += "\r\n...";
+        Messaggio(1968, 1960, platform::MessageIcon::Warning, righe);
+    }
     std::vector<std::string> installate;
     for (const QString& nome : contesto.Traduzioni())
         installate.push_back(AlMotore(nome));

@@ -6,6 +6,7 @@
 #include <memory>
 
 class TfPrincipale;
+class TRichiesteOnline;
 namespace platform {
 class CurlHttpClient;
 }
@@ -26,10 +27,13 @@ public:
     bool Collega(bool muto = false);
 
 private:
-    void AggiungiVoci(const std::string& elenco);
+    // `muto`: lines of the list that cannot be used are skipped without a message.
+    void AggiungiVoci(const std::string& elenco, bool muto);
 
     TfPrincipale& principale_;
     QString indirizzoElenco_;
     std::unique_ptr<platform::CurlHttpClient> client_;
+    // What the engine and the collections ask through: off the window's thread, with Cancel.
+    std::unique_ptr<TRichiesteOnline> richieste_;
     bool inCorso_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -83,6 +84,9 @@ QList<ProcessoDiagnostica> ProcessiDiagnostica(const QString& cartellaProc)
 
 QStringList ImpostazioniDiagnostica(const QString& fileImpostazioni)
 {
+    // A FIFO under the name would hang the open.
+    if (const QFileInfo file(fileImpostazioni); file.exists() && !file.isFile())
+        return {};
     QSettings ini(fileImpostazioni, QSettings::IniFormat);
     QStringList righe;
     Blocchi(ini, {}, righe);

@@ -8,6 +8,7 @@
 #include "editor/aperture.h"
 #include "notes/ui/immagine.h"
 #include "platform/ui/cercafile.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
@@ -85,6 +86,9 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
         return;
+    if (!registro_.refusedFile().isEmpty())
+        platform::showMessage({platform::formatText(TestoInterfaccia(1971), registro_.refusedFile()),
+                               TestoInterfaccia(15), platform::MessageIcon::Warning});
     ImpostaTestiInterfaccia();
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(Leggi(registro_, impostazioni::StatoBarre).toLatin1()));

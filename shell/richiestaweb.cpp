@@ -1,8 +1,15 @@
 #include "shell/richiestaweb.h"
 
+#include "app/progresso.h"
+#include "platform/http/curlhttpclient.h"
+
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QUrl>
 
+#include <atomic>
+#include <optional>
 #include <thread>
 
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
@@ -21,5 +28,48 @@ platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::st
     });
     attesa.exec(conInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     lavoro.join();
+    return risposta;
+}
+
+platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std::string& url, TfProgresso* progresso,
+                                    bool& annullata)
+{
+    // A quick reply shows no window.
+    constexpr qint64 ritardoFinestra = 300;
+    std::atomic<bool> fermata = false;
+    client.setCancelCheck([&fermata] { return fermata.load(); });
+    platform::HttpReply risposta;
+    std::atomic<bool> fatto = false;
+    QEventLoop attesa;
+    QTimer timer;
+    QElapsedTimer tempo;
+    tempo.start();
+    bool conInput = false;
+    const bool giaMostrato = progresso && progresso->isVisible();
+    std::optional<ProgressoInCorso> mostrato;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!conInput && tempo.elapsed() >= ritardoFinestra) {
+            conInput = true;
+            if (progresso && !giaMostrato) {
+                mostrato.emplace(*progresso);
+                progresso->SetStato(QUrl(QString::fromStdString(url)).host());
+            }
+            // The loop starts again letting the user's input through, for Cancel.
+            attesa.exit(1);
+        }
+        if (progresso && (giaMostrato || mostrato) && progresso->Tag == 1)
+            fermata = true;
+    });
+    timer.start(50);
+    std::thread lavoro([&] {
+        risposta = client.get(url);
+        fatto = true;
+        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    if (attesa.exec(QEventLoop::ExcludeUserInputEvents) == 1 && !fatto)
+        attesa.exec(QEventLoop::AllEvents);
+    lavoro.join();
+    client.setCancelCheck({});
+    annullata = fermata;
     return risposta;
 }

@@ -2,6 +2,11 @@
 
 #include "platform/http/httpclient.h"
 
+class TfProgresso;
+namespace platform {
+class CurlHttpClient;
+}
+
 #include <functional>
 #include <string>
 
@@ -10,3 +15,9 @@
 // waits too unless `conInput` (for a modal progress window whose Cancel must work).
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
                                      const std::function<void()>& ogniTanto = {}, bool conInput = false);
+
+// A GET on a thread of its own, as GetSenzaBloccare. One that lasts shows `progresso` (or uses it
+// when it already shows), whose Cancel stops the request; until then the user's input waits.
+// `annullata` tells whether the Cancel stopped it.
+platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std::string& url, TfProgresso* progresso,
+                                    bool& annullata);

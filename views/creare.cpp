@@ -142,7 +142,9 @@ QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
             parole.append(DaMotore(parola));
         return parole;
     }
-    for (int i = 1; i <= n; ++i)
+    // The words are stored from 1 on without gaps; a count past them (a damaged file) must not
+    // make the list grow for ever.
+    for (int i = 1; i <= n && impostazioni.contains(SezioneComuni, QString::number(i)); ++i)
         parole.append(impostazioni.readString(SezioneComuni, QString::number(i), {}));
     return parole;
 }

@@ -29,6 +29,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -264,12 +265,21 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
         return;
     }
     const int p = PosizioneLibro(nuovoLibro);
+    const std::array<int, 3> prima{libro, capitolo, versetto};
+    const QString titoloPrima = windowTitle();
     libro = nuovoLibro;
     capitolo = libro > 0 ? std::min(nuovoCapitolo, testo.nCapitoli(p)) : 1;
     versetto = libro > 0 && capitolo > 0 ? std::min(nuovoVersetto, testo.nVersetti(p, capitolo)) : 1;
     setWindowTitle(Didascalia());
     if (libro > 0 && capitolo > 0)
         Mostra(interattivo);
+    // A request to the server cancelled on the way: the window stays where it was.
+    if (contesto_.RichiestaAnnullata()) {
+        libro = prima[0];
+        capitolo = prima[1];
+        versetto = prima[2];
+        setWindowTitle(titoloPrima);
+    }
 }
 
 void TfVis::GetPosizione(int& l, int& c, int& v) const

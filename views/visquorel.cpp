@@ -117,11 +117,16 @@ void TfVisQuorel::Mostra(bool interattivo)
                     testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
             }
             std::string rtf = testo.Brano(riferimento);
+            // A request to the server cancelled on the way: the window keeps what it showed.
+            if (contesto_.RichiestaAnnullata())
+                return;
             if (!rtf.empty() && rtf.rfind("{\\rtf", 0) != 0)
                 rtf = "{\\rtf " + rtf + "}";
             reTesto->loadRtf(rtf);
             sbVersetto->setValue(testo.Versetto(CreaRif(p, capitolo, versetto)));
         }
+        if (contesto_.RichiestaAnnullata())
+            return;
         // A book name that begins with a number ("2 Corinthians") is written the way the options
         // set for this render say.
         PortaVersettoInCima(DaMotore(testo.Formato.RifFormato() == qrlRifFormatoIntero ? testo.Libro(libro)

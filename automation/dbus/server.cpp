@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 using automazione::ClasseAutomazione;
 using automazione::Classi;
 using automazione::Interfaccia;
@@ -39,10 +41,25 @@ QDBusMessage Errore(const QDBusMessage& message, const QString& nome, const QStr
     return message.createErrorReply(nome, testo);
 }
 
+// A client on the bus has nobody at the screen to answer a message box, and it waits for its
+// reply: a member's messages take their default answer at once, and the first warning or error
+// goes back to the client as the member's failure.
+class MessaggiDelCliente : public platform::MessageSink {
+public:
+    platform::MessageAnswer show(const platform::Message& message) override
+    {
+        if (!errore && (message.icon == platform::MessageIcon::Warning || message.icon == platform::MessageIcon::Error))
+            errore = message.text;
+        return message.defaultAnswer;
+    }
+
+    std::optional<QString> errore;
+};
+
 }  // namespace
 
 ServerAutomazione::ServerAutomazione(ContestoApplicazione& contesto, QWidget& principale, bool automazione,
-                                     QDBusConnection bus)
+                                     QDBusConnection bus, std::chrono::milliseconds attesa)
     : contesto_(contesto), principale_(&principale), automazione_(automazione), bus_(std::move(bus)),
       osservatore_(QString(), bus_, QDBusServiceWatcher::WatchForUnregistration)
 {
@@ -57,6 +74,16 @@ ServerAutomazione::ServerAutomazione(ContestoApplicazione& contesto, QWidget& pr
             return;
     }
     attivo_ = true;
+    if (!automazione_)
+        return;
+    // Activated by a client that then made nothing (an introspection starts the program too).
+    QTimer::singleShot(attesa, this, &ServerAutomazione::ChiudiSeLibero);
+    // The bus library tells the loss of the bus to no one: it is looked for.
+    connect(&controlloBus_, &QTimer::timeout, this, [this] {
+        if (!bus_.isConnected())
+            BusPerso();
+    });
+    controlloBus_.start(1000);
 }
 
 ServerAutomazione::~ServerAutomazione()
@@ -172,12 +199,19 @@ QDBusMessage ServerAutomazione::Chiamata(const QString& percorso, const QDBusMes
     // A member may run a modal loop, in which the object can be released: it is then gone.
     QPointer<OggettoAutomazione> oggetto = istanza->second.oggetto;
     oggetto->AzzeraErrore();
-    const QVariantList risultati = automazione::Invoca(*oggetto, *bersaglio, *membro, message.arguments());
+    MessaggiDelCliente messaggi;
+    QVariantList risultati;
+    {
+        const platform::ScopedMessageSink perIlCliente(messaggi);
+        risultati = automazione::Invoca(*oggetto, *bersaglio, *membro, message.arguments());
+    }
     const QString eccezione = QString::fromLatin1(classe.progId) + ".Exception";
     if (!oggetto)
         return Errore(message, eccezione, QString());
     if (oggetto->Fallito())
         return Errore(message, eccezione, oggetto->Errore());
+    if (messaggi.errore)
+        return Errore(message, eccezione, *messaggi.errore);
     return message.createReply(risultati);
 }
 
@@ -205,6 +239,16 @@ void ServerAutomazione::ClienteUscito(const QString& cliente)
     }
     blocchiClienti_.remove(cliente);
     osservatore_.removeWatchedService(cliente);
+    ChiudiSeLibero();
+}
+
+// Every client went with the bus: what they held goes as when they leave one by one.
+void ServerAutomazione::BusPerso()
+{
+    controlloBus_.stop();
+    for (auto i = istanze_.begin(); i != istanze_.end();)
+        Rilascia(i++);
+    blocchiClienti_.clear();
     ChiudiSeLibero();
 }
 

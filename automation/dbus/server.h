@@ -5,6 +5,9 @@
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
 
 #include <map>
 
@@ -20,15 +23,19 @@ struct ClasseAutomazione;
 // makes live at /Quorel/<class>/<n>, with their interface of the type library and
 // Quorel.Object.Release. An object, and a lock, belong to the connection that made them: any
 // other connection is refused, and when that connection goes, so do they. Started by the bus for a
-// client, the program closes through the main window's normal close once nothing is held; closing
-// the main window while something is held asks first. Without a session bus it serves nothing.
+// client, the program closes through the main window's normal close once nothing is held, when
+// nothing was ever made some seconds after the start (a client that only looked), and when its
+// bus is gone; closing the main window while something is held asks first. Without a session bus
+// it serves nothing.
 class ServerAutomazione : public QDBusVirtualObject {
     Q_OBJECT
 
 public:
     // Made once the main window stands; `automazione` when the bus started the program.
+    // `attesa`: how long a program started by the bus waits for a first object.
     ServerAutomazione(ContestoApplicazione& contesto, QWidget& principale, bool automazione,
-                      QDBusConnection bus = QDBusConnection::sessionBus());
+                      QDBusConnection bus = QDBusConnection::sessionBus(),
+                      std::chrono::milliseconds attesa = std::chrono::seconds(10));
     ~ServerAutomazione() override;
 
     // The session bus; a connection that is not connected when there is none, so that nothing
@@ -59,6 +66,7 @@ private:
     void ClienteUscito(const QString& cliente);
     void Rilascia(std::map<QString, Istanza>::iterator istanza);
     void ChiudiSeLibero();
+    void BusPerso();
 
     ContestoApplicazione& contesto_;
     QPointer<QWidget> principale_;
@@ -66,6 +74,7 @@ private:
     QDBusConnection bus_;
     bool attivo_ = false;
     QDBusServiceWatcher osservatore_;
+    QTimer controlloBus_;
     std::map<QString, Istanza> istanze_;
     QHash<QString, int> blocchiClienti_;
     quint64 prossimo_ = 1;

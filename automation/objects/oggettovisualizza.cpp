@@ -2,6 +2,8 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "engine/datitraduzione.h"
+#include "engine/libri.h"
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
@@ -11,6 +13,18 @@
 #include <QMdiSubWindow>
 
 #include <array>
+
+namespace {
+
+// A place no translation has is refused, as a window number outside the list is: nothing happens.
+// Within these bounds the window fits the place to its translation.
+bool PostoPossibile(int libro, int capitolo, int versetto)
+{
+    return libro >= 1 && libro <= LibriConDeuterocanonici && capitolo >= 0 && capitolo <= Dati::MaxCapitoliLibro &&
+           versetto >= 0 && versetto <= Dati::MaxVersettiCapitolo;
+}
+
+}  // namespace
 
 OggettoVisualizza::OggettoVisualizza(ContestoApplicazione& contesto, QObject* parent)
     : OggettoAutomazione(contesto, parent)
@@ -88,6 +102,8 @@ bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
 
 void OggettoVisualizza::SpostaTesto(int Finestra, int Libro, int Capitolo, int Versetto)
 {
+    if (!PostoPossibile(Libro, Capitolo, Versetto))
+        return;
     Protetto([&] {
         if (TfVis* vis = this->Finestra(Finestra))
             vis->VaiA(Libro, Capitolo, Versetto, true);
@@ -125,7 +141,8 @@ void OggettoVisualizza::SetParte(int finestra, int parte, int valore)
         std::array<int, 3> posizione{};
         vis->GetPosizione(posizione[0], posizione[1], posizione[2]);
         posizione[static_cast<std::size_t>(parte)] = valore;
-        vis->VaiA(posizione[0], posizione[1], posizione[2], true);
+        if (PostoPossibile(posizione[0], posizione[1], posizione[2]))
+            vis->VaiA(posizione[0], posizione[1], posizione[2], true);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/settings.h"
 
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <sys/stat.h>
@@ -34,9 +36,29 @@ FileIdentity identity(const QString& file)
     return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
 }
 
+// A FIFO, a device or a folder under the name would hang or fail the open: only an ordinary file
+// (or none yet) is read and written.
+bool ordinaryOrAbsent(const QString& file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-Settings::Settings() : store_(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel") {}
+QString Settings::standardFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quorel/Quorel.ini";
+}
+
+Settings::Settings()
+    : refused_(ordinaryOrAbsent(standardFile()) ? QString() : standardFile()),
+      standIn_(refused_.isEmpty() ? nullptr : std::make_unique<QTemporaryDir>()),
+      store_(standIn_ ? standIn_->filePath("Quorel.ini") : standardFile(), QSettings::IniFormat)
+{
+}
+
+Settings::~Settings() = default;
 
 QString Settings::escapeName(const QString& name)
 {
@@ -135,6 +157,8 @@ void Settings::writeString(const QString& section, const QString& name, const QS
 // file itself.
 bool Settings::sync()
 {
+    if (!ordinaryOrAbsent(store_.fileName()))
+        return false;
     const FileIdentity before = identity(store_.fileName());
     store_.sync();
     bool written = store_.status() == QSettings::NoError;

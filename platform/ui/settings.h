@@ -3,6 +3,10 @@
 #include <QSettings>
 #include <QString>
 
+#include <memory>
+
+class QTemporaryDir;
+
 namespace platform {
 
 // The program's settings: one INI file under $XDG_CONFIG_HOME/Quorel/. A value is addressed by a
@@ -12,7 +16,10 @@ namespace platform {
 // so they are escaped and can neither open a group nor clash with another name.
 class Settings {
 public:
+    // A settings file that is not an ordinary file (a FIFO, a device, a folder) is neither read
+    // nor written: the run keeps its settings in a file of its own, and refusedFile() names it.
     Settings();
+    ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
@@ -31,6 +38,10 @@ public:
     // not be read as settings is written over and is no failure).
     bool sync();
     QString fileName() const { return store_.fileName(); }
+    // The settings file that was not used, or "" when it was.
+    const QString& refusedFile() const { return refused_; }
+    // $XDG_CONFIG_HOME/Quorel/Quorel.ini.
+    static QString standardFile();
 
     // The stored key of a value name: "%", "/" and "\" percent-encoded.
     static QString escapeName(const QString& name);
@@ -40,6 +51,8 @@ public:
 private:
     QString key(const QString& section, const QString& name) const;
 
+    QString refused_;
+    std::unique_ptr<QTemporaryDir> standIn_;
     mutable QSettings store_;
     bool changed_ = false;  // values written since the last save that wrote the file
 };

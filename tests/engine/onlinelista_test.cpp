@@ -38,6 +38,29 @@ TEST(OnlineLista, ReadsTheUsableLinesOfTheList)
     EXPECT_TRUE(LeggiElencoOnline("").empty());
 }
 
+TEST(OnlineLista, ATranslationWithABookCountNoTranslationHasIsSkippedAndItsLineKept)
+{
+    const struct {
+        std::string campo;
+        int libri;  // -1: the line is skipped
+    } casi[] = {{"0", 0},   {"66", 66},         {"73", 73},          {"74", -1},          {"-1", -1},
+                {"-0", 0},  {"2147483647", -1}, {"2147483648", -1}, {"-2147483649", -1}, {"99999999999999999999", -1},
+                {"x", 0},   {"", 0},            {"7x", 0}};
+    for (const auto& c : casi) {
+        const std::string riga = "Tr,v," + c.campo + ",";
+        std::vector<std::string> scartate;
+        const auto elenco = LeggiElencoOnline("Prima,v,66,\r\n" + riga + "\r\nColl,c," + c.campo + ",\r\n", &scartate);
+        if (c.libri < 0) {
+            EXPECT_EQ(scartate, std::vector<std::string>{riga}) << c.campo;
+            EXPECT_EQ(Nomi(elenco), (std::vector<std::string>{"Prima (I)", "Coll (I)"})) << c.campo;
+        } else {
+            EXPECT_TRUE(scartate.empty()) << c.campo;
+            ASSERT_EQ(elenco.size(), 3u) << c.campo;
+            EXPECT_EQ(elenco[1].nLibri, c.libri) << c.campo;
+        }
+    }
+}
+
 TEST(OnlineLista, AnInstalledTranslationMakesTheOnlineOneUnnecessary)
 {
     const auto elenco = LeggiElencoOnline("Nuova Riveduta,v,66,\r\n"

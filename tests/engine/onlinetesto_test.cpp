@@ -99,4 +99,25 @@ TEST_F(OnlineTesto, CountsAreAskedOfTheServer)
     EXPECT_EQ(testo_->TrovaCapitolo(52), CreaRif(2, 2, 1));
 }
 
+TEST_F(OnlineTesto, ACountBeyondWhatATranslationHoldsIsNoCount)
+{
+    const auto comando = [](const std::string& condizione) {
+        return UrlConteggioOnline("/quorel/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                              "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND "
+                                              + condizione);
+    };
+    ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
+    for (const auto& [risposta, attesa] : {std::pair{"255", 255}, std::pair{"256", 0}, std::pair{"2147483647", 0}}) {
+        server_.page(comando("Versetti.Libro = 1 AND Versetti.Versetto = 1"), risposta);
+        server_.page(comando("Versetti.Libro = 43 AND Versetti.Capitolo = 3"), risposta);
+        EXPECT_EQ(testo_->nCapitoli(1), attesa) << risposta;
+        EXPECT_EQ(testo_->nVersetti(43, 3), attesa) << risposta;
+    }
+    server_.page(comando("Versetti.Libro < 43 AND Versetti.Versetto = 1"), "2147483647");
+    EXPECT_EQ(testo_->CapitoloAssoluto(CreaRif(43, 3, 16)), 3);
+    for (int libro = 1; libro <= 66; ++libro)
+        server_.page(comando("Versetti.Libro = " + std::to_string(libro) + " AND Versetti.Versetto = 1"), "2147483647");
+    EXPECT_EQ(testo_->TrovaCapitolo(5), CreaRif(66, 0, 1));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using testsupport::chapter;
@@ -161,13 +163,16 @@ TEST(TTesto, OnlineTranslations)
     EXPECT_EQ(testo.LibroDiPosizione(17), 67);
 
     // The count comes from the server's list: a negative one is no count, like a field that is
-    // not a number, and never stands for a translation on disk.
-    for (const int libri : {-1, -3, -1000}) {
-        const std::string nome = std::string("N").append(std::to_string(-libri)).append(" (I)");
+    // not a number, a larger one than any translation has is the largest, and neither ever stands
+    // for a translation on disk.
+    const std::pair<int, int> casi[] = {{-1, 0}, {-3, 0}, {-1000, 0}, {std::numeric_limits<int>::min(), 0},
+                                        {74, 73}, {std::numeric_limits<int>::max(), 73}};
+    for (const auto& [libri, attesi] : casi) {
+        const std::string nome = std::string("N").append(std::to_string(libri)).append(" (I)");
         testo.AggiungiVersioneOnline(nome, libri);
         ASSERT_TRUE(testo.CambiaVersione(nome)) << libri;
         EXPECT_TRUE(testo.VersioneOnline());
-        EXPECT_EQ(testo.nLibri(), 0);
+        EXPECT_EQ(testo.nLibri(), attesi) << libri;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "tests/shell/cartellaprogramma.h"
 
+#include "platform/ui/settings.h"
 #include "tests/support/fixturetraduzione.h"
-
-#include <QSettings>
 
 #include <filesystem>
 #include <fstream>
@@ -49,5 +48,5 @@ QString CartellaProgramma::Percorso() const
 
 QString FileImpostazioni()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
+    return platform::Settings::standardFile();
 }

@@ -1,13 +1,24 @@
+#include "app/contesto.h"
+#include "app/progresso.h"
+#include "engine/onlineurl.h"
+#include "engine/testo.h"
 #include "shell/collegamento.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/httpserver.h"
+#include "views/visquorel.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -91,6 +102,88 @@ TEST_F(Collegamento, AFailedListIsReportedAndConnectCanBeTriedAgain)
     EXPECT_TRUE(collegamento->Collega());
     EXPECT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Nuova (I)"}));
+}
+
+TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSkipped)
+{
+    server.page("/online/versioni.txt", "Enorme,v,2147483647,\r\n"
+                                        "Negativa,v,-1,\r\n"
+                                        "Troppi,v,74,\r\n"
+                                        "Buona,v,66,\r\n");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "T1968\r\nEnorme,v,2147483647,\r\nNegativa,v,-1,\r\nTroppi,v,74,");
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Buona (I)"}));
+    TTesto& testo = finestra.Contesto().Testo();
+    ASSERT_TRUE(testo.CambiaVersione("Buona (I)"));
+    EXPECT_EQ(testo.nLibri(), 66);
+}
+
+// A server that takes the request and never answers: the windows keep working, the progress
+// window's Cancel stops the wait, and the browse window that was moving stays where it was.
+TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWas)
+{
+    const auto conteggio = [](const std::string& condizione) {
+        return UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                              "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND " + condizione);
+    };
+    server.page("/online/versioni.txt", "Rete,v,66,\r\n");
+    server.page(conteggio("Versetti.Libro = 1 AND Versetti.Versetto = 1"), "3");
+    server.page(conteggio("Versetti.Libro = 2 AND Versetti.Versetto = 1"), "3");
+    server.page(conteggio("Versetti.Libro = 1 AND Versetti.Capitolo = 1"), "5");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    const int rete = static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)"));
+    ASSERT_GE(rete, 0);
+    auto* vis = new TfVisQuorel(contesto, nullptr, rete, 1, 1, 1);
+    vis->MostraInArea();
+    std::array<int, 3> prima{};
+    vis->GetPosizione(prima[0], prima[1], prima[2]);
+    ASSERT_EQ(prima[0], 1);
+    const QString titolo = vis->windowTitle();
+
+    server.page(conteggio("Versetti.Libro = 2 AND Versetti.Versetto = 1"), {200, "OK", "", testsupport::HttpPage::Kind::Hang});
+    auto* progresso = finestra.findChild<TfProgresso*>("fProgresso");
+    ASSERT_NE(progresso, nullptr);
+    int battiti = 0;
+    bool annullato = false;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        ++battiti;
+        if (!annullato && progresso->isVisible()) {
+            annullato = true;
+            progresso->findChild<QPushButton*>("bChiudi")->click();
+        }
+    });
+    orologio.start(20);
+    QElapsedTimer tempo;
+    tempo.start();
+    vis->VaiA(2, 1, 1, true);
+    orologio.stop();
+    EXPECT_TRUE(annullato);
+    EXPECT_LT(tempo.elapsed(), 10000);
+    EXPECT_GE(battiti, 10) << "the program's events ran while the page was awaited";
+    std::array<int, 3> dopo{};
+    vis->GetPosizione(dopo[0], dopo[1], dopo[2]);
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(vis->windowTitle(), titolo);
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_TRUE(messaggi.messaggi.empty());
+
+    // Once the program is idle again the server is asked again.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(contesto.RichiestaAnnullata());
+    server.page(conteggio("Versetti.Libro = 2 AND Versetti.Versetto = 1"), "3");
+    vis->VaiA(2, 1, 1, true);
+    vis->GetPosizione(dopo[0], dopo[1], dopo[2]);
+    EXPECT_EQ(dopo[0], 2);
+    EXPECT_EQ(dopo[1], 1);
 }
 
 }  // namespace

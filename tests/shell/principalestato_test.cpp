@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,6 +158,26 @@ TEST_F(StatoPrincipale, SettingsThatCannotBeWrittenAtExitAreReported)
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].text, "T1970");
     EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+}
+
+TEST_F(StatoPrincipale, ASettingsFileThatIsAFifoIsReportedAtStartAndLeftAlone)
+{
+    const QString fifo = FileImpostazioni();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        TfPrincipale finestra(Ambiente());
+        ASSERT_TRUE(finestra.AvvioRiuscito());
+        finestra.show();
+        finestra.close();
+    }
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "T1971");
+    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    QFile::remove(fifo);
 }
 
 TEST_F(StatoPrincipale, AMinimisedWindowKeepsItsNormalBoundsStored)

@@ -84,6 +84,11 @@ TEST_F(Chiavi, ParoleComuniNelleImpostazioni)
         finestra.close();
     }
     EXPECT_EQ(TfCreare::ParoleComuni(contesto), QStringList{"*"});
+
+    // A damaged count reads the lines that are there (the older, longer list's second line is
+    // still stored), not two thousand million empty ones.
+    impostazioni.writeInteger("RadComun", "nRadici", 2000000000);
+    EXPECT_EQ(TfCreare::ParoleComuni(contesto), (QStringList{"*", "dark"}));
 }
 
 class Ordinare : public Chiavi {

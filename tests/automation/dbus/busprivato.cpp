@@ -30,6 +30,13 @@ BusPrivato::~BusPrivato()
 {
     for (const QString& nome : connessioni_)
         QDBusConnection::disconnectFromBus(nome);
+    Termina();
+}
+
+void BusPrivato::Termina()
+{
+    if (demone_.state() == QProcess::NotRunning)
+        return;
     demone_.terminate();
     if (!demone_.waitForFinished(3000))
         demone_.kill();

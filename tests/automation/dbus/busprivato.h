@@ -24,6 +24,8 @@ public:
     QDBusConnection Connetti(const QString& nome);
     // Closes the connection; `connessione` no longer holds it, so that it really goes.
     void Disconnetti(QDBusConnection& connessione);
+    // Ends the daemon, as when the session that the bus served ends.
+    void Termina();
 
 private:
     QProcess demone_;

@@ -1,5 +1,6 @@
 // The automation server on a bus of the test's own, driven by real client connections.
 #include "automation/dbus/server.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
 #include "tests/automation/dbus/busprivato.h"
 #include "tests/automation/objects/contestooggetti.h"
@@ -53,9 +54,9 @@ protected:
         ContestoOggetti::TearDown();
     }
 
-    void Avvia(bool automazione)
+    void Avvia(bool automazione, std::chrono::milliseconds attesa = std::chrono::seconds(10))
     {
-        server = std::make_unique<ServerAutomazione>(contesto, principale, automazione, bus.Connetti("server"));
+        server = std::make_unique<ServerAutomazione>(contesto, principale, automazione, bus.Connetti("server"), attesa);
         ASSERT_TRUE(server->Attivo());
     }
 
@@ -187,6 +188,26 @@ TEST_F(ServerTest, ABrowseWindowOpensAndMovesAndItsSynchronisedWindowFollows)
     EXPECT_EQ(area.subWindowList().size(), 2);
 }
 
+TEST_F(ServerTest, AClientsCallShowsNoMessageBoxAndGetsItsFailureBack)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString v = Crea(cliente, "Visualizza");
+    const QDBusMessage r = Chiama(cliente, "Quorel.Visualizza", v, "Quorel.IVisualizza", "NuovaCollezione", {"Nessuna"});
+    EXPECT_EQ(r.errorName(), "Quorel.Visualizza.Exception");
+    EXPECT_EQ(r.errorMessage(), platform::formatText(TestoInterfaccia(9300), "Nessuna"));
+    EXPECT_TRUE(messaggi.messaggi.empty());
+
+    // A book no translation has leaves the window where it was.
+    ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"A"}).toBool());
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 1, 2, 3});
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 2147483647, 1, 1});
+    Membro(cliente, "Visualizza", v, "SetLibro", {2, 2147483647});
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Libro", {2}).toInt(), 1);
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Capitolo", {2}).toInt(), 2);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
 TEST_F(ServerTest, TheEditorObjectOfAClientIsBoundToNoWindowAndSaysSo)
 {
     Avvia(false);
@@ -239,6 +260,38 @@ TEST_F(ServerTest, WhenTheLastClientGoesTheProgramStartedByTheBusClosesThroughIt
     bus.Disconnetti(altro);
     ASSERT_TRUE(Aspetta([&] { return !principale.isVisible(); }));
     EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+TEST_F(ServerTest, StartedByTheBusTheProgramEndsWhenNoClientMadeAnythingOrWhenTheBusIsGone)
+{
+    using namespace std::chrono_literals;
+    for (const bool perso : {false, true}) {
+        SCOPED_TRACE(perso);
+        principale.show();
+        principale.chiusure = 0;
+        const std::filesystem::path cartella = cartellaBus.path() / (perso ? "perso" : "guardato");
+        std::filesystem::create_directories(cartella);
+        BusPrivato proprio{cartella, QString::fromStdString((cartellaBus.path() / "servizi").string())};
+        ASSERT_TRUE(proprio.Avviato());
+        // A client that only looks at the program makes nothing: the program does not wait for ever.
+        server = std::make_unique<ServerAutomazione>(contesto, principale, true, proprio.Connetti("server"),
+                                                     perso ? 1h : 300ms);
+        ASSERT_TRUE(server->Attivo());
+        QDBusConnection cliente = proprio.Connetti("cliente");
+        const QDBusMessage guarda = QDBusMessage::createMethodCall(
+            "Quorel.RTF", "/Quorel/RTF", "org.freedesktop.DBus.Introspectable", "Introspect");
+        EXPECT_EQ(cliente.call(guarda, QDBus::BlockWithGui, 30000).type(), QDBusMessage::ReplyMessage);
+        if (perso) {
+            // An object still held when the session's bus ends keeps nothing running.
+            Crea(cliente, "RTF");
+            EXPECT_EQ(server->Blocchi(), 1);
+            proprio.Termina();
+        }
+        ASSERT_TRUE(Aspetta([&] { return !principale.isVisible(); }));
+        EXPECT_EQ(principale.chiusure, 1);
+        EXPECT_EQ(server->Blocchi(), 0);
+        server.reset();
+    }
 }
 
 TEST_F(ServerTest, TheUsersProgramStaysWhenClientsGoAndAsksBeforeClosingUnderThem)

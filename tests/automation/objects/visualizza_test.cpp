@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,35 @@ TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutG
     EXPECT_EQ(v.nFinestre(), 3);
     EXPECT_EQ(area.subWindowList().size(), 3);
     EXPECT_FALSE(v.Fallito());
+}
+
+TEST_F(OggettoVisualizzaTest, APlaceNoTranslationHasIsRefusedAndTheWindowStays)
+{
+    OggettoVisualizza v(contesto);
+    ASSERT_TRUE(v.NuovaVersione("A"));
+    v.SpostaTesto(1, 1, 2, 3);
+    const QString nome = v.Nome(1);
+    const auto fermo = [&](int numero) {
+        EXPECT_EQ(v.Libro(1), 1) << numero;
+        EXPECT_EQ(v.Capitolo(1), 2) << numero;
+        EXPECT_EQ(v.Versetto(1), 3) << numero;
+        EXPECT_EQ(v.Nome(1), nome) << numero;
+        EXPECT_FALSE(v.Fallito()) << numero;
+    };
+    constexpr int grande = std::numeric_limits<int>::max();
+    constexpr int piccolo = std::numeric_limits<int>::min();
+    for (const int libro : {grande, 74, 0, -1, piccolo}) {
+        v.SpostaTesto(1, libro, 2, 3);
+        v.SetLibro(1, libro);
+        fermo(libro);
+    }
+    for (const int numero : {grande, 256, -1, piccolo}) {
+        v.SpostaTesto(1, 1, numero, 3);
+        v.SpostaTesto(1, 1, 2, numero);
+        v.SetCapitolo(1, numero);
+        v.SetVersetto(1, numero);
+        fermo(numero);
+    }
 }
 
 TEST_F(OggettoVisualizzaTest, MovingOneSynchronisedWindowMovesTheOthers)

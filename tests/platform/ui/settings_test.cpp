@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using platform::Settings;
 
 namespace {
@@ -133,4 +135,38 @@ TEST_F(SettingsTest, GarbageFileIsNoFailureToSaveButAFailedWriteIs)
         QSettings raw(iniPath(), QSettings::IniFormat);
         EXPECT_EQ(raw.value("Interfaccia/Lingua").toString(), "1");
     }
+}
+
+// A FIFO under the settings' name would hang the open for ever, a folder would fail every save:
+// such a file is left alone, named, and the run keeps its settings elsewhere.
+TEST_F(SettingsTest, ASettingsFileThatIsNoOrdinaryFileIsLeftAlone)
+{
+    const QString path = iniPath();
+    EXPECT_EQ(Settings::standardFile(), path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(path));
+        {
+            Settings s;
+            EXPECT_EQ(s.refusedFile(), path);
+            EXPECT_NE(s.fileName(), path);
+            s.writeInteger("Sfogliare", "nFinestre", 2);
+            EXPECT_EQ(s.readInteger("Sfogliare", "nFinestre", 0), 2);
+            EXPECT_TRUE(s.sync());
+        }
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
+        if (fifo)
+            QFile::remove(path);
+        else
+            QDir().rmdir(path);
+    }
+    Settings ordinary;
+    EXPECT_TRUE(ordinary.refusedFile().isEmpty());
+    EXPECT_EQ(ordinary.fileName(), path);
 }
