@@ -60,11 +60,18 @@ void CodificaLingua::RiscriviDigitato(QLineEdit& casella) const
 {
     if (Famiglia(lingua_).isEmpty())
         return;
-    const QString mostrato = DaMotore(AlMotore(casella.text()));
-    if (mostrato == casella.text())
+    const QString testo = casella.text();
+    const int cursore = casella.cursorPosition();
+    std::string byte = AlMotore(testo);
+    // The key just typed gives the byte it types in the font, as the font's own keyboard does
+    // (":" a shewa in Hebrew); a character already shown stands for the byte it shows (":" the
+    // search's skip operator).
+    if (cursore > 0 && cursore <= testo.size() && testo[cursore - 1].unicode() < 0x80)
+        byte[static_cast<std::size_t>(cursore - 1)] = static_cast<char>(testo[cursore - 1].unicode());
+    const QString mostrato = DaMotore(byte);
+    if (mostrato == testo)
         return;
     // One character for every byte: the caret stays where it was.
-    const int cursore = casella.cursorPosition();
     casella.setText(mostrato);
     casella.setCursorPosition(cursore);
 }

@@ -21,12 +21,13 @@ public:
     explicit CodificaLingua(int lingua);
 
     QString DaMotore(std::string_view testo) const;
-    // A letter of the script gives its byte; a key of a Latin keyboard gives the byte it types in
-    // the font, as the font's own keyboard does.
+    // A letter of the script gives its byte; a character the script does not show keeps its
+    // Windows-1252 byte.
     std::string AlMotore(const QString& testo) const;
     // The script's font on `finestra`, at the size the text windows give it.
     void ImpostaFont(QWidget& finestra, const QFont& base) const;
-    // What is typed in `casella` shows at once as the letters the search will look for.
+    // What is typed in `casella` shows at once as the letters the search will look for: the key
+    // before the caret, just typed, gives the byte it types in the font.
     void RiscriviDigitato(QLineEdit& casella) const;
 
 private:

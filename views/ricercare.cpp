@@ -199,7 +199,12 @@ void TfRicercare::CreaMenuOperatori() {
         azione->setToolTip(TestoInterfaccia(3111 + 10 * voce));
         // The operator replaces the selection, or goes in at the caret.
         connect(azione, &QAction::triggered, this,
-                [this, voce] { cbFrase->lineEdit()->insert(codifica_.DaMotore(Operatore(voce))); });
+                [this, voce] {
+                    // Not typed: the operator's character stands for the operator's byte.
+                    const QSignalBlocker blocco(cbFrase->lineEdit());
+                    cbFrase->lineEdit()->insert(codifica_.DaMotore(Operatore(voce)));
+                    PosizioneCursore = cbFrase->lineEdit()->cursorPosition();
+                });
         if (voce == 3 || voce == 8) pmEspRic->addSeparator();
     }
     QAction* guida = pmEspRic->addAction(TestoInterfaccia(2530));

@@ -280,8 +280,9 @@ void TfVisQuorel::PreparaMenu(QMenu& menu)
     QMenu* ricerca = menu.addMenu(titolo);
     ricerca->menuAction()->setObjectName("pmRic");
     std::string vocaro = VocaroAlCursore(*Controllo());
-    // The right-to-left pane shows its words in display order: the search wants reading order.
-    if (reDestra && !vocaro.empty()) {
+    // The right-to-left pane shows the text's words in display order, under a heading in reading
+    // order: the search wants reading order.
+    if (reDestra && !vocaro.empty() && reDestra->textCursor().blockNumber() > 0) {
         vocaro = OrdineDestraSinistra(vocaro, ebraico);
         while (!vocaro.empty() && vocaro.back() == ' ')
             vocaro.pop_back();

@@ -366,11 +366,12 @@ TEST_F(RicercareScritture, LaSceltaDelleParoleMostraLaScrittura) {
         if (w->objectName() == "ScegliereVocaro") scelta = w;
     ASSERT_NE(scelta, nullptr);
     auto* lista = scelta->findChild<QListWidget*>("lbVocaro");
-    QStringList parole;
-    for (int i = 0; i < lista->count(); ++i) parole << lista->item(i)->text();
+    auto* casella = scelta->findChild<QLineEdit*>("edVocaro");
+    QTest::keyClicks(casella, "logoj");
     const QString logos = r.Codifica().DaMotore("logoj");
-    ASSERT_TRUE(parole.contains(logos)) << parole.join(u' ').toStdString();
-    lista->setCurrentRow(int(parole.indexOf(logos)));
+    EXPECT_EQ(casella->text(), logos);
+    ASSERT_NE(lista->currentItem(), nullptr);
+    EXPECT_EQ(lista->currentItem()->text(), logos);
     emit lista->itemDoubleClicked(lista->currentItem());
     EXPECT_EQ(r.Codifica().AlMotore(r.Espressione()), "logoj");
     delete scelta;
