@@ -88,6 +88,14 @@ void ContestoApplicazione::RimuoviCollezione(const QString& nome)
     emit CollezioniCambiate();
 }
 
+void ContestoApplicazione::RinominaCollezione(const QString& vecchio, const QString& nuovo)
+{
+    AggiungiCollezione(nuovo);
+    ImpostaCollezionePredefinita(nuovo);
+    RimuoviCollezione(vecchio);
+    emit CollezioneRinominata(vecchio, nuovo);
+}
+
 void ContestoApplicazione::ImpostaCollezionePredefinita(const QString& nome)
 {
     if (collezionePredefinita_ == nome)

@@ -84,6 +84,9 @@ public:
     void AggiungiCollezione(const QString& nome);
     // A collection that is gone (deleted, renamed): it leaves the list, and the default when it was.
     void RimuoviCollezione(const QString& nome);
+    // A collection renamed on disk: the new name is listed and becomes the default, the old one
+    // leaves, and whoever keeps the old name (the hypertext collection) hears of the new one.
+    void RinominaCollezione(const QString& vecchio, const QString& nuovo);
     // The collection the note buttons act on; "" for none.
     const QString& CollezionePredefinita() const { return collezionePredefinita_; }
     void ImpostaCollezionePredefinita(const QString& nome);
@@ -140,6 +143,7 @@ signals:
     void CollezioniCambiate();
     void CollezioneAggiunta(const QString& nome);
     void CollezioneRimossa(const QString& nome);
+    void CollezioneRinominata(const QString& vecchio, const QString& nuovo);
     void CollezionePredefinitaCambiata(const QString& nome);
 
 private:

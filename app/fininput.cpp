@@ -1,5 +1,6 @@
 #include "app/fininput.h"
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QCloseEvent>
@@ -121,8 +122,21 @@ void TfFinInput::keyPressEvent(QKeyEvent* event)
         TfFinStandard::keyPressEvent(event);
 }
 
+void TfFinInput::ImpostaVerifica(std::function<QString(const QString&)> verifica)
+{
+    verifica_ = std::move(verifica);
+}
+
 void TfFinInput::bEseguiClick()
 {
+    if (!edInput->isHidden() && verifica_) {
+        if (const QString difetto = verifica_(edInput->text()); !difetto.isEmpty()) {
+            platform::showMessage({difetto, TestoInterfaccia(15), platform::MessageIcon::Warning});
+            edInput->setFocus();
+            edInput->selectAll();
+            return;
+        }
+    }
     if (!edInput->isHidden()) {
         Risultato = edInput->text();
         if (Risultato2)

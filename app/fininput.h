@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,9 @@ public:
 
     // Shows the box modally, centred on the screen, until it closes.
     void Esegui();
+    // A check of the typed text on OK: what is wrong with it, or "" to take it. A text it refuses
+    // is told in a warning and the box stays open for another.
+    void ImpostaVerifica(std::function<QString(const QString&)> verifica);
 
 signals:
     void Chiuso();
@@ -51,4 +56,5 @@ private:
     QComboBox* cbInput;
     QString& Risultato;
     QString* Risultato2;
+    std::function<QString(const QString&)> verifica_;
 };

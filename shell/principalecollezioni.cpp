@@ -77,6 +77,13 @@ void TfPrincipale::CollegaComandiCollezioni()
         Pulsante("tbutNota")->setEnabled(!nome.isEmpty());
         Pulsante("tbutVisNota")->setEnabled(!nome.isEmpty());
     });
+    connect(contesto_.get(), &ContestoApplicazione::CollezioneRinominata, this,
+            [this](const QString& vecchio, const QString& nuovo) {
+                if (CollezioneIpertesto != vecchio)
+                    return;
+                CollezioneIpertesto = nuovo;
+                PannelloStato(3)->setText(nuovo);
+            });
     connect(Pulsante("tbutNota"), &QToolButton::clicked, this, [this] {
         if (!CollezionePredefinita.isEmpty())
             ApriCollezione(CollezionePredefinita);

@@ -432,7 +432,8 @@ void TfPrincipale::CollegaComandi()
         }
         auto* finestra = new TfMisure(*contesto_);
         finestra->setAttribute(Qt::WA_DeleteOnClose);
-        contesto_->MostraInArea(*finestra, finestra->minimumSizeHint());
+        // The frame and the caption around the window's own size.
+        contesto_->MostraInArea(*finestra, finestra->minimumSize() + QSize(12, 40));
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/testomotore.h"
 #include "engine/linguaggioricerca.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/modale.h"
@@ -46,7 +45,7 @@ const Caratteri& CaratteriDi(int lingua) {
 }  // namespace
 
 TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risultato, QWidget* owner)
-    : TfFinStandard(owner, schemi), Risultato(risultato), Lingua(lingua) {
+    : TfFinStandard(owner, schemi), Risultato(risultato), Lingua(lingua), codifica_(lingua) {
     setObjectName("AutoRicerca");
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -70,6 +69,8 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
         parola->setObjectName("edVocaro" + n);
         parola->setGeometry(224, righe[r], 82, 21);
         parola->setToolTip(TestoInterfaccia(3840));
+        codifica_.ImpostaFont(*parola, parola->font());
+        connect(parola, &QLineEdit::textEdited, this, [this, parola] { codifica_.RiscriviDigitato(*parola); });
         edVocaro[size_t(r)] = parola;
         auto* parentesi = new QPushButton(QStringLiteral("(...)"), this);
         parentesi->setObjectName("butParent" + n);
@@ -109,7 +110,7 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
 
 void TfAutoRicerca::ScomponiEspressione(const QString& espressione) {
     const Caratteri& c = CaratteriDi(Lingua);
-    const std::string tutto = AlMotore(espressione);
+    const std::string tutto = codifica_.AlMotore(espressione);
     std::string_view s = tutto;
     if (s.empty()) return;
     if (s.size() >= 2 && s.front() == c.apriGruppo && s.back() == c.chiudiGruppo) s = s.substr(1, s.size() - 2);
@@ -122,9 +123,9 @@ void TfAutoRicerca::ScomponiEspressione(const QString& espressione) {
         if (r > 0) cbRapporto[r]->setCurrentIndex(std::max(0, parser.EstraiOperatore(s) - 1));
         cbVocaroTipo[r]->setCurrentIndex(parser.EstraiPrefisso(s));
         if (r < 4) {
-            edVocaro[r]->setText(DaMotore(parser.EstraiTermine(s)));
+            edVocaro[r]->setText(codifica_.DaMotore(parser.EstraiTermine(s)));
         } else {
-            edVocaro[r]->setText("(" + DaMotore(std::string(s)) + ")");
+            edVocaro[r]->setText("(" + codifica_.DaMotore(std::string(s)) + ")");
             s = {};
         }
     }
@@ -143,10 +144,10 @@ QString TfAutoRicerca::Espressione() const {
             out += c.rapporti[size_t(std::clamp(rapporto, 0, 7))];
         }
         out += c.prefissi[size_t(std::clamp(cbVocaroTipo[r]->currentIndex(), 0, 4))];
-        out += AlMotore(edVocaro[r]->text());
+        out += codifica_.AlMotore(edVocaro[r]->text());
     }
     if (rbOrdine2->isChecked() && Lingua != Mongolo) out = c.apriFrase + out + c.chiudiFrase;
-    return DaMotore(out);
+    return codifica_.DaMotore(out);
 }
 
 void TfAutoRicerca::butParentClick(int riga) {
@@ -162,8 +163,8 @@ QString TfAutoRicerca::SottoEspressione(const QString& testo) {
     if (t.isEmpty()) return t;
     const Caratteri& c = CaratteriDi(Lingua);
     if (Lingua == Mongolo) return "~" + t + "`";
-    if (t.startsWith(DaMotore(std::string(1, c.apriFrase)))) return t;
-    return DaMotore(std::string(1, c.apriGruppo)) + t + DaMotore(std::string(1, c.chiudiGruppo));
+    if (t.startsWith(codifica_.DaMotore(std::string(1, c.apriFrase)))) return t;
+    return codifica_.DaMotore(std::string(1, c.apriGruppo)) + t + codifica_.DaMotore(std::string(1, c.chiudiGruppo));
 }
 
 void TfAutoRicerca::bEseguiClick() {

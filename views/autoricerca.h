@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/finstandard.h"
+#include "views/codificalingua.h"
 
 #include <QString>
 
@@ -35,6 +36,7 @@ private:
 
     QString& Risultato;
     int Lingua;
+    CodificaLingua codifica_;
     bool accettato_ = false;
     std::array<QComboBox*, 5> cbVocaroTipo{};
     std::array<QComboBox*, 5> cbRapporto{};  // the first row has none

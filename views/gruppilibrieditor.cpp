@@ -8,7 +8,10 @@
 
 #include "app/contesto.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/autoriferimento.h"
 #include "views/gruppiutente.h"
+
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,15 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     };
     edNome = campo("edNome", TestoInterfaccia(3740), 120);
     edRiferimento = campo("edRiferimento", TestoInterfaccia(3750), 160);
+    edRiferimento->resize(89, edRiferimento->height());
+    auto* butAutoRif = pulsante("butAutoRif", QStringLiteral("..."), 299, 176, 22);
+    butAutoRif->resize(22, 21);
+    butAutoRif->setToolTip(TestoInterfaccia(4021));
+    // The range takes the list only when it was accepted: Close keeps what the user typed.
+    connect(butAutoRif, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> riferimenti = ScegliRiferimenti(contesto_, contesto_.TraduzioneCorrente()))
+            edRiferimento->setText(*riferimenti);
+    });
     butAggiungi = pulsante("butAggiungi", TestoInterfaccia(3720), 200, 208, 121);
     butAggiungi->setToolTip(TestoInterfaccia(3721));
 

@@ -4,16 +4,19 @@
 #include "views/autoricerca.h"
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
+#include "views/inputrecenti.h"
 #include "views/scegliervocaro.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -37,22 +40,23 @@
 
 namespace {
 
-const QString SezioneRecenti = QStringLiteral("InputRecente");
+const QString PrefissoCronologia = QStringLiteral("Ricerca");
 const QString MultipleVolte = QStringLiteral("MostraMultipleVolte");
-constexpr int VociCronologia = 5;
+// The help on the expression box.
+constexpr int ContestoGuidaEspressione = 5130;
 
 QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
 
 std::string TestoMotore(int numero) { return AlMotore(TestoInterfaccia(numero)); }
 
-DatiIntestazione Intestazione(TTesto& testo, const QString& espressione) {
+DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
     DatiIntestazione dati;
     dati.fontNome = testo.Formato.GetFontNome();
     dati.riscrivere = testo.Formato.NomeAzione() && !testo.VersioneOnline();
     dati.lingua = testo.VersioneLingua();
     dati.fontDimensione = testo.Formato.FontDimensione();
     if (dati.riscrivere)
-        dati.descrizione = LinguaggioRicerca(dati.lingua).DescriviEspressione(AlMotore(espressione), TestoMotore);
+        dati.descrizione = LinguaggioRicerca(dati.lingua).DescriviEspressione(espressione, TestoMotore);
     dati.in = TestoMotore(3540);
     dati.versetto = TestoMotore(3550);
     dati.versetti = TestoMotore(3560);
@@ -113,6 +117,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     auto* etiEspRic = new QLabel(TestoInterfaccia(3050), this);
     etiEspRic->move(24, 156);
+    bool sceltaParole = true;
     cbFrase = new QComboBox(this);
     cbFrase->setObjectName("cbFrase");
     cbFrase->setEditable(true);
@@ -120,6 +125,18 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     cbFrase->setGeometry(24, 176, 297, 23);
     cbFrase->setToolTip(TestoInterfaccia(3051));
     etiEspRic->setBuddy(cbFrase);
+    if (contesto_.HaMotore()) {
+        SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
+        if (sessione.Aperta()) {
+            lingua_ = sessione.Testo().VersioneLingua();
+            // The chooser reads the translation's own words: an online one has none to offer.
+            sceltaParole = !sessione.Testo().VersioneOnline();
+        }
+    }
+    codifica_ = CodificaLingua(lingua_);
+    codifica_.ImpostaFont(*cbFrase, cbFrase->font());
+    connect(cbFrase->lineEdit(), &QLineEdit::textEdited, this, [this] { codifica_.RiscriviDigitato(*cbFrase->lineEdit()); });
+    CreaMenuOperatori();
     auto pulsante = [this](const char* nome, int testo, int x, int larghezza) {
         auto* p = new QPushButton(TestoInterfaccia(testo), this);
         p->setObjectName(nome);
@@ -128,13 +145,13 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
         return p;
     };
     auto* butScegliParole = pulsante("butScegliParole", 3060, 24, 117);
+    butScegliParole->setEnabled(sceltaParole);
     connect(butScegliParole, &QPushButton::clicked, this, [this] { ApriScegliereVocaro(contesto_, *this); });
     connect(pulsante("butAutoComp", 3080, 173, 148), &QPushButton::clicked, this, &TfRicercare::butAutoCompClick);
-    for (int n = 1; n <= VociCronologia; ++n) {
-        const QString voce = contesto_.Impostazioni().readString(SezioneRecenti, "Ricerca" + QString::number(n), {});
-        if (!voce.isEmpty()) cbFrase->addItem(voce);
-    }
-    cbFrase->setEditText({});
+    CaricaInputRecenti(*cbFrase, contesto_.Impostazioni(), PrefissoCronologia);
+    // Past expressions are offered in a list while typing, never written into the text: Enter
+    // searches what was typed.
+    cbFrase->completer()->setCompletionMode(QCompleter::PopupCompletion);
     connect(cbFrase->lineEdit(), &QLineEdit::cursorPositionChanged, this,
             [this](int, int nuova) { PosizioneCursore = nuova; });
     CaricaGruppi();
@@ -155,6 +172,48 @@ QString TfRicercare::Espressione() const { return cbFrase->currentText(); }
 void TfRicercare::ImpostaEspressione(const QString& testo, int cursore) {
     cbFrase->setEditText(testo);
     cbFrase->lineEdit()->setCursorPosition(cursore);
+}
+
+std::string TfRicercare::Operatore(int voce) const {
+    // By item: and, within, or, followed by, begins with, contains, root, same root, not. Hebrew
+    // has its own bytes, Mongolian the keys the engine reads back as operators, Romanian a
+    // begins-with of its own.
+    static const char* const Comuni[] = {"0", "1", "|", ":", "*", "#", "/", "\\", "~"};
+    static const char* const Ebraici[] = {"0", "1", "{", "\xD4", "\xA8", "", "\xD6", "", "\xF4"};
+    static const char* const Mongoli[] = {" ", "!", ")", "5", "0", "", "", "", "("};
+    if (lingua_ == 100) return Ebraici[voce];
+    if (lingua_ == 110) return Mongoli[voce];
+    if (lingua_ == 111 && voce == 4) return "[";
+    return Comuni[voce];
+}
+
+void TfRicercare::CreaMenuOperatori() {
+    pmEspRic = new QMenu(this);
+    pmEspRic->setObjectName("pmEspRic");
+    const char* const nomi[] = {"pmEItem",      "pmEentroItem", "pmOItem",      "pmSaltaItem", "pmCominciaItem",
+                                "pmContengonoItem", "pmRadiceItem", "pmStessaItem", "pmNonItem"};
+    for (int voce = 0; voce < 9; ++voce) {
+        QAction* azione = pmEspRic->addAction(TestoInterfaccia(3110 + 10 * voce));
+        azione->setObjectName(nomi[voce]);
+        azione->setStatusTip(TestoInterfaccia(3111 + 10 * voce));
+        azione->setToolTip(TestoInterfaccia(3111 + 10 * voce));
+        // The operator replaces the selection, or goes in at the caret.
+        connect(azione, &QAction::triggered, this,
+                [this, voce] {
+                    // Not typed: the operator's character stands for the operator's byte.
+                    const QSignalBlocker blocco(cbFrase->lineEdit());
+                    cbFrase->lineEdit()->insert(codifica_.DaMotore(Operatore(voce)));
+                    PosizioneCursore = cbFrase->lineEdit()->cursorPosition();
+                });
+        if (voce == 3 || voce == 8) pmEspRic->addSeparator();
+    }
+    QAction* guida = pmEspRic->addAction(TestoInterfaccia(2530));
+    guida->setObjectName("pmGuidaItem");
+    guida->setStatusTip(TestoInterfaccia(2531));
+    connect(guida, &QAction::triggered, this, [this] { contesto_.Servizi().MostraGuida(ContestoGuidaEspressione); });
+    cbFrase->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cbFrase->lineEdit(), &QLineEdit::customContextMenuRequested, this,
+            [this](const QPoint& dove) { pmEspRic->popup(cbFrase->lineEdit()->mapToGlobal(dove)); });
 }
 
 // The passage box takes the list only when it was accepted: Close keeps what the user typed.
@@ -245,7 +304,7 @@ void TfRicercare::bEseguiClick() {
             progresso->SetMassimo(100);
             inCorso.emplace(*progresso);
         }
-        documento = testo.Ricerca(AlMotore(espressione), ambito, avanza, stato);
+        documento = testo.Ricerca(codifica_.AlMotore(espressione), ambito, avanza, stato);
     }
     // A stopped search leaves a partial list under a heading that counts every hit: nothing opens
     // and the expression stays to be run again.
@@ -254,13 +313,13 @@ void TfRicercare::bEseguiClick() {
         MostraStato(stato);
         return;
     }
-    documento = RiscriviIntestazione(std::move(documento), Intestazione(testo, espressione));
+    documento = RiscriviIntestazione(std::move(documento), Intestazione(testo, codifica_.AlMotore(espressione)));
     QString titolo = u'"' + espressione + u'"';
     if (!testo.VersioneOnline())
         titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(ambito), 1));
     titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ")";
     contesto_.Servizi().MostraRisultati(titolo, documento);
-    AggiornaCronologia(espressione);
+    RegistraInputRecente(*cbFrase);
 }
 
 void TfRicercare::MostraStato(int stato) {
@@ -298,18 +357,8 @@ void TfRicercare::MostraStato(int stato) {
     }
 }
 
-void TfRicercare::AggiornaCronologia(const QString& espressione) {
-    cbFrase->insertItem(0, espressione);
-    for (int i = cbFrase->count() - 1; i >= 1; --i)
-        if (cbFrase->itemText(i).toLower() == espressione.toLower()) cbFrase->removeItem(i);
-    cbFrase->setCurrentIndex(-1);
-    cbFrase->setEditText({});
-}
-
 void TfRicercare::closeEvent(QCloseEvent* event) {
-    for (int n = 1; n <= VociCronologia; ++n)
-        contesto_.Impostazioni().writeString(SezioneRecenti, "Ricerca" + QString::number(n),
-                                             n <= cbFrase->count() ? cbFrase->itemText(n - 1) : QString());
+    SalvaInputRecenti(*cbFrase, contesto_.Impostazioni(), PrefissoCronologia);
     TfFinStandard::closeEvent(event);
 }
 

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/finstandard.h"
+#include "views/codificalingua.h"
 #include "views/gruppiutente.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class ContestoApplicazione;
 class TTesto;
@@ -26,6 +28,8 @@ public:
     QString Espressione() const;
     // A new expression with the caret at `cursore`, as the word chooser leaves it.
     void ImpostaEspressione(const QString& testo, int cursore);
+    // How the expression's words are shown and read: the script of the current translation.
+    const CodificaLingua& Codifica() const { return codifica_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,7 +43,9 @@ private:
     // The range text of the chosen group or passage; fixes up the group for a missing testament.
     std::string Ambito(TTesto& testo);
     void MostraStato(int stato);
-    void AggiornaCronologia(const QString& espressione);
+    void CreaMenuOperatori();
+    // The operator of popup item `voce` (0 to 8) in the translation's script; "" where it has none.
+    std::string Operatore(int voce) const;
 
     ContestoApplicazione& contesto_;
     QList<GruppoUtente> gruppi_;
@@ -50,6 +56,9 @@ private:
     QCheckBox* cbMMV = nullptr;
     QComboBox* cbFrase = nullptr;
     int PosizioneCursore = 0;
+    int lingua_ = 0;
+    CodificaLingua codifica_{0};
+    QMenu* pmEspRic = nullptr;
 };
 
 // Brings the open search dialog to the front, or opens one.

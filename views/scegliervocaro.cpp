@@ -13,7 +13,6 @@
 #include <cstdlib>
 
 #include "app/contesto.h"
-#include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
 #include "platform/ui/messagebox.h"
@@ -29,7 +28,7 @@ int Posizione(int trovato) { return std::max(1, std::abs(trovato)); }
 }  // namespace
 
 TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
-    : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca) {
+    : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca), codifica_(ricerca.Codifica()) {
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
     connect(&ricerca, &QObject::destroyed, this, &QWidget::close);
@@ -47,6 +46,10 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
         lista->setObjectName(nomeLista);
         lista->setGeometry(x, 62, 121, 108);
         lista->setToolTip(TestoInterfaccia(suggerimentoLista));
+        // The words show in the translation's script, as the expression does.
+        codifica_.ImpostaFont(*box, box->font());
+        codifica_.ImpostaFont(*lista, lista->font());
+        connect(box, &QLineEdit::textEdited, this, [this, box] { codifica_.RiscriviDigitato(*box); });
         return box;
     };
     edVocaro = colonna(16, "edVocaro", 3610, 3611, lbVocaro, "lbVocaro", 3612);
@@ -147,14 +150,14 @@ void TfScegliereVocaro::AggiornaListe(int motivo) {
     if (parole) lbVocaro->clear();
     if (pagRadici) lbRad->clear();
     for (int i = 0; i < RighePagina; ++i) {
-        if (parole && PrimaVoce + i <= nParole_) lbVocaro->addItem(DaMotore(testo.Vocaro(PrimaVoce + i)));
-        if (pagRadici && PrimaRadice + i <= nRadici_) lbRad->addItem(DaMotore(testo.Radice(PrimaRadice + i)));
+        if (parole && PrimaVoce + i <= nParole_) lbVocaro->addItem(codifica_.DaMotore(testo.Vocaro(PrimaVoce + i)));
+        if (pagRadici && PrimaRadice + i <= nRadici_) lbRad->addItem(codifica_.DaMotore(testo.Radice(PrimaRadice + i)));
     }
     if (parole || motivo == 4) {
         lbVocaro->setCurrentRow(VoceCorrente - PrimaVoce);
         labNVVocaro->setText(TestoInterfaccia(3640) + QString::number(testo.nVolteVocaro(VoceCorrente)));
         if (radici)
-            labRadDiVocaro->setText(TestoInterfaccia(3650) + DaMotore(testo.RadiceDiVocaro(testo.Vocaro(VoceCorrente))));
+            labRadDiVocaro->setText(TestoInterfaccia(3650) + codifica_.DaMotore(testo.RadiceDiVocaro(testo.Vocaro(VoceCorrente))));
     }
     if (pagRadici || motivo == 5) {
         lbRad->setCurrentRow(RadiceCorrente - PrimaRadice);
@@ -162,11 +165,11 @@ void TfScegliereVocaro::AggiornaListe(int motivo) {
         int conta = 0, volte = 0;
         if (radici) {
             const QStringList voci =
-                DaMotore(testo.ParoleDiRadice(testo.Radice(RadiceCorrente))).split(u' ', Qt::SkipEmptyParts);
+                codifica_.DaMotore(testo.ParoleDiRadice(testo.Radice(RadiceCorrente))).split(u' ', Qt::SkipEmptyParts);
             for (const QString& v : voci) {
                 lbPR->addItem(v);
                 ++conta;
-                volte += testo.nVolteVocaro(Posizione(testo.TrovaVocaro(AlMotore(v))));
+                volte += testo.nVolteVocaro(Posizione(testo.TrovaVocaro(codifica_.AlMotore(v))));
             }
             edPR->setText(voci.value(0));
         }
@@ -177,7 +180,7 @@ void TfScegliereVocaro::AggiornaListe(int motivo) {
     if (pagRadici || motivo == 5 || motivo == 2) {
         QString testoVolte = TestoInterfaccia(3640);
         if (QListWidgetItem* voce = lbPR->currentItem())
-            testoVolte += QString::number(testo.nVolteVocaro(Posizione(testo.TrovaVocaro(AlMotore(voce->text())))));
+            testoVolte += QString::number(testo.nVolteVocaro(Posizione(testo.TrovaVocaro(codifica_.AlMotore(voce->text())))));
         labNVPR->setText(testoVolte);
     }
     InAggiornamento = false;
@@ -206,14 +209,14 @@ void TfScegliereVocaro::CercaDigitato(int tipo) {
         if (!sessione.Aperta()) return;
         TTesto& testo = sessione.Testo();
         const QLineEdit* box = tipo == 0 ? edVocaro : tipo == 1 ? edRad : edPR;
-        testoDigitato = AlMotore(box->text().toLower());
+        testoDigitato = codifica_.AlMotore(box->text().toLower());
         posizione = Posizione(tipo == 1 ? testo.TrovaRadice(testoDigitato) : testo.TrovaVocaro(testoDigitato));
         if (tipo == 2) {
             int riga = -1;
             if (!testoDigitato.empty()) {
                 riga = lbPR->count() - 1;
                 for (int i = 0; i < lbPR->count(); ++i)
-                    if (Posizione(testo.TrovaVocaro(AlMotore(lbPR->item(i)->text()))) >= posizione) {
+                    if (Posizione(testo.TrovaVocaro(codifica_.AlMotore(lbPR->item(i)->text()))) >= posizione) {
                         riga = i;
                         break;
                     }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include "views/codificalingua.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +39,7 @@ private:
 
     ContestoApplicazione& contesto_;
     QPointer<TfRicercare> ricerca_;
+    CodificaLingua codifica_;
     int RighePagina = 8;
     int VoceCorrente = 1;
     int PrimaVoce = 1;

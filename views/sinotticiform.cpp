@@ -34,6 +34,8 @@ constexpr int LibriVangeli[3] = {40, 41, 42};
 const QColor ColoreAttivo(0, 84, 227);
 const QColor ColoreInattivo(122, 150, 223);
 constexpr int LatoFreccia = 20;
+// The help topic of the window.
+constexpr int ContestoGuida = 5650;
 
 platform::TArrowButton* Freccia(QWidget* genitore, platform::TArrowButton::TButtonDirection direzione, int suggerimento)
 {
@@ -135,6 +137,11 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     bChiudi->setObjectName("bChiudi");
     bChiudi->setToolTip(TestoInterfaccia(2521));
     bChiudi->adjustSize();
+    bGuida = new QPushButton(TestoInterfaccia(2530), panGiu);
+    bGuida->setObjectName("bGuida");
+    bGuida->setToolTip(TestoInterfaccia(2531));
+    bGuida->adjustSize();
+    connect(bGuida, &QPushButton::clicked, this, [this] { contesto_.Servizi().MostraGuida(ContestoGuida); });
 
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -255,7 +262,8 @@ void TfSinottici::SplitterMove()
 {
     arrDestra->move(panSu->width() - 28, 8);
     cbSezione->resize(std::max(40, panSu->width() - 64), cbSezione->sizeHint().height());
-    bChiudi->move(panGiu->width() - bChiudi->width() - 8, panGiu->height() - bChiudi->height() - 8);
+    bGuida->move(panGiu->width() - bGuida->width() - 8, panGiu->height() - bGuida->height() - 8);
+    bChiudi->move(bGuida->x() - bChiudi->width() - 9, bGuida->y());
     for (int g = 0; g < 3; ++g) {
         const int centro = pannelli_[g]->x() + pannelli_[g]->width() / 2 - LatoFreccia / 2;
         arrSu[g]->move(centro, 32);

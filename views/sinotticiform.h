@@ -71,6 +71,7 @@ private:
     std::array<platform::RichTextView*, 4> pannelli_{};  // Matthew, Mark, Luke, other books
     platform::RichTextView* pannelloAttivo_ = nullptr;   // the pane that has or last had the focus
     QPushButton* bChiudi = nullptr;
+    QPushButton* bGuida = nullptr;
 };
 
 // Brings the open synopsis to the front, or opens one.

@@ -63,11 +63,8 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     SeguiConDoppioClic(*reTesto, [this] { SeguiIpertesto(); });
     reTesto->setContextMenuPolicy(Qt::CustomContextMenu);
     RiceviSegnalibri(*reTesto);
-    connect(reTesto, &QWidget::customContextMenuRequested, this, [this](const QPoint& dove) {
-        QMenu menu(this);
-        PreparaMenu(menu);
-        menu.exec(reTesto->viewport()->mapToGlobal(dove));
-    });
+    connect(reTesto, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& dove) { MostraMenu(*reTesto, dove); });
     if (contesto_.HaMotore()) {
         const TFormato& formato = contesto_.Testo().Formato;
         QFont font(DaMotore(formato.GetFontNome()));
@@ -403,6 +400,14 @@ void TfVis::PrimaMostra()
     setWindowTitle(Didascalia());
     if (righeCima0 != kNessunaRiga && righeCima1 != kNessunaRiga)
         TrovaRighe(righeCima0, righeCima1, 0);
+}
+
+void TfVis::MostraMenu(platform::RichTextView& pannello, const QPoint& dove)
+{
+    QMenu menu(this);
+    menu.setObjectName("pmSfog");
+    PreparaMenu(menu);
+    menu.exec(pannello.viewport()->mapToGlobal(dove));
 }
 
 void TfVis::PreparaMenu(QMenu& menu)

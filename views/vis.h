@@ -79,6 +79,8 @@ public:
     std::unique_ptr<QTextDocument> DocumentoSelezione() const;
     // The text's popup menu; a derived window adds its items after the base ones.
     virtual void PreparaMenu(QMenu& menu);
+    // The popup menu at `dove` of the pane, in the pane's viewport.
+    void MostraMenu(platform::RichTextView& pannello, const QPoint& dove);
     // Puts the window into the main window's MDI area and shows it.
     void MostraInArea();
     // Follows the link at the caret of the text.

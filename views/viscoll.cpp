@@ -44,7 +44,7 @@ bool ERtf(const std::string& testo)
 }  // namespace
 
 TfVisColl::TfVisColl(ContestoApplicazione& contesto, QWidget* owner, const QString& collezione)
-    : TfVis(contesto, owner)
+    : TfVis(contesto, owner), collezione_(collezione)
 {
     titolo = collezione;
     setWindowTitle(collezione);

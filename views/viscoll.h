@@ -15,10 +15,14 @@ public:
 
     // The key of a verse's note: book in 2 digits, chapter and verse in 3, zero-padded.
     static std::string ChiaveNota(int libro, int capitolo, int versetto);
+    // The collection shown, as the window was opened with it.
+    const QString& Collezione() const { return collezione_; }
 
 protected:
     void Mostra(bool interattivo) override;
 
 private:
     std::string NoteDiTutte(const std::string& chiave) const;
+
+    QString collezione_;
 };

@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/flagtenuto.h"
 #include "app/testomotore.h"
+#include "engine/ordinedestrasinistra.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
@@ -283,7 +284,15 @@ void TfVisQuorel::PreparaMenu(QMenu& menu)
         titolo.chop(3);
     QMenu* ricerca = menu.addMenu(titolo);
     ricerca->menuAction()->setObjectName("pmRic");
-    const QString parola = DaMotore(VocaroAlCursore(*Controllo()));
+    std::string vocaro = VocaroAlCursore(*Controllo());
+    // The right-to-left pane shows the text's words in display order, under a heading in reading
+    // order: the search wants reading order.
+    if (reDestra && !vocaro.empty() && reDestra->textCursor().blockNumber() > 0) {
+        vocaro = OrdineDestraSinistra(vocaro, ebraico);
+        while (!vocaro.empty() && vocaro.back() == ' ')
+            vocaro.pop_back();
+    }
+    const QString parola = DaMotore(vocaro);
     ricerca->setEnabled(!parola.isEmpty());
     const int t = traduzione;
     ContestoApplicazione& contesto = contesto_;

@@ -78,7 +78,9 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setObjectName("reDestra");
         reDestra->setReadOnly(true);
         reDestra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        reDestra->setContextMenuPolicy(reTesto->contextMenuPolicy());
+        reDestra->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(reDestra, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& dove) { MostraMenu(*reDestra, dove); });
         RiceviSegnalibri(*reDestra);
         SeguiConDoppioClic(*reDestra, [this] { SeguiIpertesto(); });
         reTesto->setFocusPolicy(Qt::NoFocus);

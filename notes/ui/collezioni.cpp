@@ -18,7 +18,10 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "notes/ui/immagine.h"
+#include "notes/ui/sceglierenota.h"
 #include "views/cursoreattesa.h"
+#include "views/viscoll.h"
 
 #include <QApplication>
 
@@ -27,6 +30,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QUrl>
 
@@ -43,6 +48,26 @@ void Avviso(const QString& testo)
 void Informa(const QString& testo, int titolo)
 {
     platform::showMessage({testo, TestoInterfaccia(titolo), platform::MessageIcon::Information});
+}
+
+// What keeps a typed name from naming a collection, in the user's words; "" when it can.
+QString DifettoNome(const QString& digitato)
+{
+    const QString nome = digitato.trimmed();
+    if (nome.isEmpty())
+        return TestoInterfaccia(30309);
+    // A character the Windows-1252 files cannot hold would be changed on the way, and the name
+    // could then be another collection's.
+    for (const char32_t c : nome.toUcs4()) {
+        const QString carattere = QString::fromUcs4(&c, 1);
+        if (c == U'/' || c == U'\\' || c < 0x20 || c == 0x7F || DaMotore(AlMotore(carattere)) != carattere)
+            return platform::formatText(TestoInterfaccia(30316), carattere);
+    }
+    if (nome == "." || nome == ".." || nome.endsWith(" (I)"))
+        return platform::formatText(TestoInterfaccia(30304), nome);
+    if (!NomeCollezioneValido(AlMotore(nome)))
+        return TestoInterfaccia(30317);
+    return {};
 }
 
 std::filesystem::path Percorso(const QString& percorso)
@@ -160,6 +185,7 @@ QString TfCollezioni::GetTitoloCollezione(int messaggio, bool daLista)
                                  TfFinInput::SoloLista, nome, contesto_.Schemi());
     } else {
         domanda = new TfFinInput(this, TestoInterfaccia(9140), TestoInterfaccia(messaggio), nome, contesto_.Schemi());
+        domanda->ImpostaVerifica(DifettoNome);
     }
     domanda->setAttribute(Qt::WA_DeleteOnClose, false);
     domanda->Esegui();
@@ -169,12 +195,42 @@ QString TfCollezioni::GetTitoloCollezione(int messaggio, bool daLista)
 
 bool TfCollezioni::NomeAccettabile(const QString& nome)
 {
-    // A name the Windows-1252 files cannot hold would be changed on the way, and could then name
-    // another collection.
-    const std::string motore = AlMotore(nome);
-    if (NomeCollezioneValido(motore) && DaMotore(motore) == nome && !nome.endsWith(" (I)"))
+    const QString difetto = DifettoNome(nome);
+    if (difetto.isEmpty())
         return true;
-    Avviso(platform::formatText(TestoInterfaccia(30304), nome));
+    Avviso(difetto);
+    return false;
+}
+
+bool TfCollezioni::InUso(const QString& nome) const
+{
+    QList<QWidget*> finestre;
+    if (const QMdiArea* area = contesto_.Area()) {
+        for (QMdiSubWindow* sotto : area->subWindowList())
+            finestre.append(sotto->widget());
+    } else {
+        finestre = QApplication::topLevelWidgets();
+    }
+    for (const QWidget* finestra : finestre) {
+        const auto* vis = qobject_cast<const TfVisColl*>(finestra);
+        const auto* scegliere = qobject_cast<const TfScegliereNota*>(finestra);
+        const auto* immagine = qobject_cast<const TfImmagine*>(finestra);
+        const auto* editor = qobject_cast<const TfEditor*>(finestra);
+        const TipoFinestra tipo = TipoDi(finestra);
+        if ((vis && vis->Collezione() == nome) || (scegliere && scegliere->Collezione() == nome) ||
+            (immagine && immagine->Collezione() == nome) ||
+            (editor && (tipo == TipoFinestra::Nota || tipo == TipoFinestra::NotaRiferimento) &&
+             editor->Documento() == nome))
+            return true;
+    }
+    return false;
+}
+
+bool TfCollezioni::Libera(const QString& nome) const
+{
+    if (!InUso(nome))
+        return true;
+    Avviso(platform::formatText(TestoInterfaccia(30302), nome));
     return false;
 }
 
@@ -265,7 +321,7 @@ bool Esito(notes::EsitoGestione esito, const QString& sorgente, const QString& d
 void TfCollezioni::CopiaORinomina(bool rinomina)
 {
     const QString sorgente = GetTitoloCollezione(rinomina ? 9170 : 9106, true);
-    if (sorgente.isEmpty())
+    if (sorgente.isEmpty() || (rinomina && !Libera(sorgente)))
         return;
     const QString nome = GetTitoloCollezione(rinomina ? 9175 : 9165, false);
     if (nome.isEmpty() || !NomeAccettabile(nome))
@@ -282,10 +338,10 @@ void TfCollezioni::CopiaORinomina(bool rinomina)
     const notes::EsitoGestione esito = rinomina ? notes::RinominaCollezione(nota, AlMotore(sorgente), *base)
                                                 : notes::CopiaCollezione(nota, AlMotore(sorgente), *base);
     const bool fatto = Esito(esito, sorgente, nome);
-    if (fatto || esito == notes::EsitoGestione::SorgenteRimasta)
-        Nuova(nome);
     if (fatto && rinomina)
-        contesto_.RimuoviCollezione(sorgente);
+        contesto_.RinominaCollezione(sorgente, nome);
+    else if (fatto || esito == notes::EsitoGestione::SorgenteRimasta)
+        Nuova(nome);
 }
 
 void TfCollezioni::pulCopCClick()
@@ -420,11 +476,11 @@ void TfCollezioni::pulCreaFileClick()
 void TfCollezioni::pulCancCClick()
 {
     const QString nome = GetTitoloCollezione(9190, true);
-    if (nome.isEmpty())
+    if (nome.isEmpty() || !Libera(nome))
         return;
-    const auto risposta =
-        platform::showMessage({TestoInterfaccia(9193), TestoInterfaccia(9195), platform::MessageIcon::Question,
-                               platform::MessageButtons::YesNo, platform::MessageAnswer::No});
+    const auto risposta = platform::showMessage({platform::formatText(TestoInterfaccia(9193), nome),
+                                                 TestoInterfaccia(9195), platform::MessageIcon::Question,
+                                                 platform::MessageButtons::YesNo, platform::MessageAnswer::No});
     if (risposta != platform::MessageAnswer::Yes)
         return;
     TNota& nota = contesto_.Nota();

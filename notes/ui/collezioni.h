@@ -41,6 +41,11 @@ private:
     void AbilitaPulsanti();
     // A name the collection files can hold; false after a message.
     bool NomeAccettabile(const QString& nome);
+    // Whether a window of the program shows or edits the collection: its browse window, its note
+    // picker, its pictures, its notes in the editor.
+    bool InUso(const QString& nome) const;
+    // True when no window holds the collection; false after saying which one to close.
+    bool Libera(const QString& nome) const;
     // Where a collection of that name goes: the one already there (after the user agreed to
     // replace it), or a new folder of its own in the user's data folder. None when the user said
     // No or the folder cannot be made.

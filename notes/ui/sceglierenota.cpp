@@ -40,6 +40,8 @@
 
 namespace {
 
+constexpr int LinguaGreca = 101;
+
 enum Scheda { SchedaVersetto = 0, SchedaTitolo = 1, SchedaOrdine = 2, SchedaRicerca = 3 };
 
 constexpr int kRuoloChiave = Qt::UserRole;
@@ -117,7 +119,15 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     bEsegui->setText(TestoInterfaccia(9005));
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereNota::bEseguiClick);
     Bevel1->hide();
+    // A collection on the Greek text writes its titles in the Greek font's bytes.
+    const bool greca = contesto_.Nota().GetProprieta(nome_, "lingua") == "greca";
+    if (greca)
+        titoli_ = CodificaLingua(LinguaGreca);
     CreaSchede();
+    if (greca)
+        for (QWidget* titoli : {static_cast<QWidget*>(edTitolo), static_cast<QWidget*>(lbTitoli),
+                                static_cast<QWidget*>(cbIndice), static_cast<QWidget*>(lbRicTitoli)})
+            titoli_.ImpostaFont(*titoli, titoli->font());
     if (online_) {
         pcSN->setTabVisible(SchedaOrdine, false);
         pcSN->setTabVisible(SchedaRicerca, false);
@@ -205,6 +215,7 @@ void TfScegliereNota::CreaSchede()
     pagina = Scheda(pcSN, TestoInterfaccia(9046), colonna);
     colonna->addWidget(Istruzioni(pagina, 9010));
     edTitolo = Controllo<QLineEdit>(pagina, colonna, "edTitolo", 9031);
+    connect(edTitolo, &QLineEdit::textEdited, this, [this] { titoli_.RiscriviDigitato(*edTitolo); });
     Etichetta(colonna, TestoInterfaccia(9030), edTitolo);
     lbTitoli = Controllo<QListWidget>(pagina, colonna, "lbTitoli", 9032);
     connect(edTitolo, &QLineEdit::textEdited, this, [this] { digitando_ = true; });
@@ -341,7 +352,7 @@ void TfScegliereNota::RiempiListe()
     std::vector<std::string> ordinato = notes::splitLines(nota.GetIndiceOrdinato(nome_));
     QString titoloIndice;
     if (!ordinato.empty()) {
-        titoloIndice = DaMotore(ordinato.front());
+        titoloIndice = titoli_.DaMotore(ordinato.front());
         ordinato.erase(ordinato.begin());
     }
     CaricaOrdinato(ordinato);
@@ -349,7 +360,7 @@ void TfScegliereNota::RiempiListe()
     QStringList titoli;
     titoli.reserve(static_cast<qsizetype>(divise.titoli.size()));
     for (const std::string& titolo : divise.titoli)
-        titoli.append(DaMotore(titolo));
+        titoli.append(titoli_.DaMotore(titolo));
     lbTitoli->clear();
     lbTitoli->addItems(titoli);
     cbIndice->clear();
@@ -493,7 +504,7 @@ void TfScegliereNota::MostraNoteTrovate(const std::vector<std::string>& titoli, 
     QStringList voci;
     for (const std::string& titolo : titoli)
         if (voci.size() < kMassimo)
-            voci.append(DaMotore(titolo));
+            voci.append(titoli_.DaMotore(titolo));
     primoRiferimento_ = static_cast<int>(voci.size());
     for (int chiave : versetti)
         if (voci.size() < kMassimo)
@@ -514,7 +525,7 @@ void TfScegliereNota::CaricaOrdinato(const std::vector<std::string>& righe)
         // one level deeper, so a damaged file still shows every entry.
         const int profondita = std::min(Profondita(riga), static_cast<int>(genitori.size()));
         genitori.resize(static_cast<size_t>(profondita));
-        const QString testo = DaMotore(riga.substr(riga.find_first_not_of("\t ") == std::string::npos
+        const QString testo = titoli_.DaMotore(riga.substr(riga.find_first_not_of("\t ") == std::string::npos
                                                        ? riga.size()
                                                        : riga.find_first_not_of("\t ")));
         auto* nodo = genitori.empty() ? new QTreeWidgetItem(tvOrdinato, {testo})
@@ -576,12 +587,12 @@ void TfScegliereNota::MenuOrdinato(int tag)
 
 bool TfScegliereNota::NotaConTesto(const QString& chiave)
 {
-    return !contesto_.Nota().Nota(nome_, AlMotore(chiave)).empty();
+    return !contesto_.Nota().Nota(nome_, titoli_.AlMotore(chiave)).empty();
 }
 
 bool TfScegliereNota::TitoloAccettabile(const QString& titolo)
 {
-    const std::optional<int> numero = ChiaveIntera(AlMotore(titolo));
+    const std::optional<int> numero = ChiaveIntera(titoli_.AlMotore(titolo));
     if (!numero || *numero < 0)
         return true;
     Avviso(TestoInterfaccia(9055));
@@ -641,6 +652,9 @@ void TfScegliereNota::ApriNotaScelta(const QString& chiave)
     }
     if (vera.isEmpty())
         return;
+    // The editor keeps a title as the store's bytes: it saves the note under its caption.
+    if (tipo == TipoFinestra::Nota)
+        vera = titolo = DaMotore(titoli_.AlMotore(vera));
     ApriNota(contesto_, collezione_, vera, titolo, tipo);
 }
 
@@ -664,7 +678,7 @@ void TfScegliereNota::bCancellaClick()
         return;
     }
     if (!chiave.isEmpty()) {
-        const int esito = contesto_.Nota().SalvaNota(nome_, AlMotore(chiave), {});
+        const int esito = contesto_.Nota().SalvaNota(nome_, titoli_.AlMotore(chiave), {});
         if (esito == 1)
             platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
         else if (esito == 2)
@@ -684,7 +698,7 @@ void TfScegliereNota::closeEvent(QCloseEvent* event)
     if (!online_) {
         const QString testo = TestoOrdinato();
         if (!testo.isEmpty()) {
-            const int esito = contesto_.Nota().SetIndiceOrdinato(nome_, AlMotore(testo));
+            const int esito = contesto_.Nota().SetIndiceOrdinato(nome_, titoli_.AlMotore(testo));
             if (esito == 2)
                 Avviso(TestoInterfaccia(9320));
             else if (esito == -1)

@@ -2,6 +2,7 @@
 
 #include "app/finstandard.h"
 #include "engine/sessione.h"
+#include "views/codificalingua.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,8 @@ private:
     QString collezione_;
     std::string nome_;  // the collection's name as the store has it
     bool online_;
+    // How the titles are shown and read: Windows-1252, or the Greek font's letters.
+    CodificaLingua titoli_{0};
     std::vector<std::string> chiavi_;
     std::vector<bool> libriEspansi_;
     // The context's translation the verse tree and the reference picker read, so that every book

@@ -9,6 +9,7 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/mostrare.h"
 #include "views/visquorel.h"
 
 #include <QCloseEvent>
@@ -255,18 +256,21 @@ void VaiABrano(ContestoApplicazione& contesto, const QString& brano)
         SessioneMotore sessione = contesto.Sessione(traduzione);
         TTesto& testo = sessione.Testo();
         const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(brano));
-        if (sessione.Aperta() && !testo.VersioneOnline() && brani.size() >= 3) {
+        // One passage of a translation on disk opens where it starts; anything else (several
+        // passages, an online translation) is shown verse by verse.
+        if (sessione.Aperta() && !testo.VersioneOnline() && brani.size() == 6) {
             libro = testo.LibroDiPosizione(LibroDiRif(brani));
             capitolo = CapitoloDiRif(brani);
             versetto = VersettoDiRif(brani);
         }
     }
-    if (libro == 0) {
-        Avviso(TestoInterfaccia(4400) + ".");
+    if (libro != 0) {
+        auto* vis = new TfVisQuorel(contesto, nullptr, traduzione, libro, capitolo, versetto);
+        vis->MostraInArea();
         return;
     }
-    auto* vis = new TfVisQuorel(contesto, nullptr, traduzione, libro, capitolo, versetto);
-    vis->MostraInArea();
+    if (!TfMostrare::MostraVersetti(contesto, brano, false))
+        Avviso(TestoInterfaccia(4400) + ".");
 }
 
 void TfSegnalibri::pulApriClick()
@@ -341,9 +345,10 @@ void TfSegnalibri::pulEsportaClick()
 void TfSegnalibri::pulImportaClick()
 {
     MemorizzaBrano();
-    const QString file = platform::chooseOpenFile({TestoInterfaccia(7256), contesto_.CartellaUtente(), {}, Filtro(), {}});
+    const QStringList files =
+        platform::chooseOpenFiles({TestoInterfaccia(7256), contesto_.CartellaUtente(), {}, Filtro(), {}});
     const int prima = tvSL->topLevelItemCount();
-    if (!file.isEmpty()) {
+    for (const QString& file : files) {
         const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
         if (letto.albero.danneggiato)
             Avviso(letto.copiaFatta
@@ -353,7 +358,7 @@ void TfSegnalibri::pulImportaClick()
         AggiungiNodi(nullptr, tvSL, letto.albero.radici);
     }
     modificato_ = true;
-    // The first bookmark imported; the last one when the file added none.
+    // The first bookmark imported; the last one when the files added none.
     QTreeWidgetItem* scelto = tvSL->topLevelItem(prima);
     if (!scelto) {
         scelto = tvSL->topLevelItem(tvSL->topLevelItemCount() - 1);

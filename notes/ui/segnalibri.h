@@ -76,8 +76,8 @@ private:
     bool modificato_ = false;
 };
 
-// Opens a browse window of the current translation at the passage's first verse; a warning when
-// the passage holds no verse.
+// Opens a browse window of the current translation at the first verse of a single passage; more
+// passages, or an online translation, are shown with Show verses. A warning when nothing shows.
 void VaiABrano(ContestoApplicazione& contesto, const QString& brano);
 
 // Bookmark nodes as tree items and back.

@@ -29,6 +29,14 @@ public:
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     }
+
+    QStringList chooseOpenMany(const FileRequest& request) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    }
 };
 
 DialogChooser dialogChooser;
@@ -44,6 +52,17 @@ QString chooseSaveFile(const FileRequest& request)
 QString chooseOpenFile(const FileRequest& request)
 {
     return currentChooser->chooseOpen(request);
+}
+
+QStringList FileChooser::chooseOpenMany(const FileRequest& request)
+{
+    const QString file = chooseOpen(request);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+QStringList chooseOpenFiles(const FileRequest& request)
+{
+    return currentChooser->chooseOpenMany(request);
 }
 
 ScopedFileChooser::ScopedFileChooser(FileChooser& chooser) : previous_(currentChooser)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -20,10 +21,13 @@ public:
     virtual ~FileChooser() = default;
     virtual QString chooseSave(const FileRequest& request) = 0;
     virtual QString chooseOpen(const FileRequest& request) = 0;
+    // Several existing files, in the order the dialog gives them; by default the one chooseOpen gives.
+    virtual QStringList chooseOpenMany(const FileRequest& request);
 };
 
 QString chooseSaveFile(const FileRequest& request);
 QString chooseOpenFile(const FileRequest& request);
+QStringList chooseOpenFiles(const FileRequest& request);
 
 // Puts `chooser` in place for the life of the object, then puts the previous one back.
 class ScopedFileChooser {

@@ -116,3 +116,22 @@ TEST(TfMisure, CategoryResetsUnitsAndEmptyOrBadNumbersAreShownAsSuch)
 }
 
 }  // namespace
+
+// In every interface language the window, at its smallest, holds all its controls whole.
+TEST(Misure, LaFinestraPiccolaContieneTuttiIControlli)
+{
+    for (const char* lingua : {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"}) {
+        Finestra f(lingua);
+        f.misure->show();
+        f.misure->resize(f.misure->minimumSize());
+        QApplication::processEvents();
+        const QRect minima(QPoint(), f.misure->minimumSize());
+        EXPECT_GE(minima.width(), 300) << lingua;
+        for (QWidget* figlio : f.misure->findChildren<QWidget*>()) {
+            if (figlio->isHidden() || figlio->isWindow())
+                continue;
+            const QRect posto(figlio->mapTo(f.misure.get(), QPoint()), figlio->size());
+            EXPECT_TRUE(minima.contains(posto)) << lingua << " " << figlio->metaObject()->className();
+        }
+    }
+}

@@ -13,15 +13,21 @@
 #include "platform/ui/testointerfaccia.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
+#include "views/autoriferimento.h"
+#include "views/gruppilibrieditor.h"
 #include "views/gruppiutente.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,7 +37,9 @@ namespace {
 
 struct RisultatiRicevuti : ServiziAssenti {
     void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
+    void MostraGuida(int contestoGuida) override { guide.push_back(contestoGuida); }
     std::vector<std::pair<QString, std::string>> ricevuti;
+    std::vector<int> guide;
 };
 
 struct Messaggi : platform::MessageSink {
@@ -96,6 +104,35 @@ TEST_F(Ricercare, IlRisultatoVaAlServizioEDEntraNellaCronologia) {
     EXPECT_TRUE(cbFrase->currentText().isEmpty());
     r.close();
     EXPECT_EQ(TfRicercare(contesto).findChild<QComboBox*>("cbFrase")->itemText(0), "LUCE");
+}
+
+// Past expressions are offered while typing but never written into the box: Enter searches what
+// was typed, whatever its case, and an empty history slot is not written back.
+TEST_F(Ricercare, LaCronologiaSiOffreMaNonCompletaIlTesto) {
+    struct Caso {
+        const char* passata;
+        const char* battuta;
+    };
+    const Caso casi[] = {{"luce tenebre", "luce"}, {"luce tenebre", "LUCE"}, {"luce | tre", "luce"}};
+    for (const Caso& c : casi) {
+        servizi.ricevuti.clear();
+        TfRicercare r(contesto);
+        r.show();
+        QApplication::setActiveWindow(&r);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+        Cerca(r, c.passata);
+        auto* cbFrase = r.findChild<QComboBox*>("cbFrase");
+        cbFrase->lineEdit()->setFocus();
+        QTest::keyClicks(nullptr, c.battuta);
+        EXPECT_EQ(cbFrase->currentText(), c.battuta) << c.passata;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        ASSERT_EQ(servizi.ricevuti.size(), 2u) << c.battuta;
+        EXPECT_TRUE(servizi.ricevuti[1].first.startsWith(u'"' + QString(c.battuta) + u'"'))
+            << servizi.ricevuti[1].first.toStdString();
+        r.close();
+    }
+    EXPECT_TRUE(impostazioni.contains("InputRecente", "Ricerca3"));
+    EXPECT_FALSE(impostazioni.contains("InputRecente", "Ricerca4"));
 }
 
 // Every status the engine reports gives its message; nothing opens and the expression stays.
@@ -165,6 +202,30 @@ TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla) {
 
 namespace {
 
+// The editor's "..." fills the new group's range from the reference list: OK gives the list, Close
+// keeps what was typed.
+TEST_F(Ricercare, IntervalloDallElencoDeiRiferimenti) {
+    TfGruppiLibri editor(contesto);
+    auto* intervallo = editor.findChild<QLineEdit*>("edRiferimento");
+    auto* pulsante = editor.findChild<QPushButton*>("butAutoRif");
+    ASSERT_NE(pulsante, nullptr);
+    EXPECT_FALSE(pulsante->geometry().intersects(intervallo->geometry()));
+    const auto premi = [](const char* nome) {
+        QTimer::singleShot(0, [nome] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialogo = qobject_cast<TfAutoRiferimento*>(w); dialogo && dialogo->isVisible())
+                    dialogo->findChild<QPushButton*>(nome)->click();
+        });
+    };
+    intervallo->setText("Gn 2");
+    premi("bChiudi");
+    pulsante->click();
+    EXPECT_EQ(intervallo->text(), "Gn 2");
+    premi("bEsegui");
+    pulsante->click();
+    EXPECT_EQ(intervallo->text(), "");
+}
+
 // Groups added, moved and removed in the editor reach the settings only with OK, trimmed, and
 // the search dialog lists them at once.
 TEST_F(Ricercare, EditorDeiGruppi) {
@@ -203,3 +264,115 @@ TEST_F(Ricercare, EditorDeiGruppi) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Greek New Testament (Matthew 1:1, John 1:1) and a Hebrew Genesis beside the Latin one: their words are
+// bytes of the program's fonts.
+class RicercareScritture : public Ricercare {
+protected:
+    void SetUp() override {
+        using testsupport::FixtureTranslation;
+        FixtureTranslation greco{.language = "greco", .name = "Greco"};
+        greco.books.resize(43);
+        greco.books[39] = {{testsupport::verse("biblos genesewj.")}};
+        greco.books[42] = {{testsupport::verse("en arch hn o logoj.")}};
+        testsupport::writeTranslation(dir / "datiGreco", greco);
+        FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
+        // Points and dagesh are punctuation to a Latin tokenizer: the words are written as tokens.
+        ebraico.books = {{{testsupport::FixtureVerse{.tokens = {{"b:r]a", " "}, {"w:h]a]re", "."}}}}}};
+        testsupport::writeTranslation(dir / "datiEbraico", ebraico);
+        Ricercare::SetUp();
+        contesto.ImpostaTraduzioni({"A", "Greco", "Ebraico"});
+    }
+};
+
+}  // namespace
+
+// The expression box shows the letters of the translation's script: keys typed show as the
+// letters the font gives them, and the search looks for those bytes.
+TEST_F(RicercareScritture, LeParoleDigitateSonoQuelleDellaScrittura) {
+    struct Caso {
+        int traduzione;
+        const char* tasti;
+        const char* trovato;  // in the result
+    };
+    const Caso casi[] = {{2, "w:h]a]re", "w:h]a]re"}, {1, "logoj", "logoj"}};
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(contesto.RendiCorrente(c.traduzione));
+        servizi.ricevuti.clear();
+        TfRicercare r(contesto);
+        auto* casella = r.findChild<QComboBox*>("cbFrase")->lineEdit();
+        QTest::keyClicks(casella, c.tasti);
+        EXPECT_EQ(casella->text(), r.Codifica().DaMotore(c.tasti)) << c.tasti;
+        EXPECT_NE(casella->text(), QString::fromLatin1(c.tasti)) << c.tasti;
+        EXPECT_EQ(r.Codifica().AlMotore(casella->text()), c.tasti);
+        r.findChild<QPushButton*>("bEsegui")->click();
+        EXPECT_TRUE(messaggi.testi.isEmpty()) << c.tasti << messaggi.testi.join(u'|').toStdString();
+        messaggi.testi.clear();
+        ASSERT_EQ(servizi.ricevuti.size(), 1u) << c.tasti;
+        EXPECT_NE(servizi.ricevuti[0].second.find(c.trovato), std::string::npos) << c.tasti;
+    }
+}
+
+// The operator popup of the expression box: nine operators in the script of the translation,
+// each replacing the selection, and the help on the box.
+TEST_F(RicercareScritture, IlMenuDegliOperatori) {
+    struct Caso {
+        int traduzione;
+        const char* voce;
+        std::string operatore;  // the engine's bytes
+    };
+    const Caso casi[] = {
+        {0, "pmEItem", "0"},      {0, "pmOItem", "|"},           {0, "pmStessaItem", "\\"},
+        {0, "pmNonItem", "~"},    {2, "pmOItem", "{"},           {2, "pmSaltaItem", "\xD4"},
+        {2, "pmNonItem", "\xF4"}, {2, "pmContengonoItem", ""},   {1, "pmCominciaItem", "*"},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(contesto.RendiCorrente(c.traduzione));
+        TfRicercare r(contesto);
+        auto* casella = r.findChild<QComboBox*>("cbFrase")->lineEdit();
+        casella->setText(r.Codifica().DaMotore("ab cd"));
+        casella->setSelection(2, 1);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), casella->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(casella, &clic);
+        auto* menu = r.findChild<QMenu*>("pmEspRic");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        int voci = 0;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) {
+                ++voci;
+                EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
+            }
+        EXPECT_EQ(voci, 10);
+        menu->findChild<QAction*>(c.voce)->trigger();
+        menu->hide();
+        EXPECT_EQ(r.Codifica().AlMotore(casella->text()), "ab" + c.operatore + "cd") << c.voce;
+    }
+    TfRicercare r(contesto);
+    r.findChild<QMenu*>("pmEspRic")->findChild<QAction*>("pmGuidaItem")->trigger();
+    EXPECT_EQ(servizi.guide, std::vector<int>{5130});
+}
+
+// The word chooser lists the words in the translation's script and puts the chosen one into the
+// expression as its bytes.
+TEST_F(RicercareScritture, LaSceltaDelleParoleMostraLaScrittura) {
+    ASSERT_TRUE(contesto.RendiCorrente(1));
+    TfRicercare r(contesto);
+    r.findChild<QPushButton*>("butScegliParole")->click();
+    QWidget* scelta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "ScegliereVocaro") scelta = w;
+    ASSERT_NE(scelta, nullptr);
+    auto* lista = scelta->findChild<QListWidget*>("lbVocaro");
+    auto* casella = scelta->findChild<QLineEdit*>("edVocaro");
+    QTest::keyClicks(casella, "logoj");
+    const QString logos = r.Codifica().DaMotore("logoj");
+    EXPECT_EQ(casella->text(), logos);
+    ASSERT_NE(lista->currentItem(), nullptr);
+    EXPECT_EQ(lista->currentItem()->text(), logos);
+    emit lista->itemDoubleClicked(lista->currentItem());
+    EXPECT_EQ(r.Codifica().AlMotore(r.Espressione()), "logoj");
+    delete scelta;
+}

@@ -1,6 +1,7 @@
 // The word and root chooser and the guided search, the two helpers the search dialog opens to
 // build its expression; and the reference list reached from its passage box.
 #include "views/autoricerca.h"
+#include "views/codificalingua.h"
 #include "views/paginavocari.h"
 #include "views/ricercare.h"
 #include "views/scegliervocaro.h"
@@ -202,7 +203,9 @@ TEST_F(SceltaParole, RigheGuidateInEspressione) {
         Compila(g, c.righe);
         g.findChild<QRadioButton*>(c.frase ? "rbOrdine2" : "rbOrdine1")->setChecked(true);
         g.findChild<QPushButton*>("bEsegui")->click();
-        EXPECT_EQ(risultato, QString(c.attesa)) << c.lingua << " " << c.attesa;
+        // The expression in the translation's script: its bytes are those of the operators.
+        EXPECT_EQ(CodificaLingua(c.lingua).AlMotore(risultato), QString(c.attesa).toLatin1().toStdString())
+            << c.lingua << " " << c.attesa;
     }
 }
 

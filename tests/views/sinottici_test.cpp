@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,24 @@ protected:
         QTest::mouseClick(freccia, Qt::LeftButton, {}, freccia->HitRegion().boundingRect().center());
     }
 };
+
+// Help opens the window's topic; it and Close stand whole in the bottom panel, side by side.
+TEST_F(Sinottici, LaGuidaApreIlSuoArgomento)
+{
+    TfSinottici s(contesto, CartellaDati);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    auto* guida = s.findChild<QPushButton*>("bGuida");
+    auto* chiudi = s.findChild<QPushButton*>("bChiudi");
+    ASSERT_NE(guida, nullptr);
+    EXPECT_EQ(guida->text(), TestoInterfaccia(2530));
+    EXPECT_TRUE(guida->parentWidget()->rect().contains(guida->geometry()));
+    EXPECT_TRUE(guida->parentWidget()->rect().contains(chiudi->geometry()));
+    EXPECT_FALSE(guida->geometry().intersects(chiudi->geometry()));
+    QTest::mouseClick(guida, Qt::LeftButton);
+    EXPECT_EQ(servizi.guide, std::vector<int>{5650});
+    EXPECT_TRUE(s.isVisible());
+}
 
 TEST_F(Sinottici, OgniVangeloSegueIlSuoOrdine)
 {

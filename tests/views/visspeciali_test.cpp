@@ -13,12 +13,19 @@
 #include "tests/support/tempdir.h"
 #include "views/visquorel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -127,4 +134,39 @@ TEST_F(VisSpeciali, ADoubleClickInTheRightToLeftPaneFollowsItsLink)
     QCoreApplication::sendEvent(destra->viewport(), &doppio);
     EXPECT_EQ(servizi.aperte, QStringList{QString("%1 at 43 1:1").arg(Indice("Prova"))});
     contesto.ImpostaServizi(nullptr);
+}
+
+// The right-to-left pane has the text's popup, and its search takes the word at the caret in
+// reading order.
+TEST_F(VisSpeciali, TheRightToLeftPanePopupSearchesTheWordInReadingOrder)
+{
+    TfVisQuorel finestra(contesto, nullptr, Indice("Ebraico"));
+    finestra.resize(1400, 500);  // every verse on one line: no word is cut
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    finestra.VaiA(1, 1, 2, true);
+    auto* destra = finestra.findChild<platform::RichTextView*>("reDestra");
+    ASSERT_TRUE(destra);
+    const int inizio = destra->document()->begin().next().position();
+    ASSERT_GT(inizio, 0);
+    std::set<std::string> cercate;
+    for (int i = inizio; i < destra->document()->characterCount() - 1; ++i) {
+        destra->setCaretPosition(i);
+        QTimer::singleShot(0, [&cercate] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            EXPECT_EQ(menu->objectName(), "pmSfog");
+            if (auto* voce = menu->findChild<QAction*>("pmRicVocaro"); voce && !voce->text().isEmpty())
+                cercate.insert(AlMotore(voce->text()));
+            menu->close();
+        });
+        const QPoint dove = destra->cursorRect().center();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, dove, destra->viewport()->mapToGlobal(dove));
+        QCoreApplication::sendEvent(destra->viewport(), &clic);
+    }
+    EXPECT_TRUE(cercate.count("w:h]a]reX")) << cercate.size();
+    // Nothing in display order: the letters of the verse's word reversed.
+    for (const std::string& parola : cercate)
+        EXPECT_EQ(parola.find("Xr"), std::string::npos) << parola;
 }

@@ -2,11 +2,18 @@
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
 #include "notes/ui/collezioni.h"
+#include "notes/ui/sceglierenota.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/testointerfaccia.h"
+#include "views/viscoll.h"
 #include "platform/disk/fileio.h"
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
 
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -24,6 +31,14 @@ protected:
         fixture::Collection(dir / "utente", "B", "Tempio\r\n", fixture::Offsets({0}), "Altra" + kNul);
         contesto.AggiungiCollezione("A");
         contesto.AggiungiCollezione("B");
+        ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+        ImpostaLinguaInterfaccia(&testi);
+    }
+
+    void TearDown() override
+    {
+        ImpostaLinguaInterfaccia(nullptr);
+        ContestoNote::TearDown();
     }
 
     // Clicks the button, answering the name boxes with `risposte` in turn.
@@ -38,6 +53,8 @@ protected:
     {
         return contesto.Nota().Nota(collezione, chiave);
     }
+
+    platform::InterfaceTexts testi;
 };
 
 }  // namespace
@@ -59,10 +76,83 @@ TEST_F(Gestione, NewCollectionGoesToItsOwnFolderAndBecomesTheDefault)
     // Names that could leave the data folder, or that the files cannot hold, are refused.
     for (const QString& nome : QStringList{"../fuori", "a/b", "..", QString::fromUtf8("Ωmega")}) {
         messaggi.testi.clear();
-        Clic(finestra, "pulNuovaC", {nome});
+        Clic(finestra, "pulNuovaC", {nome, ""});
         EXPECT_EQ(messaggi.testi.size(), 1u) << nome.toStdString();
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "fuori.qni"));
+}
+
+// A name that cannot be used is told with its reason while the name box stays open for another.
+TEST_F(Gestione, AWrongNameSaysWhyAndTheBoxStaysOpen)
+{
+    struct Caso {
+        QString nome;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {" ", TestoInterfaccia(30309)},
+        {"my/notes", platform::formatText(TestoInterfaccia(30316), "/")},
+        {"my\\notes", platform::formatText(TestoInterfaccia(30316), "\\")},
+        {QString::fromUtf8("Ωmega"), platform::formatText(TestoInterfaccia(30316), QString::fromUtf8("Ω"))},
+        {"..", platform::formatText(TestoInterfaccia(30304), "..")},
+        {QString(300, u'n'), TestoInterfaccia(30317)},
+    };
+    TfCollezioni finestra(contesto);
+    int n = 0;
+    for (const Caso& c : casi) {
+        messaggi.testi.clear();
+        const QString buono = "Buono" + QString::number(++n);
+        Clic(finestra, "pulNuovaC", {c.nome, buono});
+        ASSERT_EQ(messaggi.testi.size(), 1u) << c.nome.toStdString();
+        EXPECT_FALSE(messaggi.testi[0].isEmpty());
+        EXPECT_EQ(messaggi.testi[0], c.messaggio) << c.nome.toStdString();
+        EXPECT_EQ(contesto.CollezionePredefinita(), buono);
+    }
+}
+
+// A collection that a window shows or edits is neither renamed nor deleted under it: the user is
+// told to close its windows. Once they are closed, the question names the collection.
+TEST_F(Gestione, ACollectionInUseIsNeitherRenamedNorDeleted)
+{
+    std::vector<std::function<std::unique_ptr<QWidget>()>> finestre = {
+        [this] { return std::make_unique<TfVisColl>(contesto, nullptr, "A"); },
+        [this] { return std::make_unique<TfScegliereNota>(contesto, "A"); },
+        [this] {
+            auto editor = std::make_unique<TfEditor>(contesto, "A");
+            editor->ImpostaNota("A", "Tempio", TipoFinestra::Nota);
+            return editor;
+        },
+    };
+    TfCollezioni gestione(contesto);
+    const QString inUso = platform::formatText(TestoInterfaccia(30302), "A");
+    for (std::size_t i = 0; i < finestre.size(); ++i) {
+        const std::unique_ptr<QWidget> finestra = finestre[i]();
+        messaggi.testi.clear();
+        Clic(gestione, "pulRinC", {"A"});
+        Clic(gestione, "pulCancC", {"A"});
+        EXPECT_EQ(messaggi.testi, (std::vector<QString>{inUso, inUso})) << i;
+        EXPECT_TRUE(contesto.Collezioni().contains("A"));
+        EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+    }
+
+    messaggi.testi.clear();
+    messaggi.risposta = platform::MessageAnswer::No;
+    Clic(gestione, "pulCancC", {"A"});
+    EXPECT_EQ(messaggi.testi, std::vector<QString>{platform::formatText(TestoInterfaccia(9193), "A")});
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+}
+
+// A renamed collection is known by its new name to whoever kept the old one.
+TEST_F(Gestione, ARenameTellsTheNewName)
+{
+    std::vector<std::pair<QString, QString>> rinominate;
+    QObject::connect(&contesto, &ContestoApplicazione::CollezioneRinominata,
+                     [&](const QString& vecchio, const QString& nuovo) { rinominate.emplace_back(vecchio, nuovo); });
+    TfCollezioni gestione(contesto);
+    Clic(gestione, "pulRinC", {"B", "Studio"});
+    EXPECT_EQ(rinominate, (std::vector<std::pair<QString, QString>>{{"B", "Studio"}}));
+    EXPECT_EQ(contesto.CollezionePredefinita(), "Studio");
+    EXPECT_FALSE(contesto.Collezioni().contains("B"));
 }
 
 TEST_F(Gestione, CopyRenameCombineAndDeleteKeepTheListsInStep)

@@ -2,15 +2,18 @@
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "notes/ui/sceglierenota.h"
+#include "platform/ui/richtextview.h"
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
 #include "tests/notes/ui/trascinasegnalibro.h"
+#include "views/codificalingua.h"
 
 #include <QEventLoop>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -356,4 +359,26 @@ TEST_F(Picker, VersesAndReferencePickerOfTheCompleteTranslation)
     Figlio<QToolButton>("bAuto")->click();
     EXPECT_EQ(versetto->text(), genesi + " 2:2");
     EXPECT_EQ(contesto.Testo().VersioneAbbreviazione(), "A");
+}
+
+// A collection on the Greek text shows its titles in Greek letters; a title typed with the keys
+// shows as the same letters and opens the note stored under the font's bytes.
+TEST_F(Picker, TheTitlesOfAGreekCollectionShowInGreek)
+{
+    fixture::Collection(dir / "utente", "Greche", "9lingua=greca\r\nlogoj\r\nqeoj\r\n",
+                        fixture::Offsets({0, 7}), "Parola" + kNul + "Dio" + kNul);
+    const CodificaLingua greca(101);
+    Apri("Greche");
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), QStringList({greca.DaMotore("logoj"), greca.DaMotore("qeoj")}));
+    EXPECT_NE(greca.DaMotore("logoj"), "logoj");
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(1);
+    auto* titolo = Figlio<QLineEdit>("edTitolo");
+    titolo->clear();
+    QTest::keyClicks(titolo, "logoj");
+    EXPECT_EQ(titolo->text(), greca.DaMotore("logoj"));
+    Figlio<QPushButton>("bEsegui")->click();
+    const std::vector<TfEditor*> editori = Editori();
+    ASSERT_EQ(editori.size(), 1u);
+    EXPECT_EQ(editori[0]->Chiave(), "logoj");
+    EXPECT_EQ(editori[0]->Editor().toPlainText(), "Parola");
 }

@@ -2,6 +2,7 @@
 #include "app/segnalibrotrascinato.h"
 #include "notes/ui/menusegnalibri.h"
 #include "notes/ui/segnalibri.h"
+#include "views/visquorel.h"
 #include "platform/disk/fileio.h"
 #include "platform/ui/filechooser.h"
 #include "tests/notes/fixture.h"
@@ -20,8 +21,13 @@ class Scelte : public platform::FileChooser {
 public:
     QString chooseSave(const platform::FileRequest&) override { return salva; }
     QString chooseOpen(const platform::FileRequest&) override { return apri; }
+    QStringList chooseOpenMany(const platform::FileRequest& richiesta) override
+    {
+        return molti.isEmpty() ? FileChooser::chooseOpenMany(richiesta) : molti;
+    }
     QString salva;
     QString apri;
+    QStringList molti;
 };
 
 class Segnalibri : public testnote::ContestoNote {
@@ -178,5 +184,67 @@ TEST_F(Segnalibri, ADraggedBookmarkCarriesThePassageAsTyped)
     QApplication::sendEvent(brano, &tasto);
     EXPECT_EQ(trascinato("Salmi"), "Sal 12");
     EXPECT_EQ(trascinato("Altro"), "Gn 1");
+    EXPECT_TRUE(finestra.Modificato());
+}
+
+namespace {
+
+struct Risultati : testnote::Servizi {
+    void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
+    std::vector<std::pair<QString, std::string>> ricevuti;
+};
+
+}  // namespace
+
+// Go to: one passage opens a browse window at its first verse; several are shown verse by verse,
+// all of them; a passage of no verse is told.
+TEST_F(Segnalibri, GoToOpensEveryPassageOfTheBookmark)
+{
+    struct Caso {
+        const char* brano;
+        bool finestra;
+        std::vector<const char*> versetti;  // in the shown verses
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"Gn 1:2", true, {}, false},
+        {"Gn 1:1;Gn 1:3", false, {"In principio", "Sera"}, false},
+        {"Xyz 9:9", false, {}, true},
+    };
+    Risultati risultati;
+    contesto.ImpostaServizi(&risultati);
+    contesto.FlagTraduzioni() = {1};
+    for (const Caso& c : casi) {
+        messaggi.testi.clear();
+        risultati.ricevuti.clear();
+        VaiABrano(contesto, c.brano);
+        std::unique_ptr<TfVisQuorel> vis;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TfVisQuorel*>(w))
+                vis.reset(v);
+        EXPECT_EQ(vis != nullptr, c.finestra) << c.brano;
+        EXPECT_EQ(risultati.ricevuti.size(), c.versetti.empty() ? 0u : 1u) << c.brano;
+        for (const char* versetto : c.versetti)
+            EXPECT_NE(risultati.ricevuti.at(0).second.find(versetto), std::string::npos) << c.brano << " " << versetto;
+        EXPECT_EQ(messaggi.testi.size(), c.avviso ? 1u : 0u) << c.brano;
+    }
+    contesto.ImpostaServizi(&servizi);
+}
+
+// Several files imported at once follow the existing bookmarks, in the order chosen.
+TEST_F(Segnalibri, ImportTakesSeveralFiles)
+{
+    fixture::Write(Utente(), "A\xB6Gn 1\r\n");
+    fixture::Write(dir / "uno.qsl", "B\xB6Gn 2\r\n");
+    fixture::Write(dir / "due.qsl", "C\r\n\tD\xB6Gn 3\r\n");
+    TfSegnalibri finestra(contesto);
+    finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+    scelte.molti = {Percorso("uno.qsl"), Percorso("due.qsl")};
+    finestra.pulImportaClick();
+    ASSERT_EQ(albero->topLevelItemCount(), 3);
+    EXPECT_EQ(albero->topLevelItem(1)->text(0), "B");
+    EXPECT_EQ(albero->topLevelItem(2)->child(0)->text(0), "D");
+    EXPECT_EQ(albero->currentItem(), albero->topLevelItem(1));
     EXPECT_TRUE(finestra.Modificato());
 }
