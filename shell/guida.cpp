@@ -73,6 +73,8 @@ TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     const QString file = FileGuida(cartella, lingua);
     motore_ = new QHelpEngine(FileCollezione(QFileInfo(file).completeBaseName().mid(7)), this);
+    // The collection is the program's own: it registers the help file and keeps the search index.
+    motore_->setReadOnly(false);
     // Made before the set-up, so that it indexes what the set-up registers.
     QHelpSearchEngine* ricerca = motore_->searchEngine();
     motore_->setupData();

@@ -12,7 +12,6 @@
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
-#include <QHelpSearchEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +60,7 @@ public:
     explicit GuidaCompilata(const QString& lingua)
         : motore_(cartella_.Percorso() + lingua + ".qhc")
     {
+        motore_.setReadOnly(false);
         motore_.setupData();
         const QString file = kGuida + "quorel-" + lingua + ".qch";
         spazio_ = QHelpEngineCore::namespaceName(file);
@@ -82,7 +82,7 @@ public:
 
 private:
     CartellaProgramma cartella_;
-    QHelpEngineCore motore_;
+    mutable QHelpEngineCore motore_;
     QString spazio_;
 };
 
@@ -123,7 +123,7 @@ TEST(Guida, EveryLanguageHasEveryPageAndEveryLinkLeadsToAPageOfIt)
         EXPECT_EQ(guida.Pagine(), inglesi) << lingua.toStdString();
         for (const QString& pagina : guida.Pagine()) {
             const QString html = guida.Pagina(pagina);
-            EXPECT_TRUE(html.contains("<html lang=\"" + lingua + "\"")) << lingua.toStdString() << "/" << pagina;
+            EXPECT_TRUE(html.contains("<html lang=\"" + lingua + "\"")) << lingua.toStdString() << "/" << pagina.toStdString();
             for (auto it = link.globalMatch(html); it.hasNext();) {
                 const QString destinazione = it.next().captured(1);
                 if (destinazione.startsWith("http") || destinazione.startsWith("mailto:"))
@@ -131,9 +131,9 @@ TEST(Guida, EveryLanguageHasEveryPageAndEveryLinkLeadsToAPageOfIt)
                 const QString file = destinazione.section('#', 0, 0);
                 const QString bersaglio = file.isEmpty() ? html : guida.Pagina(file);
                 EXPECT_FALSE(bersaglio.isEmpty())
-                    << lingua.toStdString() << "/" << pagina << " -> " << destinazione.toStdString();
+                    << lingua.toStdString() << "/" << pagina.toStdString() << " -> " << destinazione.toStdString();
                 EXPECT_TRUE(HaParte(bersaglio, destinazione.section('#', 1)))
-                    << lingua.toStdString() << "/" << pagina << " -> " << destinazione.toStdString();
+                    << lingua.toStdString() << "/" << pagina.toStdString() << " -> " << destinazione.toStdString();
             }
         }
     }
@@ -167,18 +167,23 @@ TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
 
         auto* domanda = guida.findChild<QLineEdit*>("Domanda");
         auto* risultati = guida.findChild<QListWidget*>("Risultati");
-        QHelpSearchEngine* ricerca = guida.Motore()->searchEngine();
-        bool indicizzato = false;
-        QObject::connect(ricerca, &QHelpSearchEngine::indexingFinished, [&indicizzato] { indicizzato = true; });
-        ricerca->reindexDocumentation();
-        ASSERT_TRUE(QTest::qWaitFor([&indicizzato] { return indicizzato; }, 20000));
+        // The index is built in the background after the help file is registered: the search is
+        // asked again until it has the words.
         domanda->setText(c.cerca);
-        QTest::keyClick(domanda, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([risultati] { return risultati->count() > 0; }, 10000));
         QStringList pagine;
-        for (int i = 0; i < risultati->count(); ++i)
-            pagine << risultati->item(i)->data(Qt::UserRole).toUrl().fileName();
-        EXPECT_TRUE(pagine.contains("sinottici.html")) << c.lingua << ": " << pagine.join(' ').toStdString();
+        const bool trovata = QTest::qWaitFor(
+            [&] {
+                risultati->clear();
+                QTest::keyClick(domanda, Qt::Key_Return);
+                if (!QTest::qWaitFor([risultati] { return risultati->count() > 0; }, 5000))
+                    return false;
+                pagine.clear();
+                for (int i = 0; i < risultati->count(); ++i)
+                    pagine << risultati->item(i)->data(Qt::UserRole).toUrl().fileName();
+                return pagine.contains("sinottici.html");
+            },
+            30000);
+        ASSERT_TRUE(trovata) << c.lingua << ": " << pagine.join(' ').toStdString();
         emit risultati->itemActivated(risultati->item(pagine.indexOf("sinottici.html")));
         EXPECT_EQ(guida.Browser()->source().fileName(), "sinottici.html");
     }
