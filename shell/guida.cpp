@@ -89,6 +89,12 @@ TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
     QHelpContentWidget* sommario = motore_->contentWidget();
     connect(sommario, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
     connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, &QTreeView::expandAll);
+    // The contents follow the page shown.
+    connect(browser_, &QTextBrowser::sourceChanged, sommario, [sommario](const QUrl& url) {
+        const QModelIndex voce = sommario->indexOf(url.adjusted(QUrl::RemoveFragment));
+        if (voce.isValid())
+            sommario->setCurrentIndex(voce);
+    });
 
     // Keyword index: typing narrows the list, Enter or a click opens the keyword's page.
     auto* indice = new QWidget;

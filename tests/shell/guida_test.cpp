@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
@@ -154,6 +155,13 @@ TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
         EXPECT_FALSE(guida.Browser()->toPlainText().isEmpty());
         guida.Mostra("sfogliare");
         EXPECT_TRUE(guida.Browser()->isBackwardAvailable());
+        QHelpContentModel* sommario = guida.Motore()->contentModel();
+        ASSERT_TRUE(QTest::qWaitFor([sommario] { return !sommario->isCreatingContents() && sommario->rowCount() > 0; },
+                                    10000));
+        guida.Mostra("misure");
+        const QHelpContentItem* voce = sommario->contentItemAt(guida.Motore()->contentWidget()->currentIndex());
+        ASSERT_TRUE(voce) << c.lingua << ": the contents follow the page";
+        EXPECT_EQ(voce->url().fileName(), "misure.html");
 
         guida.MostraIndice();
         EXPECT_EQ(guida.Schede()->currentIndex(), 1);
