@@ -88,13 +88,17 @@ TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
     // Contents.
     QHelpContentWidget* sommario = motore_->contentWidget();
     connect(sommario, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
-    connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, &QTreeView::expandAll);
-    // The contents follow the page shown.
-    connect(browser_, &QTextBrowser::sourceChanged, sommario, [sommario](const QUrl& url) {
-        const QModelIndex voce = sommario->indexOf(url.adjusted(QUrl::RemoveFragment));
+    // The contents follow the page shown, also when they are made after it.
+    auto segui = [sommario](const QUrl& pagina) {
+        const QModelIndex voce = sommario->indexOf(pagina.adjusted(QUrl::RemoveFragment));
         if (voce.isValid())
             sommario->setCurrentIndex(voce);
+    };
+    connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, [this, sommario, segui] {
+        sommario->expandAll();
+        segui(browser_->source());
     });
+    connect(browser_, &QTextBrowser::sourceChanged, sommario, segui);
 
     // Keyword index: typing narrows the list, Enter or a click opens the keyword's page.
     auto* indice = new QWidget;

@@ -155,13 +155,15 @@ TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
         EXPECT_FALSE(guida.Browser()->toPlainText().isEmpty());
         guida.Mostra("sfogliare");
         EXPECT_TRUE(guida.Browser()->isBackwardAvailable());
+        // The contents, made after the first page, show where it stands, and follow the next.
         QHelpContentModel* sommario = guida.Motore()->contentModel();
-        ASSERT_TRUE(QTest::qWaitFor([sommario] { return !sommario->isCreatingContents() && sommario->rowCount() > 0; },
-                                    10000));
+        auto corrente = [&guida, sommario] {
+            const QHelpContentItem* voce = sommario->contentItemAt(guida.Motore()->contentWidget()->currentIndex());
+            return voce ? voce->url().fileName() : QString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return corrente() == "sfogliare.html"; }, 10000)) << c.lingua;
         guida.Mostra("misure");
-        const QHelpContentItem* voce = sommario->contentItemAt(guida.Motore()->contentWidget()->currentIndex());
-        ASSERT_TRUE(voce) << c.lingua << ": the contents follow the page";
-        EXPECT_EQ(voce->url().fileName(), "misure.html");
+        EXPECT_EQ(corrente(), "misure.html");
 
         guida.MostraIndice();
         EXPECT_EQ(guida.Schede()->currentIndex(), 1);
