@@ -64,6 +64,7 @@ QString TfGuida::FileGuida(const QString& cartella, const QString& lingua)
 
 TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
     : QWidget(owner, Qt::Window),
+      lingua_(lingua),
       motore_(nullptr),
       schede_(new QTabWidget(this)),
       parola_(new QLineEdit(this)),

@@ -28,11 +28,14 @@ public:
     QHelpEngine* Motore() const { return motore_; }
     QTabWidget* Schede() const { return schede_; }
     QLineEdit* Parola() const { return parola_; }
+    // The language asked for at construction.
+    const QString& Lingua() const { return lingua_; }
 
     // The compiled help file of `lingua` in `cartella`: English when `lingua` has none.
     static QString FileGuida(const QString& cartella, const QString& lingua);
 
 private:
+    QString lingua_;
     QHelpEngine* motore_;
     QString spazio_;
     QTabWidget* schede_;

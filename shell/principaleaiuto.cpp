@@ -17,16 +17,22 @@
 
 namespace {
 
-// The one help viewer, in the language of the interface file ("qrlintes.txt" gives "es"). Under a
-// modal dialog it becomes the dialog's own window, as the dialog blocks every other.
+// The one help viewer, in the language of the interface file ("qrlintes.txt" gives "es"); a viewer
+// left in another language, before the interface changed language, makes room. Under a modal
+// dialog it becomes the dialog's own window, as the dialog blocks every other.
 TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
 {
+    const QString lingua = principale.LinguaDLL.mid(6, 2).toLower();
     TfGuida* guida = nullptr;
-    for (QWidget* finestra : QApplication::topLevelWidgets())
-        if (auto* g = qobject_cast<TfGuida*>(finestra))
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        auto* g = qobject_cast<TfGuida*>(finestra);
+        if (g && g->Lingua() == lingua)
             guida = g;
+        else if (g)
+            g->close();
+    }
     if (!guida)
-        guida = new TfGuida(cartella, principale.LinguaDLL.mid(6, 2).toLower(), &principale);
+        guida = new TfGuida(cartella, lingua, &principale);
     QWidget* proprietario = QApplication::activeModalWidget();
     if (!proprietario || proprietario == guida)
         proprietario = &principale;

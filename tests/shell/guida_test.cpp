@@ -257,6 +257,14 @@ TEST(Guida, F1AndTheHelpCommandOpenTheTopicOfTheWindowWithTheFocus)
         ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpLesson1"));
         EXPECT_EQ(pagina().fileName(), "lezioni.html");
         EXPECT_EQ(finestra.findChildren<TfGuida*>().size(), 1) << "one viewer";
+
+        // The interface changed language: the help follows it.
+        finestra.LinguaDLL = "qrlintit.txt";
+        ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpLesson1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(finestra.findChildren<TfGuida*>().size(), 1) << "one viewer";
+        EXPECT_TRUE(pagina().host().endsWith(".it"));
+        EXPECT_EQ(pagina().fileName(), "lezioni.html");
     }
     EXPECT_TRUE(messaggi.messaggi.empty());
     QFile::remove(FileImpostazioni());
