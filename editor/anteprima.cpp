@@ -1,5 +1,6 @@
 #include "editor/anteprima.h"
 
+#include "app/contestoguida.h"
 #include "editor/stampa.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -34,6 +35,7 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
       etiZoom_(new QLabel(this)),
       sePasso_(new QSpinBox(this))
 {
+    ImpostaContestoGuida(*this, 2600);
     setObjectName("fAnteprima");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TestoInterfaccia(2400));

@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "editor/importa.h"
@@ -48,6 +49,7 @@ std::filesystem::path Percorso(const QString& file)
 TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget* owner)
     : QWidget(owner), contesto_(contesto), reEditor_(new platform::RichTextView(this))
 {
+    ImpostaContestoGuida(*this, 1500);
     setObjectName("fEditor");
     setAttribute(Qt::WA_DeleteOnClose);
     ImpostaTipoFinestra(*this, TipoFinestra::Documento);

@@ -1,5 +1,6 @@
 #include "editor/paragrafo.h"
 
+#include "app/contestoguida.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ void ApplicaAttributi(QTextBlockFormat& formato, const AttributiParagrafo& a)
 TfParagrafo::TfParagrafo(AttributiParagrafo& paragrafo, bool& annullato, const TSchemi* schemi)
     : TfFinStandard(nullptr, schemi), Paragrafo(paragrafo), Annullato(annullato)
 {
+    ImpostaContestoGuida(*this, 6100);
     setObjectName("fParagrafo");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

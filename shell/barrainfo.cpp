@@ -1,6 +1,7 @@
 #include "shell/barrainfo.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -71,6 +72,7 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
       tbutInfoVai_(principale.Pulsante("tbutInfoVai"))
 {
     tbutInfoVai_->setEnabled(false);
+    ImpostaContestoGuida(*cbInfo_, 5690);
     connect(cbInfo_, &QComboBox::editTextChanged, this, &TBarraInfo::Cambio);
     connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
     campo_ = cbInfo_->lineEdit();

@@ -1,32 +1,56 @@
 #pragma once
 
+#include <QTextBrowser>
 #include <QWidget>
 
-class QTextBrowser;
-enum class TipoFinestra : int;
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
 
-// The program's help: HTML pages in the install folder's help/ ("nome.html" in English,
-// "nome.it.html", "nome.es.html", ... in the other interface languages), shown in one viewer window
-// with Back, Forward, Contents and Index.
+// The program's help: one compiled help file a language ("quorel-<language>.qch" in the help
+// folder), shown in a viewer with contents, keyword index, full-text search, Back and Forward. The
+// collection that holds the file, with its search index, lives in the user's cache folder, as the
+// install folder may be read-only.
 class TfGuida : public QWidget {
     Q_OBJECT
 
 public:
-    // `cartella`: the help folder, ending in "/"; `lingua`: the interface language's code ("it",
-    // "en", "es", "fr", "ro"), whose pages are shown where there are.
+    // `cartella`: the folder of the compiled help files, ending in "/"; `lingua`: the interface
+    // language's code ("it", "en", "es", "fr", "ro"), English where its file is missing.
     TfGuida(const QString& cartella, const QString& lingua, QWidget* owner = nullptr);
 
-    // Shows the page `nome` ("index", "indice", "lezioni", or a window's page).
-    void Mostra(const QString& nome);
-    QTextBrowser* Browser() const { return browser_; }
+    // Shows the topic `argomento`: a page name, with "#part" for a part of a page.
+    void Mostra(const QString& argomento);
+    // The keyword index with nothing typed, ready for a keyword.
+    void MostraIndice();
 
-    // The page of a window kind; "index" for a kind without a page of its own.
-    static QString PaginaDi(TipoFinestra tipo);
+    QTextBrowser* Browser() const { return browser_; }
+    QHelpEngine* Motore() const { return motore_; }
+    QTabWidget* Schede() const { return schede_; }
+    QLineEdit* Parola() const { return parola_; }
+    // The language asked for at construction.
+    const QString& Lingua() const { return lingua_; }
+
+    // The compiled help file of `lingua` in `cartella`: English when `lingua` has none.
+    static QString FileGuida(const QString& cartella, const QString& lingua);
 
 private:
-    QString Percorso(const QString& nome) const;
-
-    QString cartella_;
     QString lingua_;
+    QHelpEngine* motore_;
+    QString spazio_;
+    QTabWidget* schede_;
+    QLineEdit* parola_;
     QTextBrowser* browser_;
+};
+
+// The page pane: reads the pages and their pictures out of the help engine.
+class TBrowserGuida : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    TBrowserGuida(QHelpEngine& motore, QWidget* owner);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QHelpEngine& motore_;
 };

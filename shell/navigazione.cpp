@@ -1,5 +1,6 @@
 #include "shell/navigazione.h"
 
+#include "app/contestoguida.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "app/traduzionepredefinita.h"
@@ -51,6 +52,7 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
     connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
+    ImpostaContestoGuida(*cbNavRiferimento_, 3130);
     connect(cbNavRiferimento_, &QComboBox::editTextChanged, this, &TNavigazione::CambioRiferimento);
     RiceviSegnalibri(*cbNavRiferimento_, [this](const QString& brano) { cbNavRiferimento_->setEditText(brano); });
     RiceviSegnalibri(*cbNavRicercaVers_, [this](const QString& brano) { BranoSuRicerca(brano); });

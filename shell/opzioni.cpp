@@ -2,6 +2,7 @@
 #include "shell/opzioni.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "engine/testo.h"
 #include "platform/ui/testointerfaccia.h"
@@ -32,6 +33,7 @@ constexpr int kPagine = static_cast<int>(std::size(kNodi));
 TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
     : TfFinStandard(&principale, principale.Contesto().Schemi()), principale_(principale), Modo(modo)
 {
+    ImpostaContestoGuida(*this, 8050);
     setObjectName("fOpzioni");
     setWindowFlag(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
@@ -96,8 +98,11 @@ void TfOpzioni::MostraScheda(int scheda)
 {
     if (scheda < 1 || scheda > kPagine)
         return;
+    // Each page has a help topic of its own.
+    constexpr int kContesti[kPagine] = {8050, 8100, 8700, 8200, 8300, 8400, 8600, 8500, 8580, 8800};
     Scheda = scheda;
     pagine_->setCurrentIndex(scheda - 1);
+    ImpostaContestoGuida(*this, kContesti[scheda - 1]);
     if (scheda == 1)
         AggiornaEsempio();
 }

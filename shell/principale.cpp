@@ -17,6 +17,7 @@
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
+#include "shell/guida.h"
 #include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
@@ -281,9 +282,10 @@ bool TfPrincipale::CaricaLingua()
 
 void TfPrincipale::ImpostaGuida()
 {
-    // Both kinds of help are one set of HTML pages shown by the program.
+    // Both kinds of help are the one help the program shows.
     TipoGuida = Leggi(registro_, impostazioni::TipoGuida);
-    const bool guida = (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(DirProgramma + "help/index.html");
+    const bool guida =
+        (TipoGuida == 1 || TipoGuida == 2) && QFileInfo::exists(TfGuida::FileGuida(ambiente_.dirGuida, "en"));
     if (guida) {
         CollegaGuida();
         return;

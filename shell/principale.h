@@ -32,6 +32,7 @@ struct AmbientePrincipale {
     QString dirProgramma;  // ends with "/"
     QString dirUtente;     // ends with "/"
     QString dirDocumenti;  // "" when the desktop has none
+    QString dirGuida = QStringLiteral(QUOREL_HELP_DIR "/");  // the compiled help files
     QStringList argomenti; // without the program's own path
     QString indirizzoElenco = QString(SitoProgramma) + "online/versioni.txt";  // the server's list
 

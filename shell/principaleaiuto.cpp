@@ -1,6 +1,8 @@
+#include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/tipofinestra.h"
 #include "shell/aggiornamento.h"
+#include "shell/argomentiguida.h"
 #include "shell/collegamento.h"
 #include "shell/guida.h"
 #include "shell/indirizzoweb.h"
@@ -9,22 +11,60 @@
 #include "shell/suggerimenti.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
 
-// The one help viewer, opened on `pagina` in the language of the interface file ("qrlintes.txt"
-// gives "es").
-void MostraPaginaGuida(TfPrincipale& principale, const QString& cartella, const QString& pagina)
+// The one help viewer, in the language of the interface file ("qrlintes.txt" gives "es"); a viewer
+// left in another language, before the interface changed language, makes room. Under a modal
+// dialog it becomes the dialog's own window, as the dialog blocks every other.
+TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
 {
-    auto* guida = principale.findChild<TfGuida*>();
+    const QString lingua = principale.LinguaDLL.mid(6, 2).toLower();
+    TfGuida* guida = nullptr;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        auto* g = qobject_cast<TfGuida*>(finestra);
+        if (g && g->Lingua() == lingua)
+            guida = g;
+        else if (g)
+            g->close();
+    }
     if (!guida)
-        guida = new TfGuida(cartella, principale.LinguaDLL.mid(6, 2).toLower(), &principale);
-    guida->Mostra(pagina);
+        guida = new TfGuida(cartella, lingua, &principale);
+    QWidget* proprietario = QApplication::activeModalWidget();
+    if (!proprietario || proprietario == guida)
+        proprietario = &principale;
+    if (guida->parentWidget() != proprietario)
+        guida->setParent(proprietario, Qt::Window);
     guida->show();
     guida->raise();
     guida->activateWindow();
+    return *guida;
 }
+
+// F1 in a window of its own (a dialog, a tool window) opens the help on that window's topic; in
+// the main window the Help command's shortcut does.
+class TastoGuida : public QObject {
+public:
+    explicit TastoGuida(TfPrincipale& principale) : QObject(&principale), principale_(principale) {}
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F1 ||
+            static_cast<QKeyEvent*>(evento)->modifiers() != Qt::NoModifier)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(oggetto);
+        if (!widget || widget->window() == &principale_)
+            return false;
+        principale_.MostraGuida(ContestoGuidaDi(widget));
+        return true;
+    }
+
+private:
+    TfPrincipale& principale_;
+};
 
 }  // namespace
 
@@ -59,17 +99,26 @@ void TfPrincipale::CollegaComandiAiuto()
 void TfPrincipale::CollegaGuida()
 {
     RegistroComandi& comandi = contesto_->Comandi();
+    // The topic of the control with the focus, else of the active window; the main window's own
+    // without either.
     comandi.Collega("HelpHelp1", [this] {
-        MostraPaginaGuida(*this, DirProgramma + "help/", TfGuida::PaginaDi(TipoDi(contesto_->FinestraAttiva())));
+        int contesto = ContestoGuidaDi(QApplication::focusWidget());
+        if (contesto == 0)
+            contesto = ContestoGuidaDi(contesto_->FinestraAttiva());
+        if (contesto == 0) {
+            Guida(*this, ambiente_.dirGuida).Mostra("principale");
+            return;
+        }
+        MostraGuida(contesto);
     });
-    comandi.Collega("HelpCercaItem", [this] { MostraPaginaGuida(*this, DirProgramma + "help/", "indice"); });
-    comandi.Collega("HelpLesson1", [this] { MostraPaginaGuida(*this, DirProgramma + "help/", "lezioni"); });
+    comandi.Collega("HelpCercaItem", [this] { Guida(*this, ambiente_.dirGuida).MostraIndice(); });
+    comandi.Collega("HelpLesson1", [this] { Guida(*this, ambiente_.dirGuida).Mostra("lezioni"); });
+    qApp->installEventFilter(new TastoGuida(*this));
 }
 
 void TfPrincipale::MostraGuida(int contestoGuida)
 {
-    (void)contestoGuida;
-    MostraPaginaGuida(*this, DirProgramma + "help/", "index");
+    Guida(*this, ambiente_.dirGuida).Mostra(ArgomentoGuida(contestoGuida));
 }
 
 void TfPrincipale::AvviaAiutoEInternet()

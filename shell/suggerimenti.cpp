@@ -1,5 +1,6 @@
 #include "shell/suggerimenti.h"
 
+#include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
@@ -36,6 +37,7 @@ int Successivo(int numero)
 TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAction* separatore, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), registro_(registro), voce_(voce)
 {
+    ImpostaContestoGuida(*this, 7410);
     setObjectName("TfSuggerimento");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TestoInterfaccia(8800));

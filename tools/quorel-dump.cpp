@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -202,16 +203,33 @@ private:
     std::vector<std::string> punteggiature_;
 };
 
+constexpr char kUso[] = "usage: quorel-dump FOLDER [--words] [--punctuation] [--verse N]...\n";
+
 int Uso()
 {
-    std::cerr << "usage: quorel-dump FOLDER [--words] [--punctuation] [--verse N]...\n";
+    std::cerr << kUso;
     return 2;
+}
+
+int Aiuto()
+{
+    std::cout << kUso
+              << "Prints a translation data folder readably, after checking it.\n"
+                 "\n"
+                 "  --words           also the list of words\n"
+                 "  --punctuation     also the list of punctuation strings\n"
+                 "  --verse N         also the words of verse N, counted from the first verse of\n"
+                 "                    the translation (may be repeated)\n"
+                 "  -h, --help        print this help and exit\n";
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+        return Aiuto();
     if (argc < 2)
         return Uso();
     const std::filesystem::path cartella = argv[1];

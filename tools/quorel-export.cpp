@@ -26,10 +26,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kUso[] = "usage: quorel-export --data FOLDER --format text|osis --out FOLDER [--books 0-4]\n";
+
 int Uso()
 {
-    std::cerr << "usage: quorel-export --data FOLDER --format text|osis --out FOLDER [--books 0-4]\n";
+    std::cerr << kUso;
     return 2;
+}
+
+int Aiuto()
+{
+    std::cout << kUso
+              << "Exports a translation as plain-text book files or as one OSIS file.\n"
+                 "\n"
+                 "  --data FOLDER     the data folder of the translation\n"
+                 "  --format text     one plain-text file a book, in the form quorel-import reads\n"
+                 "  --format osis     one OSIS XML file\n"
+                 "  --out FOLDER      the folder that receives the export; the book files go to its\n"
+                 "                    folder \"Testo\" followed by the translation's name\n"
+                 "  --books 0-4       the language of the book names: 0 Italian (the default),\n"
+                 "                    1 English, 2 Spanish, 3 French, 4 Romanian\n"
+                 "  -h, --help        print this help and exit\n";
+    return 0;
 }
 
 int Errore(std::string_view testo)
@@ -98,6 +116,8 @@ int main(int argc, char** argv)
     fs::path uscita;
     std::string_view formato;
     int linguaLibri = 0;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+        return Aiuto();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view opzione = argv[i];
         const std::string_view valore = argv[i + 1];

@@ -20,11 +20,32 @@
 
 namespace {
 
+constexpr char kUso[] =
+    "usage: quorel-import --osis FILE --out FOLDER\n"
+    "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
+
 int Uso()
 {
-    std::cerr << "usage: quorel-import --osis FILE --out FOLDER\n"
-                 "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
+    std::cerr << kUso;
     return 2;
+}
+
+int Aiuto()
+{
+    std::cout << kUso
+              << "Imports a translation into a new data folder and prints the report of the run.\n"
+                 "\n"
+                 "  --osis FILE       the OSIS file to import\n"
+                 "  --text FOLDER     the folder of plain-text book files to import\n"
+                 "  --name NAME       the name of the translation (plain text)\n"
+                 "  --language CODE   the language of the text (plain text): 0 Italian, 1 English,\n"
+                 "                    2 Spanish, 3 French, 4 German, 5 Portuguese, 6 Albanian,\n"
+                 "                    10 transliterated Hebrew, 11 transliterated Greek, 20 Latin\n"
+                 "  --books 0-4       the language of the book file names: 0 Italian (the default),\n"
+                 "                    1 English, 2 Spanish, 3 French, 4 Romanian\n"
+                 "  --out FOLDER      the data folder to write\n"
+                 "  -h, --help        print this help and exit\n";
+    return 0;
 }
 
 bool Intero(std::string_view s, int& n)
@@ -49,6 +70,8 @@ int main(int argc, char** argv)
     std::string nome;
     int lingua = -1;
     int linguaLibri = 0;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+        return Aiuto();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view opzione = argv[i];
         const std::string_view valore = argv[i + 1];

@@ -1,5 +1,7 @@
 #include "views/autoricerca.h"
 
+#include "app/contestoguida.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -46,6 +48,7 @@ const Caratteri& CaratteriDi(int lingua) {
 
 TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risultato, QWidget* owner)
     : TfFinStandard(owner, schemi), Risultato(risultato), Lingua(lingua), codifica_(lingua) {
+    ImpostaContestoGuida(*this, 5800);
     setObjectName("AutoRicerca");
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);

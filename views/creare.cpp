@@ -1,6 +1,7 @@
 #include "views/creare.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -64,6 +65,7 @@ QStringList Righe(const QString& testo)
 TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 5300);
     setObjectName("Creare");
     setWindowTitle(TestoInterfaccia(5000));
     auto* etiVersetti = new QLabel(TestoInterfaccia(5010), Bevel1);

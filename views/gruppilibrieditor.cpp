@@ -1,5 +1,7 @@
 #include "views/gruppilibrieditor.h"
 
+#include "app/contestoguida.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@ void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& i
 
 TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    ImpostaContestoGuida(*this, 5170);
     setObjectName("GruppiLibri");
     setWindowTitle(TestoInterfaccia(3700));
     bEsegui->setText(TestoInterfaccia(50));

@@ -1,6 +1,7 @@
 #include "views/misureform.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "engine/misure.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -20,6 +21,7 @@
 TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi())
 {
+    ImpostaContestoGuida(*this, 5600);
     setWindowTitle(TestoInterfaccia(7500));
     bEsegui->hide();
 

@@ -1,6 +1,7 @@
 #include "views/ordinare.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
@@ -43,6 +44,7 @@ void Avvisa(int messaggio)
 TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 5400);
     setObjectName("Ordinare");
     auto* etiOrdinaDa = new QLabel(TestoInterfaccia(5505), Bevel1);
     rbFile = new QRadioButton(TestoInterfaccia(5510), Bevel1);

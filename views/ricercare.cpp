@@ -1,5 +1,6 @@
 #include "views/ricercare.h"
 
+#include "app/contestoguida.h"
 #include "app/segnalibrotrascinato.h"
 #include "views/autoricerca.h"
 #include "views/autoriferimento.h"
@@ -68,6 +69,7 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
 
 TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    ImpostaContestoGuida(*this, 5100);
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
@@ -120,6 +122,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     bool sceltaParole = true;
     cbFrase = new QComboBox(this);
     cbFrase->setObjectName("cbFrase");
+    ImpostaContestoGuida(*cbFrase, 5130);
     cbFrase->setEditable(true);
     cbFrase->setInsertPolicy(QComboBox::NoInsert);
     cbFrase->setGeometry(24, 176, 297, 23);

@@ -1,5 +1,7 @@
 #include "views/scegliervocaro.h"
 
+#include "app/contestoguida.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,7 @@ int Posizione(int trovato) { return std::max(1, std::abs(trovato)); }
 
 TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
     : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca), codifica_(ricerca.Codifica()) {
+    ImpostaContestoGuida(*this, 5500);
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
     connect(&ricerca, &QObject::destroyed, this, &QWidget::close);

@@ -1,6 +1,7 @@
 #include "views/sinotticiform.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/finstandard.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
@@ -75,6 +76,7 @@ std::string AltriBrani(TTesto& testo, const std::string& campo)
 TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartellaDati, QWidget* owner)
     : QWidget(owner), contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 5650);
     setObjectName("Sinottici");
     setWindowTitle(TestoInterfaccia(8200));
     setMinimumWidth(180);

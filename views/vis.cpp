@@ -1,6 +1,7 @@
 #include "views/vis.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/finstandard.h"
 #include "app/schemi.h"
 #include "app/segnalibrotrascinato.h"
@@ -47,6 +48,7 @@ int Byte(int valore)
 
 TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 3100);
     ImpostaTipoFinestra(*this, TipoFinestra::Sfogliare);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(330, 257);

@@ -2,6 +2,7 @@
 
 #include "app/coloripulsanti.h"
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
 #include "editor/editor.h"
@@ -68,6 +69,7 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), cartellaUtente_(cartellaUtente),
       esegui_(std::move(esegui))
 {
+    ImpostaContestoGuida(*this, 4100);
     setObjectName("fScript");
     setWindowTitle(TestoInterfaccia(8700));
     bEsegui->hide();

@@ -1,6 +1,7 @@
 #include "notes/ui/immagine.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "notes/nota.h"
@@ -38,6 +39,7 @@ TfImmagine* TfImmagine::Apri(ContestoApplicazione& contesto, const QString& file
 
 TfImmagine::TfImmagine(ContestoApplicazione& contesto, const QString& file) : contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 3300);
     setObjectName("fImmagine");
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);

@@ -1,6 +1,7 @@
 #include "notes/ui/sceglierenota.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/fininput.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -114,6 +115,7 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), collezione_(collezione),
       nome_(AlMotore(collezione)), online_(collezione.endsWith(" (I)"))
 {
+    ImpostaContestoGuida(*this, 3200);
     setObjectName("fScegliereNota");
     setWindowTitle(Titolo(collezione));
     bEsegui->setText(TestoInterfaccia(9005));

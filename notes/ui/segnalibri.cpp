@@ -1,6 +1,7 @@
 #include "notes/ui/segnalibri.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/rifcodificato.h"
@@ -124,6 +125,7 @@ QString TfSegnalibri::FilePredefiniti(const ContestoApplicazione& contesto)
 TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
+    ImpostaContestoGuida(*this, 3400);
     setObjectName("fSegnalibri");
     setWindowTitle(TestoInterfaccia(7200));
     bEsegui->hide();

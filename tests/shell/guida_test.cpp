@@ -1,96 +1,273 @@
-#include "app/tipofinestra.h"
+#include "app/contestoguida.h"
+#include "shell/argomentiguida.h"
 #include "shell/guida.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 
 #include <QAction>
-#include <QDir>
+#include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTextBrowser>
-#include <QWidget>
-#include <filesystem>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kGuida = QString(QUOREL_INSTALL_DIR) + "/help/";
+const QString kGuida = QStringLiteral(QUOREL_HELP_DIR "/");
+const QStringList kLingue = {"en", "it", "es", "fr", "ro"};
 
-TEST(Guida, EveryPageInEveryLanguageAndEveryLinkLeadsToAPage)
+// The help contexts the windows, their controls and the main window's commands carry.
+constexpr int kContesti[] = {1500, 2000, 2300, 2600, 3100, 3120, 3130, 3135, 3140, 3160, 3170, 3200, 3257, 3300,
+                             3400, 4100, 5100, 5130, 5150, 5170, 5200, 5210, 5220, 5300, 5310, 5320, 5330, 5340,
+                             5400, 5410, 5420, 5430, 5440, 5500, 5600, 5610, 5620, 5630, 5640, 5650, 5660, 5670,
+                             5690, 5700, 5710, 5800, 5900, 5950, 6100, 6110, 6120, 6130, 7100, 7410, 7430, 8050,
+                             8100, 8200, 8300, 8400, 8500, 8580, 8600, 8700, 8800, 9110, 9120, 9130};
+
+// Every context the sources give a window with ImpostaContestoGuida, so that a window added later
+// cannot go without its topic.
+QSet<int> ContestiNeiSorgenti()
 {
-    const QStringList pagine = {"index", "indice", "lezioni", "principale", "sfogliare"};
+    QSet<int> contesti;
+    static const QRegularExpression chiamata(R"(ImpostaContestoGuida\([^;]*?(\d{4})\))");
+    for (const char* cartella : {"app", "shell", "views", "editor", "notes", "automation", "engine"}) {
+        QDirIterator it(QStringLiteral(QUOREL_INSTALL_DIR "/") + cartella, {"*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString testo = QString::fromUtf8(f.readAll());
+            for (auto m = chiamata.globalMatch(testo); m.hasNext();)
+                contesti.insert(m.next().captured(1).toInt());
+        }
+    }
+    return contesti;
+}
+
+// The help of one language read straight from its compiled file.
+class GuidaCompilata {
+public:
+    explicit GuidaCompilata(const QString& lingua)
+        : motore_(cartella_.Percorso() + lingua + ".qhc")
+    {
+        motore_.setReadOnly(false);
+        motore_.setupData();
+        const QString file = kGuida + "quorel-" + lingua + ".qch";
+        spazio_ = QHelpEngineCore::namespaceName(file);
+        motore_.registerDocumentation(file);
+    }
+    // The page, "" when the help has none.
+    QString Pagina(const QString& nome) const
+    {
+        return QString::fromUtf8(motore_.fileData(QUrl("qthelp://" + spazio_ + "/doc/" + nome)));
+    }
+    QStringList Pagine() const
+    {
+        QStringList pagine;
+        for (const QUrl& url : motore_.files(spazio_, QStringList{}, "html"))
+            pagine << url.fileName();
+        pagine.sort();
+        return pagine;
+    }
+
+private:
+    CartellaProgramma cartella_;
+    mutable QHelpEngineCore motore_;
+    QString spazio_;
+};
+
+bool HaParte(const QString& html, const QString& parte)
+{
+    return parte.isEmpty() || html.contains("id=\"" + parte + "\"");
+}
+
+TEST(Guida, EveryHelpContextOfTheWindowsHasItsTopicInEveryLanguage)
+{
+    QSet<int> contesti(std::begin(kContesti), std::end(kContesti));
+    const QSet<int> nelCodice = ContestiNeiSorgenti();
+    EXPECT_GE(nelCodice.size(), 20) << "the windows declare their contexts";
+    contesti.unite(nelCodice);
+    for (const QString& lingua : kLingue) {
+        GuidaCompilata guida(lingua);
+        for (int contesto : contesti) {
+            const QString argomento = ArgomentoGuida(contesto);
+            EXPECT_TRUE(argomento != "index" || contesto / 100 == 71) << contesto << " has no topic of its own";
+            const QString pagina = argomento.section('#', 0, 0) + ".html";
+            const QString html = guida.Pagina(pagina);
+            EXPECT_FALSE(html.isEmpty()) << lingua.toStdString() << ": no page for " << contesto;
+            EXPECT_TRUE(HaParte(html, argomento.section('#', 1)))
+                << lingua.toStdString() << ": " << argomento.toStdString() << " for " << contesto;
+        }
+    }
+    EXPECT_EQ(ArgomentoGuida(0), "index");
+    EXPECT_EQ(ArgomentoGuida(4242), "index");
+}
+
+TEST(Guida, EveryLanguageHasEveryPageAndEveryLinkLeadsToAPageOfIt)
+{
     static const QRegularExpression link(R"re(href="([^"]*)")re");
-    for (const QString& pagina : pagine) {
-        for (const QString suffisso : {".html", ".it.html", ".es.html", ".fr.html", ".ro.html"}) {
-            const QString file = pagina + suffisso;
-            QFile f(kGuida + file);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            const QString html = QString::fromUtf8(f.readAll());
-            EXPECT_TRUE(html.contains("<title>")) << file.toStdString();
+    const QStringList inglesi = GuidaCompilata("en").Pagine();
+    EXPECT_GE(inglesi.size(), 20);
+    for (const QString& lingua : kLingue) {
+        GuidaCompilata guida(lingua);
+        EXPECT_EQ(guida.Pagine(), inglesi) << lingua.toStdString();
+        for (const QString& pagina : guida.Pagine()) {
+            const QString html = guida.Pagina(pagina);
+            EXPECT_TRUE(html.contains("<html lang=\"" + lingua + "\"")) << lingua.toStdString() << "/" << pagina.toStdString();
             for (auto it = link.globalMatch(html); it.hasNext();) {
                 const QString destinazione = it.next().captured(1);
-                EXPECT_TRUE(QFile::exists(kGuida + destinazione)) << file.toStdString() << " -> "
-                                                                  << destinazione.toStdString();
-                EXPECT_TRUE(destinazione.endsWith(suffisso) &&
-                            (suffisso != ".html" || destinazione.count('.') == 1))
-                    << file.toStdString() << " links across languages: " << destinazione.toStdString();
+                if (destinazione.startsWith("http") || destinazione.startsWith("mailto:"))
+                    continue;
+                const QString file = destinazione.section('#', 0, 0);
+                const QString bersaglio = file.isEmpty() ? html : guida.Pagina(file);
+                EXPECT_FALSE(bersaglio.isEmpty())
+                    << lingua.toStdString() << "/" << pagina.toStdString() << " -> " << destinazione.toStdString();
+                EXPECT_TRUE(HaParte(bersaglio, destinazione.section('#', 1)))
+                    << lingua.toStdString() << "/" << pagina.toStdString() << " -> " << destinazione.toStdString();
             }
         }
     }
 }
 
-TEST(Guida, AWindowsContextOpensItsPageInTheLanguage)
+TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
 {
     const struct {
-        TipoFinestra tipo;
         const char* lingua;
-        const char* pagina;
-    } casi[] = {{TipoFinestra::Sfogliare, "en", "sfogliare.html"},
-                {TipoFinestra::Sfogliare, "it", "sfogliare.it.html"},
-                {TipoFinestra::Nessuna, "it", "index.it.html"},
-                {TipoFinestra::Risultati, "en", "index.html"},
-                {TipoFinestra::Sfogliare, "ro", "sfogliare.ro.html"},
-                {TipoFinestra::Nessuna, "fr", "index.fr.html"},
-                {TipoFinestra::Nessuna, "xx", "index.html"}};
+        const char* parola;  // a keyword of the index
+        const char* cerca;   // a word the full-text search finds in the synopsis page
+    } casi[] = {{"en", "bookmark", "synopsis"}, {"it", "segnalibro", "sinossi"}, {"ro", "QuorelTesto", "sinopsa"}};
     for (const auto& c : casi) {
         TfGuida guida(kGuida, c.lingua);
-        guida.Mostra(TfGuida::PaginaDi(c.tipo));
-        EXPECT_EQ(QFileInfo(guida.Browser()->source().toLocalFile()).fileName().toStdString(), c.pagina);
+        guida.Mostra("opzioni#internet");
+        EXPECT_TRUE(guida.Browser()->source().toString().endsWith("/doc/opzioni.html#internet")) << c.lingua;
+        EXPECT_TRUE(guida.Browser()->source().host().endsWith(c.lingua));
         EXPECT_FALSE(guida.Browser()->toPlainText().isEmpty());
+        guida.Mostra("sfogliare");
+        EXPECT_TRUE(guida.Browser()->isBackwardAvailable());
+        // The contents, made after the first page, show where it stands, and follow the next.
+        QHelpContentModel* sommario = guida.Motore()->contentModel();
+        auto corrente = [&guida, sommario] {
+            const QHelpContentItem* voce = sommario->contentItemAt(guida.Motore()->contentWidget()->currentIndex());
+            return voce ? voce->url().fileName() : QString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return corrente() == "sfogliare.html"; }, 10000)) << c.lingua;
+        guida.Mostra("misure");
+        EXPECT_EQ(corrente(), "misure.html");
+
+        guida.MostraIndice();
+        EXPECT_EQ(guida.Schede()->currentIndex(), 1);
+        EXPECT_TRUE(guida.Parola()->text().isEmpty());
+        QHelpIndexModel* indice = guida.Motore()->indexModel();
+        ASSERT_TRUE(QTest::qWaitFor([indice] { return !indice->isCreatingIndex() && indice->rowCount() > 0; }, 10000));
+        QTest::keyClicks(guida.Parola(), c.parola);
+        ASSERT_GT(guida.Motore()->indexWidget()->model()->rowCount(), 0) << c.lingua << " " << c.parola;
+        QTest::keyClick(guida.Parola(), Qt::Key_Return);
+        EXPECT_FALSE(guida.Browser()->source().fileName() == "sfogliare.html") << c.lingua << " " << c.parola;
+
+        auto* domanda = guida.findChild<QLineEdit*>("Domanda");
+        auto* risultati = guida.findChild<QListWidget*>("Risultati");
+        // The index is built in the background after the help file is registered: the search is
+        // asked again until it has the words.
+        domanda->setText(c.cerca);
+        QStringList pagine;
+        const bool trovata = QTest::qWaitFor(
+            [&] {
+                risultati->clear();
+                QTest::keyClick(domanda, Qt::Key_Return);
+                if (!QTest::qWaitFor([risultati] { return risultati->count() > 0; }, 5000))
+                    return false;
+                pagine.clear();
+                for (int i = 0; i < risultati->count(); ++i)
+                    pagine << risultati->item(i)->data(Qt::UserRole).toUrl().fileName();
+                return pagine.contains("sinottici.html");
+            },
+            30000);
+        ASSERT_TRUE(trovata) << c.lingua << ": " << pagine.join(' ').toStdString();
+        emit risultati->itemActivated(risultati->item(pagine.indexOf("sinottici.html")));
+        EXPECT_EQ(guida.Browser()->source().fileName(), "sinottici.html");
     }
 }
 
-TEST(Guida, TheHelpCommandOpensTheActiveWindowsPage)
+TEST(Guida, F1AndTheHelpCommandOpenTheTopicOfTheWindowWithTheFocus)
 {
-    const QString impostazioni = QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorel", "Quorel").fileName();
-    QFile::remove(impostazioni);
+    QFile::remove(FileImpostazioni());
     CartellaProgramma cartella;
-    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviLinguaDiProva("qrlintfr.txt");
     cartella.ScriviTraduzione("Prova");
-    std::filesystem::copy(kGuida.toStdString(), cartella.path() / "help");
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
     {
         AmbientePrincipale ambiente;
         ambiente.dirProgramma = cartella.Percorso();
+        ambiente.dirGuida = kGuida;
         TfPrincipale finestra(ambiente);
         ASSERT_TRUE(finestra.AvvioRiuscito());
-        EXPECT_TRUE(finestra.Voce("HelpHelp1")->isVisible()) << "with the pages the help commands show";
+        finestra.show();
+        auto pagina = [&finestra] {
+            auto* guida = finestra.findChild<TfGuida*>();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* g = qobject_cast<TfGuida*>(w))
+                    guida = g;
+            return guida ? guida->Browser()->source() : QUrl();
+        };
+
+        // A window inside the main window: the Help command, as F1 there.
         auto* sfogliare = new QWidget;
-        ImpostaTipoFinestra(*sfogliare, TipoFinestra::Sfogliare);
+        ImpostaContestoGuida(*sfogliare, 3100);
         finestra.Contesto().MostraInArea(*sfogliare, {100, 100});
         ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpHelp1"));
-        auto* guida = finestra.findChild<TfGuida*>();
+        EXPECT_EQ(pagina().fileName(), "sfogliare.html");
+        EXPECT_TRUE(pagina().host().endsWith(".fr"));
+
+        // A dialog of its own, modal, with a control that has a topic of its own: F1 on the
+        // control, then on another control of the dialog.
+        QWidget dialogo;
+        ImpostaContestoGuida(dialogo, 5100);
+        auto* frase = new QLineEdit(&dialogo);
+        ImpostaContestoGuida(*frase, 5130);
+        auto* altro = new QLineEdit(&dialogo);
+        dialogo.setWindowModality(Qt::ApplicationModal);
+        dialogo.show();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(frase, &f1);
+        EXPECT_EQ(pagina().fileName(), "linguaggio.html");
+        QApplication::sendEvent(altro, &f1);
+        EXPECT_EQ(pagina().fileName(), "ricerca.html");
+        auto* guida = dialogo.findChild<TfGuida*>();
+        ASSERT_TRUE(guida) << "under a modal dialog the viewer belongs to it";
+        EXPECT_TRUE(guida->isVisible());
+        dialogo.close();
+        delete guida;
+
+        ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpCercaItem"));
+        guida = finestra.findChild<TfGuida*>();
         ASSERT_TRUE(guida);
-        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/sfogliare.it.html"));
+        EXPECT_EQ(guida->Schede()->currentIndex(), 1);
         ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpLesson1"));
+        EXPECT_EQ(pagina().fileName(), "lezioni.html");
         EXPECT_EQ(finestra.findChildren<TfGuida*>().size(), 1) << "one viewer";
-        EXPECT_TRUE(guida->Browser()->source().toLocalFile().endsWith("/help/lezioni.it.html"));
+
+        // The interface changed language: the help follows it.
+        finestra.LinguaDLL = "qrlintit.txt";
+        ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpLesson1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(finestra.findChildren<TfGuida*>().size(), 1) << "one viewer";
+        EXPECT_TRUE(pagina().host().endsWith(".it"));
+        EXPECT_EQ(pagina().fileName(), "lezioni.html");
     }
     EXPECT_TRUE(messaggi.messaggi.empty());
-    QFile::remove(impostazioni);
+    QFile::remove(FileImpostazioni());
 }
 
 }  // namespace

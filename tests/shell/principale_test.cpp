@@ -28,6 +28,8 @@ protected:
         AmbientePrincipale ambiente;
         ambiente.dirProgramma = cartella.Percorso();
         ambiente.dirUtente = cartella.Percorso() + "utente/";
+        // A program without help.
+        ambiente.dirGuida = cartella.Percorso() + "help/";
         return ambiente;
     }
 

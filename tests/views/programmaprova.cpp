@@ -99,6 +99,8 @@ TfPrincipale& ProgrammaProva::Avvia()
     AmbientePrincipale ambiente;
     ambiente.dirProgramma = QString::fromStdString(cartella_.path().string()) + "/";
     ambiente.dirUtente = ambiente.dirProgramma + "utente/";
+    if (!guida_)
+        ambiente.dirGuida = ambiente.dirProgramma + "help/";
     principale_ = std::make_unique<TfPrincipale>(ambiente);
     principale_->show();
     return *principale_;

@@ -22,8 +22,10 @@ public:
     ProgrammaProva();
     ~ProgrammaProva();
 
-    // Builds and shows the main window (again after Chiudi).
+    // Builds and shows the main window (again after Chiudi). The program has no help unless
+    // ConGuida was called: then it has the help the build compiled.
     TfPrincipale& Avvia();
+    void ConGuida() { guida_ = true; }
     // Closes the main window as the user would, which saves the browse windows, and frees it.
     void Chiudi();
     TfPrincipale& Principale() { return *principale_; }
@@ -41,6 +43,7 @@ public:
 private:
     testsupport::TempDir cartella_;
     std::unique_ptr<TfPrincipale> principale_;
+    bool guida_ = false;
 };
 
 // Gives the history these entries with the user standing on entry `indice`.

@@ -122,6 +122,7 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
 {
     for (const char* lingua : kLingue) {
         ProgrammaProva programma;
+        programma.ConGuida();
         std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
                                    std::filesystem::copy_options::overwrite_existing);
         {
@@ -131,6 +132,7 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
         }
         TfPrincipale& principale = programma.Avvia();
         ASSERT_EQ(principale.LinguaDLL, lingua);
+        ASSERT_TRUE(principale.Voce("HelpHelp1")->isVisible()) << "every item of the Help menu is checked too";
         for (const QMenu* menu : principale.findChildren<QMenu*>()) {
             QHash<QChar, QString> tasti;
             for (const QAction* voce : menu->actions()) {

@@ -1,0 +1,55 @@
+#include "engine/testo.h"
+#include "tests/support/fixturetraduzione.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Esempi = std::vector<std::pair<std::string, int>>;
+
+// The examples of the help's page on the search language in `lingua`: each row of class
+// "esempio" ends with the expression and the number of verses it finds in the King James Version.
+Esempi EsempiDellaPagina(const std::string& lingua)
+{
+    const std::string html =
+        testsupport::readFile(std::filesystem::path(QUOREL_INSTALL_DIR) / "help" / lingua / "linguaggio.html");
+    static const std::regex riga(R"(<tr class="esempio">.*<td><code>([^<]*)</code></td><td>(\d+)</td></tr>)");
+    Esempi esempi;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), riga); it != std::sregex_iterator(); ++it)
+        esempi.emplace_back((*it)[1].str(), std::stoi((*it)[2].str()));
+    return esempi;
+}
+
+// The help's search examples give, in each of its languages, the number of verses the engine
+// finds for them in the King James Version (imported once for the run by
+// ImportaOSIS.KingJamesVersion), so that the page cannot drift from what the search does.
+TEST(EsempiGuida, KingJamesVersion)
+{
+    const Esempi esempi = EsempiDellaPagina("en");
+    ASSERT_GE(esempi.size(), 10u);
+    for (const char* lingua : {"it", "es", "fr", "ro"})
+        EXPECT_EQ(EsempiDellaPagina(lingua), esempi) << lingua << ": the same examples as in English";
+
+    const char* importata = std::getenv("QUOREL_KJV_DATI");
+    if (importata == nullptr || *importata == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_DATI is not set: run under CTest, which imports the KJV there first";
+    TTesto testo(QUOREL_INSTALL_DIR, {importata}, nullptr, 1);
+    ASSERT_TRUE(testo.CambiaVersione("King James Version"));
+    for (const auto& [espressione, attesi] : esempi) {
+        int stato = -1;
+        const ElencoVersetti trovati = testo.RicercaElenco(espressione, "", {}, stato);
+        EXPECT_EQ(stato, 0) << espressione;
+        int versetti = 0;
+        for (std::size_t i = 0; i + 3 <= trovati.size(); i += 3)
+            versetti += i == 0 || trovati.compare(i, 3, trovati, i - 3, 3) != 0;
+        EXPECT_EQ(versetti, attesi) << espressione << " finds " << versetti << " verses";
+        EXPECT_GT(versetti, 0) << espressione;
+    }
+}
+
+}  // namespace
