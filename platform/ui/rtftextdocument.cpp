@@ -143,6 +143,21 @@ QString family(const QTextCharFormat& f)
     return f.fontFamilies().toStringList().value(0);
 }
 
+// The index of a colour (invalid: the automatic colour, that of text without one of its own). A
+// table a document starts begins with the automatic colour, as RTF readers expect, followed by
+// the program's green, blue and red, which a document without a table shows for 1 to 3.
+int colorNumber(RtfDocument& doc, const QColor& color)
+{
+    if (doc.colors.empty()) {
+        if (!color.isValid())
+            return 0;
+        doc.colors = {RtfColor{0, 0, 0, true}, RtfColor{0, 128, 0}, RtfColor{0, 0, 255}, RtfColor{255, 0, 0}};
+    }
+    if (!color.isValid())
+        return doc.colors.front().automatic ? 0 : doc.colorIndex(RtfColor{0, 0, 0, true});
+    return doc.colorIndex(RtfColor{color.red(), color.green(), color.blue(), false});
+}
+
 RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
 {
     RtfCharFormat r;
@@ -172,8 +187,8 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
     const QColor shown = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
     if (f.hasProperty(RtfColorIndex) && rtfColor(doc, f.intProperty(RtfColorIndex)) == shown)
         r.color = f.intProperty(RtfColorIndex);
-    else if (shown.isValid())
-        r.color = doc.colorIndex(RtfColor{shown.red(), shown.green(), shown.blue(), false});
+    else
+        r.color = colorNumber(doc, shown);
     return r;
 }
 
