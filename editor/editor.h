@@ -150,6 +150,11 @@ protected:
 private:
     bool SalvaNota();
     bool SalvaFile();
+    // The bytes a save as plain text writes.
+    std::string TestoFile() const;
+    // A file that was not read whole, or is not text: the warning, and read-only when a save would
+    // not give back its bytes.
+    void ApriDanneggiato(const QString& avviso, bool solaLettura);
     bool InTestoPiano() const;
     TdlgTrova& Dialogo(bool sostituzione);
     void MostraDialogo(bool sostituzione);

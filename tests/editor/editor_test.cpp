@@ -128,6 +128,55 @@ TEST_F(Editor, FailedSaveKeepsTheOldBytesAndTheChanges)
     EXPECT_FALSE(editor->Modificato());
 }
 
+// A file cut short, or one that is no text, opens with a warning that names it; read-only when a
+// save would not give back its bytes, so that Save goes to Save as and the file stays as it was.
+TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
+{
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        bool avviso;
+        bool solaLettura;
+    };
+    const Caso casi[] = {
+        {"intero.rtf", kRtf, false, false},
+        {"tronco.rtf", kRtf.substr(0, kRtf.size() - 12), true, true},
+        {"gruppo.rtf", "{\\rtf1\\ansi {\\b due}", true, true},
+        {"testo.txt", "riga uno\r\nriga due\r\n", false, false},
+        {"binario.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\x03\0>\0\r\n", 18), true, false},
+        {"perdente.dat", std::string("\x7f" "ELF\0\r\x81\x8d\xfe\0\n\r\n", 14), true, true},
+        {"controlli.txt", "a\x01" "b", true, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        messaggi.messaggi.clear();
+        Scrivi(caso.nome, caso.byte);
+        TfEditor* editor = Apri(contesto, Percorso(caso.nome));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(messaggi.messaggi.size(), caso.avviso ? 1u : 0u);
+        if (caso.avviso) {
+            EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+            EXPECT_TRUE(messaggi.messaggi[0].text.contains(Percorso(caso.nome)));
+        }
+        EXPECT_EQ(editor->Editor().isReadOnly(), caso.solaLettura);
+        if (caso.solaLettura) {
+            file.risposta.clear();
+            editor->FileSalva();
+            EXPECT_EQ(Leggi(caso.nome), caso.byte);
+        }
+        editor->FileChiudi();
+    }
+    // What was read of a damaged document is kept by Save as, in another file that is whole.
+    Scrivi("tronco.rtf", kRtf.substr(0, kRtf.size() - 12));
+    TfEditor* editor = Apri(contesto, Percorso("tronco.rtf"));
+    ASSERT_NE(editor, nullptr);
+    file.risposta = Percorso("salvato.rtf");
+    EXPECT_TRUE(editor->FileSalva());
+    EXPECT_FALSE(editor->Editor().isReadOnly());
+    EXPECT_TRUE(Leggi("salvato.rtf").ends_with("}"));
+    EXPECT_TRUE(editor->Editor().toPlainText().startsWith("Uno du"));
+}
+
 // The close question: asked only for a modified document while the setting is on; a Yes whose save
 // is cancelled or fails keeps the window open.
 TEST_F(Editor, CloseQuestionKeepsTheWindowUnlessTheDocumentIsSafe)
