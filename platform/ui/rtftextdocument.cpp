@@ -5,6 +5,7 @@
 #include "platform/ui/visualorder.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
@@ -158,12 +159,16 @@ int colorNumber(RtfDocument& doc, const QColor& color)
     return doc.colorIndex(RtfColor{color.red(), color.green(), color.blue(), false});
 }
 
-RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
+// `defaultFamily`: the family text without one of its own is shown in, written into the table when the
+// document's default font is not there, so that other readers show the same font.
+RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f, const QString& defaultFamily)
 {
     RtfCharFormat r;
     const QString name = family(f);
     if (name.isEmpty()) {
-        r.font = doc.defaultFont;
+        r.font = doc.font(doc.defaultFont) || defaultFamily.isEmpty()
+                     ? doc.defaultFont
+                     : doc.fontNumber(utf8ToCp1252(defaultFamily.toUtf8().toStdString()), 0);
     } else {
         const std::string bytes = utf8ToCp1252(name.toUtf8().toStdString());
         const RtfFont* kept = f.hasProperty(RtfFontNumber) ? doc.font(f.intProperty(RtfFontNumber)) : nullptr;
@@ -438,6 +443,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
 {
     RtfDocument out = tables;
     out.paragraphs.clear();
+    const QString shown = QFontInfo(source.defaultFont()).family();
     std::unordered_map<int, std::pair<RtfCharFormat, FontCoding>> formati;
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
@@ -455,7 +461,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             // A document uses few formats over many fragments: each is turned back once.
             auto formato = formati.find(fragment.charFormatIndex());
             if (formato == formati.end())
-                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format), coding(format)))
+                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format, shown), coding(format)))
                               .first;
             const RtfCharFormat& rtf = formato->second.first;
             const FontCoding& fc = formato->second.second;

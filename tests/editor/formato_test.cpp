@@ -7,6 +7,7 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -94,7 +95,8 @@ TEST_F(Formato, ChangesSurviveTheRoundTripThroughRtf)
 
 namespace {
 
-// A stretch of text as the editor shows it: the font resolved against the document's own, and
+// A stretch of text as the editor shows it: the font the system gives for the format resolved
+// against the document's own, and
 // the colour it is painted in.
 struct Mostrato {
     QString testo;
@@ -125,7 +127,7 @@ std::vector<Mostrato> ComeMostrato(const TfEditor& editor)
             const QTextCharFormat f = it.fragment().charFormat();
             const QFont font = f.font().resolve(documento.defaultFont());
             const Mostrato m{it.fragment().text(),
-                             font.families().value(0, font.family()),
+                             QFontInfo(font).family(),
                              font.pointSizeF(),
                              font.bold(),
                              font.italic(),
@@ -216,6 +218,11 @@ TEST_F(Formato, ADocumentMadeInTheEditorReopensAsItWasShown)
         ASSERT_NE(riaperto, nullptr);
         EXPECT_EQ(ComeMostrato(*riaperto), prima);
         const std::string rtf = Leggi("doc" + std::to_string(n) + ".rtf");
+        // Every font shown is named, also that of text without one of its own: other readers show
+        // the same fonts.
+        for (const Mostrato& pezzo : prima)
+            EXPECT_NE(rtf.find(" " + pezzo.font.toStdString() + ";}"), std::string::npos)
+                << pezzo.font.toStdString();
         // Text without a colour of its own is in the automatic colour, the table's empty first entry.
         if (const size_t tabella = rtf.find("{\\colortbl"); tabella != std::string::npos)
             EXPECT_EQ(rtf.substr(tabella, 11), "{\\colortbl;");
