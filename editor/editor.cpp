@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
+#include "editor/dlgtrova.h"
 #include "editor/importa.h"
 #include "engine/salvatesto.h"
 #include "engine/testo.h"
@@ -333,8 +334,18 @@ void TfEditor::MostraInArea()
 {
     contesto_.MostraInArea(*this, kMinimo);
     // A new window opens at its designed size, as far as the area allows.
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea())
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea()) {
         cornice->resize(kIniziale.boundedTo(cornice->mdiArea()->viewport()->size()).expandedTo(kMinimo));
+        // The find and replace dialogs belong to this window: another window made active closes
+        // them (the area reports none also when the program only loses the focus).
+        connect(cornice->mdiArea(), &QMdiArea::subWindowActivated, this, [this, cornice](QMdiSubWindow* attiva) {
+            if (!attiva || attiva == cornice)
+                return;
+            for (TdlgTrova* dialogo : {dlgTrova_.data(), dlgSostituisci_.data()})
+                if (dialogo)
+                    dialogo->close();
+        });
+    }
     reEditor_->setFocus();
 }
 

@@ -18,6 +18,7 @@
 
 class ContestoApplicazione;
 class Convertitori;
+class QMenu;
 class QMimeData;
 class QTimer;
 class TdlgTrova;
@@ -110,6 +111,8 @@ public:
     // Searches the word at the caret (or its root) in the current translation; the hits go to the
     // results window.
     void RicercaClick(bool radice);
+    // Puts the pop-up menu's items into `menu`.
+    void RiempiMenu(QMenu& menu);
 
     // Writes the document in another format, chosen in the save dialog; false when cancelled or
     // failed (after a message).

@@ -6,6 +6,8 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
 #include <QEvent>
 #include <QPointer>
 #include <QTextCursor>
@@ -175,6 +177,46 @@ TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
     EXPECT_FALSE(editor->Editor().isReadOnly());
     EXPECT_TRUE(Leggi("salvato.rtf").ends_with("}"));
     EXPECT_TRUE(editor->Editor().toPlainText().startsWith("Uno du"));
+}
+
+// The pop-up menu carries the main window's commands, in their order and with their enabled
+// states; Select all, Replace and the hyperlink submenu show only with complete menus. Ctrl+5,
+// the key the Edit menu shows, selects all.
+TEST_F(Editor, ThePopupMenuCarriesTheMainWindowsCommands)
+{
+    RegistroComandi& comandi = contesto.Comandi();
+    for (const char* nome : {"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "EditUndo1", "EditCut1", "EditCopy1",
+                             "EditPaste1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditReplace1", "FormatFont1",
+                             "FormatParagraph1", "EditJump1", "ToolsSearch1"})
+        comandi.Dichiara(nome)->setText(nome);
+    TfEditor* editor = NuovoDocumento(contesto);
+    comandi.ImpostaAttiva(editor);
+    Digita(*editor, "parola");
+    const auto voci = [&] {
+        QMenu menu;
+        editor->RiempiMenu(menu);
+        QStringList nomi;
+        for (QAction* azione : menu.actions()) {
+            nomi.append(azione->isSeparator() ? "-" : azione->menu() ? azione->menu()->menuAction()->objectName() : azione->text());
+            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") || azione->text().startsWith("Format"))
+                EXPECT_EQ(azione->isEnabled(), comandi.Abilitato(azione->text())) << azione->text().toStdString();
+        }
+        return nomi;
+    };
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", false);
+    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
+                                   "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1", "-", "EditFind1",
+                                   "EditReplace1", "-", "FormatFont1", "FormatParagraph1", "-", "Ricerca2", "Coll2",
+                                   "EditJump1"}));
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", true);
+    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
+                                   "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditFind1", "-", "FormatFont1",
+                                   "FormatParagraph1", "-", "Ricerca2", "EditJump1"}));
+
+    editor->Editor().setCaretPosition(2);
+    QTest::keyClick(&editor->Editor(), Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(editor->Editor().textCursor().selectedText(), "parola");
+    comandi.ImpostaAttiva(nullptr);
 }
 
 // The close question: asked only for a modified document while the setting is on; a Yes whose save
