@@ -4,11 +4,13 @@
 #include "app/contestoguida.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
+#include "editor/dlgtrova.h"
 #include "editor/importa.h"
 #include "engine/salvatesto.h"
 #include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
+#include "platform/rtf/rtfreader.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -42,6 +44,15 @@ void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
 std::filesystem::path Percorso(const QString& file)
 {
     return std::filesystem::path(file.toStdU16String());
+}
+
+// Text has no NUL and none of the control characters that only other kinds of file hold.
+bool Testuale(const std::string& byte)
+{
+    return std::none_of(byte.begin(), byte.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r' && b != 0x1A && b != 0x1B;
+    });
 }
 
 }  // namespace
@@ -106,9 +117,20 @@ bool TfEditor::CaricaFile()
     }
     const QByteArray byte = file.readAll();
     std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
-    if (testo.starts_with("{\\rtf")) {
+    if (platform::isRtf(testo)) {
         piano_.reset();
-        CaricaRTF(testo);
+        bool intero = false;
+        const platform::RtfDocument documento = platform::readRtf(testo, intero);
+        {
+            const platform::RichTextView::UpdateLock blocco(*reEditor_);
+            reEditor_->loadDocument(documento);
+        }
+        reEditor_->moveCursor(QTextCursor::Start);
+        ImpostaModificato(false);
+        // What was read of a document cut short is shown; a save would put it in place of bytes
+        // that a repair could still use.
+        if (!intero)
+            ApriDanneggiato(platform::formatText(TestoInterfaccia(2144), documento_), true);
         return true;
     }
     piano_ = TestoPiano::Leggi(testo);
@@ -116,7 +138,24 @@ bool TfEditor::CaricaFile()
     piano_->testo.clear();
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
+    if (!Testuale(testo))
+        ApriDanneggiato(platform::formatText(TestoInterfaccia(2146), documento_), TestoFile() != testo);
     return true;
+}
+
+void TfEditor::ApriDanneggiato(const QString& avviso, bool solaLettura)
+{
+    reEditor_->setReadOnly(solaLettura);
+    Avviso(solaLettura ? avviso + ' ' + TestoInterfaccia(2147) : avviso, 15, platform::MessageIcon::Warning);
+}
+
+std::string TfEditor::TestoFile() const
+{
+    TestoPiano piano = piano_.value_or(TestoPiano{});
+    // The raw text keeps non-breaking spaces; paragraph and line separators become line ends.
+    piano.testo = reEditor_->document()->toRawText();
+    piano.testo.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    return piano.Scrivi();
 }
 
 void TfEditor::CaricaRTF(const std::string& rtf)
@@ -172,7 +211,8 @@ bool TfEditor::FileSalva()
 {
     if (Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento)
         return SalvaNota();
-    if (documento_.isEmpty())
+    // A file opened read-only keeps its bytes: what is shown goes to another file.
+    if (documento_.isEmpty() || reEditor_->isReadOnly())
         return FileSalvaCome();
     return SalvaFile();
 }
@@ -212,21 +252,14 @@ bool TfEditor::InTestoPiano() const
 
 bool TfEditor::SalvaFile()
 {
-    std::string byte;
-    if (InTestoPiano()) {
-        TestoPiano piano = piano_.value_or(TestoPiano{});
-        // The raw text keeps non-breaking spaces; paragraph and line separators become line ends.
-        piano.testo = reEditor_->document()->toRawText();
-        piano.testo.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
-        byte = piano.Scrivi();
-    } else {
-        byte = reEditor_->rtf();
-    }
+    std::string byte = InTestoPiano() ? TestoFile() : reEditor_->rtf();
     if (!SalvaTesto(byte, Percorso(documento_))) {
         Avviso(platform::formatText(TestoInterfaccia(2141), documento_), 15, platform::MessageIcon::Error);
         return false;
     }
     ImpostaModificato(false);
+    // Written whole: from now on the file is what the window shows.
+    reEditor_->setReadOnly(false);
     return true;
 }
 
@@ -303,8 +336,18 @@ void TfEditor::MostraInArea()
 {
     contesto_.MostraInArea(*this, kMinimo);
     // A new window opens at its designed size, as far as the area allows.
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea())
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea()) {
         cornice->resize(kIniziale.boundedTo(cornice->mdiArea()->viewport()->size()).expandedTo(kMinimo));
+        // The find and replace dialogs belong to this window: another window made active closes
+        // them (the area reports none also when the program only loses the focus).
+        connect(cornice->mdiArea(), &QMdiArea::subWindowActivated, this, [this, cornice](QMdiSubWindow* attiva) {
+            if (!attiva || attiva == cornice)
+                return;
+            for (TdlgTrova* dialogo : {dlgTrova_.data(), dlgSostituisci_.data()})
+                if (dialogo)
+                    dialogo->close();
+        });
+    }
     reEditor_->setFocus();
 }
 

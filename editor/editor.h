@@ -18,6 +18,7 @@
 
 class ContestoApplicazione;
 class Convertitori;
+class QMenu;
 class QMimeData;
 class QTimer;
 class TdlgTrova;
@@ -110,6 +111,8 @@ public:
     // Searches the word at the caret (or its root) in the current translation; the hits go to the
     // results window.
     void RicercaClick(bool radice);
+    // Puts the pop-up menu's items into `menu`.
+    void RiempiMenu(QMenu& menu);
 
     // Writes the document in another format, chosen in the save dialog; false when cancelled or
     // failed (after a message).
@@ -150,6 +153,11 @@ protected:
 private:
     bool SalvaNota();
     bool SalvaFile();
+    // The bytes a save as plain text writes.
+    std::string TestoFile() const;
+    // A file that was not read whole, or is not text: the warning, and read-only when a save would
+    // not give back its bytes.
+    void ApriDanneggiato(const QString& avviso, bool solaLettura);
     bool InTestoPiano() const;
     TdlgTrova& Dialogo(bool sostituzione);
     void MostraDialogo(bool sostituzione);

@@ -22,15 +22,23 @@ bool TfEditor::FileEsporta(const Convertitori& convertitori)
     if (!primo)
         return false;
     richiesta.defaultSuffix = primo->estensione;
+    QString filtro;
+    richiesta.chosenFilter = &filtro;
     QString file = platform::chooseSaveFile(richiesta);
     if (file.isEmpty())
         return false;
-    // The file takes the extension of its format: a name with another one gets the first's.
-    const FormatoDocumento* formato = convertitori.FormatoDi(file, false);
-    if (!formato) {
+    // The type chosen in the dialog decides the format; without one, the name's extension does.
+    const FormatoDocumento* formato = nullptr;
+    for (const FormatoDocumento& f : convertitori.Formati())
+        if (f.esporta && !filtro.isEmpty() && filtro.startsWith(f.nome + " ("))
+            formato = &f;
+    if (!formato)
+        formato = convertitori.FormatoDi(file, false);
+    if (!formato)
         formato = primo;
+    // A name typed without an extension takes its format's.
+    if (QFileInfo(file).suffix().isEmpty() || !convertitori.FormatoDi(file, false))
         file += '.' + formato->estensione;
-    }
     QString errore;
     if (!convertitori.Esporta(*reEditor_->document(), reEditor_->rtf(), file, *formato, errore)) {
         AvvisoConMotivo(2220, errore);

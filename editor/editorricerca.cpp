@@ -1,6 +1,7 @@
-// The editor's pop-up menu: searching the word at the caret, or its root, and making the
-// selection a hyperlink.
+// The editor's pop-up menu: the main window's file, edit and format commands, searching the word
+// at the caret, or its root, and making the selection a hyperlink.
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "engine/sessione.h"
@@ -49,6 +50,28 @@ void TfEditor::MenuEditor(const QPoint& dove)
 {
     QMenu menu(this);
     menu.setObjectName("pmEditor");
+    RiempiMenu(menu);
+    menu.exec(reEditor_->mapToGlobal(dove));
+}
+
+void TfEditor::RiempiMenu(QMenu& menu)
+{
+    // Items hidden unless the user asked for complete menus.
+    const bool nascoste = Leggi(contesto_.Impostazioni(), impostazioni::MenuNascosto);
+    // The main window's commands, with its captions, shortcuts and enabled states.
+    const auto comandi = [&](std::initializer_list<const char*> nomi) {
+        for (const QString nome : nomi) {
+            const bool nascosta = nome == "EditSelectAll1" || nome == "EditReplace1";
+            if (QAction* azione = contesto_.Comandi().Azione(nome); azione && !(nascosta && nascoste))
+                menu.addAction(azione);
+        }
+        menu.addSeparator();
+    };
+    comandi({"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1"});
+    comandi({"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1"});
+    comandi({"EditFind1", "EditReplace1"});
+    comandi({"FormatFont1", "FormatParagraph1"});
+
     const QString parola = DaMotore(VocaroAlCursore(*reEditor_));
     // The captions of the main window's search command and hyperlink submenu, without their dots.
     QString cerca = TestoInterfaccia(510);
@@ -60,15 +83,18 @@ void TfEditor::MenuEditor(const QPoint& dove)
     ricerca->addAction(parola, this, [this] { RicercaClick(false); })->setObjectName("RicercaVocaro");
     ricerca->addAction(TestoInterfaccia(7090) + parola, this, [this] { RicercaClick(true); })
         ->setObjectName("RicercaRadice");
-    QMenu* collegamento = menu.addMenu(TestoInterfaccia(420));
-    collegamento->menuAction()->setObjectName("Coll2");
-    collegamento->setEnabled(reEditor_->textCursor().hasSelection());
-    for (const char* nome : {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "",
-                             "FormatHypertextNone1"}) {
-        if (!*nome)
-            collegamento->addSeparator();
-        else if (QAction* azione = contesto_.Comandi().Azione(nome))
-            collegamento->addAction(azione);
+    if (!nascoste) {
+        QMenu* collegamento = menu.addMenu(TestoInterfaccia(420));
+        collegamento->menuAction()->setObjectName("Coll2");
+        collegamento->setEnabled(reEditor_->textCursor().hasSelection());
+        for (const char* nome : {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "",
+                                 "FormatHypertextNone1"}) {
+            if (!*nome)
+                collegamento->addSeparator();
+            else if (QAction* azione = contesto_.Comandi().Azione(nome))
+                collegamento->addAction(azione);
+        }
     }
-    menu.exec(reEditor_->mapToGlobal(dove));
+    if (QAction* salto = contesto_.Comandi().Azione("EditJump1"))
+        menu.addAction(salto);
 }

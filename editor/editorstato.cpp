@@ -43,6 +43,11 @@ bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
             AggiornaStato();
             return true;
         }
+        // The key the Edit menu shows for Select all.
+        if (tasto->key() == Qt::Key_5 && tasto->modifiers() == Qt::ControlModifier) {
+            SelezionaTutto();
+            return true;
+        }
     }
     return QWidget::eventFilter(oggetto, evento);
 }

@@ -1,5 +1,5 @@
 // Any input must read without a fault, and what the writer makes of it must read back to the
-// same document. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
+// same document, whole. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
 // builder's edits take any text.
 #include "engine/documentortf.h"
 #include "engine/rtfstream.h"
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input(reinterpret_cast<const char*>(data), size);
     const platform::RtfDocument doc = platform::readRtf(input);
     (void)doc.plainText();
-    if (!(platform::readRtf(platform::writeRtf(doc)) == doc))
+    bool whole = false;
+    if (!(platform::readRtf(platform::writeRtf(doc), whole) == doc) || !whole)
         std::abort();
 
     const platform::RtfDocument page = platform::readRtf(DocumentoRtf(HtmlInRtf(input), "", 10));

@@ -150,6 +150,13 @@ void TBarraStato::FinestraAttiva(QMdiSubWindow* finestra)
     const QString titolo = editor ? TestoInterfaccia(1) + " - " + finestra->windowTitle() : TestoInterfaccia(1);
     if (principale_.windowTitle() != titolo)
         principale_.setWindowTitle(titolo);
+    // A document saved under another name keeps the caption up to date.
+    disconnect(titolo_);
+    if (finestra)
+        titolo_ = connect(finestra, &QWidget::windowTitleChanged, this, [this, finestra] {
+            if (principale_.findChild<QMdiArea*>("ClientMDI")->activeSubWindow() == finestra)
+                FinestraAttiva(finestra);
+        });
     auto* navig = principale_.findChild<QToolBar*>("tbNavig");
     auto* edit = principale_.findChild<QToolBar*>("tbEdit");
     if (!navig || !edit || (navig->isHidden() && edit->isHidden()))

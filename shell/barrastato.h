@@ -34,4 +34,6 @@ private:
     TfPrincipale& principale_;
     QWidget* barra_;
     std::array<QLabel*, 2> pannelliMenu_;
+    // The active window's title, which the main window's caption follows.
+    QMetaObject::Connection titolo_;
 };

@@ -416,7 +416,7 @@ void TfPrincipale::CollegaComandi()
     comandi.Collega("Esci2", [this] { close(); });
     comandi.Collega("FileNew1", [this] { NuovoDocumento(*contesto_); });
     comandi.Collega("FileOpen1", [this] {
-        const QString file = platform::chooseOpenFile({TestoInterfaccia(120), DirSalvare, {}, FiltroApri, {}});
+        const QString file = platform::chooseOpenFile({TestoInterfaccia(120).remove('&').remove(QStringLiteral("...")), DirSalvare, {}, FiltroApri, {}});
         if (!file.isEmpty())
             ApriDocumento(*contesto_, file);
     });

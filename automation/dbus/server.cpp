@@ -117,6 +117,13 @@ int ServerAutomazione::Blocchi() const
 QString ServerAutomazione::introspect(const QString& path) const
 {
     const QStringList parti = path.mid(kRadice.size() + 1).split('/');
+    // The root holds the classes, so that the bus's tools find them.
+    if (path == kRadice) {
+        QString figli;
+        for (const ClasseAutomazione& classe : Classi())
+            figli += QStringLiteral("  <node name=\"%1\"/>\n").arg(QLatin1String(classe.classe));
+        return figli;
+    }
     const ClasseAutomazione* classe = ClasseDi(parti.value(0));
     if (!classe || parti.size() > 2)
         return {};

@@ -9,7 +9,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
-#include "platform/ui/testoricco.h"
 
 #include <QColor>
 #include <QFile>
@@ -37,6 +36,18 @@ QString ConCrLf(QString testo)
 QString ConLf(QString testo)
 {
     return testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+
+// The whole text replaced as one step of the document's undo: a script never takes a draft away
+// for good.
+void SostituisciTesto(platform::RichTextView& vista, const QString& testo)
+{
+    QTextCursor cursore(vista.document());
+    cursore.beginEditBlock();
+    cursore.select(QTextCursor::Document);
+    cursore.insertText(testo);
+    cursore.endEditBlock();
+    vista.moveCursor(QTextCursor::Start);
 }
 
 }  // namespace
@@ -130,7 +141,7 @@ QString OggettoEditor::Testo()
 void OggettoEditor::SetTesto(const QString& Testo)
 {
     if (platform::RichTextView* vista = Vista()) {
-        vista->setPlainText(ConLf(Testo));
+        SostituisciTesto(*vista, ConLf(Testo));
         Modificato();
     }
 }
@@ -150,7 +161,7 @@ void OggettoEditor::SetTestoRTF(const QString& Testo)
 {
     Protetto([&] {
         if (platform::RichTextView* vista = Vista()) {
-            CaricaRTF(*vista, AlMotore(Testo));
+            vista->replaceRtf(AlMotore(Testo));
             Modificato();
         }
     });
@@ -192,9 +203,9 @@ void OggettoEditor::Apri(const QString& NomeFile)
     const std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
     Protetto([&] {
         if (testo.starts_with("{\\rtf"))
-            CaricaRTF(*vista, testo);
+            vista->replaceRtf(testo);
         else
-            vista->setPlainText(TestoPiano::Leggi(testo).testo);
+            SostituisciTesto(*vista, TestoPiano::Leggi(testo).testo);
         Modificato();
     });
 }

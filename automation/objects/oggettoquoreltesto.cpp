@@ -27,10 +27,6 @@ void OggettoQuorelTesto::LegaMotoreProgramma()
 {
     proprio_.reset();
     legato_ = contesto_.HaMotore();
-    if (!legato_)
-        return;
-    traduzione_ = contesto_.TraduzioneCorrente();
-    formato_ = std::make_unique<TFormato>(contesto_.Testo().Formato);
 }
 
 template <class R, class F>
@@ -43,9 +39,7 @@ R OggettoQuorelTesto::ConMotore(R vuoto, F&& azione)
             Fallisce(TestoInterfaccia(30601));
             return vuoto;
         }
-        SessioneMotore sessione = contesto_.Sessione(traduzione_);
-        sessione.Formato().Assegna(*formato_);
-        return azione(sessione.Testo());
+        return azione(contesto_.Testo());
     });
 }
 
@@ -54,7 +48,6 @@ bool OggettoQuorelTesto::Crea(int Lingua)
     return Protetto(false, [&] {
         const ContestoApplicazione::CartelleMotore& origine = contesto_.OrigineMotore();
         legato_ = false;
-        formato_.reset();
         proprio_ = std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nullptr, Lingua & 0xFF,
                                             origine.font);
         emit MotoreCreato();
@@ -69,7 +62,6 @@ void OggettoQuorelTesto::Distruggi()
 {
     proprio_.reset();
     legato_ = false;
-    formato_.reset();
 }
 
 bool OggettoQuorelTesto::CambiaVersione(const QString& Nome, const QString& Coll)
@@ -80,12 +72,10 @@ bool OggettoQuorelTesto::CambiaVersione(const QString& Nome, const QString& Coll
         Fallisce(TestoInterfaccia(30601));
         return false;
     }
-    // Bound, the object only remembers its translation: the program's current one stays.
-    const int t = static_cast<int>(contesto_.Traduzioni().indexOf(Nome));
-    if (t < 0 || !contesto_.Sessione(t).Aperta())
-        return false;
-    traduzione_ = t;
-    return true;
+    // Bound, the program's current translation changes, as the user's choice changes it.
+    return Protetto(false, [&] {
+        return contesto_.RendiCorrente(static_cast<int>(contesto_.Traduzioni().indexOf(Nome)), Coll);
+    });
 }
 
 int OggettoQuorelTesto::nVersioni()
@@ -284,9 +274,11 @@ TFormato* OggettoQuorelTesto::Opzioni()
 {
     if (proprio_)
         return &proprio_->Formato;
-    if (!legato_)
+    if (!legato_) {
         Fallisce(TestoInterfaccia(30601));
-    return formato_.get();
+        return nullptr;
+    }
+    return &contesto_.Testo().Formato;
 }
 
 int OggettoQuorelTesto::LeggiOpzione(int vuoto, int (*leggi)(const TFormato&))

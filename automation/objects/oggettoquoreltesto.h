@@ -51,8 +51,9 @@ public:
     explicit OggettoQuorelTesto(ContestoApplicazione& contesto, QObject* parent = nullptr);
     ~OggettoQuorelTesto() override;
 
-    // The script host's binding: the program's engine, in the current translation with the
-    // current output options. An engine of the object's own goes.
+    // The script host's binding: the program's own engine, so that what a script sets (the output
+    // options, the current translation) holds for the user's windows too. An engine of the
+    // object's own goes.
     void LegaMotoreProgramma();
 
     // --- Engine ---
@@ -174,8 +175,6 @@ private:
     void SetStile(TStile TFormato::*stile, std::uint8_t TStile::*flag, bool valore);
 
     std::unique_ptr<TTesto> proprio_;
-    // Bound to the program's engine: the translation and the options of the object.
+    // Bound to the program's engine.
     bool legato_ = false;
-    int traduzione_ = -1;
-    std::unique_ptr<TFormato> formato_;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/testopiano.h"
 #include "platform/disk/durablewrite.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,8 +97,8 @@ bool NomeScriptValido(const QString& nome)
 QString ModelloScript(TipoScript tipo)
 {
     switch (tipo) {
-    case TipoScript::VBScript: return "Sub Main()\r\n' Mettere la descrizione dello script qui\r\n\r\nEnd Sub";
-    case TipoScript::JScript: return "function Main() {\r\n// Mettere la descrizione dello script qui\r\n\r\n}";
+    case TipoScript::VBScript: return "Sub Main()\r\n' " + TestoInterfaccia(8736) + "\r\n\r\nEnd Sub";
+    case TipoScript::JScript: return "function Main() {\r\n// " + TestoInterfaccia(8736) + "\r\n\r\n}";
     case TipoScript::Nessuno: break;
     }
     return {};

@@ -16,7 +16,7 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(messaggio);
-    box.setWindowTitle(titolo.isEmpty() ? QStringLiteral("VBScript") : titolo);
+    box.setWindowTitle(titolo.isEmpty() ? TestoInterfaccia(1) : titolo);
     switch (pulsanti & 0x70) {
     case 16: box.setIcon(QMessageBox::Critical); break;
     case 32: box.setIcon(QMessageBox::Question); break;
@@ -66,7 +66,7 @@ DialoghiScript DialoghiProgramma(QWidget* owner)
     dialoghi.inputBox = [finestra](const QString& messaggio, const QString& titolo,
                                    const QString& iniziale) -> std::optional<QString> {
         bool ok = false;
-        const QString testo = QInputDialog::getText(finestra, titolo.isEmpty() ? QStringLiteral("VBScript") : titolo,
+        const QString testo = QInputDialog::getText(finestra, titolo.isEmpty() ? TestoInterfaccia(1) : titolo,
                                                     messaggio, QLineEdit::Normal, iniziale, &ok);
         if (!ok)
             return std::nullopt;

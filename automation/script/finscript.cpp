@@ -12,6 +12,8 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QDir>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -116,6 +118,12 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     lbScriptClick();
 
     connect(lbScript, &QListWidget::itemSelectionChanged, this, &TfScript::lbScriptClick);
+    // A script edited meanwhile says anew what it does when the window comes back.
+    if (QMdiArea* area = contesto_.Area())
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* attiva) {
+            if (attiva && attiva->widget() == this)
+                lbScriptClick();
+        });
     connect(lbScript, &QListWidget::itemDoubleClicked, this, &TfScript::butModificaClick);
     connect(butNuovo, &QPushButton::clicked, this, &TfScript::butNuovoClick);
     connect(butModifica, &QPushButton::clicked, this, &TfScript::butModificaClick);

@@ -92,8 +92,11 @@ public:
             }
         }
         finishFont();
+        whole_ = stack_.size() <= 1 && overflow_ == 0;
         return std::move(doc_);
     }
+
+    bool whole() const { return whole_; }
 
 private:
     State& state() { return stack_.back(); }
@@ -748,6 +751,7 @@ private:
     bool paraDirty_ = false;
     bool textSeen_ = false;
     bool bulletSeen_ = false;
+    bool whole_ = false;
 };
 
 }  // namespace
@@ -760,6 +764,14 @@ bool isRtf(std::string_view text)
 RtfDocument readRtf(std::string_view rtf)
 {
     return Reader(rtf, true).read();
+}
+
+RtfDocument readRtf(std::string_view rtf, bool& whole)
+{
+    Reader reader(rtf, true);
+    RtfDocument document = reader.read();
+    whole = reader.whole();
+    return document;
 }
 
 RtfDocument readRtfOrText(std::string_view text)

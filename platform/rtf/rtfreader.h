@@ -13,6 +13,10 @@ bool isRtf(std::string_view text);
 // in time linear in its length.
 RtfDocument readRtf(std::string_view rtf);
 
+// Reads as above; `whole` tells whether the text closes every group it opens, as a document that
+// was not cut short does.
+RtfDocument readRtf(std::string_view rtf, bool& whole);
+
 // Reads RTF, or plain text (lines ended by CR LF, CR or LF) when the text is not RTF.
 RtfDocument readRtfOrText(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -15,10 +16,20 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);
+        // A name typed without an extension takes that of the type chosen.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch match = extension.match(filter);
+            if (match.hasMatch())
+                dialog.setDefaultSuffix(match.captured(1));
+        });
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                       : QString();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        if (request.chosenFilter)
+            *request.chosenFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().first();
     }
 
     QString chooseOpen(const FileRequest& request) override

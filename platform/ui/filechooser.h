@@ -12,6 +12,7 @@ struct FileRequest {
     QString fileName;      // the name it proposes
     QString filter;        // as QFileDialog takes it: "Documents (*.rtf *.txt)"
     QString defaultSuffix; // added to a name typed without one
+    QString* chosenFilter = nullptr;  // receives the filter the file was chosen under, if told
 };
 
 // Where every file dialog of the program goes. The program shows real dialogs; a test puts its

@@ -46,6 +46,8 @@ RichTextView::UpdateLock::~UpdateLock()
 
 namespace {
 
+// The size of text that gives none, in RTF: 24 half-points.
+constexpr double kDefaultPoints = 12;
 // The paragraphs a long document shows at once: some screens of a result list.
 constexpr size_t FirstParagraphs = 150;
 // What a slice may take of the event loop, so that the window keeps answering.
@@ -65,9 +67,27 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setSingleShot(true);
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, SliceBudgetMs); });
+    keepDefaultSize();
 }
 
 RichTextView::~RichTextView() = default;
+
+void RichTextView::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    // The widget hands its font on to the document; the size stays that of RTF.
+    if (event->type() == QEvent::FontChange)
+        keepDefaultSize();
+}
+
+void RichTextView::keepDefaultSize()
+{
+    QFont font = QTextEdit::document()->defaultFont();
+    if (font.pointSizeF() == kDefaultPoints)
+        return;
+    font.setPointSizeF(kDefaultPoints);
+    QTextEdit::document()->setDefaultFont(font);
+}
 
 void RichTextView::loadDocument(const RtfDocument& document)
 {
@@ -192,6 +212,14 @@ void RichTextView::insertRtf(const std::string& text)
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void RichTextView::replaceRtf(const std::string& text)
+{
+    finishLoading();
+    selectAll();
+    insertRtf(text);
+    moveCursor(QTextCursor::Start);
 }
 
 RtfDocument RichTextView::rtfDocument() const

@@ -62,6 +62,9 @@ public:
     // Puts an RTF document (or plain text) at the caret, in place of the selection, with its
     // pictures and objects.
     void insertRtf(const std::string& text);
+    // Puts an RTF document (or plain text) in place of the whole text, as one step that undo takes
+    // back; the caret goes to the start.
+    void replaceRtf(const std::string& text);
 
     int caretPosition() const;
     void setCaretPosition(int position);
@@ -95,6 +98,7 @@ signals:
     void loadingFinished();
 
 protected:
+    void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -104,6 +108,9 @@ private:
         int block;
         int index;
     };
+
+    // Text without a size of its own is 12 points, as in RTF, whatever the widget's font.
+    void keepDefaultSize();
 
     struct PendingLoad;
     // Takes in at most `count` more paragraphs, stopping after `budgetMs` ms (-1: no limit).

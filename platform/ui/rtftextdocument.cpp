@@ -5,6 +5,7 @@
 #include "platform/ui/visualorder.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
@@ -152,12 +153,31 @@ QString family(const QTextCharFormat& f)
     return f.fontFamilies().toStringList().value(0);
 }
 
-RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
+// The index of a colour (invalid: the automatic colour, that of text without one of its own). A
+// table a document starts begins with the automatic colour, as RTF readers expect, followed by
+// the program's green, blue and red, which a document without a table shows for 1 to 3.
+int colorNumber(RtfDocument& doc, const QColor& color)
+{
+    if (doc.colors.empty()) {
+        if (!color.isValid())
+            return 0;
+        doc.colors = {RtfColor{0, 0, 0, true}, RtfColor{0, 128, 0}, RtfColor{0, 0, 255}, RtfColor{255, 0, 0}};
+    }
+    if (!color.isValid())
+        return doc.colors.front().automatic ? 0 : doc.colorIndex(RtfColor{0, 0, 0, true});
+    return doc.colorIndex(RtfColor{color.red(), color.green(), color.blue(), false});
+}
+
+// `defaultFamily`: the family text without one of its own is shown in, written into the table when the
+// document's default font is not there, so that other readers show the same font.
+RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f, const QString& defaultFamily)
 {
     RtfCharFormat r;
     const QString name = family(f);
     if (name.isEmpty()) {
-        r.font = doc.defaultFont;
+        r.font = doc.font(doc.defaultFont) || defaultFamily.isEmpty()
+                     ? doc.defaultFont
+                     : doc.fontNumber(utf8ToCp1252(defaultFamily.toUtf8().toStdString()), 0);
     } else {
         const std::string bytes = utf8ToCp1252(name.toUtf8().toStdString());
         const RtfFont* kept = f.hasProperty(RtfFontNumber) ? doc.font(f.intProperty(RtfFontNumber)) : nullptr;
@@ -181,8 +201,8 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f)
     const QColor shown = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
     if (f.hasProperty(RtfColorIndex) && rtfColor(doc, f.intProperty(RtfColorIndex)) == shown)
         r.color = f.intProperty(RtfColorIndex);
-    else if (shown.isValid())
-        r.color = doc.colorIndex(RtfColor{shown.red(), shown.green(), shown.blue(), false});
+    else
+        r.color = colorNumber(doc, shown);
     return r;
 }
 
@@ -503,6 +523,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
 {
     RtfDocument out = tables;
     out.paragraphs.clear();
+    const QString shown = QFontInfo(source.defaultFont()).family();
     std::unordered_map<int, std::pair<RtfCharFormat, FontCoding>> formati;
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
@@ -520,7 +541,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             // A document uses few formats over many fragments: each is turned back once.
             auto formato = formati.find(fragment.charFormatIndex());
             if (formato == formati.end())
-                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format), coding(format)))
+                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format, shown), coding(format)))
                               .first;
             const RtfCharFormat& rtf = formato->second.first;
             const FontCoding& fc = formato->second.second;

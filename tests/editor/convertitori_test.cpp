@@ -55,7 +55,8 @@ TEST_F(Convertire, WithoutLibreOfficeQtsOwnFormatsRemain)
     EXPECT_EQ(lo.FormatoDi("a.wpd", false), nullptr);
 }
 
-// The export takes the format's extension and replaces an old file whole; nothing is left beside.
+// The export writes the file type chosen (by the name's extension when none is), adds its
+// extension to a name without one, and replaces an old file whole; nothing is left beside.
 TEST_F(Convertire, ExportGetsItsExtensionAndReplacesTheFileWhole)
 {
     const Convertitori qt{QString()};
@@ -66,18 +67,22 @@ TEST_F(Convertire, ExportGetsItsExtensionAndReplacesTheFileWhole)
         const char* scelto;
         const char* scritto;
         const char* contiene;
+        QString tipo = {};  // the file type chosen in the dialog
     } casi[] = {
         {"uscita/a.html", "uscita/a.html", "font-weight:700;\">due"},   {"uscita/b.md", "uscita/b.md", "**due**"},
         {"uscita/c.txt", "uscita/c.txt", "Uno due"}, {"uscita/d.odt", "uscita/d.odt", "PK"},
         {"uscita/e.rtf", "uscita/e.rtf.odt", "PK"},
+        {"uscita/exp1", "uscita/exp1.html", "font-weight:700;\">due", "HTML (*.html)"},
+        {"uscita/f.txt", "uscita/f.txt", "**due**", "Markdown (*.md)"},
     };
     Scrivi("uscita/a.html", "old");
     for (const auto& c : casi) {
         file.risposta = Percorso(c.scelto);
+        file.filtro = c.tipo;
         ASSERT_TRUE(editor->FileEsporta(qt)) << c.scelto;
         EXPECT_NE(Leggi(c.scritto).find(c.contiene), std::string::npos) << c.scelto << ": " << Leggi(c.scritto);
     }
-    EXPECT_EQ(Voci(dir.path() / "uscita"), 5);
+    EXPECT_EQ(Voci(dir.path() / "uscita"), 7);
     EXPECT_TRUE(messaggi.messaggi.empty());
 
     file.risposta = Percorso("manca/x.html");

@@ -6,6 +6,8 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
 #include <QEvent>
 #include <QPointer>
 #include <QTextCursor>
@@ -126,6 +128,95 @@ TEST_F(Editor, FailedSaveKeepsTheOldBytesAndTheChanges)
     EXPECT_TRUE(editor->FileSalva());
     EXPECT_TRUE(Leggi("doc.rtf").starts_with("{\\rtf"));
     EXPECT_FALSE(editor->Modificato());
+}
+
+// A file cut short, or one that is no text, opens with a warning that names it; read-only when a
+// save would not give back its bytes, so that Save goes to Save as and the file stays as it was.
+TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
+{
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        bool avviso;
+        bool solaLettura;
+    };
+    const Caso casi[] = {
+        {"intero.rtf", kRtf, false, false},
+        {"tronco.rtf", kRtf.substr(0, kRtf.size() - 12), true, true},
+        {"gruppo.rtf", "{\\rtf1\\ansi {\\b due}", true, true},
+        {"testo.txt", "riga uno\r\nriga due\r\n", false, false},
+        {"binario.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\x03\0>\0\r\n", 18), true, false},
+        {"perdente.dat", std::string("\x7f" "ELF\0\r\x81\x8d\xfe\0\n\r\n", 14), true, true},
+        {"controlli.txt", "a\x01" "b", true, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        messaggi.messaggi.clear();
+        Scrivi(caso.nome, caso.byte);
+        TfEditor* editor = Apri(contesto, Percorso(caso.nome));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(messaggi.messaggi.size(), caso.avviso ? 1u : 0u);
+        if (caso.avviso) {
+            EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+            EXPECT_TRUE(messaggi.messaggi[0].text.contains(Percorso(caso.nome)));
+        }
+        EXPECT_EQ(editor->Editor().isReadOnly(), caso.solaLettura);
+        if (caso.solaLettura) {
+            file.risposta.clear();
+            editor->FileSalva();
+            EXPECT_EQ(Leggi(caso.nome), caso.byte);
+        }
+        editor->FileChiudi();
+    }
+    // What was read of a damaged document is kept by Save as, in another file that is whole.
+    Scrivi("tronco.rtf", kRtf.substr(0, kRtf.size() - 12));
+    TfEditor* editor = Apri(contesto, Percorso("tronco.rtf"));
+    ASSERT_NE(editor, nullptr);
+    file.risposta = Percorso("salvato.rtf");
+    EXPECT_TRUE(editor->FileSalva());
+    EXPECT_FALSE(editor->Editor().isReadOnly());
+    EXPECT_TRUE(Leggi("salvato.rtf").ends_with("}"));
+    EXPECT_TRUE(editor->Editor().toPlainText().startsWith("Uno du"));
+}
+
+// The pop-up menu carries the main window's commands, in their order and with their enabled
+// states; Select all, Replace and the hyperlink submenu show only with complete menus. Ctrl+5,
+// the key the Edit menu shows, selects all.
+TEST_F(Editor, ThePopupMenuCarriesTheMainWindowsCommands)
+{
+    RegistroComandi& comandi = contesto.Comandi();
+    for (const char* nome : {"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "EditUndo1", "EditCut1", "EditCopy1",
+                             "EditPaste1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditReplace1", "FormatFont1",
+                             "FormatParagraph1", "EditJump1", "ToolsSearch1"})
+        comandi.Dichiara(nome)->setText(nome);
+    TfEditor* editor = NuovoDocumento(contesto);
+    comandi.ImpostaAttiva(editor);
+    Digita(*editor, "parola");
+    const auto voci = [&] {
+        QMenu menu;
+        editor->RiempiMenu(menu);
+        QStringList nomi;
+        for (QAction* azione : menu.actions()) {
+            nomi.append(azione->isSeparator() ? "-" : azione->menu() ? azione->menu()->menuAction()->objectName() : azione->text());
+            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") || azione->text().startsWith("Format"))
+                EXPECT_EQ(azione->isEnabled(), comandi.Abilitato(azione->text())) << azione->text().toStdString();
+        }
+        return nomi;
+    };
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", false);
+    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
+                                   "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1", "-", "EditFind1",
+                                   "EditReplace1", "-", "FormatFont1", "FormatParagraph1", "-", "Ricerca2", "Coll2",
+                                   "EditJump1"}));
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", true);
+    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
+                                   "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditFind1", "-", "FormatFont1",
+                                   "FormatParagraph1", "-", "Ricerca2", "EditJump1"}));
+
+    editor->Editor().setCaretPosition(2);
+    QTest::keyClick(&editor->Editor(), Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(editor->Editor().textCursor().selectedText(), "parola");
+    comandi.ImpostaAttiva(nullptr);
 }
 
 // The close question: asked only for a modified document while the setting is on; a Yes whose save

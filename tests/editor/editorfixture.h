@@ -17,17 +17,20 @@
 #include <memory>
 #include <string>
 
-// A save dialog that gives the answer the test chose ("" cancels) and counts its showings.
+// A save dialog that gives the answer (and file type) the test chose ("" cancels) and counts its showings.
 class FileScelto : public platform::FileChooser {
 public:
-    QString chooseSave(const platform::FileRequest&) override
+    QString chooseSave(const platform::FileRequest& richiesta) override
     {
         ++volte;
+        if (richiesta.chosenFilter)
+            *richiesta.chosenFilter = filtro;
         return risposta;
     }
     QString chooseOpen(const platform::FileRequest&) override { return risposta; }
 
     QString risposta;
+    QString filtro;  // the file type chosen; "" for a dialog that tells none
     int volte = 0;
 };
 

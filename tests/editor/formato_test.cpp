@@ -7,14 +7,18 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,143 @@ TEST_F(Formato, ChangesSurviveTheRoundTripThroughRtf)
         copia->ImpostaModificato(false);
         editor->close();
         copia->close();
+    }
+}
+
+namespace {
+
+// A stretch of text as the editor shows it: the font the system gives for the format resolved
+// against the document's own, and
+// the colour it is painted in.
+struct Mostrato {
+    QString testo;
+    QString font;
+    double punti;
+    bool grassetto;
+    bool corsivo;
+    bool sottolineato;
+    QColor colore;
+
+    bool operator==(const Mostrato&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Mostrato& m)
+{
+    return out << '"' << m.testo.toStdString() << "\" " << m.font.toStdString() << ' ' << m.punti << "pt"
+               << (m.grassetto ? " bold" : "") << (m.corsivo ? " italic" : "") << (m.sottolineato ? " underline" : "")
+               << ' ' << m.colore.name().toStdString();
+}
+
+std::vector<Mostrato> ComeMostrato(const TfEditor& editor)
+{
+    const QTextDocument& documento = *editor.Editor().document();
+    const QColor testo = editor.Editor().palette().color(QPalette::Text);
+    std::vector<Mostrato> pezzi;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font().resolve(documento.defaultFont());
+            const Mostrato m{it.fragment().text(),
+                             QFontInfo(font).family(),
+                             font.pointSizeF(),
+                             font.bold(),
+                             font.italic(),
+                             font.underline(),
+                             f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : testo};
+            if (!pezzi.empty()) {
+                Mostrato unito = pezzi.back();
+                unito.testo = m.testo;
+                if (unito == m) {
+                    pezzi.back().testo += m.testo;
+                    continue;
+                }
+            }
+            pezzi.push_back(m);
+        }
+        if (!pezzi.empty())
+            pezzi.back().testo += '\n';
+    }
+    return pezzi;
+}
+
+void Digitato(TfEditor& editor, const QString& testo)
+{
+    const QStringList righe = testo.split('\n');
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(&editor.Editor(), Qt::Key_Return);
+        QTest::keyClicks(&editor.Editor(), righe[i]);
+    }
+}
+
+void Seleziona(TfEditor& editor, const QString& parole)
+{
+    const qsizetype dove = editor.Editor().toPlainText().indexOf(parole);
+    ASSERT_GE(dove, 0);
+    editor.Editor().select(static_cast<int>(dove), static_cast<int>(dove + parole.size()));
+}
+
+}  // namespace
+
+// Documents made in the editor, saved as RTF and opened again, show the same runs, fonts, sizes
+// and colours; a link's colour stays on the link.
+TEST_F(Formato, ADocumentMadeInTheEditorReopensAsItWasShown)
+{
+    const struct {
+        const char* nome;
+        std::function<void(TfEditor&)> scrivi;
+    } casi[] = {
+        {"a verse link in a sans-serif font",
+         [](TfEditor& e) {
+             e.ImpostaCarattere(0, {.font = "DejaVu Sans", .dimensione = "12"});
+             Digitato(e, "Prima riga\nPer John 3:16 vedi");
+             Seleziona(e, "John 3:16");
+             e.FormatoIperItemClick(TfEditor::TipoCollegamento::Versetto);
+         }},
+        {"typed without a format, then bold from the toolbar",
+         [](TfEditor& e) {
+             Digitato(e, "semplice ");
+             e.ImpostaCarattere(1, {.dimensione = "12", .grassetto = true});
+             Digitato(e, "grassetto");
+         }},
+        {"two fonts, sizes and every link colour, one link removed",
+         [](TfEditor& e) {
+             e.ImpostaCarattere(0, {.font = "DejaVu Serif", .dimensione = "14"});
+             Digitato(e, "nota file versetto niente ");
+             e.ImpostaCarattere(0, {.font = "DejaVu Sans Mono", .dimensione = "9"});
+             Digitato(e, "fine");
+             Seleziona(e, "nota");
+             e.FormatoIperItemClick(TfEditor::TipoCollegamento::Nota);
+             Seleziona(e, "file");
+             e.FormatoIperItemClick(TfEditor::TipoCollegamento::File);
+             Seleziona(e, "niente");
+             e.FormatoIperItemClick(TfEditor::TipoCollegamento::Versetto);
+             e.FormatoIperItemClick(TfEditor::TipoCollegamento::Nessuno);
+         }},
+    };
+    int n = 0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TfEditor* editor = NuovoDocumento(contesto);
+        caso.scrivi(*editor);
+        const std::vector<Mostrato> prima = ComeMostrato(*editor);
+        const QString percorso = Percorso("doc" + std::to_string(++n) + ".rtf");
+        file.risposta = percorso;
+        ASSERT_TRUE(editor->FileSalva());
+        editor->FileChiudi();
+        TfEditor* riaperto = ApriDocumento(contesto, percorso);
+        ASSERT_NE(riaperto, nullptr);
+        EXPECT_EQ(ComeMostrato(*riaperto), prima);
+        const std::string rtf = Leggi("doc" + std::to_string(n) + ".rtf");
+        // Every font shown is named, also that of text without one of its own: other readers show
+        // the same fonts.
+        for (const Mostrato& pezzo : prima)
+            EXPECT_NE(rtf.find(" " + pezzo.font.toStdString() + ";}"), std::string::npos)
+                << pezzo.font.toStdString();
+        // Text without a colour of its own is in the automatic colour, the table's empty first entry.
+        if (const size_t tabella = rtf.find("{\\colortbl"); tabella != std::string::npos)
+            EXPECT_EQ(rtf.substr(tabella, 11), "{\\colortbl;");
+        riaperto->FileChiudi();
     }
 }
 

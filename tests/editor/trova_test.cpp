@@ -8,6 +8,7 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -188,4 +189,24 @@ TEST_F(Trova, DialogsOpenWithoutATextAndCarryTheirChoices)
     EXPECT_EQ(editor->Editor().toPlainText(), "tre tre tredue");
     EXPECT_FALSE(sostituisci->isVisible());
     editor->ImpostaModificato(false);
+}
+
+// The dialogs belong to their window: another window made active closes them; the program losing
+// the focus does not.
+TEST_F(Trova, AnotherWindowMadeActiveClosesTheDialogs)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    editor->TrovaItemClick();
+    auto* trova = editor->findChild<TdlgTrova*>("dlgTrova");
+    ASSERT_NE(trova, nullptr);
+    editor->SostituisciItemClick();
+    auto* sostituisci = editor->findChild<TdlgTrova*>("dlgSostituisci");
+    ASSERT_NE(sostituisci, nullptr);
+    emit area.subWindowActivated(nullptr);
+    EXPECT_TRUE(trova->isVisible());
+    EXPECT_TRUE(sostituisci->isVisible());
+    TfEditor* altro = NuovoDocumento(contesto);
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(altro->parentWidget()));
+    EXPECT_FALSE(trova->isVisible());
+    EXPECT_FALSE(sostituisci->isVisible());
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "shell/principale.h"
 #include "shell/titoloapplicazione.h"
@@ -5,6 +6,7 @@
 #include "tests/shell/messaggiregistrati.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -214,6 +217,43 @@ TEST_F(Principale, TheBackgroundMenuOffersExit)
     menu->actions().last()->trigger();
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
+
+// The main window's caption follows the active document's name, also after Save as; the open
+// dialog's caption is the command's text without its access key.
+TEST_F(Principale, CaptionsFollowTheDocumentAndShowNoAccessKeys)
+{
+    class Dialoghi : public platform::FileChooser {
+    public:
+        QString chooseSave(const platform::FileRequest&) override { return salva; }
+        QString chooseOpen(const platform::FileRequest& richiesta) override
+        {
+            titoloApri = richiesta.caption;
+            return {};
+        }
+        QString salva;
+        QString titoloApri;
+    } dialoghi;
+    const platform::ScopedFileChooser scelta(dialoghi);
+    std::map<int, std::string> testi;
+    for (int n = 1; n <= 9999; ++n)
+        testi[n] = "T" + std::to_string(n);
+    testi[120] = "&Apri...";
+    cartella.ScriviLingua("qrlintit.txt", testi);
+    cartella.ScriviTraduzione("Prova");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    finestra.Voce("FileOpen1")->trigger();
+    EXPECT_EQ(dialoghi.titoloApri, "Apri");
+    finestra.Voce("FileNew1")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra.windowTitle().startsWith("T1 - T2100"));
+    dialoghi.salva = QString::fromStdString((cartella.path() / "nuovo.rtf").string());
+    finestra.Voce("FileSaveAs1")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(std::filesystem::exists(cartella.path() / "nuovo.rtf"));
+    EXPECT_EQ(finestra.windowTitle(), "T1 - nuovo.rtf");
 }
 
 TEST_F(Principale, TheApplicationTitleFollowsTheTextsAndTheRomanianRule)

@@ -129,6 +129,26 @@ TEST_F(ServerTest, AnRtfBuilderIsMadeFilledAndReadBack)
     EXPECT_TRUE(xml.contains("<interface name=\"Quorel.Object\">"));
 }
 
+// The bus's tools walk the tree from the root: it names the classes, and each class node offers
+// its factory.
+TEST_F(ServerTest, TheRootListsTheClassesForTheBussTools)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const auto introspezione = [&](const QString& percorso) {
+        return Chiama(cliente, "Quorel.RTF", percorso, "org.freedesktop.DBus.Introspectable", "Introspect")
+            .arguments()
+            .value(0)
+            .toString();
+    };
+    const QString radice = introspezione("/Quorel");
+    for (const char* classe : {"QuorelTesto", "Visualizza", "Editor", "RTF"}) {
+        SCOPED_TRACE(classe);
+        EXPECT_TRUE(radice.contains(QStringLiteral("<node name=\"%1\"/>").arg(classe)));
+        EXPECT_TRUE(introspezione(QStringLiteral("/Quorel/") + classe).contains("<interface name=\"Quorel.ClassFactory\">"));
+    }
+}
+
 TEST_F(ServerTest, TheTextEngineAnswersBooksReferencesPassagesAndSearchesWithTheirStatus)
 {
     Avvia(true);

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTextCursor>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -67,6 +68,31 @@ TEST_F(OggettoEditorTest, SelectionTextAndRtfWorkOnTheWindowsDocument)
     e.SetTestoRTF(grassetto);
     EXPECT_EQ(e.TestoRTF(), grassetto);
     EXPECT_EQ(e.Testo(), "abc");
+    EXPECT_FALSE(e.Fallito());
+}
+
+// A script that replaces the whole of a draft leaves it modified, and one undo brings the draft
+// back, whichever member replaced it.
+TEST_F(OggettoEditorTest, ReplacingTheWholeTextIsOneStepUndoTakesBack)
+{
+    const QString bozza = "Una bozza\r\nda non perdere";
+    std::ofstream(dir.path() / "altro.rtf") << "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\\f0 dal file\\par}";
+    const std::pair<const char*, std::function<void()>> casi[] = {
+        {"Testo", [&] { e.SetTesto("nuovo"); }},
+        {"TestoRTF", [&] { e.SetTestoRTF("{\\rtf1\\ansi {\\b Giovanni 3:16}\\par}"); }},
+        {"Apri", [&] { e.Apri(QString::fromStdString((dir.path() / "altro.rtf").string())); }},
+    };
+    for (const auto& [nome, sostituisci] : casi) {
+        SCOPED_TRACE(nome);
+        finestra->Editor().clear();
+        finestra->Editor().insertPlainText(bozza);
+        finestra->ImpostaModificato(false);
+        sostituisci();
+        EXPECT_NE(e.Testo(), bozza);
+        EXPECT_TRUE(finestra->Modificato());
+        finestra->Annulla();
+        EXPECT_EQ(e.Testo(), bozza);
+    }
     EXPECT_FALSE(e.Fallito());
 }
 

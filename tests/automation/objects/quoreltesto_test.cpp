@@ -76,22 +76,25 @@ TEST_F(OggettoQuorelTestoTest, OptionsGoThroughTheirSettersAndStyleFlagsAreWritt
     EXPECT_EQ(contesto.Testo().Formato.Testo(), 1);
 }
 
-TEST_F(OggettoQuorelTestoTest, BoundToTheProgramItKeepsItsTranslationAndOptionsToItself)
+// The script host's object works on the program's own engine: a translation changed and options
+// set by a script hold for the user's next rendering.
+TEST_F(OggettoQuorelTestoTest, BoundToTheProgramItWorksOnTheProgramsEngine)
 {
     contesto.Testo().Formato.SetRifTipo(1);
     OggettoQuorelTesto q(contesto);
     q.LegaMotoreProgramma();
     EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "A");
     EXPECT_FALSE(q.CambiaVersione("b"));
+    EXPECT_EQ(Corrente(), "A");
     ASSERT_TRUE(q.CambiaVersione("B"));
     int errore = -1;
     EXPECT_TRUE(q.RicercaE("tenebre", "", errore).contains("tenebre"));
     EXPECT_EQ(errore, 0);
     EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "B");
+    EXPECT_EQ(Corrente(), "B");
     q.SetFormatoRifTipo(2);
     EXPECT_EQ(q.FormatoRifTipo(), 2);
-    EXPECT_EQ(Corrente(), "A");
-    EXPECT_EQ(contesto.Testo().Formato.RifTipo(), 1);
+    EXPECT_EQ(contesto.Testo().Formato.RifTipo(), 2);
 
     // Distruggi lets the program's engine go and no more.
     q.Distruggi();

@@ -2,6 +2,7 @@
 // with their names checked, delete that fails, run.
 #include "app/schemi.h"
 #include "automation/script/cartellascript.h"
+#include "automation/script/dialoghiscript.h"
 #include "automation/script/finscript.h"
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
@@ -117,7 +118,8 @@ TEST_F(Gestione, TheDescriptionIsTheCommentAfterTheFirstLine)
     };
     for (const auto& caso : casi)
         EXPECT_EQ(DescrizioneScript(caso.testo).toStdString(), caso.descrizione) << caso.testo;
-    EXPECT_EQ(DescrizioneScript(ModelloScript(TipoScript::JScript)), "Mettere la descrizione dello script qui");
+    // The template's comment is in the interface language.
+    EXPECT_EQ(DescrizioneScript(ModelloScript(TipoScript::JScript)), "Write here what the script does");
 
     // Shown for the selected entry; a Windows-1252 file reads as such.
     Scrivi("utente/vecchio.vbs", "Sub Main()\r\n' Perch\xe9 s\xec\r\n");
@@ -125,6 +127,44 @@ TEST_F(Gestione, TheDescriptionIsTheCommentAfterTheFirstLine)
     Scegli(*finestra, 0);
     EXPECT_EQ(finestra->findChild<QPlainTextEdit*>("memDescrizione")->toPlainText(), QString::fromUtf8("Perché sì"));
     EXPECT_TRUE(finestra->findChild<QPushButton*>("butCancella")->isEnabled());
+}
+
+// A script's message or question without a title of its own (as JScript's are) is titled with
+// the program's name in the interface language.
+TEST_F(Gestione, AScriptsDialogWithoutATitleTakesTheProgramsName)
+{
+    const DialoghiScript dialoghi = DialoghiProgramma(nullptr);
+    QString titoli;
+    const auto chiudi = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* finestra = QApplication::activeModalWidget();
+            ASSERT_NE(finestra, nullptr);
+            titoli += finestra->windowTitle() + ";";
+            finestra->close();
+        });
+    };
+    chiudi();
+    dialoghi.msgBox("Sicuro?", 0, QString());
+    chiudi();
+    dialoghi.inputBox("Nome", QString(), QString());
+    EXPECT_EQ(titoli, TestoInterfaccia(1) + ";" + TestoInterfaccia(1) + ";");
+}
+
+// A script edited in the editor shows its new description when the manager is active again.
+TEST_F(Gestione, AnEditedScriptShowsItsNewDescription)
+{
+    Scrivi("utente/somma.vbs", "Sub Main()\r\n' Vecchia\r\nEnd Sub\r\n");
+    TfScript* finestra = Apri();
+    QMdiSubWindow* gestione = area.addSubWindow(finestra);
+    gestione->show();
+    Scegli(*finestra, 0);
+    Premi(*finestra, "butModifica");
+    TfEditor* editor = TfEditor::DiFinestra(area.activeSubWindow());
+    ASSERT_TRUE(editor);
+    editor->Editor().setPlainText("Sub Main()\n' Nuova\nEnd Sub\n");
+    ASSERT_TRUE(editor->FileSalva());
+    area.setActiveSubWindow(gestione);
+    EXPECT_EQ(finestra->findChild<QPlainTextEdit*>("memDescrizione")->toPlainText(), "Nuova");
 }
 
 TEST_F(Gestione, ANewScriptComesFromItsTemplateUnderACheckedName)
@@ -136,7 +176,7 @@ TEST_F(Gestione, ANewScriptComesFromItsTemplateUnderACheckedName)
     EXPECT_EQ(Nomi(*finestra), QStringList{"Prova:1"});
     QFile file(Percorso("utente/Prova.vbs"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "Sub Main()\r\n' Mettere la descrizione dello script qui\r\n\r\nEnd Sub");
+    EXPECT_EQ(file.readAll(), "Sub Main()\r\n' Write here what the script does\r\n\r\nEnd Sub");
     ASSERT_EQ(area.subWindowList().size(), 1);
     TfEditor* editor = TfEditor::DiFinestra(area.subWindowList()[0]);
     ASSERT_TRUE(editor);
