@@ -147,7 +147,7 @@ Value inStrRev(Runtime&, Args a)
 Value replace(Runtime&, Args a)
 {
     if (anyNull(a, {0, 1, 2}))
-        return Value::null();
+        fail(err::InvalidUseOfNull);  // unlike most string functions, Replace refuses Null
     const std::u16string s = text(a, 0), what = text(a, 1), with = text(a, 2);
     const int32_t start = given(a, 3) ? toLong(arg(a, 3)) : 1;
     const int32_t limit = given(a, 4) ? toLong(arg(a, 4)) : -1;

@@ -10,7 +10,10 @@ Runtime::Runtime(Host& host, size_t stackBudget)
 {
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime()
+{
+    lifetime_.reset();
+}
 
 void Runtime::beginRun()
 {

@@ -54,6 +54,9 @@ public:
     void addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers);
     void addProgram(std::unique_ptr<Program> program);  // hoists, then runs top-level code
     Value callByName(std::u16string_view name, std::vector<Value> args);
+    bool hasProcedure(const std::u16string& key) const { return findProcedure(key) != nullptr; }
+    int32_t locale() const { return locale_; }
+    void setLocale(int32_t lcid) { locale_ = lcid; }
     Value evaluate(const Expr& e);  // at top level
 
     void setDeadline(std::chrono::milliseconds timeout);
@@ -72,6 +75,8 @@ public:
     const ClassDef* findClass(const std::u16string& key) const;
 
     Value newInstance(const NewExpr& e);
+    // Gone once the runtime is being destroyed: instances then end without their Class_Terminate.
+    std::weak_ptr<void> lifetime() const { return guard_ ? lifetime_ : std::shared_ptr<void>(); }
     Flow execBlock(const Block& block, Frame& f);
     Value eval(const Expr& e, Frame& f);
 
@@ -132,6 +137,8 @@ private:
     std::mt19937 random_;
     float lastRandom_ = 0;
     Frame top_;
+    int32_t locale_ = 1033;
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
 
 public:
     // The guard lives while a run is in progress; parse and run share the budget.
