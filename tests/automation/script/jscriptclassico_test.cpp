@@ -70,6 +70,9 @@ TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
         {"function expected",
          "function Main() { try { var o = 1; o(); } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
          "-2146823286 Function expected|"},
+        {"type mismatch",
+         "function Main() { try { 'a' in 5; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "-2146828275 Type mismatch|"},
         {"an object's own failure",
          "function Main() { var d = new ActiveXObject('Scripting.Dictionary'); d.Add(1, 1);"
          " try { d.Add(1, 2); } catch (e) { QuorelTesto.Scrivi((e.number & 0xFFFF) + ' ' + e.description); } }",
