@@ -2,6 +2,9 @@
 
 #include "automation/vbscript/value.h"
 
+#include <utility>
+#include <vector>
+
 // New RegExp: Pattern, IgnoreCase, Global, Multiline; Test, Execute and Replace. Execute gives
 // a Matches collection of Match objects (Value, FirstIndex, Length, SubMatches). Patterns are
 // JavaScript's; a pattern that backtracks without end stops with an error instead of hanging.
@@ -19,7 +22,7 @@ private:
         std::vector<std::pair<size_t, size_t>> groups;  // start, length; npos start: no part in the match
     };
     void compile();
-    // Matches in `text` from `from`: one, or all when Global.
+    // The first match in `text`, or every one when `all`.
     std::vector<Found> search(const std::u16string& text, bool all);
     Value execute(const std::u16string& text);
     Value replace(const std::u16string& text, const std::u16string& with);
