@@ -61,6 +61,8 @@ Interpreter::~Interpreter() = default;
 
 void Interpreter::reset()
 {
+    if (runtime_)
+        runtime_->releaseAll();
     runtime_ = std::make_unique<Runtime>(host_, stackBudget_);
     runtime_->setDeadline(timeout_);
 }

@@ -53,6 +53,9 @@ public:
 
     void addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers);
     void addProgram(std::unique_ptr<Program> program);  // hoists, then runs top-level code
+    // The end of the script: what its variables still hold goes, each instance's Class_Terminate
+    // running while the host's objects are there; nothing runs after a stopped script.
+    void releaseAll();
     Value callByName(std::u16string_view name, std::vector<Value> args);
     bool hasProcedure(const std::u16string& key) const { return findProcedure(key) != nullptr; }
     int32_t locale() const { return locale_; }
@@ -129,6 +132,7 @@ private:
     std::unordered_map<std::u16string, const Procedure*> procedures_;
     std::unordered_map<std::u16string, const ClassDef*> classes_;
     std::vector<std::shared_ptr<Object>> memberObjects_;  // in the order they were added
+    std::vector<size_t> hostSlots_;  // the globals holding the host's objects
     std::shared_ptr<ErrObject> err_;
     bool optionExplicit_ = false;
     std::chrono::steady_clock::time_point deadline_;

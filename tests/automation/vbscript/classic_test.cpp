@@ -112,6 +112,33 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
     });
 }
 
+TEST(VbsClassic, ClassTerminateRunsWhenTheScriptEnds)
+{
+    const char* source = "Class T\n Public N\n Sub Class_Terminate()\n  Out.Print \"bye \" & N\n End Sub\nEnd Class\n"
+                         "Set a = New T\na.N = 1\nSet b = New T\nb.N = 2\nimplicit = 3\n"
+                         "Sub Main()\n MsgBox \"stop\"\n Out.Print \"not here\"\nEnd Sub";
+    for (const bool stopped : {false, true}) {
+        vbs::Interpreter* running = nullptr;
+        vbs::Host host;
+        host.msgBox = [&](const std::u16string&, int, const std::u16string&) {
+            running->interrupt();  // as the user's Stop does while a dialog is open
+            return 1;
+        };
+        vbs::Interpreter in(host);
+        running = &in;
+        auto printer = std::make_shared<vbstest::Printer>();
+        in.addObject(u"Out", printer);
+        ASSERT_FALSE(in.addCode(vbstest::utf16(source)));
+        EXPECT_EQ(printer->text, "");
+        if (stopped) {
+            const auto e = in.run(u"Main");
+            ASSERT_TRUE(e && e->stopped);
+        }
+        in.reset();
+        EXPECT_EQ(printer->text, stopped ? "" : "bye 1|bye 2|") << stopped;
+    }
+}
+
 TEST(VbsClassic, Dates)
 {
     vbstest::expectResults({
