@@ -4,12 +4,13 @@
 
 #include <string>
 
-// A plain text file as the editor reads it: UTF-8 when its bytes are valid UTF-8, otherwise
-// Windows-1252; line ends CR LF when the file's first line end is one. Written back the same way,
+// A plain text file as the editor reads it: UTF-16 (either byte order) when it opens with that
+// byte-order mark, as Windows saves "Unicode" text; else UTF-8 when its bytes are valid UTF-8,
+// otherwise Windows-1252; line ends CR LF when the file's first line end is one. Written back the same way,
 // so that a file read and saved unchanged keeps its bytes; a Windows-1252 text that has come to
 // hold a character outside that coding is written as UTF-8 rather than lose it.
 struct TestoPiano {
-    enum class Codifica { Utf8, Windows1252 };
+    enum class Codifica { Utf8, Windows1252, Utf16LE, Utf16BE };
 
     QString testo;  // line ends as "\n"
     Codifica codifica = Codifica::Utf8;

@@ -20,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)in.run(u"Main");
     vbs::Value v;
     (void)in.eval(source, v);
+    in.reset();  // the end of the script: Class_Terminate of what it still holds
     return 0;
 }

@@ -45,6 +45,114 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
     limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
 
+    // Every error answers number and description as classic JScript's do: the engine's own
+    // errors get the classic number and text of their kind; a script's own values come first.
+    var ErroreNativo = G.Error;
+    var facolta = 2146828288;
+    function classico(e) {
+        if (e instanceof ReferenceError) {
+            var nome = /^(.*) is not defined$/.exec(e.message);
+            return [5009, nome ? "'" + nome[1] + "' is undefined" : e.message];
+        }
+        if (e instanceof TypeError) {
+            if (/not a function/.test(e.message))
+                return [5002, "Function expected"];
+            if (/null|undefined/.test(e.message))
+                return [5007, "Object expected"];
+            return [13, "Type mismatch"];
+        }
+        if (e instanceof SyntaxError)
+            return [1002, "Syntax error"];
+        if (e instanceof RangeError)
+            return [5029, e.message];
+        return [0, e.message];
+    }
+    function proprietaErrore(nome, i) {
+        Object.defineProperty(ErroreNativo.prototype, nome, {
+            configurable: true,
+            get: function () {
+                var c = classico(this);
+                return i === 0 ? (c[0] ? c[0] - facolta : 0) : c[1];
+            },
+            set: function (v) {
+                Object.defineProperty(this, nome, {value: v, writable: true, configurable: true, enumerable: true});
+            }
+        });
+    }
+    proprietaErrore("number", 0);
+    proprietaErrore("description", 1);
+    // new Error(number, description) as well as new Error(message).
+    G.Error = function Error(a, b) {
+        if (typeof a !== "number")
+            return arguments.length ? new ErroreNativo(a) : new ErroreNativo();
+        var testo = b === undefined ? "" : String(b);
+        var x = new ErroreNativo(testo);
+        x.number = a;
+        x.description = testo;
+        return x;
+    };
+    G.Error.prototype = ErroreNativo.prototype;
+
+    // JScript's: getYear gives the years since 1900 only for the 1900s.
+    Date.prototype.getYear = function () {
+        var y = this.getFullYear();
+        return y >= 1900 && y < 2000 ? y - 1900 : y;
+    };
+    G.ScriptEngine = function () { return "JScript"; };
+    G.ScriptEngineMajorVersion = function () { return 5; };
+    G.ScriptEngineMinorVersion = function () { return 8; };
+    G.ScriptEngineBuildVersion = function () { return 16384; };
+
+    // The elements an Enumerator or a VBArray walks: an array's, a dictionary's keys, or those of
+    // an object with Count and Item.
+    function elementi(c) {
+        if (c instanceof VBArray)
+            return c.toArray();
+        if (Array.isArray(c))
+            return c.slice();
+        if (c !== null && c !== undefined && typeof c.Keys === "function")
+            return Array.from(c.Keys());
+        if (c !== null && c !== undefined && typeof c.Count === "number" && typeof c.Item === "function") {
+            var lista = [];
+            for (var i = 0; i < c.Count; ++i)
+                lista.push(c.Item(i));
+            return lista;
+        }
+        throw erroreJScript(438, "Object doesn't support this property or method");
+    }
+    function Enumerator(c) {
+        if (!(this instanceof Enumerator))
+            return new Enumerator(c);
+        var lista = c === undefined ? [] : elementi(c);
+        var i = 0;
+        this.atEnd = function () { return i >= lista.length; };
+        this.item = function () { return i < lista.length ? lista[i] : undefined; };
+        this.moveNext = function () { if (i < lista.length) ++i; };
+        this.moveFirst = function () { i = 0; };
+    }
+    function VBArray(a) {
+        if (!(this instanceof VBArray))
+            return new VBArray(a);
+        if (!Array.isArray(a) && !(a instanceof VBArray))
+            throw erroreJScript(5028, "VBArray expected");
+        var lista = a instanceof VBArray ? a.toArray() : a.slice();
+        this.toArray = function () { return lista.slice(); };
+        this.dimensions = function () { return 1; };
+        this.lbound = function (d) { controllaDimensione(d); return 0; };
+        this.ubound = function (d) { controllaDimensione(d); return lista.length - 1; };
+        this.getItem = function (i) {
+            if (typeof i !== "number" || i < 0 || i >= lista.length)
+                throw erroreJScript(9, "Subscript out of range");
+            return lista[i];
+        };
+    }
+    function controllaDimensione(d) {
+        if (d !== undefined && d !== 1)
+            throw erroreJScript(9, "Subscript out of range");
+    }
+    G.Enumerator = Enumerator;
+    G.VBArray = VBArray;
+
     function nomeVero(nomi, p) {
         if (typeof p !== "string")
             return p;
@@ -52,7 +160,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return proprio.call(nomi, n) ? nomi[n] : p;
     }
 
-    function oggetto(o, nomi, metodi) {
+    function oggetto(o, nomi, metodi, classe) {
         var funzioni = {};
         function verifica(r) {
             var e = errore.call(f, o);
@@ -67,6 +175,8 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         }
         return new Proxy(o, {
             get: function (t, p) {
+                if (p === Symbol.toStringTag)
+                    return classe;
                 var n = nomeVero(nomi, p);
                 var w = funzioni[n];
                 if (w)
@@ -118,14 +228,25 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         function elenco(i) {
             return Array.from(voci.values(), function (voce) { return voce[i]; });
         }
-        var d = {
+        // Called as d(k) the dictionary gives the item, as a COM object's default member does.
+        var d = function (k) { return d.Item(k); };
+        Object.assign(d, {
             Add: function (k, v) {
                 if (voci.has(chiave(k)))
                     throw erroreJScript(457, "This key is already associated with an element of this collection");
                 voci.set(chiave(k), [k, v]);
             },
             Exists: function (k) { return voci.has(chiave(k)); },
-            Item: function (k) {
+            // Item(k, v) stores: the host writes d.Item(k) = v so before the script compiles.
+            Item: function (k, v) {
+                if (arguments.length > 1) {
+                    var nuova = voci.get(chiave(k));
+                    if (nuova)
+                        nuova[1] = v;
+                    else
+                        voci.set(chiave(k), [k, v]);
+                    return;
+                }
                 var voce = voci.get(chiave(k));
                 if (!voce) {
                     voce = [k, undefined];
@@ -140,7 +261,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                     throw erroreJScript(32811, "Element not found");
             },
             RemoveAll: function () { voci.clear(); }
-        };
+        });
         Object.defineProperty(d, "Count", {get: function () { return voci.size; }});
         Object.defineProperty(d, "CompareMode", {
             get: function () { return confronto; },
@@ -151,7 +272,8 @@ constexpr char kAmbiente[] = R"((function (G, f) {
             }
         });
         return new Proxy(d, {
-            get: function (t, p) { return t[nomeVero(nomiDizionario, p)]; },
+            apply: function (t, questo, argomenti) { return t.Item(argomenti[0]); },
+            get: function (t, p) { return p === Symbol.toStringTag ? "Dictionary" : t[nomeVero(nomiDizionario, p)]; },
             set: function (t, p, v) { t[nomeVero(nomiDizionario, p)] = v; return true; }
         });
     }

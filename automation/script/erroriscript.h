@@ -4,7 +4,7 @@
 
 // A compile or run-time error of a script, as the script host reports it.
 struct ErroreScript {
-    int numero = 0;       // VBScript's error number; 0 for JScript
+    int numero = 0;       // the error number (JScript's with the facility over it, as in e.number)
     QString sorgente;     // "Microsoft VBScript runtime error", "JScript compilation error", a ProgID
     QString descrizione;
     int riga = 0;         // 1-based; 0 when unknown

@@ -2,6 +2,7 @@
 
 #include "automation/objects/oggettoautomazione.h"
 #include "automation/script/ambientejscript.h"
+#include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
 #include "automation/vbscript/residentmemory.h"
 #include "platform/ui/testointerfaccia.h"
@@ -112,7 +113,11 @@ QJSValue MotoreJScript::Involucro(QObject* oggetto, QJSValue* nomi)
     const QJSValue membri = NomiMembri(*motore_, *oggetto->metaObject(), metodi);
     if (nomi)
         *nomi = membri;
-    return ambiente_.property("oggetto").call({motore_->newQObject(oggetto), membri, metodi});
+    // Errors name the object by its class: the automation class of the program's objects.
+    const auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
+    const QString classe = automazione ? automazione->ProgId().section('.', -1)
+                                       : QString::fromLatin1(oggetto->metaObject()->className());
+    return ambiente_.property("oggetto").call({motore_->newQObject(oggetto), membri, metodi, classe});
 }
 
 void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
@@ -177,12 +182,42 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(F&& corpo, bool compilazi
     if (risultato.property("number").isNumber())
         errore.numero = risultato.property("number").toInt();
     errore.riga = RigaScript(risultato);
+    if (compilazione && risultato.errorType() == QJSValue::SyntaxError)
+        PosizioneCompilazione(errore);
     return errore;
+}
+
+// The engine tells only the line of a syntax error. Its column is the length of the longest start
+// of that line the parser still reads past: each try ends in a line that can never parse ("@"),
+// so no try runs any code, and the parser stops on that line exactly when all before it was sound.
+void MotoreJScript::PosizioneCompilazione(ErroreScript& errore)
+{
+    const QStringList righe = codice_.split('\n');
+    if (errore.riga < 1 || errore.riga > righe.size())
+        return;
+    QString riga = righe[errore.riga - 1];
+    if (riga.endsWith('\r'))
+        riga.chop(1);
+    errore.testo = riga;
+    const QString prima = righe.mid(0, errore.riga - 1).join('\n') + (errore.riga > 1 ? "\n" : "");
+    auto legge = [&](qsizetype n) {
+        const QJSValue prova = motore_->evaluate(prima + riga.left(n) + QStringLiteral("\n@"), QStringLiteral("script"), 1);
+        return prova.property("lineNumber").toInt() > errore.riga;
+    };
+    qsizetype buono = 0, cattivo = riga.size() + 1;
+    if (!legge(0))
+        return;
+    while (cattivo - buono > 1) {
+        const qsizetype mezzo = (buono + cattivo) / 2;
+        (legge(mezzo) ? buono : cattivo) = mezzo;
+    }
+    errore.colonna = static_cast<int>(buono);
 }
 
 std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
 {
-    return Sorvegliato([&] { return motore_->evaluate(codice, QStringLiteral("script"), 1); }, true);
+    codice_ = RiscriviAssegnazioniItem(codice);
+    return Sorvegliato([&] { return motore_->evaluate(codice_, QStringLiteral("script"), 1); }, true);
 }
 
 std::optional<ErroreScript> MotoreJScript::Esegui(const QString& procedura)

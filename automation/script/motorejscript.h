@@ -62,11 +62,14 @@ private:
     std::optional<ErroreScript> Sorvegliato(F&& corpo, bool compilazione);
     // The object behind the script's proxy; `nomi` gets its members by their lower-case names.
     QJSValue Involucro(QObject* oggetto, QJSValue* nomi);
+    // Column and text of the syntax error in the code just compiled.
+    void PosizioneCompilazione(ErroreScript& errore);
 
     DialoghiScript dialoghi_;
     std::unique_ptr<QJSEngine> motore_;
     std::unique_ptr<FunzioniJScript> funzioni_;
     QJSValue ambiente_;  // the hooks of the host's code: oggetto and membri
+    QString codice_;     // the code last compiled, as the engine saw it
     std::chrono::milliseconds timeout_{0};
     std::atomic<bool> scaduto_{false};
     std::atomic<bool> memoriaEsaurita_{false};

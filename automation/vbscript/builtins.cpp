@@ -32,13 +32,21 @@ std::unordered_map<std::u16string, Value> makeConstants()
         {u"vbdate", 7}, {u"vbstring", 8}, {u"vbobject", 9}, {u"vberror", 10}, {u"vbboolean", 11},
         {u"vbvariant", 12}, {u"vbdataobject", 13}, {u"vbbyte", 17}, {u"vbarray", 8192}, {u"vbsunday", 1},
         {u"vbmonday", 2}, {u"vbtuesday", 3}, {u"vbwednesday", 4}, {u"vbthursday", 5}, {u"vbfriday", 6},
-        {u"vbsaturday", 7}, {u"vbusesystemdayofweek", 0}, {u"vbgeneraldate", 0}, {u"vblongdate", 1},
+        {u"vbsaturday", 7}, {u"vbusesystemdayofweek", 0}, {u"vbusesystem", 0}, {u"vbfirstjan1", 1},
+        {u"vbfirstfourdays", 2}, {u"vbfirstfullweek", 3}, {u"vbgeneraldate", 0}, {u"vblongdate", 1},
         {u"vbshortdate", 2}, {u"vblongtime", 3}, {u"vbshorttime", 4}, {u"vbobjecterror", -2147221504.0},
-        {u"vbblack", 0}, {u"vbred", 255}, {u"vbgreen", 65280}, {u"vbyellow", 65535}, {u"vbblue", 16711680},
-        {u"vbmagenta", 16711935}, {u"vbcyan", 16776960}, {u"vbwhite", 16777215},
+        {u"vbdecimal", 14}, {u"vbdatabasecompare", 2}, {u"vbmsgboxhelpbutton", 16384},
+        {u"vbmsgboxsetforeground", 65536}, {u"vbmsgboxright", 524288}, {u"vbmsgboxrtlreading", 1048576},
     };
     for (const auto& [name, value] : numbers)
         c[name] = constant(value);
+    // Colours are Longs even where the number would fit an Integer.
+    const std::pair<const char16_t*, int32_t> colours[] = {
+        {u"vbblack", 0}, {u"vbred", 255}, {u"vbgreen", 65280}, {u"vbyellow", 65535}, {u"vbblue", 16711680},
+        {u"vbmagenta", 16711935}, {u"vbcyan", 16776960}, {u"vbwhite", 16777215},
+    };
+    for (const auto& [name, value] : colours)
+        c[name] = Value::longValue(value);
     return c;
 }
 
@@ -48,6 +56,8 @@ BuiltinTable makeTable()
     addStringBuiltins(t);
     addNumberBuiltins(t);
     addOtherBuiltins(t);
+    addDateBuiltins(t);
+    addFormatBuiltins(t);
     return t;
 }
 

@@ -21,10 +21,14 @@ using BuiltinTable = std::unordered_map<std::u16string, Builtin>;
 void addStringBuiltins(BuiltinTable& table);
 void addNumberBuiltins(BuiltinTable& table);
 void addOtherBuiltins(BuiltinTable& table);
+void addDateBuiltins(BuiltinTable& table);
+void addFormatBuiltins(BuiltinTable& table);
 
 // Helpers for the built-ins' arguments.
 bool given(std::span<Value> args, size_t i);
 Value arg(std::span<Value> args, size_t i);  // scalar value, Empty when left out
+// A date's serial from a Date, a number or a date's text; 13 for other text, 6 out of range.
+double toDate(const Value& v);
 
 const Builtin* findBuiltin(const std::u16string& key);
 // vbCrLf, vbOKCancel, ...

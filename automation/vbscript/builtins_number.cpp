@@ -39,6 +39,16 @@ Value cDbl(Runtime&, Args a)
     return Value::dbl(toDouble(arg(a, 0)));
 }
 
+Value cSng(Runtime&, Args a)
+{
+    return Value::single(toDouble(arg(a, 0)));
+}
+
+Value cCur(Runtime&, Args a)
+{
+    return Value::currency(toDouble(arg(a, 0)));
+}
+
 Value cByte(Runtime&, Args a)
 {
     const int32_t v = toLong(arg(a, 0));
@@ -126,15 +136,17 @@ Value round(Runtime&, Args a)
     const int32_t digits = given(a, 1) ? toLong(arg(a, 1)) : 0;
     if (digits < 0)
         fail(err::InvalidCall);
-    if (v.isIntegral() && v.type() != Type::Boolean)
-        return v;
+    if (v.isIntegral())
+        return v;  // Round(True) is True: an integer keeps its subtype
     const double d = toDouble(v);
     if (digits > 15)
-        return Value::dbl(d);
+        return v.type() == Type::String ? Value::dbl(d) : v;
     const double scale = std::pow(10.0, digits);
     const double r = std::nearbyint(d * scale) / scale;
-    if (digits == 0 && v.type() == Type::Boolean)
-        return Value::integer(static_cast<int16_t>(r));
+    if (v.type() == Type::Single)
+        return Value::single(r);
+    if (v.type() == Type::Currency)
+        return Value::currency(r);
     return Value::dbl(r);
 }
 
@@ -186,7 +198,14 @@ Value oct(Runtime&, Args a)
 
 Value isNumeric(Runtime&, Args a)
 {
-    const Value v = given(a, 0) ? a[0] : Value();
+    Value v = given(a, 0) ? a[0] : Value();
+    if (v.isObject()) {
+        try {
+            v = scalar(v);  // an object counts by its default property's value
+        } catch (const ScriptException&) {
+            return Value::boolean(false);
+        }
+    }
     if (v.isString()) {
         double d;
         return Value::boolean(parseNumber(v.str(), d));
@@ -228,7 +247,9 @@ Value typeName(Runtime&, Args a)
     case Type::Null: return Value::string(u"Null");
     case Type::Integer: return Value::string(u"Integer");
     case Type::Long: return Value::string(u"Long");
+    case Type::Single: return Value::string(u"Single");
     case Type::Double: return Value::string(u"Double");
+    case Type::Currency: return Value::string(u"Currency");
     case Type::Date: return Value::string(u"Date");
     case Type::String: return Value::string(u"String");
     case Type::Boolean: return Value::string(u"Boolean");
@@ -248,7 +269,8 @@ void addNumberBuiltins(BuiltinTable& t)
     t[u"cint"] = {cInt, 1, 1};
     t[u"clng"] = {cLng, 1, 1};
     t[u"cdbl"] = {cDbl, 1, 1};
-    t[u"csng"] = {cDbl, 1, 1};
+    t[u"csng"] = {cSng, 1, 1};
+    t[u"ccur"] = {cCur, 1, 1};
     t[u"cbyte"] = {cByte, 1, 1};
     t[u"cbool"] = {cBool, 1, 1};
     t[u"int"] = {rounding<std::floor>, 1, 1};

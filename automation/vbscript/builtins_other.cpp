@@ -46,10 +46,7 @@ Value makeArray(Runtime&, Args a)
 
 double serial(Args a, size_t i)
 {
-    const Value v = arg(a, i);
-    if (v.isString())
-        fail(err::TypeMismatch);
-    return toDouble(v);
+    return toDate(arg(a, i));
 }
 
 template <int CivilDate::*Field>

@@ -75,32 +75,36 @@ Value len(Runtime&, Args a)
     return Value::longValue(static_cast<int32_t>(toString(v).size()));
 }
 
+// The lengths and places are checked before a Null string gives Null: Right(Null, -1) fails.
 Value left(Runtime&, Args a)
 {
+    const size_t n = static_cast<size_t>(count(a, 1));
     if (anyNull(a, {0}))
         return Value::null();
     const std::u16string s = text(a, 0);
-    return Value::string(s.substr(0, std::min<size_t>(s.size(), static_cast<size_t>(count(a, 1)))));
+    return Value::string(s.substr(0, std::min<size_t>(s.size(), n)));
 }
 
 Value right(Runtime&, Args a)
 {
+    const size_t wanted = static_cast<size_t>(count(a, 1));
     if (anyNull(a, {0}))
         return Value::null();
     const std::u16string s = text(a, 0);
-    const size_t n = std::min<size_t>(s.size(), static_cast<size_t>(count(a, 1)));
+    const size_t n = std::min<size_t>(s.size(), wanted);
     return Value::string(s.substr(s.size() - n));
 }
 
 Value mid(Runtime&, Args a)
 {
-    if (anyNull(a, {0}))
-        return Value::null();
-    const std::u16string s = text(a, 0);
     const int32_t start = toLong(arg(a, 1));
     if (start < 1)
         fail(err::InvalidCall);
-    const size_t n = given(a, 2) ? static_cast<size_t>(count(a, 2)) : s.size();
+    const size_t length = given(a, 2) ? static_cast<size_t>(count(a, 2)) : std::u16string::npos;
+    if (anyNull(a, {0}))
+        return Value::null();
+    const std::u16string s = text(a, 0);
+    const size_t n = std::min(length, s.size());
     if (static_cast<size_t>(start) > s.size())
         return Value::string(u"");
     return Value::string(s.substr(static_cast<size_t>(start) - 1, n));
@@ -128,12 +132,12 @@ Value inStr(Runtime&, Args a)
 
 Value inStrRev(Runtime&, Args a)
 {
-    if (anyNull(a, {0, 1}))
-        return Value::null();
-    const std::u16string s = text(a, 0), what = text(a, 1);
     const int32_t start = given(a, 2) ? toLong(arg(a, 2)) : -1;
     if (start == 0 || start < -1)
         fail(err::InvalidCall);
+    if (anyNull(a, {0, 1}))
+        return Value::null();
+    const std::u16string s = text(a, 0), what = text(a, 1);
     const size_t end = start == -1 ? s.size() : static_cast<size_t>(start);
     if (end > s.size())
         return Value::longValue(0);
@@ -148,7 +152,7 @@ Value inStrRev(Runtime&, Args a)
 Value replace(Runtime&, Args a)
 {
     if (anyNull(a, {0, 1, 2}))
-        return Value::null();
+        fail(err::InvalidUseOfNull);  // unlike most string functions, Replace refuses Null
     const std::u16string s = text(a, 0), what = text(a, 1), with = text(a, 2);
     const int32_t start = given(a, 3) ? toLong(arg(a, 3)) : 1;
     const int32_t limit = given(a, 4) ? toLong(arg(a, 4)) : -1;

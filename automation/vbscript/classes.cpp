@@ -1,6 +1,7 @@
 #include "automation/vbscript/classes.h"
 
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/regexp.h"
 #include "automation/vbscript/runtime.h"
 
 namespace vbs {
@@ -104,6 +105,23 @@ Value ClassInstance::invoke(std::u16string_view name, Access access, std::span<V
     fail(err::NoSuchMember);
 }
 
+std::shared_ptr<ClassInstance> ClassInstance::create(Runtime& rt, const ClassDef& def)
+{
+    std::unique_ptr<ClassInstance> instance(new ClassInstance(rt, def));
+    return std::shared_ptr<ClassInstance>(instance.release(), [runtime = rt.lifetime()](ClassInstance* p) {
+        // Me stays valid inside Class_Terminate: a fresh owner holds the instance while it runs
+        // and deletes it afterwards, so the handler runs once.
+        std::shared_ptr<ClassInstance> self(p);
+        const Procedure* terminate = p->method(u"class_terminate", ProcKind::PropertyGet);
+        if (!terminate || !runtime.lock())
+            return;
+        try {
+            p->rt_.callMethod(*terminate, p, {}, nullptr);
+        } catch (...) {  // an error in Class_Terminate ends it, as a deleter cannot report it
+        }
+    });
+}
+
 Value Runtime::callMethod(const Procedure& p, ClassInstance* me, std::span<Value> args, Value* putValue)
 {
     const size_t given = args.size() + (putValue ? 1 : 0);
@@ -131,9 +149,11 @@ const ClassDef* Runtime::findClass(const std::u16string& key) const
 Value Runtime::newInstance(const NewExpr& e)
 {
     const ClassDef* def = findClass(e.key);
+    if (!def && e.key == u"regexp")
+        return Value::object(std::make_shared<RegExp>());
     if (!def)
         throw ScriptException(err::ClassNotDefined, errorText(err::ClassNotDefined) + u": '" + e.name + u"'");
-    auto instance = std::make_shared<ClassInstance>(*this, *def);
+    std::shared_ptr<ClassInstance> instance = ClassInstance::create(*this, *def);
     if (const Procedure* init = instance->method(u"class_initialize", ProcKind::PropertyGet))
         callMethod(*init, instance.get(), {}, nullptr);
     return Value::object(std::move(instance));

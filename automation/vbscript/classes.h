@@ -18,6 +18,8 @@ public:
     Value* field(const std::u16string& key);
     // A Function, Sub or Property Get for PropertyGet; the Let or Set property otherwise.
     const Procedure* method(const std::u16string& key, ProcKind kind) const;
+    // A new instance; its Class_Terminate runs when the script lets go of its last reference.
+    static std::shared_ptr<ClassInstance> create(Runtime& rt, const ClassDef& def);
 
 private:
     Runtime& rt_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace vbs {
 namespace {
@@ -30,7 +31,184 @@ long long daysFromCivil(long long y, long long m, long long d)
 
 constexpr long long kEpochOffset = 25569;  // serial of 1970-01-01
 
+struct Piece {
+    bool word = false;
+    int number = 0;
+    int digits = 0;
+    std::u16string text;  // a word, folded to lower case
+    char16_t after = 0;   // the separator that follows, 0 at the end
+};
+
+bool splitPieces(std::u16string_view t, std::vector<Piece>& out)
+{
+    size_t i = 0;
+    auto blank = [&](char16_t c) { return c == u' ' || c == u'\t'; };
+    while (i < t.size()) {
+        while (i < t.size() && blank(t[i]))
+            ++i;
+        if (i >= t.size())
+            break;
+        Piece p;
+        if (t[i] >= u'0' && t[i] <= u'9') {
+            while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+                if (++p.digits > 4)
+                    return false;
+                p.number = p.number * 10 + (t[i++] - u'0');
+            }
+        } else {
+            const size_t start = i;
+            while (i < t.size() && ((t[i] >= u'a' && t[i] <= u'z') || (t[i] >= u'A' && t[i] <= u'Z')))
+                ++i;
+            if (i == start)
+                return false;
+            p.word = true;
+            p.text = foldName(t.substr(start, i - start));
+        }
+        while (i < t.size() && blank(t[i]))
+            ++i;
+        if (i < t.size() && (t[i] == u'/' || t[i] == u'-' || t[i] == u':' || t[i] == u',')) {
+            p.after = t[i++];
+        } else if (i < t.size() && !(t[i] >= u'0' && t[i] <= u'9') && !p.word
+                   && !((t[i] >= u'a' && t[i] <= u'z') || (t[i] >= u'A' && t[i] <= u'Z'))) {
+            return false;
+        }
+        out.push_back(std::move(p));
+        if (out.size() > 8)
+            return false;
+    }
+    return !out.empty();
+}
+
+int monthOfWord(const std::u16string& w)
+{
+    for (int m = 1; m <= 12; ++m) {
+        const std::u16string name = foldName(monthName(m, false));
+        if (w == name || (w.size() == 3 && name.compare(0, 3, w) == 0))
+            return m;
+    }
+    return 0;
+}
+
+int fullYear(const Piece& p)
+{
+    return p.digits <= 2 ? (p.number < 30 ? 2000 + p.number : 1900 + p.number) : p.number;
+}
+
+bool validDay(int y, int m, int d)
+{
+    if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1)
+        return false;
+    return civil(dateSerial(y, m, d)).month == m;
+}
+
 }  // namespace
+
+std::u16string monthName(int month, bool abbreviate)
+{
+    static constexpr const char16_t* names[] = {u"January", u"February", u"March", u"April", u"May", u"June",
+        u"July", u"August", u"September", u"October", u"November", u"December"};
+    const std::u16string full = names[month - 1];
+    return abbreviate ? full.substr(0, 3) : full;
+}
+
+std::u16string weekdayName(int day, bool abbreviate)
+{
+    static constexpr const char16_t* names[] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday",
+        u"Friday", u"Saturday"};
+    const std::u16string full = names[day - 1];
+    return abbreviate ? full.substr(0, 3) : full;
+}
+
+double combine(double date, double time)
+{
+    return date < 0 ? date - time : date + time;
+}
+
+// Dates as the US English system writes and reads them: 1/15/2024, 2024-01-15, January 15, 2024,
+// 15 Jan 2024, each with an optional time 10:30[:15] [AM|PM]; a time alone is on day 0.
+bool parseDateText(std::u16string_view text, double& out)
+{
+    std::vector<Piece> pieces;
+    if (!splitPieces(text, pieces))
+        return false;
+    std::vector<Piece> date;
+    int month = 0;
+    int hms[3] = {0, 0, 0};
+    int timeParts = 0;
+    int meridiem = 0;  // 1 AM, 2 PM
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        if (p.word) {
+            if (p.text == u"am" || p.text == u"pm") {
+                if (timeParts == 0 || meridiem)
+                    return false;
+                meridiem = p.text == u"am" ? 1 : 2;
+            } else {
+                const int m = monthOfWord(p.text);
+                if (!m || month)
+                    return false;
+                month = m;
+            }
+        } else if (p.after == u':' || (i > 0 && pieces[i - 1].after == u':')) {
+            if (timeParts == 3 || (timeParts > 0 && pieces[i - 1].after != u':'))
+                return false;
+            hms[timeParts++] = p.number;
+        } else {
+            date.push_back(p);
+        }
+    }
+    if (timeParts == 1 || hms[1] > 59 || hms[2] > 59)
+        return false;
+    if (meridiem) {
+        if (hms[0] < 1 || hms[0] > 12)
+            return false;
+        hms[0] = hms[0] % 12 + (meridiem == 2 ? 12 : 0);
+    } else if (hms[0] > 23) {
+        return false;
+    }
+    int y = 0, m = 0, d = 0;
+    if (month) {
+        m = month;
+        if (date.size() == 1) {
+            d = date[0].number;
+            y = civil(now()).year;
+        } else if (date.size() == 2) {
+            const bool yearFirst = date[0].digits > 2 || date[0].number > 31;
+            d = date[yearFirst ? 1 : 0].number;
+            y = fullYear(date[yearFirst ? 0 : 1]);
+        } else {
+            return false;
+        }
+    } else if (date.size() == 3) {
+        if (date[0].digits > 2) {
+            y = date[0].number;
+            m = date[1].number;
+            d = date[2].number;
+        } else {
+            m = date[0].number;
+            d = date[1].number;
+            y = fullYear(date[2]);
+            if (m > 12 && d <= 12)
+                std::swap(m, d);
+        }
+    } else if (date.size() == 2) {
+        m = date[0].number;
+        d = date[1].number;
+        y = civil(now()).year;
+        if (m > 12 && d <= 12)
+            std::swap(m, d);
+    } else if (!date.empty() || timeParts == 0) {
+        return false;
+    }
+    double day = 0;
+    if (m) {
+        if (!validDay(y, m, d))
+            return false;
+        day = dateSerial(y, m, d);
+    }
+    out = combine(day, timeSerial(hms[0], hms[1], hms[2]));
+    return true;
+}
 
 double dateSerial(int year, int month, int day)
 {

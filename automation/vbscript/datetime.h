@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // VBScript's dates: days since 30 December 1899, the time as the fraction of the day.
 namespace vbs {
@@ -23,5 +24,12 @@ double now();
 double secondsSinceMidnight();
 // "12/14/2026 4:43:38 PM"; the date alone at midnight, the time alone on day 0.
 std::u16string formatDate(double serial);
+
+// Reads a date, a time or both as US English writes them; false when the text is none.
+bool parseDateText(std::u16string_view text, double& out);
+// The serial of a day and a time of day (the time counts backwards on days before 1900).
+double combine(double date, double time);
+std::u16string monthName(int month, bool abbreviate);  // 1..12
+std::u16string weekdayName(int day, bool abbreviate);  // 1 = Sunday
 
 }  // namespace vbs

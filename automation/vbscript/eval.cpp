@@ -290,7 +290,7 @@ Value Runtime::apply(const ApplyExpr& a, Frame& f, Access access)
             return evalText(toString(eval(*a.args[0], f)), f);
         if (const Builtin* b = findBuiltin(n.key)) {
             if (a.args.size() < b->minArgs || a.args.size() > b->maxArgs)
-                failNamed(err::WrongArguments, n.name);
+                fail(err::WrongArguments);
             for (const ExprPtr& arg : a.args)
                 values.push_back(arg ? eval(*arg, f) : Value::missing());
             return b->fn(*this, values);

@@ -332,9 +332,11 @@ Flow Runtime::execIf(const IfStmt& s, Frame& f)
 Flow Runtime::execFor(const ForStmt& s, Frame& f)
 {
     Value* var = variable(*s.var, f);
-    const Value from = scalar(eval(*s.from, f));
-    const Value to = scalar(eval(*s.to, f));
-    const Value step = s.step ? scalar(eval(*s.step, f)) : Value::integer(1);
+    // Bounds and step are numbers before the loop starts: For i = "1" To "2" runs twice.
+    auto number = [](Value v) { return v.isString() ? Value::dbl(toDouble(v)) : v; };
+    const Value from = number(scalar(eval(*s.from, f)));
+    const Value to = number(scalar(eval(*s.to, f)));
+    const Value step = s.step ? number(scalar(eval(*s.step, f))) : Value::integer(1);
     *var = from.isEmpty() ? Value::integer(0) : from;
     if (var->isIntegral() && to.isIntegral() && step.isIntegral()) {
         // Integer counters without conversions, while the body leaves the counter an integer.
@@ -399,17 +401,24 @@ Flow Runtime::execForEach(const ForEachStmt& s, Frame& f)
         fail(err::NotACollection);
     }
     const size_t count = array ? array->data.size() : items.size();
+    // An array is walked with its first index varying fastest.
+    const std::vector<int32_t> upper = array ? array->upper : std::vector<int32_t>();
+    std::vector<int32_t> index(upper.size(), 0);
     for (size_t k = 0; k < count; ++k) {
-        if (array && k >= array->data.size())
+        if (array && (array->upper != upper || k >= array->data.size()))
             break;
-        *variable(*s.var, f) = array ? array->data[k] : items[k];
+        *variable(*s.var, f) = array ? array->data[array->offset(index)] : items[k];
+        for (size_t d = 0; d < index.size() && ++index[d] > upper[d]; ++d)
+            index[d] = 0;
         const Flow flow = execBlock(s.body, f);
         if (flow == Flow::ExitFor)
-            break;
+            return Flow::Normal;
         if (flow != Flow::Normal)
             return flow;
         tick();
     }
+    if (count > 0)
+        *variable(*s.var, f) = Value();  // a loop that ran to its end leaves its variable Empty
     return Flow::Normal;
 }
 

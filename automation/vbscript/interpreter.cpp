@@ -63,6 +63,8 @@ Interpreter::~Interpreter() = default;
 
 void Interpreter::reset()
 {
+    if (runtime_)
+        runtime_->releaseAll();
     runtime_ = std::make_unique<Runtime>(host_, stackBudget_);
     runtime_->setDeadline(timeout_);
     runtime_->setMemoryLimit(memoryLimit_);

@@ -50,7 +50,8 @@ public:
     std::optional<ScriptError> run(std::u16string_view procedure, std::vector<Value> args = {},
                                    Value* result = nullptr);
     std::optional<ScriptError> eval(std::u16string_view expression, Value& result);
-    // Forgets code, variables and objects.
+    // Forgets code, variables and objects; the Class_Terminate of the instances the script still
+    // holds runs first, unless the script was stopped.
     void reset();
 
     // Checked by the clock at every statement; zero (the default) runs without a time-out.

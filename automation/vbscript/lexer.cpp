@@ -1,5 +1,6 @@
 #include "automation/vbscript/lexer.h"
 
+#include "automation/vbscript/datetime.h"
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/value.h"
 
@@ -51,6 +52,8 @@ public:
                 radixNumber();
             } else if (c == u'"') {
                 string();
+            } else if (c == u'#') {
+                dateLiteral();
             } else {
                 op();
             }
@@ -135,7 +138,7 @@ private:
             error(1030, start);
         std::u16string_view text = src_.substr(start, pos_ - start);
         std::u16string key = foldName(text);
-        if (key == u"rem") {
+        if (key == u"rem" && !(start > 0 && src_[start - 1] == u'.')) {
             skipComment();
             return;
         }
@@ -175,29 +178,59 @@ private:
         t.number = v;
     }
 
-    bool radixFollows() const
+    static int digitValue(char16_t c)
     {
-        if (pos_ + 2 >= src_.size())
-            return false;
-        const char16_t c = src_[pos_ + 2];
-        return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return 99;
     }
 
+    int radix() const { return at(pos_ + 1) == u'h' || at(pos_ + 1) == u'H' ? 16 : 8; }
+
+    bool radixFollows() const { return digitValue(at(pos_ + 2)) < radix(); }
+
+    // &H1F, &O17; only the radix's digits belong to the number (&h01or&h02 is an Or), and a
+    // trailing & makes it a Long even when four hex digits would read as a negative Integer.
     void radixNumber()
     {
         const size_t start = pos_;
+        const int base = radix();
         pos_ += 2;
-        while (pos_ < src_.size() && isNameChar(src_[pos_]))
+        while (pos_ < src_.size() && digitValue(src_[pos_]) < base)
             ++pos_;
-        size_t end = pos_;
-        if (pos_ < src_.size() && src_[pos_] == u'&')  // optional type suffix
-            ++pos_;
+        const size_t end = pos_;
         double v = 0;
         if (!parseNumber(src_.substr(start, end - start), v))
             error(err::InvalidNumber, start);
+        const bool suffix = pos_ < src_.size() && src_[pos_] == u'&';
+        if (suffix) {
+            ++pos_;
+            uint64_t u = 0;
+            for (size_t i = start + 2; i < end; ++i)
+                u = u * static_cast<unsigned>(base) + static_cast<unsigned>(digitValue(src_[i]));
+            v = static_cast<int32_t>(static_cast<uint32_t>(u));
+        }
         Token& t = push(Tok::Integer, start);
         t.number = v;
-        t.wide = end - start > 6;  // more than four digits: a Long even when the value is small
+        t.wide = suffix || end - start > 6;  // more than four digits: a Long even when the value is small
+    }
+
+    // #1/15/2024#, #2011-01-01 10:30#: a date written in the source.
+    void dateLiteral()
+    {
+        const size_t start = pos_;
+        size_t close = start + 1;
+        while (close < src_.size() && src_[close] != u'#' && src_[close] != u'\r' && src_[close] != u'\n')
+            ++close;
+        double serial = 0;
+        if (close >= src_.size() || src_[close] != u'#' || !parseDateText(src_.substr(start + 1, close - start - 1), serial))
+            error(err::InvalidCharacter, start);
+        pos_ = close + 1;
+        push(Tok::Date, start).number = serial;
     }
 
     void string()
@@ -224,12 +257,12 @@ private:
 
     void op()
     {
-        static constexpr std::u16string_view two[] = {u"<>", u"<=", u">=", u"=<", u"=>"};
+        static constexpr std::u16string_view two[] = {u"<>", u"><", u"<=", u">=", u"=<", u"=>"};
         const size_t start = pos_;
         std::u16string text;
         for (std::u16string_view t : two) {
             if (src_.substr(pos_, 2) == t) {
-                text = t == u"=<" ? u"<=" : t == u"=>" ? u">=" : std::u16string(t);
+                text = t == u"=<" ? u"<=" : t == u"=>" ? u">=" : t == u"><" ? u"<>" : std::u16string(t);
                 break;
             }
         }

@@ -12,6 +12,7 @@ enum class Tok {
     Name,
     Integer,    // number holds the value, already typed by its size
     Double,
+    Date,       // number holds the date's serial
     String,
     Operator,   // text holds the operator
     EndOfStatement,  // a line end or ':'

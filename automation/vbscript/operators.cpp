@@ -46,6 +46,23 @@ Value checkedDouble(double d)
     return Value::dbl(d);
 }
 
+bool either(const Value& a, const Value& b, Type t)
+{
+    return a.type() == t || b.type() == t;
+}
+
+// A Currency or Single operand keeps the result in its subtype unless a wider one takes part.
+Value narrowed(double r, const Value& a, const Value& b)
+{
+    if (either(a, b, Type::Double) || either(a, b, Type::String) || either(a, b, Type::Date))
+        return checkedDouble(r);
+    if (either(a, b, Type::Currency))
+        return Value::currency(r);
+    if (either(a, b, Type::Single) && !either(a, b, Type::Long))
+        return Value::single(r);
+    return checkedDouble(r);
+}
+
 Value arithmetic(Op op, const Value& a, const Value& b)
 {
     const int width = std::max(rank(a), rank(b));
@@ -64,7 +81,7 @@ Value arithmetic(Op op, const Value& a, const Value& b)
             fail(err::Overflow);
         return Value::date(r);
     }
-    return checkedDouble(r);
+    return narrowed(r, a, b);
 }
 
 Value integerDivision(Op op, const Value& a, const Value& b)
@@ -278,6 +295,10 @@ Value unaryOp(Op op, const Value& v0)
         return fitInteger(-static_cast<int64_t>(v.intValue()), v.type() == Type::Long ? 3 : 2);
     case Type::Date:
         return Value::date(-v.doubleValue());
+    case Type::Single:
+        return Value::single(-v.doubleValue());
+    case Type::Currency:
+        return Value::currency(-v.doubleValue());
     default:
         return Value::dbl(-toDouble(v));
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vbs {
 namespace {
@@ -47,6 +48,7 @@ public:
             expectKey(u"explicit", err::Syntax);
             program_->optionExplicit = true;
             endStatement();
+            skipEnds();
         }
         while (peek().kind != Tok::EndOfInput) {
             if (isKey(u"sub") || isKey(u"function") || procedureAhead()) {
@@ -59,6 +61,7 @@ public:
             }
             skipEnds();
         }
+        hoistConstants(program_->body);
         return std::move(program_);
     }
 
@@ -82,7 +85,7 @@ private:
     bool atEnd() const
     {
         return peek().kind == Tok::EndOfStatement || peek().kind == Tok::EndOfInput
-            || (singleLine_ > 0 && isKey(u"else"));
+            || (singleLine_ > 0 && isKey(u"else")) || procedureEndsHere();
     }
 
     [[noreturn]] void error(int number) const { errorAt(number, peek()); }
@@ -228,11 +231,11 @@ private:
         }
         if (isOp(u"-")) {
             next();
-            return makeUnary(at, Op::Neg, binary(14));
+            return makeUnary(at, Op::Neg, unary());
         }
         if (isOp(u"+")) {
             next();
-            return binary(14);
+            return unary();
         }
         return postfix(primary());
     }
@@ -251,9 +254,12 @@ private:
         const Token& t = peek();
         switch (t.kind) {
         case Tok::Integer:
-        case Tok::Double: {
+        case Tok::Double:
+        case Tok::Date: {
             auto l = node<LiteralExpr>(t);
-            if (t.kind == Tok::Double)
+            if (t.kind == Tok::Date)
+                l->value = Value::date(t.number);
+            else if (t.kind == Tok::Double)
                 l->value = Value::dbl(t.number);
             else if (t.wide)
                 l->value = Value::longValue(static_cast<int32_t>(t.number));
@@ -355,6 +361,8 @@ private:
                 e = std::move(m);
             } else if (t.text == u"(") {
                 next();
+                while (e->kind == ExprKind::Paren && isCallable(*static_cast<ParenExpr&>(*e).inner))
+                    e = std::move(static_cast<ParenExpr&>(*e).inner);
                 auto a = node<ApplyExpr>(t);
                 a->args = argumentsUntil(u")");
                 expectOp(u")", err::ExpectedRParen);
@@ -368,6 +376,11 @@ private:
                 return e;
             }
         }
+    }
+
+    static bool isCallable(const Expr& e)
+    {
+        return e.kind == ExprKind::Name || e.kind == ExprKind::Member || e.kind == ExprKind::Paren;
     }
 
     // Arguments up to `close` (not consumed) or the statement's end; empty places are null.
@@ -422,14 +435,24 @@ private:
         Block b;
         skipEnds();
         while (!blockEnds()) {
+            if (!proc_ && !inClass_ && (isKey(u"sub") || isKey(u"function") || procedureAhead())) {
+                // Procedures are defined wherever they stand, also inside an If.
+                program_->procedures.push_back(procedure());
+                skipEnds();
+                continue;
+            }
             if (isKey(u"sub") || isKey(u"function") || isKey(u"class"))
                 error(err::ExpectedEnd);
             statement(b);
-            endStatement();
+            if (!procedureEndsHere())
+                endStatement();
             skipEnds();
         }
         return b;
     }
+
+    // Sub T() x = 1 End Sub: the procedure's End may follow a statement on its line.
+    bool procedureEndsHere() const { return proc_ && isKey(u"end") && peekAt(1).key == procEnd_; }
 
     void expectEnd(std::u16string_view what, int number)
     {
@@ -451,13 +474,13 @@ private:
         if ((k == u"public" || k == u"private") && peekAt(1).key == u"const") {
             next();
             next();
-            constants(out, t);
+            constants(t);
         } else if (k == u"dim" || k == u"public" || k == u"private") {
             next();
             out.push_back(dim(t));
         } else if (k == u"const") {
             next();
-            constants(out, t);
+            constants(t);
         } else if (k == u"redim") {
             next();
             out.push_back(redim(t));
@@ -486,7 +509,7 @@ private:
         } else if (k == u"call") {
             next();
             auto c = node<CallStmt>(t);
-            c->call = postfix(callTargetPrimary());
+            c->call = postfix(isOp(u"(") ? primary() : callTargetPrimary());
             out.push_back(std::move(c));
         } else if (k == u"erase") {
             next();
@@ -651,7 +674,7 @@ private:
         }
     }
 
-    void constants(Block& out, const Token& at)
+    void constants(const Token& at)
     {
         for (;;) {
             auto d = node<DimStmt>(at);
@@ -661,11 +684,19 @@ private:
             expectOp(u"=", err::ExpectedEquals);
             d->constValue = expression();
             d->items.push_back(std::move(item));
-            out.push_back(std::move(d));
+            constants_.push_back(std::move(d));
             if (!isOp(u","))
                 return;
             next();
         }
+    }
+
+    // Constants take their values before any statement of their program or procedure runs.
+    void hoistConstants(Block& body)
+    {
+        body.insert(body.begin(), std::make_move_iterator(constants_.begin()),
+                    std::make_move_iterator(constants_.end()));
+        constants_.clear();
     }
 
     StmtPtr redim(const Token& at)
@@ -958,14 +989,21 @@ private:
         }
         if ((p->kind == ProcKind::PropertyLet || p->kind == ProcKind::PropertySet) && p->params.empty())
             error(1054);
-        endStatement();
+        if (peek().kind == Tok::EndOfStatement)
+            next();
         const size_t firstName = names_.size();
         proc_ = p.get();
+        const std::u16string outerEnd = std::exchange(procEnd_, endWord);
+        Block outerConstants = std::move(constants_);
+        constants_.clear();
         const Loops outer = loops_;
         loops_ = {};
         p->body = block();
+        hoistConstants(p->body);
+        constants_ = std::move(outerConstants);
         loops_ = outer;
         proc_ = nullptr;
+        procEnd_ = outerEnd;
         expectKey(u"end", err::ExpectedEnd);
         expectKey(endWord, p->kind == ProcKind::Sub ? err::ExpectedSub
                            : p->kind == ProcKind::Function ? err::ExpectedFunction : err::ExpectedProperty);
@@ -1036,6 +1074,8 @@ private:
     Procedure* proc_ = nullptr;
     std::vector<NameExpr*> names_;
     Loops loops_;
+    std::u16string procEnd_;  // "sub", "function" or "property" while in a procedure
+    Block constants_;         // Consts of the program or procedure being parsed
     int withDepth_ = 0;
     int singleLine_ = 0;
     bool inClass_ = false;

@@ -4,6 +4,8 @@
 #include "automation/vbscript/parser.h"
 #include "automation/vbscript/residentmemory.h"
 
+#include <algorithm>
+
 namespace vbs {
 
 Runtime::Runtime(Host& host, size_t stackBudget)
@@ -11,7 +13,10 @@ Runtime::Runtime(Host& host, size_t stackBudget)
 {
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime()
+{
+    lifetime_.reset();
+}
 
 void Runtime::beginRun()
 {
@@ -30,11 +35,30 @@ void Runtime::endRun()
     top_.with.clear();
 }
 
+void Runtime::releaseAll()
+{
+    if (!guard_ || interrupted.load())
+        return;
+    beginRun();
+    for (size_t i = 0; i < globals_.size(); ++i) {
+        if (std::find(hostSlots_.begin(), hostSlots_.end(), i) != hostSlots_.end())
+            continue;  // the host's objects stay for the handlers to use
+        const Value held = std::move(globals_[i]);  // released after the slot is Empty
+        globals_[i] = Value();
+    }
+    auto implicit = std::move(top_.implicit);
+    top_.implicit.clear();
+    implicit.clear();
+    endRun();
+}
+
 void Runtime::addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers)
 {
     if (globalMembers && object)
         memberObjects_.push_back(object);
-    globals_[globalSlot(foldName(name))] = Value::object(std::move(object));
+    const size_t slot = globalSlot(foldName(name));
+    globals_[slot] = Value::object(std::move(object));
+    hostSlots_.push_back(slot);
 }
 
 void Runtime::hoist(Program& program)

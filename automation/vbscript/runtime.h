@@ -53,7 +53,13 @@ public:
 
     void addObject(const std::u16string& name, std::shared_ptr<Object> object, bool globalMembers);
     void addProgram(std::unique_ptr<Program> program);  // hoists, then runs top-level code
+    // The end of the script: what its variables still hold goes, each instance's Class_Terminate
+    // running while the host's objects are there; nothing runs after a stopped script.
+    void releaseAll();
     Value callByName(std::u16string_view name, std::vector<Value> args);
+    bool hasProcedure(const std::u16string& key) const { return findProcedure(key) != nullptr; }
+    int32_t locale() const { return locale_; }
+    void setLocale(int32_t lcid) { locale_ = lcid; }
     Value evaluate(const Expr& e);  // at top level
 
     void setDeadline(std::chrono::milliseconds timeout);
@@ -74,6 +80,8 @@ public:
     const ClassDef* findClass(const std::u16string& key) const;
 
     Value newInstance(const NewExpr& e);
+    // Gone once the runtime is being destroyed: instances then end without their Class_Terminate.
+    std::weak_ptr<void> lifetime() const { return guard_ ? lifetime_ : std::shared_ptr<void>(); }
     Flow execBlock(const Block& block, Frame& f);
     Value eval(const Expr& e, Frame& f);
 
@@ -126,6 +134,7 @@ private:
     std::unordered_map<std::u16string, const Procedure*> procedures_;
     std::unordered_map<std::u16string, const ClassDef*> classes_;
     std::vector<std::shared_ptr<Object>> memberObjects_;  // in the order they were added
+    std::vector<size_t> hostSlots_;  // the globals holding the host's objects
     std::shared_ptr<ErrObject> err_;
     bool optionExplicit_ = false;
     std::chrono::steady_clock::time_point deadline_;
@@ -137,6 +146,8 @@ private:
     std::mt19937 random_;
     float lastRandom_ = 0;
     Frame top_;
+    int32_t locale_ = 1033;
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
 
 public:
     // The guard lives while a run is in progress; parse and run share the budget.

@@ -61,6 +61,26 @@ Value Value::dbl(double d)
     return v;
 }
 
+Value Value::single(double d)
+{
+    if (std::isfinite(d) && std::fabs(d) > 3.402823466e38)
+        fail(err::Overflow);
+    Value v;
+    v.type_ = Type::Single;
+    v.dbl_ = static_cast<float>(d);
+    return v;
+}
+
+Value Value::currency(double d)
+{
+    if (!(std::fabs(d) <= 922337203685477.5807))
+        fail(err::Overflow);
+    Value v;
+    v.type_ = Type::Currency;
+    v.dbl_ = roundHalfEven(d * 10000) / 10000;
+    return v;
+}
+
 Value Value::date(double d)
 {
     Value v;
@@ -122,7 +142,9 @@ bool Value::isNumeric() const
     switch (type_) {
     case Type::Integer:
     case Type::Long:
+    case Type::Single:
     case Type::Double:
+    case Type::Currency:
     case Type::Date:
     case Type::Boolean:
     case Type::Byte:
@@ -266,9 +288,9 @@ bool toBool(const Value& v)
     case Type::Null:
         fail(err::InvalidUseOfNull);
     case Type::String: {
-        if (sameName(v.str(), u"true"))
+        if (sameName(v.str(), u"true") || sameName(v.str(), u"#true#"))
             return true;
-        if (sameName(v.str(), u"false"))
+        if (sameName(v.str(), u"false") || sameName(v.str(), u"#false#"))
             return false;
         double d = 0;
         if (!parseNumber(v.str(), d))
@@ -330,7 +352,13 @@ std::u16string toString(const Value& v)
     case Type::Byte:
         return fromAscii(std::to_string(v.intValue()));
     case Type::Double:
+    case Type::Currency:
         return formatDouble(v.doubleValue());
+    case Type::Single: {
+        char buf[32];  // a Single shows its seven significant digits
+        std::snprintf(buf, sizeof buf, "%.7g", v.doubleValue());
+        return formatDouble(std::strtod(buf, nullptr));
+    }
     case Type::Date:
         return formatDate(v.doubleValue());
     case Type::String:

@@ -20,7 +20,9 @@ enum class Type : uint16_t {
     Null = 1,
     Integer = 2,
     Long = 3,
+    Single = 4,
     Double = 5,
+    Currency = 6,
     Date = 7,
     String = 8,
     Object = 9,
@@ -39,6 +41,8 @@ public:
     static Value longValue(int32_t v);
     static Value byte(uint8_t v);
     static Value dbl(double v);
+    static Value single(double v);    // rounded to a float; error 6 outside its range
+    static Value currency(double v);  // rounded to four decimals; error 6 outside its range
     static Value date(double v);
     static Value string(std::u16string s);
     static Value object(std::shared_ptr<Object> o);  // null pointer = Nothing
@@ -55,7 +59,7 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     bool isArray() const { return type_ == Type::Array; }
     bool isMissing() const { return type_ == Type::Error; }
-    bool isNumeric() const;  // Integer, Long, Double, Date, Boolean, Byte
+    bool isNumeric() const;  // Integer, Long, Single, Double, Currency, Date, Boolean, Byte
     bool isIntegral() const;  // Integer, Long, Boolean, Byte
 
     bool boolValue() const { return int_ != 0; }

@@ -67,6 +67,37 @@ TEST_F(Esecutore, AScriptGetsTheObjectsItsTextMentions)
     }
 }
 
+TEST_F(Esecutore, ScriptFilesSavedAsUnicodeOrAnsiRun)
+{
+    const std::u16string codice = u"Option Explicit\r\n' \u00e8 \u05d0\r\nSub Main()\r\n  QuorelTesto.Scrivi \"\u00e8\u05d0\"\r\nEnd Sub";
+    auto utf16 = [&](bool bigEndian) {
+        std::string byte = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : codice) {
+            byte += static_cast<char>(bigEndian ? c >> 8 : c & 0xFF);
+            byte += static_cast<char>(bigEndian ? c & 0xFF : c >> 8);
+        }
+        return byte;
+    };
+    struct Caso {
+        const char* file;
+        std::string byte;
+        const char* scritto;
+    };
+    const Caso casi[] = {
+        {"le.vbs", utf16(false), "\u00e8\u05d0|"},
+        {"be.vbs", utf16(true), "\u00e8\u05d0|"},
+        {"utf8.vbs", QString::fromStdU16String(codice).toStdString(), "\u00e8\u05d0|"},
+        {"ansi.vbs", "Sub Main()\r\n  QuorelTesto.Scrivi \"\xE8\x80\"\r\nEnd Sub", "\u00e8\u20ac|"},
+    };
+    for (const Caso& caso : casi) {
+        scritto.clear();
+        TEsecutoreScript esecutore(dialoghi, Oggetti());
+        EXPECT_TRUE(esecutore.Esegui(Scrivi(caso.file, caso.byte), TipoScript::VBScript)) << caso.file;
+        EXPECT_EQ(scritto.toStdString(), caso.scritto) << caso.file;
+        EXPECT_TRUE(messaggi.messaggi.empty()) << caso.file;
+    }
+}
+
 TEST_F(Esecutore, ErrorsShowOneBoxWithTheirSourceDescriptionAndPosition)
 {
     TEsecutoreScript esecutore(dialoghi, Oggetti());

@@ -77,6 +77,64 @@ TEST_F(Esempi, BothSamplesPutThePassageIntoANewEditorWindow)
     EXPECT_EQ(domande, QStringList{"Errore 1/48"});
 }
 
+// The same macro in the classic idioms of each language: a dictionary filled through Item and
+// walked with Enumerator or For Each, a regular expression, an error caught.
+constexpr char kJScriptClassico[] = R"js(// Le parole di Genesi 1:2
+function Main() {
+  QuorelTesto.CambiaVersione(QuorelTesto.VersioneNome(1));
+  var d = new ActiveXObject("Scripting.Dictionary");
+  var m = QuorelTesto.Brano("Gn 1:2").match(/[A-Za-z]{3,}/g);
+  for (var i = 0; i < m.length; i++) {
+    var w = m[i].toLowerCase();
+    if (d.Exists(w)) d.Item(w) = d(w) + 1; else d.Add(w, 1);
+  }
+  var righe = "";
+  for (var e = new Enumerator(d); !e.atEnd(); e.moveNext())
+    righe += e.item() + "=" + d(e.item()) + ", ";
+  var chiavi = new VBArray(d.Keys()).toArray();
+  try { nessuno(); } catch (x) { if (x.number != 0) righe += "errore"; }
+  RTF.AggiungiRiga(righe + " (" + chiavi.length + ")");
+  Editor.TestoRTF = RTF.Testo;
+})js";
+
+constexpr char kVBScriptClassico[] = "Option Explicit\r\n"
+                                     "\r\n"
+                                     "' Le parole di Genesi 1:2\r\n"
+                                     "Sub Main()\r\n"
+                                     "  Dim d, re, m, w, righe, k\r\n"
+                                     "  QuorelTesto.CambiaVersione QuorelTesto.VersioneNome(1)\r\n"
+                                     "  Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
+                                     "  Set re = New RegExp\r\n"
+                                     "  re.Pattern = \"[A-Za-z]{3,}\"\r\n"
+                                     "  re.Global = True\r\n"
+                                     "  For Each m In re.Execute(QuorelTesto.Brano(\"Gn 1:2\"))\r\n"
+                                     "    w = LCase(m.Value)\r\n"
+                                     "    If d.Exists(w) Then d(w) = d(w) + 1 Else d.Add w, 1\r\n"
+                                     "  Next\r\n"
+                                     "  For Each k In d.Keys\r\n"
+                                     "    righe = righe & k & \"=\" & d(k) & \", \"\r\n"
+                                     "  Next\r\n"
+                                     "  On Error Resume Next\r\n"
+                                     "  Nessuno\r\n"
+                                     "  If Err.Number <> 0 Then righe = righe & \"errore\"\r\n"
+                                     "  On Error GoTo 0\r\n"
+                                     "  RTF.AggiungiRiga righe & \" (\" & d.Count & \")\"\r\n"
+                                     "  Editor.TestoRTF = RTF.Testo\r\n"
+                                     "End Sub\r\n";
+
+TEST_F(Esempi, AClassicMacroGivesTheSameTextInBothLanguages)
+{
+    const QString js = Esegui("classico.js", kJScriptClassico, TipoScript::JScript);
+    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_TRUE(js.contains("luce=1, ")) << js.toStdString();
+    EXPECT_TRUE(js.contains("errore (")) << js.toStdString();
+    contesto.Impostazioni().writeBool("", "ConfermaChiudere", false);
+    area.closeAllSubWindows();
+    const QString vbs = Esegui("classico.vbs", kVBScriptClassico, TipoScript::VBScript);
+    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_EQ(vbs, js);
+}
+
 // With two documents activated in turn, Editor works on the one activated last.
 TEST_F(Esempi, EditorIsTheDocumentActivatedLast)
 {

@@ -168,7 +168,7 @@ TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
         {TipoScript::VBScript, "Sub Main()\r\n  QuorelTesto.Nessuno 1\r\nEnd Sub", "Microsoft VBScript runtime error",
          "Object doesn't support this property or method", 2, 2, ""},
         {TipoScript::JScript, "function Main() {\n  var x = ;\n}", "Microsoft JScript compilation error",
-         "Expected token `numeric literal'", 2, 0, ""},
+         "Expected token `numeric literal'", 2, 10, "  var x = ;"},
         {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
          "nessuno is not defined", 3, 0, ""},
         {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},

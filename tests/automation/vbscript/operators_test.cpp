@@ -30,7 +30,7 @@ TEST(VbsOperators, ResultsAndSubtypes)
         {"7.6 Mod 3", "Long 2"},
         {"100000 Mod 7", "Long 5"},
         {"2 ^ 3 ^ 2", "Double 64"},
-        {"-2 ^ 2", "Double -4"},
+        {"-2 ^ 2", "Double 4"},
         {"2 ^ -1", "Double 0.5"},
         {"1 + 2 * 3 - 4 / 2", "Double 5"},
         {"(1 + 2) * 3", "Integer 9"},

@@ -53,7 +53,9 @@ std::string describe(const vbs::Value& v)
     case vbs::Type::Null: return "Null";
     case vbs::Type::Integer: return "Integer " + utf8(vbs::toString(v));
     case vbs::Type::Long: return "Long " + utf8(vbs::toString(v));
+    case vbs::Type::Single: return "Single " + utf8(vbs::toString(v));
     case vbs::Type::Double: return "Double " + utf8(vbs::toString(v));
+    case vbs::Type::Currency: return "Currency " + utf8(vbs::toString(v));
     case vbs::Type::Date: return "Date " + utf8(vbs::toString(v));
     case vbs::Type::String: return "String " + utf8(v.str());
     case vbs::Type::Boolean: return "Boolean " + utf8(vbs::toString(v));

@@ -1,0 +1,126 @@
+// JScript as classic scripts write it: Enumerator, VBArray, assignments through Item, a
+// dictionary called for its item, error numbers and descriptions, getYear and ScriptEngine.
+#include "automation/script/motorescript.h"
+#include "tests/automation/script/oggettoprova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* codice;
+    const char* scritto;
+};
+
+// Runs Main of each script with QuorelTesto at hand; what it wrote must match.
+void Verifica(std::initializer_list<Caso> casi)
+{
+    for (const Caso& caso : casi) {
+        OggettoProva oggetto;
+        auto motore = CreaMotoreScript(TipoScript::JScript, {});
+        motore->AggiungiOggetto("QuorelTesto", &oggetto);
+        auto errore = motore->AggiungiCodice(QString::fromUtf8(caso.codice));
+        if (!errore)
+            errore = motore->Esegui("Main");
+        EXPECT_FALSE(errore) << caso.nome << "\n" << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
+        EXPECT_EQ(oggetto.scritto.toStdString(), caso.scritto) << caso.nome;
+    }
+}
+
+TEST(JScriptClassico, CollectionsAndDictionaries)
+{
+    Verifica({
+        {"Enumerator over a dictionary",
+         "function Main() { var d = new ActiveXObject('Scripting.Dictionary'); d.Add('a', 1); d.Add('b', 2);"
+         " for (var e = new Enumerator(d); !e.atEnd(); e.moveNext()) QuorelTesto.Scrivi(e.item() + '=' + d.Item(e.item()));"
+         " e.moveFirst(); QuorelTesto.Scrivi(e.item()); }",
+         "a=1|b=2|a|"},
+        {"Enumerator over an array and past its end",
+         "function Main() { var e = new Enumerator([3, 4]); var s = ''; for (; !e.atEnd(); e.moveNext()) s += e.item();"
+         " e.moveNext(); QuorelTesto.Scrivi(s + typeof e.item()); }",
+         "34undefined|"},
+        {"Enumerator over an object with Count and Item",
+         "function Main() { var c = {Count: 2, Item: function (i) { return 'x' + i; }};"
+         " for (var e = new Enumerator(c); !e.atEnd(); e.moveNext()) QuorelTesto.Scrivi(e.item()); }",
+         "x0|x1|"},
+        {"VBArray of Keys and Items",
+         "function Main() { var d = new ActiveXObject('Scripting.Dictionary'); d.Add('k', 'v'); d.Add(2, 'w');"
+         " var k = new VBArray(d.Keys()).toArray(); var v = new VBArray(d.Items());"
+         " QuorelTesto.Scrivi(k.join(',') + ' ' + v.ubound() + v.lbound() + v.getItem(1) + v.dimensions()); }",
+         "k,2 10w1|"},
+        {"Item assigned and the dictionary called",
+         "function Main() { var d = new ActiveXObject('Scripting.Dictionary');\n d.Item('a') = 1;\n"
+         " d.item(\"b\") = 'x' + (2 + 3) ; d.Item('a') = d('a') + 1\n"
+         " var s = 'd.Item(\"z\") = 9'; // d.Item('q') = 1\n"
+         " QuorelTesto.Scrivi(d.Count + ' ' + d('a') + ' ' + d.Item('b') + ' ' + d.Exists('z') + ' ' + (d.Item('a') == 2)); }",
+         "2 2 x5 false true|"},
+    });
+}
+
+TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
+{
+    Verifica({
+        {"undefined variable",
+         "function Main() { try { nessuno + 1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "-2146823279 'nessuno' is undefined|"},
+        {"object expected",
+         "function Main() { try { var o; o.x = 1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "-2146823281 Object expected|"},
+        {"function expected",
+         "function Main() { try { var o = 1; o(); } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "-2146823286 Function expected|"},
+        {"type mismatch",
+         "function Main() { try { 'a' in 5; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "-2146828275 Type mismatch|"},
+        {"an object's own failure",
+         "function Main() { var d = new ActiveXObject('Scripting.Dictionary'); d.Add(1, 1);"
+         " try { d.Add(1, 2); } catch (e) { QuorelTesto.Scrivi((e.number & 0xFFFF) + ' ' + e.description); } }",
+         "457 This key is already associated with an element of this collection|"},
+        {"new Error(number, description)",
+         "function Main() { try { throw new Error(42, 'msg'); } catch (e) {"
+         " QuorelTesto.Scrivi(e.number + ' ' + e.description + ' ' + e.message + ' ' + (e instanceof Error)); } }",
+         "42 msg msg true|"},
+        {"new Error(message) and a number set",
+         "function Main() { var e = new Error('only'); QuorelTesto.Scrivi(e.number + ' ' + e.description);"
+         " e.number = 7; e.description = 'd'; QuorelTesto.Scrivi(e.number + ' ' + e.description); }",
+         "0 only|7 d|"},
+    });
+}
+
+TEST(JScriptClassico, DatesAndTheEngine)
+{
+    Verifica({
+        {"getYear", "function Main() { QuorelTesto.Scrivi(new Date(1999, 0, 1).getYear() + ' ' + new Date(2024, 5, 1).getYear()"
+                    " + ' ' + new Date(1850, 0, 1).getYear()); }",
+         "99 2024 1850|"},
+        {"ScriptEngine", "function Main() { QuorelTesto.Scrivi(ScriptEngine() + ' ' + ScriptEngineMajorVersion() + '.'"
+                         " + ScriptEngineMinorVersion() + ' ' + (ScriptEngineBuildVersion() > 0)); }",
+         "JScript 5.8 true|"},
+    });
+}
+
+TEST(JScriptClassico, CompileErrorsCarryLineColumnAndText)
+{
+    auto motore = CreaMotoreScript(TipoScript::JScript, {});
+    const auto errore = motore->AggiungiCodice("var a = 1;\nvar b = (2 + ;\n");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->riga, 2);
+    EXPECT_EQ(errore->colonna, 13);
+    EXPECT_EQ(errore->testo.toStdString(), "var b = (2 + ;");
+    EXPECT_EQ(errore->numero, -2146827286);
+}
+
+TEST(JScriptClassico, AnObjectShowsItsClassInErrors)
+{
+    OggettoProva oggetto;
+    auto motore = CreaMotoreScript(TipoScript::JScript, {});
+    motore->AggiungiOggetto("QuorelTesto", &oggetto);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { QuorelTesto.Nessuno(); }"));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->descrizione.toStdString(), "Property 'Nessuno' of object [object OggettoProva] is not a function");
+    EXPECT_EQ(errore->numero, -2146823286);
+}
+
+}  // namespace
