@@ -189,6 +189,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
                            const FunzioneProgresso& progresso, bool soloElenco, int& stato) {
     stato = qrlRicercaErroreNessuno;
     risultato.clear();
+    versettiElencati_ = 0;
     // The server searches an online translation: no list of verses, no check of the expression.
     if (VersioneOnline()) {
         if (!soloElenco)
@@ -221,6 +222,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     }
     const std::size_t contati = colpi.size();
     if (!Formato.MultipleVolte()) UnaVolta(colpi);
+    versettiElencati_ = colpi.size();
 
     ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);
     if (soloElenco) {
