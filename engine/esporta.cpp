@@ -67,7 +67,9 @@ EsitoEsportazione::Stato EsportaTesto(Esportazione& e, const fs::path& cartella,
             const int versetti = s.nVersetti(p, c);
             for (int v = 1; v <= versetti; ++v) {
                 int contatore = -1;
-                const std::string riga = e.Versetto(p, c, v, contatore);
+                std::string riga = e.Versetto(p, c, v, contatore);
+                if (v == versetti)
+                    FineDelCapitolo(riga, contatore);
                 libro += riga == "..." ? std::string(".") : riga;
                 libro += FineRiga;
             }
@@ -154,7 +156,9 @@ EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int 
             for (int v = 1; v <= versetti; ++v) {
                 // An empty verse stays as an empty element: left out, a chapter's last verses
                 // would be lost to whoever reads the file back.
-                const std::string testo = e.Versetto(p, c, v, contatore);
+                std::string testo = e.Versetto(p, c, v, contatore);
+                if (v == versetti)
+                    FineDelCapitolo(testo, contatore);
                 x += "    <verse osisID=\"" + capitolo + "." + std::to_string(v) + "\">"
                     + (testo == "..." ? std::string() : RiferimentiCaratteri(testo)) + "</verse>\r\n";
             }

@@ -241,7 +241,9 @@ TEST(EsportaVersione, VerseOnANewLine)
     const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::xmllint(esito.file), 0);
-    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
+    // The line end in front of the verse stays, as a paragraph milestone after a blank of the verse.
+    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\"> <p eID=\"1\" /><p sID=\"2\" />Non cos&#236;.</verse>"),
+              std::string::npos);
 }
 
 // The King James Version of Debian's sword-text-kjv, exported by mod2osis and imported once for
@@ -278,13 +280,15 @@ TEST(EsportaVersione, KingJamesVersion)
     EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file
     EXPECT_TRUE(Riga(testsupport::readFile(libri.cartella / "John.txt"), 3, 16).ends_with(Giovanni316));
 
-    // Imported again from either form, the translation exports to the same files. (The data files
-    // themselves may differ where two stored forms render alike, e.g. a special span opened before
-    // or after the text in front of a verse's first word.)
+    // Imported again from either form, the translation exports to the same files; from OSIS it is
+    // the same in every data file. (From plain text the data files may differ where two stored forms
+    // render alike, e.g. the end of a one-word special span before or after the word.)
     for (const bool daOsis : {true, false}) {
         SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
         testsupport::TempDir altra;
         ASSERT_TRUE(Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+        if (daOsis)
+            StessiFile(fs::path(importata) / "Datikjv", altra / "Datikjv");
         TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);
         for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
             ASSERT_EQ(EsportaVersione(reimportata, "King James Version", forma, altra / "uscita", 2026, {}).stato,
