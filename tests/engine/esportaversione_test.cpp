@@ -221,6 +221,28 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
 
+// What the OSIS form could lose comes back from it byte for byte: special words opened after the
+// text in front of a verse's first word, a line end in front of a verse and at a chapter's end, and
+// an empty verse that the verse before it does not mark as empty beside one that it does.
+TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
+{
+    using testsupport::FixtureToken;
+    auto v = [](std::initializer_list<FixtureToken> tokens) { return testsupport::FixtureVerse{tokens}; };
+    testsupport::FixtureTranslation t{.markers = false};
+    t.books.push_back({{v({{"alfa", "\x05\x10\x05 "}, {"beta", ".\r"}}),
+                        v({{"di", "\x05\xB6 $\x05\x01% "}, {"zeta", ".\r"}}),
+                        v({{"eta", ".\x10\r\r"}})},
+                       {v({{"theta", ".\r"}}), v({}), v({{"iota", ".\r\x0C"}}), v({}), v({{"kappa", ".\r\r"}})}});
+    testsupport::TempDir dati, uscita, reimportata;
+    testsupport::writeTranslation(dati / "datiProva", t);
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 0);
+    const EsitoEsportazione osis = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
+    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).scritta);
+    StessiFile(dati / "datiProva", reimportata / "datiProva");
+}
+
 // A verse that starts on a new line (a psalm's first line) starts with a line break before its
 // reference when it follows another verse, and a control byte in a verse never reaches the
 // document.
@@ -296,4 +318,22 @@ TEST(EsportaVersione, KingJamesVersion)
         }
         StessiFile(libri.cartella, altra / "uscita" / libri.cartella.filename());
     }
+}
+
+// The World English Bible of Debian's sword-text-web, exported by mod2osis, has poetry lines in
+// front of verses and at chapter ends, and empty verses of both kinds: imported, exported to OSIS
+// and imported again it is the same in every data file.
+TEST(EsportaVersione, WorldEnglishBibleOsisRoundTrip)
+{
+    const char* web = std::getenv("QUOREL_WEB_OSIS");
+    if (web == nullptr || *web == '\0')
+        GTEST_SKIP() << "QUOREL_WEB_OSIS is not set";
+    testsupport::TempDir dati, uscita, reimportata;
+    ASSERT_TRUE(testsupport::importaOsisKjv(web, dati / "Datiweb"));
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
+    const std::string nome = "World English Bible with Deuterocanon";
+    const EsitoEsportazione osis = EsportaVersione(testo, nome, FormaEsportazione::Osis, uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_TRUE(testsupport::importaOsisKjv(osis.file, reimportata / "Datiweb"));
+    StessiFile(dati / "Datiweb", reimportata / "Datiweb");
 }
