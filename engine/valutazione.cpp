@@ -365,7 +365,7 @@ private:
         std::size_t posizione = 0;
         for (const int candidato : candidati) {
             if (candidato != precedente) {
-                parole_ = indice_.ParoleDelVersetto(candidato);
+                indice_.ParoleDelVersetto(candidato, parole_);
                 seguiti_.assign(gruppi_.size() * (parole_.size() + 1), 0);
                 posizione = 0;
                 precedente = candidato;
