@@ -190,8 +190,15 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
             if (p[i] == segno && (i == 0 || (p[i - 1] != Apre9 && p[i - 1] != Chiude10))) return i;
         return std::string::npos;
     };
+    // Special words opened after the text in front of the verse's first word start there, not
+    // before that text.
+    std::size_t apreNelTestoPrima = std::string::npos;
     if (const auto i = segnoLibero('$'); i != std::string::npos) {
-        if (op_.testo != 3) versetto_ += op_.enfasi[3];
+        const std::size_t fine5 = !p.empty() && p[0] == Vuoto5 ? p.find(Vuoto5, 1) : std::string::npos;
+        if (fine5 != std::string::npos && i > 1 && i < fine5)
+            apreNelTestoPrima = i - 1;
+        else if (op_.testo != 3)
+            versetto_ += op_.enfasi[3];
         specialiAperte_ = true;
         p.erase(i, 1);
     }
@@ -208,9 +215,19 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
         if (op_.aCapoFineRiga && testoPrima.starts_with(ACapo16)) {
             aCapoIniziale_ = true;
             testoPrima.remove_prefix(1);
+            if (apreNelTestoPrima != std::string::npos) --apreNelTestoPrima;
         }
-        std::string prima = TestoInRtf(testoPrima);
-        SostituisciTutti(prima, std::string_view(&ACapo16, 1), op_.aCapoFineRiga ? "\\par " : " ");
+        auto inRtf = [&](std::string_view testo) {
+            std::string rtf = TestoInRtf(testo);
+            SostituisciTutti(rtf, std::string_view(&ACapo16, 1), op_.aCapoFineRiga ? "\\par " : " ");
+            return rtf;
+        };
+        std::string prima;
+        if (apreNelTestoPrima != std::string::npos && apreNelTestoPrima <= testoPrima.size())
+            prima = inRtf(testoPrima.substr(0, apreNelTestoPrima)) + op_.enfasi[3] +
+                    inRtf(testoPrima.substr(apreNelTestoPrima));
+        else
+            prima = inRtf(testoPrima);
         if (op_.testo != 3) versetto_ += prima;
         p.erase(0, std::min(fine + 1, p.size()));
     }
@@ -373,6 +390,8 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
     if (aCapoIniziale_ && !uscita_.empty() &&
         !FinisceCon(std::string_view(uscita_).substr(0, uscita_.find_last_not_of(' ') + 1), "\\par"))
         uscita_ += "\\par ";
+    // At the top of the passage no line is ended, but the mark stays for the export to read.
+    if (aCapoIniziale_ && uscita_.empty()) uscita_ += "\\nuovopar ";
     aCapoIniziale_ = false;
     if (!titolo_.empty()) {
         if (FinisceCon(uscita_, "\\par\\par")) uscita_.erase(uscita_.size() - 4);

@@ -124,6 +124,16 @@ void AggiungiToken(std::string& s, Token t);
 // end before the token does.
 inline bool LeggiToken(std::string_view s, std::size_t& pos, Token& t)
 {
+    // Nearly every token is three bytes, a word number and a punctuation number, neither 0.
+    if (pos + 3 <= s.size()) {
+        const auto* b = reinterpret_cast<const unsigned char*>(s.data() + pos);
+        const std::uint32_t parola = b[0] * 256u + b[1];
+        if (parola != 0 && b[2] != 0) {
+            t = {parola, b[2]};
+            pos += 3;
+            return true;
+        }
+    }
     std::size_t i = pos;
     std::uint32_t parola = 0;
     for (;;) {

@@ -39,6 +39,8 @@ public:
         return ConverteVersettoRTF(s_.rtfVersetto(p, c, v), contatore, s_.letteraLingua);
     }
 
+    bool VuotoSenzaSegno(int p, int c, int v) const { return s_.vuotoSenzaSegno && s_.vuotoSenzaSegno(p, c, v); }
+
     const SorgenteEsportazione& s_;
 
 private:
@@ -67,8 +69,12 @@ EsitoEsportazione::Stato EsportaTesto(Esportazione& e, const fs::path& cartella,
             const int versetti = s.nVersetti(p, c);
             for (int v = 1; v <= versetti; ++v) {
                 int contatore = -1;
-                const std::string riga = e.Versetto(p, c, v, contatore);
-                libro += riga == "..." ? std::string(".") : riga;
+                std::string riga = e.Versetto(p, c, v, contatore);
+                if (riga == "...")
+                    riga = e.VuotoSenzaSegno(p, c, v) ? VuotoSenzaSegno(contatore) : std::string(".");
+                if (v == versetti)
+                    FineDelCapitolo(riga, contatore);
+                libro += riga;
                 libro += FineRiga;
             }
             if (c < capitoli)
@@ -154,9 +160,13 @@ EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int 
             for (int v = 1; v <= versetti; ++v) {
                 // An empty verse stays as an empty element: left out, a chapter's last verses
                 // would be lost to whoever reads the file back.
-                const std::string testo = e.Versetto(p, c, v, contatore);
+                std::string testo = e.Versetto(p, c, v, contatore);
+                if (testo == "...")
+                    testo = e.VuotoSenzaSegno(p, c, v) ? VuotoSenzaSegno(contatore) : std::string();
+                if (v == versetti)
+                    FineDelCapitolo(testo, contatore);
                 x += "    <verse osisID=\"" + capitolo + "." + std::to_string(v) + "\">"
-                    + (testo == "..." ? std::string() : RiferimentiCaratteri(testo)) + "</verse>\r\n";
+                    + RiferimentiCaratteri(testo) + "</verse>\r\n";
             }
             x += "  </chapter>\r\n";
             if (!e.Avanza())

@@ -26,6 +26,9 @@ struct SorgenteEsportazione {
     std::function<int(int posizione, int capitolo)> nVersetti;
     // The RTF document of one verse.
     std::function<std::string(int posizione, int capitolo, int versetto)> rtfVersetto;
+    // An empty verse that the verse before it does not mark as empty (its source line held no
+    // word but was not the empty line "."); none: every empty verse is marked.
+    std::function<bool(int posizione, int capitolo, int versetto)> vuotoSenzaSegno;
     // Full name of a program book in the current book language.
     std::function<std::string(int libro)> nomeLibro;
     std::function<bool(char)> letteraLingua;

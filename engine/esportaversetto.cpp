@@ -102,6 +102,9 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
                 inserito = Milestone("eID", contatore) + Milestone("sID", contatore + 1);
         } else if (osis && parola.starts_with("\\nuovopar")) {
             inserito = Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+            // A reader takes a paragraph as the verse's own only after some text of it: a blank.
+            if (p == 0)
+                inserito.insert(0, 1, ' ');
         }
         if (osis && !inserito.empty())
             ++contatore;
@@ -178,4 +181,25 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
     else if (t.ends_with('%'))
         t.pop_back();
     return t;
+}
+
+void FineDelCapitolo(std::string& testo, int& contatore)
+{
+    if (contatore < 0) {
+        if (testo.ends_with('/'))
+            testo += '/';
+    } else if (testo.ends_with(Milestone("sID", contatore))) {
+        testo += Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+        ++contatore;
+    }
+}
+
+std::string VuotoSenzaSegno(int& contatore)
+{
+    if (contatore < 0)
+        return "/";
+    // A reader takes a paragraph as the verse's own only after some text of it: a blank.
+    const std::string testo = " " + Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+    ++contatore;
+    return testo;
 }

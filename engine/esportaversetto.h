@@ -10,3 +10,11 @@
 // number of the open paragraph and grows by one for each paragraph break written. `letteraLingua`
 // tells the letters of the translation's language.
 std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const std::function<bool(char)>& letteraLingua);
+
+// The exported text of the last verse of a chapter: a reader drops one line end at the end of a
+// chapter, so a verse that ends on one ends on two.
+void FineDelCapitolo(std::string& testo, int& contatore);
+
+// The exported text of an empty verse that the verse before it does not mark as empty: a line end
+// alone, which the import reads as a verse without words that is not an empty line.
+std::string VuotoSenzaSegno(int& contatore);

@@ -3,6 +3,7 @@
 #include "engine/rifcodificato.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "engine/traduzione.h"
 
 SorgenteEsportazione SorgenteDiTesto(TTesto& testo, const std::string& nome)
 {
@@ -17,6 +18,17 @@ SorgenteEsportazione SorgenteDiTesto(TTesto& testo, const std::string& nome)
     s.rtfVersetto = [&testo](int p, int c, int v) {
         const RifCodificato versetto = CreaRif(p, c, v);
         return testo.BranoDiBrani(versetto + versetto, false, {}, nullptr, {});
+    };
+    s.vuotoSenzaSegno = [&testo](int p, int c, int v) {
+        TcTraduzione* t = testo.Traduzione();
+        if (!t || v < 2)
+            return false;
+        // The last verse with words before it in the chapter marks the empty verses after it.
+        const int assoluto = t->VersettoAssoluto(CreaRif(p, c, v));
+        int prima = assoluto - 1;
+        while (prima > assoluto - v + 1 && t->ParoleDelVersetto(prima).empty())
+            --prima;
+        return !t->ParoleDelVersetto(prima).empty() && assoluto - prima > t->VuotiSegnatiDopo(prima);
     };
     s.nomeLibro = [&testo](int libro) { return testo.Libro(libro); };
     s.letteraLingua = [&testo](char c) { return testo.ELetteraLingua(static_cast<unsigned char>(c)); };

@@ -394,6 +394,31 @@ std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione)
     return std::string(testo.substr(posizione, fine - posizione));
 }
 
+std::vector<std::string> PezziElisi(int lingua, std::string_view termine) {
+    // Scripts written in font codes, and transliterated Greek, whose apostrophes are letters.
+    const bool tiene = lingua == LinguaGrecoTraslitterato || lingua == LinguaEbraico || lingua == LinguaGreco ||
+                       lingua == LinguaMongolo || lingua == LinguaRomeno;
+    std::vector<std::string> pezzi(1);
+    const std::size_t n = termine.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const u8 c = static_cast<u8>(termine[i]);
+        // Transliterated Hebrew keeps byte 146 as a letter.
+        const bool apostrofo = c == '\'' || (c == 0x92 && lingua != LinguaEbraicoTraslitterato);
+        if (!apostrofo || tiene) {
+            pezzi.back() += static_cast<char>(c);
+            continue;
+        }
+        const bool tra = i > 0 && i + 1 < n && ELetteraAnsi(u8(termine[i - 1])) && ELetteraAnsi(u8(termine[i + 1]));
+        // English and German keep the "'s" of a possessive inside the word.
+        const bool possessivo = (lingua == 1 || lingua == 4) && i + 1 < n &&
+                                platform::lower1252(u8(termine[i + 1])) == 's' &&
+                                !(i + 2 < n && ELetteraAnsi(u8(termine[i + 2])));
+        pezzi.back() += '\'';
+        if (tra && !possessivo) pezzi.emplace_back();
+    }
+    return pezzi;
+}
+
 int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessico) {
     Trim(e);
     if (e.empty()) return qrlRicercaErroreEspressioneVuota;

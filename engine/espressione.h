@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Outcome of checking a search expression (the values scripts see).
 enum RicercaErrore {
@@ -57,6 +58,11 @@ bool ELetteraLingua(int lingua, unsigned char c);
 
 // The term that starts after the first `posizione` characters of `testo`.
 std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione);
+
+// The words the import stores for a typed word: it ends a word at an apostrophe between two
+// letters (keeping the apostrophe), so "don't" is stored as "don'" and "t". One piece when the
+// word has no such apostrophe or the language keeps its apostrophes inside words.
+std::vector<std::string> PezziElisi(int lingua, std::string_view termine);
 
 // Normalises `espressione` in place (the form the evaluation reads) and returns a RicercaErrore
 // value; the normalised text is meaningful only with 0.

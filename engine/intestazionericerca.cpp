@@ -70,11 +70,22 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
         d.replace(pv, 1, "\\b1 ");
     }
     const std::size_t fine = std::min(d.find("\\par "), d.size());
-    const std::size_t m = fine == 0 ? npos : d.find_last_of(":.", fine - 1);
+    std::size_t m = fine == 0 ? npos : d.find_last_of(":.", fine - 1);
     if (m != npos) {
-        const bool uno = m >= 2 && d.compare(m - 2, 2, " 1") == 0;
+        std::size_t cifre = m;
+        while (cifre > 0 && Cifra(d[cifre - 1])) --cifre;
+        // The engine counts hits, a verse once for each; the reader counts the verses listed.
+        std::string numero = d.substr(cifre, m - cifre);
+        std::string colpi;
+        if (dati.elencati >= 0 && cifre < m) {
+            if (numero != std::to_string(dati.elencati)) colpi = " (" + numero + " " + dati.colpi + ")";
+            numero = std::to_string(dati.elencati);
+        }
+        const bool uno = numero == "1";
+        d.replace(cifre, m - cifre, numero);
+        m = cifre + numero.size();
         d.insert(m + 1, "}");
-        d.insert(m, "\\b0  " + (uno ? dati.versetto : dati.versetti));
+        d.insert(m, "\\b0  " + (uno ? dati.versetto : dati.versetti) + colpi);
     }
     return d;
 }

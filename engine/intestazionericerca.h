@@ -12,10 +12,12 @@ struct DatiIntestazione {
     std::string in;           // "in" before the range
     std::string versetto;     // the noun after a count of one
     std::string versetti;     // the noun after any other count
+    long long elencati = -1;  // the verses the document lists; -1: the count as the engine wrote it
+    std::string colpi;        // the noun of the engine's count of hits, told beside a different count of verses
     bool romeno = false;      // the interface language writes its words in its own font
 };
 
 // The engine's result document with its heading "expression"; range; count: rewritten in words:
-// the description between quotes in the text font, "in" and the range, the count in bold with its
-// noun. A landmark the document lacks leaves that step out.
+// the description between quotes in the text font, "in" and the range, the count of verses listed
+// in bold with its noun, and the engine's count of hits after it when that differs. A landmark the document lacks leaves that step out.
 std::string RiscriviIntestazione(std::string documento, const DatiIntestazione& dati);

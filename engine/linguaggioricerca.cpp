@@ -1,6 +1,7 @@
 #include "engine/linguaggioricerca.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/espressione.h"
 #include "platform/text/case1252.h"
@@ -68,7 +69,8 @@ bool LinguaggioRicerca::Parola(u8 c) const {
     case LinguaGreco:
         return Ascii(c) || c == '\'' || c == '-' || c == '`' || c >= 0x81;
     default:
-        return Ascii(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == '\'' || c == '-' || c == '`';
+        // The typographic apostrophe stands inside words as the plain one does.
+        return Ascii(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == '\'' || c == 0x92 || c == '-' || c == '`';
     }
 }
 
@@ -188,9 +190,21 @@ std::string LinguaggioRicerca::DescriviEspressione(std::string_view e,
             s.remove_prefix(1);
             TogliSpazi(s);
         }
-        termine = Protetto(termine);
-        if (lingua_ == LinguaEbraico) termine = "{\\febraico" + termine + "}";
-        if (prefisso >= 2) termine = "'" + termine + "'";
+        // A word the import stored in pieces is searched as their phrase, and told as one.
+        std::vector<std::string> pezzi = prefisso == 0 ? PezziElisi(lingua_, termine) : std::vector<std::string>{};
+        while (lingua_ == LinguaItaliano && !inFrase && !pezzi.empty() && pezzi.back().ends_with('\'') && !s.empty() &&
+               Parola(static_cast<u8>(s.front())))
+            pezzi.push_back(EstraiTermine(s));
+        if (pezzi.size() > 1) {
+            const std::string e = " \\i " + testo(3830) + "\\i0  ";
+            termine = Protetto(pezzi[0]);
+            for (std::size_t i = 1; i < pezzi.size(); ++i) termine += e + Protetto(pezzi[i]);
+            if (!inFrase) termine = "\\i " + testo(3843) + " \\i0(" + termine + ")";
+        } else {
+            termine = Protetto(termine);
+            if (lingua_ == LinguaEbraico) termine = "{\\febraico" + termine + "}";
+            if (prefisso >= 2) termine = "'" + termine + "'";
+        }
         fuori += termine;
         if (Inizia(s, simboli_.chiudiGruppo)) {
             s.remove_prefix(1);

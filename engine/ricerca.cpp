@@ -35,7 +35,9 @@ public:
         return voce->second;
     }
     void Posti(int parola, std::vector<int>& posti) override { traduzione_.PostiVocaro(parola, posti); }
-    std::vector<int> ParoleDelVersetto(int versetto) override { return traduzione_.ParoleDelVersetto(versetto); }
+    void ParoleDelVersetto(int versetto, std::vector<int>& parole) override {
+        traduzione_.ParoleDelVersetto(versetto, parole);
+    }
 
 private:
     TTesto& testo_;
@@ -144,14 +146,19 @@ void TcTraduzione::PostiVocaro(int n, std::vector<int>& posti) {
 
 std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
     std::vector<int> parole;
-    if (v < 1 || v > nVersettiTotali()) return parole;
+    ParoleDelVersetto(v, parole);
+    return parole;
+}
+
+void TcTraduzione::ParoleDelVersetto(int v, std::vector<int>& parole) {
+    parole.clear();
+    if (v < 1 || v > nVersettiTotali()) return;
     const std::uint32_t da = v > 1 ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
     const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
-    if (a < da + 3) return parole;
+    if (a < da + 3) return;
     const std::string_view byte = QuorelBin.Vista(da, a - da);
     Dati::Token token;
     for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) parole.push_back(static_cast<int>(token.parola));
-    return parole;
 }
 
 ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani) {
@@ -189,6 +196,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
                            const FunzioneProgresso& progresso, bool soloElenco, int& stato) {
     stato = qrlRicercaErroreNessuno;
     risultato.clear();
+    versettiElencati_ = 0;
     // The server searches an online translation: no list of verses, no check of the expression.
     if (VersioneOnline()) {
         if (!soloElenco)
@@ -221,6 +229,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     }
     const std::size_t contati = colpi.size();
     if (!Formato.MultipleVolte()) UnaVolta(colpi);
+    versettiElencati_ = colpi.size();
 
     ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);
     if (soloElenco) {

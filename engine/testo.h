@@ -158,6 +158,8 @@ public:
                         int& stato);
     ElencoVersetti RicercaElenco(const std::string& espressione, const std::string& ambito,
                                  const FunzioneProgresso& progresso, int& stato);
+    // The number of verses the last search listed (its hits, each verse once unless MultipleVolte).
+    std::size_t VersettiElencati() const { return versettiElencati_; }
     // The occurrences of word n inside the passages (all of them for none).
     ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
 
@@ -186,6 +188,7 @@ private:
     bool InStileVirgola(const std::string& riferimento);
 
     int nAperte = 0;
+    std::size_t versettiElencati_ = 0;
     // Index into OggettiTraduzione of the current translation; minus the list position of an
     // online one.
     int Attuale = 0;

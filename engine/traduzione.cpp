@@ -211,3 +211,20 @@ std::string TcTraduzione::DaRifANumeri(const ElencoVersetti& s) const
     }
     return numeri;
 }
+
+int TcTraduzione::VuotiSegnatiDopo(int v) {
+    if (v < 1 || v > nVersettiTotali()) return 0;
+    const std::uint32_t da = v > 1 ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
+    const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
+    if (a < da + 3) return 0;
+    const std::string_view byte = QuorelBin.Vista(da, a - da);
+    Dati::Token token, ultimo;
+    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) ultimo = token;
+    if (ultimo.punteggiatura >= Punteggiature.size()) return 0;
+    const std::string& p = Punteggiature[ultimo.punteggiatura];
+    const auto fine = p.find(Dati::Segno::FineVersetto);
+    if (fine == std::string::npos) return 0;
+    const auto undici = std::count(p.begin() + static_cast<std::ptrdiff_t>(fine), p.end(), Dati::Segno::VersettiVuoti);
+    if (undici > 0) return static_cast<int>(undici) + 1;
+    return p.find(Dati::Segno::VersettoVuoto, fine) != std::string::npos ? 1 : 0;
+}

@@ -124,6 +124,10 @@ public:
     void PostiVocaro(int n, std::vector<int>& posti);
     // The word numbers of the tokens of absolute verse v, read no further than the verse's end.
     std::vector<int> ParoleDelVersetto(int v);
+    // The same into `parole` (emptied first), whose memory serves verse after verse.
+    void ParoleDelVersetto(int v, std::vector<int>& parole);
+    // How many empty verses after verse v its end marks as empty (the marks after its end byte).
+    int VuotiSegnatiDopo(int v);
     // What the lexicon lookup gave each term searches have looked up: the word list is fixed while
     // the object lives, so a term (the thousands a prefix operator expands into) is looked up once.
     std::unordered_map<std::string, int> TerminiCercati;

@@ -227,11 +227,58 @@ private:
         }
         k += termine.size();
         ++contatore;
+        std::vector<std::string> pezzi = PezziElisi(lingua_, termine);
+        // Italian: the check parts "dell'uomo" into "dell'" 0 "uomo"; read together, they are one
+        // typed word again.
+        while (!inFrase && lingua_ == LinguaItaliano && pezzi.back().ends_with('\'') && k + 1 < testo.size() &&
+               testo[k] == '0' && !ECifra(testo[k + 1])) {
+            const std::string seguito = TermineDa(lingua_, testo, k + 1);
+            if (seguito.empty()) break;
+            k += 1 + seguito.size();
+            pezzi.push_back(seguito);
+        }
+        if (pezzi.size() > 1) {
+            if (inFrase)
+                VersettiDeiPezzi(pezzi, destinazione);
+            else
+                FraseDeiPezzi(pezzi, destinazione);
+            return true;
+        }
         const int parola = indice_.TrovaVocaro(termine);
         if (parola <= 0) return true;
         cercate_.push_back(termine);
         RicercaVocaro(parola, destinazione);
         return true;
+    }
+
+    // A word the import stored in pieces, searched as the phrase of its pieces.
+    void FraseDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione) {
+        std::string frase = pezzi[0];
+        for (std::size_t i = 1; i < pezzi.size(); ++i) frase += '0' + pezzi[i];
+        int contatore = 0;
+        ++profondita_;
+        Valuta(frase, contatore, true, destinazione);
+        --profondita_;
+    }
+
+    // Inside a phrase, the occurrences of its first piece in the verses that hold every piece: the
+    // candidates its pieces typed one by one would give; the phrase matcher then reads them in order.
+    void VersettiDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione) {
+        std::vector<int> risultato, operando, uscita;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            operando.clear();
+            if (const int parola = indice_.TrovaVocaro(pezzi[i]); parola > 0) {
+                cercate_.push_back(pezzi[i]);
+                RicercaVocaro(parola, operando);
+            }
+            if (i == 0) {
+                risultato.swap(operando);
+            } else {
+                Vicini(risultato, operando, 0, false, uscita);
+                risultato.swap(uscita);
+            }
+        }
+        destinazione.insert(destinazione.end(), risultato.begin(), risultato.end());
     }
 
     // The text between the brackets at `apre` and `chiude`. Each level is one more call, so a text
@@ -296,9 +343,14 @@ private:
             }
             k += termine.size();
             if (letti++ == 0) operatore = {};
-            if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}});
-            const int parola = indice_.TrovaVocaro(termine);
-            if (parola > 0) gruppi_.back().Aggiungi(static_cast<std::size_t>(parola));
+            // A word stored in pieces takes one place for each, the next right after the one before.
+            const std::vector<std::string> pezzi = PezziElisi(lingua_, termine);
+            for (std::size_t i = 0; i < pezzi.size(); ++i) {
+                if (i > 0) operatore = {Tipo::Distanza, 0, false};
+                if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}});
+                const int parola = indice_.TrovaVocaro(pezzi.size() > 1 ? pezzi[i] : termine);
+                if (parola > 0) gruppi_.back().Aggiungi(static_cast<std::size_t>(parola));
+            }
         }
     }
 
@@ -313,7 +365,7 @@ private:
         std::size_t posizione = 0;
         for (const int candidato : candidati) {
             if (candidato != precedente) {
-                parole_ = indice_.ParoleDelVersetto(candidato);
+                indice_.ParoleDelVersetto(candidato, parole_);
                 seguiti_.assign(gruppi_.size() * (parole_.size() + 1), 0);
                 posizione = 0;
                 precedente = candidato;

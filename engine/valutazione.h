@@ -20,8 +20,9 @@ public:
     // Appends every occurrence of word `parola` to `posti` as an absolute verse number, ascending, a
     // verse once per occurrence.
     virtual void Posti(int parola, std::vector<int>& posti) = 0;
-    // The word numbers of the tokens of verse `versetto`, in text order.
-    virtual std::vector<int> ParoleDelVersetto(int versetto) = 0;
+    // The word numbers of the tokens of verse `versetto`, in text order, into `parole` (emptied first):
+    // a phrase reads thousands of verses, each into the same list.
+    virtual void ParoleDelVersetto(int versetto, std::vector<int>& parole) = 0;
 };
 
 // The lists an evaluation works in, kept from one search to the next: a common word's hits run to

@@ -9,10 +9,13 @@ build=build-test
 # The KJV's OSIS export, which the tests on real data read, is made beside the build.
 scripts/kjv-osis.sh "$build/kjv" &
 kjv=$!
+scripts/web-osis.sh "$build/web" &
+web=$!
 cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j"$(nproc)"
-wait "$kjv"
+wait "$kjv" "$web"
 export QUOREL_KJV_OSIS="$PWD/$build/kjv/kjv.osis.xml"
+export QUOREL_WEB_OSIS="$PWD/$build/web/web.osis.xml"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600

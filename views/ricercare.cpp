@@ -61,6 +61,8 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
     dati.in = TestoMotore(3540);
     dati.versetto = TestoMotore(3550);
     dati.versetti = TestoMotore(3560);
+    dati.colpi = TestoMotore(3561);
+    dati.elencati = static_cast<long long>(testo.VersettiElencati());
     dati.romeno = TestoInterfaccia(10) == QStringLiteral("Romùnè");
     return dati;
 }

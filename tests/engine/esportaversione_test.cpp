@@ -221,6 +221,28 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
 
+// What the OSIS form could lose comes back from it byte for byte: special words opened after the
+// text in front of a verse's first word, a line end in front of a verse and at a chapter's end, and
+// an empty verse that the verse before it does not mark as empty beside one that it does.
+TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
+{
+    using testsupport::FixtureToken;
+    auto v = [](std::initializer_list<FixtureToken> tokens) { return testsupport::FixtureVerse{tokens}; };
+    testsupport::FixtureTranslation t{.markers = false};
+    t.books.push_back({{v({{"alfa", "\x05\x10\x05 "}, {"beta", ".\r"}}),
+                        v({{"di", "\x05\xB6 $\x05\x01% "}, {"zeta", ".\r"}}),
+                        v({{"eta", ".\x10\r\r"}})},
+                       {v({{"theta", ".\r"}}), v({}), v({{"iota", ".\r\x0C"}}), v({}), v({{"kappa", ".\r\r"}})}});
+    testsupport::TempDir dati, uscita, reimportata;
+    testsupport::writeTranslation(dati / "datiProva", t);
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 0);
+    const EsitoEsportazione osis = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
+    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).scritta);
+    StessiFile(dati / "datiProva", reimportata / "datiProva");
+}
+
 // A verse that starts on a new line (a psalm's first line) starts with a line break before its
 // reference when it follows another verse, and a control byte in a verse never reaches the
 // document.
@@ -241,7 +263,9 @@ TEST(EsportaVersione, VerseOnANewLine)
     const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::xmllint(esito.file), 0);
-    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\">Non cos&#236;.</verse>"), std::string::npos);
+    // The line end in front of the verse stays, as a paragraph milestone after a blank of the verse.
+    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\"> <p eID=\"1\" /><p sID=\"2\" />Non cos&#236;.</verse>"),
+              std::string::npos);
 }
 
 // The King James Version of Debian's sword-text-kjv, exported by mod2osis and imported once for
@@ -278,13 +302,15 @@ TEST(EsportaVersione, KingJamesVersion)
     EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file
     EXPECT_TRUE(Riga(testsupport::readFile(libri.cartella / "John.txt"), 3, 16).ends_with(Giovanni316));
 
-    // Imported again from either form, the translation exports to the same files. (The data files
-    // themselves may differ where two stored forms render alike, e.g. a special span opened before
-    // or after the text in front of a verse's first word.)
+    // Imported again from either form, the translation exports to the same files; from OSIS it is
+    // the same in every data file. (From plain text the data files may differ where two stored forms
+    // render alike, e.g. the end of a one-word special span before or after the word.)
     for (const bool daOsis : {true, false}) {
         SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
         testsupport::TempDir altra;
         ASSERT_TRUE(Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+        if (daOsis)
+            StessiFile(fs::path(importata) / "Datikjv", altra / "Datikjv");
         TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);
         for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
             ASSERT_EQ(EsportaVersione(reimportata, "King James Version", forma, altra / "uscita", 2026, {}).stato,
@@ -292,4 +318,22 @@ TEST(EsportaVersione, KingJamesVersion)
         }
         StessiFile(libri.cartella, altra / "uscita" / libri.cartella.filename());
     }
+}
+
+// The World English Bible of Debian's sword-text-web, exported by mod2osis, has poetry lines in
+// front of verses and at chapter ends, and empty verses of both kinds: imported, exported to OSIS
+// and imported again it is the same in every data file.
+TEST(EsportaVersione, WorldEnglishBibleOsisRoundTrip)
+{
+    const char* web = std::getenv("QUOREL_WEB_OSIS");
+    if (web == nullptr || *web == '\0')
+        GTEST_SKIP() << "QUOREL_WEB_OSIS is not set";
+    testsupport::TempDir dati, uscita, reimportata;
+    ASSERT_TRUE(testsupport::importaOsisKjv(web, dati / "Datiweb"));
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
+    const std::string nome = "World English Bible with Deuterocanon";
+    const EsitoEsportazione osis = EsportaVersione(testo, nome, FormaEsportazione::Osis, uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_TRUE(testsupport::importaOsisKjv(osis.file, reimportata / "Datiweb"));
+    StessiFile(dati / "Datiweb", reimportata / "Datiweb");
 }

@@ -42,6 +42,32 @@ TEST(IntestazioneRicerca, IntestazioniRiscritte) {
     }
 }
 
+// The count beside "verses" is the verses listed; the engine's count of hits, a verse once for each,
+// follows as hits where it differs.
+TEST(IntestazioneRicerca, ContaIVersettiElencati) {
+    struct Caso {
+        long long elencati;
+        const char* conteggio;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {280, "310:", "\\b1  280\\b0  versetti (310 occorrenze):}"},
+        {1, "2:", "\\b1  1\\b0  versetto (2 occorrenze):}"},
+        {12, "12:", "\\b1  12\\b0  versetti:}"},
+        {0, "0.", "\\b1  0\\b0  versetti.}"},
+        {-1, "310:", "\\b1  310\\b0  versetti:}"},
+    };
+    for (const auto& c : casi) {
+        DatiIntestazione d = Dati("luce");
+        d.elencati = c.elencati;
+        d.colpi = "occorrenze";
+        const std::string documento = Prologo + "\"luce\"; Genesi; " + c.conteggio + "\\par \\par testo}";
+        EXPECT_EQ(RiscriviIntestazione(documento, d),
+                  Prologo + "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi" + c.atteso + "\\par \\par testo}")
+            << c.elencati;
+    }
+}
+
 TEST(IntestazioneRicerca, SenzaTitoloNienteCambia) {
     DatiIntestazione d = Dati("luce");
     d.riscrivere = false;

@@ -114,6 +114,13 @@ TEST(LinguaggioRicerca, DescrizioneInParole) {
         {LinguaItaliano, "a ?", "a \\i e\\i0  ?"},
         {LinguaItaliano, "a {", "a \\i e\\i0  \\{"},
         {LinguaItaliano, "??", "? \\i e\\i0  ?"},
+        // A word the import stores in pieces is told as the phrase it is searched as.
+        {1, "don't", "\\i frase \\i0(don' \\i e\\i0  t)"},
+        {1, "don\x92t know", "\\i frase \\i0(don' \\i e\\i0  t) \\i e\\i0  know"},
+        {1, "[i don't]", "\\i frase \\i0(i \\i e\\i0  don' \\i e\\i0  t)"},
+        {1, "lord's *don't", "lord's \\i e\\i0  \\i comincia\\i0  'don't'"},
+        {LinguaItaliano, "dell'uomo", "\\i frase \\i0(dell' \\i e\\i0  uomo)"},
+        {LinguaItaliano, "l' uomo|po'", "\\i frase \\i0(l' \\i e\\i0  uomo) \\i o\\i0  po'"},
         {LinguaGreco, "a\xA0" "b", "a\xA0" "b"},
         {LinguaEbraico, "a}{\xD6" "b", "{\\febraicoa\\}} \\i o\\i0  \\i radice\\i0  {\\febraicob}"},
     };

@@ -41,9 +41,9 @@ public:
         const std::vector<int>& mie = posti_.at(parola - 1);
         posti.insert(posti.end(), mie.begin(), mie.end());
     }
-    std::vector<int> ParoleDelVersetto(int versetto) override {
+    void ParoleDelVersetto(int versetto, std::vector<int>& parole) override {
         ++letture;
-        return versetti_.at(versetto - 1);
+        parole = versetti_.at(versetto - 1);
     }
     int letture = 0;
 

@@ -14,6 +14,7 @@
 #include "tests/support/tempdir.h"
 #include "views/gruppiutente.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -59,23 +60,27 @@ TEST(RicercareKjv, ParolaFraseEGruppo) {
     struct Caso {
         const char* espressione;
         int gruppo;
-        const char* intestazione;  // the heading in words
+        bool ogniColpo;            // a verse shown once for every hit
+        const char* intestazione;  // the heading in words: the verses listed, and the hits where they differ
         const char* primo;         // the first verse found
     };
     const Caso casi[] = {
-        {"love", 2, "\"love\" in Matthew 1:1 - Revelation 22:21 179 verses:", "Matthew 5:43 "},
-        {"[love one another]", 0, "\"phrase (love and one and another)\" in Genesis 1:1 - Revelation 22:21 13 verses:",
-         "John 13:34 "},
-        {"love", 9, "\"love\" in 1 John 1:1 - 3 John 14 38 verses:", "1 John 2:5 "},
+        {"love", 2, false, "\"love\" in Matthew 1:1 - Revelation 22:21 156 verses (179 hits):", "Matthew 5:43 "},
+        {"[love one another]", 0, false,
+         "\"phrase (love and one and another)\" in Genesis 1:1 - Revelation 22:21 12 verses (13 hits):", "John 13:34 "},
+        {"love", 9, false, "\"love\" in 1 John 1:1 - 3 John 14 28 verses (38 hits):", "1 John 2:5 "},
+        {"love", 0, false, "\"love\" in Genesis 1:1 - Revelation 22:21 280 verses (310 hits):", "Genesis 27:4 "},
+        {"love", 0, true, "\"love\" in Genesis 1:1 - Revelation 22:21 310 verses:", "Genesis 27:4 "},
     };
     for (const auto& c : casi) {
         TfRicercare r(contesto);
+        r.findChild<QCheckBox*>("cbMMV")->setChecked(c.ogniColpo);
         r.findChild<QComboBox*>("cbGruppi")->setCurrentIndex(c.gruppo);
         r.findChild<QComboBox*>("cbFrase")->setEditText(c.espressione);
         risultato.righe.clear();
         r.findChild<QPushButton*>("bEsegui")->click();
         ASSERT_GE(risultato.righe.size(), 4) << c.espressione;
-        EXPECT_EQ(risultato.righe[0], c.intestazione);
+        EXPECT_EQ(risultato.righe[0].toStdString(), c.intestazione);
         EXPECT_TRUE(risultato.righe[3].startsWith(c.primo)) << risultato.righe[3].toStdString();
     }
 }
