@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
@@ -111,14 +110,6 @@ void TfFinInput::closeEvent(QCloseEvent* event)
 {
     TfFinStandard::closeEvent(event);
     emit Chiuso();
-}
-
-void TfFinInput::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        TfFinStandard::keyPressEvent(event);
 }
 
 void TfFinInput::bEseguiClick()
