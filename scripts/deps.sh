@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxml2-utils dbus dbus-x11 xvfb xauth fonts-dejavu-core fonts-sil-ezra fonts-sil-gentiumplus adwaita-icon-theme
-  sword-text-kjv libsword-utils xdg-utils
+  sword-text-kjv libsword-utils xdg-utils qt6-translations-l10n
 )
 
 # One query for the whole list: a start with nothing to install stays quick.
