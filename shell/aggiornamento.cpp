@@ -51,7 +51,7 @@ TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QStrin
     : owner_(owner), sito_(sito), proxyHost_(proxyHost)
 {
     if (!platform::Settings::parseInteger(proxyPorta, proxyPorta_))
-        proxyPorta_ = 80;
+        proxyPorta_ = 21;
     SceltaFile = [this](const QString& proposto) {
         return QFileDialog::getSaveFileName(owner_, {}, proposto, "File zippati (*.zip *.ZIP);;Tutti i file (*)");
     };
@@ -137,8 +137,11 @@ bool TAggiornamento::ControllaAggiornamento()
         return progresso.wasCanceled() || (Annullato && Annullato());
     });
     progresso.close();
-    if (fermato)
+    if (fermato) {
+        Messaggio("Scaricamento annullato", "Lo scaricamento dell'aggiornamento è stato annullato.",
+                  platform::MessageIcon::Information);
         return false;
+    }
     // The download is kept in memory until it is whole: an existing file is replaced only by a
     // complete one.
     if (!file.succeeded() || !platform::writeFileDurably(std::filesystem::path(nome.toStdString()), file.body)) {

@@ -114,15 +114,16 @@ TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
     const struct {
         const char* pagina;
         bool annulla;
-        std::size_t messaggi;  // a cancel needs no message, a failure does
-    } casi[] = {{"/lento.zip", true, 1}, {"/mezzo.zip", false, 2}};
-    for (const auto& [pagina, annulla, attesi] : casi) {
+        const char* titolo;  // of the message after the question
+    } casi[] = {{"/lento.zip", true, "Scaricamento annullato"}, {"/mezzo.zip", false, "Errore di scaricamento"}};
+    for (const auto& [pagina, annulla, titolo] : casi) {
         messaggi.messaggi.clear();
         std::ofstream(file) << "old";
         Pagina("7.0", server.url(pagina));
         EXPECT_FALSE(Controlla(QString::fromStdString(file.string()), [annulla] { return annulla; })) << pagina;
         EXPECT_EQ(Leggi(file), "old") << pagina;
-        EXPECT_EQ(messaggi.messaggi.size(), attesi) << pagina;
+        ASSERT_EQ(messaggi.messaggi.size(), 2u) << pagina;
+        EXPECT_EQ(messaggi.messaggi[1].caption, titolo) << pagina;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.path()), {}), 1) << pagina;
     }
 }
