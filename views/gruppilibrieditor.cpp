@@ -28,6 +28,7 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
     setObjectName("GruppiLibri");
     setWindowTitle(TestoInterfaccia(3700));
+    ImpostaGuida(contesto, 5170);
     bEsegui->setText(TestoInterfaccia(50));
     sgGruppi = new QTableWidget(this);
     sgGruppi->setObjectName("sgGruppi");

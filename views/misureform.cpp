@@ -19,6 +19,7 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi())
 {
     setWindowTitle(TestoInterfaccia(7500));
+    ImpostaGuida(contesto, 5600);
     bEsegui->hide();
 
     auto* categorie = new QGroupBox(TestoInterfaccia(7510), Bevel1);

@@ -66,6 +66,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
+    ImpostaGuida(contesto, 5100);
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
     etiVersetti->move(24, 18);
     rbVersetti1 = new QRadioButton(this);
@@ -143,8 +144,6 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(cbMMV, &QCheckBox::toggled, this,
             [this](bool si) { contesto_.Impostazioni().writeBool({}, MultipleVolte, si); });
     connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
-    // The box takes Enter before the default button could: it runs the search itself.
-    connect(cbFrase->lineEdit(), &QLineEdit::returnPressed, this, &TfRicercare::bEseguiClick);
     cbFrase->setFocus();
 }
 
@@ -167,7 +166,9 @@ void TfRicercare::butAutoCompClick() {
     int lingua = 0;
     if (contesto_.HaMotore()) lingua = contesto_.Testo().VersioneLingua();
     QString espressione = cbFrase->currentText();
-    TfAutoRicerca(contesto_.Schemi(), lingua, espressione).Esegui();
+    TfAutoRicerca guidata(contesto_.Schemi(), lingua, espressione);
+    guidata.ImpostaGuida(contesto_, 5800);
+    guidata.Esegui();
     cbFrase->setEditText(espressione);
 }
 

@@ -32,6 +32,7 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca) {
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
+    ImpostaGuida(contesto, 5500);
     connect(&ricerca, &QObject::destroyed, this, &QWidget::close);
     bEsegui->hide();
     auto colonna = [this](int x, const char* nomeBox, int etichetta, int suggerimentoBox, QListWidget*& lista,

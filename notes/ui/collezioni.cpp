@@ -90,6 +90,7 @@ TfCollezioni::TfCollezioni(ContestoApplicazione& contesto, QWidget* owner)
 {
     setObjectName("fCollezioni");
     setWindowTitle(TestoInterfaccia(9100));
+    ImpostaGuida(contesto, 5700);
     bEsegui->hide();
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(70));
@@ -162,6 +163,7 @@ QString TfCollezioni::GetTitoloCollezione(int messaggio, bool daLista)
         domanda = new TfFinInput(this, TestoInterfaccia(9140), TestoInterfaccia(messaggio), nome, contesto_.Schemi());
     }
     domanda->setAttribute(Qt::WA_DeleteOnClose, false);
+    domanda->ImpostaGuida(contesto_, 5700);
     domanda->Esegui();
     delete domanda;
     return nome.trimmed();

@@ -125,6 +125,7 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
 {
     setObjectName("fSegnalibri");
     setWindowTitle(TestoInterfaccia(7200));
+    ImpostaGuida(contesto, 3400);
     bEsegui->hide();
     tvSL = new VistaSegnalibri(Bevel1);
     tvSL->setGeometry(8, 8, 233, 193);
