@@ -79,6 +79,10 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setReadOnly(true);
         reDestra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         reDestra->setContextMenuPolicy(reTesto->contextMenuPolicy());
+        connect(reDestra, &QTextEdit::selectionChanged, this, [this] {
+            if (contesto_.FinestraAttiva() == this)
+                contesto_.Comandi().ImpostaAttiva(this);
+        });
         RiceviSegnalibri(*reDestra);
         SeguiConDoppioClic(*reDestra, [this] { SeguiIpertesto(); });
         reTesto->setFocusPolicy(Qt::NoFocus);
