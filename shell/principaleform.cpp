@@ -203,8 +203,9 @@ void TfPrincipale::CreaMenu()
     for (const auto& c : colori)
         ImpostaColoreVoce(*Voce(c.azione), c.colore);
     Menu("pmCollIper")->addActions(ipertesto->actions());
-    connect(Voce("FormatHypertextVerse1"), &QAction::changed, this,
-            [this] { Voce("FormatHypertext1")->setEnabled(Voce("FormatHypertextVerse1")->isEnabled()); });
+    const auto statoColl = [this] { Voce("FormatHypertext1")->setEnabled(Voce("FormatHypertextVerse1")->isEnabled()); };
+    connect(Voce("FormatHypertextVerse1"), &QAction::changed, this, statoColl);
+    statoColl();
 
     tbMenu_ = new QToolBar(this);
     tbMenu_->setObjectName("tbMenu");

@@ -137,6 +137,8 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     for (const auto& c : casi) {
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.attiva->parentWidget()));
         c.prima();
+        // The states are asked again as the Edit menu opens.
+        emit p.Menu("Modifica1")->aboutToShow();
         EXPECT_EQ(Abilitati(comandi), c.attesi) << c.caso;
         // The link submenu and the toolbar's drop-down open while their items can act.
         EXPECT_EQ(p.Menu("Coll1")->menuAction()->isEnabled(), c.attesi.contains("FormatHypertextVerse1")) << c.caso;
