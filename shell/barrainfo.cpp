@@ -1,9 +1,11 @@
 #include "shell/barrainfo.h"
 
 #include "app/contesto.h"
+#include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
+#include "app/traduzionepredefinita.h"
 #include "engine/chiave.h"
 #include "engine/infobrano.h"
 #include "engine/testo.h"
@@ -15,7 +17,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,7 +74,8 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
     tbutInfoVai_->setEnabled(false);
     connect(cbInfo_, &QComboBox::editTextChanged, this, &TBarraInfo::Cambio);
     connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
-    campo_ = cbInfo_->lineEdit();
+    // The box takes the keys and hands them to its edit: the filter sits on the box.
+    campo_ = cbInfo_;
     campo_->installEventFilter(this);
     RiceviSegnalibri(*cbInfo_, [this](const QString& brano) { cbInfo_->setEditText(brano); });
     principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
@@ -109,10 +111,14 @@ void TBarraInfo::Vai()
 
 void TBarraInfo::ChiediTesto()
 {
-    bool ok = false;
-    const QString testo = QInputDialog::getText(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245),
-                                                QLineEdit::Normal, {}, &ok);
-    if (ok && !testo.isEmpty())
+    QString testo;
+    {
+        TfFinInput domanda(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245), testo,
+                           principale_.Contesto().Schemi());
+        domanda.ImpostaGuida(principale_.Contesto(), 5700);
+        domanda.Esegui();
+    }
+    if (!testo.isEmpty())
         CreaInfoBrano(testo);
 }
 
@@ -132,6 +138,9 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
     const int corrente = contesto.TraduzioneCorrente();
     if (corrente >= 0 && corrente < contesto.Traduzioni().size())
         richiesta.traduzioneCorrente = AlMotore(contesto.Traduzioni()[corrente]);
+    const int predefinita = ScegliTraduzionePredefinita(contesto.Traduzioni());
+    if (predefinita >= 0)
+        richiesta.traduzionePredefinita = AlMotore(contesto.Traduzioni()[predefinita]);
     richiesta.collezionePredefinita = AlMotore(principale_.CollezionePredefinita);
     for (const QAction* voce : principale_.Menu("Nota1")->actions()) {
         if (!voce->text().isEmpty())
