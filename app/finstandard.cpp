@@ -123,14 +123,14 @@ void TfFinStandard::keyPressEvent(QKeyEvent* event)
             auto* pulsante = qobject_cast<QPushButton*>(focusWidget());
             if (!pulsante || !isAncestorOf(pulsante))
                 pulsante = bEsegui;
-            if (pulsante->isVisible() && pulsante->isEnabled()) {
+            if (pulsante->isVisibleTo(this) && pulsante->isEnabled()) {
                 pulsante->click();
                 return;
             }
             break;
         }
         case Qt::Key_Escape:
-            if (bChiudi->isVisible() && bChiudi->isEnabled())
+            if (bChiudi->isVisibleTo(this) && bChiudi->isEnabled())
                 bChiudi->click();
             else
                 close();
