@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -118,6 +119,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     cbFrase->setObjectName("cbFrase");
     cbFrase->setEditable(true);
     cbFrase->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is searched as typed: Enter does not swap it for an entry that differs in case.
+    cbFrase->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cbFrase->setGeometry(24, 176, 297, 23);
     cbFrase->setToolTip(TestoInterfaccia(3051));
     etiEspRic->setBuddy(cbFrase);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
@@ -132,6 +133,9 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
         TfPrincipale& principale = programma.Avvia();
         ASSERT_EQ(principale.LinguaDLL, lingua);
         for (const QMenu* menu : principale.findChildren<QMenu*>()) {
+            // The window menu of a sub-window is Qt's own, in Qt's translation.
+            if (qobject_cast<const QMdiSubWindow*>(menu->parent()))
+                continue;
             QHash<QChar, QString> tasti;
             for (const QAction* voce : menu->actions()) {
                 if (!voce->isVisible() || voce->isSeparator())
