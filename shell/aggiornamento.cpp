@@ -130,12 +130,18 @@ bool TAggiornamento::ControllaAggiornamento()
         return false;
 
     QProgressDialog progresso("Scaricamento dell'aggiornamento", "Annulla", 0, 0, owner_);
+    progresso.setObjectName("Scaricamento");
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(0);
     progresso.show();
+    // The bytes come on the request's thread; the window reads them as it waits.
+    std::atomic<std::size_t> ricevuti = 0;
+    client.setProgressReport([&ricevuti](std::size_t n) { ricevuti = n; });
     const platform::HttpReply file = scarica(info.indirizzo, [&] {
+        progresso.setLabelText(QString("Scaricamento dell'aggiornamento: %1 byte").arg(ricevuti.load()));
         return progresso.wasCanceled() || (Annullato && Annullato());
     });
+    client.setProgressReport({});
     progresso.close();
     if (fermato) {
         Messaggio("Scaricamento annullato", "Lo scaricamento dell'aggiornamento è stato annullato.",
