@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
@@ -112,14 +111,6 @@ void TfFinInput::closeEvent(QCloseEvent* event)
 {
     TfFinStandard::closeEvent(event);
     emit Chiuso();
-}
-
-void TfFinInput::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        TfFinStandard::keyPressEvent(event);
 }
 
 void TfFinInput::ImpostaVerifica(std::function<QString(const QString&)> verifica)

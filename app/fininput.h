@@ -42,7 +42,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,

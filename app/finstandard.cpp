@@ -1,11 +1,18 @@
 #include "app/finstandard.h"
 
+#include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/schemi.h"
 #include "platform/ui/testointerfaccia.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QWhatsThis>
 
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture)
 {
@@ -44,6 +51,12 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
     bChiudi = pulsante("bChiudi", 178, 2520, 2521);
     bGuida = pulsante("bGuida", 264, 2530, 2531);
     connect(bChiudi, &QPushButton::clicked, this, &QWidget::close);
+    pmGR = new QMenu(this);
+    pmGR->setObjectName("pmGR");
+    QAction* pmGRItem = pmGR->addAction(TestoInterfaccia(2540));
+    pmGRItem->setObjectName("pmGRItem");
+    pmGRItem->setStatusTip(TestoInterfaccia(2541));
+    connect(pmGRItem, &QAction::triggered, this, &TfFinStandard::pmGRItemClick);
 
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
         setFont(QFont("Dezedo", 9));
@@ -61,6 +74,98 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
         p.controllo->setGeometry(Schemi->GetDimensione(base + "Sinistra", g.x()), Schemi->GetDimensione(base + "Cima", g.y()),
                                  Schemi->GetDimensione(base + "Larghezza", g.width()),
                                  Schemi->GetDimensione(base + "Altezza", g.height()));
+    }
+}
+
+void TfFinStandard::ImpostaGuida(const ContestoApplicazione& contesto, int contestoGuida)
+{
+    if (!contesto_)
+        connect(bGuida, &QPushButton::clicked, this, &TfFinStandard::bGuidaClick);
+    contesto_ = &contesto;
+    contestoGuida_ = contestoGuida;
+    // The same context that F1 and the Help command read on the window's widgets.
+    ImpostaContestoGuida(*this, contestoGuida);
+}
+
+void TfFinStandard::bGuidaClick()
+{
+    if (contesto_)
+        contesto_->Servizi().MostraGuida(contestoGuida_);
+}
+
+void TfFinStandard::pmGRItemClick()
+{
+    if (!controlloGuida_)
+        return;
+    const QString testo = controlloGuida_->whatsThis().isEmpty() ? controlloGuida_->toolTip() : controlloGuida_->whatsThis();
+    if (!testo.isEmpty())
+        QWhatsThis::showText(controlloGuida_->mapToGlobal(controlloGuida_->rect().center()), testo, controlloGuida_);
+}
+
+bool TfFinStandard::event(QEvent* event)
+{
+    // F1 here is this window's help, not the main window's.
+    if (event->type() == QEvent::ShortcutOverride && contesto_) {
+        auto* tasto = static_cast<QKeyEvent*>(event);
+        if (tasto->key() == Qt::Key_F1 && tasto->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TfFinStandard::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modificatori = event->modifiers() & ~Qt::KeypadModifier;
+    if (modificatori == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // As in a dialog: the focused button, else the default one.
+            auto* pulsante = qobject_cast<QPushButton*>(focusWidget());
+            if (!pulsante || !isAncestorOf(pulsante))
+                pulsante = bEsegui;
+            if (pulsante->isVisibleTo(this) && pulsante->isEnabled()) {
+                pulsante->click();
+                return;
+            }
+            break;
+        }
+        case Qt::Key_Escape:
+            if (bChiudi->isVisibleTo(this) && bChiudi->isEnabled())
+                bChiudi->click();
+            else
+                close();
+            return;
+        case Qt::Key_F1:
+            if (contesto_) {
+                bGuidaClick();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfFinStandard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The context help goes on the buttons and lists that have no menu of their own; text boxes
+    // keep their editing menu.
+    for (QWidget* controllo : findChildren<QWidget*>()) {
+        auto* lista = qobject_cast<QComboBox*>(controllo);
+        if (!(qobject_cast<QAbstractButton*>(controllo) || (lista && !lista->isEditable())) ||
+            controllo->contextMenuPolicy() != Qt::DefaultContextMenu)
+            continue;
+        controllo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(controllo, &QWidget::customContextMenuRequested, this, [this, controllo](const QPoint& punto) {
+            controlloGuida_ = controllo;
+            pmGR->exec(controllo->mapToGlobal(punto));
+        });
     }
 }
 

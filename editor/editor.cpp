@@ -19,7 +19,10 @@
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -80,6 +83,11 @@ TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget*
     setFocusProxy(reEditor_);
     connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::FormatoCambiato);
     connect(reEditor_, &QTextEdit::selectionChanged, this, &TfEditor::FormatoCambiato);
+    // Delete and the links wait for a selection.
+    connect(reEditor_, &QTextEdit::selectionChanged, this, [this] {
+        if (contesto_.FinestraAttiva() == this)
+            contesto_.Comandi().ImpostaAttiva(this);
+    });
     connect(reEditor_, &QTextEdit::cursorPositionChanged, this, &TfEditor::AggiornaStato);
     // Before the filter: the preview is a child of the view.
     PreparaCollegamenti();
@@ -368,7 +376,21 @@ bool TfEditor::AccettaComando(const QString& nome) const
                                         "FormatHypertextNone1", "FilePageSetup1", "FilePreview1",
                                         "FilePrint1", "FileSend1", "EditInsert1", "EditPasteSpecial1",
                                         "FileExport1", "EditJump1"};
-    return comandi.contains(nome);
+    if (!comandi.contains(nome))
+        return false;
+    // Some wait for something to act on: a selection, a text to find, something to paste.
+    const bool selezione = reEditor_->textCursor().hasSelection();
+    if (nome == "EditDelete1" || nome.startsWith("FormatHypertext"))
+        return selezione;
+    if (nome == "EditFindNext1")
+        return dlgTrova_ && !dlgTrova_->TestoTrova().isEmpty();
+    if (nome == "EditReplaceNext1")
+        return dlgSostituisci_ && !dlgSostituisci_->TestoTrova().isEmpty();
+    if (nome == "EditPasteSpecial1") {
+        const QMimeData* appunti = QGuiApplication::clipboard()->mimeData();
+        return appunti && !appunti->formats().isEmpty();
+    }
+    return true;
 }
 
 void TfEditor::EseguiComando(const QString& nome)

@@ -144,6 +144,7 @@ void TfEditor::ParaStyleClick()
     bool annullato = true;
     {
         TfParagrafo dialogo(paragrafo, annullato, contesto_.Schemi());
+        dialogo.ImpostaGuida(contesto_, 6100);
         dialogo.Esegui();
     }
     if (!annullato)

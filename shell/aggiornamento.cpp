@@ -51,7 +51,7 @@ TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QStrin
     : owner_(owner), sito_(sito), proxyHost_(proxyHost)
 {
     if (!platform::Settings::parseInteger(proxyPorta, proxyPorta_))
-        proxyPorta_ = 80;
+        proxyPorta_ = 21;
     SceltaFile = [this](const QString& proposto) {
         return QFileDialog::getSaveFileName(owner_, {}, proposto, "File zippati (*.zip *.ZIP);;Tutti i file (*)");
     };
@@ -130,15 +130,24 @@ bool TAggiornamento::ControllaAggiornamento()
         return false;
 
     QProgressDialog progresso("Scaricamento dell'aggiornamento", "Annulla", 0, 0, owner_);
+    progresso.setObjectName("Scaricamento");
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(0);
     progresso.show();
+    // The bytes come on the request's thread; the window reads them as it waits.
+    std::atomic<std::size_t> ricevuti = 0;
+    client.setProgressReport([&ricevuti](std::size_t n) { ricevuti = n; });
     const platform::HttpReply file = scarica(info.indirizzo, [&] {
+        progresso.setLabelText(QString("Scaricamento dell'aggiornamento: %1 byte").arg(ricevuti.load()));
         return progresso.wasCanceled() || (Annullato && Annullato());
     });
+    client.setProgressReport({});
     progresso.close();
-    if (fermato)
+    if (fermato) {
+        Messaggio("Scaricamento annullato", "Lo scaricamento dell'aggiornamento è stato annullato.",
+                  platform::MessageIcon::Information);
         return false;
+    }
     // The download is kept in memory until it is whole: an existing file is replaced only by a
     // complete one.
     if (!file.succeeded() || !platform::writeFileDurably(std::filesystem::path(nome.toStdString()), file.body)) {

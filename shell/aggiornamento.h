@@ -27,5 +27,5 @@ private:
     QWidget* owner_;
     QString sito_;
     QString proxyHost_;
-    int proxyPorta_ = 80;
+    int proxyPorta_ = 21;
 };

@@ -2,9 +2,11 @@
 
 #include "app/contesto.h"
 #include "app/contestoguida.h"
+#include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
+#include "app/traduzionepredefinita.h"
 #include "engine/chiave.h"
 #include "engine/infobrano.h"
 #include "engine/testo.h"
@@ -16,7 +18,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,7 +76,8 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
     ImpostaContestoGuida(*cbInfo_, 5690);
     connect(cbInfo_, &QComboBox::editTextChanged, this, &TBarraInfo::Cambio);
     connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
-    campo_ = cbInfo_->lineEdit();
+    // The box takes the keys and hands them to its edit: the filter sits on the box.
+    campo_ = cbInfo_;
     campo_->installEventFilter(this);
     RiceviSegnalibri(*cbInfo_, [this](const QString& brano) { cbInfo_->setEditText(brano); });
     principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
@@ -111,10 +113,14 @@ void TBarraInfo::Vai()
 
 void TBarraInfo::ChiediTesto()
 {
-    bool ok = false;
-    const QString testo = QInputDialog::getText(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245),
-                                                QLineEdit::Normal, {}, &ok);
-    if (ok && !testo.isEmpty())
+    QString testo;
+    {
+        TfFinInput domanda(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245), testo,
+                           principale_.Contesto().Schemi());
+        domanda.ImpostaGuida(principale_.Contesto(), 5700);
+        domanda.Esegui();
+    }
+    if (!testo.isEmpty())
         CreaInfoBrano(testo);
 }
 
@@ -134,6 +140,9 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
     const int corrente = contesto.TraduzioneCorrente();
     if (corrente >= 0 && corrente < contesto.Traduzioni().size())
         richiesta.traduzioneCorrente = AlMotore(contesto.Traduzioni()[corrente]);
+    const int predefinita = ScegliTraduzionePredefinita(contesto.Traduzioni());
+    if (predefinita >= 0)
+        richiesta.traduzionePredefinita = AlMotore(contesto.Traduzioni()[predefinita]);
     richiesta.collezionePredefinita = AlMotore(principale_.CollezionePredefinita);
     for (const QAction* voce : principale_.Menu("Nota1")->actions()) {
         if (!voce->text().isEmpty())

@@ -30,6 +30,6 @@ private:
 
     TfPrincipale& principale_;
     QComboBox* cbInfo_;
-    QObject* campo_ = nullptr;  // the box's edit, whose keys the bar watches
+    QObject* campo_ = nullptr;  // the box, whose keys the bar watches
     QToolButton* tbutInfoVai_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/testointerfaccia.h"
 #include "shell/indirizzoweb.h"
+#include "shell/testoscorrevole.h"
 #include "shell/versione.h"
 
 #include <QDialogButtonBox>
@@ -39,9 +40,11 @@ TfInfo::TfInfo(QWidget* owner) : QDialog(owner)
                               1.3, true);
     etiSito->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(etiSito, &QLabel::linkActivated, this, [](const QString& indirizzo) { ApriIndirizzoWeb(indirizzo); });
-    auto* righe = Etichetta(this, "panRighe", TestoInterfaccia(8030) + "\n\n" + sito, 1.0, false);
-    righe->setFrameShape(QFrame::StyledPanel);
-    righe->setMargin(8);
+    auto* righe = new TTestoScorrevole(TestoInterfaccia(8030) + "\n\n" + sito, this);
+    righe->setObjectName("panRighe");
+    QFont grassetto = righe->font();
+    grassetto.setBold(true);
+    righe->setFont(grassetto);
 
     auto* pulsanti = new QDialogButtonBox(this);
     QPushButton* pulOK = pulsanti->addButton(TestoInterfaccia(50), QDialogButtonBox::AcceptRole);

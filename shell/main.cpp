@@ -4,6 +4,7 @@
 #include "shell/applicazione.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
+#include "shell/versione.h"
 
 #include <QFile>
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
         riga << QString::fromLocal8Bit(argv[i]);
     const OpzioniServer server = LeggiOpzioniServer(riga);
     if (server.aiuto || server.versione) {
-        const QString testo = server.aiuto ? TestoUso() : QStringLiteral("Quorel " QUOREL_VERSIONE "\n");
+        const QString testo = server.aiuto ? TestoUso() : QString("Quorel %1\n").arg(VersioneProgramma);
         std::fputs(testo.toLocal8Bit().constData(), stdout);
         return 0;
     }

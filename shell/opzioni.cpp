@@ -82,7 +82,6 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
     disconnect(bChiudi, nullptr, this, nullptr);
     connect(bChiudi, &QPushButton::clicked, this, &TfOpzioni::bChiudiClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOpzioni::bEseguiClick);
-    connect(bGuida, &QPushButton::clicked, this, [&contesto] { contesto.Comandi().Esegui("HelpHelp1"); });
 
     StileRiferimenti = contesto.Testo().Formato.Riferimenti;
     int scheda = Leggi(contesto.Impostazioni(), impostazioni::OpzioniScheda);
@@ -98,11 +97,11 @@ void TfOpzioni::MostraScheda(int scheda)
 {
     if (scheda < 1 || scheda > kPagine)
         return;
-    // Each page has a help topic of its own.
-    constexpr int kContesti[kPagine] = {8050, 8100, 8700, 8200, 8300, 8400, 8600, 8500, 8580, 8800};
     Scheda = scheda;
     pagine_->setCurrentIndex(scheda - 1);
-    ImpostaContestoGuida(*this, kContesti[scheda - 1]);
+    // Help opens the page's own topic.
+    static constexpr int kGuidaPagine[kPagine] = {8050, 8100, 8700, 8200, 8300, 8400, 8600, 8500, 8580, 8800};
+    ImpostaGuida(principale_.Contesto(), kGuidaPagine[scheda - 1]);
     if (scheda == 1)
         AggiornaEsempio();
 }

@@ -120,13 +120,16 @@ QWidget* TfOpzioni::PaginaParole()
     } righe[] = {{"etiRicercate", 6220, &f.ParoleRicercate, {"cbPRG", "cbPRC", "cbPRS"}},
                  {"etiSpeciali", 6223, &f.ParoleSpeciali, {"cbPSG", "cbPSC", "cbPSS"}},
                  {"etiRifer", 6226, &f.Riferimenti, {"cbRifG", "cbRifC", "cbRifS"}}};
-    const char* const lettere[] = {"G", "C", "S"};
+    // Each box under the heading's word, by its initial in the interface language.
+    const QStringList stili = TestoInterfaccia(6215).split(u',');
     for (int r = 0; r < 3; ++r) {
         griglia->addWidget(EtichettaOpzione(gbFormatoParole, righe[r].etichetta, righe[r].testo), r + 1, 0);
         const std::uint8_t valori[] = {righe[r].stile->Grassetto, righe[r].stile->Corsivo,
                                        righe[r].stile->Sottolineato};
         for (int k = 0; k < 3; ++k) {
-            auto* casella = new QCheckBox(lettere[k], gbFormatoParole);
+            const QString stile = stili.size() == 3 ? stili[k].trimmed() : QString();
+            auto* casella = new QCheckBox(stile.left(1).toUpper(), gbFormatoParole);
+            casella->setToolTip(stile);
             casella->setObjectName(righe[r].nomi[k]);
             casella->setChecked(valori[k] != 0);
             QFont carattere = casella->font();
@@ -154,8 +157,10 @@ QWidget* TfOpzioni::PaginaParole()
     else
         cbFontNome->setEditText(nome);
     riga->addWidget(cbFontNome, 1);
-    riga->addWidget(EtichettaOpzione(gbCara, "etiDimPredef", 6245));
+    QLabel* etiDimPredef = EtichettaOpzione(gbCara, "etiDimPredef", 6245);
+    riga->addWidget(etiDimPredef);
     cbFontAlt = new QComboBox(gbCara);
+    etiDimPredef->setBuddy(cbFontAlt);
     cbFontAlt->setObjectName("cbFontAlt");
     cbFontAlt->setEditable(true);
     for (int punti = 7; punti <= 14; ++punti)

@@ -21,6 +21,7 @@
 #include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
+#include "shell/traduzioniqt.h"
 #include "shell/suggerimenti.h"
 #include "views/visquorel.h"
 
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -277,6 +279,7 @@ bool TfPrincipale::CaricaLingua()
         return false;
     }
     ImpostaLinguaInterfaccia(&testi_);
+    CaricaTraduzioniQt(LinguaDLL.mid(6, 2).toLower());
     return true;
 }
 
@@ -345,10 +348,14 @@ bool TfPrincipale::PulsanteRegistrato(const QToolBar* barra, const QWidget* cont
 
 void TfPrincipale::NascondiLettura()
 {
-    // The optional reading program lies beside the program.
+    // The optional reading program lies beside the program: started on its own, not waited for;
+    // a failure to start leaves nothing to tell.
     const QFileInfo lettore(DirProgramma + "lumidor");
-    if (lettore.isFile() && lettore.isExecutable())
+    if (lettore.isFile() && lettore.isExecutable()) {
+        contesto_->Comandi().Collega("ToolsReading1",
+                                     [programma = lettore.absoluteFilePath()] { QProcess::startDetached(programma, {}); });
         return;
+    }
     findChild<QAction*>("NLumidor")->setVisible(false);
     Voce("ToolsReading1")->setVisible(false);
     Voce("ToolsReading1")->setEnabled(false);

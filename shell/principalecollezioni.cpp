@@ -53,6 +53,28 @@ void MostraStandard(ContestoApplicazione& contesto, QWidget& finestra)
     contesto.MostraInArea(finestra, finestra.size() + QSize(12, 40));
 }
 
+void MenuPulsantiNota(const TfPrincipale& principale)
+{
+    // The note button drops the collections' pickers, the browse button their browse windows.
+    const struct {
+        const char* pulsante;
+        const char* menu;
+    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", "VisualNotaItem"}};
+    const bool menu = principale.Menu("pmNota1")->actions().size() > 1;
+    for (const auto& p : pulsanti) {
+        QToolButton* pulsante = principale.Pulsante(p.pulsante);
+        if (menu) {
+            pulsante->setMinimumWidth(0);
+            pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
+            pulsante->setMenu(principale.Menu(p.menu));
+            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+        } else {
+            pulsante->setMenu(nullptr);
+            pulsante->setFixedWidth(23);
+        }
+    }
+}
+
 }  // namespace
 
 QStringList TfPrincipale::CartelleCollezioni() const
@@ -88,6 +110,12 @@ void TfPrincipale::CollegaComandiCollezioni()
         if (!CollezionePredefinita.isEmpty())
             ApriCollezione(CollezionePredefinita);
     });
+    connect(Pulsante("tbutVisNota"), &QToolButton::clicked, this, [this] {
+        if (!CollezionePredefinita.isEmpty())
+            ApriFinestraCollezione(CollezionePredefinita);
+    });
+    // A second collection gives the buttons their drop-downs, the last one gone takes them away.
+    connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
     contesto_->Comandi().Collega("ToolsCollezioni1", [this] {
         if (PortaAvanti<TfCollezioni>(*area_))
             return;
@@ -257,24 +285,11 @@ void TfPrincipale::ImpostaCartellaSalvare()
 
 void TfPrincipale::ImpostaPulsantiNota()
 {
-    QToolButton* nota = Pulsante("tbutNota");
-    QToolButton* visNota = Pulsante("tbutVisNota");
-    if (Menu("pmNota1")->actions().size() <= 1) {
-        for (QToolButton* pulsante : {nota, visNota}) {
-            pulsante->setMenu(nullptr);
-            pulsante->setFixedWidth(23);
-        }
-    } else {
-        for (QToolButton* pulsante : {nota, visNota}) {
-            pulsante->setMenu(Menu("pmNota1"));
-            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-    }
+    MenuPulsantiNota(*this);
     if (CollezionePredefinita.isEmpty()) {
-        nota->setEnabled(false);
-        visNota->setEnabled(false);
+        Pulsante("tbutNota")->setEnabled(false);
+        Pulsante("tbutVisNota")->setEnabled(false);
         return;
     }
-    connect(visNota, &QToolButton::clicked, this, [this] { ApriFinestraCollezione(CollezionePredefinita); });
     contesto_->RendiCorrente(contesto_->TraduzioneCorrente(), CollezionePredefinita);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/diagnostica.h"
+#include "shell/versione.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,7 +33,7 @@ QStringList Didascalie(const QMenu* menu)
 void TfPrincipale::HelpDebugLogClick()
 {
     FattiDiagnostica fatti;
-    fatti.versione = QStringLiteral(QUOREL_VERSIONE);
+    fatti.versione = VersioneProgramma;
     fatti.sistema = QSysInfo::kernelType() + " " + QSysInfo::kernelVersion() + " " + QSysInfo::prettyProductName();
     const QString font = QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
     if (!font.isEmpty())

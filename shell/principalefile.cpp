@@ -1,4 +1,4 @@
-// The File menu: which of its items a window of the active kind can use.
+// The File, Edit and Format menus: which of their items the active window can use now.
 #include "shell/principale.h"
 
 #include "platform/ui/richtextview.h"
@@ -40,4 +40,8 @@ void TfPrincipale::CollegaMenuFile()
     // A hidden action takes no shortcut: once the menu is closed its items are all there again,
     // and the registry alone says which can run.
     connect(Menu("File1"), &QMenu::aboutToHide, this, [this] { MostraVociFile(true, true); });
+    // The editor's items wait for a selection or a text to find: asked again as the menus open.
+    for (const char* menu : {"Modifica1", "Formato1"})
+        connect(Menu(menu), &QMenu::aboutToShow, this,
+                [this] { contesto_->Comandi().ImpostaAttiva(contesto_->FinestraAttiva()); });
 }

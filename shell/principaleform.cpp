@@ -9,6 +9,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/barraformato.h"
 #include "shell/disposizionefinestre.h"
+#include "shell/menucolorato.h"
 #include "shell/menupulsanti.h"
 #include "views/creare.h"
 #include "views/misureform.h"
@@ -65,7 +66,7 @@ QAction* TfPrincipale::NuovaAzione(const QString& nome, const QString& voce)
 
 QMenu* TfPrincipale::NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione)
 {
-    auto* menu = new QMenu(this);
+    auto* menu = new TMenuColorato(this);
     menu->setObjectName(nome);
     menu->menuAction()->setObjectName(azione.isEmpty() ? nome : azione);
     menu_.insert(nome, menu);
@@ -190,6 +191,21 @@ void TfPrincipale::CreaMenu()
     for (const char* nome : {"pmTradStato", "pmNotaStato", "pmTrad1", "pmNota1", "pmNavSL", "pmCollIper",
                              "pmPersonToolbar"})
         NuovoSottomenu(nullptr, nome);
+
+    // The link items, in the Format menu and under the toolbar's button, in the colour of the
+    // link they make; the submenu can open while they can act.
+    const struct {
+        const char* azione;
+        QColor colore;
+    } colori[] = {{"FormatHypertextVerse1", QColor(0x00, 0x80, 0x00)},
+                  {"FormatHypertextNote1", QColor(0x00, 0x00, 0xFF)},
+                  {"FormatHypertextFile1", QColor(0xFF, 0x00, 0x00)}};
+    for (const auto& c : colori)
+        ImpostaColoreVoce(*Voce(c.azione), c.colore);
+    Menu("pmCollIper")->addActions(ipertesto->actions());
+    const auto statoColl = [this] { Voce("FormatHypertext1")->setEnabled(Voce("FormatHypertextVerse1")->isEnabled()); };
+    connect(Voce("FormatHypertextVerse1"), &QAction::changed, this, statoColl);
+    statoColl();
 
     tbMenu_ = new QToolBar(this);
     tbMenu_->setObjectName("tbMenu");
@@ -360,6 +376,8 @@ void TfPrincipale::CreaBarre()
     };
     for (const Pulsante& p : formato)
         NuovoPulsante(tbEdit_, p.nome, p.azione, p.icona, p.visibile);
+    TfPrincipale::Pulsante("tbutColl")->setMenu(Menu("pmCollIper"));
+    TfPrincipale::Pulsante("tbutColl")->setPopupMode(QToolButton::InstantPopup);
     addToolBar(Qt::TopToolBarArea, tbEdit_);
     addToolBarBreak(Qt::TopToolBarArea);
 
@@ -437,6 +455,7 @@ void TfPrincipale::CollegaComandi()
     });
     comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);
+    ElencoFinestre(*Menu("Window1"), *area_);
     CollegaComandiCollezioni();
     comandi.Collega("ToolsShow1", [this] { ApriMostrare(*contesto_); });
     comandi.Collega("ToolsCreate1", [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });

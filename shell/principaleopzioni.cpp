@@ -4,6 +4,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/opzioni.h"
 #include "shell/sceltalingua.h"
+#include "shell/traduzioniqt.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@ bool TfPrincipale::CambiaLingua(const QString& file)
         return false;
     testi_ = nuovi;
     ImpostaLinguaInterfaccia(&testi_);
+    CaricaTraduzioniQt(file.mid(6, 2).toLower());
     LinguaDLL = file;
     LinguaDLLScelta = file;
     if (const qsizetype lingua = FileLinguaNoti().indexOf(file); lingua >= 0)

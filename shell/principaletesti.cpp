@@ -182,6 +182,13 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     findChild<QAction*>("HelpSep1")->setVisible(suggerimenti);
     Pulsante("tbutSuggerimento")->setEnabled(suggerimenti && Voce("HelpTip1")->isEnabled());
 
+    // With one translation the list stands hidden behind that translation's own command, which
+    // takes its hint from it: the list takes the new texts too.
+    QAction* lista = Menu("Quorel1")->menuAction();
+    if (Voce("Quorel1") != lista) {
+        lista->setText(TestoInterfaccia(310));
+        ImpostaSuggerimento(lista, TestoInterfaccia(311));
+    }
     RiscriviSuggerimentiTraduzioni();
 
     // Buttons that found no picture in the desktop's icon theme show their short hint instead.

@@ -162,7 +162,9 @@ void TfAutoRicerca::butParentClick(int riga) {
 QString TfAutoRicerca::SottoEspressione(const QString& testo) {
     QString t = testo;
     // Closed without OK, the nested search leaves the row as it was.
-    if (!TfAutoRicerca(Schemi, Lingua, t).Esegui()) return testo;
+    TfAutoRicerca nidificata(Schemi, Lingua, t);
+    if (ContestoGuidaServizi()) nidificata.ImpostaGuida(*ContestoGuidaServizi(), ContestoGuida());
+    if (!nidificata.Esegui()) return testo;
     if (t.isEmpty()) return t;
     const Caratteri& c = CaratteriDi(Lingua);
     if (Lingua == Mongolo) return "~" + t + "`";

@@ -18,6 +18,7 @@ TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzi
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(TestoInterfaccia(4500));
+    ImpostaGuida(contesto, 5900);
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
     lbRif = new QListWidget(this);

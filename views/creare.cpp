@@ -68,6 +68,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     ImpostaContestoGuida(*this, 5300);
     setObjectName("Creare");
     setWindowTitle(TestoInterfaccia(5000));
+    ImpostaGuida(contesto, 5300);
     auto* etiVersetti = new QLabel(TestoInterfaccia(5010), Bevel1);
     cbVersetti = new QComboBox(Bevel1);
     cbVersetti->setObjectName("cbVersetti");
@@ -130,7 +131,6 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
-    connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfCreare::bEseguiClick);
     cbVersetti->setFocus();
 }
 

@@ -34,6 +34,7 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*this, 5170);
     setObjectName("GruppiLibri");
     setWindowTitle(TestoInterfaccia(3700));
+    ImpostaGuida(contesto, 5170);
     bEsegui->setText(TestoInterfaccia(50));
     sgGruppi = new QTableWidget(this);
     sgGruppi->setObjectName("sgGruppi");

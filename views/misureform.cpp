@@ -23,6 +23,7 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
 {
     ImpostaContestoGuida(*this, 5600);
     setWindowTitle(TestoInterfaccia(7500));
+    ImpostaGuida(contesto, 5600);
     bEsegui->hide();
 
     auto* categorie = new QGroupBox(TestoInterfaccia(7510), Bevel1);

@@ -36,6 +36,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*this, 5200);
     setObjectName("Mostrare");
     setWindowTitle(TestoInterfaccia(4000));
+    ImpostaGuida(contesto, 5200);
     auto* etiVersetti = new QLabel(TestoInterfaccia(4010), Bevel1);
     cbVersetti = new QComboBox(Bevel1);
     cbVersetti->setObjectName("cbVersetti");
@@ -65,7 +66,6 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
-    connect(cbVersetti->lineEdit(), &QLineEdit::returnPressed, this, &TfMostrare::bEseguiClick);
     cbVersetti->setFocus();
 }
 

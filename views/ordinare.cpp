@@ -16,6 +16,7 @@
 #include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -34,9 +35,11 @@ namespace {
 
 std::string Testo(int numero) { return AlMotore(TestoInterfaccia(numero)); }
 
-void Avvisa(int messaggio)
+// `nome`, when given, follows the message on a line of its own.
+void Avvisa(int messaggio, const QString& nome = {})
 {
-    platform::showMessage({TestoInterfaccia(messaggio), TestoInterfaccia(15), platform::MessageIcon::Warning});
+    const QString testo = nome.isEmpty() ? TestoInterfaccia(messaggio) : TestoInterfaccia(messaggio) + "\n" + nome;
+    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
 }
 
 }  // namespace
@@ -46,6 +49,7 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
 {
     ImpostaContestoGuida(*this, 5400);
     setObjectName("Ordinare");
+    ImpostaGuida(contesto, 5400);
     auto* etiOrdinaDa = new QLabel(TestoInterfaccia(5505), Bevel1);
     rbFile = new QRadioButton(TestoInterfaccia(5510), Bevel1);
     rbFile->setObjectName("rbFile");
@@ -157,7 +161,7 @@ bool TfOrdinare::LeggiRighe(std::vector<std::string>& righe)
     if (DaFile) {
         QFile file(edFile->text());
         if (edFile->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            Avvisa(5900);
+            Avvisa(5900, QDir::toNativeSeparators(edFile->text()));
             return false;
         }
         const std::string contenuto = file.readAll().toStdString();

@@ -74,6 +74,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*this, 5100);
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
+    ImpostaGuida(contesto, 5100);
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
     etiVersetti->move(24, 18);
     rbVersetti1 = new QRadioButton(this);
@@ -127,6 +128,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*cbFrase, 5130);
     cbFrase->setEditable(true);
     cbFrase->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is searched as typed: Enter does not swap it for an entry that differs in case.
+    cbFrase->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cbFrase->setGeometry(24, 176, 297, 23);
     cbFrase->setToolTip(TestoInterfaccia(3051));
     etiEspRic->setBuddy(cbFrase);
@@ -165,8 +168,6 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(cbMMV, &QCheckBox::toggled, this,
             [this](bool si) { contesto_.Impostazioni().writeBool({}, MultipleVolte, si); });
     connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
-    // The box takes Enter before the default button could: it runs the search itself.
-    connect(cbFrase->lineEdit(), &QLineEdit::returnPressed, this, &TfRicercare::bEseguiClick);
     cbFrase->setFocus();
 }
 
@@ -231,7 +232,9 @@ void TfRicercare::butAutoCompClick() {
     int lingua = 0;
     if (contesto_.HaMotore()) lingua = contesto_.Testo().VersioneLingua();
     QString espressione = cbFrase->currentText();
-    TfAutoRicerca(contesto_.Schemi(), lingua, espressione).Esegui();
+    TfAutoRicerca guidata(contesto_.Schemi(), lingua, espressione);
+    guidata.ImpostaGuida(contesto_, 5800);
+    guidata.Esegui();
     cbFrase->setEditText(espressione);
 }
 

@@ -61,6 +61,7 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(TestoInterfaccia(4600));
+    ImpostaGuida(contesto, 5950);
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
     LeggiLibri(contesto, traduzione);

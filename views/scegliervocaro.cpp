@@ -34,6 +34,7 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     ImpostaContestoGuida(*this, 5500);
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
+    ImpostaGuida(contesto, 5500);
     connect(&ricerca, &QObject::destroyed, this, &QWidget::close);
     bEsegui->hide();
     auto colonna = [this](int x, const char* nomeBox, int etichetta, int suggerimentoBox, QListWidget*& lista,

@@ -59,6 +59,11 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     reTesto->setReadOnly(true);
     reTesto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     reTesto->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Copy waits for a selection.
+    connect(reTesto, &QTextEdit::selectionChanged, this, [this] {
+        if (contesto_.FinestraAttiva() == this)
+            contesto_.Comandi().ImpostaAttiva(this);
+    });
     reTesto->installEventFilter(this);
     reTesto->viewport()->installEventFilter(this);
     // The text still selects the word, as it does anywhere else.
@@ -163,7 +168,9 @@ SessioneMotore TfVis::Sessione() const
 
 bool TfVis::AccettaComando(const QString& nome) const
 {
-    return nome == "EditCopy1" || nome == "EditSelectAll1" || nome == "FilePrint1" || nome == "EditJump1";
+    if (nome == "EditCopy1")
+        return Controllo()->textCursor().hasSelection();
+    return nome == "EditSelectAll1" || nome == "FilePrint1" || nome == "EditJump1";
 }
 
 void TfVis::EseguiComando(const QString& nome)

@@ -81,6 +81,10 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         reDestra->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(reDestra, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& dove) { MostraMenu(*reDestra, dove); });
+        connect(reDestra, &QTextEdit::selectionChanged, this, [this] {
+            if (contesto_.FinestraAttiva() == this)
+                contesto_.Comandi().ImpostaAttiva(this);
+        });
         RiceviSegnalibri(*reDestra);
         SeguiConDoppioClic(*reDestra, [this] { SeguiIpertesto(); });
         reTesto->setFocusPolicy(Qt::NoFocus);

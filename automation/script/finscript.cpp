@@ -74,6 +74,7 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     ImpostaContestoGuida(*this, 4100);
     setObjectName("fScript");
     setWindowTitle(TestoInterfaccia(8700));
+    ImpostaGuida(contesto, 4100);
     bEsegui->hide();
 
     lbScript = new QListWidget(Bevel1);
@@ -183,6 +184,7 @@ void TfScript::butNuovoClick()
     {
         TfFinInput domanda(nullptr, TestoInterfaccia(8730), TestoInterfaccia(8735), nome, linguaggi,
                            TfFinInput::SoloLista, preferito - 1, linguaggio, contesto_.Schemi());
+        domanda.ImpostaGuida(contesto_, 5700);
         domanda.Esegui();
     }
     const int scelta = static_cast<int>(linguaggi.indexOf(linguaggio));

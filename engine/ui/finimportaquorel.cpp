@@ -83,6 +83,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     setWindowFlag(Qt::Window);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(TestoInterfaccia(2800));
+    ImpostaGuida(contesto, 2300);
     const bool testo = Modo == 1;
 
     auto etichetta = [this](const char* nome, int y, int numero) {

@@ -117,6 +117,7 @@ TfCollezioni::TfCollezioni(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*this, 5700);
     setObjectName("fCollezioni");
     setWindowTitle(TestoInterfaccia(9100));
+    ImpostaGuida(contesto, 5700);
     bEsegui->hide();
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(70));
@@ -190,6 +191,7 @@ QString TfCollezioni::GetTitoloCollezione(int messaggio, bool daLista)
         domanda->ImpostaVerifica(DifettoNome);
     }
     domanda->setAttribute(Qt::WA_DeleteOnClose, false);
+    domanda->ImpostaGuida(contesto_, 5700);
     domanda->Esegui();
     delete domanda;
     return nome.trimmed();

@@ -118,6 +118,7 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     ImpostaContestoGuida(*this, 3200);
     setObjectName("fScegliereNota");
     setWindowTitle(Titolo(collezione));
+    ImpostaGuida(contesto, 3200);
     bEsegui->setText(TestoInterfaccia(9005));
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereNota::bEseguiClick);
     Bevel1->hide();
@@ -566,6 +567,7 @@ void TfScegliereNota::MenuOrdinato(int tag)
     auto* domanda = new TfFinInput(this, TestoInterfaccia(9088), TestoInterfaccia(9089), titoli,
                                    TfFinInput::ListaModificabile, testo, contesto_.Schemi());
     domanda->setAttribute(Qt::WA_DeleteOnClose, false);
+    domanda->ImpostaGuida(contesto_, 5700);
     domanda->Esegui();
     delete domanda;
     if (testo.isEmpty())

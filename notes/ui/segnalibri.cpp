@@ -128,6 +128,7 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaContestoGuida(*this, 3400);
     setObjectName("fSegnalibri");
     setWindowTitle(TestoInterfaccia(7200));
+    ImpostaGuida(contesto, 3400);
     bEsegui->hide();
     tvSL = new VistaSegnalibri(Bevel1);
     tvSL->setGeometry(8, 8, 233, 193);

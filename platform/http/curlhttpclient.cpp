@@ -23,6 +23,7 @@ struct Transfer {
     int status = 0;
     std::string reason;
     const CurlHttpClient::CancelCheck* cancel = nullptr;
+    const CurlHttpClient::ProgressReport* report = nullptr;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
@@ -57,9 +58,11 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
 {
     auto* t = static_cast<Transfer*>(user);
+    if (*t->report && received >= 0)
+        (*t->report)(static_cast<std::size_t>(received));
     return (*t->cancel && (*t->cancel)()) ? 1 : 0;
 }
 
@@ -111,6 +114,7 @@ HttpReply CurlHttpClient::get(const std::string& url)
     Transfer t;
     t.maxBody = settings_.maxBodyBytes;
     t.cancel = &cancel_;
+    t.report = &report_;
     char detail[CURL_ERROR_SIZE] = {};
 
     CURL* c = curl.get();

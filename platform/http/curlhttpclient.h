@@ -22,18 +22,22 @@ class CurlHttpClient : public HttpClient {
 public:
     // Asked now and then while a request runs; true stops the request ("Collegamento annullato").
     using CancelCheck = std::function<bool()>;
+    // Told now and then, on the request's thread, how many bytes of the body have come.
+    using ProgressReport = std::function<void(std::size_t received)>;
 
     explicit CurlHttpClient(HttpSettings settings = {});
 
     void setSettings(const HttpSettings& settings) { settings_ = settings; }
     const HttpSettings& settings() const { return settings_; }
     void setCancelCheck(CancelCheck check) { cancel_ = std::move(check); }
+    void setProgressReport(ProgressReport report) { report_ = std::move(report); }
 
     HttpReply get(const std::string& url) override;
 
 private:
     HttpSettings settings_;
     CancelCheck cancel_;
+    ProgressReport report_;
 };
 
 }  // namespace platform

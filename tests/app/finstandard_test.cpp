@@ -1,10 +1,18 @@
 #include "app/finstandard.h"
 
+#include "app/contesto.h"
 #include "app/schemi.h"
+#include "platform/ui/settings.h"
+#include "tests/support/connessioni.h"
 #include "tests/support/tempdir.h"
 
+#include <QAction>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +60,87 @@ TEST_F(FinStandard, WithoutASchemeTheDesignStands)
     TfFinStandard finestra(nullptr, schemi.get());
     EXPECT_EQ(finestra.findChild<QPushButton*>("bEsegui")->geometry(), QRect(92, 253, 75, 25));
     EXPECT_TRUE(finestra.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// The help topics the dialogs ask for.
+struct ServiziGuida : ServiziAssenti {
+    void MostraGuida(int contestoGuida) override { chiesti.push_back(contestoGuida); }
+    std::vector<int> chiesti;
+};
+
+// Enter presses the focused button or else OK, Escape presses Close, as in any dialog.
+TEST(FinStandardTasti, EnterPressesOkOrTheFocusedButtonAndEscapeCloses)
+{
+    struct Caso {
+        const char* nome;
+        Qt::Key tasto;
+        bool fuocoSuChiudi;
+        bool okNascosto;
+        int okAttesi;
+        int chiudiAttesi;
+    };
+    const Caso casi[] = {
+        {"Enter in a text box", Qt::Key_Return, false, false, 1, 0},
+        {"keypad Enter", Qt::Key_Enter, false, false, 1, 0},
+        {"Enter on Close", Qt::Key_Return, true, false, 0, 1},
+        {"Enter with OK hidden", Qt::Key_Return, false, true, 0, 0},
+        {"Escape", Qt::Key_Escape, false, false, 0, 1},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto* finestra = new TfFinStandard(nullptr, nullptr);
+        auto* testo = new QLineEdit(finestra);
+        auto* ok = finestra->findChild<QPushButton*>("bEsegui");
+        auto* chiudi = finestra->findChild<QPushButton*>("bChiudi");
+        ok->setVisible(!caso.okNascosto);
+        QSignalSpy premutoOk(ok, &QPushButton::clicked);
+        QSignalSpy premutoChiudi(chiudi, &QPushButton::clicked);
+        finestra->show();
+        QWidget* fuoco = caso.fuocoSuChiudi ? static_cast<QWidget*>(chiudi) : testo;
+        fuoco->setFocus();
+        QTest::keyClick(fuoco, caso.tasto, caso.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(premutoOk.count(), caso.okAttesi);
+        EXPECT_EQ(premutoChiudi.count(), caso.chiudiAttesi);
+        if (caso.chiudiAttesi == 0)
+            delete finestra;
+    }
+}
+
+// Help and F1 ask for the topic the window gives, the one it last gave; without a topic Help is
+// left unconnected, so that the check for dead controls finds it.
+TEST(FinStandardGuida, HelpAndF1OpenTheWindowsTopic)
+{
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    ServiziGuida servizi;
+    contesto.ImpostaServizi(&servizi);
+    TfFinStandard finestra(nullptr, nullptr);
+    auto* guida = finestra.findChild<QPushButton*>("bGuida");
+    EXPECT_FALSE(testsupport::Connessioni::Connesso(*guida, &QPushButton::clicked));
+    finestra.ImpostaGuida(contesto, 5100);
+    guida->click();
+    finestra.ImpostaGuida(contesto, 8700);
+    finestra.show();
+    auto* testo = new QLineEdit(&finestra);
+    testo->show();
+    testo->setFocus();
+    QTest::keyClick(testo, Qt::Key_F1);
+    guida->click();
+    EXPECT_EQ(servizi.chiesti, (std::vector<int>{5100, 8700, 8700}));
+}
+
+// The context menu of buttons offers the one help item; text boxes keep their editing menu.
+TEST(FinStandardGuida, ButtonsOfferContextHelpAndTextBoxesKeepTheirMenu)
+{
+    TfFinStandard finestra(nullptr, nullptr);
+    auto* testo = new QLineEdit(&finestra);
+    finestra.show();
+    EXPECT_EQ(finestra.findChild<QPushButton*>("bEsegui")->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(testo->contextMenuPolicy(), Qt::DefaultContextMenu);
+    const QList<QAction*> voci = finestra.findChild<QMenu*>("pmGR")->actions();
+    ASSERT_EQ(voci.size(), 1);
+    EXPECT_EQ(voci[0]->objectName(), "pmGRItem");
+    EXPECT_TRUE(testsupport::Connessioni::Connesso(*voci[0], &QAction::triggered));
 }
 
 }  // namespace

@@ -300,8 +300,10 @@ TEST_F(Editor, TakesTheFileAndEditCommandsWhileActive)
     EXPECT_FALSE(comandi.Abilitato("FileSave1"));
     TfEditor* editor = NuovoDocumento(contesto);
     comandi.ImpostaAttiva(editor);
-    for (const char* nome : {"FileSave1", "FileSaveAs1", "FileClose1", "EditUndo1", "EditDelete1", "EditSelectAll1"})
+    for (const char* nome : {"FileSave1", "FileSaveAs1", "FileClose1", "EditUndo1", "EditSelectAll1"})
         EXPECT_TRUE(comandi.Abilitato(nome)) << nome;
+    // Delete waits for a selection.
+    EXPECT_FALSE(comandi.Abilitato("EditDelete1"));
 
     Digita(*editor, "abc");
     ASSERT_TRUE(comandi.Esegui("EditSelectAll1"));

@@ -3,6 +3,8 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QString>
 #include <filesystem>
 #include <fstream>
@@ -107,22 +109,30 @@ TEST_F(Aggiornamento, ADownloadFromAnotherHostIsRefused)
 TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
 {
     messaggi.risposta = platform::MessageAnswer::Yes;
-    server.page("/lento.zip", testsupport::HttpPage{200, "OK", "PK", testsupport::HttpPage::Kind::Hang});
+    server.page("/lento.zip", testsupport::HttpPage{200, "OK", "PK\x03\x04", testsupport::HttpPage::Kind::Stalls});
     server.page("/mezzo.zip", testsupport::HttpPage{200, "OK", std::string(4000, 'x'),
                                                     testsupport::HttpPage::Kind::Truncated});
     const auto file = cartella / "quorel.zip";
     const struct {
         const char* pagina;
         bool annulla;
-        std::size_t messaggi;  // a cancel needs no message, a failure does
-    } casi[] = {{"/lento.zip", true, 1}, {"/mezzo.zip", false, 2}};
-    for (const auto& [pagina, annulla, attesi] : casi) {
+        const char* titolo;  // of the message after the question
+    } casi[] = {{"/lento.zip", true, "Scaricamento annullato"}, {"/mezzo.zip", false, "Errore di scaricamento"}};
+    for (const auto& [pagina, annulla, titolo] : casi) {
         messaggi.messaggi.clear();
         std::ofstream(file) << "old";
         Pagina("7.0", server.url(pagina));
-        EXPECT_FALSE(Controlla(QString::fromStdString(file.string()), [annulla] { return annulla; })) << pagina;
+        // The stalled download is cancelled once the window shows the two bytes that came.
+        const auto annullato = [annulla] {
+            for (const QWidget* finestra : QApplication::topLevelWidgets())
+                if (const auto* scaricamento = qobject_cast<const QProgressDialog*>(finestra))
+                    return annulla && scaricamento->labelText().endsWith(": 2 byte");
+            return false;
+        };
+        EXPECT_FALSE(Controlla(QString::fromStdString(file.string()), annullato)) << pagina;
         EXPECT_EQ(Leggi(file), "old") << pagina;
-        EXPECT_EQ(messaggi.messaggi.size(), attesi) << pagina;
+        ASSERT_EQ(messaggi.messaggi.size(), 2u) << pagina;
+        EXPECT_EQ(messaggi.messaggi[1].caption, titolo) << pagina;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.path()), {}), 1) << pagina;
     }
 }

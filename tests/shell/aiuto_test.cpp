@@ -5,12 +5,15 @@
 #include "shell/indirizzoweb.h"
 #include "shell/informazioni.h"
 #include "shell/suggerimenti.h"
+#include "shell/testoscorrevole.h"
 #include "shell/versione.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/tempdir.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -122,6 +125,16 @@ TEST(Informazioni, ShowsTheVersionAndTheSite)
     EXPECT_EQ(info.windowTitle(), "About 'Quorel'");
     EXPECT_EQ(info.findChild<QLabel*>("etiVersion")->text(), QString("Version ") + VersioneProgramma);
     EXPECT_TRUE(info.findChild<QLabel*>("etiSito")->text().contains(SitoProgramma));
+    // The contact lines run upwards through their panel.
+    auto* righe = info.findChild<TTestoScorrevole*>("panRighe");
+    ASSERT_NE(righe, nullptr);
+    info.show();
+    const int prima = righe->Scarto();
+    QElapsedTimer tempo;
+    tempo.start();
+    while (righe->Scarto() < prima + 3 && tempo.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(righe->Scarto(), prima + 3);
 }
 
 TEST(Informazioni, OnlyWebAndMailAddressesAreOpened)

@@ -42,8 +42,9 @@ TEST(Programma, HelpAndVersionPrintAndEnd)
     const Caso casi[] = {
         {{"--help"}, "Usage: quorel"},
         {{"-h"}, "Usage: quorel"},
-        {{"--version"}, "Quorel "},
-        {{"Studio.qnc", "--version"}, "Quorel "},
+        // The version the about box shows.
+        {{"--version"}, "Quorel 6.50\n"},
+        {{"Studio.qnc", "--version"}, "Quorel 6.50\n"},
     };
     for (const Caso& caso : casi) {
         QProcess programma;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -197,6 +198,34 @@ TEST_F(Principale, ImportExportAndScriptsAreOffered)
     EXPECT_TRUE(finestra.Voce("ToolsScript1")->isVisible());
     EXPECT_TRUE(finestra.Voce("ToolsScript1")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileEsporta")->isVisible());
+}
+
+// The reading program beside the program: offered and started; without it the command is gone.
+TEST_F(Principale, TheReadingProgramRunsWhenItIsThere)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    {
+        TfPrincipale finestra(Ambiente());
+        ASSERT_TRUE(finestra.AvvioRiuscito());
+        EXPECT_FALSE(finestra.Voce("ToolsReading1")->isVisible());
+        EXPECT_FALSE(finestra.Contesto().Comandi().Esegui("ToolsReading1"));
+        finestra.close();
+    }
+    const std::filesystem::path segno = cartella.path() / "avviato";
+    const std::filesystem::path lettore = cartella.path() / "lumidor";
+    std::ofstream(lettore) << "#!/bin/sh\ntouch '" << segno.string() << "'\n";
+    std::filesystem::permissions(lettore, std::filesystem::perms::owner_all);
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_TRUE(finestra.Voce("ToolsReading1")->isVisible());
+    EXPECT_TRUE(finestra.Voce("ToolsReading1")->isEnabled());
+    EXPECT_TRUE(finestra.Pulsante("tbutLumidor")->isEnabled());
+    EXPECT_TRUE(finestra.Contesto().Comandi().Esegui("ToolsReading1"));
+    for (int i = 0; i < 100 && !std::filesystem::exists(segno); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(std::filesystem::exists(segno));
+    finestra.close();
 }
 
 TEST_F(Principale, TheBackgroundMenuOffersExit)

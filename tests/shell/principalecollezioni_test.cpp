@@ -86,6 +86,38 @@ TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
     finestra.close();
 }
 
+// A run that starts with no collection: the first one created wakes both note buttons, the
+// second gives them drop-downs, the browse button's naming browse windows.
+TEST_F(MenuCollezioni, NoteButtonsAnswerCollectionsMadeDuringTheRun)
+{
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    QToolButton* visNota = finestra.Pulsante("tbutVisNota");
+    EXPECT_FALSE(visNota->isEnabled());
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Prima");
+    contesto.AggiungiCollezione("Prima");
+    contesto.ImpostaCollezionePredefinita("Prima");
+    ASSERT_TRUE(visNota->isEnabled());
+    const auto browse = [&] {
+        int n = 0;
+        for (QMdiSubWindow* sotto : contesto.Area()->subWindowList())
+            n += TipoDi(sotto->widget()) == TipoFinestra::Sfogliare && sotto->widget()->windowTitle().contains("Prima");
+        return n;
+    };
+    const int prima = browse();
+    visNota->click();
+    EXPECT_EQ(browse(), prima + 1);
+    EXPECT_EQ(visNota->menu(), nullptr);
+
+    contesto.AggiungiCollezione("Seconda");
+    ASSERT_NE(visNota->menu(), nullptr);
+    EXPECT_EQ(finestra.Pulsante("tbutNota")->menu(), finestra.Menu("pmNota1"));
+    visNota->menu()->actions()[0]->trigger();
+    EXPECT_EQ(browse(), prima + 2);
+    finestra.close();
+}
+
 // The drop-down of the bookmark buttons: folders as submenus, passages as hints.
 TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
 {

@@ -161,11 +161,15 @@ void HttpServer::answer(int connection)
         return;
     }
     const std::string sent =
-        page.kind == HttpPage::Kind::Truncated ? page.body.substr(0, page.body.size() / 2) : page.body;
+        page.kind == HttpPage::Kind::Complete ? page.body : page.body.substr(0, page.body.size() / 2);
     sendAll(connection, "HTTP/1.1 " + std::to_string(page.status) + " " + page.reason + "\r\n"
                             + "Content-Type: text/html; charset=windows-1252\r\n"
                             + "Content-Length: " + std::to_string(page.body.size()) + "\r\n"
                             + "Connection: close\r\n\r\n" + sent);
+    if (page.kind == HttpPage::Kind::Stalls) {
+        held_.push_back(connection);
+        return;
+    }
     ::shutdown(connection, SHUT_WR);
     ::close(connection);
 }

@@ -14,6 +14,7 @@ struct HttpPage {
         Complete,   // status line, headers and the whole body
         Truncated,  // announces the whole body, sends half of it and closes
         Hang,       // reads the request and never answers (until the server stops)
+        Stalls,     // announces the whole body, sends half of it and waits (until the server stops)
     };
     int status = 200;
     std::string reason = "OK";

@@ -141,9 +141,10 @@ TEST_F(Ordinare, SorgenteMancanteNonApreNiente)
         TfOrdinare finestra(contesto);
         finestra.show();
         EXPECT_FALSE(finestra.findChild<QRadioButton*>("rbSchermo")->isEnabled());
-        finestra.findChild<QLineEdit*>("edFile")->setText(QString::fromStdString((dir / "nessuna.rtf").string()));
+        const QString mancante = QString::fromStdString((dir / "nessuna.rtf").string());
+        finestra.findChild<QLineEdit*>("edFile")->setText(mancante);
         finestra.findChild<QPushButton*>("bEsegui")->click();
-        EXPECT_EQ(messaggi.testi, QStringList{TestoInterfaccia(5900)});
+        EXPECT_EQ(messaggi.testi, QStringList{TestoInterfaccia(5900) + "\n" + mancante});
         EXPECT_TRUE(servizi.ricevuti.empty());
         EXPECT_TRUE(finestra.isVisible());
 

@@ -1,17 +1,23 @@
 // The main window's commands and the registry: every menu command is there, and what is enabled
 // follows the kind of the active window.
 #include "app/contesto.h"
+#include "platform/ui/richtextview.h"
 #include "shell/principale.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -81,15 +87,21 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "ToolsCreate1",       "ToolsOrder1",        "ToolsSynoptics1",
                          "WindowCascade1",     "WindowTileHorizontal1", "WindowTileVertical1",
                          "WindowArrange1",     "WindowMinimizeAll1"};
+    // Copy in a browse window, Delete and the links in an editor wait for a selection; Find next
+    // and Replace next for a text to find; Paste special for something on the clipboard.
     Nomi sfogliare = sempre;
-    sfogliare.insert({"EditCopy1", "EditSelectAll1", "FilePrint1", "EditJump1"});
+    sfogliare.insert({"EditSelectAll1", "FilePrint1", "EditJump1"});
+    Nomi sfogliareSelezione = sfogliare;
+    sfogliareSelezione.insert("EditCopy1");
     Nomi editore = sempre;
     editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
-                    "EditDelete1", "EditSelectAll1", "EditFind1", "EditFindNext1", "EditReplace1",
-                    "EditReplaceNext1", "EditInsert1", "EditPasteSpecial1", "FormatFont1", "FormatParagraph1",
-                    "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
-                    "FormatHypertextNone1", "FilePageSetup1", "FilePreview1", "FilePrint1", "FileSend1",
-                    "FileExport1", "EditJump1"});
+                    "EditSelectAll1", "EditFind1", "EditReplace1", "EditInsert1", "FormatFont1", "FormatParagraph1",
+                    "FilePageSetup1", "FilePreview1", "FilePrint1", "FileSend1", "FileExport1", "EditJump1"});
+    Nomi editoreSelezione = editore;
+    editoreSelezione.insert({"EditDelete1", "EditFindNext1", "EditReplaceNext1", "EditPasteSpecial1",
+                             "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
+                             "FormatHypertextNone1"});
+    QGuiApplication::clipboard()->clear();
 
     QMdiArea* area = p.Contesto().Area();
     ASSERT_TRUE(comandi.Esegui("FileNew1"));
@@ -98,18 +110,41 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     auto* altra = new QWidget;
     QMdiSubWindow* cornice = area->addSubWindow(altra);
     cornice->show();
+    auto* testo = documento->findChild<QTextEdit*>("reEditor");
+    const std::function<void()> niente = [] {};
+    const std::function<void()> selezionaNelDocumento = [&] {
+        testo->setPlainText("In the beginning");
+        testo->selectAll();
+        ASSERT_TRUE(comandi.Esegui("EditFind1"));
+        ASSERT_TRUE(comandi.Esegui("EditReplace1"));
+        for (QDialog* dialogo : documento->findChildren<QDialog*>())
+            dialogo->hide();
+        QGuiApplication::clipboard()->setText("x");
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(documento->parentWidget()));
+    };
+    const std::function<void()> selezionaNelTesto = [&] { vis->Controllo()->selectAll(); };
     const struct {
         const char* caso;
         QWidget* attiva;
+        std::function<void()> prima;
         Nomi attesi;
-    } casi[] = {{"browse window", vis, sfogliare},
-                {"a window of no kind", altra, sempre},
-                {"editor", documento, editore},
-                {"browse again", vis, sfogliare}};
+    } casi[] = {{"browse window", vis, niente, sfogliare},
+                {"a window of no kind", altra, niente, sempre},
+                {"editor", documento, niente, editore},
+                {"editor with a selection and a text to find", documento, selezionaNelDocumento, editoreSelezione},
+                {"browse again", vis, niente, sfogliare},
+                {"browse with a selection", vis, selezionaNelTesto, sfogliareSelezione}};
     for (const auto& c : casi) {
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.attiva->parentWidget()));
+        c.prima();
+        // The states are asked again as the Edit menu opens.
+        emit p.Menu("Modifica1")->aboutToShow();
         EXPECT_EQ(Abilitati(comandi), c.attesi) << c.caso;
+        // The link submenu and the toolbar's drop-down open while their items can act.
+        EXPECT_EQ(p.Menu("Coll1")->menuAction()->isEnabled(), c.attesi.contains("FormatHypertextVerse1")) << c.caso;
     }
+    EXPECT_EQ(p.Pulsante("tbutColl")->menu(), p.Menu("pmCollIper"));
+    EXPECT_EQ(p.Menu("pmCollIper")->actions(), p.Menu("Coll1")->actions());
     for (QMdiSubWindow* finestra : area->subWindowList())
         finestra->close();
     QApplication::processEvents();

@@ -109,13 +109,16 @@ TEST_F(ContestoFinestre, TheActiveBrowseWindowTakesCopyAndSelectAllThroughTheReg
     const struct {
         const char* nome;
         bool abilitato;
-    } casi[] = {{"EditCopy1", true}, {"EditSelectAll1", true}, {"FilePrint1", true}, {"EditCut1", false},
+    } casi[] = {{"EditCopy1", false}, {"EditSelectAll1", true}, {"FilePrint1", true}, {"EditCut1", false},
                 {"EditPaste1", false}};
     for (const auto& caso : casi)
         EXPECT_EQ(comandi.Azione(caso.nome)->isEnabled(), caso.abilitato) << caso.nome;
 
     EXPECT_TRUE(comandi.Esegui("EditSelectAll1"));
     EXPECT_EQ(a.Controllo()->textCursor().selectedText().size(), a.Controllo()->toPlainText().size());
+    // Copy waits for a selection; the states are asked again (a menu opening).
+    comandi.ImpostaAttiva(&a);
+    EXPECT_TRUE(comandi.Azione("EditCopy1")->isEnabled());
     QApplication::clipboard()->clear();
     comandi.Azione("EditCopy1")->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().contains("luce"));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
@@ -134,6 +135,9 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
         ASSERT_EQ(principale.LinguaDLL, lingua);
         ASSERT_TRUE(principale.Voce("HelpHelp1")->isVisible()) << "every item of the Help menu is checked too";
         for (const QMenu* menu : principale.findChildren<QMenu*>()) {
+            // The window menu of a sub-window is Qt's own, in Qt's translation.
+            if (qobject_cast<const QMdiSubWindow*>(menu->parent()))
+                continue;
             QHash<QChar, QString> tasti;
             for (const QAction* voce : menu->actions()) {
                 if (!voce->isVisible() || voce->isSeparator())
@@ -179,3 +183,30 @@ TEST(TestiLingua, EveryLanguageHasEveryTextWithItsPlaces)
 }
 
 }  // namespace
+
+// Started in English and turned to Italian, no command shows an English hint that its Italian
+// text replaces.
+TEST(TestiLingua, TurnedToItalianNoCommandShowsAnEnglishHint)
+{
+    const QHash<int, QString> inglese = TestiDelFile(kSorgenti / "lang" / "qrlinten.txt");
+    const QHash<int, QString> italiano = TestiDelFile(kSorgenti / "lang" / "qrlintit.txt");
+    QSet<QString> soloInglese;
+    for (auto t = inglese.cbegin(); t != inglese.cend(); ++t)
+        if (t.value().size() > 12 && italiano.value(t.key()) != t.value())
+            soloInglese.insert(t.value());
+    ProgrammaProva programma;
+    for (const char* lingua : {"qrlintit.txt", "qrlinten.txt"})
+        std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
+                                   std::filesystem::copy_options::overwrite_existing);
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "LinguaDLL", "qrlinten.txt");
+        registro.sync();
+    }
+    TfPrincipale& principale = programma.Avvia();
+    ASSERT_TRUE(principale.CambiaLingua("qrlintit.txt"));
+    for (const QAction* voce : principale.findChildren<QAction*>())
+        for (const QString& testo : {voce->statusTip(), voce->toolTip(), voce->text()})
+            EXPECT_FALSE(soloInglese.contains(testo.section('\t', 0, 0)))
+                << voce->objectName().toStdString() << ": " << testo.toStdString();
+}

@@ -1,0 +1,22 @@
+#include "shell/traduzioniqt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+bool CaricaTraduzioniQt(const QString& lingua)
+{
+    static std::unique_ptr<QTranslator> caricata;
+    if (caricata) {
+        QCoreApplication::removeTranslator(caricata.get());
+        caricata.reset();
+    }
+    auto traduzione = std::make_unique<QTranslator>();
+    if (!traduzione->load("qtbase_" + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(traduzione.get());
+    caricata = std::move(traduzione);
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Qt's own texts (the buttons of message boxes, the file dialogs) in the interface language
+// `lingua` ("it", "en", ...), from the translations installed with Qt; the one loaded before goes.
+// False when Qt has none for the language: its texts stay in English.
+bool CaricaTraduzioniQt(const QString& lingua);
