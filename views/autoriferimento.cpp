@@ -1,6 +1,5 @@
 #include "views/autoriferimento.h"
 
-#include "app/contestoguida.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzione, QString& risultato,
                                      QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Risultato(risultato), Traduzione(traduzione) {
-    ImpostaContestoGuida(*this, 5900);
     setObjectName("AutoRiferimento");
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);

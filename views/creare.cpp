@@ -1,7 +1,6 @@
 #include "views/creare.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -65,7 +64,6 @@ QStringList Righe(const QString& testo)
 TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
-    ImpostaContestoGuida(*this, 5300);
     setObjectName("Creare");
     setWindowTitle(TestoInterfaccia(5000));
     ImpostaGuida(contesto, 5300);

@@ -1,6 +1,5 @@
 #include "views/gruppilibrieditor.h"
 
-#include "app/contestoguida.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +30,6 @@ void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& i
 
 TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
-    ImpostaContestoGuida(*this, 5170);
     setObjectName("GruppiLibri");
     setWindowTitle(TestoInterfaccia(3700));
     ImpostaGuida(contesto, 5170);

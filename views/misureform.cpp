@@ -1,7 +1,6 @@
 #include "views/misureform.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "engine/misure.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -21,7 +20,6 @@
 TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi())
 {
-    ImpostaContestoGuida(*this, 5600);
     setWindowTitle(TestoInterfaccia(7500));
     ImpostaGuida(contesto, 5600);
     bEsegui->hide();

@@ -1,7 +1,6 @@
 #include "views/mostrare.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -33,7 +32,6 @@ constexpr int FlagMostrare = 1;
 TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
-    ImpostaContestoGuida(*this, 5200);
     setObjectName("Mostrare");
     setWindowTitle(TestoInterfaccia(4000));
     ImpostaGuida(contesto, 5200);

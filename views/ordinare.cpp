@@ -1,7 +1,6 @@
 #include "views/ordinare.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
@@ -47,7 +46,6 @@ void Avvisa(int messaggio, const QString& nome = {})
 TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
-    ImpostaContestoGuida(*this, 5400);
     setObjectName("Ordinare");
     ImpostaGuida(contesto, 5400);
     auto* etiOrdinaDa = new QLabel(TestoInterfaccia(5505), Bevel1);

@@ -71,7 +71,6 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
 
 TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
-    ImpostaContestoGuida(*this, 5100);
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
     ImpostaGuida(contesto, 5100);

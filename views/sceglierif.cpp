@@ -1,6 +1,5 @@
 #include "views/sceglierif.h"
 
-#include "app/contestoguida.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +55,6 @@ void ImpostaMassimo(QSlider* slider, int massimo) { slider->setMaximum(std::max(
 TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultato, int modo, int traduzione,
                                QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), Risultato(risultato), modo_(modo) {
-    ImpostaContestoGuida(*this, 5950);
     setObjectName("ScegliereRif");
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,6 +1,5 @@
 #include "views/scegliervocaro.h"
 
-#include "app/contestoguida.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +30,6 @@ int Posizione(int trovato) { return std::max(1, std::abs(trovato)); }
 
 TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
     : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca), codifica_(ricerca.Codifica()) {
-    ImpostaContestoGuida(*this, 5500);
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
     ImpostaGuida(contesto, 5500);

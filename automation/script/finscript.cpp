@@ -2,7 +2,6 @@
 
 #include "app/coloripulsanti.h"
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
 #include "editor/editor.h"
@@ -71,7 +70,6 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), cartellaUtente_(cartellaUtente),
       esegui_(std::move(esegui))
 {
-    ImpostaContestoGuida(*this, 4100);
     setObjectName("fScript");
     setWindowTitle(TestoInterfaccia(8700));
     ImpostaGuida(contesto, 4100);

@@ -1,7 +1,6 @@
 #include "engine/ui/finimportaquorel.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -78,7 +77,6 @@ int TfImportaQuorel::VoceCodice(int codice)
 TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const QString& cartellaDati, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Modo(modo), cartellaDati_(ConBarra(cartellaDati))
 {
-    ImpostaContestoGuida(*this, 2300);
     setObjectName("fImportaQuorel");
     setWindowFlag(Qt::Window);
     setWindowModality(Qt::ApplicationModal);

@@ -1,7 +1,6 @@
 #include "notes/ui/collezioni.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -114,7 +113,6 @@ private:
 TfCollezioni::TfCollezioni(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
-    ImpostaContestoGuida(*this, 5700);
     setObjectName("fCollezioni");
     setWindowTitle(TestoInterfaccia(9100));
     ImpostaGuida(contesto, 5700);

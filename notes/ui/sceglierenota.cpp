@@ -1,7 +1,6 @@
 #include "notes/ui/sceglierenota.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/fininput.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -115,7 +114,6 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), collezione_(collezione),
       nome_(AlMotore(collezione)), online_(collezione.endsWith(" (I)"))
 {
-    ImpostaContestoGuida(*this, 3200);
     setObjectName("fScegliereNota");
     setWindowTitle(Titolo(collezione));
     ImpostaGuida(contesto, 3200);

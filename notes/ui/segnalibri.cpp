@@ -1,7 +1,6 @@
 #include "notes/ui/segnalibri.h"
 
 #include "app/contesto.h"
-#include "app/contestoguida.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/rifcodificato.h"
@@ -125,7 +124,6 @@ QString TfSegnalibri::FilePredefiniti(const ContestoApplicazione& contesto)
 TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
 {
-    ImpostaContestoGuida(*this, 3400);
     setObjectName("fSegnalibri");
     setWindowTitle(TestoInterfaccia(7200));
     ImpostaGuida(contesto, 3400);

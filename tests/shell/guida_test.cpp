@@ -34,12 +34,12 @@ constexpr int kContesti[] = {1500, 2000, 2300, 2600, 3100, 3120, 3130, 3135, 314
                              5690, 5700, 5710, 5800, 5900, 5950, 6100, 6110, 6120, 6130, 7100, 7410, 7430, 8050,
                              8100, 8200, 8300, 8400, 8500, 8580, 8600, 8700, 8800, 9110, 9120, 9130};
 
-// Every context the sources give a window with ImpostaContestoGuida, so that a window added later
-// cannot go without its topic.
+// Every context the sources give a window with ImpostaContestoGuida or ImpostaGuida, so that a
+// window added later cannot go without its topic.
 QSet<int> ContestiNeiSorgenti()
 {
     QSet<int> contesti;
-    static const QRegularExpression chiamata(R"(ImpostaContestoGuida\([^;]*?(\d{4})\))");
+    static const QRegularExpression chiamata(R"(Imposta(?:Contesto)?Guida\([^;]*?(\d{4})\))");
     for (const char* cartella : {"app", "shell", "views", "editor", "notes", "automation", "engine"}) {
         QDirIterator it(QStringLiteral(QUOREL_INSTALL_DIR "/") + cartella, {"*.cpp"}, QDir::Files,
                         QDirIterator::Subdirectories);
