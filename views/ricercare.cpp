@@ -12,7 +12,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,6 +68,30 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
     dati.romeno = TestoInterfaccia(10) == QStringLiteral("Romùnè");
     return dati;
 }
+
+// Enter while the list of past expressions is open searches what was typed: the list closes and
+// OK is pressed, as Enter does with the list closed. An entry chosen in the list is taken as
+// chosen.
+class InvioConElenco : public QObject {
+public:
+    InvioConElenco(QAbstractItemView& elenco, QPushButton& ok) : QObject(&elenco), elenco_(elenco), ok_(ok) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if ((tasto != Qt::Key_Return && tasto != Qt::Key_Enter) || elenco_.currentIndex().isValid())
+            return false;
+        elenco_.hide();
+        ok_.click();
+        return true;
+    }
+
+private:
+    QAbstractItemView& elenco_;
+    QPushButton& ok_;
+};
 
 }  // namespace
 
@@ -159,6 +185,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     // Past expressions are offered in a list while typing, never written into the text: Enter
     // searches what was typed.
     cbFrase->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cbFrase->completer()->popup()->installEventFilter(new InvioConElenco(*cbFrase->completer()->popup(), *bEsegui));
     connect(cbFrase->lineEdit(), &QLineEdit::cursorPositionChanged, this,
             [this](int, int nuova) { PosizioneCursore = nuova; });
     CaricaGruppi();
