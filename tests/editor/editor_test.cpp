@@ -198,8 +198,9 @@ TEST_F(Editor, ThePopupMenuCarriesTheMainWindowsCommands)
         QStringList nomi;
         for (QAction* azione : menu.actions()) {
             nomi.append(azione->isSeparator() ? "-" : azione->menu() ? azione->menu()->menuAction()->objectName() : azione->text());
-            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") || azione->text().startsWith("Format"))
+            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") || azione->text().startsWith("Format")) {
                 EXPECT_EQ(azione->isEnabled(), comandi.Abilitato(azione->text())) << azione->text().toStdString();
+            }
         }
         return nomi;
     };

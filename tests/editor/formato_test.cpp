@@ -224,8 +224,9 @@ TEST_F(Formato, ADocumentMadeInTheEditorReopensAsItWasShown)
             EXPECT_NE(rtf.find(" " + pezzo.font.toStdString() + ";}"), std::string::npos)
                 << pezzo.font.toStdString();
         // Text without a colour of its own is in the automatic colour, the table's empty first entry.
-        if (const size_t tabella = rtf.find("{\\colortbl"); tabella != std::string::npos)
+        if (const size_t tabella = rtf.find("{\\colortbl"); tabella != std::string::npos) {
             EXPECT_EQ(rtf.substr(tabella, 11), "{\\colortbl;");
+        }
         riaperto->FileChiudi();
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +17,16 @@ Esempi EsempiDellaPagina(const std::string& lingua)
 {
     const std::string html =
         testsupport::readFile(std::filesystem::path(QUOREL_INSTALL_DIR) / "help" / lingua / "linguaggio.html");
-    static const std::regex riga(R"(<tr class="esempio">.*<td><code>([^<]*)</code></td><td>(\d+)</td></tr>)");
+    const std::string inizio = "<tr class=\"esempio\">", codice = "<td><code>", numero = "</code></td><td>";
     Esempi esempi;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), riga); it != std::sregex_iterator(); ++it)
-        esempi.emplace_back((*it)[1].str(), std::stoi((*it)[2].str()));
+    for (size_t p = html.find(inizio); p != std::string::npos; p = html.find(inizio, p + 1)) {
+        const std::string riga = html.substr(p, html.find("</tr>", p) - p);
+        const size_t c = riga.rfind(codice);
+        const size_t n = riga.find(numero, c);
+        if (c == std::string::npos || n == std::string::npos)
+            continue;
+        esempi.emplace_back(riga.substr(c + codice.size(), n - c - codice.size()), std::stoi(riga.substr(n + numero.size())));
+    }
     return esempi;
 }
 

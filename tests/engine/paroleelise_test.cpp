@@ -39,7 +39,9 @@ void Verifica(TTesto& testo, std::initializer_list<Caso> casi) {
         const ElencoVersetti colpi = testo.RicercaElenco(c.scritta, "", {}, stato);
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.scritta;
         EXPECT_EQ(colpi, c.attesi) << c.scritta;
-        if (*c.pezzi != '\0') EXPECT_EQ(colpi, testo.RicercaElenco(c.pezzi, "", {}, statoPezzi)) << c.scritta;
+        if (*c.pezzi != '\0') {
+            EXPECT_EQ(colpi, testo.RicercaElenco(c.pezzi, "", {}, statoPezzi)) << c.scritta;
+        }
     }
 }
 

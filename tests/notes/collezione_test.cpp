@@ -339,8 +339,9 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
             int stato = -2;
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
             EXPECT_EQ(stato, caso.apre ? 0 : TNota::NonAperta);
-            if (!caso.apre)
+            if (!caso.apre) {
                 EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoContenutoTroppoGrande);
+            }
         }
         struct rusage dopo {};
         ::getrusage(RUSAGE_SELF, &dopo);

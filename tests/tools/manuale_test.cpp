@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cctype>
+#include <string_view>
 #include <set>
 #include <string>
 
@@ -13,10 +14,21 @@ namespace {
 // The options a text names: "-x" and "--xxx" words.
 std::set<std::string> Opzioni(const std::string& testo)
 {
-    static const std::regex opzione(R"((?:^|[\s\[,(|])(--?[A-Za-z][A-Za-z-]*))");
+    const auto lettera = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
     std::set<std::string> trovate;
-    for (auto it = std::sregex_iterator(testo.begin(), testo.end(), opzione); it != std::sregex_iterator(); ++it)
-        trovate.insert((*it)[1].str());
+    for (size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '-' || (i > 0 && std::string_view(" \t\r\n[,(|").find(testo[i - 1]) == std::string_view::npos))
+            continue;
+        size_t fine = i + 1;
+        if (fine < testo.size() && testo[fine] == '-')
+            ++fine;
+        if (fine >= testo.size() || !lettera(testo[fine]))
+            continue;
+        while (fine < testo.size() && (lettera(testo[fine]) || testo[fine] == '-'))
+            ++fine;
+        trovate.insert(testo.substr(i, fine - i));
+        i = fine - 1;
+    }
     return trovate;
 }
 
@@ -24,8 +36,19 @@ std::set<std::string> Opzioni(const std::string& testo)
 std::string Manuale(const std::string& nome)
 {
     std::string roff = testsupport::readFile(std::filesystem::path(QUOREL_INSTALL_DIR) / "man" / (nome + ".1"));
-    roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
-    return std::regex_replace(roff, std::regex(R"(\\f[BIRP])"), "");
+    std::string testo;
+    for (size_t i = 0; i < roff.size(); ++i) {
+        if (roff[i] == '\\' && i + 1 < roff.size() && roff[i + 1] == '-') {
+            testo += '-';
+            ++i;
+        } else if (roff[i] == '\\' && i + 2 < roff.size() && roff[i + 1] == 'f' &&
+                   std::string_view("BIRP").find(roff[i + 2]) != std::string_view::npos) {
+            i += 2;
+        } else {
+            testo += roff[i];
+        }
+    }
+    return testo;
 }
 
 // Each program's --help answers on its output with success and names the options its manual page
