@@ -13,6 +13,27 @@ function(quorel_restart_moc_on_new_headers name headers)
   endif()
 endfunction()
 
+# Precompiled headers: the standard library's and, for the Qt side, Qt's most used ones, parsed
+# once per target instead of once per file. Pure C++ targets get only the standard ones, so that
+# an include of Qt there still fails to build.
+set(QUOREL_PCH_STD <algorithm> <array> <cstdint> <cstring> <filesystem> <functional> <map> <memory>
+  <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <vector>)
+set(QUOREL_PCH_QT <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
+  <QtCore/QTimer> <QtGui/QAction> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
+  <QtWidgets/QLineEdit> <QtWidgets/QComboBox> <QtWidgets/QPushButton> <QtWidgets/QLayout>
+  <QtWidgets/QMenu> <QtWidgets/QMainWindow> <QtWidgets/QMdiArea> <QtWidgets/QMdiSubWindow>
+  <QtWidgets/QTextEdit> <QtWidgets/QTreeWidget> <QtWidgets/QListWidget> <QtWidgets/QApplication>)
+function(quorel_precompile name qt)
+  if(QUOREL_FUZZ)
+    return()
+  endif()
+  if(qt)
+    target_precompile_headers(${name} PRIVATE ${QUOREL_PCH_STD} ${QUOREL_PCH_QT})
+  else()
+    target_precompile_headers(${name} PRIVATE ${QUOREL_PCH_STD})
+  endif()
+endfunction()
+
 # One library per folder, made of the .cpp files that lie in it (sub-folders are libraries of
 # their own). A folder with no source yet is an interface library, so dependants link already.
 function(quorel_library name)
@@ -26,6 +47,11 @@ function(quorel_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_definitions(${name} PUBLIC ${ARG_DEFINES})
+    set(qt FALSE)
+    if(ARG_DEPS MATCHES "Qt6::|quorel_app|quorel_platformui|quorel_views|quorel_editor|quorel_oggettiautomazione")
+      set(qt TRUE)
+    endif()
+    quorel_precompile(${name} ${qt})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -47,6 +73,8 @@ function(quorel_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorel_testsupport GTest::gtest GTest::gmock)
+  quorel_precompile(${name} ${ARG_QT})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # Window tests need a QApplication for the whole run: QT gives them a main that makes one.
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE quorel_qtestmain)
