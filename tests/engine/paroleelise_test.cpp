@@ -110,9 +110,15 @@ TEST(ParoleElise, TraduzioniVere) {
             std::cout << ambiente << " is not set: its rows are skipped\n";
             continue;
         }
+        // The KJV is the run's one import; the WEB is imported here.
         testsupport::TempDir dir;
-        ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Dati"));
-        TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+        std::filesystem::path cartella = dir.path();
+        if (std::string(ambiente) == "QUOREL_KJV_OSIS")
+            cartella = testsupport::cartellaKjv(osis, dir.path());
+        else
+            ASSERT_TRUE(testsupport::importaOsisKjv(osis, dir / "Dati"));
+        ASSERT_FALSE(cartella.empty());
+        TTesto testo{QUOREL_INSTALL_DIR, {cartella}, nullptr, 0};
         testo.Formato.SetMultipleVolte(0);
         for (const Reale& r : tabella) {
             if (std::string(r.ambiente) != ambiente) continue;
