@@ -10,21 +10,18 @@ file(GLOB sorgenti "${SORGENTE}/*")
 file(COPY ${sorgenti} DESTINATION "${DESTINAZIONE}")
 
 # The members of the automation objects, from their D-Bus interfaces: a page's
-# "<!--members Member|Arguments|Result-->" becomes one table per object with those headings and the
-# call in VBScript and in JScript. A member that the object's class declares as a Q_PROPERTY is a
-# property in scripts (read as X, written by SetX); any other is a method.
+# "<!--members Member|Arguments|Result|Description-->" becomes one table per object with those
+# headings, the call in VBScript and in JScript and the member's help string in the page's language
+# (the interface text TESTI holds under the number the type library gives it). A member that the
+# object's class declares as a Q_PROPERTY is a property in scripts (read as X, written by SetX); any
+# other is a method.
 function(tabella_membri intestazioni uscita)
   string(REPLACE "|" ";" titoli "${intestazioni}")
   list(GET titoli 0 tMembro)
   list(GET titoli 1 tArgomenti)
   list(GET titoli 2 tRisultato)
-  # A fourth heading adds the type library's own description of each member, written in Italian.
-  list(LENGTH titoli nTitoli)
-  set(tDescrizione "")
-  if(nTitoli GREATER 3)
-    list(GET titoli 3 tDescrizione)
-    set(tDescrizione "<th>${tDescrizione}</th>")
-  endif()
+  list(GET titoli 3 tDescrizione)
+  file(READ "${TESTI}" testi)
   set(tipi_i Long)
   set(tipi_s String)
   set(tipi_b Boolean)
@@ -44,7 +41,7 @@ function(tabella_membri intestazioni uscita)
     string(REPLACE ";" "," xml "${xml}")
     string(REPLACE "</method>" ";" blocchi "${xml}")
     string(APPEND html "<h3 id=\"${oggetto}\">${oggetto} (Quorel.I${oggetto})</h3>\n<table border=\"1\" cellpadding=\"3\">\n"
-      "<tr><th>${tMembro}</th><th>${tArgomenti}</th><th>${tRisultato}</th><th>VBScript</th><th>JScript</th>${tDescrizione}</tr>\n")
+      "<tr><th>${tMembro}</th><th>${tArgomenti}</th><th>${tRisultato}</th><th>VBScript</th><th>JScript</th><th>${tDescrizione}</th></tr>\n")
     foreach(blocco IN LISTS blocchi)
       if(NOT blocco MATCHES "<method name=\"([^\"]*)\"")
         continue()
@@ -85,13 +82,22 @@ function(tabella_membri intestazioni uscita)
         set(vbs "x = ${oggetto}.${nome}(${nomi})")
         set(js "x = ${oggetto}.${nome}(${nomi});")
       endif()
+      # The first block opens with the interface's own help string: the member's follows its name.
+      string(FIND "${blocco}" "<method name=" inizio)
+      string(SUBSTRING "${blocco}" ${inizio} -1 blocco)
       set(descrizione "")
-      if(nTitoli GREATER 3)
-        string(REGEX MATCH "name=\"Quorel.HelpString\" value=\"([^\"]*)\"" _ "${blocco}")
-        set(descrizione "<td>${CMAKE_MATCH_1}</td>")
+      if(blocco MATCHES "name=\"Quorel.HelpString\" value=\"[^\"]*\" testo=\"([0-9]+)\"")
+        set(numero "${CMAKE_MATCH_1}")
+        if(NOT testi MATCHES "\n${numero}\t([^\n]*)")
+          message(FATAL_ERROR "${TESTI} has no text ${numero}")
+        endif()
+        set(descrizione "${CMAKE_MATCH_1}")
+        string(REPLACE "&" "&amp;" descrizione "${descrizione}")
+        string(REPLACE "<" "&lt;" descrizione "${descrizione}")
+        string(REPLACE ">" "&gt;" descrizione "${descrizione}")
       endif()
       string(APPEND html "<tr><td><code>${nome}</code></td><td>${entrate}</td><td>${risultato}</td>"
-        "<td><code>${vbs}</code></td><td><code>${js}</code></td>${descrizione}</tr>\n")
+        "<td><code>${vbs}</code></td><td><code>${js}</code></td><td>${descrizione}</td></tr>\n")
     endforeach()
     string(APPEND html "</table>\n")
   endforeach()

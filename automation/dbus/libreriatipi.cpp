@@ -1,7 +1,10 @@
 #include "automation/dbus/libreriatipi.h"
 
+#include "platform/ui/testointerfaccia.h"
+
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
@@ -49,6 +52,23 @@ QString MembroTipo::FirmaIngresso() const
     for (const ArgomentoTipo& a : ingresso)
         firma += a.tipo;
     return firma;
+}
+
+QString InterfacciaTipo::XmlServito() const
+{
+    static const QRegularExpression tradotta(R"re(<annotation name="([^"]*)" value="([^"]*)" testo="(\d+)"/>)re");
+    QString servito;
+    qsizetype da = 0;
+    for (auto trovate = tradotta.globalMatch(xml); trovate.hasNext();) {
+        const QRegularExpressionMatch annotazione = trovate.next();
+        const QString testo = TestoInterfaccia(annotazione.captured(3).toInt());
+        servito += QStringView(xml).mid(da, annotazione.capturedStart() - da);
+        servito += "<annotation name=\"" + annotazione.captured(1) + "\" value=\"" +
+                   (testo.isEmpty() ? annotazione.captured(2) : testo.toHtmlEscaped()) + "\"/>";
+        da = annotazione.capturedEnd();
+    }
+    servito += QStringView(xml).mid(da);
+    return servito;
 }
 
 const MembroTipo* InterfacciaTipo::Membro(const QString& nome) const

@@ -4,8 +4,12 @@
 #include <QString>
 
 // The type library: the interfaces of the objects as D-Bus introspection XML, kept in the
-// program's resources and served as they are written. The bridge reads the members from the same
-// text, so what a client is told and what it can call are one thing.
+// program's resources and served as they are written but for the help strings. The bridge reads the
+// members from the same text, so what a client is told and what it can call are one thing.
+//
+// A help string is stored in Italian with the number of its interface text
+// (<annotation name="Quorel.HelpString" value="..." testo="9540"/>): a client is told it in the
+// interface language.
 namespace automazione {
 
 struct ArgomentoTipo {
@@ -23,8 +27,12 @@ struct MembroTipo {
 
 struct InterfacciaTipo {
     QString nome;
-    QString xml;  // the <interface> element
+    QString xml;  // the <interface> element, as stored
     QList<MembroTipo> membri;
+
+    // The <interface> element as a client is told it: each help string in the interface language
+    // (the stored Italian when the language has none), the text numbers left out.
+    QString XmlServito() const;
 
     // nullptr when the interface has no member of that name.
     const MembroTipo* Membro(const QString& nome) const;

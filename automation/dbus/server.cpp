@@ -128,8 +128,8 @@ QString ServerAutomazione::introspect(const QString& path) const
     if (!classe || parti.size() > 2)
         return {};
     if (parti.size() == 1)
-        return Interfaccia(kFabbrica).xml + Interfaccia("Quorel.Costanti").xml;
-    return Interfaccia(QString::fromLatin1(classe->interfaccia)).xml + Interfaccia(kOggetto).xml;
+        return Interfaccia(kFabbrica).XmlServito() + Interfaccia("Quorel.Costanti").XmlServito();
+    return Interfaccia(QString::fromLatin1(classe->interfaccia)).XmlServito() + Interfaccia(kOggetto).XmlServito();
 }
 
 bool ServerAutomazione::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)

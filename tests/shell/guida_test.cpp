@@ -1,4 +1,5 @@
 #include "app/contestoguida.h"
+#include "platform/ui/interfacetexts.h"
 #include "shell/argomentiguida.h"
 #include "shell/guida.h"
 #include "shell/principale.h"
@@ -136,6 +137,36 @@ TEST(Guida, EveryLanguageHasEveryPageAndEveryLinkLeadsToAPageOfIt)
                 EXPECT_TRUE(HaParte(bersaglio, destinazione.section('#', 1)))
                     << lingua.toStdString() << "/" << pagina.toStdString() << " -> " << destinazione.toStdString();
             }
+        }
+    }
+}
+
+// The automation page tells each member's help string in its own language, the interface's own
+// description kept off its first member.
+TEST(Guida, TheAutomationPageDescribesTheMembersInItsLanguage)
+{
+    struct Caso {
+        const char* oggetto;
+        const char* membro;
+        int testo;
+    };
+    const Caso casi[] = {{"Editor", "SelTesto", 9540}, {"RTF", "Aggiungi", 9607}, {"QuorelTesto", "Ricerca", 9602}};
+    for (const QString& lingua : kLingue) {
+        platform::InterfaceTexts testi;
+        ASSERT_TRUE(testi.load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/qrlint%1.txt").arg(lingua)));
+        const QString pagina = GuidaCompilata(lingua).Pagina("automazione.html");
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE((lingua + " " + caso.oggetto + "." + caso.membro).toStdString());
+            const qsizetype inizio = pagina.indexOf(QStringLiteral("<h3 id=\"%1\">").arg(caso.oggetto));
+            ASSERT_GE(inizio, 0);
+            const QString tabella = pagina.mid(inizio, pagina.indexOf("</table>", inizio) - inizio);
+            const qsizetype riga = tabella.indexOf(QStringLiteral("<tr><td><code>%1</code></td>").arg(caso.membro));
+            ASSERT_GE(riga, 0);
+            const QString descrizione = testi.text(caso.testo);
+            ASSERT_FALSE(descrizione.isEmpty());
+            EXPECT_TRUE(tabella.mid(riga, tabella.indexOf('\n', riga) - riga)
+                            .endsWith("<td>" + descrizione.toHtmlEscaped() + "</td></tr>"))
+                << tabella.mid(riga, tabella.indexOf('\n', riga) - riga).toStdString();
         }
     }
 }

@@ -5,9 +5,12 @@
 #include "automation/dbus/libreriatipi.h"
 #include "automation/objects/oggettoautomazione.h"
 #include "app/contesto.h"
+#include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -82,6 +85,49 @@ TEST(LibreriaTipi, TheConstantsAndTheServersOwnInterfacesAreWellFormed)
     EXPECT_TRUE(Interfaccia("Quorel.Costanti").xml.contains(
         "name=\"Quorel.Enum.RicercaErrore.qrlRicercaErroreSintassi\" value=\"100\""));
     EXPECT_THROW(Interfaccia("Quorel.Nessuna"), std::invalid_argument);
+}
+
+// Every help string and enum description of the library has a text number, the Italian text of that
+// number is the stored string, and the other four languages have the text too; with no language
+// loaded the stored Italian is served, without the numbers.
+TEST(LibreriaTipi, EveryHelpStringIsAnInterfaceTextInTheFiveLanguages)
+{
+    const QStringList lingue = {"it", "en", "es", "fr", "ro"};
+    std::vector<platform::InterfaceTexts> testi(lingue.size());
+    for (qsizetype i = 0; i < lingue.size(); ++i) {
+        ASSERT_TRUE(testi[i].load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/qrlint%1.txt").arg(lingue[i])));
+    }
+    static const QRegularExpression enumerazione("^Quorel\\.Enum\\.[A-Za-z]+$");
+    int numerate = 0;
+    for (const char* file : {"Quorel.ClassFactory", "Quorel.Object", "Quorel.Costanti", "Quorel.IEditor",
+                             "Quorel.IQuorelTesto", "Quorel.IRTF", "Quorel.IVisualizza"}) {
+        const InterfacciaTipo& interfaccia = Interfaccia(file);
+        QXmlStreamReader xml(interfaccia.xml);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"annotation")
+                continue;
+            const QString nome = xml.attributes().value("name").toString();
+            const QString valore = xml.attributes().value("value").toString();
+            // The enums' own descriptions are help strings too; their values' numbers are not.
+            if (!nome.endsWith("HelpString") && !enumerazione.match(nome).hasMatch())
+                continue;
+            SCOPED_TRACE((interfaccia.nome + " " + nome).toStdString());
+            bool numero = false;
+            const int testo = xml.attributes().value("testo").toInt(&numero);
+            ASSERT_TRUE(numero) << valore.toStdString();
+            ++numerate;
+            EXPECT_EQ(testi[0].text(testo), valore);
+            for (qsizetype i = 1; i < lingue.size(); ++i) {
+                EXPECT_FALSE(testi[i].text(testo).isEmpty()) << lingue[i].toStdString() << " " << testo;
+                EXPECT_NE(testi[i].text(testo), valore) << lingue[i].toStdString() << " " << testo;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << file;
+        EXPECT_FALSE(interfaccia.XmlServito().contains("testo=")) << file;
+    }
+    EXPECT_EQ(numerate, 169);
+    EXPECT_TRUE(Interfaccia("Quorel.IRTF").XmlServito().contains(
+        "<annotation name=\"Quorel.HelpString\" value=\"Dispatch interface per l&#x27;oggetto RTF\"/>"));
 }
 
 }  // namespace

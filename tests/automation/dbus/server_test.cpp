@@ -1,6 +1,7 @@
 // The automation server on a bus of the test's own, driven by real client connections.
 #include "automation/dbus/server.h"
 #include "platform/ui/formattext.h"
+#include "platform/ui/interfacetexts.h"
 #include "platform/ui/testointerfaccia.h"
 #include "tests/automation/dbus/busprivato.h"
 #include "tests/automation/objects/contestooggetti.h"
@@ -10,6 +11,7 @@
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -127,6 +129,53 @@ TEST_F(ServerTest, AnRtfBuilderIsMadeFilledAndReadBack)
                             .toString();
     EXPECT_TRUE(xml.contains("<interface name=\"Quorel.IRTF\">"));
     EXPECT_TRUE(xml.contains("<interface name=\"Quorel.Object\">"));
+}
+
+// The help strings a client is told by an introspection, as it reads them.
+QStringList Aiuti(const QString& introspezione)
+{
+    QStringList aiuti;
+    QXmlStreamReader xml("<node>" + introspezione + "</node>");
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"annotation" &&
+            xml.attributes().value("name").endsWith(u"HelpString"))
+            aiuti << xml.attributes().value("value").toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return aiuti;
+}
+
+// A client is told the help strings in the interface language, and told them anew when it changes.
+TEST_F(ServerTest, TheHelpStringsFollowTheInterfaceLanguage)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString rtf = Crea(cliente, "RTF");
+    const auto introspezione = [&](const QString& percorso) {
+        return Chiama(cliente, "Quorel.RTF", percorso, "org.freedesktop.DBus.Introspectable", "Introspect")
+            .arguments()
+            .value(0)
+            .toString();
+    };
+    QString xml = introspezione(rtf);
+    EXPECT_FALSE(xml.contains("testo="));
+    QStringList aiuti = Aiuti(xml);
+    EXPECT_EQ(aiuti.size(), 8);
+    for (const char* inglese :
+         {"Adds a line of plain text", "Dispatch interface for the RTF object", "Every object made by a class factory"})
+        EXPECT_TRUE(aiuti.contains(inglese)) << inglese;
+    EXPECT_FALSE(aiuti.contains("Aggiunge una riga di testo normale"));
+    const QStringList costanti = Aiuti(introspezione("/Quorel/RTF"));
+    EXPECT_TRUE(costanti.contains("English language"));
+    EXPECT_TRUE(costanti.contains("The parentheses are wrong: the numbers of ( and ) differ"));
+
+    platform::InterfaceTexts francese;
+    ASSERT_TRUE(francese.load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/qrlintfr.txt")));
+    ImpostaLinguaInterfaccia(&francese);
+    aiuti = Aiuti(introspezione(rtf));
+    ImpostaLinguaInterfaccia(&testi);
+    EXPECT_TRUE(aiuti.contains("Insère une ligne de texte normal au début"));
+    EXPECT_TRUE(aiuti.contains("Ajoute du texte à l'objet"));
 }
 
 // The bus's tools walk the tree from the root: it names the classes, and each class node offers
