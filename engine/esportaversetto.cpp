@@ -199,7 +199,9 @@ std::string VuotoSenzaSegno(int& contatore)
     if (contatore < 0)
         return "/";
     // A reader takes a paragraph as the verse's own only after some text of it: a blank.
-    const std::string testo = " " + Milestone("eID", contatore) + Milestone("sID", contatore + 1);
+    std::string testo = " ";
+    testo += Milestone("eID", contatore);
+    testo += Milestone("sID", contatore + 1);
     ++contatore;
     return testo;
 }

@@ -43,8 +43,13 @@ std::u16string formatted(double v, Args a, bool parensByDefault)
     const size_t point = text.find('.');
     std::string whole = text.substr(0, point), fraction = point == std::string::npos ? "" : text.substr(point);
     if (group) {
-        for (size_t i = whole.size(); i > 3; i -= 3)
-            whole.insert(i - 3, ",");
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        whole = std::move(grouped);
     }
     if (whole == "0" && !leading && !fraction.empty())
         whole.clear();
@@ -71,12 +76,13 @@ Value formatNumber(Runtime&, Args a)
 Value formatCurrency(Runtime&, Args a)
 {
     const double v = number(a);
-    std::u16string text = formatted(v, a, true);
-    if (text[0] == u'(' || text[0] == u'-')
-        text.insert(1, u"$");
-    else
-        text.insert(0, u"$");
-    return Value::string(std::move(text));
+    const std::u16string text = formatted(v, a, true);
+    // The sign or the bracket of a negative amount stands before the currency symbol.
+    const size_t segno = !text.empty() && (text[0] == u'(' || text[0] == u'-') ? 1 : 0;
+    std::u16string valuta = text.substr(0, segno);
+    valuta += u'$';
+    valuta.append(text, segno);
+    return Value::string(std::move(valuta));
 }
 
 Value formatPercent(Runtime&, Args a)

@@ -22,7 +22,7 @@ std::string V(int c, int v) { return CreaRif(1, c, v); }
 FixtureVerse Versetto(std::initializer_list<const char*> parole) {
     FixtureVerse v;
     for (const char* p : parole) v.tokens.push_back({p, " "});
-    v.tokens.back().punctuation = ".";
+    v.tokens.back().punctuation.assign(1, '.');
     return v;
 }
 

@@ -193,7 +193,7 @@ TEST(TTabellaSinottica, DamagedOrMissingTableIsEmptyAndSafe)
     const std::pair<const char*, std::string> casi[] = {
         {"missing", ""},
         {"short", "\n1:1-17x;;;\n"},
-        {"field count", std::string(100, '\n') + "1:1;2:1\n" + std::string(167, '\n')},
+        {"field count", std::string(100, '\n').append("1:1;2:1\n").append(167, '\n')},
     };
     for (const auto& [nome, contenuto] : casi) {
         const std::filesystem::path cartella = dir / nome;

@@ -266,7 +266,7 @@ TEST_F(Principale, CaptionsFollowTheDocumentAndShowNoAccessKeys)
     const platform::ScopedFileChooser scelta(dialoghi);
     std::map<int, std::string> testi;
     for (int n = 1; n <= 9999; ++n)
-        testi[n] = "T" + std::to_string(n);
+        testi[n] = std::string("T").append(std::to_string(n));
     testi[120] = "&Apri...";
     cartella.ScriviLingua("qrlintit.txt", testi);
     cartella.ScriviTraduzione("Prova");

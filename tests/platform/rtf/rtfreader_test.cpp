@@ -311,7 +311,8 @@ TEST(RtfReader, BadInputIsReadAsFarAsItGoes)
 
 TEST(RtfReader, DeepNestingAndLongInputStayBounded)
 {
-    const std::string deep = "{\\rtf1 " + std::string(100000, '{') + "x\\b y" + std::string(100000, '}') + " z}";
+    std::string deep = "{\\rtf1 ";
+    deep.append(100000, '{').append("x\\b y").append(100000, '}').append(" z}");
     const RtfDocument doc = readRtf(deep);
     EXPECT_EQ(doc.plainText(), "xy z");
     EXPECT_FALSE(runWithText(doc, " z")->format.bold);

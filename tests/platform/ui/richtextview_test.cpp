@@ -270,7 +270,10 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     RichTextView view;
     view.resize(200, 200);
     view.show();
-    view.loadRtf(rtfBody(std::string(40, 'x') + " " + std::string(400, 'y').replace(100, 1, " ").replace(200, 1, " ")));
+    std::string testo(40, 'x');
+    testo += ' ';
+    testo += std::string(400, 'y').replace(100, 1, " ").replace(200, 1, " ");
+    view.loadRtf(rtfBody(testo));
     EXPECT_GT(view.lineCount(), 2);
     EXPECT_EQ(view.lineOfPosition(0), 0);
     EXPECT_GT(view.lineOfPosition(420), 0);
