@@ -62,7 +62,7 @@ Value cBool(Runtime&, Args a)
     return Value::boolean(toBool(arg(a, 0)));
 }
 
-// Int and Fix keep an integer's subtype; anything else becomes a Double.
+// Int and Fix keep the subtype of a number (a Boolean or Empty gives an Integer); a string becomes a Double.
 template <double (*F)(double)>
 Value rounding(Runtime&, Args a)
 {
@@ -75,6 +75,10 @@ Value rounding(Runtime&, Args a)
         return Value::integer(static_cast<int16_t>(v.intValue()));
     if (v.type() == Type::Date)
         return Value::date(F(v.doubleValue()));
+    if (v.type() == Type::Currency)
+        return Value::currency(F(v.doubleValue()));
+    if (v.type() == Type::Single)
+        return Value::single(F(v.doubleValue()));
     return Value::dbl(F(toDouble(v)));
 }
 
@@ -89,6 +93,10 @@ Value abs(Runtime&, Args a)
         return Value::integral(std::llabs(v.intValue()));
     if (v.type() == Type::Byte)
         return v;
+    if (v.type() == Type::Currency)
+        return Value::currency(std::fabs(v.doubleValue()));
+    if (v.type() == Type::Single)
+        return Value::single(std::fabs(v.doubleValue()));
     return Value::dbl(std::fabs(toDouble(v)));
 }
 
