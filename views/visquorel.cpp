@@ -55,6 +55,12 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
     ImpostaTraduzione(t);
     if (Controllo() != reTesto)
         Controllo()->installEventFilter(this);
+    // Whatever moves the text by itself (the wheel, a caret moved out of view) moves the caption's
+    // verse; the scroll actions and the renders set the caption themselves.
+    connect(Controllo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!inScorrimento && !inMostra && nBlocchi == 0 && Mostrata())
+            DidascaliaCima();
+    });
 }
 
 TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
@@ -88,6 +94,7 @@ void TfVisQuorel::ImpostaTraduzione(int t)
 
 void TfVisQuorel::Mostra(bool interattivo)
 {
+    const FlagTenuto mostra(inMostra);
     CursoreAttesa cursore(interattivo);
     {
         Blocco blocco(*this);
@@ -219,27 +226,23 @@ void TfVisQuorel::Scorri(int codice)
         const int r = RigheInPagina();
         switch (codice) {
         case RigaSu:
-            setWindowTitle(titolo);
             if (f == 0)
                 SpostaCapitoli(-1);
             else
                 vista->scrollLines(-1);
             break;
         case RigaGiu:
-            setWindowTitle(titolo);
             vista->scrollLines(1);
             if (vista->firstVisibleLine() == f)
                 SpostaCapitoli(1);
             break;
         case PaginaSu:
-            setWindowTitle(titolo);
             if (f < r)
                 SpostaCapitoli(-r);
             else
                 vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
             break;
         case PaginaGiu:
-            setWindowTitle(titolo);
             if (vista->lineCount() > f + 2 * r)
                 vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             else
@@ -255,6 +258,8 @@ void TfVisQuorel::Scorri(int codice)
         default: break;
         }
     }
+    if (codice == RigaSu || codice == RigaGiu || codice == PaginaSu || codice == PaginaGiu)
+        DidascaliaCima();
     RiavviaTimer();
 }
 
@@ -273,7 +278,7 @@ void TfVisQuorel::SpostaCapitoli(int n)
         Blocco blocco(*this);
         TrovaRighe(riga0, riga1, n);
     }
-    setWindowTitle(titolo);
+    DidascaliaCima();
 }
 
 void TfVisQuorel::PreparaMenu(QMenu& menu)

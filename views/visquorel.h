@@ -52,6 +52,7 @@ private:
 
     QScrollBar* sbVersetto = nullptr;
     bool inScorrimento = false;
+    bool inMostra = false;  // a render is running: it sets the caption itself
     int rotellaResto = 0;
     std::string nomeTesto;
     // 0 normal; 1 Greek above the translation; 2 the translation above the Greek.
