@@ -265,9 +265,10 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }, 600));
     p.Contesto().ImpostaOccupato(false);
     ASSERT_TRUE(AspettaMostra(*nuova));
-    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");
-    // Only the second line matched: the line before it is the top one.
+    // Only the second line matched: the line before it is the top one, and the caption names its
+    // verse.
     EXPECT_EQ(nuova->Controllo()->firstVisibleLine(), 10);
+    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:11)");
     EXPECT_FALSE(p.Contesto().Occupato());
 }
 
