@@ -112,7 +112,7 @@ protected:
     QString Didascalia(int l, int c, int v) const;
     // The caption names the verse on the top line: once the view no longer starts at the position
     // (the reader scrolled, or the remembered top lines were found), that verse is what it shows.
-    void DidascaliaCima();
+    virtual void DidascaliaCima();
     // The text control takes dropped bookmarks.
     void RiceviSegnalibri(platform::RichTextView& controllo);
 

@@ -190,6 +190,17 @@ void TfVisQuorel::GetPosizioneCima(int& l, int& c, int& v) const
     }
 }
 
+void TfVisQuorel::DidascaliaCima()
+{
+    // The right-to-left pane shows its lines reordered and without book and chapter: the verse on
+    // its top line is not known, and the caption names none rather than a wrong one.
+    if (reDestra) {
+        setWindowTitle(titolo);
+        return;
+    }
+    TfVis::DidascaliaCima();
+}
+
 void TfVisQuorel::DisponiControlli()
 {
     TfVis::DisponiControlli();

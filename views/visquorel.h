@@ -41,6 +41,7 @@ protected:
     void DisponiControlli() override;
     void TimStatoTick() override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void DidascaliaCima() override;
 
 private:
     void PortaVersettoInCima(const QString& nomeLibro);
