@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -22,14 +23,14 @@
 
 namespace {
 
-// The user's collection of the help of one language, in the cache folder: the help engine writes
-// into it, and builds the full-text index beside it.
-QString FileCollezione(const QString& lingua)
+// The user's collection of one help file (`nome`: the collection's name), in the cache folder:
+// the help engine writes into it, and builds the full-text index beside it.
+QString FileCollezione(const QString& nome)
 {
     const QString cartella =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Quorel/help";
     QDir().mkpath(cartella);
-    return cartella + "/quorel-" + lingua + ".qhc";
+    return cartella + "/" + nome + ".qhc";
 }
 
 // Registers `file` in the collection of `motore` unless it is there already from the same place:
@@ -63,8 +64,28 @@ QString TfGuida::FileGuida(const QString& cartella, const QString& lingua)
 }
 
 TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
+    : TfGuida(FileGuida(cartella, lingua), QFileInfo(FileGuida(cartella, lingua)).completeBaseName(), lingua, owner)
+{
+}
+
+TfGuida::TfGuida(const QString& file, QWidget* owner)
+    // Apart from the program's own collections, whatever the file is called.
+    : TfGuida(file, "altra-" + QFileInfo(file).completeBaseName(), QString(), owner)
+{
+    // The first page of the contents, once they are made.
+    QHelpContentModel* modello = motore_->contentModel();
+    connect(modello, &QHelpContentModel::contentsCreated, this, [this, modello] {
+        if (!browser_->source().isEmpty())
+            return;
+        if (const QHelpContentItem* voce = modello->contentItemAt(modello->index(0, 0)))
+            browser_->setSource(voce->url());
+    });
+}
+
+TfGuida::TfGuida(const QString& file, const QString& collezione, const QString& lingua, QWidget* owner)
     : QWidget(owner, Qt::Window),
       lingua_(lingua),
+      file_(file),
       motore_(nullptr),
       schede_(new QTabWidget(this)),
       parola_(new QLineEdit(this)),
@@ -72,8 +93,7 @@ TfGuida::TfGuida(const QString& cartella, const QString& lingua, QWidget* owner)
 {
     setObjectName("TfGuida");
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString file = FileGuida(cartella, lingua);
-    motore_ = new QHelpEngine(FileCollezione(QFileInfo(file).completeBaseName().mid(7)), this);
+    motore_ = new QHelpEngine(FileCollezione(collezione), this);
     // The collection is the program's own: it registers the help file and keeps the search index.
     motore_->setReadOnly(false);
     // Made before the set-up, so that it indexes what the set-up registers.

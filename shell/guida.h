@@ -18,6 +18,8 @@ public:
     // `cartella`: the folder of the compiled help files, ending in "/"; `lingua`: the interface
     // language's code ("it", "en", "es", "fr", "ro"), English where its file is missing.
     TfGuida(const QString& cartella, const QString& lingua, QWidget* owner = nullptr);
+    // Another help file (`file`, a compiled help file), opened at the first page of its contents.
+    TfGuida(const QString& file, QWidget* owner);
 
     // Shows the topic `argomento`: a page name, with "#part" for a part of a page.
     void Mostra(const QString& argomento);
@@ -28,14 +30,19 @@ public:
     QHelpEngine* Motore() const { return motore_; }
     QTabWidget* Schede() const { return schede_; }
     QLineEdit* Parola() const { return parola_; }
-    // The language asked for at construction.
+    // The language asked for at construction; empty for another help file.
     const QString& Lingua() const { return lingua_; }
+    // The compiled help file shown.
+    const QString& File() const { return file_; }
 
     // The compiled help file of `lingua` in `cartella`: English when `lingua` has none.
     static QString FileGuida(const QString& cartella, const QString& lingua);
 
 private:
+    TfGuida(const QString& file, const QString& collezione, const QString& lingua, QWidget* owner);
+
     QString lingua_;
+    QString file_;
     QHelpEngine* motore_;
     QString spazio_;
     QTabWidget* schede_;

@@ -389,6 +389,8 @@ void TfOpzioni::ApplicaInterfaccia()
     MostraSuggerimenti(cbSugg->isChecked());
     Scrivi(registro, impostazioni::Suggerimenti, cbSugg->isChecked());
     principale_.MenuNascosto = cbMenuNascosto->isChecked();
+    // Stored at once: the pop-up menus read it each time they open.
+    Scrivi(registro, impostazioni::MenuNascosto, principale_.MenuNascosto);
     const int stile = cbMostraStiliFont->isChecked() ? kStileFontDisegnato : kStileFontSemplice;
     Scrivi(registro, impostazioni::FontCombo, stile);
     if (auto* font = principale_.findChild<QComboBox*>("cbFontTipo"))

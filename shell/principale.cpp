@@ -96,6 +96,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     ImpostaGuida();
     restoreState(QByteArray::fromBase64(Leggi(registro_, impostazioni::StatoBarre).toLatin1()));
     ImpostaCartelle();
+    CreaVociAltreGuide();
     ImpostaCartelleProgramma({ambiente_.dirUtente, DirProgramma, DirCD});
     auto schemi = std::make_unique<TSchemi>(DirProgramma, DirCD, static_cast<float>(logicalDpiX()) / 96.0f);
     schemi->SetSchema(Leggi(registro_, impostazioni::Schema));

@@ -130,6 +130,10 @@ private:
     void CollegaComandiAiuto();
     // The help commands, once the help pages are known to be there.
     void CollegaGuida();
+    // An item in the Help menu for every other help file of the help and CD folders.
+    void CreaVociAltreGuide();
+    // Opens the other help file `nome` from the first of those folders that holds it.
+    void HelpAltriItemClick(const QString& nome);
     // Before the File menu opens: the items of the active window's kind (principalefile.cpp).
     void File1Click();
     void MostraVociFile(bool documento, bool stampa);

@@ -1,5 +1,6 @@
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
+#include "app/suggerimento.h"
 #include "app/tipofinestra.h"
 #include "shell/aggiornamento.h"
 #include "shell/argomentiguida.h"
@@ -9,11 +10,16 @@
 #include "shell/informazioni.h"
 #include "shell/principale.h"
 #include "shell/suggerimenti.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +32,8 @@ TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
     TfGuida* guida = nullptr;
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
         auto* g = qobject_cast<TfGuida*>(finestra);
+        if (g && g->Lingua().isEmpty())
+            continue;  // another help file's viewer
         if (g && g->Lingua() == lingua)
             guida = g;
         else if (g)
@@ -65,6 +73,17 @@ public:
 private:
     TfPrincipale& principale_;
 };
+
+// The help file `nome` of `cartella` whatever the case of its name, as the menu compares names;
+// empty when there is none.
+QString FileGuidaInCartella(const QString& cartella, const QString& nome)
+{
+    const QDir dir(cartella);
+    for (const QString& file : dir.entryList({"*.qch"}, QDir::Files))
+        if (file.compare(nome, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(file);
+    return {};
+}
 
 }  // namespace
 
@@ -114,6 +133,57 @@ void TfPrincipale::CollegaGuida()
     comandi.Collega("HelpCercaItem", [this] { Guida(*this, ambiente_.dirGuida).MostraIndice(); });
     comandi.Collega("HelpLesson1", [this] { Guida(*this, ambiente_.dirGuida).Mostra("lezioni"); });
     qApp->installEventFilter(new TastoGuida(*this));
+}
+
+void TfPrincipale::CreaVociAltreGuide()
+{
+    QMenu* aiuto = findChild<QMenu*>("Help1");
+    QAction* dopo = findChild<QAction*>("HelpSep5");
+    // The help folder's, then the CD folder's that the menu does not name yet: the program's own
+    // help ("quorel-en.qch") has its items already.
+    for (const QString& cartella : {ambiente_.dirGuida, DirCD}) {
+        if (cartella.isEmpty())
+            continue;
+        for (const QString& nome : QDir(cartella).entryList({"*.qch"}, QDir::Files, QDir::Name)) {
+            const QString titolo = nome.left(nome.lastIndexOf('.'));
+            const QString minuscolo = titolo.toLower();
+            if (minuscolo == "quorel" || minuscolo.startsWith("quorel-"))
+                continue;
+            const QList<QAction*> voci = aiuto->actions();
+            const bool presente = std::any_of(voci.begin(), voci.end(), [&](const QAction* voce) {
+                return voce->text().toLower() == minuscolo;
+            });
+            if (presente)
+                continue;
+            auto* voce = new QAction(aiuto);
+            voce->setObjectName("HelpAltriItem");
+            // The file's name as it is, without access keys of its own.
+            voce->setText(QString(titolo).replace('&', "&&"));
+            ImpostaSuggerimento(voce, TestoInterfaccia(765));
+            connect(voce, &QAction::triggered, this, [this, nome] { HelpAltriItemClick(nome); });
+            aiuto->insertAction(dopo, voce);
+        }
+    }
+}
+
+void TfPrincipale::HelpAltriItemClick(const QString& nome)
+{
+    // The help folder's copy first; a file gone since the start opens nothing.
+    for (const QString& cartella : {ambiente_.dirGuida, DirCD}) {
+        const QString file = cartella.isEmpty() ? QString() : FileGuidaInCartella(cartella, nome);
+        if (file.isEmpty())
+            continue;
+        TfGuida* guida = nullptr;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<TfGuida*>(finestra); g && g->File() == file)
+                guida = g;
+        if (!guida)
+            guida = new TfGuida(file, this);
+        guida->show();
+        guida->raise();
+        guida->activateWindow();
+        return;
+    }
 }
 
 void TfPrincipale::MostraGuida(int contestoGuida)

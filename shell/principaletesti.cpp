@@ -177,6 +177,9 @@ void TfPrincipale::ImpostaTestiInterfaccia()
 
     FiltroApri = TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)";
 
+    for (QAction* altra : findChildren<QAction*>("HelpAltriItem"))
+        ImpostaSuggerimento(altra, TestoInterfaccia(765));
+
     const bool suggerimenti = !TestoInterfaccia(8830).isEmpty();
     Voce("HelpSuggItem")->setVisible(suggerimenti);
     findChild<QAction*>("HelpSep1")->setVisible(suggerimenti);

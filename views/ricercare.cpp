@@ -1,7 +1,9 @@
 #include "views/ricercare.h"
 
 #include "app/contestoguida.h"
+#include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
+#include "app/vocirare.h"
 #include "views/autoricerca.h"
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
@@ -243,6 +245,10 @@ void TfRicercare::CreaMenuOperatori() {
     guida->setObjectName("pmGuidaItem");
     guida->setStatusTip(TestoInterfaccia(2531));
     connect(guida, &QAction::triggered, this, [this] { contesto_.Servizi().MostraGuida(ContestoGuidaEspressione); });
+    QList<QAction*> rare;
+    for (const char* nome : {"pmSaltaItem", "pmCominciaItem", "pmContengonoItem", "pmRadiceItem"})
+        rare.append(pmEspRic->findChild<QAction*>(nome));
+    NascondiVociRare(*pmEspRic, rare, [this] { return Leggi(contesto_.Impostazioni(), impostazioni::MenuNascosto); });
     cbFrase->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cbFrase->lineEdit(), &QLineEdit::customContextMenuRequested, this,
             [this](const QPoint& dove) { pmEspRic->popup(cbFrase->lineEdit()->mapToGlobal(dove)); });

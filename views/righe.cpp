@@ -61,7 +61,10 @@ int TrovaNumeroVersetto(const QString& testo, int versetto, const QString& libro
             continue;
         if (testo[dopo] == u'\n')
             return i;
-        if (testo[dopo] == u' ' && (dopo + 1 >= lunghezza || testo[dopo + 1] != u'('))
+        // A number in the text may open a bracket; the verse of a reference ("9:11", "9,11",
+        // "9, 11") is that verse even when its text does ("Romans 9:11 (For the children").
+        const bool diRiferimento = prima == u':' || prima == u',' || (i >= 2 && prima == u' ' && testo[i - 2] == u',');
+        if (testo[dopo] == u' ' && (diRiferimento || dopo + 1 >= lunghezza || testo[dopo + 1] != u'('))
             return i;
     }
     return -1;

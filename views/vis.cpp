@@ -238,11 +238,20 @@ int TfVis::PosizioneLibro(int libro) const
     return libro;
 }
 
-QString TfVis::Didascalia() const
+QString TfVis::Didascalia(int l, int c, int v) const
 {
     SessioneMotore sessione = Sessione();
-    const RifCodificato r = CreaRif(PosizioneLibro(libro), capitolo, versetto);
+    const RifCodificato r = CreaRif(PosizioneLibro(l), c, v);
     return titolo + " (" + DaMotore(sessione.Testo().FormattaRiferimento(r + r, 2)) + ")";
+}
+
+void TfVis::DidascaliaCima()
+{
+    if (libro <= 0)
+        return;
+    int l = 0, c = 0, v = 0;
+    GetPosizioneCima(l, c, v);
+    setWindowTitle(Didascalia(l, c, v));
 }
 
 void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
@@ -276,7 +285,7 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
     libro = nuovoLibro;
     capitolo = libro > 0 ? std::min(nuovoCapitolo, testo.nCapitoli(p)) : 1;
     versetto = libro > 0 && capitolo > 0 ? std::min(nuovoVersetto, testo.nVersetti(p, capitolo)) : 1;
-    setWindowTitle(Didascalia());
+    setWindowTitle(Didascalia(libro, capitolo, versetto));
     if (libro > 0 && capitolo > 0)
         Mostra(interattivo);
     // A request to the server cancelled on the way: the window stays where it was.
@@ -335,6 +344,7 @@ void TfVis::RipristinaRighe(const QString& riga0, const QString& riga1)
         return;
     }
     TrovaRighe(riga0, riga1, 0);
+    DidascaliaCima();
 }
 
 void TfVis::TrovaRighe(const QString& riga0, const QString& riga1, int offset)
@@ -406,9 +416,11 @@ void TfVis::PrimaMostra()
     Blocco blocco(*this);
     timStato.setInterval(kIntervallo);
     Mostra(false);
-    setWindowTitle(Didascalia());
-    if (righeCima0 != kNessunaRiga && righeCima1 != kNessunaRiga)
+    setWindowTitle(Didascalia(libro, capitolo, versetto));
+    if (righeCima0 != kNessunaRiga && righeCima1 != kNessunaRiga) {
         TrovaRighe(righeCima0, righeCima1, 0);
+        DidascaliaCima();
+    }
 }
 
 void TfVis::MostraMenu(platform::RichTextView& pannello, const QPoint& dove)

@@ -108,7 +108,11 @@ protected:
     // none matches.
     int PosizioneLibro(int libro) const;
     void RiavviaTimer();
-    QString Didascalia() const;
+    // The window's name with the reference of the verse given.
+    QString Didascalia(int l, int c, int v) const;
+    // The caption names the verse on the top line: once the view no longer starts at the position
+    // (the reader scrolled, or the remembered top lines were found), that verse is what it shows.
+    virtual void DidascaliaCima();
     // The text control takes dropped bookmarks.
     void RiceviSegnalibri(platform::RichTextView& controllo);
 

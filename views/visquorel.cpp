@@ -55,6 +55,12 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
     ImpostaTraduzione(t);
     if (Controllo() != reTesto)
         Controllo()->installEventFilter(this);
+    // Whatever moves the text by itself (the wheel, a caret moved out of view) moves the caption's
+    // verse; the scroll actions and the renders set the caption themselves.
+    connect(Controllo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!inScorrimento && !inMostra && nBlocchi == 0 && Mostrata())
+            DidascaliaCima();
+    });
 }
 
 TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
@@ -88,6 +94,7 @@ void TfVisQuorel::ImpostaTraduzione(int t)
 
 void TfVisQuorel::Mostra(bool interattivo)
 {
+    const FlagTenuto mostra(inMostra);
     CursoreAttesa cursore(interattivo);
     {
         Blocco blocco(*this);
@@ -183,6 +190,17 @@ void TfVisQuorel::GetPosizioneCima(int& l, int& c, int& v) const
     }
 }
 
+void TfVisQuorel::DidascaliaCima()
+{
+    // The right-to-left pane shows its lines reordered and without book and chapter: the verse on
+    // its top line is not known, and the caption names none rather than a wrong one.
+    if (reDestra) {
+        setWindowTitle(titolo);
+        return;
+    }
+    TfVis::DidascaliaCima();
+}
+
 void TfVisQuorel::DisponiControlli()
 {
     TfVis::DisponiControlli();
@@ -219,27 +237,23 @@ void TfVisQuorel::Scorri(int codice)
         const int r = RigheInPagina();
         switch (codice) {
         case RigaSu:
-            setWindowTitle(titolo);
             if (f == 0)
                 SpostaCapitoli(-1);
             else
                 vista->scrollLines(-1);
             break;
         case RigaGiu:
-            setWindowTitle(titolo);
             vista->scrollLines(1);
             if (vista->firstVisibleLine() == f)
                 SpostaCapitoli(1);
             break;
         case PaginaSu:
-            setWindowTitle(titolo);
             if (f < r)
                 SpostaCapitoli(-r);
             else
                 vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
             break;
         case PaginaGiu:
-            setWindowTitle(titolo);
             if (vista->lineCount() > f + 2 * r)
                 vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             else
@@ -255,6 +269,8 @@ void TfVisQuorel::Scorri(int codice)
         default: break;
         }
     }
+    if (codice == RigaSu || codice == RigaGiu || codice == PaginaSu || codice == PaginaGiu)
+        DidascaliaCima();
     RiavviaTimer();
 }
 
@@ -273,7 +289,7 @@ void TfVisQuorel::SpostaCapitoli(int n)
         Blocco blocco(*this);
         TrovaRighe(riga0, riga1, n);
     }
-    setWindowTitle(titolo);
+    DidascaliaCima();
 }
 
 void TfVisQuorel::PreparaMenu(QMenu& menu)

@@ -41,6 +41,7 @@ protected:
     void DisponiControlli() override;
     void TimStatoTick() override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void DidascaliaCima() override;
 
 private:
     void PortaVersettoInCima(const QString& nomeLibro);
@@ -52,6 +53,7 @@ private:
 
     QScrollBar* sbVersetto = nullptr;
     bool inScorrimento = false;
+    bool inMostra = false;  // a render is running: it sets the caption itself
     int rotellaResto = 0;
     std::string nomeTesto;
     // 0 normal; 1 Greek above the translation; 2 the translation above the Greek.

@@ -1,16 +1,22 @@
 #include "platform/ui/filechooser.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
+#include "shell/guida.h"
 #include "shell/principale.h"
 #include "shell/titoloapplicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -246,6 +252,75 @@ TEST_F(Principale, TheBackgroundMenuOffersExit)
     menu->actions().last()->trigger();
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
+
+// Every other compiled help file of the help folder and of the CD folder has an item before the
+// separator above the log, named once whatever the case; the program's own files have none. An
+// item opens the help folder's copy first, the CD's when that is gone, and nothing when neither is
+// there any more.
+TEST_F(Principale, OtherHelpFilesHaveTheirItemsInTheHelpMenu)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    const QString guida = QStringLiteral(QUOREL_HELP_DIR "/quorel-en.qch");
+    const QString aiuto = cartella.Percorso() + "help/";
+    const QString cd = cartella.Percorso() + "cd/Quorel/";
+    QDir().mkpath(aiuto);
+    QDir().mkpath(cd);
+    for (const QString& copia : {aiuto + "Atlante.qch", aiuto + "QUOREL-it.qch", aiuto + "Leggimi.txt",
+                                 cd + "atlante.qch", cd + "Mappe & tavole.QCH", cd + "quorel.qch"})
+        ASSERT_TRUE(QFile::copy(guida, copia)) << copia.toStdString();
+    {
+        platform::Settings registro;
+        registro.writeString("CD", "Drive", cartella.Percorso() + "cd");
+        registro.sync();
+    }
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    QStringList voci;
+    for (QAction* azione : finestra.findChild<QMenu*>("Help1")->actions())
+        voci.append(azione->isSeparator() ? azione->objectName() : azione->text());
+    EXPECT_EQ(voci.mid(voci.indexOf("HelpSep1") + 2),
+              (QStringList{"Atlante", "Mappe && tavole", "HelpSep5", "T767", "T770"}));
+    const QList<QAction*> altre = finestra.findChildren<QAction*>("HelpAltriItem");
+    ASSERT_EQ(altre.size(), 2);
+    EXPECT_EQ(altre[0]->statusTip(), "T765");
+
+    auto viste = [] {
+        QList<TfGuida*> guide;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<TfGuida*>(w); g && g->isVisible())
+                guide.append(g);
+        return guide;
+    };
+    const struct {
+        QString tolto;  // removed before the click
+        int voce;
+        QString aperto;  // empty: nothing opens
+    } casi[] = {
+        {"", 0, aiuto + "Atlante.qch"},
+        {aiuto + "Atlante.qch", 0, cd + "atlante.qch"},
+        {cd + "Mappe & tavole.QCH", 1, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.aperto.toStdString());
+        for (TfGuida* g : viste())
+            g->close();
+        if (!c.tolto.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(c.tolto));
+        }
+        altre[c.voce]->trigger();
+        const QList<TfGuida*> aperte = viste();
+        if (c.aperto.isEmpty()) {
+            EXPECT_TRUE(aperte.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(aperte.size(), 1);
+        EXPECT_EQ(aperte[0]->File(), QFileInfo(c.aperto).absoluteFilePath());
+        EXPECT_TRUE(aperte[0]->Lingua().isEmpty());
+        // The first page of the file's contents.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !aperte[0]->Browser()->source().isEmpty(); }, 10000));
+    }
 }
 
 // The main window's caption follows the active document's name, also after Save as; the open

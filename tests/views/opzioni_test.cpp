@@ -8,6 +8,7 @@
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/views/programmaprova.h"
+#include "views/ricercare.h"
 #include "views/vis.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -170,6 +173,47 @@ TEST_F(Opzioni, OkAppliesTheOptionsAndRendersTheBrowseWindowsAgain)
     EXPECT_FALSE(Leggi(p.Registro(), impostazioni::ConfermaChiudere));
     EXPECT_FALSE(vis->Controllo()->toPlainText().contains("Genesis 1:1"));
     EXPECT_NE(vis->Controllo()->toPlainText(), prima);
+}
+
+// The menu reset gives both menu choices their first values; OK stores the choice on the rarely
+// used items at once, and the search dialog's operator menu follows it when it next opens, also
+// after a restart.
+TEST_F(Opzioni, TheMenuResetAndTheRarelyUsedItemsFollowTheOption)
+{
+    TfPrincipale& p = Avvia();
+    const auto radice = [this] {
+        TfPrincipale& principale = programma_.Principale();
+        principale.Voce("ToolsSearch1")->trigger();
+        auto* ricerca = principale.findChild<TfRicercare*>();
+        EXPECT_NE(ricerca, nullptr);
+        QLineEdit* casella = ricerca->findChild<QComboBox*>("cbFrase")->lineEdit();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), casella->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(casella, &clic);
+        auto* menu = ricerca->findChild<QMenu*>("pmEspRic");
+        EXPECT_TRUE(menu->isVisible());
+        const bool visibile = menu->findChild<QAction*>("pmRadiceItem")->isVisible();
+        menu->hide();
+        return visibile;
+    };
+    EXPECT_FALSE(radice());
+
+    TfOpzioni* opzioni = ApriOpzioni(p, 1);
+    auto& animazione = Controllo<QComboBox>(*opzioni, "cbMenuAnim");
+    auto& nascoste = Controllo<QCheckBox>(*opzioni, "cbMenuNascosto");
+    animazione.setCurrentIndex(7);
+    nascoste.setChecked(false);
+    Clic(*opzioni, "pulMenuReimposta");
+    EXPECT_EQ(animazione.currentIndex(), 0);
+    EXPECT_TRUE(nascoste.isChecked());
+    nascoste.setChecked(false);
+    Clic(*opzioni, "bEsegui");
+    EXPECT_FALSE(Leggi(p.Registro(), impostazioni::MenuNascosto));
+    EXPECT_EQ(Leggi(p.Registro(), impostazioni::MenuAnimation), 3);  // the first item: slide
+    EXPECT_TRUE(radice());
+
+    programma_.Chiudi();
+    Avvia();
+    EXPECT_TRUE(radice());
 }
 
 TEST_F(Opzioni, TranslationsPageKeepsOneShownAndMakesTheChosenOneCurrent)

@@ -341,7 +341,7 @@ TEST_F(RicercareScritture, IlMenuDegliOperatori) {
         EXPECT_TRUE(menu->isVisible());
         int voci = 0;
         for (QAction* a : menu->actions())
-            if (!a->isSeparator()) {
+            if (!a->isSeparator() && a->objectName() != "VociTutte") {
                 ++voci;
                 EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
             }
@@ -353,6 +353,44 @@ TEST_F(RicercareScritture, IlMenuDegliOperatori) {
     TfRicercare r(contesto);
     r.findChild<QMenu*>("pmEspRic")->findChild<QAction*>("pmGuidaItem")->trigger();
     EXPECT_EQ(servizi.guide, std::vector<int>{5130});
+}
+
+// The four rarely used operators: hidden at each opening while the option is on, until "Show all
+// items" opens the menu again with every item; with the option off every item shows.
+TEST_F(Ricercare, LeVociRareDelMenuDegliOperatori) {
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", true);
+    TfRicercare r(contesto);
+    auto* casella = r.findChild<QComboBox*>("cbFrase")->lineEdit();
+    auto* menu = r.findChild<QMenu*>("pmEspRic");
+    const auto apri = [&] {
+        menu->hide();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), casella->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(casella, &clic);
+    };
+    const auto visibili = [&] {
+        QStringList voci;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible())
+                voci.append(a->objectName());
+        return voci;
+    };
+    const QStringList tutte{"pmEItem",          "pmEentroItem", "pmOItem",      "pmSaltaItem", "pmCominciaItem",
+                            "pmContengonoItem", "pmRadiceItem", "pmStessaItem", "pmNonItem",   "pmGuidaItem"};
+    const QStringList comuni{"pmEItem", "pmEentroItem", "pmOItem", "pmStessaItem", "pmNonItem", "pmGuidaItem"};
+    apri();
+    EXPECT_EQ(visibili(), comuni + QStringList{"VociTutte"});
+    QAction* espandi = menu->findChild<QAction*>("VociTutte");
+    EXPECT_EQ(espandi->text(), "Show all items");
+    menu->hide();
+    espandi->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    EXPECT_EQ(visibili(), tutte);
+    apri();
+    EXPECT_EQ(visibili(), comuni + QStringList{"VociTutte"});
+    impostazioni.writeBool("Interfaccia", "MenuNascosto", false);
+    apri();
+    EXPECT_EQ(visibili(), tutte);
+    menu->hide();
 }
 
 // The word chooser lists the words in the translation's script and puts the chosen one into the

@@ -17,6 +17,11 @@ TEST(TrovaNumeroVersetto, CountsOnlyTheVerseNumberOfAReference)
         {"word316 more 16 (see) and 16 here", 16, 26},
         {"c3x16 the end", 16, -1},
         {"16(", 16, -1},
+        // A verse whose text opens a bracket, in the three reference styles.
+        {"Romans 9:11 (For the\nRomans 10:11 For", 11, 9},
+        {"Gen 3,16 (And", 16, 6},
+        {"Gen, 3, 16 (And", 16, 8},
+        {"more 16 (see) and 3:16 (here", 16, 20},
         {"Gen 1:2\nnext", 2, 6},
         {"Gen 1:2", 2, -1},
         {"", 1, -1},

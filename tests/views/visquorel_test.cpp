@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,11 +20,14 @@
 #include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +35,21 @@ namespace {
 QString RigaInCima(TfVis& vis)
 {
     return RigheTesto(*vis.Controllo()).value(vis.Controllo()->firstVisibleLine());
+}
+
+// The caption that names the verse on the top line: the verse whose reference begins that line or
+// the nearest line above it.
+QString DidascaliaDellaCima(TfVis& vis)
+{
+    static const QRegularExpression inizio(R"(^(Genesis|Exodus|Revelation) (\d+):(\d+) )");
+    static const QHash<QString, QString> abbreviazioni{{"Genesis", "Gen"}, {"Exodus", "Ex"}, {"Revelation", "Rev"}};
+    const QStringList righe = RigheTesto(*vis.Controllo());
+    for (int i = vis.Controllo()->firstVisibleLine(); i >= 0; --i) {
+        const QRegularExpressionMatch m = inizio.match(righe.value(i));
+        if (m.hasMatch())
+            return QString("Prova (%1 %2:%3)").arg(abbreviazioni[m.captured(1)], m.captured(2), m.captured(3));
+    }
+    return {};
 }
 
 class Lettura : public ConUnaFinestra {
@@ -128,7 +147,8 @@ TEST_F(Lettura, LineDownPastTheSixthChapterShiftsTheWindowAndKeepsTheTopLine)
             const QStringList righe = RigheTesto(*vis->Controllo());
             EXPECT_EQ(righe.value(vis->Controllo()->firstVisibleLine() - 1), cima);
             EXPECT_TRUE(vis->Controllo()->toPlainText().startsWith("Genesis 3:1 "));
-            EXPECT_EQ(vis->windowTitle(), "Prova");
+            EXPECT_EQ(vis->windowTitle(), DidascaliaDellaCima(*vis));
+            EXPECT_NE(vis->windowTitle(), "Prova (Gen 3:1)");
         }
     }
     EXPECT_EQ(PosizioneDi(*vis).capitolo, 3);
@@ -160,6 +180,44 @@ TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
     EXPECT_TRUE(programma.Principale().Contesto().Cronologia().Voci().isEmpty());
 }
 
+// However the text moves under it (keys, the wheel, the verse scroll bar's arrows, the chapters
+// shifting at either end), the caption names the verse on the top line.
+TEST_F(Lettura, TheCaptionFollowsTheVerseOnTheTopLine)
+{
+    programma.Digita("Gen 5:1");
+    QScrollBar* barra = static_cast<TfVisQuorel*>(vis)->BarraVersetti();
+    const auto rotella = [this](int delta) {
+        QWheelEvent evento(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vis->Controllo()->viewport(), &evento);
+    };
+    const struct {
+        const char* mossa;
+        std::function<void()> fai;
+    } mosse[] = {
+        {"Down", [this] { Premi(*vis->Controllo(), Qt::Key_Down); }},
+        {"Up", [this] { Premi(*vis->Controllo(), Qt::Key_Up); }},
+        {"wheel down", [&] { rotella(-120); }},
+        {"wheel up", [&] { rotella(120); }},
+        {"arrow down", [barra] { barra->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"arrow up", [barra] { barra->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+        {"Page Down", [this] { Premi(*vis->Controllo(), Qt::Key_PageDown); }},
+        {"Page Up", [this] { Premi(*vis->Controllo(), Qt::Key_PageUp); }},
+    };
+    for (const auto& m : mosse) {
+        QSet<QString> didascalie;
+        for (int i = 0; i < 40; ++i) {
+            m.fai();
+            ASSERT_EQ(vis->windowTitle(), DidascaliaDellaCima(*vis)) << m.mossa << " " << i;
+            didascalie.insert(vis->windowTitle());
+        }
+        EXPECT_GT(didascalie.size(), 1) << m.mossa;
+    }
+    // A typed reference names the verse typed.
+    programma.Digita("Ex 2:3");
+    EXPECT_EQ(vis->windowTitle(), "Prova (Ex 2:3)");
+}
+
 TEST_F(Lettura, PageUpAtTheFirstChapterAndCtrlEndAtTheLastVerse)
 {
     programma.Digita("Gen 1:1");
@@ -189,7 +247,7 @@ TEST_F(Lettura, TheVerseScrollBarMovesToTheVerseOfItsThumb)
     barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(vis->Controllo()->firstVisibleLine(), cima + 1);
     EXPECT_EQ(barra->value(), 17);
-    EXPECT_EQ(vis->windowTitle(), "Prova");
+    EXPECT_EQ(vis->windowTitle(), DidascaliaDellaCima(*vis));
 }
 
 TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
@@ -207,9 +265,10 @@ TEST_F(Lettura, AWindowOpenedWhileAnotherRendersWaitsAndThenKeepsItsTopLines)
     EXPECT_FALSE(Aspetta([&] { return nuova->Mostrata(); }, 600));
     p.Contesto().ImpostaOccupato(false);
     ASSERT_TRUE(AspettaMostra(*nuova));
-    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:1)");
-    // Only the second line matched: the line before it is the top one.
+    // Only the second line matched: the line before it is the top one, and the caption names its
+    // verse.
     EXPECT_EQ(nuova->Controllo()->firstVisibleLine(), 10);
+    EXPECT_EQ(nuova->windowTitle(), "Prova (Gen 5:11)");
     EXPECT_FALSE(p.Contesto().Occupato());
 }
 
@@ -484,6 +543,33 @@ TEST(Riapertura, AMaximisedWindowComesBackAtItsTopVerseAndNamesIt)
         EXPECT_EQ(RigaInCima(*tornata), cima);
         EXPECT_EQ(tornata->windowTitle(), c.didascalia);
     }
+}
+
+// Settings written before the window was stored at its top verse hold the verse the window was
+// moved to and top lines scrolled further on: the view comes back at those lines and the caption
+// names the verse they show, not the stored one.
+TEST(Riapertura, AnOlderStoredWindowNamesTheVerseOfItsTopLines)
+{
+    ProgrammaProva programma;
+    programma.Avvia();
+    TfVis* vis = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*vis));
+    programma.Digita("Gen 5:4");
+    const QString cima = RigaInCima(*vis);
+    programma.Chiudi();
+    {
+        platform::Settings registro;
+        registro.writeString("Sfogliare", "Capitolo1", "3");
+        registro.writeString("Sfogliare", "Versetto1", "7");
+        registro.sync();
+    }
+
+    programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 1);
+    TfVis* tornata = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*tornata));
+    EXPECT_EQ(RigaInCima(*tornata), cima);
+    EXPECT_EQ(tornata->windowTitle(), "Prova (Gen 5:4)");
 }
 
 TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +108,20 @@ TEST_F(VisSpeciali, HebrewLinesStandRightAlignedInDisplayOrder)
     const QString seconda = riga.next().text();
     EXPECT_TRUE(seconda.startsWith(platform::kLeftToRightOverride + QString::fromUtf16(u"\u05C3\u05E5")));
     EXPECT_TRUE(seconda.trimmed().endsWith(QStringLiteral(" 2"))) << seconda.toStdString();
+}
+
+// The right-to-left pane's lines carry no book and chapter: once it scrolls, the caption names the
+// window alone rather than a verse it cannot tell.
+TEST_F(VisSpeciali, TheRightToLeftPaneScrolledNamesNoVerse)
+{
+    TfVisQuorel finestra(contesto, nullptr, Indice("Ebraico"));
+    finestra.VaiA(1, 1, 2, true);
+    auto* destra = finestra.findChild<platform::RichTextView*>("reDestra");
+    ASSERT_TRUE(destra);
+    EXPECT_TRUE(finestra.windowTitle().startsWith("Ebraico (")) << finestra.windowTitle().toStdString();
+    QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(destra, &giu);
+    EXPECT_EQ(finestra.windowTitle(), "Ebraico");
 }
 
 // A double click in the right-to-left pane follows the link under it, as one in the text does.
