@@ -4,8 +4,8 @@ namespace {
 
 // The object proxy stands for an object on the program's thread, reached through the host's
 // functions by the object's number; it keeps one wrapper per method, made on first use: making a
-// closure at every call would cost more than the call itself. A member's failure, or an error of
-// the call, comes back with the answer and is thrown here.
+// closure at every call would cost more than the call itself. The host's functions throw a
+// member's failure, or the error of the call.
 //
 // The added objects' members stand behind the global object, in a proxy that is its prototype:
 // the names the script and the language define are found first, and only a name found nowhere
@@ -160,22 +160,6 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return proprio.call(nomi, n) ? nomi[n] : p;
     }
 
-    // The members' errors in the kinds the objects' engine gave them.
-    var tipiErrore = {EvalError: EvalError, RangeError: RangeError, ReferenceError: ReferenceError,
-                      SyntaxError: SyntaxError, TypeError: TypeError, URIError: URIError};
-    function esito(r) {
-        if (r.x) {
-            var x = new Error(r.x.description);
-            x.description = r.x.description;
-            x.number = -2147352567;
-            x.source = r.x.source;
-            throw x;
-        }
-        if (r.e)
-            throw new (proprio.call(tipiErrore, r.e.tipo) ? tipiErrore[r.e.tipo] : ErroreNativo)(r.e.messaggio);
-        return r.v;
-    }
-
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
@@ -196,8 +180,8 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 if (w)
                     return w;
                 if (!proprio.call(metodi, n))
-                    return esito(f.Leggi(id, n));
-                w = function () { return esito(f.Chiama(id, n, Array.prototype.slice.call(arguments))); };
+                    return f.Leggi(id, n);
+                w = function () { return f.Chiama(id, n, arguments); };
                 funzioni[n] = w;
                 return w;
             },
@@ -206,7 +190,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 if (n === undefined)
                     t[p] = v;
                 else
-                    esito(f.Scrivi(id, n, v));
+                    f.Scrivi(id, n, v);
                 return true;
             },
             has: function (t, p) { return nomeMembro(p) !== undefined || p in t; }

@@ -1,5 +1,14 @@
 #include "automation/script/filoscript.h"
 
+namespace {
+
+// A script calls the program's objects in quick turns: the other thread's answer mostly comes
+// within microseconds, far sooner than a sleeping thread wakes, so each side looks for it a little
+// while before it sleeps.
+constexpr std::chrono::microseconds kGiro{100};
+
+}  // namespace
+
 TFiloScript::TFiloScript() : filo_([this] { Ciclo(); }) {}
 
 TFiloScript::~TFiloScript()
@@ -10,6 +19,22 @@ TFiloScript::~TFiloScript()
     }
     alFilo_.notify_one();
     filo_.join();
+}
+
+template <class P>
+void TFiloScript::Attendi(std::unique_lock<std::mutex>& lock, std::condition_variable& segnale, P pronto, Istante scadenza)
+{
+    if (!pronto()) {
+        lock.unlock();
+        const Istante giro = std::min(std::chrono::steady_clock::now() + kGiro, scadenza);
+        while (!pronto() && std::chrono::steady_clock::now() < giro)
+            std::this_thread::yield();
+        lock.lock();
+    }
+    if (scadenza == Istante::max())
+        segnale.wait(lock, pronto);
+    else
+        segnale.wait_until(lock, scadenza, pronto);
 }
 
 void TFiloScript::Ciclo()
@@ -39,14 +64,8 @@ bool TFiloScript::Esegui(const std::function<void()>& compito, Istante scadenza,
     compito_ = &compito;
     alFilo_.notify_one();
     for (;;) {
-        const auto pronto = [this] { return compitoFinito_ || richiesta_; };
-        if (scadenza == Istante::max())
-            alChiamante_.wait(lock, pronto);
-        else
-            alChiamante_.wait_until(lock, scadenza, pronto);
-        if (richiesta_) {
-            const std::function<void()>* richiesta = richiesta_;
-            richiesta_ = nullptr;
+        Attendi(lock, alChiamante_, [this] { return compitoFinito_ || richiesta_; }, scadenza);
+        if (const std::function<void()>* richiesta = richiesta_.exchange(nullptr)) {
             lock.unlock();
             (*richiesta)();
             lock.lock();
@@ -71,5 +90,5 @@ void TFiloScript::SulChiamante(const std::function<void()>& richiesta)
     richiestaFatta_ = false;
     richiesta_ = &richiesta;
     alChiamante_.notify_one();
-    alFilo_.wait(lock, [this] { return richiestaFatta_; });
+    Attendi(lock, alFilo_, [this] { return richiestaFatta_.load(); }, Istante::max());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -32,15 +33,19 @@ public:
 
 private:
     void Ciclo();
+    // Waits on `segnale` until `pronto` holds or `scadenza` passes.
+    template <class P>
+    void Attendi(std::unique_lock<std::mutex>& lock, std::condition_variable& segnale, P pronto, Istante scadenza);
 
     std::mutex mutex_;
     std::condition_variable alFilo_;
     std::condition_variable alChiamante_;
+    // Looked at without the lock while a side waits: those a side sets are set under the lock.
     const std::function<void()>* compito_ = nullptr;
-    bool compitoFinito_ = false;
+    std::atomic<bool> compitoFinito_ = false;
     bool inCorso_ = false;
-    const std::function<void()>* richiesta_ = nullptr;
-    bool richiestaFatta_ = false;
+    std::atomic<const std::function<void()>*> richiesta_ = nullptr;
+    std::atomic<bool> richiestaFatta_ = false;
     bool fine_ = false;
     std::thread filo_;
 };

@@ -3,7 +3,6 @@
 #include "automation/script/ambientejscript.h"
 #include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
-#include "automation/script/specchiojscript.h"
 #include "automation/vbscript/residentmemory.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -126,19 +125,43 @@ QVariant FunzioniJScript::CreaOggetto(const QString& progId)
     });
 }
 
-QVariantMap FunzioniJScript::Chiama(int id, const QString& nome, const QVariantList& argomenti)
+QJSValue FunzioniJScript::Risposta(const EsitoMembro& esito)
 {
-    return motore_.PerScript(QVariantMap(), [&] { return motore_.specchio_->Chiama(id, nome, argomenti); });
+    QJSEngine& motore = *qjsEngine(this);
+    if (esito.errore != QJSValue::NoError) {
+        motore.throwError(esito.errore, esito.testo);
+        return {};
+    }
+    if (esito.fallito) {
+        QJSValue errore = motore.newErrorObject(QJSValue::GenericError, esito.testo);
+        errore.setProperty("description", esito.testo);
+        errore.setProperty("number", -2147352567);
+        errore.setProperty("source", esito.sorgente);
+        motore.throwError(errore);
+        return {};
+    }
+    return motore.toScriptValue(esito.valore);
 }
 
-QVariantMap FunzioniJScript::Leggi(int id, const QString& nome)
+QJSValue FunzioniJScript::Chiama(int id, const QString& nome, const QJSValue& argomenti)
 {
-    return motore_.PerScript(QVariantMap(), [&] { return motore_.specchio_->Leggi(id, nome); });
+    QVariantList valori;
+    const int quanti = argomenti.property("length").toInt();
+    valori.reserve(quanti);
+    for (int i = 0; i < quanti; ++i)
+        valori.append(argomenti.property(i).toVariant());
+    return Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Chiama(id, nome, valori); }));
 }
 
-QVariantMap FunzioniJScript::Scrivi(int id, const QString& nome, const QVariant& valore)
+QJSValue FunzioniJScript::Leggi(int id, const QString& nome)
 {
-    return motore_.PerScript(QVariantMap(), [&] { return motore_.specchio_->Scrivi(id, nome, valore); });
+    return Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Leggi(id, nome); }));
+}
+
+void FunzioniJScript::Scrivi(int id, const QString& nome, const QJSValue& valore)
+{
+    const QVariant variante = valore.toVariant();
+    Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Scrivi(id, nome, variante); }));
 }
 
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))

@@ -2,10 +2,9 @@
 
 #include "automation/script/filoscript.h"
 #include "automation/script/motorescript.h"
+#include "automation/script/specchiojscript.h"
 
 #include <QJSValue>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QObject>
 #include <QVariant>
 
@@ -15,7 +14,6 @@
 
 class QJSEngine;
 class MotoreJScript;
-class TSpecchioJScript;
 
 // What JScript calls besides the program's objects' own members: MsgBox and InputBox, which it has
 // none of, the objects ActiveXObject makes, and the members of the program's objects, by their
@@ -33,12 +31,15 @@ public:
     // The description of a new object of one of the program's ProgIDs, the script's own until the
     // next Reset; nothing for any other name.
     Q_INVOKABLE QVariant CreaOggetto(const QString& progId);
-    // A member of an object, with its answer as TSpecchioJScript gives it.
-    Q_INVOKABLE QVariantMap Chiama(int id, const QString& nome, const QVariantList& argomenti);
-    Q_INVOKABLE QVariantMap Leggi(int id, const QString& nome);
-    Q_INVOKABLE QVariantMap Scrivi(int id, const QString& nome, const QVariant& valore);
+    // A member of an object: its value, or thrown, the failure it left (as a member's error of the
+    // program's objects, with their ProgID as its source) or the error of the call.
+    Q_INVOKABLE QJSValue Chiama(int id, const QString& nome, const QJSValue& argomenti);
+    Q_INVOKABLE QJSValue Leggi(int id, const QString& nome);
+    Q_INVOKABLE void Scrivi(int id, const QString& nome, const QJSValue& valore);
 
 private:
+    QJSValue Risposta(const EsitoMembro& esito);
+
     MotoreJScript& motore_;
 };
 

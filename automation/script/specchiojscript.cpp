@@ -7,10 +7,9 @@
 
 namespace {
 
-// Reached as the engine's own code, so that an error a wrapper throws (wrong arguments, a
-// parameter JScript cannot pass) comes back as an error value.
+// A property read or written as the engine's own code, so that an error the wrapper throws comes
+// back as an error value.
 constexpr char kAccesso[] = R"(({
-    chiama: function (o, n, a) { return o[n].apply(o, a); },
     leggi: function (o, n) { return o[n]; },
     scrivi: function (o, n, v) { o[n] = v; }
 }))";
@@ -20,7 +19,6 @@ constexpr char kAccesso[] = R"(({
 TSpecchioJScript::TSpecchioJScript()
 {
     const QJSValue accesso = motore_.evaluate(QString::fromLatin1(kAccesso));
-    chiama_ = accesso.property("chiama");
     leggi_ = accesso.property("leggi");
     scrivi_ = accesso.property("scrivi");
 }
@@ -29,7 +27,8 @@ TSpecchioJScript::~TSpecchioJScript()
 {
     // The values go before the engine that holds them.
     involucri_.clear();
-    chiama_ = leggi_ = scrivi_ = QJSValue();
+    metodi_.clear();
+    leggi_ = scrivi_ = QJSValue();
 }
 
 QVariantMap TSpecchioJScript::Aggiungi(QObject* oggetto)
@@ -39,6 +38,7 @@ QVariantMap TSpecchioJScript::Aggiungi(QObject* oggetto)
     const int id = static_cast<int>(oggetti_.size());
     oggetti_.push_back(oggetto);
     involucri_.push_back(motore_.newQObject(oggetto));
+    metodi_.emplace_back();
 
     const QMetaObject& meta = *oggetto->metaObject();
     QVariantMap nomi, metodi;
@@ -66,31 +66,44 @@ QVariantMap TSpecchioJScript::Adotta(std::unique_ptr<QObject> oggetto)
     return Aggiungi(propri_.back().get());
 }
 
-QVariantMap TSpecchioJScript::Esito(int id, const QJSValue& risultato)
+EsitoMembro TSpecchioJScript::Esito(int id, const QJSValue& risultato)
 {
-    if (risultato.isError())
-        return {{"e", QVariantMap{{"tipo", risultato.property("name").toString()},
-                                  {"messaggio", risultato.property("message").toString()}}}};
+    EsitoMembro esito;
+    if (risultato.isError()) {
+        esito.errore = risultato.errorType();
+        esito.testo = risultato.property("message").toString();
+        return esito;
+    }
     auto* automazione = qobject_cast<OggettoAutomazione*>(oggetti_[id]);
     if (automazione && automazione->Fallito()) {
-        const QVariantMap errore{{"source", automazione->ProgId()}, {"description", automazione->Errore()}};
+        esito.fallito = true;
+        esito.sorgente = automazione->ProgId();
+        esito.testo = automazione->Errore();
         automazione->AzzeraErrore();
-        return {{"x", errore}};
+        return esito;
     }
-    return {{"v", risultato.toVariant()}};
+    esito.valore = risultato.toVariant();
+    return esito;
 }
 
-QVariantMap TSpecchioJScript::Chiama(int id, const QString& nome, const QVariantList& argomenti)
+EsitoMembro TSpecchioJScript::Chiama(int id, const QString& nome, const QVariantList& argomenti)
 {
-    return Esito(id, chiama_.call({involucri_[id], nome, motore_.toScriptValue(argomenti)}));
+    QJSValue& metodo = metodi_[id][nome];
+    if (metodo.isUndefined())
+        metodo = involucri_[id].property(nome);
+    QJSValueList valori;
+    valori.reserve(argomenti.size());
+    for (const QVariant& argomento : argomenti)
+        valori.append(motore_.toScriptValue(argomento));
+    return Esito(id, metodo.callWithInstance(involucri_[id], valori));
 }
 
-QVariantMap TSpecchioJScript::Leggi(int id, const QString& nome)
+EsitoMembro TSpecchioJScript::Leggi(int id, const QString& nome)
 {
     return Esito(id, leggi_.call({involucri_[id], nome}));
 }
 
-QVariantMap TSpecchioJScript::Scrivi(int id, const QString& nome, const QVariant& valore)
+EsitoMembro TSpecchioJScript::Scrivi(int id, const QString& nome, const QVariant& valore)
 {
     return Esito(id, scrivi_.call({involucri_[id], nome, motore_.toScriptValue(valore)}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
@@ -7,6 +8,16 @@
 
 #include <memory>
 #include <vector>
+
+// What a member of an object answers: its value; or the failure the member left (the object's
+// source and description); or the error that kept the call from being made (its kind and text).
+struct EsitoMembro {
+    QVariant valore;
+    bool fallito = false;
+    QJSValue::ErrorType errore = QJSValue::NoError;
+    QString sorgente;
+    QString testo;
+};
 
 // The program's objects as a script on the engine's own thread reaches them: each through an
 // engine of the objects' thread, which converts arguments and results as it would for a script of
@@ -26,19 +37,18 @@ public:
     // The same for an object made for the script, which lives until the mirror goes.
     QVariantMap Adotta(std::unique_ptr<QObject> oggetto);
 
-    // Each answers {"v": value}; or {"x": {"source", "description"}} when the member failed; or
-    // {"e": {"tipo", "messaggio"}} when the call itself could not be made (an error of that kind).
-    QVariantMap Chiama(int id, const QString& nome, const QVariantList& argomenti);
-    QVariantMap Leggi(int id, const QString& nome);
-    QVariantMap Scrivi(int id, const QString& nome, const QVariant& valore);
+    EsitoMembro Chiama(int id, const QString& nome, const QVariantList& argomenti);
+    EsitoMembro Leggi(int id, const QString& nome);
+    EsitoMembro Scrivi(int id, const QString& nome, const QVariant& valore);
 
 private:
-    QVariantMap Esito(int id, const QJSValue& risultato);
+    EsitoMembro Esito(int id, const QJSValue& risultato);
 
     // Made for the script: they go after the engine that wraps them.
     std::vector<std::unique_ptr<QObject>> propri_;
     QJSEngine motore_;
-    QJSValue chiama_, leggi_, scrivi_;  // the members reached as the engine's own code
+    QJSValue leggi_, scrivi_;  // reached as the engine's own code, so that their errors come back
     std::vector<QObject*> oggetti_;
     std::vector<QJSValue> involucri_;
+    std::vector<QHash<QString, QJSValue>> metodi_;  // of each object, looked up on first use
 };
