@@ -160,6 +160,9 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return proprio.call(nomi, n) ? nomi[n] : p;
     }
 
+    // Looked up once: each lookup of a host function makes a new function object.
+    var chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
+
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
@@ -180,8 +183,8 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 if (w)
                     return w;
                 if (!proprio.call(metodi, n))
-                    return f.Leggi(id, n);
-                w = function () { return f.Chiama(id, n, arguments); };
+                    return leggi.call(f, id, n);
+                w = function () { return chiama.call(f, id, n, arguments); };
                 funzioni[n] = w;
                 return w;
             },
@@ -190,7 +193,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 if (n === undefined)
                     t[p] = v;
                 else
-                    f.Scrivi(id, n, v);
+                    scrivi.call(f, id, n, v);
                 return true;
             },
             has: function (t, p) { return nomeMembro(p) !== undefined || p in t; }
