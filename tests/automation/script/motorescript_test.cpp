@@ -330,6 +330,31 @@ TEST_F(Motori, AScriptsDialogCanRunAnotherScript)
     }
 }
 
+// A reset asked from a JScript's dialog cannot drop what the run below is using: it ends the run,
+// which unwinds quietly; after it the engine takes the next script.
+TEST_F(Motori, AResetFromAScriptsDialogEndsTheRun)
+{
+    std::unique_ptr<MotoreScript> motore;
+    dialoghi.msgBox = [&](const QString&, int, const QString&) {
+        motore->Reset();
+        return 1;
+    };
+    oggetto.scritto.clear();
+    motore = CreaMotoreScript(TipoScript::JScript, dialoghi);
+    motore->AggiungiOggetto("QuorelTesto", &oggetto);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { MsgBox('x'); QuorelTesto.Scrivi('dopo'); }"));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_TRUE(errore->fermato);
+    EXPECT_EQ(errore->descrizione, "");
+    EXPECT_EQ(oggetto.scritto, "");
+    motore->Reset();
+    motore->AggiungiOggetto("QuorelTesto", &oggetto);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { QuorelTesto.Scrivi('di nuovo'); }"));
+    EXPECT_FALSE(motore->Esegui("Main"));
+    EXPECT_EQ(oggetto.scritto, "di nuovo|");
+}
+
 // A script that takes more memory than a script may, at once or little by little, ends with "Out
 // of memory" before the process runs out, long before its time-out.
 TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
