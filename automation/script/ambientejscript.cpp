@@ -2,9 +2,10 @@
 
 namespace {
 
-// The object proxy keeps one wrapper per method, made on first use: looking a method up on the
-// object and making a closure at every call would cost more than the call itself. After each
-// member the object's failure, if any, is taken and thrown.
+// The object proxy stands for an object on the program's thread, reached through the host's
+// functions by the object's number; it keeps one wrapper per method, made on first use: making a
+// closure at every call would cost more than the call itself. The host's functions throw a
+// member's failure, or the error of the call.
 //
 // The added objects' members stand behind the global object, in a proxy that is its prototype:
 // the names the script and the language define are found first, and only a name found nowhere
@@ -13,7 +14,6 @@ namespace {
 // Scripting.Dictionary keeps its entries in the order they were added; with CompareMode other than
 // 0 text keys are compared without regard to case. Keys and Items give arrays.
 constexpr char kAmbiente[] = R"((function (G, f) {
-    var errore = f.Errore;
     var proprio = Object.prototype.hasOwnProperty;
 
     // JScript numbers its run-time errors with the language's facility over VBScript's number.
@@ -160,37 +160,43 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return proprio.call(nomi, n) ? nomi[n] : p;
     }
 
-    function oggetto(o, nomi, metodi, classe) {
+    // Looked up once: each lookup of a host function makes a new function object.
+    var chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
+
+    function oggetto(d) {
+        var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
-        function verifica(r) {
-            var e = errore.call(f, o);
-            if (e) {
-                var x = new Error(e.description);
-                x.description = e.description;
-                x.number = -2147352567;
-                x.source = e.source;
-                throw x;
-            }
-            return r;
+        function nomeMembro(p) {
+            if (typeof p !== "string")
+                return undefined;
+            var n = p.toLowerCase();
+            return proprio.call(nomi, n) ? nomi[n] : undefined;
         }
-        return new Proxy(o, {
+        return new Proxy({}, {
             get: function (t, p) {
                 if (p === Symbol.toStringTag)
                     return classe;
-                var n = nomeVero(nomi, p);
+                var n = nomeMembro(p);
+                if (n === undefined)
+                    return t[p];
                 var w = funzioni[n];
                 if (w)
                     return w;
-                if (proprio.call(metodi, n)) {
-                    var m = t[n];
-                    w = function () { return verifica(m.apply(t, arguments)); };
-                    funzioni[n] = w;
-                    return w;
-                }
-                return verifica(t[n]);
+                if (!proprio.call(metodi, n))
+                    return leggi.call(f, id, n);
+                w = function () { return chiama.call(f, id, n, arguments); };
+                funzioni[n] = w;
+                return w;
             },
-            set: function (t, p, v) { t[nomeVero(nomi, p)] = v; verifica(); return true; },
-            has: function (t, p) { return nomeVero(nomi, p) in t; }
+            set: function (t, p, v) {
+                var n = nomeMembro(p);
+                if (n === undefined)
+                    t[p] = v;
+                else
+                    scrivi.call(f, id, n, v);
+                return true;
+            },
+            has: function (t, p) { return nomeMembro(p) !== undefined || p in t; }
         });
     }
 
@@ -284,10 +290,10 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         var nome = String(progId);
         if (nome.toLowerCase() === "scripting.dictionary")
             return Dizionario();
-        var o = f.CreaOggetto(nome);
-        if (!o)
+        var d = f.CreaOggetto(nome);
+        if (!d)
             throw erroreJScript(429, "Automation server can't create object");
-        return o;
+        return oggetto(d);
     };
 
     return {

@@ -5,8 +5,9 @@
 // The JScript code the host runs in every new engine before a script. Called with the global
 // object and the host's functions (FunzioniJScript), it gives the global object MsgBox, InputBox
 // and ActiveXObject, puts the added objects' members behind it, and returns the host's two hooks:
-//   oggetto(wrapper, nomi, metodi, classe): an object of the program behind a proxy that finds its
-//       members without regard to case, throws the failure a member leaves and shows its class;
+//   oggetto(descrizione): an object of the program (described as TSpecchioJScript does) behind a
+//       proxy that finds its members without regard to case, reaches them through the host's
+//       functions, throws the failure a member leaves and shows its class;
 //   membri(nomi, proxy): makes the members of an added object global names; the object added
 //       first keeps a name two objects share, and names the script defines come before all.
 QString CodiceAmbienteJScript();

@@ -1,6 +1,5 @@
 #include "automation/script/motorejscript.h"
 
-#include "automation/objects/oggettoautomazione.h"
 #include "automation/script/ambientejscript.h"
 #include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
@@ -8,8 +7,6 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QJSEngine>
-#include <QMetaMethod>
-#include <QMetaObject>
 
 namespace {
 
@@ -18,26 +15,6 @@ constexpr size_t kMemoriaScript = size_t(512) << 20;
 constexpr std::chrono::milliseconds kPassoSorveglianza{10};
 // "Out of memory" numbered as JScript numbers its run-time errors.
 constexpr int kErroreMemoria = 7 - 2146828288;
-
-// An object's members by their lower-case names, and which of them are methods, for the proxy.
-QJSValue NomiMembri(QJSEngine& motore, const QMetaObject& meta, QJSValue& metodi)
-{
-    QJSValue nomi = motore.newObject();
-    metodi = motore.newObject();
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
-        const QString nome = QString::fromLatin1(meta.property(i).name());
-        nomi.setProperty(nome.toLower(), nome);
-    }
-    for (int i = QObject::staticMetaObject.methodCount(); i < meta.methodCount(); ++i) {
-        const QMetaMethod metodo = meta.method(i);
-        if (metodo.access() != QMetaMethod::Public || metodo.methodType() == QMetaMethod::Signal)
-            continue;
-        const QString nome = QString::fromLatin1(metodo.name());
-        nomi.setProperty(nome.toLower(), nome);
-        metodi.setProperty(nome, true);
-    }
-    return nomi;
-}
 
 // The line of the script an error arose on. An error the host's own code throws (a member's
 // failure, an undefined name, ActiveXObject) carries that code's position; the script's line is
@@ -56,143 +33,12 @@ int RigaScript(const QJSValue& errore)
     return 0;
 }
 
-}  // namespace
-
-int FunzioniJScript::MsgBox(const QString& messaggio, int pulsanti, const QString& titolo)
-{
-    return dialoghi_.msgBox ? dialoghi_.msgBox(messaggio, pulsanti, titolo) : 1;
-}
-
-QString FunzioniJScript::InputBox(const QString& messaggio, const QString& titolo, const QString& iniziale)
-{
-    if (!dialoghi_.inputBox)
-        return {};
-    return dialoghi_.inputBox(messaggio, titolo, iniziale).value_or(QString());
-}
-
-QVariant FunzioniJScript::Errore(QObject* oggetto)
-{
-    auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
-    if (!automazione || !automazione->Fallito())
-        return {};
-    const QVariantMap errore{{"source", automazione->ProgId()}, {"description", automazione->Errore()}};
-    automazione->AzzeraErrore();
-    return errore;
-}
-
-QJSValue FunzioniJScript::CreaOggetto(const QString& progId)
-{
-    std::unique_ptr<QObject> oggetto = dialoghi_.creaOggetto ? dialoghi_.creaOggetto(progId) : nullptr;
-    if (!oggetto)
-        return QJSValue(QJSValue::NullValue);
-    QJSEngine::setObjectOwnership(oggetto.get(), QJSEngine::JavaScriptOwnership);
-    return involucro_(oggetto.release());
-}
-
-MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
-{
-    Reset();
-}
-
-MotoreJScript::~MotoreJScript() = default;
-
-void MotoreJScript::Reset()
-{
-    ambiente_ = QJSValue();
-    motore_ = std::make_unique<QJSEngine>();
-    funzioni_ = std::make_unique<FunzioniJScript>(dialoghi_, [this](QObject* oggetto) { return Involucro(oggetto, nullptr); });
-    QJSEngine::setObjectOwnership(funzioni_.get(), QJSEngine::CppOwnership);
-    ambiente_ = motore_->evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript))
-                    .call({motore_->globalObject(), motore_->newQObject(funzioni_.get())});
-    interrotto_ = false;
-}
-
-QJSValue MotoreJScript::Involucro(QObject* oggetto, QJSValue* nomi)
-{
-    QJSValue metodi;
-    const QJSValue membri = NomiMembri(*motore_, *oggetto->metaObject(), metodi);
-    if (nomi)
-        *nomi = membri;
-    // Errors name the object by its class: the automation class of the program's objects.
-    const auto* automazione = qobject_cast<OggettoAutomazione*>(oggetto);
-    const QString classe = automazione ? automazione->ProgId().section('.', -1)
-                                       : QString::fromLatin1(oggetto->metaObject()->className());
-    return ambiente_.property("oggetto").call({motore_->newQObject(oggetto), membri, metodi, classe});
-}
-
-void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
-{
-    // The object stays the program's: the collector must never delete it.
-    QJSEngine::setObjectOwnership(oggetto, QJSEngine::CppOwnership);
-    QJSValue nomi;
-    const QJSValue involucro = Involucro(oggetto, &nomi);
-    motore_->globalObject().setProperty(nome, involucro);
-    ambiente_.property("membri").call({nomi, involucro});
-}
-
-template <typename F>
-std::optional<ErroreScript> MotoreJScript::Sorvegliato(F&& corpo, bool compilazione)
-{
-    if (interrotto_)
-        return ScriptFermato();
-    scaduto_ = false;
-    memoriaEsaurita_ = false;
-    QJSValue risultato;
-    {
-        const auto scadenza = std::chrono::steady_clock::now() + timeout_;
-        const size_t tetto = vbs::residentBytes() + kMemoriaScript;
-        TSorveglianza sorveglianza(kPassoSorveglianza, [this, scadenza, tetto] {
-            if (vbs::residentBytes() > tetto)
-                memoriaEsaurita_ = true;
-            else if (timeout_.count() > 0 && std::chrono::steady_clock::now() > scadenza)
-                scaduto_ = true;
-            else
-                return false;
-            motore_->setInterrupted(true);
-            return true;
-        });
-        risultato = corpo();
-    }
-    motore_->setInterrupted(false);
-    if (!risultato.isError())
-        return std::nullopt;
-    ErroreScript errore;
-    if (memoriaEsaurita_ && !interrotto_) {
-        errore.sorgente = QStringLiteral("Microsoft JScript runtime error");
-        errore.descrizione = QStringLiteral("Out of memory");
-        errore.numero = kErroreMemoria;
-        return errore;
-    }
-    if (scaduto_ || interrotto_) {
-        errore.fermato = true;
-        if (scaduto_ && !interrotto_) {
-            errore.sorgente = Linguaggio();
-            errore.descrizione = TestoInterfaccia(30700);
-        }
-        return errore;
-    }
-    const QJSValue sorgente = risultato.property("source");
-    if (sorgente.isString() && !sorgente.toString().isEmpty())
-        errore.sorgente = sorgente.toString();
-    else
-        errore.sorgente = compilazione && risultato.errorType() == QJSValue::SyntaxError
-                              ? QStringLiteral("Microsoft JScript compilation error")
-                              : QStringLiteral("Microsoft JScript runtime error");
-    errore.descrizione = risultato.property("message").toString();
-    if (risultato.property("number").isNumber())
-        errore.numero = risultato.property("number").toInt();
-    errore.riga = RigaScript(risultato);
-    if (compilazione && risultato.errorType() == QJSValue::SyntaxError)
-        PosizioneCompilazione(errore);
-    return errore;
-}
-
 // The engine tells only the line of a syntax error. Its column is the length of the longest start
 // of that line the parser still reads past: each try ends in a line that can never parse ("@"),
 // so no try runs any code, and the parser stops on that line exactly when all before it was sound.
-void MotoreJScript::PosizioneCompilazione(ErroreScript& errore)
+void PosizioneCompilazione(QJSEngine& motore, const QString& codice, ErroreScript& errore)
 {
-    const QStringList righe = codice_.split('\n');
+    const QStringList righe = codice.split('\n');
     if (errore.riga < 1 || errore.riga > righe.size())
         return;
     QString riga = righe[errore.riga - 1];
@@ -201,7 +47,7 @@ void MotoreJScript::PosizioneCompilazione(ErroreScript& errore)
     errore.testo = riga;
     const QString prima = righe.mid(0, errore.riga - 1).join('\n') + (errore.riga > 1 ? "\n" : "");
     auto legge = [&](qsizetype n) {
-        const QJSValue prova = motore_->evaluate(prima + riga.left(n) + QStringLiteral("\n@"), QStringLiteral("script"), 1);
+        const QJSValue prova = motore.evaluate(prima + riga.left(n) + QStringLiteral("\n@"), QStringLiteral("script"), 1);
         return prova.property("lineNumber").toInt() > errore.riga;
     };
     qsizetype buono = 0, cattivo = riga.size() + 1;
@@ -214,27 +60,262 @@ void MotoreJScript::PosizioneCompilazione(ErroreScript& errore)
     errore.colonna = static_cast<int>(buono);
 }
 
+// The error a script's error value stands for; `codice` is the code last compiled.
+ErroreScript ErroreDi(QJSEngine& motore, const QJSValue& risultato, const QString& codice, bool compilazione)
+{
+    ErroreScript errore;
+    const QJSValue sorgente = risultato.property("source");
+    const bool sintassi = compilazione && risultato.errorType() == QJSValue::SyntaxError;
+    if (sorgente.isString() && !sorgente.toString().isEmpty())
+        errore.sorgente = sorgente.toString();
+    else
+        errore.sorgente = sintassi ? QStringLiteral("Microsoft JScript compilation error")
+                                   : QStringLiteral("Microsoft JScript runtime error");
+    errore.descrizione = risultato.property("message").toString();
+    if (risultato.property("number").isNumber())
+        errore.numero = risultato.property("number").toInt();
+    errore.riga = RigaScript(risultato);
+    if (sintassi)
+        PosizioneCompilazione(motore, codice, errore);
+    return errore;
+}
+
+}  // namespace
+
+// Declared in this order so that the values go before the engine, and the engine before the
+// functions it calls.
+struct MotoreJScript::Lato {
+    std::unique_ptr<FunzioniJScript> funzioni;
+    std::unique_ptr<QJSEngine> motore;
+    QJSValue ambiente;  // the hooks of the host's code: oggetto and membri
+    QJSValue risultato;
+    QString codice;  // the code last compiled, as the engine saw it
+};
+
+template <class R, class F>
+R MotoreJScript::PerScript(R vuoto, F&& richiesta)
+{
+    R risposta = vuoto;
+    filo_.SulChiamante([&] {
+        if (!Fermando())
+            risposta = richiesta();
+    });
+    return risposta;
+}
+
+int FunzioniJScript::MsgBox(const QString& messaggio, int pulsanti, const QString& titolo)
+{
+    const DialoghiScript& dialoghi = motore_.dialoghi_;
+    return motore_.PerScript(1, [&] { return dialoghi.msgBox ? dialoghi.msgBox(messaggio, pulsanti, titolo) : 1; });
+}
+
+QString FunzioniJScript::InputBox(const QString& messaggio, const QString& titolo, const QString& iniziale)
+{
+    const DialoghiScript& dialoghi = motore_.dialoghi_;
+    return motore_.PerScript(QString(), [&] {
+        return dialoghi.inputBox ? dialoghi.inputBox(messaggio, titolo, iniziale).value_or(QString()) : QString();
+    });
+}
+
+QVariant FunzioniJScript::CreaOggetto(const QString& progId)
+{
+    return motore_.PerScript(QVariant(), [&] {
+        std::unique_ptr<QObject> oggetto = motore_.dialoghi_.creaOggetto ? motore_.dialoghi_.creaOggetto(progId) : nullptr;
+        return oggetto ? QVariant(motore_.specchio_->Adotta(std::move(oggetto))) : QVariant();
+    });
+}
+
+QJSValue FunzioniJScript::Risposta(const EsitoMembro& esito)
+{
+    QJSEngine& motore = *qjsEngine(this);
+    if (esito.errore != QJSValue::NoError) {
+        motore.throwError(esito.errore, esito.testo);
+        return {};
+    }
+    if (esito.fallito) {
+        QJSValue errore = motore.newErrorObject(QJSValue::GenericError, esito.testo);
+        errore.setProperty("description", esito.testo);
+        errore.setProperty("number", -2147352567);
+        errore.setProperty("source", esito.sorgente);
+        motore.throwError(errore);
+        return {};
+    }
+    return motore.toScriptValue(esito.valore);
+}
+
+QJSValue FunzioniJScript::Chiama(int id, const QString& nome, const QJSValue& argomenti)
+{
+    QVariantList valori;
+    const int quanti = argomenti.property("length").toInt();
+    valori.reserve(quanti);
+    for (int i = 0; i < quanti; ++i)
+        valori.append(argomenti.property(i).toVariant());
+    return Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Chiama(id, nome, valori); }));
+}
+
+QJSValue FunzioniJScript::Leggi(int id, const QString& nome)
+{
+    return Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Leggi(id, nome); }));
+}
+
+void FunzioniJScript::Scrivi(int id, const QString& nome, const QJSValue& valore)
+{
+    const QVariant variante = valore.toVariant();
+    Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Scrivi(id, nome, variante); }));
+}
+
+MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
+{
+    Reset();
+}
+
+MotoreJScript::~MotoreJScript()
+{
+    motore_ = nullptr;
+    filo_.Esegui([this] { lato_.reset(); });
+}
+
+void MotoreJScript::Reset()
+{
+    // Asked from within a run (a dialog of the script): the run's objects are in use below; it is
+    // ended, and unwinds as usual.
+    if (filo_.Occupato()) {
+        Interrompi();
+        return;
+    }
+    filo_.Esegui([this] {
+        motore_ = nullptr;
+        lato_.reset();
+        auto lato = std::make_unique<Lato>();
+        lato->funzioni = std::make_unique<FunzioniJScript>(*this);
+        lato->motore = std::make_unique<QJSEngine>();
+        QJSEngine& motore = *lato->motore;
+        QJSEngine::setObjectOwnership(lato->funzioni.get(), QJSEngine::CppOwnership);
+        lato->ambiente = motore.evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript))
+                             .call({motore.globalObject(), motore.newQObject(lato->funzioni.get())});
+        lato_ = std::move(lato);
+        motore_ = lato_->motore.get();
+    });
+    // After the old engine let go of the proxies that reached the objects.
+    specchio_ = std::make_unique<TSpecchioJScript>();
+    interrotto_ = false;
+}
+
+void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
+{
+    if (filo_.Occupato())
+        return;
+    const QVariantMap descrizione = specchio_->Aggiungi(oggetto);
+    filo_.Esegui([&] {
+        QJSEngine& motore = *lato_->motore;
+        const QJSValue d = motore.toScriptValue(descrizione);
+        const QJSValue proxy = lato_->ambiente.property("oggetto").call({d});
+        motore.globalObject().setProperty(nome, proxy);
+        lato_->ambiente.property("membri").call({d.property("nomi"), proxy});
+    });
+}
+
+void MotoreJScript::Ferma()
+{
+    if (QJSEngine* motore = motore_)
+        motore->setInterrupted(true);
+}
+
+TFiloScript::Istante MotoreJScript::Scaduto()
+{
+    if (Fermando())
+        return TFiloScript::Istante::max();
+    if (dialoghi_.continuare && dialoghi_.continuare())
+        return std::chrono::steady_clock::now() + timeout_;
+    scaduto_ = true;
+    Ferma();
+    return TFiloScript::Istante::max();
+}
+
+std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSValue(Lato&)>& corpo, bool compilazione)
+{
+    // Asked from within a run of this engine (a dialog of the script): one run at a time.
+    if (interrotto_ || filo_.Occupato())
+        return ScriptFermato();
+    scaduto_ = false;
+    memoriaEsaurita_ = false;
+    bool errato = false;
+    {
+        const size_t tetto = vbs::residentBytes() + kMemoriaScript;
+        TSorveglianza sorveglianza(kPassoSorveglianza, [this, tetto] {
+            if (vbs::residentBytes() <= tetto)
+                return false;
+            memoriaEsaurita_ = true;
+            Ferma();
+            return true;
+        });
+        const auto scadenza = timeout_.count() > 0 ? std::chrono::steady_clock::now() + timeout_ : TFiloScript::Istante::max();
+        filo_.Esegui(
+            [&] {
+                lato_->risultato = corpo(*lato_);
+                errato = lato_->risultato.isError();
+            },
+            scadenza, [this] { return Scaduto(); });
+    }
+    std::optional<ErroreScript> errore;
+    const bool fermato = scaduto_ || interrotto_ || memoriaEsaurita_;
+    filo_.Esegui([&] {
+        lato_->motore->setInterrupted(false);
+        if (errato && !fermato)
+            errore = ErroreDi(*lato_->motore, lato_->risultato, lato_->codice, compilazione);
+        lato_->risultato = QJSValue();
+    });
+    if (memoriaEsaurita_ && !interrotto_ && errato) {
+        ErroreScript memoria;
+        memoria.sorgente = QStringLiteral("Microsoft JScript runtime error");
+        memoria.descrizione = QStringLiteral("Out of memory");
+        memoria.numero = kErroreMemoria;
+        return memoria;
+    }
+    if (interrotto_ && (errato || scaduto_))
+        return ScriptFermato();
+    // Ended at the question (or with nobody to ask), also when the script, held meanwhile, got to
+    // its end.
+    if (scaduto_) {
+        ErroreScript tempo = ScriptFermato();
+        tempo.sorgente = Linguaggio();
+        tempo.descrizione = TestoInterfaccia(30700);
+        return tempo;
+    }
+    return errore;
+}
+
 std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
 {
-    codice_ = RiscriviAssegnazioniItem(codice);
-    return Sorvegliato([&] { return motore_->evaluate(codice_, QStringLiteral("script"), 1); }, true);
+    const QString riscritto = RiscriviAssegnazioniItem(codice);
+    return Sorvegliato(
+        [&](Lato& lato) {
+            lato.codice = riscritto;
+            return lato.motore->evaluate(lato.codice, QStringLiteral("script"), 1);
+        },
+        true);
 }
 
 std::optional<ErroreScript> MotoreJScript::Esegui(const QString& procedura)
 {
-    QJSValue funzione = motore_->globalObject().property(procedura);
-    if (!funzione.isCallable())
-    {
-        ErroreScript errore;
-        errore.sorgente = QStringLiteral("Microsoft JScript runtime error");
-        errore.descrizione = TestoInterfaccia(30701).arg(procedura);
+    bool manca = false;
+    const auto errore = Sorvegliato(
+        [&](Lato& lato) {
+            QJSValue funzione = lato.motore->globalObject().property(procedura);
+            manca = !funzione.isCallable();
+            return manca ? QJSValue() : funzione.call();
+        },
+        false);
+    if (!manca)
         return errore;
-    }
-    return Sorvegliato([&] { return funzione.call(); }, false);
+    ErroreScript mancante;
+    mancante.sorgente = QStringLiteral("Microsoft JScript runtime error");
+    mancante.descrizione = TestoInterfaccia(30701).arg(procedura);
+    return mancante;
 }
 
 void MotoreJScript::Interrompi()
 {
     interrotto_ = true;
-    motore_->setInterrupted(true);
+    Ferma();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "automation/script/filoscript.h"
 #include "automation/script/motorescript.h"
+#include "automation/script/specchiojscript.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -8,41 +10,45 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QJSEngine;
+class MotoreJScript;
 
-// What JScript calls besides the program's objects: MsgBox and InputBox, which it has none of, the
-// objects ActiveXObject makes, and the failure the program's objects keep after a member (the
-// proxy turns it into an exception).
+// What JScript calls besides the program's objects' own members: MsgBox and InputBox, which it has
+// none of, the objects ActiveXObject makes, and the members of the program's objects, by their
+// number (ambientejscript.h). It lives on the engine's thread; what it does happens on the thread
+// that runs the script, where the dialogs and the objects belong.
 class FunzioniJScript : public QObject {
     Q_OBJECT
 
 public:
-    // `involucro` puts an object of the program behind the script's proxy.
-    FunzioniJScript(const DialoghiScript& dialoghi, std::function<QJSValue(QObject*)> involucro)
-        : dialoghi_(dialoghi), involucro_(std::move(involucro))
-    {
-    }
+    explicit FunzioniJScript(MotoreJScript& motore) : motore_(motore) {}
 
     Q_INVOKABLE int MsgBox(const QString& messaggio, int pulsanti = 0, const QString& titolo = {});
     // "" when cancelled, as in VBScript.
     Q_INVOKABLE QString InputBox(const QString& messaggio, const QString& titolo = {}, const QString& iniziale = {});
-    // Undefined when the last member did not fail; otherwise its source and description, and the
-    // failure is cleared for the next member.
-    Q_INVOKABLE QVariant Errore(QObject* oggetto);
-    // A new object of one of the program's ProgIDs, the script's own (the collector frees it);
-    // null for any other name.
-    Q_INVOKABLE QJSValue CreaOggetto(const QString& progId);
+    // The description of a new object of one of the program's ProgIDs, the script's own until the
+    // next Reset; nothing for any other name.
+    Q_INVOKABLE QVariant CreaOggetto(const QString& progId);
+    // A member of an object: its value, or thrown, the failure it left (as a member's error of the
+    // program's objects, with their ProgID as its source) or the error of the call.
+    Q_INVOKABLE QJSValue Chiama(int id, const QString& nome, const QJSValue& argomenti);
+    Q_INVOKABLE QJSValue Leggi(int id, const QString& nome);
+    Q_INVOKABLE void Scrivi(int id, const QString& nome, const QJSValue& valore);
 
 private:
-    const DialoghiScript& dialoghi_;
-    std::function<QJSValue(QObject*)> involucro_;
+    QJSValue Risposta(const EsitoMembro& esito);
+
+    MotoreJScript& motore_;
 };
 
-// JScript on QJSEngine. The program's objects are bound directly, behind a proxy that finds their
-// members without regard to case (ambientejscript.h); a new engine for every Reset. The time-out and the
-// process's growth are watched from another thread, which interrupts the engine: JScript cannot be paused to ask
-// whether to go on.
+// JScript on QJSEngine, which runs on a thread of its own (a new engine for every Reset) while the
+// calling thread waits and does what the script asks of the program: the program's objects, behind
+// a proxy that finds their members without regard to case (ambientejscript.h), belong to the
+// calling thread and are reached there. So that thread can ask, once the time-out has passed,
+// whether to go on; meanwhile whatever the script asks waits for the answer. The process's growth
+// is watched from another thread, which interrupts the engine.
 class MotoreJScript : public MotoreScript {
 public:
     explicit MotoreJScript(DialoghiScript dialoghi);
@@ -57,19 +63,27 @@ public:
     void Interrompi() override;
 
 private:
-    // Runs `corpo` under the watchdog and turns an error value into the error the host shows.
-    template <typename F>
-    std::optional<ErroreScript> Sorvegliato(F&& corpo, bool compilazione);
-    // The object behind the script's proxy; `nomi` gets its members by their lower-case names.
-    QJSValue Involucro(QObject* oggetto, QJSValue* nomi);
-    // Column and text of the syntax error in the code just compiled.
-    void PosizioneCompilazione(ErroreScript& errore);
+    friend class FunzioniJScript;
+    // What lives on the engine's thread: the engine, the host's functions and code, the last result.
+    struct Lato;
+
+    // Runs `corpo` on the engine's thread under the time-out and the memory watch, and turns an
+    // error value into the error the host shows.
+    std::optional<ErroreScript> Sorvegliato(const std::function<QJSValue(Lato&)>& corpo, bool compilazione);
+    // At the time-out: asks whether to go on; the next time to ask.
+    TFiloScript::Istante Scaduto();
+    // Does `richiesta` for the script on the calling thread; once the script is being ended it
+    // does nothing and gives `vuoto`.
+    template <class R, class F>
+    R PerScript(R vuoto, F&& richiesta);
+    bool Fermando() const { return interrotto_ || scaduto_ || memoriaEsaurita_; }
+    void Ferma();
 
     DialoghiScript dialoghi_;
-    std::unique_ptr<QJSEngine> motore_;
-    std::unique_ptr<FunzioniJScript> funzioni_;
-    QJSValue ambiente_;  // the hooks of the host's code: oggetto and membri
-    QString codice_;     // the code last compiled, as the engine saw it
+    TFiloScript filo_;
+    std::unique_ptr<Lato> lato_;                // made, used and dropped on filo_
+    std::unique_ptr<TSpecchioJScript> specchio_;  // on the calling thread
+    std::atomic<QJSEngine*> motore_{nullptr};   // lato_'s engine, to be interrupted from anywhere
     std::chrono::milliseconds timeout_{0};
     std::atomic<bool> scaduto_{false};
     std::atomic<bool> memoriaEsaurita_{false};

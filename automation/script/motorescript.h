@@ -30,7 +30,8 @@ struct DialoghiScript {
 };
 
 // One scripting language the program runs: objects and code in, a procedure run, errors out.
-// Everything runs on the calling thread, except Interrompi.
+// The objects and the dialogs are reached only on the calling thread, which waits for the run;
+// Interrompi comes from anywhere.
 class MotoreScript {
 public:
     virtual ~MotoreScript() = default;

@@ -7,8 +7,9 @@
 #include <thread>
 
 // A watchdog on a thread of its own: it calls `controllo` every `passo` until that returns true
-// (the watch has done its work) or the watchdog is stopped. A script spinning on the main thread
-// can still be stopped this way, since no timer of the main thread fires while it runs.
+// (the watch has done its work) or the watchdog is stopped. A script spinning in its engine looks
+// at nothing else, and the thread that waits for it may be busy with a dialog: it is watched from
+// here.
 class TSorveglianza {
 public:
     TSorveglianza(std::chrono::milliseconds passo, std::function<bool()> controllo);

@@ -159,15 +159,22 @@ TEST_F(Esecutore, OneScriptAtATimeAndAStopFromADialogEndsItQuietly)
     }
 }
 
-// JScript cannot be asked whether to go on: the time-out ends it and says so.
+// A JScript past its time-out ended at the question, or with nobody to ask, says so.
 TEST_F(Esecutore, AJScriptPastItsTimeOutEndsWithAMessage)
 {
-    TEsecutoreScript esecutore(dialoghi, Oggetti());
-    esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
-    EXPECT_TRUE(esecutore.Esegui(Scrivi("giro.js", "function Main() { for (;;) {} }"), TipoScript::JScript));
-    ASSERT_EQ(messaggi.messaggi.size(), 1u);
-    EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
-              "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
+    int domande = 0;
+    const std::function<bool()> risposte[] = {{}, [&] { return ++domande < 2; }};  // none; Continue, then End
+    for (const auto& risposta : risposte) {
+        messaggi.messaggi.clear();
+        dialoghi.continuare = risposta;
+        TEsecutoreScript esecutore(dialoghi, Oggetti());
+        esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
+        EXPECT_TRUE(esecutore.Esegui(Scrivi("giro.js", "function Main() { for (;;) {} }"), TipoScript::JScript));
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
+                  "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
+    }
+    EXPECT_EQ(domande, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -63,6 +64,13 @@ TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
          " QuorelTesto.Scrivi(QuorelTesto.FormatoTesto); QuorelTesto.Scrivi(QuorelTesto.FormattaRiferimento('x'));"
          " QuorelTesto.Scrivi(QuorelTesto.formattariferimento('x', 4)); }",
          "12345|Esodo|2|x@1|x@4|"},
+        // Values of any kind reach the members as they would the objects' own engine.
+        {TipoScript::JScript,
+         "function Main() { var q = QuorelTesto; q.Scrivi(12.5); q.Scrivi(true); q.Scrivi([1, 'a']); q.Scrivi(null);"
+         " q.SetLibro('3', 7); q.Scrivi(q.Libro(3.7)); q.FormatoTesto = '2'; q.Scrivi(q.FormatoTesto);"
+         " q.Scrivi(typeof q.nParole() + typeof q.FormatoTesto + typeof q.Scrivi('v'));"
+         " q.Scrivi(q.FormattaRiferimento(undefined, -1.9)); q.Scrivi('nparole' in q); q.Scrivi('altro' in q); }",
+         "12.5|true|1,a||7|2|v|numbernumberundefined|@-1|true|false|"},
         {TipoScript::VBScript,
          "Sub Main()\r\n quoreltesto.scrivi QUORELTESTO.nparole\r\n QuorelTesto.Libro(2) = \"Esodo\"\r\n"
          " QuorelTesto.Scrivi QuorelTesto.libro(2)\r\n QuorelTesto.FormatoTesto = 258\r\n QuorelTesto.FormatoTesto = 7\r\n"
@@ -172,6 +180,11 @@ TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
         {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
          "nessuno is not defined", 3, 0, ""},
         {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},
+        // A call the objects' engine cannot make, and a member that is no method.
+        {TipoScript::JScript, "function Main() {\n\n  QuorelTesto.RicercaE('a', 'b', 0);\n}",
+         "Microsoft JScript runtime error", "Unknown method parameter type: int&", 3, 0, ""},
+        {TipoScript::JScript, "function Main() {\n  QuorelTesto.FormatoTesto();\n}", "Microsoft JScript runtime error",
+         "Property 'FormatoTesto' of object [object OggettoProva] is not a function", 2, 0, ""},
         // A name neither the script, the language nor an object defines.
         {TipoScript::JScript, "function Main() {\n\n  nessuno(1);\n}", "Microsoft JScript runtime error",
          "nessuno is not defined", 3, 0, ""},
@@ -224,8 +237,8 @@ TEST_F(Motori, TheErrorBoxListsThePiecesThatAreThere)
 
 TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
 {
-    int domandeTempo = 0;
     for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
+        int domandeTempo = 0;
         dialoghi.continuare = [&] { return ++domandeTempo < 2; };  // Continue once, then End
         auto motore = Motore(tipo);
         motore->ImpostaTimeout(200ms);
@@ -243,9 +256,103 @@ TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
                                                                        : "Sub Main\r\nQuorelTesto.Scrivi \"x\"\r\nEnd Sub"));
         EXPECT_FALSE(motore->Esegui("Main"));
         EXPECT_EQ(oggetto.scritto, "x|");
+        // Asked once to go on and once to end.
+        EXPECT_EQ(domandeTempo, 2);
     }
-    // JScript cannot be asked: only VBScript asked, once to go on and once to end.
-    EXPECT_EQ(domandeTempo, 2);
+}
+
+// A long script told to go on at each time-out finishes its work; while the question is open it
+// is held: nothing it asks of the program happens until the answer.
+TEST_F(Motori, ALongScriptToldToGoOnFinishes)
+{
+    const Caso casi[] = {
+        {TipoScript::JScript,
+         "function Main() {\n  var inizio = new Date().getTime(), n = 0;\n"
+         "  while (new Date().getTime() - inizio < 700) QuorelTesto.SetLibro(1, String(++n));\n"
+         "  QuorelTesto.Scrivi('fine ' + (n > 1));\n}",
+         "fine true|"},
+        {TipoScript::VBScript,
+         "Sub Main()\r\n  inizio = Timer\r\n  Do While Timer - inizio < 0.7\r\n    n = n + 1\r\n"
+         "    QuorelTesto.SetLibro 1, CStr(n)\r\n  Loop\r\n  QuorelTesto.Scrivi \"fine \" & (n > 1)\r\nEnd Sub",
+         "fine True|"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.codice);
+        int domandeTempo = 0;
+        bool fermo = true;
+        dialoghi.continuare = [&] {
+            ++domandeTempo;
+            const QString prima = oggetto.Libro(1);
+            std::this_thread::sleep_for(150ms);
+            fermo = fermo && oggetto.Libro(1) == prima;
+            return true;
+        };
+        oggetto.scritto.clear();
+        auto motore = Motore(caso.tipo);
+        motore->ImpostaTimeout(200ms);
+        ASSERT_FALSE(motore->AggiungiCodice(caso.codice));
+        const auto errore = motore->Esegui("Main");
+        EXPECT_FALSE(errore) << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
+        EXPECT_EQ(oggetto.scritto.toStdString(), caso.scritto);
+        EXPECT_GE(domandeTempo, 1);
+        EXPECT_TRUE(fermo);
+    }
+}
+
+// A dialog of a script may run another script on another engine; a run asked of the JScript
+// engine that is running already is refused at once, not waited for. Each then goes on.
+TEST_F(Motori, AScriptsDialogCanRunAnotherScript)
+{
+    for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        std::unique_ptr<MotoreScript> motore;
+        dialoghi.msgBox = [&](const QString&, int, const QString&) {
+            OggettoProva altro;
+            auto interno = CreaMotoreScript(TipoScript::JScript, {});
+            interno->AggiungiOggetto("Altro", &altro);
+            if (interno->AggiungiCodice("function Main() { Altro.Scrivi(Altro.FormattaRiferimento('z')); }")
+                || interno->Esegui("Main"))
+                return 0;
+            oggetto.Scrivi(altro.scritto);
+            if (tipo == TipoScript::VBScript)
+                return 6;
+            const auto stesso = motore->Esegui("Main");
+            return stesso && stesso->fermato ? 6 : 0;
+        };
+        oggetto.scritto.clear();
+        motore = CreaMotoreScript(tipo, dialoghi);
+        motore->AggiungiOggetto("QuorelTesto", &oggetto);
+        ASSERT_FALSE(motore->AggiungiCodice(tipo == TipoScript::JScript
+                                                ? "function Main() { QuorelTesto.Scrivi(MsgBox('x')); }"
+                                                : "Sub Main()\r\n QuorelTesto.Scrivi MsgBox(\"x\")\r\nEnd Sub"));
+        EXPECT_FALSE(motore->Esegui("Main"));
+        EXPECT_EQ(oggetto.scritto.toStdString(), "z@1||6|");
+    }
+}
+
+// A reset asked from a JScript's dialog cannot drop what the run below is using: it ends the run,
+// which unwinds quietly; after it the engine takes the next script.
+TEST_F(Motori, AResetFromAScriptsDialogEndsTheRun)
+{
+    std::unique_ptr<MotoreScript> motore;
+    dialoghi.msgBox = [&](const QString&, int, const QString&) {
+        motore->Reset();
+        return 1;
+    };
+    oggetto.scritto.clear();
+    motore = CreaMotoreScript(TipoScript::JScript, dialoghi);
+    motore->AggiungiOggetto("QuorelTesto", &oggetto);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { MsgBox('x'); QuorelTesto.Scrivi('dopo'); }"));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_TRUE(errore->fermato);
+    EXPECT_EQ(errore->descrizione, "");
+    EXPECT_EQ(oggetto.scritto, "");
+    motore->Reset();
+    motore->AggiungiOggetto("QuorelTesto", &oggetto);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { QuorelTesto.Scrivi('di nuovo'); }"));
+    EXPECT_FALSE(motore->Esegui("Main"));
+    EXPECT_EQ(oggetto.scritto, "di nuovo|");
 }
 
 // A script that takes more memory than a script may, at once or little by little, ends with "Out
