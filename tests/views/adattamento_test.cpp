@@ -163,7 +163,7 @@ std::string Misura(const QRect& r)
 }
 
 // Every window on screen: the workspace's children inside the workspace, the other windows inside
-// the screen, each examined.
+// the screen or the main window, each examined.
 void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std::set<std::string>& viste,
                   const char* lingua)
 {
@@ -182,7 +182,8 @@ void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std
             finestra->windowType() == Qt::ToolTip || finestra->windowType() == Qt::Popup)
             continue;
         viste.insert(Nome(*finestra).toStdString());
-        const QRect schermo = finestra->screen()->availableGeometry();
+        // The test's screen may be narrower than the 1024 x 768 main window: both count.
+        const QRect schermo = finestra->screen()->availableGeometry().united(principale.frameGeometry());
         if (!schermo.contains(finestra->frameGeometry()))
             problemi.insert(std::string(lingua) + " " + Nome(*finestra).toStdString() + ": not whole on the screen " +
                             Misura(finestra->frameGeometry()) + " in " + Misura(schermo));
