@@ -14,7 +14,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +23,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "app/contesto.h"
@@ -174,22 +176,22 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     auto* butAutoComp = pulsante("butAutoComp", 3080);
     connect(butAutoComp, &QPushButton::clicked, this, &TfRicercare::butAutoCompClick);
 
-    auto* griglia = new QGridLayout(Bevel1);
-    griglia->addWidget(etiVersetti, 0, 0, 1, 3);
-    griglia->addWidget(butFormato, 0, 3);
-    griglia->addWidget(rbVersetti1, 1, 0);
-    griglia->addWidget(cbGruppi, 1, 1, 1, 2);
-    griglia->addWidget(butGruppi, 1, 3, Qt::AlignLeft);
-    griglia->addWidget(rbVersetti2, 2, 0);
-    griglia->addWidget(edAltroBrano, 2, 1, 1, 2);
-    griglia->addWidget(butAutoRif, 2, 3, Qt::AlignLeft);
-    griglia->addWidget(cbMMV, 3, 0, 1, 4);
-    griglia->addWidget(etiEspRic, 4, 0, 1, 4);
-    griglia->addWidget(cbFrase, 5, 0, 1, 4);
-    griglia->addWidget(butScegliParole, 6, 0, 1, 2, Qt::AlignLeft);
-    griglia->addWidget(butAutoComp, 6, 2, 1, 2, Qt::AlignRight);
-    griglia->setColumnStretch(1, 1);
-    griglia->setRowStretch(7, 1);
+    auto* colonna = new QVBoxLayout(Bevel1);
+    auto riga = [colonna](std::initializer_list<QWidget*> controlli, QWidget* largo) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* controllo : controlli)
+            r->addWidget(controllo, controllo == largo ? 1 : 0);
+        colonna->addLayout(r);
+        return r;
+    };
+    riga({etiVersetti, butFormato}, etiVersetti);
+    riga({rbVersetti1, cbGruppi, butGruppi}, cbGruppi);
+    riga({rbVersetti2, edAltroBrano, butAutoRif}, edAltroBrano);
+    colonna->addWidget(cbMMV);
+    colonna->addWidget(etiEspRic);
+    colonna->addWidget(cbFrase);
+    riga({butScegliParole, butAutoComp}, nullptr)->insertStretch(1, 1);
+    colonna->addStretch(1);
     CaricaInputRecenti(*cbFrase, contesto_.Impostazioni(), PrefissoCronologia);
     // Past expressions are offered in a list while typing, never written into the text: Enter
     // searches what was typed.

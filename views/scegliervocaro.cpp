@@ -44,13 +44,17 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
         griglia->addWidget(eti, 0, x);
         auto* box = new QLineEdit(Bevel1);
         box->setObjectName(nomeBox);
+        // Each column as wide as its caption, or the design's width: the boxes' own wish is wider.
         box->setMinimumWidth(121);
+        box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
         box->setToolTip(TestoInterfaccia(suggerimentoBox));
         griglia->addWidget(box, 1, x);
         eti->setBuddy(box);
         lista = new QListWidget(Bevel1);
         lista->setObjectName(nomeLista);
         lista->setFixedHeight(108);
+        lista->setMinimumWidth(104);
+        lista->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         lista->setToolTip(TestoInterfaccia(suggerimentoLista));
         // The words show in the translation's script, as the expression does.
         codifica_.ImpostaFont(*box, box->font());
