@@ -234,13 +234,17 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         ASSERT_TRUE(ricerca);
         for (const char* pulsante : {"butScegliParole", "butAutoRif", "butGruppi", "butAutoComp"})
             apri([&] { ricerca->findChild<QPushButton*>(pulsante)->click(); });
+        QMdiArea* area = p.findChild<QMdiArea*>("ClientMDI");
+        const qsizetype primaDellaRicerca = area->subWindowList().size();
         ricerca->findChild<QComboBox*>("cbFrase")->setEditText("light");
         apri([&] { ricerca->findChild<QPushButton*>("bEsegui")->click(); });
+        EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 1) << "the search shows its results";
         QWidget* mostra = p.findChild<QWidget*>("Mostrare");
         ASSERT_TRUE(mostra);
         apri([&] { mostra->findChild<QPushButton*>("butAuto")->click(); });
         mostra->findChild<QComboBox*>("cbVersetti")->setEditText("Genesis 1:1-3");
         apri([&] { mostra->findChild<QPushButton*>("bEsegui")->click(); });
+        EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 2) << "Show verses shows its verses";
         // The reference picker in its three ways, and the editor's paragraph dialog.
         for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
             QString scelto;
