@@ -3,8 +3,10 @@
 // window lies whole inside the workspace of a 1024 x 768 main window, every button within reach.
 #include "app/contesto.h"
 #include "editor/paragrafo.h"
+#include "notes/ui/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
+#include "tests/notes/fixture.h"
 #include "tests/views/programmaprova.h"
 #include "views/sceglierif.h"
 
@@ -207,6 +209,9 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
             registro.writeInteger("FinestraPrincipale", "Altezza", 768);
             registro.sync();
         }
+        std::filesystem::create_directories(programma.Cartella() / "utente");
+        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
+                            std::string("Testo") + '\0');
         TfPrincipale& p = programma.Avvia();
         ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
         ASSERT_EQ(p.LinguaDLL, lingua);
@@ -245,11 +250,17 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         mostra->findChild<QComboBox*>("cbVersetti")->setEditText("Genesis 1:1-3");
         apri([&] { mostra->findChild<QPushButton*>("bEsegui")->click(); });
         EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 2) << "Show verses shows its verses";
-        // The reference picker in its three ways, and the editor's paragraph dialog.
+        // The reference picker in its three ways, the note picker, and the editor's paragraph dialog.
         for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
             QString scelto;
             TfScegliereRif scelta(p.Contesto(), scelto, modo, -1);
             scelta.show();
+            Aspetta([] { return false; }, 50);
+            EsaminaTutte(p, problemi, viste, lingua);
+        }
+        {
+            TfScegliereNota note(p.Contesto(), "Appunti");
+            note.show();
             Aspetta([] { return false; }, 50);
             EsaminaTutte(p, problemi, viste, lingua);
         }
@@ -263,7 +274,7 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         }
 
         for (const char* finestra : {"Ricercare", "Mostrare", "Creare", "Ordinare", "ScegliereVocaro", "ScegliereRif",
-                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fCollezioni", "fSegnalibri", "fScript",
+                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fCollezioni", "fSegnalibri", "fScript",
                                      "fOpzioni", "fFinInput", "fImportaQuorel"})
             EXPECT_TRUE(viste.contains(finestra)) << finestra;
         p.close();
