@@ -2,6 +2,7 @@
 // shows whole, each control lies inside its parent and off the edges of the frames beside it, and the
 // window lies whole inside the workspace of a 1024 x 768 main window, every button within reach.
 #include "app/contesto.h"
+#include "app/progresso.h"
 #include "editor/paragrafo.h"
 #include "notes/ui/sceglierenota.h"
 #include "platform/ui/settings.h"
@@ -250,7 +251,14 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         mostra->findChild<QComboBox*>("cbVersetti")->setEditText("Genesis 1:1-3");
         apri([&] { mostra->findChild<QPushButton*>("bEsegui")->click(); });
         EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 2) << "Show verses shows its verses";
-        // The reference picker in its three ways, the note picker, and the editor's paragraph dialog.
+        // The progress window while it works; the reference picker in its three ways, the note
+        // picker, and the editor's paragraph dialog.
+        if (TfProgresso* progresso = p.Contesto().Progresso()) {
+            progresso->Inizia();
+            progresso->SetStato("King James Version");
+            EsaminaTutte(p, problemi, viste, lingua);
+            progresso->Termina();
+        }
         for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
             QString scelto;
             TfScegliereRif scelta(p.Contesto(), scelto, modo, -1);
@@ -274,7 +282,7 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         }
 
         for (const char* finestra : {"Ricercare", "Mostrare", "Creare", "Ordinare", "ScegliereVocaro", "ScegliereRif",
-                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fCollezioni", "fSegnalibri", "fScript",
+                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fProgresso", "fCollezioni", "fSegnalibri", "fScript",
                                      "fOpzioni", "fFinInput", "fImportaQuorel"})
             EXPECT_TRUE(viste.contains(finestra)) << finestra;
         p.close();
