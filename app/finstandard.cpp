@@ -103,7 +103,6 @@ void TfFinStandard::Impagina(std::initializer_list<QWidget*> aSinistra)
         const char* chiave;
     } minimi[] = {{Bevel1, "Cornice"}, {bEsegui, "OK"}, {bChiudi, "Annulla"}, {bGuida, "Guida"}};
     for (const auto& m : minimi) {
-        m.controllo->setMinimumSize(0, 0);
         if (Schemi) {
             const QString base = QString("Standard") + m.chiave;
             m.controllo->setMinimumSize(Schemi->GetDimensione(base + "Larghezza", 0), Schemi->GetDimensione(base + "Altezza", 0));
