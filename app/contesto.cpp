@@ -168,7 +168,7 @@ QWidget* ContestoApplicazione::AttivaFinestra(TipoFinestra tipo) const
     return finestra;
 }
 
-void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo) const
+void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo, const QSize& iniziale) const
 {
     if (!area_) {
         finestra.setMinimumSize(minimo);
@@ -182,6 +182,9 @@ void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo) 
     connect(&finestra, &QObject::destroyed, sotto, &QWidget::close, Qt::QueuedConnection);
     // The minimum counts the frame and the caption, as the sub-window does.
     sotto->setMinimumSize(minimo);
+    // Sized before it shows: the area places it whole by the size it shows with.
+    if (iniziale.isValid())
+        sotto->resize(iniziale.boundedTo(area_->viewport()->size()).expandedTo(minimo));
     sotto->show();
     area_->setActiveSubWindow(sotto);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include <vector>
 
 class QMdiArea;
-class QSize;
 class TElencoFont;
 class TfProgresso;
 class TNota;
@@ -134,8 +134,9 @@ public:
     // Brings the topmost child of the kind to the front; nullptr when none is open.
     QWidget* AttivaFinestra(TipoFinestra tipo) const;
     // Puts `finestra` into the MDI area (or shows it alone without one) and activates it. When the
-    // window goes, so does its frame.
-    void MostraInArea(QWidget& finestra, const QSize& minimo) const;
+    // window goes, so does its frame. A valid `iniziale` is the frame's first size, as far as the
+    // area allows.
+    void MostraInArea(QWidget& finestra, const QSize& minimo, const QSize& iniziale = {}) const;
 
 signals:
     void TraduzioniCambiate();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
                        QString* risultato2, const TSchemi* schemi)
@@ -24,21 +25,18 @@ TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& mes
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(titolo);
-    resize(width(), 175);
-    setMaximumHeight(255);
-    Bevel1->resize(Bevel1->width(), 97);
-    for (QPushButton* pulsante : {bEsegui, bChiudi, bGuida})
-        pulsante->move(pulsante->x(), 142);
     labMessaggio->setObjectName("labMessaggio");
-    labMessaggio->setGeometry(16, 20, 310, 69);
+    labMessaggio->setMinimumWidth(310);
     labMessaggio->setWordWrap(true);
     labMessaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labMessaggio->setTextFormat(Qt::PlainText);
     edInput->setObjectName("edInput");
-    edInput->setGeometry(16, 98, 313, 21);
     cbInput->setObjectName("cbInput");
-    cbInput->setGeometry(16, 98, 313, 21);
     cbInput->hide();
+    auto* colonna = new QVBoxLayout(Bevel1);
+    colonna->addWidget(labMessaggio, 1);
+    colonna->addWidget(edInput);
+    colonna->addWidget(cbInput);
     labMessaggio->setBuddy(edInput);
     connect(bEsegui, &QPushButton::clicked, this, &TfFinInput::bEseguiClick);
 }
@@ -68,8 +66,6 @@ TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& mes
     if (scelta >= 0 && scelta < voci.size())
         cbInput->setCurrentIndex(scelta);
     ImpostaControlli();
-    // The text stands above the list.
-    edInput->move(edInput->x(), edInput->y() - edInput->height() * 3 / 2);
 }
 
 void TfFinInput::Lista(const QStringList& voci, Stile stile)
@@ -85,17 +81,7 @@ void TfFinInput::ImpostaControlli()
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
     cbInput->setToolTip(TestoInterfaccia(9452));
-    // A scheme may have placed the buttons for the taller frame of the other dialogs.
-    for (QPushButton* pulsante : {bEsegui, bChiudi, bGuida}) {
-        const int cima = height() - pulsante->height() - 8;
-        if (pulsante->y() > cima)
-            pulsante->move(pulsante->x(), cima);
-    }
-    const int fondoCornice = Bevel1->y() + Bevel1->height();
-    if (fondoCornice < cbInput->y() + cbInput->height() + 8) {
-        cbInput->move(cbInput->x(), fondoCornice - cbInput->height() - 8);
-        edInput->move(edInput->x(), cbInput->y());
-    }
+    Impagina();
 }
 
 void TfFinInput::showEvent(QShowEvent* event)

@@ -8,11 +8,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWhatsThis>
+
+#include <algorithm>
 
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture)
 {
@@ -75,6 +80,46 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
                                  Schemi->GetDimensione(base + "Larghezza", g.width()),
                                  Schemi->GetDimensione(base + "Altezza", g.height()));
     }
+}
+
+void PulsanteStretto(QPushButton& pulsante)
+{
+    const int margine = pulsante.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &pulsante) +
+                        2 * pulsante.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &pulsante);
+    const QString testo = QString(pulsante.text()).remove('&');
+    pulsante.setMaximumWidth(std::max(pulsante.fontMetrics().horizontalAdvance(testo) + 2 * margine, pulsante.sizeHint().height()));
+}
+
+void TfFinStandard::Impagina(std::initializer_list<QWidget*> aSinistra)
+{
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(Bevel1, 1);
+    auto* riga = new QHBoxLayout;
+    for (QWidget* pulsante : aSinistra)
+        riga->addWidget(pulsante);
+    riga->addStretch(1);
+    const struct {
+        QWidget* controllo;
+        const char* chiave;
+    } minimi[] = {{Bevel1, "Cornice"}, {bEsegui, "OK"}, {bChiudi, "Annulla"}, {bGuida, "Guida"}};
+    for (const auto& m : minimi) {
+        if (Schemi) {
+            const QString base = QString("Standard") + m.chiave;
+            m.controllo->setMinimumSize(Schemi->GetDimensione(base + "Larghezza", 0), Schemi->GetDimensione(base + "Altezza", 0));
+        }
+        if (m.controllo != Bevel1)
+            riga->addWidget(m.controllo);
+    }
+    colonna->addLayout(riga);
+    QSize misura = sizeHint();
+    if (Schemi)
+        misura = misura.expandedTo({Schemi->GetDimensione("StandardLarghezza", 0), Schemi->GetDimensione("StandardAltezza", 0)});
+    resize(misura);
+    // The controls take their places now, not at the first show: callers read them before.
+    colonna->activate();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->layout())
+            w->layout()->activate();
 }
 
 void TfFinStandard::ImpostaGuida(const ContestoApplicazione& contesto, int contestoGuida)

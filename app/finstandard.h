@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <initializer_list>
+
 class ContestoApplicazione;
 class QFrame;
 class QMenu;
@@ -29,6 +31,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Lays the window out by its texts, once the content stands in a layout of Bevel1: the bevel
+    // above, the buttons in a row under it on the right (`aSinistra` on the left), the window as
+    // large as they need. The scheme's sizes stay as least sizes; its places of the bevel and the
+    // buttons no longer count.
+    void Impagina(std::initializer_list<QWidget*> aSinistra = {});
     // The context Help reaches, for the dialogs this one opens; nullptr until ImpostaGuida.
     const ContestoApplicazione* ContestoGuidaServizi() const { return contesto_; }
 
@@ -49,6 +56,8 @@ private:
     QWidget* controlloGuida_ = nullptr;
 };
 
+// A button as narrow as its short caption ("...", ">>") allows, where the style would make it wide.
+void PulsanteStretto(QPushButton& pulsante);
 // Tiles `picture` from the top-left corner over `widget`; nothing for an empty picture.
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture);
 // Gives `finestra` the window colour of the scheme and loads the scheme's window picture into

@@ -14,16 +14,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-QLabel* Riga(QWidget* padre, const char* nome, int y)
+QLabel* Riga(QWidget* padre, const char* nome)
 {
     auto* riga = new QLabel(padre);
     riga->setObjectName(nome);
-    riga->setGeometry(0, y, 273, 20);
+    // A line keeps its height while empty: the window does not jump when the state comes.
+    riga->setMinimumHeight(20);
     riga->setAlignment(Qt::AlignCenter);
     riga->setTextFormat(Qt::PlainText);
     return riga;
@@ -36,17 +38,22 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
       area_(area)
 {
     setObjectName("fProgresso");
-    setFixedSize(274, 141);
     setCursor(Qt::WaitCursor);
-    Label1 = Riga(this, "Label1", 7);
-    labStato = Riga(this, "labStato", 26);
+    Label1 = Riga(this, "Label1");
+    labStato = Riga(this, "labStato");
     pbBar = new QProgressBar(this);
     pbBar->setObjectName("pbBar");
-    pbBar->setGeometry(7, 55, 258, 22);
+    pbBar->setMinimumWidth(258);
     pbBar->setValue(0);
     bChiudi = new QPushButton(this);
     bChiudi->setObjectName("bChiudi");
-    bChiudi->setGeometry(99, 94, 74, 25);
+    // As large as its texts need, and no larger: nothing to resize by hand.
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    colonna->addWidget(Label1);
+    colonna->addWidget(labStato);
+    colonna->addWidget(pbBar);
+    colonna->addWidget(bChiudi, 0, Qt::AlignHCenter);
     // The pointer stays a pointer over the button while the rest shows the hourglass.
     bChiudi->setCursor(Qt::ArrowCursor);
     connect(bChiudi, &QPushButton::clicked, this, &TfProgresso::Annulla);

@@ -342,10 +342,9 @@ void TfEditor::SelezionaTutto()
 
 void TfEditor::MostraInArea()
 {
-    contesto_.MostraInArea(*this, kMinimo);
     // A new window opens at its designed size, as far as the area allows.
+    contesto_.MostraInArea(*this, kMinimo, kIniziale);
     if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()); cornice && cornice->mdiArea()) {
-        cornice->resize(kIniziale.boundedTo(cornice->mdiArea()->viewport()->size()).expandedTo(kMinimo));
         // The find and replace dialogs belong to this window: another window made active closes
         // them (the area reports none also when the program only loses the focus).
         connect(cornice->mdiArea(), &QMdiArea::subWindowActivated, this, [this, cornice](QMdiSubWindow* attiva) {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextBlockFormat>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,50 +102,56 @@ TfParagrafo::TfParagrafo(AttributiParagrafo& paragrafo, bool& annullato, const T
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
 
-    auto cornice = [this](const char* nome, int x) {
-        auto* f = new QFrame(this);
+    auto* griglia = new QGridLayout(Bevel1);
+    auto cornice = [this, griglia](const char* nome, int colonna) {
+        auto* f = new QFrame(Bevel1);
         f->setObjectName(nome);
         f->setFrameShape(QFrame::Box);
         f->setFrameShadow(QFrame::Sunken);
-        f->setGeometry(x, 32, 137, 121);
+        griglia->addWidget(f, 1, colonna);
         return f;
     };
-    cornice("bvRientri", 28);
-    cornice("bvAllinea", 177);
-    auto etichetta = [this](const char* nome, int testo, int x, int y) {
-        auto* l = new QLabel(TestoInterfaccia(testo), this);
+    QFrame* bvRientri = cornice("bvRientri", 0);
+    QFrame* bvAllinea = cornice("bvAllinea", 1);
+    auto etichetta = [](const char* nome, int testo, QWidget* dove) {
+        auto* l = new QLabel(TestoInterfaccia(testo), dove);
         l->setObjectName(nome);
-        l->move(x, y);
         return l;
     };
-    etichetta("etiRientri", 2310, 36, 14);
-    etichetta("etiAllinea", 2340, 185, 14);
-    auto campo = [&](const char* nome, const char* nomeEtichetta, int testo, int suggerimento, int y) {
-        auto* e = new QLineEdit(this);
+    griglia->addWidget(etichetta("etiRientri", 2310, Bevel1), 0, 0);
+    griglia->addWidget(etichetta("etiAllinea", 2340, Bevel1), 0, 1);
+    auto* rientri = new QGridLayout(bvRientri);
+    auto campo = [&](const char* nome, const char* nomeEtichetta, int testo, int suggerimento, int riga) {
+        auto* e = new QLineEdit(bvRientri);
         e->setObjectName(nome);
-        e->setGeometry(96, y, 49, 21);
+        e->setMaximumWidth(std::max(49, e->fontMetrics().horizontalAdvance(QStringLiteral("-00,00")) + 12));
         e->setToolTip(TestoInterfaccia(suggerimento));
         e->installEventFilter(this);
-        etichetta(nomeEtichetta, testo, 36, y + 2)->setBuddy(e);
+        QLabel* l = etichetta(nomeEtichetta, testo, bvRientri);
+        l->setBuddy(e);
+        rientri->addWidget(l, riga, 0);
+        rientri->addWidget(e, riga, 1);
         return e;
     };
-    edSinistra = campo("edSinistra", "etiSinistra", 2320, 2321, 54);
-    edPrima = campo("edPrima", "etiPrima", 2333, 2335, 88);
-    edDestra = campo("edDestra", "etiDestra", 2336, 2337, 122);
-    auto scelta = [this](const char* nome, int testo, int y) {
-        auto* r = new QRadioButton(TestoInterfaccia(testo), this);
+    edSinistra = campo("edSinistra", "etiSinistra", 2320, 2321, 0);
+    edPrima = campo("edPrima", "etiPrima", 2333, 2335, 1);
+    edDestra = campo("edDestra", "etiDestra", 2336, 2337, 2);
+    auto* allinea = new QVBoxLayout(bvAllinea);
+    auto scelta = [bvAllinea, allinea](const char* nome, int testo) {
+        auto* r = new QRadioButton(TestoInterfaccia(testo), bvAllinea);
         r->setObjectName(nome);
-        r->setGeometry(184, y, 120, 21);
         r->setToolTip(TestoInterfaccia(2341));
+        allinea->addWidget(r);
         return r;
     };
-    rbAllinea1 = scelta("rbAllinea1", 2350, 56);
-    rbAllinea2 = scelta("rbAllinea2", 2353, 88);
-    rbAllinea3 = scelta("rbAllinea3", 2356, 120);
-    cbPuntiElenco = new QCheckBox(TestoInterfaccia(2360), this);
+    rbAllinea1 = scelta("rbAllinea1", 2350);
+    rbAllinea2 = scelta("rbAllinea2", 2353);
+    rbAllinea3 = scelta("rbAllinea3", 2356);
+    cbPuntiElenco = new QCheckBox(TestoInterfaccia(2360), Bevel1);
     cbPuntiElenco->setObjectName("cbPuntiElenco");
-    cbPuntiElenco->setGeometry(28, 184, 141, 30);
     cbPuntiElenco->setToolTip(TestoInterfaccia(2361));
+    griglia->addWidget(cbPuntiElenco, 2, 0, 1, 2);
+    griglia->setRowStretch(3, 1);
 
     rbAllinea1->setChecked(paragrafo.allineamento == Allineamento::Sinistra);
     rbAllinea2->setChecked(paragrafo.allineamento == Allineamento::Centro);
@@ -152,6 +161,7 @@ TfParagrafo::TfParagrafo(AttributiParagrafo& paragrafo, bool& annullato, const T
     edPrima->setText(Numero(-Centimetri(paragrafo.scarto)));
     edDestra->setText(Numero(Centimetri(paragrafo.destra)));
     connect(bEsegui, &QPushButton::clicked, this, &TfParagrafo::bEseguiClick);
+    Impagina();
 }
 
 bool TfParagrafo::eventFilter(QObject* oggetto, QEvent* evento)

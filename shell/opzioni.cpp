@@ -65,20 +65,14 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
     });
 
     // The frame: the tree and the pages inside the bevel, the buttons under it.
-    resize(std::max(width(), 720), std::max(height(), 500));
-    Bevel1->setGeometry(8, 8, width() - 16, height() - 56);
     auto* dentro = new QHBoxLayout(Bevel1);
     dentro->addWidget(tvCategorie);
     dentro->addWidget(pagine_, 1);
-    int x = width() - 8;
-    for (QPushButton* pulsante : {bGuida, bChiudi, bEsegui}) {
-        x -= pulsante->width();
-        pulsante->move(x, height() - 8 - pulsante->height());
-        x -= 8;
-    }
     setWindowTitle(TestoInterfaccia(6000));
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
+    Impagina();
+    resize(size().expandedTo({720, 500}));
     disconnect(bChiudi, nullptr, this, nullptr);
     connect(bChiudi, &QPushButton::clicked, this, &TfOpzioni::bChiudiClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOpzioni::bEseguiClick);

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,60 +57,61 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
     setWindowTitle(TestoInterfaccia(3800));
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
-    auto* label1 = new QLabel(TestoInterfaccia(3810), this);
-    label1->move(15, 20);
-    const int righe[] = {42, 75, 107, 140, 172};
+    auto* label1 = new QLabel(TestoInterfaccia(3810), Bevel1);
+    auto* griglia = new QGridLayout(Bevel1);
+    griglia->addWidget(label1, 0, 0, 1, 4);
     const int tipi[] = {3820, 3821, 3822, 3823, 3824};
     const int rapporti[] = {3830, 3831, 3832, 3833, 3834, 3835, 3836, 3837};
     for (int r = 0; r < 5; ++r) {
         const QString n = QString::number(r + 1);
-        auto* tipo = new QComboBox(this);
+        auto* tipo = new QComboBox(Bevel1);
         tipo->setObjectName("cbVocaroTipo" + n);
-        tipo->setGeometry(85, righe[r], 137, 21);
         for (int t : tipi) tipo->addItem(TestoInterfaccia(t));
         tipo->setToolTip(TestoInterfaccia(3829));
         cbVocaroTipo[size_t(r)] = tipo;
-        auto* parola = new QLineEdit(this);
+        auto* parola = new QLineEdit(Bevel1);
         parola->setObjectName("edVocaro" + n);
-        parola->setGeometry(224, righe[r], 82, 21);
         parola->setToolTip(TestoInterfaccia(3840));
         codifica_.ImpostaFont(*parola, parola->font());
         connect(parola, &QLineEdit::textEdited, this, [this, parola] { codifica_.RiscriviDigitato(*parola); });
         edVocaro[size_t(r)] = parola;
-        auto* parentesi = new QPushButton(QStringLiteral("(...)"), this);
+        auto* parentesi = new QPushButton(QStringLiteral("(...)"), Bevel1);
         parentesi->setObjectName("butParent" + n);
-        parentesi->setGeometry(309, righe[r], 24, 20);
+        PulsanteStretto(*parentesi);
+        griglia->addWidget(tipo, r + 1, 1);
+        griglia->addWidget(parola, r + 1, 2);
+        griglia->addWidget(parentesi, r + 1, 3);
         parentesi->setToolTip(TestoInterfaccia(3845));
         connect(parentesi, &QPushButton::clicked, this, [this, r] { butParentClick(r); });
         if (r == 0) continue;
-        auto* rapporto = new QComboBox(this);
+        auto* rapporto = new QComboBox(Bevel1);
         rapporto->setObjectName("cbRapporto" + n);
-        rapporto->setGeometry(11, righe[r], 72, 21);
+        griglia->addWidget(rapporto, r + 1, 0);
         for (int t : rapporti) rapporto->addItem(TestoInterfaccia(t));
         rapporto->setToolTip(TestoInterfaccia(3839));
         cbRapporto[size_t(r)] = rapporto;
     }
-    auto* bvOrdine = new QFrame(this);
+    auto* bvOrdine = new QFrame(Bevel1);
     bvOrdine->setFrameShape(QFrame::Box);
     bvOrdine->setFrameShadow(QFrame::Sunken);
-    bvOrdine->setGeometry(11, 200, 322, 40);
-    auto* etiOrdine = new QLabel(TestoInterfaccia(3850), this);
-    etiOrdine->move(20, 214);
-    etiOrdine->adjustSize();
-    rbOrdine1 = new QRadioButton(TestoInterfaccia(3860), this);
+    auto* etiOrdine = new QLabel(TestoInterfaccia(3850), bvOrdine);
+    rbOrdine1 = new QRadioButton(TestoInterfaccia(3860), bvOrdine);
     rbOrdine1->setObjectName("rbOrdine1");
-    rbOrdine2 = new QRadioButton(TestoInterfaccia(3870), this);
+    rbOrdine2 = new QRadioButton(TestoInterfaccia(3870), bvOrdine);
     rbOrdine2->setObjectName("rbOrdine2");
-    const int sinistra1 = etiOrdine->x() + etiOrdine->width() + 5;
-    const int sinistra2 = (bvOrdine->x() + bvOrdine->width() + sinistra1) / 2;
-    const int larghezza = sinistra2 - sinistra1 - 10;
-    rbOrdine1->setGeometry(sinistra1, 212, larghezza, 17);
-    rbOrdine2->setGeometry(sinistra2, 212, larghezza, 17);
+    auto* ordine = new QHBoxLayout(bvOrdine);
+    ordine->addWidget(etiOrdine);
+    ordine->addWidget(rbOrdine1, 1);
+    ordine->addWidget(rbOrdine2, 1);
+    griglia->addWidget(bvOrdine, 6, 0, 1, 4);
+    griglia->setColumnStretch(2, 1);
+    griglia->setRowStretch(7, 1);
     for (QRadioButton* rb : {rbOrdine1, rbOrdine2}) rb->setToolTip(TestoInterfaccia(3851));
     rbOrdine1->setChecked(true);
     // Mongolian and Romanian expressions use characters the parser does not read as operators.
     if (Lingua != Mongolo && Lingua != Romeno) ScomponiEspressione(risultato);
     connect(bEsegui, &QPushButton::clicked, this, &TfAutoRicerca::bEseguiClick);
+    Impagina();
 }
 
 void TfAutoRicerca::ScomponiEspressione(const QString& espressione) {

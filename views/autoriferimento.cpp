@@ -1,6 +1,6 @@
 #include "views/autoriferimento.h"
 
-
+#include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -19,31 +19,34 @@ TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzi
     ImpostaGuida(contesto, 5900);
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
-    lbRif = new QListWidget(this);
+    lbRif = new QListWidget(Bevel1);
     lbRif->setObjectName("lbRif");
-    lbRif->setGeometry(24, 16, 177, 212);
     lbRif->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbRif->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto pulsante = [this](const char* nome, int y, int testo) {
-        auto* p = new QPushButton(TestoInterfaccia(testo), this);
+    auto* griglia = new QGridLayout(Bevel1);
+    griglia->addWidget(lbRif, 0, 0, 5, 1);
+    auto pulsante = [this, griglia](const char* nome, int riga, int testo) {
+        auto* p = new QPushButton(TestoInterfaccia(testo), Bevel1);
         p->setObjectName(nome);
-        p->setGeometry(208, y, 123, 25);
         p->setToolTip(TestoInterfaccia(testo + 1));
+        griglia->addWidget(p, riga, 1);
         return p;
     };
     const struct {
         const char* nome;
-        int y, testo, modo;
-    } aggiunte[] = {{"butAggVersetto", 24, 4510, TfScegliereRif::Versetto},
-                    {"butAggLibri", 64, 4520, TfScegliereRif::Libri},
-                    {"butAggBrano", 104, 4530, TfScegliereRif::Brano}};
+        int riga, testo, modo;
+    } aggiunte[] = {{"butAggVersetto", 0, 4510, TfScegliereRif::Versetto},
+                    {"butAggLibri", 1, 4520, TfScegliereRif::Libri},
+                    {"butAggBrano", 2, 4530, TfScegliereRif::Brano}};
     for (const auto& a : aggiunte)
-        connect(pulsante(a.nome, a.y, a.testo), &QPushButton::clicked, this, [this, modo = a.modo] { butAggClick(modo); });
-    butRimuovere = pulsante("butRimuovere", 160, 4540);
+        connect(pulsante(a.nome, a.riga, a.testo), &QPushButton::clicked, this, [this, modo = a.modo] { butAggClick(modo); });
+    butRimuovere = pulsante("butRimuovere", 3, 4540);
+    griglia->setRowStretch(4, 1);
     connect(butRimuovere, &QPushButton::clicked, this, &TfAutoRiferimento::butRimuovereClick);
     connect(lbRif, &QListWidget::itemSelectionChanged, this, &TfAutoRiferimento::AggiornaPulsanti);
     connect(bEsegui, &QPushButton::clicked, this, &TfAutoRiferimento::bEseguiClick);
     AggiornaPulsanti();
+    Impagina();
 }
 
 void TfAutoRiferimento::butAggClick(int modo) {

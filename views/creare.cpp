@@ -129,6 +129,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(bEsegui, &QPushButton::clicked, this, &TfCreare::bEseguiClick);
+    Impagina();
     cbVersetti->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "views/gruppilibrieditor.h"
 
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +36,9 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     setWindowTitle(TestoInterfaccia(3700));
     ImpostaGuida(contesto, 5170);
     bEsegui->setText(TestoInterfaccia(50));
-    sgGruppi = new QTableWidget(this);
+    sgGruppi = new QTableWidget(Bevel1);
     sgGruppi->setObjectName("sgGruppi");
-    sgGruppi->setGeometry(16, 16, 169, 225);
+    sgGruppi->setMinimumSize(169, 225);
     sgGruppi->setColumnCount(2);
     sgGruppi->setHorizontalHeaderLabels({TestoInterfaccia(3740).remove(u'&'), TestoInterfaccia(3750).remove(u'&')});
     sgGruppi->verticalHeader()->hide();
@@ -47,41 +49,53 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
         sgGruppi->insertRow(sgGruppi->rowCount());
         ScriviRiga(*sgGruppi, sgGruppi->rowCount() - 1, g.nome, g.intervallo);
     }
-    auto pulsante = [this](const char* nome, const QString& testo, int x, int y, int l) {
-        auto* p = new QPushButton(testo, this);
+    auto* griglia = new QGridLayout(Bevel1);
+    griglia->addWidget(sgGruppi, 0, 0, 9, 1);
+    auto pulsante = [this](const char* nome, const QString& testo) {
+        auto* p = new QPushButton(testo, Bevel1);
         p->setObjectName(nome);
-        p->setGeometry(x, y, l, 25);
         return p;
     };
-    butRimuovi = pulsante("butRimuovi", TestoInterfaccia(3710), 192, 16, 137);
+    butRimuovi = pulsante("butRimuovi", TestoInterfaccia(3710));
     butRimuovi->setToolTip(TestoInterfaccia(3711));
-    butSu = pulsante("butSu", QStringLiteral("\u25B2"), 232, 48, 24);
-    butGiu = pulsante("butGiu", QStringLiteral("\u25BC"), 272, 48, 24);
-    auto* etiAggiungi = new QLabel(TestoInterfaccia(3730), this);
-    etiAggiungi->move(200, 96);
-    auto campo = [this](const char* nome, const QString& etichetta, int y) {
-        auto* eti = new QLabel(etichetta, this);
-        eti->move(200, y);
-        auto* campo = new QLineEdit(this);
+    griglia->addWidget(butRimuovi, 0, 1, 1, 2);
+    butSu = pulsante("butSu", QStringLiteral("\u25B2"));
+    butGiu = pulsante("butGiu", QStringLiteral("\u25BC"));
+    auto* frecce = new QHBoxLayout;
+    for (QPushButton* freccia : {butSu, butGiu}) {
+        PulsanteStretto(*freccia);
+        frecce->addWidget(freccia);
+    }
+    griglia->addLayout(frecce, 1, 1, 1, 2, Qt::AlignHCenter);
+    auto* etiAggiungi = new QLabel(TestoInterfaccia(3730), Bevel1);
+    griglia->addWidget(etiAggiungi, 2, 1, 1, 2);
+    auto campo = [this, griglia](const char* nome, const QString& etichetta, int riga) {
+        auto* eti = new QLabel(etichetta, Bevel1);
+        griglia->addWidget(eti, riga, 1, 1, 2);
+        auto* campo = new QLineEdit(Bevel1);
         campo->setObjectName(nome);
-        campo->setGeometry(200, y + 16, 121, 21);
         campo->setToolTip(TestoInterfaccia(3721));
         eti->setBuddy(campo);
         return campo;
     };
-    edNome = campo("edNome", TestoInterfaccia(3740), 120);
-    edRiferimento = campo("edRiferimento", TestoInterfaccia(3750), 160);
-    edRiferimento->resize(89, edRiferimento->height());
-    auto* butAutoRif = pulsante("butAutoRif", QStringLiteral("..."), 299, 176, 22);
-    butAutoRif->resize(22, 21);
+    edNome = campo("edNome", TestoInterfaccia(3740), 3);
+    griglia->addWidget(edNome, 4, 1, 1, 2);
+    edRiferimento = campo("edRiferimento", TestoInterfaccia(3750), 5);
+    griglia->addWidget(edRiferimento, 6, 1);
+    auto* butAutoRif = pulsante("butAutoRif", QStringLiteral("..."));
+    PulsanteStretto(*butAutoRif);
+    griglia->addWidget(butAutoRif, 6, 2);
     butAutoRif->setToolTip(TestoInterfaccia(4021));
     // The range takes the list only when it was accepted: Close keeps what the user typed.
     connect(butAutoRif, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> riferimenti = ScegliRiferimenti(contesto_, contesto_.TraduzioneCorrente()))
             edRiferimento->setText(*riferimenti);
     });
-    butAggiungi = pulsante("butAggiungi", TestoInterfaccia(3720), 200, 208, 121);
+    butAggiungi = pulsante("butAggiungi", TestoInterfaccia(3720));
     butAggiungi->setToolTip(TestoInterfaccia(3721));
+    griglia->addWidget(butAggiungi, 7, 1, 1, 2);
+    griglia->setRowStretch(8, 1);
+    griglia->setColumnStretch(0, 1);
 
     connect(butRimuovi, &QPushButton::clicked, this, &TfGruppiLibri::butRimuoviClick);
     connect(butSu, &QPushButton::clicked, this, [this] { butSposta(-1); });
@@ -93,6 +107,7 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     connect(bEsegui, &QPushButton::clicked, this, &TfGruppiLibri::bEseguiClick);
     if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(0);
     Aggiorna();
+    Impagina();
 }
 
 void TfGruppiLibri::Aggiorna() {

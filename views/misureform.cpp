@@ -15,8 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi())
 {
@@ -60,14 +58,7 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
     griglia->addWidget(cbDestra, 2, 2);
 
     ScegliCategoria(0);
-    // The frame takes the room its texts need in the interface language; the buttons stand under
-    // it, and the window, whatever holds it, is never smaller than all of them.
-    Bevel1->resize(Bevel1->size().expandedTo(griglia->sizeHint()));
-    const int riga = Bevel1->geometry().bottom() + 8;
-    for (QPushButton* pulsante : {bChiudi, bGuida})
-        pulsante->move(pulsante->x(), riga);
-    resize(std::max(width(), Bevel1->geometry().right() + 9), riga + bChiudi->height() + 8);
-    setMinimumSize(size());
+    Impagina();
     connect(edNumero, &QLineEdit::textChanged, this, &TfMisure::Aggiorna);
     connect(cbSinistra, &QComboBox::currentIndexChanged, this, &TfMisure::Aggiorna);
     connect(cbDestra, &QComboBox::currentIndexChanged, this, &TfMisure::Aggiorna);

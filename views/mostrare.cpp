@@ -64,6 +64,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     connect(bEsegui, &QPushButton::clicked, this, &TfMostrare::bEseguiClick);
+    Impagina();
     cbVersetti->setFocus();
 }
 

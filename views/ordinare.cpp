@@ -108,6 +108,7 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     connect(rbSchermo, &QRadioButton::clicked, this, &TfOrdinare::rbSchermoClick);
     connect(butSfoglia, &QPushButton::clicked, this, &TfOrdinare::butSfogliaClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOrdinare::bEseguiClick);
+    Impagina();
 }
 
 void TfOrdinare::AggiornaControlli()

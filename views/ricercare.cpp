@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "app/contesto.h"
@@ -102,19 +105,16 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
     ImpostaGuida(contesto, 5100);
-    auto* etiVersetti = new QLabel(TestoInterfaccia(3010), this);
-    etiVersetti->move(24, 18);
-    rbVersetti1 = new QRadioButton(this);
+    auto* etiVersetti = new QLabel(TestoInterfaccia(3010), Bevel1);
+    rbVersetti1 = new QRadioButton(Bevel1);
     rbVersetti1->setObjectName("rbVersetti1");
-    rbVersetti1->setGeometry(20, 38, 20, 21);
     rbVersetti1->setChecked(true);
-    cbGruppi = new QComboBox(this);
+    cbGruppi = new QComboBox(Bevel1);
     cbGruppi->setObjectName("cbGruppi");
-    cbGruppi->setGeometry(41, 38, 136, 21);
     etiVersetti->setBuddy(cbGruppi);
-    auto* butGruppi = new QPushButton(QStringLiteral("..."), this);
+    auto* butGruppi = new QPushButton(QStringLiteral("..."), Bevel1);
     butGruppi->setObjectName("butGruppi");
-    butGruppi->setGeometry(183, 38, 22, 21);
+    PulsanteStretto(*butGruppi);
     connect(butGruppi, &QPushButton::clicked, this, [this] {
         auto* editor = new TfGruppiLibri(contesto_);
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -122,42 +122,36 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
         connect(editor, &TfGruppiLibri::Memorizzati, this, &TfRicercare::CaricaGruppi);
         editor->show();
     });
-    rbVersetti2 = new QRadioButton(TestoInterfaccia(3030), this);
+    rbVersetti2 = new QRadioButton(TestoInterfaccia(3030), Bevel1);
     rbVersetti2->setObjectName("rbVersetti2");
-    rbVersetti2->setGeometry(20, 77, 82, 21);
-    edAltroBrano = new QLineEdit(this);
+    edAltroBrano = new QLineEdit(Bevel1);
     edAltroBrano->setObjectName("edAltroBrano");
-    edAltroBrano->setGeometry(104, 77, 73, 21);
-    auto* butAutoRif = new QPushButton(QStringLiteral("..."), this);
+    auto* butAutoRif = new QPushButton(QStringLiteral("..."), Bevel1);
     butAutoRif->setObjectName("butAutoRif");
-    butAutoRif->setGeometry(183, 77, 22, 21);
+    PulsanteStretto(*butAutoRif);
     butAutoRif->setToolTip(TestoInterfaccia(4021));
     connect(butAutoRif, &QPushButton::clicked, this, &TfRicercare::butAutoRifClick);
     RiceviSegnalibri(*edAltroBrano, [this](const QString& brano) { edAltroBrano->setText(brano); });
     for (QWidget* w : {static_cast<QWidget*>(rbVersetti1), static_cast<QWidget*>(rbVersetti2),
                        static_cast<QWidget*>(cbGruppi), static_cast<QWidget*>(edAltroBrano)})
         w->setToolTip(TestoInterfaccia(3011));
-    cbMMV = new QCheckBox(TestoInterfaccia(3040), this);
+    cbMMV = new QCheckBox(TestoInterfaccia(3040), Bevel1);
     cbMMV->setObjectName("cbMMV");
-    cbMMV->setGeometry(16, 112, 313, 30);
     cbMMV->setToolTip(TestoInterfaccia(3041));
     cbMMV->setChecked(contesto_.Impostazioni().readBool({}, MultipleVolte, false));
-    auto* butFormato = new QPushButton(TestoInterfaccia(3070), this);
+    auto* butFormato = new QPushButton(TestoInterfaccia(3070), Bevel1);
     butFormato->setObjectName("butFormato");
-    butFormato->setGeometry(216, 16, 117, 26);
     butFormato->setToolTip(TestoInterfaccia(3071));
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
-    auto* etiEspRic = new QLabel(TestoInterfaccia(3050), this);
-    etiEspRic->move(24, 156);
+    auto* etiEspRic = new QLabel(TestoInterfaccia(3050), Bevel1);
     bool sceltaParole = true;
-    cbFrase = new QComboBox(this);
+    cbFrase = new QComboBox(Bevel1);
     cbFrase->setObjectName("cbFrase");
     ImpostaContestoGuida(*cbFrase, 5130);
     cbFrase->setEditable(true);
     cbFrase->setInsertPolicy(QComboBox::NoInsert);
     // What is typed is searched as typed: Enter does not swap it for an entry that differs in case.
     cbFrase->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    cbFrase->setGeometry(24, 176, 297, 23);
     cbFrase->setToolTip(TestoInterfaccia(3051));
     etiEspRic->setBuddy(cbFrase);
     if (contesto_.HaMotore()) {
@@ -172,17 +166,34 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     codifica_.ImpostaFont(*cbFrase, cbFrase->font());
     connect(cbFrase->lineEdit(), &QLineEdit::textEdited, this, [this] { codifica_.RiscriviDigitato(*cbFrase->lineEdit()); });
     CreaMenuOperatori();
-    auto pulsante = [this](const char* nome, int testo, int x, int larghezza) {
-        auto* p = new QPushButton(TestoInterfaccia(testo), this);
+    auto pulsante = [this](const char* nome, int testo) {
+        auto* p = new QPushButton(TestoInterfaccia(testo), Bevel1);
         p->setObjectName(nome);
-        p->setGeometry(x, 208, larghezza, 25);
         p->setToolTip(TestoInterfaccia(testo + 1));
         return p;
     };
-    auto* butScegliParole = pulsante("butScegliParole", 3060, 24, 117);
+    auto* butScegliParole = pulsante("butScegliParole", 3060);
     butScegliParole->setEnabled(sceltaParole);
     connect(butScegliParole, &QPushButton::clicked, this, [this] { ApriScegliereVocaro(contesto_, *this); });
-    connect(pulsante("butAutoComp", 3080, 173, 148), &QPushButton::clicked, this, &TfRicercare::butAutoCompClick);
+    auto* butAutoComp = pulsante("butAutoComp", 3080);
+    connect(butAutoComp, &QPushButton::clicked, this, &TfRicercare::butAutoCompClick);
+
+    auto* colonna = new QVBoxLayout(Bevel1);
+    auto riga = [colonna](std::initializer_list<QWidget*> controlli, QWidget* largo) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* controllo : controlli)
+            r->addWidget(controllo, controllo == largo ? 1 : 0);
+        colonna->addLayout(r);
+        return r;
+    };
+    riga({etiVersetti, butFormato}, etiVersetti);
+    riga({rbVersetti1, cbGruppi, butGruppi}, cbGruppi);
+    riga({rbVersetti2, edAltroBrano, butAutoRif}, edAltroBrano);
+    colonna->addWidget(cbMMV);
+    colonna->addWidget(etiEspRic);
+    colonna->addWidget(cbFrase);
+    riga({butScegliParole, butAutoComp}, nullptr)->insertStretch(1, 1);
+    colonna->addStretch(1);
     CaricaInputRecenti(*cbFrase, contesto_.Impostazioni(), PrefissoCronologia);
     // Past expressions are offered in a list while typing, never written into the text: Enter
     // searches what was typed.
@@ -196,6 +207,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(cbMMV, &QCheckBox::toggled, this,
             [this](bool si) { contesto_.Impostazioni().writeBool({}, MultipleVolte, si); });
     connect(bEsegui, &QPushButton::clicked, this, &TfRicercare::bEseguiClick);
+    Impagina();
     cbFrase->setFocus();
 }
 

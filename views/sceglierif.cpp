@@ -2,6 +2,8 @@
 
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,20 +69,21 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
     if (modo_ == Libri) {
         CostruisciLibri();
     } else {
-        auto* pan1 = NuovaColonna(colonne_[0], 12, TestoInterfaccia(modo_ == Versetto ? 7033 : 4620), false);
+        auto* riga = new QHBoxLayout(Bevel1);
+        riga->addWidget(NuovaColonna(colonne_[0], TestoInterfaccia(modo_ == Versetto ? 7033 : 4620), false));
         if (modo_ == Versetto) {
-            tvRif = new QTreeWidget(pan1);
+            tvRif = new QTreeWidget(Bevel1);
             tvRif->setObjectName("tvRif");
-            tvRif->setGeometry(160, 8, 153, 217);
+            riga->addWidget(tvRif, 1);
             tvRif->setHeaderHidden(true);
             tvRif->setIndentation(19);
             tvRif->setToolTip(TestoInterfaccia(4626));
             CostruisciAlbero();
         } else {
-            auto* pan3 = NuovaColonna(colonne_[1], 172, TestoInterfaccia(4623), true);
-            auto* bevel = new QFrame(pan3);
+            auto* bevel = new QFrame(Bevel1);
             bevel->setFrameShape(QFrame::VLine);
-            bevel->setGeometry(0, 0, 3, 225);
+            riga->addWidget(bevel);
+            riga->addWidget(NuovaColonna(colonne_[1], TestoInterfaccia(4623), true));
         }
         for (int lato = 0; lato < (modo_ == Brano ? 2 : 1); ++lato) {
             Colonna& c = colonne_[size_t(lato)];
@@ -100,6 +103,7 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
         if (tvRif) MostraVersetto(1, 1, 1);
     }
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereRif::bEseguiClick);
+    Impagina();
     bEsegui->setFocus();
 }
 
@@ -122,37 +126,41 @@ void TfScegliereRif::LeggiLibri(ContestoApplicazione& contesto, int traduzione) 
     }
 }
 
-QWidget* TfScegliereRif::NuovaColonna(Colonna& c, int x, const QString& titolo, bool secondo) {
-    auto* pannello = new QWidget(this);
+QWidget* TfScegliereRif::NuovaColonna(Colonna& c, const QString& titolo, bool secondo) {
+    auto* pannello = new QWidget(Bevel1);
     pannello->setObjectName(secondo ? "pan3" : "pan1");
-    pannello->setGeometry(x, 16, secondo ? 161 : 317, 225);
+    auto* griglia = new QGridLayout(pannello);
+    griglia->setContentsMargins(0, 0, 0, 0);
     const QString suffisso = secondo ? "2" : "";
     auto* etiTitolo = new QLabel(titolo, pannello);
-    etiTitolo->move(8, secondo ? 2 : 0);
+    griglia->addWidget(etiTitolo, 0, 0, 1, 2);
     c.lbLibri = new QListWidget(pannello);
     c.lbLibri->setObjectName("lbLibri" + suffisso);
-    c.lbLibri->setGeometry(8, 16, 145, 69);
+    c.lbLibri->setMinimumHeight(69);
+    griglia->addWidget(c.lbLibri, 1, 0, 1, 2);
     etiTitolo->setBuddy(c.lbLibri);
-    auto numero = [&](const QString& nome, int testoEtichetta, int y, int suggerimento, QLineEdit*& box,
+    auto numero = [&](const QString& nome, int testoEtichetta, int riga, int suggerimento, QLineEdit*& box,
                       QSlider*& slider) {
         const QString etichetta = TestoInterfaccia(testoEtichetta);
         auto* eti = new QLabel(secondo ? AcceleratoreSeguente(etichetta + ":") : etichetta, pannello);
-        eti->move(8, y + 3);
+        griglia->addWidget(eti, riga, 0);
         box = new QLineEdit(QStringLiteral("1"), pannello);
         box->setObjectName("ed" + nome + suffisso);
-        box->setGeometry(104, y, 49, 21);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+        griglia->addWidget(box, riga, 1);
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
         box->setToolTip(TestoInterfaccia(suggerimento));
         eti->setBuddy(box);
         slider = new QSlider(Qt::Horizontal, pannello);
         slider->setObjectName("tb" + nome + suffisso);
-        slider->setGeometry(0, y + 22, 158, 33);
+        griglia->addWidget(slider, riga + 1, 0, 1, 2);
         slider->setRange(1, 100);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setToolTip(TestoInterfaccia(suggerimento));
     };
-    numero("Cap", 7035, 104, 4624, c.edCap, c.tbCap);
-    numero("Vers", 7038, 160, 4625, c.edVers, c.tbVers);
+    numero("Cap", 7035, 2, 4624, c.edCap, c.tbCap);
+    numero("Vers", 7038, 4, 4625, c.edVers, c.tbVers);
+    griglia->setRowStretch(1, 1);
     return pannello;
 }
 
@@ -175,35 +183,40 @@ void TfScegliereRif::CostruisciAlbero() {
 }
 
 void TfScegliereRif::CostruisciLibri() {
-    auto* pan2 = new QWidget(this);
+    auto* pan2 = new QWidget(Bevel1);
     pan2->setObjectName("pan2");
-    pan2->setGeometry(12, 16, 317, 225);
-    auto lista = [pan2](const char* nome, int testo, int x, int larghezza) {
+    (new QHBoxLayout(Bevel1))->addWidget(pan2);
+    auto* griglia = new QGridLayout(pan2);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    auto lista = [pan2, griglia](const char* nome, int testo, int colonna) {
         auto* eti = new QLabel(TestoInterfaccia(testo), pan2);
-        eti->setGeometry(x, 8, larghezza, 16);
+        griglia->addWidget(eti, 0, colonna);
         auto* l = new QListWidget(pan2);
         l->setObjectName(nome);
-        l->setGeometry(x, 24, 129, 160);
+        l->setMinimumSize(129, 160);
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        griglia->addWidget(l, 1, colonna, 5, 1);
         eti->setBuddy(l);
         return l;
     };
-    lbDa = lista("lbDa", 4610, 8, 145);
-    lbA = lista("lbA", 4615, 184, 117);
-    auto pulsante = [pan2](const char* nome, const QString& testo, int y, int suggerimento) {
+    lbDa = lista("lbDa", 4610, 0);
+    lbA = lista("lbA", 4615, 2);
+    auto pulsante = [pan2, griglia](const char* nome, const QString& testo, int riga, int suggerimento) {
         auto* p = new QPushButton(testo, pan2);
         p->setObjectName(nome);
-        p->setGeometry(151, y, 24, 24);
+        PulsanteStretto(*p);
         p->setToolTip(TestoInterfaccia(suggerimento));
+        griglia->addWidget(p, riga, 1);
         return p;
     };
-    pulInc = pulsante("pulInc", QStringLiteral("&>"), 32, 4630);
-    pulIncTutti = pulsante("pulIncTutti", QStringLiteral(">>"), 64, 4631);
-    pulEsc = pulsante("pulEsc", QStringLiteral("&<"), 96, 4632);
-    pulEscTutti = pulsante("pulEscTutti", QStringLiteral("<<"), 128, 4633);
+    pulInc = pulsante("pulInc", QStringLiteral("&>"), 1, 4630);
+    pulIncTutti = pulsante("pulIncTutti", QStringLiteral(">>"), 2, 4631);
+    pulEsc = pulsante("pulEsc", QStringLiteral("&<"), 3, 4632);
+    pulEscTutti = pulsante("pulEscTutti", QStringLiteral("<<"), 4, 4633);
+    griglia->setRowStretch(5, 1);
     auto* pulGruppo = new QToolButton(pan2);
     pulGruppo->setObjectName("pulGruppo");
-    pulGruppo->setGeometry(128, 200, 73, 25);
+    griglia->addWidget(pulGruppo, 6, 0, 1, 3, Qt::AlignHCenter);
     pulGruppo->setText("> " + TestoInterfaccia(4640));
     pulGruppo->setToolTip(TestoInterfaccia(4641));
     pulGruppo->setPopupMode(QToolButton::InstantPopup);

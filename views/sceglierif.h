@@ -47,7 +47,7 @@ private:
     };
 
     void LeggiLibri(ContestoApplicazione& contesto, int traduzione);
-    QWidget* NuovaColonna(Colonna& c, int x, const QString& titolo, bool secondo);
+    QWidget* NuovaColonna(Colonna& c, const QString& titolo, bool secondo);
     void CostruisciAlbero();
     void CostruisciLibri();
     int nCapitoli(int riga) const;

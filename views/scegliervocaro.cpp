@@ -1,6 +1,8 @@
 #include "views/scegliervocaro.h"
 
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,18 +37,24 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     ImpostaGuida(contesto, 5500);
     connect(&ricerca, &QObject::destroyed, this, &QWidget::close);
     bEsegui->hide();
-    auto colonna = [this](int x, const char* nomeBox, int etichetta, int suggerimentoBox, QListWidget*& lista,
-                          const char* nomeLista, int suggerimentoLista) {
-        auto* eti = new QLabel(TestoInterfaccia(etichetta), this);
-        eti->move(x, 16);
-        auto* box = new QLineEdit(this);
+    auto* griglia = new QGridLayout(Bevel1);
+    auto colonna = [this, griglia](int x, const char* nomeBox, int etichetta, int suggerimentoBox, QListWidget*& lista,
+                                   const char* nomeLista, int suggerimentoLista) {
+        auto* eti = new QLabel(TestoInterfaccia(etichetta), Bevel1);
+        griglia->addWidget(eti, 0, x);
+        auto* box = new QLineEdit(Bevel1);
         box->setObjectName(nomeBox);
-        box->setGeometry(x, 35, 121, 21);
+        // Each column as wide as its caption, or the design's width: the boxes' own wish is wider.
+        box->setMinimumWidth(121);
+        box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
         box->setToolTip(TestoInterfaccia(suggerimentoBox));
+        griglia->addWidget(box, 1, x);
         eti->setBuddy(box);
-        lista = new QListWidget(this);
+        lista = new QListWidget(Bevel1);
         lista->setObjectName(nomeLista);
-        lista->setGeometry(x, 62, 121, 108);
+        lista->setFixedHeight(108);
+        lista->setMinimumWidth(104);
+        lista->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         lista->setToolTip(TestoInterfaccia(suggerimentoLista));
         // The words show in the translation's script, as the expression does.
         codifica_.ImpostaFont(*box, box->font());
@@ -54,52 +62,54 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
         connect(box, &QLineEdit::textEdited, this, [this, box] { codifica_.RiscriviDigitato(*box); });
         return box;
     };
-    edVocaro = colonna(16, "edVocaro", 3610, 3611, lbVocaro, "lbVocaro", 3612);
-    edRad = colonna(152, "edRad", 3620, 3621, lbRad, "lbRad", 3622);
-    edPR = colonna(288, "edPR", 3630, 3611, lbPR, "lbPR", 3631);
-    auto barra = [this](const char* nome, QListWidget* lista) {
+    edVocaro = colonna(0, "edVocaro", 3610, 3611, lbVocaro, "lbVocaro", 3612);
+    edRad = colonna(1, "edRad", 3620, 3621, lbRad, "lbRad", 3622);
+    edPR = colonna(2, "edPR", 3630, 3611, lbPR, "lbPR", 3631);
+    griglia->addWidget(lbPR, 2, 2);
+    auto barra = [this, griglia](const char* nome, QListWidget* lista, int x) {
         // The list shows one page; its own scroll bar would only move inside that page.
         lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lista->setUniformItemSizes(true);
-        auto* sb = new QScrollBar(Qt::Vertical, this);
+        auto* sb = new QScrollBar(Qt::Vertical, Bevel1);
         sb->setObjectName(nome);
-        sb->setGeometry(lista->geometry().right() - 16, 64, 17, lista->height() - 3);
-        lista->resize(lista->width() - 16, lista->height());
+        sb->setFixedHeight(lista->height());
+        auto* riga = new QHBoxLayout;
+        riga->setSpacing(0);
+        riga->addWidget(lista);
+        riga->addWidget(sb);
+        griglia->addLayout(riga, 2, x);
         return sb;
     };
     // A page is as many rows as the list shows whole in the interface font.
     lbVocaro->addItem(QStringLiteral("M"));
     RighePagina = std::max(1, (lbVocaro->height() - 2 * lbVocaro->frameWidth()) / std::max(1, lbVocaro->sizeHintForRow(0)));
     lbVocaro->clear();
-    sbVocaro = barra("sbVocaro", lbVocaro);
-    sbRad = barra("sbRad", lbRad);
-    auto etichetta = [this](const char* nome, int x, int y) {
-        auto* l = new QLabel(this);
+    sbVocaro = barra("sbVocaro", lbVocaro, 0);
+    sbRad = barra("sbRad", lbRad, 1);
+    auto etichetta = [this, griglia](const char* nome, int x, int y) {
+        auto* l = new QLabel(Bevel1);
         l->setObjectName(nome);
-        l->setGeometry(x, y, 130, 16);
+        griglia->addWidget(l, y, x);
         return l;
     };
-    labNVVocaro = etichetta("labNVVocaro", 16, 176);
-    labRadDiVocaro = etichetta("labRadDiVocaro", 16, 192);
-    labNVRad = etichetta("labNVRad", 152, 176);
-    labNPR = etichetta("labNPR", 152, 192);
-    labNVPR = etichetta("labNVPR", 288, 176);
-    auto inserisci = [this](const char* nome, int x, int testo, int suggerimento, QListWidget* lista) {
-        auto* p = new QPushButton(TestoInterfaccia(testo), this);
+    labNVVocaro = etichetta("labNVVocaro", 0, 3);
+    labRadDiVocaro = etichetta("labRadDiVocaro", 0, 4);
+    labNVRad = etichetta("labNVRad", 1, 3);
+    labNPR = etichetta("labNPR", 1, 4);
+    labNVPR = etichetta("labNVPR", 2, 3);
+    auto inserisci = [this, griglia](const char* nome, int x, int testo, int suggerimento, QListWidget* lista) {
+        auto* p = new QPushButton(TestoInterfaccia(testo), Bevel1);
         p->setObjectName(nome);
-        p->setGeometry(x, 215, 88, 25);
         p->setToolTip(TestoInterfaccia(suggerimento));
+        griglia->addWidget(p, 5, x, Qt::AlignHCenter);
         connect(p, &QPushButton::clicked, this, [this, lista] { Inserisci(lista); });
         connect(lista, &QListWidget::itemDoubleClicked, this, [this, lista] { Inserisci(lista); });
         return p;
     };
-    inserisci("butAggVocaro", 33, 3670, 3671, lbVocaro);
-    auto* butAggRad = inserisci("butAggRad", 168, 3680, 3681, lbRad);
-    auto* butAggPR = inserisci("butAggPR", 304, 3685, 3671, lbPR);
-    Bevel1->resize(std::max(Bevel1->width(), edPR->geometry().right() + 6 - Bevel1->x()), Bevel1->height());
-    bChiudi->move(164 + 88, bChiudi->y());
-    bGuida->move(bChiudi->x() + 87, bGuida->y());
-    resize(std::max({width(), bGuida->geometry().right() + 16, Bevel1->geometry().right() + 15}), height());
+    inserisci("butAggVocaro", 0, 3670, 3671, lbVocaro);
+    auto* butAggRad = inserisci("butAggRad", 1, 3680, 3681, lbRad);
+    auto* butAggPR = inserisci("butAggPR", 2, 3685, 3671, lbPR);
+    griglia->setRowStretch(6, 1);
 
     // The ranges come from the translation the lists show: the main window's current one.
     int inizioVocaro = 1, inizioRadice = 1;
@@ -137,6 +147,7 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     connect(lbRad, &QListWidget::currentRowChanged, this, &TfScegliereVocaro::lbRadClick);
     connect(lbPR, &QListWidget::currentRowChanged, this, &TfScegliereVocaro::lbPRClick);
     AggiornaListe(nRadici_ > 0 ? 3 : -3);
+    Impagina();
     edVocaro->setFocus();
 }
 

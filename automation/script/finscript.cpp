@@ -108,8 +108,8 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(2, 2);
 
-    setMinimumSize(460, 320);
-    resize(560, 380);
+    Impagina();
+    resize(size().expandedTo({560, 380}));
 
     voci_ = ElencoScript(cartellaUtente, cartellaInstallata);
     for (const VoceScript& voce : voci_)
@@ -128,19 +128,6 @@ TfScript::TfScript(ContestoApplicazione& contesto, const QString& cartellaUtente
     connect(butModifica, &QPushButton::clicked, this, &TfScript::butModificaClick);
     connect(butCancella, &QPushButton::clicked, this, &TfScript::butCancellaClick);
     connect(butEsegui, &QPushButton::clicked, this, &TfScript::butEseguiClick);
-}
-
-void TfScript::resizeEvent(QResizeEvent* event)
-{
-    TfFinStandard::resizeEvent(event);
-    // The frame and the buttons follow the window's size: the list and the description grow.
-    Bevel1->setGeometry(8, 8, width() - 16, height() - 54);
-    int x = width() - 8;
-    for (QPushButton* pulsante : {bGuida, bChiudi}) {
-        x -= pulsante->width();
-        pulsante->move(x, height() - 38);
-        x -= 11;
-    }
 }
 
 const VoceScript* TfScript::Scelta() const

@@ -25,7 +25,6 @@ public:
     const QList<VoceScript>& Voci() const { return voci_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void lbScriptClick();

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,45 +85,47 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     ImpostaGuida(contesto, 2300);
     const bool testo = Modo == 1;
 
-    auto etichetta = [this](const char* nome, int y, int numero) {
-        auto* l = new QLabel(TestoInterfaccia(numero), this);
+    auto* griglia = new QGridLayout(Bevel1);
+    griglia->setColumnMinimumWidth(0, 260);
+    griglia->setRowStretch(8, 1);
+    auto etichetta = [this, griglia](const char* nome, int riga, int numero) {
+        auto* l = new QLabel(TestoInterfaccia(numero), Bevel1);
         l->setObjectName(nome);
-        l->move(30, y);
-        l->adjustSize();
+        griglia->addWidget(l, riga, 0, 1, 2);
         return l;
     };
-    auto campo = [this](const char* nome, int y, int suggerimento) {
-        auto* e = new QLineEdit(this);
+    auto campo = [this, griglia](const char* nome, int riga, int suggerimento) {
+        auto* e = new QLineEdit(Bevel1);
         e->setObjectName(nome);
-        e->setGeometry(30, y, 260, 21);
         e->setToolTip(TestoInterfaccia(suggerimento));
         connect(e, &QLineEdit::textChanged, this, &TfImportaQuorel::edDirInputChange);
+        griglia->addWidget(e, riga, 0);
         return e;
     };
-    auto pulsante = [this](const char* nome, int y, const QString& suggerimento) {
-        auto* p = new QToolButton(this);
+    auto pulsante = [this, griglia](const char* nome, int riga, const QString& suggerimento) {
+        auto* p = new QToolButton(Bevel1);
         p->setObjectName(nome);
         p->setText("...");
-        p->setGeometry(300, y, 21, 21);
         p->setToolTip(suggerimento);
+        griglia->addWidget(p, riga, 1);
         return p;
     };
     const QString sfoglia = SenzaAcceleratori(TestoInterfaccia(6331));
-    etiDirInput = etichetta("etiDirInput", 15, testo ? 2810 : 2815);
-    edDirInput = campo("edDirInput", 35, testo ? 2811 : 2816);
-    pulDirInput = pulsante("pulDirInput", 35, testo ? sfoglia : TestoInterfaccia(2818));
-    etiVersioneNome = etichetta("etiVersioneNome", 75, 2820);
-    edVersioneNome = campo("edVersioneNome", 95, 2821);
-    etiLingua = etichetta("etiLingua", 135, 2830);
+    etiDirInput = etichetta("etiDirInput", 0, testo ? 2810 : 2815);
+    edDirInput = campo("edDirInput", 1, testo ? 2811 : 2816);
+    pulDirInput = pulsante("pulDirInput", 1, testo ? sfoglia : TestoInterfaccia(2818));
+    etiVersioneNome = etichetta("etiVersioneNome", 2, 2820);
+    edVersioneNome = campo("edVersioneNome", 3, 2821);
+    etiLingua = etichetta("etiLingua", 4, 2830);
     etiLingua->setToolTip(TestoInterfaccia(2831));
-    cbLingua = new QComboBox(this);
+    cbLingua = new QComboBox(Bevel1);
     cbLingua->setObjectName("cbLingua");
-    cbLingua->setGeometry(30, 155, 260, 21);
+    griglia->addWidget(cbLingua, 5, 0);
     for (const int numero : testiLingua)
         cbLingua->addItem(TestoInterfaccia(numero));
-    etiDirOutput = etichetta("etiDirOutput", 195, 2860);
-    edDirOutput = campo("edDirOutput", 215, 2861);
-    pulDirOutput = pulsante("pulDirOutput", 215, sfoglia);
+    etiDirOutput = etichetta("etiDirOutput", 6, 2860);
+    edDirOutput = campo("edDirOutput", 7, 2861);
+    pulDirOutput = pulsante("pulDirOutput", 7, sfoglia);
     etiDirInput->setBuddy(edDirInput);
     etiVersioneNome->setBuddy(edVersioneNome);
     etiLingua->setBuddy(cbLingua);
@@ -158,6 +161,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     connect(bEsegui, &QPushButton::clicked, this, &TfImportaQuorel::bEseguiClick);
     edDirInputChange();
     edDirInput->setFocus();
+    Impagina();
     move(screen()->availableGeometry().center() - rect().center());
 }
 

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -135,28 +136,19 @@ TfCollezioni::TfCollezioni(ContestoApplicazione& contesto, QWidget* owner)
         {&TfCollezioni::pulCreaFile, "pulCreaFile", 9132, 9133, &TfCollezioni::pulCreaFileClick},
         {&TfCollezioni::pulCancC, "pulCancC", 9135, 9136, &TfCollezioni::pulCancCClick},
     };
-    int alto = 20;
+    auto* colonna = new QVBoxLayout(Bevel1);
     for (const Voce& voce : voci) {
-        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), this);
+        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), Bevel1);
         pulsante->setObjectName(voce.nome);
         pulsante->setToolTip(TestoInterfaccia(voce.suggerimento));
-        pulsante->setGeometry(72, alto, 200, 25);
+        pulsante->setMinimumWidth(200);
+        colonna->addWidget(pulsante, 0, Qt::AlignHCenter);
         connect(pulsante, &QPushButton::clicked, this, voce.clic);
         this->*voce.pulsante = pulsante;
-        alto += 31;
     }
     AbilitaPulsanti();
     connect(&contesto_, &ContestoApplicazione::CollezioniCambiate, this, &TfCollezioni::AbilitaPulsanti);
-}
-
-void TfCollezioni::showEvent(QShowEvent* event)
-{
-    // A scheme that stacks the buttons in a column closes the gap of the hidden OK button.
-    if (bEsegui->x() == bChiudi->x() && bChiudi->x() == bGuida->x()) {
-        bGuida->move(bGuida->x(), bChiudi->y());
-        bChiudi->move(bChiudi->x(), bEsegui->y());
-    }
-    TfFinStandard::showEvent(event);
+    Impagina();
 }
 
 QStringList TfCollezioni::Nomi() const

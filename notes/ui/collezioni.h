@@ -33,9 +33,6 @@ public:
     void pulCreaFileClick();
     void pulCancCClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QStringList Nomi() const;
     void AbilitaPulsanti();

@@ -119,7 +119,8 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     ImpostaGuida(contesto, 3200);
     bEsegui->setText(TestoInterfaccia(9005));
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereNota::bEseguiClick);
-    Bevel1->hide();
+    // The pages take the bevel's place.
+    Bevel1->setFrameShape(QFrame::NoFrame);
     // A collection on the Greek text writes its titles in the Greek font's bytes.
     const bool greca = contesto_.Nota().GetProprieta(nome_, "lingua") == "greca";
     if (greca)
@@ -158,13 +159,16 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     fuochi[d]->setFocus();
     pcSNChange();
     connect(pcSN, &QTabWidget::currentChanged, this, &TfScegliereNota::pcSNChange);
+    Impagina({bCancella});
 }
 
 void TfScegliereNota::CreaSchede()
 {
-    pcSN = new QTabWidget(this);
+    pcSN = new QTabWidget(Bevel1);
     pcSN->setObjectName("pcSN");
-    pcSN->setGeometry(8, 8, 329, 241);
+    auto* schede = new QVBoxLayout(Bevel1);
+    schede->setContentsMargins(0, 0, 0, 0);
+    schede->addWidget(pcSN);
     QVBoxLayout* colonna = nullptr;
 
     QWidget* pagina = Scheda(pcSN, TestoInterfaccia(9045), colonna);
@@ -290,7 +294,6 @@ void TfScegliereNota::CreaSchede()
     bCancella = new QPushButton(TestoInterfaccia(9060), this);
     bCancella->setObjectName("bCancella");
     bCancella->setToolTip(TestoInterfaccia(9061));
-    bCancella->setGeometry(8, 253, 75, 25);
     bCancella->setEnabled(false);
     connect(bCancella, &QPushButton::clicked, this, &TfScegliereNota::bCancellaClick);
 }

@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -129,41 +131,48 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     ImpostaGuida(contesto, 3400);
     bEsegui->hide();
     tvSL = new VistaSegnalibri(Bevel1);
-    tvSL->setGeometry(8, 8, 233, 193);
+    tvSL->setMinimumSize(233, 193);
+    auto* griglia = new QGridLayout(Bevel1);
+    griglia->addWidget(tvSL, 0, 0, 8, 1);
     struct Voce {
         QPushButton* TfSegnalibri::*pulsante;
         const char* nome;
-        int alto;
+        int riga;
         int testo;
         void (TfSegnalibri::*clic)();
         bool attivo;
     };
     const Voce voci[] = {
-        {&TfSegnalibri::pulApri, "pulApri", 16, 7210, &TfSegnalibri::pulApriClick, false},
-        {&TfSegnalibri::pulAggiungi, "pulAggiungi", 48, 7215, &TfSegnalibri::pulAggiungiClick, true},
-        {&TfSegnalibri::pulModifica, "pulModifica", 80, 7220, &TfSegnalibri::pulModificaClick, false},
-        {&TfSegnalibri::pulCancella, "pulCancella", 112, 7225, &TfSegnalibri::pulCancellaClick, false},
-        {&TfSegnalibri::pulEsporta, "pulEsporta", 176, 7230, &TfSegnalibri::pulEsportaClick, false},
-        {&TfSegnalibri::pulImporta, "pulImporta", 208, 7235, &TfSegnalibri::pulImportaClick, true},
+        {&TfSegnalibri::pulApri, "pulApri", 0, 7210, &TfSegnalibri::pulApriClick, false},
+        {&TfSegnalibri::pulAggiungi, "pulAggiungi", 1, 7215, &TfSegnalibri::pulAggiungiClick, true},
+        {&TfSegnalibri::pulModifica, "pulModifica", 2, 7220, &TfSegnalibri::pulModificaClick, false},
+        {&TfSegnalibri::pulCancella, "pulCancella", 3, 7225, &TfSegnalibri::pulCancellaClick, false},
+        {&TfSegnalibri::pulEsporta, "pulEsporta", 5, 7230, &TfSegnalibri::pulEsportaClick, false},
+        {&TfSegnalibri::pulImporta, "pulImporta", 6, 7235, &TfSegnalibri::pulImportaClick, true},
     };
     for (const Voce& voce : voci) {
-        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), this);
+        auto* pulsante = new QPushButton(TestoInterfaccia(voce.testo), Bevel1);
         pulsante->setObjectName(voce.nome);
         pulsante->setToolTip(TestoInterfaccia(voce.testo + 1));
-        pulsante->setGeometry(256, voce.alto, 75, 25);
+        griglia->addWidget(pulsante, voce.riga, 1);
         pulsante->setEnabled(voce.attivo);
         connect(pulsante, &QPushButton::clicked, this, voce.clic);
         this->*voce.pulsante = pulsante;
     }
-    auto* etiBrano = new QLabel(TestoInterfaccia(7240), this);
-    etiBrano->setGeometry(16, 220, etiBrano->sizeHint().width(), 21);
-    edBrano = new QLineEdit(this);
+    // The gap between the buttons that edit and those that carry files.
+    griglia->setRowMinimumHeight(4, 8);
+    griglia->setRowStretch(7, 1);
+    griglia->setColumnStretch(0, 1);
+    auto* etiBrano = new QLabel(TestoInterfaccia(7240), Bevel1);
+    edBrano = new QLineEdit(Bevel1);
     edBrano->setObjectName("edBrano");
     edBrano->setToolTip(TestoInterfaccia(7241));
-    edBrano->setGeometry(16 + etiBrano->sizeHint().width() + 9, 216,
-                         16 + 233 - (16 + etiBrano->sizeHint().width() + 9), 21);
     edBrano->setEnabled(false);
     etiBrano->setBuddy(edBrano);
+    auto* brano = new QHBoxLayout;
+    brano->addWidget(etiBrano);
+    brano->addWidget(edBrano, 1);
+    griglia->addLayout(brano, 8, 0);
 
     connect(tvSL, &QTreeWidget::currentItemChanged, this, &TfSegnalibri::Selezione);
     connect(tvSL, &QTreeWidget::itemDoubleClicked, this, [this] { pulApriClick(); });
@@ -184,6 +193,7 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
     modificato_ = false;
     if (notes::ContaSegnalibri(Albero()) < kEspandiSotto)
         tvSL->expandAll();
+    Impagina();
 }
 
 std::vector<notes::Segnalibro> TfSegnalibri::Albero() const

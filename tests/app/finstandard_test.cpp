@@ -7,12 +7,14 @@
 #include "tests/support/tempdir.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,6 +62,57 @@ TEST_F(FinStandard, WithoutASchemeTheDesignStands)
     TfFinStandard finestra(nullptr, schemi.get());
     EXPECT_EQ(finestra.findChild<QPushButton*>("bEsegui")->geometry(), QRect(92, 253, 75, 25));
     EXPECT_TRUE(finestra.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// A dialog laid out by its texts: a caption longer than the design's frame widens the window, the
+// buttons stand under the bevel, and the scheme's sizes stay as least sizes.
+class Impaginata : public TfFinStandard {
+public:
+    Impaginata(const TSchemi* schemi, const QString& testo) : TfFinStandard(nullptr, schemi)
+    {
+        auto* colonna = new QVBoxLayout(Bevel1);
+        colonna->addWidget(new QCheckBox(testo, Bevel1));
+        Impagina();
+    }
+};
+
+TEST_F(FinStandard, LaidOutTheWindowTakesItsTextsAndKeepsTheSchemesSizesAsLeast)
+{
+    std::filesystem::create_directories(dir.path() / "Schemi" / "Largo");
+    std::ofstream(dir.path() / "Schemi" / "Largo" / "impostazioni.txt")
+        << "StandardOKLarghezza=130\nStandardAltezza=400\nStandardOKCima=20\n";
+    TSchemi larghi(QString::fromStdString(dir.path().string()) + "/", "", 1.0f);
+    larghi.SetSchema("Largo");
+    struct Caso {
+        const char* nome;
+        bool schema;
+        QString testo;
+    };
+    const Caso casi[] = {{"short, no scheme", false, "Corto"},
+                         {"long, no scheme", false, QString(70, u'W')},
+                         {"long, scheme", true, QString(70, u'W')}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Impaginata finestra(caso.schema ? &larghi : nullptr, caso.testo);
+        const auto* scelta = finestra.findChild<QCheckBox*>();
+        const auto* cornice = finestra.findChild<QFrame*>("Bevel1");
+        EXPECT_GE(scelta->width(), scelta->sizeHint().width());
+        EXPECT_TRUE(cornice->contentsRect().contains(scelta->geometry()));
+        EXPECT_TRUE(finestra.rect().contains(cornice->geometry()));
+        for (const char* nome : {"bEsegui", "bChiudi", "bGuida"}) {
+            const auto* pulsante = finestra.findChild<QPushButton*>(nome);
+            EXPECT_GT(pulsante->y(), cornice->geometry().bottom()) << nome;
+            EXPECT_TRUE(finestra.rect().contains(pulsante->geometry())) << nome;
+        }
+        const auto* ok = finestra.findChild<QPushButton*>("bEsegui");
+        if (caso.schema) {
+            EXPECT_GE(ok->width(), 130);
+            EXPECT_GE(finestra.height(), 400);
+        } else {
+            EXPECT_LT(ok->width(), 130);
+            EXPECT_LT(finestra.height(), 400);
+        }
+    }
 }
 
 // The help topics the dialogs ask for.

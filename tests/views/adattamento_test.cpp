@@ -1,0 +1,296 @@
+// Every window a command opens, and the dialogs those open, in every interface language: each text
+// shows whole, each control lies inside its parent and off the edges of the frames beside it, and the
+// window lies whole inside the workspace of a 1024 x 768 main window, every button within reach.
+#include "app/contesto.h"
+#include "app/progresso.h"
+#include "editor/paragrafo.h"
+#include "notes/ui/sceglierenota.h"
+#include "platform/ui/settings.h"
+#include "shell/principale.h"
+#include "tests/notes/fixture.h"
+#include "tests/views/programmaprova.h"
+#include "views/sceglierif.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+const char* const kLingue[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
+
+// Boxes where the user types or drops a passage: a long one must show whole.
+const std::set<QString> kCampiRiferimento = {"edAltroBrano", "edBrano", "edInput", "edRiferimento"};
+const QString kRiferimentoLungo = QStringLiteral("Matthew 7:29");
+
+QString Nome(const QObject& oggetto)
+{
+    return oggetto.objectName().isEmpty() ? QString(oggetto.metaObject()->className()) : oggetto.objectName();
+}
+
+// Widgets that only hold others: what lies inside them is placed by the window's own code. The
+// insides of lists, text views, combo and spin boxes, tab bars are the control's own business.
+bool Contenitore(const QWidget& w)
+{
+    const QString classe = w.metaObject()->className();
+    return w.isWindow() || classe == "QWidget" || classe == "QFrame" || qobject_cast<const QGroupBox*>(&w) ||
+           qobject_cast<const QStackedWidget*>(&w) || qobject_cast<const QTabWidget*>(&w) ||
+           qobject_cast<const QSplitter*>(&w);
+}
+
+bool TraContenitori(const QWidget& w, const QWidget& finestra)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &finestra; p = p->parentWidget())
+        if (!Contenitore(*p) || qobject_cast<const QMdiSubWindow*>(p))
+            return false;
+    return true;
+}
+
+QString SenzaTasto(QString testo)
+{
+    return testo.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+// Why the text of `w` does not show whole in its place; empty when it does.
+QString Taglio(const QWidget& w)
+{
+    const QSize posto = w.size();
+    if (const auto* etichetta = qobject_cast<const QLabel*>(&w)) {
+        if (etichetta->text().isEmpty())
+            return {};
+        if (etichetta->wordWrap()) {
+            const int alta = etichetta->heightForWidth(posto.width());
+            return posto.height() < alta ? QString("wraps to %1 high in %2").arg(alta).arg(posto.height()) : QString();
+        }
+        const QSize voluto = etichetta->sizeHint();
+        if (posto.width() < voluto.width() || posto.height() < voluto.height())
+            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+        return {};
+    }
+    if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
+        if (static_cast<const QAbstractButton&>(w).text().isEmpty())
+            return {};
+        const QSize voluto = w.sizeHint();
+        if (posto.width() < voluto.width() || posto.height() < voluto.height())
+            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+        return {};
+    }
+    if (const auto* pulsante = qobject_cast<const QPushButton*>(&w)) {
+        // The style's own least width of a button is no clipping: the text and its margin are.
+        const QString testo = SenzaTasto(pulsante->text());
+        if (testo.isEmpty())
+            return {};
+        const QFontMetrics fm(pulsante->font());
+        const int margine = pulsante->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pulsante);
+        const QSize voluto(fm.horizontalAdvance(testo) + margine, fm.height() + 4);
+        if (posto.width() < voluto.width() || posto.height() < voluto.height())
+            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+        return {};
+    }
+    if (const auto* campo = qobject_cast<const QLineEdit*>(&w); campo && kCampiRiferimento.contains(campo->objectName())) {
+        const QMargins m = campo->textMargins();
+        const int voluta = QFontMetrics(campo->font()).horizontalAdvance(kRiferimentoLungo) + m.left() + m.right() + 10;
+        if (posto.width() < voluta)
+            return QString("\"%1\" needs %2, has %3").arg(kRiferimentoLungo).arg(voluta).arg(posto.width());
+    }
+    return {};
+}
+
+// A frame that draws its edge round a part of the window.
+bool Cornice(const QWidget& w)
+{
+    const auto* cornice = qobject_cast<const QFrame*>(&w);
+    return cornice && QString(w.metaObject()->className()) == "QFrame" && cornice->frameWidth() > 0 &&
+           cornice->frameShape() != QFrame::HLine && cornice->frameShape() != QFrame::VLine;
+}
+
+// What is wrong inside `finestra`, each as "window/control: why".
+void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lingua)
+{
+    auto annota = [&](const QWidget& w, const QString& perche) {
+        problemi.insert((QString(lingua) + " " + Nome(finestra) + "/" + Nome(w) + ": " + perche).toStdString());
+    };
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&finestra) || w->isWindow() || !TraContenitori(*w, finestra))
+            continue;
+        if (const QString taglio = Taglio(*w); !taglio.isEmpty())
+            annota(*w, "text cut: " + taglio);
+        const QWidget* genitore = w->parentWidget();
+        const QRect dentro = qobject_cast<const QFrame*>(genitore) && Cornice(*genitore)
+                                 ? static_cast<const QFrame*>(genitore)->contentsRect()
+                                 : genitore->rect();
+        if (!dentro.contains(w->geometry()))
+            annota(*w, "outside " + Nome(*genitore));
+        for (const QObject* o : genitore->children()) {
+            const auto* fratello = qobject_cast<const QWidget*>(o);
+            if (!fratello || fratello == w || !fratello->isVisibleTo(&finestra) || !Cornice(*fratello))
+                continue;
+            const QRect bordo = fratello->geometry();
+            const int spessore = static_cast<const QFrame*>(fratello)->frameWidth();
+            // Touching the edge counts: the edge is a line of its own. A frame wholly under the
+            // control (a bevel round a smaller frame) crosses nothing.
+            if (bordo.adjusted(-1, -1, 1, 1).intersects(w->geometry()) && !w->geometry().contains(bordo) &&
+                !bordo.adjusted(spessore, spessore, -spessore, -spessore).contains(w->geometry()))
+                annota(*w, "on the edge of " + Nome(*fratello));
+        }
+    }
+}
+
+std::string Misura(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// Every window on screen: the workspace's children inside the workspace, the other windows inside
+// the screen or the main window, each examined.
+void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std::set<std::string>& viste,
+                  const char* lingua)
+{
+    QMdiArea* area = principale.findChild<QMdiArea*>("ClientMDI");
+    for (QMdiSubWindow* sotto : area->subWindowList()) {
+        if (!sotto->isVisible() || !sotto->widget())
+            continue;
+        viste.insert(Nome(*sotto->widget()).toStdString());
+        if (!area->viewport()->rect().contains(sotto->geometry()))
+            problemi.insert(std::string(lingua) + " " + Nome(*sotto->widget()).toStdString() + ": not whole in the workspace " +
+                            Misura(sotto->geometry()) + " in " + Misura(area->viewport()->rect()));
+        Esamina(*sotto->widget(), problemi, lingua);
+    }
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (!finestra->isVisible() || finestra == &principale || qobject_cast<QMenu*>(finestra) ||
+            finestra->windowType() == Qt::ToolTip || finestra->windowType() == Qt::Popup)
+            continue;
+        viste.insert(Nome(*finestra).toStdString());
+        // The test's screen may be narrower than the 1024 x 768 main window: both count.
+        const QRect schermo = finestra->screen()->availableGeometry().united(principale.frameGeometry());
+        if (!schermo.contains(finestra->frameGeometry()))
+            problemi.insert(std::string(lingua) + " " + Nome(*finestra).toStdString() + ": not whole on the screen " +
+                            Misura(finestra->frameGeometry()) + " in " + Misura(schermo));
+        Esamina(*finestra, problemi, lingua);
+    }
+}
+
+TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace)
+{
+    const std::filesystem::path sorgenti = QUOREL_INSTALL_DIR;
+    std::set<std::string> problemi;
+    for (const char* lingua : kLingue) {
+        SCOPED_TRACE(lingua);
+        ProgrammaProva programma;
+        std::filesystem::copy_file(sorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            platform::Settings registro;
+            registro.writeString("Interfaccia", "LinguaDLL", lingua);
+            registro.writeInteger("FinestraPrincipale", "Larghezza", 1024);
+            registro.writeInteger("FinestraPrincipale", "Altezza", 768);
+            registro.sync();
+        }
+        std::filesystem::create_directories(programma.Cartella() / "utente");
+        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
+                            std::string("Testo") + '\0');
+        TfPrincipale& p = programma.Avvia();
+        ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
+        ASSERT_EQ(p.LinguaDLL, lingua);
+        RegistroComandi& comandi = p.Contesto().Comandi();
+        std::set<std::string> viste;
+        // A modal window is looked at from inside its own loop, then closed.
+        auto apri = [&](const std::function<void()>& azione) {
+            QTimer::singleShot(100, [&] {
+                EsaminaTutte(p, problemi, viste, lingua);
+                if (QWidget* modale = QApplication::activeModalWidget())
+                    modale->close();
+            });
+            azione();
+            Aspetta([] { return false; }, 150);
+            EsaminaTutte(p, problemi, viste, lingua);
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->close();
+        };
+        for (const char* comando : {"ToolsSearch1", "ToolsShow1", "ToolsCreate1", "ToolsOrder1", "ToolsSynoptics1",
+                                    "ToolsMeasures1", "ToolsCollezioni1", "ViewBookmarks1", "StrumentiScriptGestioneItem",
+                                    "FileNew1", "ToolsInfo1", "FileImportaQuorelTesto", "ViewOptions1"})
+            apri([&] { EXPECT_TRUE(comandi.Esegui(comando)) << comando; });
+        // The dialogs the search dialog opens, and the windows the search and Show verses fill.
+        QWidget* ricerca = p.findChild<QWidget*>("Ricercare");
+        ASSERT_TRUE(ricerca);
+        for (const char* pulsante : {"butScegliParole", "butAutoRif", "butGruppi", "butAutoComp"})
+            apri([&] { ricerca->findChild<QPushButton*>(pulsante)->click(); });
+        QMdiArea* area = p.findChild<QMdiArea*>("ClientMDI");
+        const qsizetype primaDellaRicerca = area->subWindowList().size();
+        ricerca->findChild<QComboBox*>("cbFrase")->setEditText("light");
+        apri([&] { ricerca->findChild<QPushButton*>("bEsegui")->click(); });
+        EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 1) << "the search shows its results";
+        QWidget* mostra = p.findChild<QWidget*>("Mostrare");
+        ASSERT_TRUE(mostra);
+        apri([&] { mostra->findChild<QPushButton*>("butAuto")->click(); });
+        mostra->findChild<QComboBox*>("cbVersetti")->setEditText("Genesis 1:1-3");
+        apri([&] { mostra->findChild<QPushButton*>("bEsegui")->click(); });
+        EXPECT_EQ(area->subWindowList().size(), primaDellaRicerca + 2) << "Show verses shows its verses";
+        // The progress window while it works; the reference picker in its three ways, the note
+        // picker, and the editor's paragraph dialog.
+        if (TfProgresso* progresso = p.Contesto().Progresso()) {
+            progresso->Inizia();
+            progresso->SetStato("King James Version");
+            EsaminaTutte(p, problemi, viste, lingua);
+            progresso->Termina();
+        }
+        for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
+            QString scelto;
+            TfScegliereRif scelta(p.Contesto(), scelto, modo, -1);
+            scelta.show();
+            Aspetta([] { return false; }, 50);
+            EsaminaTutte(p, problemi, viste, lingua);
+        }
+        {
+            TfScegliereNota note(p.Contesto(), "Appunti");
+            note.show();
+            Aspetta([] { return false; }, 50);
+            EsaminaTutte(p, problemi, viste, lingua);
+        }
+        {
+            AttributiParagrafo paragrafo{};
+            bool annullato = true;
+            TfParagrafo dialogo(paragrafo, annullato, p.Contesto().Schemi());
+            dialogo.show();
+            Aspetta([] { return false; }, 50);
+            EsaminaTutte(p, problemi, viste, lingua);
+        }
+
+        for (const char* finestra : {"Ricercare", "Mostrare", "Creare", "Ordinare", "ScegliereVocaro", "ScegliereRif",
+                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fProgresso", "fCollezioni", "fSegnalibri", "fScript",
+                                     "fOpzioni", "fFinInput", "fImportaQuorel"})
+            EXPECT_TRUE(viste.contains(finestra)) << finestra;
+        p.close();
+    }
+    std::string elenco;
+    for (const std::string& voce : problemi)
+        elenco += voce + "\n";
+    EXPECT_TRUE(problemi.empty()) << elenco;
+}
+
+}  // namespace
