@@ -44,13 +44,10 @@ void operator delete[](void* p, std::size_t) noexcept { memoria::Rendi(p); }
 namespace {
 
 // The most the document of `espressione` holds at once, the document included, above what the
-// program held before; and what the engine keeps from one search to the next.
+// program held before.
 void Documento(benchmark::State& state, const std::string& espressione) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
     int stato = 0;
-    const std::size_t primaDellaPrima = memoria::occupati;
-    testo.Ricerca(espressione, "", {}, stato);
-    const std::size_t tenuti = memoria::occupati - std::min<std::size_t>(memoria::occupati, primaDellaPrima);
     std::size_t picco = 0, byte = 0;
     for (auto _ : state) {
         const std::size_t prima = memoria::occupati;
@@ -61,7 +58,6 @@ void Documento(benchmark::State& state, const std::string& espressione) {
         benchmark::DoNotOptimize(rtf.data());
     }
     state.counters["picco_MB"] = static_cast<double>(picco) / 1e6;
-    state.counters["tenuti_MB"] = static_cast<double>(tenuti) / 1e6;
     state.counters["rtf_MB"] = static_cast<double>(byte) / 1e6;
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
     if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
