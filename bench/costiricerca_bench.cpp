@@ -1,9 +1,9 @@
 // Searches whose cost must grow with the occurrences they touch, never with terms × hits: long
 // alternatives, prefixes, phrases of many words, the check of long expressions, opening the
 // translation and converting a long online page. On the King James Version; targets, in a release
-// build: "#e" under 5 ms, "*a" under 1 ms, OR of 8,000 words under 10 ms, "[#e #a]" under 200 ms,
-// "[the the]" under 10 ms, checking 8,000 alternatives under 10 ms, opening under 3 ms, 32k lines of
-// HTML under 30 ms, "and" with its document under 60 ms, "love" with its document under 0.5 ms.
+// build: "#e" under 2.5 ms, "*a" under 1 ms, OR of 8,000 words under 10 ms, "[#e #a]" under 200 ms,
+// "[the the]" under 3 ms, checking 8,000 alternatives under 10 ms, opening under 1 ms, 32k lines of
+// HTML under 30 ms, "and" with its document under 35 ms, "love" with its document under 0.25 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +80,7 @@ BENCHMARK(FraseSeiIniziaT)->Unit(benchmark::kMillisecond);
 BENCHMARK(FraseContiene)->Unit(benchmark::kMillisecond);
 BENCHMARK(FraseTheThe)->Unit(benchmark::kMillisecond);
 BENCHMARK(AndDocumento)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
 
 // The check alone of a phrase of k alternatives.

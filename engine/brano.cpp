@@ -72,10 +72,28 @@ TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codi
     return op;
 }
 
+// Whether each word of the translation is highlighted, told once for a rendering: a common word
+// comes back in every verse.
+class TEvidenziate {
+public:
+    TEvidenziate(const TOpzioniBrano& op, int nParole)
+        : op_(op), note_(op.Parole() ? static_cast<std::size_t>(nParole) + 1 : 0, 0) {}
+    bool Di(std::uint32_t numero, std::string_view parola) {
+        if (numero >= note_.size()) return op_.Evidenziata(parola);
+        signed char& nota = note_[numero];
+        if (nota == 0) nota = op_.Evidenziata(parola) ? 1 : -1;
+        return nota > 0;
+    }
+
+private:
+    const TOpzioniBrano& op_;
+    std::vector<signed char> note_;  // 0 not yet told
+};
+
 // One passage, verse by verse as the chapter and verse tables number them: an empty verse, one at
 // a chapter's end or start, or a chapter without verses never shifts the references that follow.
 std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
-                    bool mantieni) {
+                    TEvidenziate& evidenziate, bool mantieni) {
     TBranoInCorso brano(op);
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
@@ -98,9 +116,15 @@ std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& verset
         // A token cut short at the verse's end is dropped.
         Dati::Token token;
         for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) {
+            const std::string_view parola = t.Vocaro(static_cast<int>(token.parola));
+            if (token.punteggiatura < t.PunteggiaturePronte.size() && t.PunteggiaturePronte[token.punteggiatura].semplice) {
+                const TPunteggiaturaPronta& pronta = t.PunteggiaturePronte[token.punteggiatura];
+                if (brano.TokenSemplice(parola, pronta, evidenziate.Di(token.parola, parola))) break;
+                continue;
+            }
             const std::string_view p =
                 token.punteggiatura < t.Punteggiature.size() ? std::string_view(t.Punteggiature[token.punteggiatura]) : "";
-            if (brano.Token(t.Vocaro(static_cast<int>(token.parola)), p, titolo)) break;
+            if (brano.Token(parola, p, titolo)) break;
         }
         brano.ScriviVersetto(rif);
     }
@@ -151,17 +175,19 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
                                    const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
     const TFormato& f = Testo->Formato;
     if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
-    const TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
+    TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
+    op.paroleInRtf = ParoleInRtf();
     auto primo = [&](std::size_t i) { return VersettoAssoluto(brani.substr(i, 3)); };
     auto ultimo = [&](std::size_t i) { return std::min(VersettoAssoluto(brani.substr(i + 3, 3)), nVersettiTotali()); };
     const TTestoVersetti versetti(*this);
+    TEvidenziate evidenziate(op, nParole);
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         if (i > 0) risultato += "\\par\\par";
         const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
         const int a = ultimo(i);
-        risultato += da >= 1 ? UnBrano(*this, da, a, versetti, op, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
+        risultato += da >= 1 ? UnBrano(*this, da, a, versetti, op, evidenziate, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
         if (!progresso) continue;
         const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
         if ((progresso(percento) & 0xFF) == 0) break;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/datitraduzione.h"
 #include "engine/espressione.h"
 #include "engine/maiuscole.h"
 #include "platform/text/case1252.h"
@@ -257,23 +258,82 @@ std::string TBranoInCorso::Parola(std::string parola, std::string& p) {
     return Componi(parola, std::move(inserimenti));
 }
 
+TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura) {
+    TPunteggiaturaPronta pronta;
+    std::string_view resto = punteggiatura;
+    if (!resto.empty() && CodiceMaiuscole(resto[0])) {
+        pronta.maiuscole = resto[0];
+        resto.remove_prefix(1);
+    }
+    pronta.apre = resto.starts_with(Dati::Segno::SpecialiInizio);
+    if (pronta.apre) resto.remove_prefix(1);
+    pronta.chiude = resto.starts_with(Dati::Segno::SpecialiFine);
+    if (pronta.chiude) resto.remove_prefix(1);
+    const auto fine = resto.find(Fine13);
+    pronta.fine = fine != std::string_view::npos;
+    const std::string_view segni = pronta.fine ? resto.substr(fine) : std::string_view();
+    pronta.semplice = SenzaSegni(resto.substr(0, fine)) && std::all_of(segni.begin(), segni.end(), [](char c) {
+                          return c == Fine13 || c == Vuoti11 || c == Vuoto12;
+                      });
+    if (pronta.semplice) AggiungiInRtf(pronta.rtf, resto);
+    return pronta;
+}
+
+// Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into the verse.
+void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole) {
+    if (TogliVocali() || maiuscole != 0) {
+        std::string parola(testoParola);
+        SenzaVocali(parola);
+        if (maiuscole != 0) parola = Capitali(parola, maiuscole, op_.lingua);
+        AggiungiInRtf(versetto_, parola);
+    } else if (op_.paroleInRtf) {
+        versetto_ += testoParola;
+    } else {
+        AggiungiInRtf(versetto_, testoParola);
+    }
+}
+
+bool TBranoInCorso::TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
+                                  bool evidenziata) {
+    fineCapitolo_ = false;
+    const bool scrivi = op_.testo != 3;
+    if (punteggiatura.apre) {
+        if (scrivi) versetto_ += op_.enfasi[3];
+        specialiAperte_ = true;
+    }
+    if (scrivi && evidenziata) {
+        versetto_ += '{';
+        versetto_ += op_.evidenzia;
+        const std::size_t inizio = versetto_.size();
+        ParolaSemplice(parola, punteggiatura.maiuscole);
+        // A word that begins with a digit must not run into a code that ends with one.
+        if (!op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && versetto_.size() > inizio &&
+            ECifra(versetto_[inizio]))
+            versetto_.insert(inizio, 1, ' ');
+        versetto_ += '}';
+    } else if (scrivi) {
+        ParolaSemplice(parola, punteggiatura.maiuscole);
+    }
+    if (punteggiatura.chiude) {
+        if (scrivi) versetto_ += op_.enfasi[4];
+        specialiAperte_ = false;
+    }
+    if (punteggiatura.fine) {
+        FineVersetto(punteggiatura.rtf);
+        return true;
+    }
+    if (scrivi) versetto_ += punteggiatura.rtf;
+    return false;
+}
+
 bool TBranoInCorso::Token(std::string_view testoParola, std::string_view punteggiatura,
                           const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
     const bool evidenziata = op_.Evidenziata(testoParola);
     const bool maiuscole = !punteggiatura.empty() && CodiceMaiuscole(punteggiatura[0]);
     if (!evidenziata && SenzaSegni(punteggiatura.substr(maiuscole ? 1 : 0))) {
-        // Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into
-        // the verse.
         if (op_.testo != 3) {
-            if (TogliVocali() || maiuscole) {
-                std::string parola(testoParola);
-                SenzaVocali(parola);
-                if (maiuscole) parola = Capitali(parola, punteggiatura[0], op_.lingua);
-                AggiungiInRtf(versetto_, parola);
-            } else {
-                AggiungiInRtf(versetto_, testoParola);
-            }
+            ParolaSemplice(testoParola, maiuscole ? punteggiatura[0] : 0);
             AggiungiInRtf(versetto_, punteggiatura.substr(maiuscole ? 1 : 0));
         }
         return false;

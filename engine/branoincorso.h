@@ -25,6 +25,7 @@ struct TOpzioniBrano {
     std::string enfasi[7];  // 1/2 on/off of searched words, 3/4 of special words, 5/6 of references
     std::string evidenzia;  // code of the highlighted words, no final blank
     bool collegamenti = false;  // references link to their context
+    bool paroleInRtf = false;   // no word of the translation holds a character RTF escapes
 
     // The highlighted words, in TStringList order; null or empty for none.
     void EvidenziaParole(const std::vector<std::string>* parole);
@@ -45,6 +46,19 @@ private:
     std::bitset<64> lunghezze_;  // the lengths of the highlighted words; the last bit for any longer
 };
 
+// A punctuation string made ready once per translation. Most strings are a case code, the start
+// and end of special words around a single word, plain punctuation and the verse's end marks;
+// those are `semplice` and written without a second look.
+struct TPunteggiaturaPronta {
+    bool semplice = false;
+    char maiuscole = 0;     // the case code, 0 for none
+    bool apre = false;      // "$": special words start with this word
+    bool chiude = false;    // "%": they end after it
+    bool fine = false;      // the verse ends here
+    std::string rtf;        // the rest as RTF text
+};
+TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura);
+
 // The reference of one verse as ScriviVersetto writes it.
 struct TRiferimentoVersetto {
     std::string testo;        // the formatted reference; "x" for a book the translation lacks
@@ -62,6 +76,10 @@ public:
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.
     bool Token(std::string_view parola, std::string_view punteggiatura, const std::function<std::string()>& titolo);
+    // A token whose punctuation is `semplice`: what Token does with it, without looking at the
+    // punctuation again; `evidenziata` tells whether the word is highlighted. True when the token
+    // ends the verse.
+    bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata);
     // True after the token that ended a verse when that verse also ended its chapter.
     bool FineCapitolo() const { return fineCapitolo_; }
     // A verse without text: "..." under its own reference.
@@ -76,6 +94,7 @@ public:
     static std::string TraslitteratoSenzaVocali(const std::string& parola);
 
 private:
+    void ParolaSemplice(std::string_view parola, char maiuscole);
     std::string PreparaTitolo(std::string titolo) const;
     bool TogliVocali() const;
     void SenzaVocali(std::string& parola) const;

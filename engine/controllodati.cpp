@@ -3,11 +3,92 @@
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
 
+#include <bit>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Dati {
 namespace {
+
+// The two passes over every byte of the text and of the occurrences, in vectors of 32 bytes: on
+// a processor with AVX2 each vector is one register, elsewhere the compiler splits it.
+constexpr int Larghezza = 32;
+using Byte32 = unsigned char __attribute__((vector_size(Larghezza)));
+using Numero16 = std::uint16_t __attribute__((vector_size(Larghezza)));
+
+// Whether the first `n` bytes of quorel.bin (n a multiple of 3) are tokens of three bytes each,
+// words 1 to `nParole` and punctuation strings 1 to `nPunteggiature`, for a folder whose numbers
+// never need more (nParole <= 65535, nPunteggiature <= 255). The part of a token a byte is comes
+// from its place modulo 3, and three vectors hold whole tokens.
+__attribute__((target_clones("avx2", "default"))) bool TokenDiTreByte(std::string_view testo, std::size_t n,
+                                                                      std::uint32_t nParole,
+                                                                      std::uint32_t nPunteggiature)
+{
+    const auto* byte = reinterpret_cast<const unsigned char*>(testo.data());
+    Byte32 parola[3], punteggiatura[3];
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < Larghezza; ++j) {
+            parola[k][j] = (k * Larghezza + j) % 3 == 0 ? 0xFF : 0;
+            punteggiatura[k][j] = (k * Larghezza + j) % 3 == 2 ? 0xFF : 0;
+        }
+    const Byte32 zero{};
+    const Byte32 alto = zero + static_cast<unsigned char>(nParole >> 8);
+    const Byte32 basso = zero + static_cast<unsigned char>(nParole & 0xFF);
+    const Byte32 ultimaPunteggiatura = zero + static_cast<unsigned char>(nPunteggiature - 1);
+    Byte32 fuori = zero;
+    std::size_t i = 0;
+    // Each vector is read again one byte on, where the low byte of a word stands under its high
+    // byte; so a block needs one byte past its own.
+    for (; i + 3 * Larghezza + 1 <= n; i += 3 * Larghezza) {
+        for (int k = 0; k < 3; ++k) {
+            Byte32 a, b;
+            std::memcpy(&a, byte + i + Larghezza * k, sizeof a);
+            std::memcpy(&b, byte + i + Larghezza * k + 1, sizeof b);
+            const Byte32 parolaFuori = (Byte32)(a > alto) | ((Byte32)(a == alto) & (Byte32)(b > basso)) |
+                                       ((Byte32)(a == zero) & (Byte32)(b == zero));
+            // A 0 wraps round to 255, so one comparison finds both ends.
+            fuori |= (parolaFuori & parola[k]) | ((Byte32)(a - 1 > ultimaPunteggiatura) & punteggiatura[k]);
+        }
+    }
+    for (int j = 0; j < Larghezza; ++j)
+        if (fuori[j] != 0)
+            return false;
+    for (; i < n; i += 3) {
+        const std::uint32_t w = byte[i] * 256u + byte[i + 1];
+        if (w - 1u >= nParole || byte[i + 2] - 1u >= nPunteggiature)
+            return false;
+    }
+    return true;
+}
+
+// Whether each of the `n` 2-byte numbers of posti.bin is a verse, 1 to `nVersetti`.
+__attribute__((target_clones("avx2", "default"))) bool TuttiVersetti(std::string_view posti, std::size_t n,
+                                                                     std::uint16_t nVersetti)
+{
+    constexpr std::size_t Numeri = Larghezza / 2;
+    const auto* byte = reinterpret_cast<const unsigned char*>(posti.data());
+    const Numero16 ultimo = Numero16{} + static_cast<std::uint16_t>(nVersetti - 1);
+    Numero16 fuori{};
+    std::size_t k = 0;
+    for (; k + Numeri <= n; k += Numeri) {
+        Numero16 v;
+        std::memcpy(&v, byte + 2 * k, sizeof v);
+        if constexpr (std::endian::native == std::endian::little)
+            v = (v << 8) | (v >> 8);
+        // A 0 wraps round to the largest number, so one comparison finds both ends.
+        fuori |= (Numero16)(v - 1 > ultimo);
+    }
+    for (std::size_t j = 0; j < Numeri; ++j)
+        if (fuori[j] != 0)
+            return false;
+    for (; k < n; ++k)
+        if (Leggi2(posti, 2 * k) - 1u >= nVersetti)
+            return false;
+    return true;
+}
 
 class Controllo {
 public:
@@ -31,24 +112,24 @@ private:
 
     // No file of the layout can be larger than posti.bin at its largest; a larger one is not read.
     // The bytes stay in the result for whoever opens the folder.
-    const std::string* File(std::string_view nome)
+    std::optional<std::string_view> File(std::string_view nome)
     {
         const auto percorso = PercorsoFile(cartella_, nome);
         std::error_code ec;
         const auto dimensione = std::filesystem::file_size(percorso, ec);
         if (!ec && dimensione > 2u * Max3Byte) {
             Errore(nome, "too large");
-            return nullptr;
+            return std::nullopt;
         }
-        auto contenuto = LeggiFile(percorso);
-        if (!contenuto) {
+        auto file = FileInMemoria::Apri(percorso);
+        if (!file) {
             Errore(nome, "missing or unreadable");
-            return nullptr;
+            return std::nullopt;
         }
-        return &(esito_.byte[std::string(nome)] = std::move(*contenuto));
+        return (esito_.byte[std::string(nome)] = std::move(*file)).Byte();
     }
 
-    bool Dimensione(std::string_view nome, const std::string& dati, std::size_t attesa)
+    bool Dimensione(std::string_view nome, std::string_view dati, std::size_t attesa)
     {
         if (dati.size() == attesa)
             return true;
@@ -103,18 +184,46 @@ private:
     bool Testo()
     {
         const auto indice = File(QuorelInd);
-        const auto testo = indice ? File(QuorelBin) : nullptr;
+        const auto testo = indice ? File(QuorelBin) : std::nullopt;
         if (!testo || !Dimensione(QuorelInd, *indice, 3u * esito_.nVersetti))
             return false;
+        return TestoATreByte(*indice, *testo) || TestoToken(*indice, *testo);
+    }
+
+    // Where no number needs more than the shortest token, a whole token is three bytes: every
+    // verse's end lies a multiple of 3 on, and each token checks by its place alone. Whatever
+    // fails here is looked at again token by token, which names the verse at fault.
+    bool TestoATreByte(std::string_view indice, std::string_view testo)
+    {
+        const auto& i = esito_.intestazione;
+        if (i.nParole > 65535 || i.nPunteggiature > 255)
+            return false;
+        std::size_t inizio = 0;
+        for (int v = 0; v < esito_.nVersetti; ++v) {
+            const std::size_t fine = Leggi3(indice, 3u * v);
+            if (fine < inizio || fine > testo.size() || fine % 3 != 0)
+                return false;
+            inizio = fine;
+        }
+        if (!TokenDiTreByte(testo, inizio, static_cast<std::uint32_t>(i.nParole),
+                            static_cast<std::uint32_t>(i.nPunteggiature)))
+            return false;
+        token_ = inizio / 3;
+        esito_.treByte = true;
+        return true;
+    }
+
+    bool TestoToken(std::string_view indice, std::string_view testo)
+    {
         const auto& i = esito_.intestazione;
         const auto nParole = static_cast<std::uint32_t>(i.nParole);
         const auto nPunteggiature = static_cast<std::uint32_t>(i.nPunteggiature);
         std::size_t inizio = 0, token = 0;
         for (int v = 0; v < esito_.nVersetti; ++v) {
-            const std::size_t fine = Leggi3(*indice, 3u * v);
-            if (fine < inizio || fine > testo->size())
+            const std::size_t fine = Leggi3(indice, 3u * v);
+            if (fine < inizio || fine > testo.size())
                 return Errore(QuorelInd, "verse " + std::to_string(v + 1) + " ends out of order or past quorel.bin");
-            const std::string_view versetto = std::string_view(*testo).substr(0, fine);
+            const std::string_view versetto = testo.substr(0, fine);
             const auto* byte = reinterpret_cast<const unsigned char*>(versetto.data());
             std::size_t pos = inizio;
             Token t;
@@ -141,7 +250,7 @@ private:
     }
 
     // Offsets of `n` items, `larghezza` bytes each, that must rise and end exactly at `fine`.
-    bool Fini(std::string_view nome, const std::string& indice, std::size_t n, int larghezza, std::size_t fine)
+    bool Fini(std::string_view nome, std::string_view indice, std::size_t n, int larghezza, std::size_t fine)
     {
         if (!Dimensione(nome, indice, larghezza * n))
             return false;
@@ -160,8 +269,8 @@ private:
     bool Parole()
     {
         const auto lista = File(ParoleLst);
-        const auto indice = lista ? File(ParoleInd) : nullptr;
-        const auto punteggiature = indice ? File(Puntegg) : nullptr;
+        const auto indice = lista ? File(ParoleInd) : std::nullopt;
+        const auto punteggiature = indice ? File(Puntegg) : std::nullopt;
         if (!punteggiature ||
             !Fini(ParoleInd, *indice, esito_.intestazione.nParole, 3, lista->size()))
             return false;
@@ -179,18 +288,14 @@ private:
     bool Occorrenze()
     {
         const auto posti = File(Posti);
-        const auto conteggi = posti ? File(Nvoltep) : nullptr;
+        const auto conteggi = posti ? File(Nvoltep) : std::nullopt;
         if (!conteggi || !Dimensione(Posti, *posti, 2 * token_) ||
             !Fini(Nvoltep, *conteggi, esito_.intestazione.nParole, 3, token_))
             return false;
         // One pass with no branch an entry; the entry at fault is looked for only when there is one.
         const auto nVersetti = static_cast<std::uint32_t>(esito_.nVersetti);
-        const auto* byte = reinterpret_cast<const unsigned char*>(posti->data());
-        const std::size_t n = token_;
-        std::uint32_t fuori = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            fuori += static_cast<std::uint32_t>(byte[2 * k] * 256u + byte[2 * k + 1] - 1u >= nVersetti);
-        for (std::size_t k = 0; fuori > 0 && k < n; ++k) {
+        const bool fuori = !TuttiVersetti(*posti, token_, static_cast<std::uint16_t>(nVersetti));
+        for (std::size_t k = 0; fuori && k < token_; ++k) {
             const std::uint32_t v = Leggi2(*posti, 2 * k);
             if (v == 0 || v > nVersetti)
                 return Errore(Posti, "entry " + std::to_string(k + 1) + " is no verse");
@@ -228,10 +333,10 @@ private:
         if (i.nRadici == 0)
             return true;
         const auto lista = File(RadiciLst);
-        const auto indice = lista ? File(RadiciInd) : nullptr;
-        const auto pararad = indice ? File(Pararad) : nullptr;
-        const auto radapar = pararad ? File(Radapar) : nullptr;
-        const auto nvolter = radapar ? File(Nvolter) : nullptr;
+        const auto indice = lista ? File(RadiciInd) : std::nullopt;
+        const auto pararad = indice ? File(Pararad) : std::nullopt;
+        const auto radapar = pararad ? File(Radapar) : std::nullopt;
+        const auto nvolter = radapar ? File(Nvolter) : std::nullopt;
         if (!nvolter || !FiniRadici(*indice, lista->size()) ||
             !Dimensione(Pararad, *pararad, 2u * i.nParole) || !Dimensione(Radapar, *radapar, 2u * i.nParole) ||
             !Fini(Nvolter, *nvolter, i.nRadici, 2, i.nParole))
@@ -247,7 +352,7 @@ private:
         return true;
     }
 
-    bool FiniRadici(const std::string& indice, std::size_t dimensioneLista)
+    bool FiniRadici(std::string_view indice, std::size_t dimensioneLista)
     {
         const int n = esito_.intestazione.nRadici;
         if (!Dimensione(RadiciInd, indice, 2u * n))

@@ -27,6 +27,7 @@
 //   interlin.bin, interlin.ind (3 bytes per verse: 1-based start in interlin.bin, 0 none) --
 //                shipped interlinear text, optional
 
+#include "engine/fileinmemoria.h"
 #include "engine/libri.h"
 #include "platform/esito.h"
 
@@ -206,11 +207,12 @@ struct EsitoControllo : platform::Esito {
     int nCapitoli = 0;
     int nVersetti = 0;
     bool titoli = false;           // titoli.bin present and whole
+    bool treByte = false;          // every token of quorel.bin is three bytes long
     bool interlineare = false;     // interlin.bin and interlin.ind present and whole
     std::string erroreInterlineare;  // why the interlinear pair is not usable, when present
     // The bytes of every file the check read, by name, so that whoever opens the folder reads it
     // once; the interlinear pair is not kept (it is read a verse at a time).
-    std::map<std::string, std::string, std::less<>> byte;
+    std::map<std::string, FileInMemoria, std::less<>> byte;
 };
 EsitoControllo ControllaCartella(const std::filesystem::path& cartella);
 

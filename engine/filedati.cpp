@@ -73,16 +73,18 @@ std::uint32_t FileDati::Numero3Da(std::uint64_t posizione)
            static_cast<unsigned char>(b[2]);
 }
 
-void FileCaricato::Carica(std::string byte)
+void FileCaricato::Carica(FileInMemoria file)
 {
-    byte_ = std::move(byte);
+    file_ = std::move(file);
+    byte_ = file_.Byte();
     aperto_ = true;
     posizione_ = 0;
 }
 
 void FileCaricato::Chiudi()
 {
-    byte_ = std::string();
+    file_ = FileInMemoria();
+    byte_ = {};
     aperto_ = false;
     posizione_ = 0;
 }
@@ -113,7 +115,7 @@ std::string_view FileCaricato::Vista(std::uint64_t posizione, std::size_t quanti
 {
     if (posizione >= byte_.size())
         return {};
-    return std::string_view(byte_).substr(static_cast<std::size_t>(posizione), quanti);
+    return byte_.substr(static_cast<std::size_t>(posizione), quanti);
 }
 
 std::uint32_t FileCaricato::Numero2Da(std::uint64_t posizione) const

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fileinmemoria.h"
+
 // One data file of a translation kept open for reading by seek and read. Every read is bounded by
 // the file's size: past the end it gives fewer bytes (or 0 for a number), never anything else.
 class FileDati {
@@ -41,7 +43,7 @@ private:
 // opens, then read from memory. Every read is bounded by the file's size like FileDati's.
 class FileCaricato {
 public:
-    void Carica(std::string byte);
+    void Carica(FileInMemoria file);
     // Frees the bytes; idempotent.
     void Chiudi();
     bool Aperto() const { return aperto_; }
@@ -60,7 +62,8 @@ public:
     std::uint32_t Numero3Da(std::uint64_t posizione) const;
 
 private:
-    std::string byte_;
+    FileInMemoria file_;
+    std::string_view byte_;
     bool aperto_ = false;
     std::uint64_t posizione_ = 0;
 };

@@ -157,8 +157,17 @@ void TcTraduzione::ParoleDelVersetto(int v, std::vector<int>& parole) {
     const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
     if (a < da + 3) return;
     const std::string_view byte = QuorelBin.Vista(da, a - da);
+    // A token is at least three bytes: the list is sized once and written in place.
+    parole.resize(byte.size() / 3);
+    if (TokenATreByte) {
+        const auto* b = reinterpret_cast<const unsigned char*>(byte.data());
+        for (std::size_t i = 0; i < parole.size(); ++i) parole[i] = b[3 * i] * 256 + b[3 * i + 1];
+        return;
+    }
+    std::size_t n = 0;
     Dati::Token token;
-    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) parole.push_back(static_cast<int>(token.parola));
+    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) parole[n++] = static_cast<int>(token.parola);
+    parole.resize(n);
 }
 
 ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani) {

@@ -21,6 +21,7 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
     nPunteggiature = intestazione.nPunteggiature;
     nLibri = intestazione.nLibri;
     CodiceLingua = static_cast<std::uint8_t>(intestazione.codiceLingua);
+    TokenATreByte = controllo.treByte;
     const std::string nomeCartella = platform::utf8ToCp1252(cartella.filename().string());
     NomeBreve = nomeCartella.size() > 4 ? nomeCartella.substr(4) : std::string();
     ok = Leggi(controllo) && Carica(controllo.byte, cartella);
@@ -28,13 +29,13 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
 
 bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
 {
-    auto file = [&controllo](std::string_view nome) -> const std::string& { return controllo.byte.find(nome)->second; };
-    const std::string& parole = file(Dati::ParoleLst);
-    const std::string& fineParole = file(Dati::ParoleInd);
-    const std::string& punteggiature = file(Dati::Puntegg);
-    const std::string& vincinl = file(Dati::Vincinl);
+    auto file = [&controllo](std::string_view nome) { return controllo.byte.find(nome)->second.Byte(); };
+    const std::string_view parole = file(Dati::ParoleLst);
+    const std::string_view fineParole = file(Dati::ParoleInd);
+    const std::string_view punteggiature = file(Dati::Puntegg);
+    const std::string_view vincinl = file(Dati::Vincinl);
 
-    Parole = parole.substr(0, parole.find('\0'));
+    Parole = std::string(parole.substr(0, parole.find('\0')));
     FineParole.assign(1, 0);
     FineParole.reserve(fineParole.size() / 3 + 1);
     for (std::size_t i = 0; i + 3 <= fineParole.size(); i += 3)
@@ -45,9 +46,12 @@ bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
         auto fine = punteggiature.find('\0', inizio);
         if (fine == std::string::npos)
             fine = punteggiature.size();
-        Punteggiature.push_back(punteggiature.substr(inizio, fine - inizio));
+        Punteggiature.emplace_back(punteggiature.substr(inizio, fine - inizio));
         inizio = fine + 1;
     }
+    PunteggiaturePronte.clear();
+    PunteggiaturePronte.reserve(Punteggiature.size());
+    for (const std::string& p : Punteggiature) PunteggiaturePronte.push_back(PreparaPunteggiatura(p));
 
     const auto libri = static_cast<std::size_t>(nLibri);
     BaseCapitoli.assign(1, 0);
@@ -61,14 +65,14 @@ bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
 }
 
 // Takes the bytes of the files that stay open: from the check's reads, or read now, each in one call.
-bool TcTraduzione::Carica(std::map<std::string, std::string, std::less<>>& byte, const std::filesystem::path& cartella)
+bool TcTraduzione::Carica(std::map<std::string, FileInMemoria, std::less<>>& byte, const std::filesystem::path& cartella)
 {
     auto carica = [&](FileCaricato& file, std::string_view nome) {
         if (const auto letto = byte.find(nome); letto != byte.end()) {
             file.Carica(std::move(letto->second));
             return true;
         }
-        auto letto = Dati::LeggiFile(Dati::PercorsoFile(cartella, nome));
+        auto letto = FileInMemoria::Apri(Dati::PercorsoFile(cartella, nome));
         if (letto)
             file.Carica(std::move(*letto));
         return letto.has_value();
@@ -87,7 +91,7 @@ bool TcTraduzione::Carica(std::map<std::string, std::string, std::less<>>& byte,
 
 bool TcTraduzione::ApriFile(const std::filesystem::path& cartella)
 {
-    std::map<std::string, std::string, std::less<>> nessuno;
+    std::map<std::string, FileInMemoria, std::less<>> nessuno;
     return Carica(nessuno, cartella);
 }
 
@@ -227,4 +231,12 @@ int TcTraduzione::VuotiSegnatiDopo(int v) {
     const auto undici = std::count(p.begin() + static_cast<std::ptrdiff_t>(fine), p.end(), Dati::Segno::VersettiVuoti);
     if (undici > 0) return static_cast<int>(undici) + 1;
     return p.find(Dati::Segno::VersettoVuoto, fine) != std::string::npos ? 1 : 0;
+}
+
+bool TcTraduzione::ParoleInRtf()
+{
+    if (!paroleInRtf_)
+        paroleInRtf_ = Parole.find('\\') == std::string::npos && Parole.find('{') == std::string::npos &&
+                       Parole.find('}') == std::string::npos;
+    return *paroleInRtf_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/branoincorso.h"
 #include "engine/datitraduzione.h"
 #include "engine/filedati.h"
 #include "engine/rifcodificato.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,11 +97,18 @@ public:
     int nPunteggiature = 0;
     int nLibri = 0;
     std::uint8_t CodiceLingua = 255;
+    // Every token is three bytes, a word and a punctuation number (the check proved it).
+    bool TokenATreByte = false;
     std::string Parole;
     // Entry 0 is 0, entry k the end of word k in Parole.
     std::vector<int> FineParole;
     // Entry 0 is "", entry p the p-th punctuation string.
     std::vector<std::string> Punteggiature;
+    // The same made ready for the renderer, entry by entry.
+    std::vector<TPunteggiaturaPronta> PunteggiaturePronte;
+    // Whether no word holds a character RTF escapes, so that words are written as they stand;
+    // looked at once, when the first passage is written.
+    bool ParoleInRtf();
     FileCaricato Radapar;
     FileCaricato RadiciInd;
     FileCaricato QuorelInd;
@@ -134,7 +143,8 @@ public:
     TScortaRicerca ScortaRicerca;
 
 private:
+    std::optional<bool> paroleInRtf_;
     bool Leggi(const Dati::EsitoControllo& controllo);
-    bool Carica(std::map<std::string, std::string, std::less<>>& byte, const std::filesystem::path& cartella);
+    bool Carica(std::map<std::string, FileInMemoria, std::less<>>& byte, const std::filesystem::path& cartella);
     static int Voce(const std::vector<int>& lista, int i);
 };

@@ -343,14 +343,20 @@ private:
             }
             k += termine.size();
             if (letti++ == 0) operatore = {};
-            // A word stored in pieces takes one place for each, the next right after the one before.
+            if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}, {}});
+            // A word stored in pieces is one alternative of its place: its pieces, one right after
+            // the other.
             const std::vector<std::string> pezzi = PezziElisi(lingua_, termine);
-            for (std::size_t i = 0; i < pezzi.size(); ++i) {
-                if (i > 0) operatore = {Tipo::Distanza, 0, false};
-                if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}});
-                const int parola = indice_.TrovaVocaro(pezzi.size() > 1 ? pezzi[i] : termine);
-                if (parola > 0) gruppi_.back().Aggiungi(static_cast<std::size_t>(parola));
+            if (pezzi.size() == 1) {
+                if (const int parola = indice_.TrovaVocaro(termine); parola > 0)
+                    gruppi_.back().Aggiungi(static_cast<std::size_t>(parola));
+                continue;
             }
+            std::vector<int> sequenza;
+            for (const std::string& pezzo : pezzi)
+                if (const int parola = indice_.TrovaVocaro(pezzo); parola > 0) sequenza.push_back(parola);
+            // A piece the lexicon lacks: the alternative is never there.
+            if (sequenza.size() == pezzi.size()) gruppi_.back().sequenze.push_back(std::move(sequenza));
         }
     }
 
@@ -370,10 +376,14 @@ private:
                 posizione = 0;
                 precedente = candidato;
             }
-            while (posizione < parole_.size() && !gruppi_[0].Contiene(parole_[posizione])) ++posizione;
+            while (posizione < parole_.size() && !gruppi_[0].Inizia(parole_, posizione)) ++posizione;
             if (posizione >= parole_.size()) continue;
-            ++posizione;
-            if (gruppi_.size() == 1 || CercaSeguito(1, posizione)) risultato.push_back(candidato);
+            const std::size_t qui = posizione++;
+            bool segue = false;
+            gruppi_[0].PerOgniAlternativa(parole_, qui, [&](std::size_t dopo) {
+                segue = segue || gruppi_.size() == 1 || CercaSeguito(1, dopo);
+            });
+            if (segue) risultato.push_back(candidato);
         }
     }
 
@@ -392,25 +402,53 @@ private:
         int letti = 0;
         while (posizione < parole_.size() && risposta != 1 && risposta != 2 &&
                (operatore.tipo == Tipo::DuePunti || letti < operatore.n + 1)) {
-            const int parola = parole_[posizione++];
+            const std::size_t qui = posizione++;
             ++letti;
-            if (!gruppi_[g].Contiene(parola)) continue;
-            risposta = operatore.negato ? 2 : 1;
-            if (risposta == 1 && g + 1 < gruppi_.size()) risposta = CercaSeguito(g + 1, posizione) ? 1 : 0;
+            if (!gruppi_[g].Inizia(parole_, qui)) continue;
+            if (operatore.negato) {
+                risposta = 2;
+                continue;
+            }
+            bool segue = false;
+            gruppi_[g].PerOgniAlternativa(parole_, qui, [&](std::size_t dopo) {
+                segue = segue || g + 1 == gruppi_.size() || CercaSeguito(g + 1, dopo);
+            });
+            risposta = segue ? 1 : 0;
         }
         return risposta % 2 == 1;
     }
 
-    // One place of a phrase: its operator and the set of its words by number.
+    // One place of a phrase: its operator, the set of its one-word alternatives by number, and the
+    // alternatives of words stored in pieces, each the word numbers of its pieces.
     struct GruppoFrase {
         Operatore operatore;
-        std::vector<bool> parole;
+        // A byte a word, not a bit: every token of every candidate verse is looked up here.
+        std::vector<unsigned char> parole;
+        std::vector<std::vector<int>> sequenze;
         void Aggiungi(std::size_t parola) {
-            if (parola >= parole.size()) parole.resize(parola + 1, false);
-            parole[parola] = true;
+            if (parola >= parole.size()) parole.resize(parola + 1, 0);
+            parole[parola] = 1;
         }
         bool Contiene(int parola) const {
-            return parola > 0 && static_cast<std::size_t>(parola) < parole.size() && parole[parola];
+            return static_cast<std::size_t>(parola) < parole.size() && parole[static_cast<std::size_t>(parola)] != 0;
+        }
+        bool Sequenza(const std::vector<int>& testo, std::size_t qui, const std::vector<int>& sequenza) const {
+            return qui + sequenza.size() <= testo.size() &&
+                   std::equal(sequenza.begin(), sequenza.end(), testo.begin() + static_cast<std::ptrdiff_t>(qui));
+        }
+        // Whether an alternative of the place starts at `qui` of the verse's words.
+        bool Inizia(const std::vector<int>& testo, std::size_t qui) const {
+            if (Contiene(testo[qui])) return true;
+            return !sequenze.empty() && std::any_of(sequenze.begin(), sequenze.end(), [&](const std::vector<int>& s) {
+                return Sequenza(testo, qui, s);
+            });
+        }
+        // Calls `dopo` with the place after each alternative that starts at `qui`.
+        template <typename F>
+        void PerOgniAlternativa(const std::vector<int>& testo, std::size_t qui, F dopo) const {
+            if (Contiene(testo[qui])) dopo(qui + 1);
+            for (const std::vector<int>& s : sequenze)
+                if (Sequenza(testo, qui, s)) dopo(qui + s.size());
         }
     };
 

@@ -197,7 +197,7 @@ private:
         return prima + parola + dopo;
     }
 
-    Dati::EsitoControllo esito_;
+    const Dati::EsitoControllo& esito_;
     std::string vincinl_, quorelBin_, quorelInd_, paroleLst_, paroleInd_, nvoltep_, titoli_;
     std::string radiciLst_, radiciInd_, pararad_;
     std::vector<std::string> punteggiature_;

@@ -12,6 +12,17 @@ using namespace testsupport;
 
 namespace {
 
+// Word k in letters: "qa", "qb", ... "qaa", ...
+std::string Parola(int k)
+{
+    std::string p = "q";
+    do {
+        p += static_cast<char>('a' + k % 26);
+        k /= 26;
+    } while (k > 0);
+    return p;
+}
+
 std::string Byte(std::initializer_list<int> valori)
 {
     std::string s;
@@ -305,6 +316,68 @@ TEST(ControllaCartella, CartelleDanneggiate)
         EXPECT_FALSE(esito.ok) << c.nome;
         EXPECT_EQ(esito.errore.rfind(c.file, 0), 0u) << c.nome << ": " << esito.errore;
     }
+}
+
+// A text long enough to be checked many tokens at a time: a bad word or punctuation number is
+// refused at every place a token can stand, and the largest numbers are taken.
+TEST(ControllaCartella, OgniTokenDelTestoControllato)
+{
+    TempDir tmp;
+    const auto cartella = tmp / "dati";
+    // 300 words, so that word numbers run past 255 and their high byte counts; the last word and
+    // the last punctuation string stand among the tokens.
+    FixtureChapter capitolo;
+    for (int v = 0; v < 10; ++v) {
+        FixtureVerse versetto;
+        for (int w = 0; w < 30; ++w)
+            versetto.tokens.push_back({Parola(v * 30 + w), w == 29 ? std::string(".") : std::string(v % 2 ? ", " : " ")});
+        capitolo.push_back(versetto);
+    }
+    const FixtureData d = writeTranslation(cartella, {.books = {{capitolo}}});
+    const auto nParole = static_cast<int>(d.words.size());
+    const auto nPunteggiature = static_cast<int>(d.punctuation.size());
+    ASSERT_GT(nParole, 256);
+    ASSERT_TRUE(Dati::ControllaCartella(cartella).ok);
+    const std::string testo = readFile(cartella / "quorel.bin");
+    ASSERT_EQ(testo.size(), 3u * d.tokens);
+    struct Danno {
+        const char* nome;
+        int parola;         // -1: unchanged
+        int punteggiatura;  // -1: unchanged
+    };
+    const Danno danni[] = {
+        {"word 0", 0, -1},
+        {"word past the last", nParole + 1, -1},
+        {"high byte past the last word's", (nParole / 256 + 1) * 256, -1},
+        {"punctuation 0", -1, 0},
+        {"punctuation past the last", -1, nPunteggiature + 1},
+    };
+    for (std::size_t pos = 0; pos < testo.size(); pos += 3) {
+        for (const Danno& danno : danni) {
+            std::string danneggiato = testo;
+            if (danno.parola >= 0) {
+                danneggiato[pos] = static_cast<char>(danno.parola >> 8);
+                danneggiato[pos + 1] = static_cast<char>(danno.parola & 0xFF);
+            }
+            if (danno.punteggiatura >= 0)
+                danneggiato[pos + 2] = static_cast<char>(danno.punteggiatura);
+            writeFile(cartella / "quorel.bin", danneggiato);
+            const auto esito = Dati::ControllaCartella(cartella);
+            EXPECT_FALSE(esito.ok) << danno.nome << " at byte " << pos;
+            if (!esito.ok) {
+                EXPECT_EQ(esito.errore.rfind("quorel.bin", 0), 0u) << danno.nome << " at " << pos << ": " << esito.errore;
+            }
+        }
+    }
+    std::string estremi = testo;
+    for (std::size_t pos = 0; pos < estremi.size(); pos += 3) {
+        estremi[pos] = static_cast<char>(nParole >> 8);
+        estremi[pos + 1] = static_cast<char>(nParole & 0xFF);
+        estremi[pos + 2] = static_cast<char>(nPunteggiature);
+    }
+    writeFile(cartella / "quorel.bin", estremi);
+    const auto esito = Dati::ControllaCartella(cartella);
+    EXPECT_TRUE(esito.ok) << esito.errore;
 }
 
 TEST(ControllaCartella, NomiDeiFileSenzaRiguardoAlleMaiuscole)

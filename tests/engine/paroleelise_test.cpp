@@ -69,6 +69,25 @@ TEST(ParoleElise, InglesePezziComeFrase) {
     });
 }
 
+// A word in pieces as one alternative of a phrase's place: the place holds either all its pieces
+// in a row or one of the other words, and a negated place is missing only when all its pieces are.
+TEST(ParoleElise, PezziComeAlternativaInFrase) {
+    testsupport::TempDir dir;
+    testsupport::FixtureTranslation t{.language = "inglese", .name = "Prova"};
+    t.books.push_back({{Versetto({"a", "do", "it"}), Versetto({"a", "don'", "t", "go"}), Versetto({"a", "don'", "go", "t"}),
+                        Versetto({"do", "don'", "t", "a"})}});
+    testsupport::writeTranslation(dir / "datiProva", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Prova"));
+    Verifica(testo, {
+        {"[a don't|do]", "", V(1, 1) + V(1, 2)},
+        {"[a do|don't]", "", V(1, 1) + V(1, 2)},
+        {"[don't|do a]", "", V(1, 4)},
+        {"[a ~don't]", "", V(1, 1) + V(1, 3) + V(1, 4)},
+        {"[a 1 don't|it]", "", V(1, 1) + V(1, 2)},
+    });
+}
+
 TEST(ParoleElise, ItalianoArticoloElisoComeFrase) {
     testsupport::TempDir dir;
     testsupport::FixtureTranslation t{.name = "Prova"};

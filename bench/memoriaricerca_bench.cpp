@@ -1,0 +1,71 @@
+// The memory a search's result document takes: every allocation of this program is counted, so
+// that the most it holds at once is known. The translation's files are mapped, not allocated, and
+// are not counted. On the King James Version, in a release build: the "and" document (24,000
+// verses) under 12 MB.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "bench/kjvbench.h"
+
+namespace memoria {
+std::atomic<std::size_t> occupati{0};
+std::atomic<std::size_t> picco{0};
+
+void* Prendi(std::size_t n) {
+    void* p = std::malloc(n == 0 ? 1 : n);
+    if (p == nullptr) throw std::bad_alloc();
+    const std::size_t ora = occupati += malloc_usable_size(p);
+    for (std::size_t visto = picco; ora > visto && !picco.compare_exchange_weak(visto, ora);) {
+    }
+    return p;
+}
+
+void Rendi(void* p) {
+    if (p == nullptr) return;
+    occupati -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace memoria
+
+void* operator new(std::size_t n) { return memoria::Prendi(n); }
+void* operator new[](std::size_t n) { return memoria::Prendi(n); }
+void operator delete(void* p) noexcept { memoria::Rendi(p); }
+void operator delete[](void* p) noexcept { memoria::Rendi(p); }
+void operator delete(void* p, std::size_t) noexcept { memoria::Rendi(p); }
+void operator delete[](void* p, std::size_t) noexcept { memoria::Rendi(p); }
+
+namespace {
+
+// The most the document of `espressione` holds at once, the document included, above what the
+// program held before.
+void Documento(benchmark::State& state, const std::string& espressione) {
+    TTesto& testo = *bench::MotoreCondiviso().testo;
+    int stato = 0;
+    std::size_t picco = 0, byte = 0;
+    for (auto _ : state) {
+        const std::size_t prima = memoria::occupati;
+        memoria::picco = prima;
+        const std::string rtf = testo.Ricerca(espressione, "", {}, stato);
+        byte = rtf.size();
+        picco = std::max(picco, memoria::picco - prima);
+        benchmark::DoNotOptimize(rtf.data());
+    }
+    state.counters["picco_MB"] = static_cast<double>(picco) / 1e6;
+    state.counters["rtf_MB"] = static_cast<double>(byte) / 1e6;
+    state.counters["kjv"] = bench::MotoreCondiviso().kjv;
+    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+}
+
+void AndDocumento(benchmark::State& s) { Documento(s, "and"); }
+void LoveDocumento(benchmark::State& s) { Documento(s, "love"); }
+BENCHMARK(AndDocumento)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
+
+}  // namespace
