@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/contesto.h"
+#include "app/progresso.h"
 #include "bench/kjvbench.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
@@ -77,7 +78,8 @@ struct Risultati : ServiziAssenti {
     QPointer<TfEditor> editor;
 };
 
-// The main window's area, the engine on the benchmark translation, and the search dialog open.
+// The main window's area and progress window, the engine on the benchmark translation, and the
+// search dialog open.
 struct Programma {
     Programma() {
         principale.setCentralWidget(area);
@@ -90,6 +92,7 @@ struct Programma {
         contesto.ImpostaTraduzioni({"King James Version"});
         contesto.RendiCorrente(0);
         contesto.ImpostaArea(area);
+        contesto.ImpostaProgresso(new TfProgresso(&principale, area, nullptr));
         contesto.ImpostaServizi(&risultati);
         dialogo = new TfRicercare(contesto, &principale);
         dialogo->show();

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,8 @@ const QString PrefissoCronologia = QStringLiteral("Ricerca");
 const QString MultipleVolte = QStringLiteral("MostraMultipleVolte");
 // The help on the expression box.
 constexpr int ContestoGuidaEspressione = 5130;
+// How often a running search shows its progress and lets events through.
+constexpr int IntervalloProgressoMs = 40;
 
 QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
 
@@ -322,8 +325,13 @@ void TfRicercare::bEseguiClick() {
 
     TfProgresso* progresso = contesto_.Progresso();
     bool annullata = false;
+    // The engine reports many times a percent: the gauge and the events follow it a few times a
+    // second, which is all the eye and Close need, and a short search is not slowed by repaints.
+    QElapsedTimer passata;
     FunzioneProgresso avanza = [&](int percento) {
         if (!progresso) return 1;
+        if (passata.isValid() && passata.elapsed() < IntervalloProgressoMs) return 1;
+        passata.start();
         progresso->SetPercentuale(std::min(percento, 99));
         if (percento > 1) progresso->SetStato(TestoInterfaccia(3510));
         QApplication::processEvents();
