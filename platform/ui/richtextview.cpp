@@ -48,8 +48,10 @@ namespace {
 
 // The size of text that gives none, in RTF: 24 half-points.
 constexpr double kDefaultPoints = 12;
-// The paragraphs a long document shows at once: some screens of a result list.
+// A long document shows at once the paragraphs that fill the view, taken a few at a time, and
+// no more than some screens of a result list.
 constexpr size_t FirstParagraphs = 150;
+constexpr size_t FirstStep = 16;
 // What a slice may take of the event loop, so that the window keeps answering.
 constexpr int SliceBudgetMs = 20;
 
@@ -136,7 +138,9 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     target->setUndoRedoEnabled(false);
     target->clear();
     objects_.clear();
-    loadSlice(FirstParagraphs, -1);
+    const auto filled = [&] { return target->documentLayout()->documentSize().height() > viewport()->height(); };
+    for (size_t taken = 0; pending_ && taken < FirstParagraphs && (taken == 0 || !filled()); taken += FirstStep)
+        loadSlice(FirstStep, -1);
     moveCursor(QTextCursor::Start);
 }
 
