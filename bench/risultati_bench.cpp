@@ -2,7 +2,8 @@
 // Version, warm: the search, the heading, the result window made, its first lines converted and
 // painted. Targets, in a release build: "love" under 30 ms, "and" (about 24,000 verses) under
 // 150 ms; the rest of a long result then arrives with no pass of the event loop over 100 ms
-// ("stallo_ms"), and "documento_mb" is the heap the finished "and" window holds (under 12 MB).
+// ("stallo_ms"); "documento_mb" is the heap the finished window holds (the goal for "and": under
+// 12 MB), "picco_mb" the most it held while taking the result in.
 // "AndInUnaVolta" loads the whole result at once, for comparison; "MotoreLove" and "MotoreAnd" are
 // the engine's share. The first search after start, cold, is primaricerca_bench.
 
@@ -24,9 +25,14 @@ bench::Programma& Condiviso() {
     return programma;
 }
 
+double HeapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // The longest pass of the event loop while the window takes in the rest of the result, up to
-// `limite` ms.
-double StalloMassimo(TfEditor& editor, int limite) {
+// `limite` ms; `picco` the most heap in use meanwhile.
+double StalloMassimo(TfEditor& editor, int limite, double& picco) {
     QElapsedTimer orologio;
     orologio.start();
     qint64 ultimo = 0, massimo = 0;
@@ -36,6 +42,7 @@ double StalloMassimo(TfEditor& editor, int limite) {
         const qint64 ora = orologio.elapsed();
         massimo = std::max(massimo, ora - ultimo);
         ultimo = ora;
+        picco = std::max(picco, HeapMb());
     });
     battito.start();
     const auto dimensione = [&] { return editor.Editor().document()->documentLayout()->documentSize().height(); };
@@ -50,11 +57,6 @@ double StalloMassimo(TfEditor& editor, int limite) {
     return double(std::max(massimo, orologio.elapsed() - ultimo));
 }
 
-double HeapMb() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
 void Chiudi(TfEditor* editor) {
     // The area's frame goes with the window in it.
     QWidget* finestra = editor;
@@ -65,22 +67,26 @@ void Chiudi(TfEditor* editor) {
 
 void PrimeRighe(benchmark::State& state, const std::string& espressione) {
     bench::Programma& p = Condiviso();
-    double stallo = 0, documento = 0;
+    double stallo = 0, documento = 0, picco = 0;
     for (auto _ : state) {
+        malloc_trim(0);
         const double prima = HeapMb();
+        double massimo = prima;
         state.SetIterationTime(p.Cerca(espressione));
         TfEditor* editor = p.risultati.editor;
         if (!editor) {
             state.SkipWithError("no result window");
             break;
         }
-        stallo = std::max(stallo, StalloMassimo(*editor, 10000));
+        stallo = std::max(stallo, StalloMassimo(*editor, 10000, massimo));
         malloc_trim(0);
         documento = HeapMb() - prima;
+        picco = std::max(picco, massimo - prima);
         Chiudi(editor);
     }
     state.counters["stallo_ms"] = stallo;
     state.counters["documento_mb"] = documento;
+    state.counters["picco_mb"] = picco;
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
 }
 

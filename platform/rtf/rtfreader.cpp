@@ -110,6 +110,7 @@ public:
     bool whole() const { return whole_; }
     bool atEnd() const { return atEnd_; }
     RtfDocument& document() { return doc_; }
+    const RtfDocument& document() const { return doc_; }
     // Counts the changes to the font and colour tables, which the shown text depends on.
     size_t tableChanges() const { return tableChanges_; }
 
@@ -562,8 +563,8 @@ private:
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
         charsets_[font_.number] = font_.charset;
-        // A number given twice keeps its first place in the table and takes the later font.
         ++tableChanges_;
+        // A number given twice keeps its first place in the table and takes the later font.
         const auto [at, added] = fontIndex_.try_emplace(font_.number, doc_.fonts.size());
         if (added)
             doc_.fonts.push_back(font_);
@@ -794,7 +795,7 @@ RtfParagraphReader::~RtfParagraphReader() = default;
 
 std::vector<RtfParagraph> RtfParagraphReader::next(size_t count)
 {
-    RtfDocument& doc = document();
+    RtfDocument& doc = rtf_ ? rtf_->reader.document() : plain_;
     if (rtf_)
         rtf_->reader.readParagraphs(count);
     // All but the paragraph being read are whole; at the end that one is too.
@@ -814,7 +815,7 @@ bool RtfParagraphReader::atEnd() const
 
 const RtfDocument& RtfParagraphReader::tables() const
 {
-    return const_cast<RtfParagraphReader*>(this)->document();
+    return rtf_ ? rtf_->reader.document() : plain_;
 }
 
 size_t RtfParagraphReader::tableChanges() const
@@ -825,11 +826,6 @@ size_t RtfParagraphReader::tableChanges() const
 std::string RtfParagraphReader::text() const
 {
     return rtf_ ? rtf_->text : std::string();
-}
-
-RtfDocument& RtfParagraphReader::document()
-{
-    return rtf_ ? rtf_->reader.document() : plain_;
 }
 
 bool isRtf(std::string_view text)

@@ -46,7 +46,6 @@ public:
 
 private:
     struct Impl;
-    RtfDocument& document();
 
     std::unique_ptr<Impl> rtf_;
     RtfDocument plain_;  // plain text is read whole
