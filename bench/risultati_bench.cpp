@@ -1,50 +1,38 @@
-// From pressing Search to the result window showing its first lines, on the King James Version:
-// the search, the heading, the editor window made and painted once. Targets, in a release build:
-// "love" under 50 ms, "and" (about 24,000 verses) under 300 ms; the rest of a long result then
-// arrives with no pass of the event loop over 100 ms ("stallo_ms"). "AndInUnaVolta" loads the
-// whole result at once, for comparison.
+// From Enter in the search dialog to the result window painting its first lines, on the King James
+// Version, warm: the search, the heading, the result window made, its first lines converted and
+// painted. Targets, in a release build: "love" under 30 ms, "and" (about 24,000 verses) under
+// 150 ms; the rest of a long result then arrives with no pass of the event loop over 100 ms
+// ("stallo_ms"); "documento_mb" is the heap the finished window holds (the goal for "and": under
+// 12 MB), "picco_mb" the most it held while taking the result in.
+// "AndInUnaVolta" loads the whole result at once, for comparison; "MotoreLove" and "MotoreAnd" are
+// the engine's share. The first search after start, cold, is primaricerca_bench.
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <string>
+#include <malloc.h>
 
-#include "app/contesto.h"
-#include "bench/kjvbench.h"
-#include "editor/aperture.h"
-#include "editor/editor.h"
-#include "platform/ui/richtextview.h"
-#include "platform/ui/settings.h"
+#include <algorithm>
+
+#include "bench/finestrarisultati.h"
 
 namespace {
 
-struct Ambiente {
-    platform::Settings impostazioni;
-    ContestoApplicazione contesto{impostazioni};
-};
+bench::Programma& Condiviso() {
+    bench::Applicazione("risultati_bench");
+    static bench::Programma programma;
+    return programma;
+}
 
-Ambiente& Condiviso() {
-    static int argc = 1;
-    static char nome[] = "risultati_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-risultati-bench").toUtf8());
-        return new QApplication(argc, argv);
-    }();
-    (void)applicazione;
-    static Ambiente ambiente;
-    return ambiente;
+double HeapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The longest pass of the event loop while the window takes in the rest of the result, up to
-// `limite` ms.
-double StalloMassimo(TfEditor& editor, int limite) {
+// `limite` ms; `picco` the most heap in use meanwhile.
+double StalloMassimo(TfEditor& editor, int limite, double& picco) {
     QElapsedTimer orologio;
     orologio.start();
     qint64 ultimo = 0, massimo = 0;
@@ -54,12 +42,13 @@ double StalloMassimo(TfEditor& editor, int limite) {
         const qint64 ora = orologio.elapsed();
         massimo = std::max(massimo, ora - ultimo);
         ultimo = ora;
+        picco = std::max(picco, HeapMb());
     });
     battito.start();
     const auto dimensione = [&] { return editor.Editor().document()->documentLayout()->documentSize().height(); };
     double precedente = -1;
     int uguali = 0;
-    while (orologio.elapsed() < limite && uguali < 20) {
+    while (orologio.elapsed() < limite && (uguali < 20 || editor.Editor().loading())) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double ora = dimensione();
         uguali = ora == precedente ? uguali + 1 : 0;
@@ -68,42 +57,74 @@ double StalloMassimo(TfEditor& editor, int limite) {
     return double(std::max(massimo, orologio.elapsed() - ultimo));
 }
 
-// `inUnaVolta` loads the whole result before the window shows, as every window did before
-// results came in slices: the yardstick.
-void PrimeRighe(benchmark::State& state, const std::string& espressione, bool inUnaVolta = false) {
-    Ambiente& a = Condiviso();
+void Chiudi(TfEditor* editor) {
+    // The area's frame goes with the window in it.
+    QWidget* finestra = editor;
+    if (editor && editor->parentWidget()) finestra = editor->parentWidget();
+    delete finestra;
+    QApplication::processEvents();
+}
+
+void PrimeRighe(benchmark::State& state, const std::string& espressione) {
+    bench::Programma& p = Condiviso();
+    double stallo = 0, documento = 0, picco = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double prima = HeapMb();
+        double massimo = prima;
+        state.SetIterationTime(p.Cerca(espressione));
+        TfEditor* editor = p.risultati.editor;
+        if (!editor) {
+            state.SkipWithError("no result window");
+            break;
+        }
+        stallo = std::max(stallo, StalloMassimo(*editor, 10000, massimo));
+        malloc_trim(0);
+        documento = HeapMb() - prima;
+        picco = std::max(picco, massimo - prima);
+        Chiudi(editor);
+    }
+    state.counters["stallo_ms"] = stallo;
+    state.counters["documento_mb"] = documento;
+    state.counters["picco_mb"] = picco;
+    state.counters["kjv"] = bench::MotoreCondiviso().kjv;
+}
+
+// The whole result loaded before the window shows, the engine's document as it comes.
+void InUnaVolta(benchmark::State& state, const std::string& espressione) {
+    bench::Programma& p = Condiviso();
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    double stallo = 0;
-    std::size_t byte = 0;
     for (auto _ : state) {
         int stato = 0;
         const std::string rtf = testo.Ricerca(espressione, "", {}, stato);
-        byte = rtf.size();
-        TfEditor* editor = nullptr;
-        if (inUnaVolta) {
-            editor = new TfEditor(a.contesto, QString(QChar(0)) + QString::fromStdString(espressione));
-            editor->show();
-            editor->CaricaRTF(rtf);
-        } else {
-            editor = MostraRisultati(a.contesto, QString::fromStdString(espressione), rtf);
-        }
+        auto* editor = new TfEditor(p.contesto, QString(QChar(0)) + QString::fromStdString(espressione));
+        editor->MostraInArea();
+        editor->CaricaRTF(rtf);
         editor->repaint();
         state.PauseTiming();
-        stallo = std::max(stallo, StalloMassimo(*editor, 10000));
-        delete editor;
-        QApplication::processEvents();
+        Chiudi(editor);
         state.ResumeTiming();
     }
-    state.counters["rtf_byte"] = double(byte);
-    state.counters["stallo_ms"] = stallo;
-    state.counters["kjv"] = bench::MotoreCondiviso().kjv;
+}
+
+// The engine's part alone: the search and its document, no window.
+void SoloMotore(benchmark::State& state, const std::string& espressione) {
+    TTesto& testo = *bench::MotoreCondiviso().testo;
+    for (auto _ : state) {
+        int stato = 0;
+        benchmark::DoNotOptimize(testo.Ricerca(espressione, "", {}, stato));
+    }
 }
 
 void Love(benchmark::State& s) { PrimeRighe(s, "love"); }
 void And(benchmark::State& s) { PrimeRighe(s, "and"); }
-void AndInUnaVolta(benchmark::State& s) { PrimeRighe(s, "and", true); }
-BENCHMARK(Love)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(And)->Unit(benchmark::kMillisecond)->Iterations(3);
+void AndInUnaVolta(benchmark::State& s) { InUnaVolta(s, "and"); }
+void MotoreLove(benchmark::State& s) { SoloMotore(s, "love"); }
+void MotoreAnd(benchmark::State& s) { SoloMotore(s, "and"); }
+BENCHMARK(Love)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(And)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(AndInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(MotoreLove)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(MotoreAnd)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Any input must read without a fault, and what the writer makes of it must read back to the
-// same document, whole. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
+// same document, whole. Read a few paragraphs at a time, it gives the document the whole reading gives. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
 // builder's edits take any text.
 #include "engine/documentortf.h"
 #include "engine/rtfstream.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,6 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)doc.plainText();
     bool whole = false;
     if (!(platform::readRtf(platform::writeRtf(doc), whole) == doc) || !whole)
+        std::abort();
+
+    platform::RtfParagraphReader reader(input);
+    std::vector<platform::RtfParagraph> paragraphs;
+    for (size_t step = 1; !reader.atEnd(); step = step % 5 + 1) {
+        std::vector<platform::RtfParagraph> part = reader.next(step);
+        paragraphs.insert(paragraphs.end(), part.begin(), part.end());
+    }
+    platform::RtfDocument stepwise = reader.tables();
+    stepwise.paragraphs = std::move(paragraphs);
+    if (!(stepwise == platform::readRtfOrText(input)))
         std::abort();
 
     const platform::RtfDocument page = platform::readRtf(DocumentoRtf(HtmlInRtf(input), "", 10));

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,10 @@ const QString PrefissoCronologia = QStringLiteral("Ricerca");
 const QString MultipleVolte = QStringLiteral("MostraMultipleVolte");
 // The help on the expression box.
 constexpr int ContestoGuidaEspressione = 5130;
+// How often a running search shows its progress and lets events through, and how long it runs
+// before its progress window opens.
+constexpr int IntervalloProgressoMs = 40;
+constexpr int AttesaProgressoMs = 200;
 
 QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
 
@@ -340,24 +345,36 @@ void TfRicercare::bEseguiClick() {
 
     TfProgresso* progresso = contesto_.Progresso();
     bool annullata = false;
+    // The progress window opens only when the search runs long enough to be waited for: a short
+    // one is not slowed by disabling, repainting and enabling every window. Until then only the
+    // program's own events pass, never the user's, so nothing can run a command under the search.
+    // The engine reports many times a percent: the gauge and the events follow it a few times a
+    // second, which is all the eye and Close need.
+    std::optional<ProgressoInCorso> inCorso;
+    QElapsedTimer durata, passata;
+    durata.start();
+    if (progresso) {
+        progresso->Tag = 0;
+        progresso->SetMassimo(100);
+    }
     FunzioneProgresso avanza = [&](int percento) {
         if (!progresso) return 1;
-        progresso->SetPercentuale(std::min(percento, 99));
-        if (percento > 1) progresso->SetStato(TestoInterfaccia(3510));
-        QApplication::processEvents();
+        if (passata.isValid() && passata.elapsed() < IntervalloProgressoMs) return 1;
+        passata.start();
+        if (!inCorso && durata.elapsed() < AttesaProgressoMs) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            if (!inCorso) inCorso.emplace(*progresso);
+            progresso->SetPercentuale(std::min(percento, 99));
+            if (percento > 1) progresso->SetStato(TestoInterfaccia(3510));
+            QApplication::processEvents();
+        }
         annullata = progresso->Tag != 0;
         return annullata ? 0 : 1;
     };
     int stato = 0;
-    std::string documento;
-    {
-        std::optional<ProgressoInCorso> inCorso;
-        if (progresso) {
-            progresso->SetMassimo(100);
-            inCorso.emplace(*progresso);
-        }
-        documento = testo.Ricerca(codifica_.AlMotore(espressione), ambito, avanza, stato);
-    }
+    std::string documento = testo.Ricerca(codifica_.AlMotore(espressione), ambito, avanza, stato);
+    inCorso.reset();
     // A stopped search leaves a partial list under a heading that counts every hit: nothing opens
     // and the expression stays to be run again.
     if (annullata) return;

@@ -72,8 +72,17 @@ public:
 
     RtfDocument read()
     {
-        stack_.push_back(State{});
-        while (pos_ < in_.size()) {
+        readParagraphs(SIZE_MAX);
+        return std::move(doc_);
+    }
+
+    // Reads on until `count` paragraphs are whole (the one being read not counted), or to the end.
+    void readParagraphs(size_t count)
+    {
+        if (stack_.empty())
+            stack_.push_back(State{});
+        const size_t until = count == SIZE_MAX ? SIZE_MAX : count + 1;
+        while (pos_ < in_.size() && doc_.paragraphs.size() < until) {
             const char c = in_[pos_];
             if (c == '{') {
                 ++pos_;
@@ -91,12 +100,19 @@ public:
                     byte(static_cast<unsigned char>(c));
             }
         }
+        if (pos_ < in_.size())
+            return;
         finishFont();
         whole_ = stack_.size() <= 1 && overflow_ == 0;
-        return std::move(doc_);
+        atEnd_ = true;
     }
 
     bool whole() const { return whole_; }
+    bool atEnd() const { return atEnd_; }
+    RtfDocument& document() { return doc_; }
+    const RtfDocument& document() const { return doc_; }
+    // Counts the changes to the font and colour tables, which the shown text depends on.
+    size_t tableChanges() const { return tableChanges_; }
 
 private:
     State& state() { return stack_.back(); }
@@ -547,6 +563,7 @@ private:
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
         charsets_[font_.number] = font_.charset;
+        ++tableChanges_;
         // A number given twice keeps its first place in the table and takes the later font.
         const auto [at, added] = fontIndex_.try_emplace(font_.number, doc_.fonts.size());
         if (added)
@@ -657,6 +674,7 @@ private:
             if (b == ';') {
                 color_.automatic = !colorHasComponent_;
                 doc_.colors.push_back(color_);
+                ++tableChanges_;
                 color_ = {};
                 colorHasComponent_ = false;
             }
@@ -752,9 +770,63 @@ private:
     bool textSeen_ = false;
     bool bulletSeen_ = false;
     bool whole_ = false;
+    bool atEnd_ = false;
+    size_t tableChanges_ = 0;
 };
 
 }  // namespace
+
+struct RtfParagraphReader::Impl {
+    explicit Impl(std::string&& t) : text(std::move(t)), reader(text, true) {}
+    std::string text;
+    Reader reader;
+};
+
+RtfParagraphReader::RtfParagraphReader(std::string text)
+{
+    if (isRtf(text)) {
+        rtf_ = std::make_unique<Impl>(std::move(text));
+        return;
+    }
+    plain_.appendPlainText(text, RtfCharFormat{});
+}
+
+RtfParagraphReader::~RtfParagraphReader() = default;
+
+std::vector<RtfParagraph> RtfParagraphReader::next(size_t count)
+{
+    RtfDocument& doc = rtf_ ? rtf_->reader.document() : plain_;
+    if (rtf_)
+        rtf_->reader.readParagraphs(count);
+    // All but the paragraph being read are whole; at the end that one is too.
+    done_ = !rtf_ || rtf_->reader.atEnd();
+    auto last = doc.paragraphs.end();
+    if (!done_)
+        --last;
+    std::vector<RtfParagraph> out(std::make_move_iterator(doc.paragraphs.begin()), std::make_move_iterator(last));
+    doc.paragraphs.erase(doc.paragraphs.begin(), last);
+    return out;
+}
+
+bool RtfParagraphReader::atEnd() const
+{
+    return done_;
+}
+
+const RtfDocument& RtfParagraphReader::tables() const
+{
+    return rtf_ ? rtf_->reader.document() : plain_;
+}
+
+size_t RtfParagraphReader::tableChanges() const
+{
+    return rtf_ ? rtf_->reader.tableChanges() : 0;
+}
+
+std::string RtfParagraphReader::text() const
+{
+    return rtf_ ? rtf_->text : std::string();
+}
 
 bool isRtf(std::string_view text)
 {

@@ -2,7 +2,10 @@
 
 #include "platform/rtf/rtfdocument.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,5 +22,34 @@ RtfDocument readRtf(std::string_view rtf, bool& whole);
 
 // Reads RTF, or plain text (lines ended by CR LF, CR or LF) when the text is not RTF.
 RtfDocument readRtfOrText(std::string_view text);
+
+// Reads a document as readRtfOrText does, a few paragraphs at a time: a long document can be shown
+// before the whole of it is read. The paragraphs come in order and are the same as the whole
+// reading gives.
+class RtfParagraphReader {
+public:
+    explicit RtfParagraphReader(std::string text);
+    ~RtfParagraphReader();
+    RtfParagraphReader(const RtfParagraphReader&) = delete;
+    RtfParagraphReader& operator=(const RtfParagraphReader&) = delete;
+
+    // Reads on until `count` more paragraphs are whole, or to the end, and hands them over.
+    std::vector<RtfParagraph> next(size_t count);
+    // True once every paragraph is handed over.
+    bool atEnd() const;
+    // The fonts, colours and defaults read so far (its paragraphs are those not handed over).
+    const RtfDocument& tables() const;
+    // Grows each time the font or colour table changes.
+    size_t tableChanges() const;
+    // The RTF read; empty for plain text.
+    std::string text() const;
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> rtf_;
+    RtfDocument plain_;  // plain text is read whole
+    bool done_ = false;
+};
 
 }  // namespace platform

@@ -48,16 +48,32 @@ namespace {
 
 // The size of text that gives none, in RTF: 24 half-points.
 constexpr double kDefaultPoints = 12;
-// The paragraphs a long document shows at once: some screens of a result list.
+// A long document shows at once the paragraphs that fill the view, taken a few at a time, and
+// no more than some screens of a result list.
 constexpr size_t FirstParagraphs = 150;
+constexpr size_t FirstStep = 16;
 // What a slice may take of the event loop, so that the window keeps answering.
 constexpr int SliceBudgetMs = 20;
+
+// The fonts, colours and defaults of a document, without its text.
+RtfDocument tablesOf(const RtfDocument& document)
+{
+    RtfDocument tables;
+    tables.fonts = document.fonts;
+    tables.colors = document.colors;
+    tables.defaultFont = document.defaultFont;
+    tables.defaultLanguage = document.defaultLanguage;
+    tables.defaultTab = document.defaultTab;
+    return tables;
+}
 
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    RtfDocument document;
-    size_t next = 0;
+    explicit PendingLoad(const std::string& text) : reader(text) {}
+    RtfParagraphReader reader;
+    bool first = true;
+    size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     QPointer<QTextList> list;
     bool undo = true;
 };
@@ -97,8 +113,7 @@ void RichTextView::loadDocument(const RtfDocument& document)
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
     }
-    tables_ = document;
-    tables_.paragraphs.assign(1, RtfParagraph{});
+    tables_ = tablesOf(document);
     QTextDocument* target = QTextEdit::document();
     const bool undo = target->isUndoRedoEnabled();
     target->setUndoRedoEnabled(false);
@@ -114,20 +129,18 @@ void RichTextView::loadRtf(const std::string& text)
 
 void RichTextView::loadRtfInSlices(const std::string& text)
 {
-    RtfDocument document = readRtfOrText(text);
     UpdateLock lock(*this);
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
-    pending_ = std::make_unique<PendingLoad>();
+    pending_ = std::make_unique<PendingLoad>(text);
     pending_->undo = undo;
-    tables_ = document;
-    tables_.paragraphs.assign(1, RtfParagraph{});
-    pending_->document = std::move(document);
     target->setUndoRedoEnabled(false);
     target->clear();
     objects_.clear();
-    loadSlice(FirstParagraphs, -1);
+    const auto filled = [&] { return target->documentLayout()->documentSize().height() > viewport()->height(); };
+    for (size_t taken = 0; pending_ && taken < FirstParagraphs && (taken == 0 || !filled()); taken += FirstStep)
+        loadSlice(FirstStep, -1);
     moveCursor(QTextCursor::Start);
 }
 
@@ -149,22 +162,34 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     const bool modified = target->isModified();
     QElapsedTimer clock;
     clock.start();
-    const size_t total = p.document.paragraphs.size();
-    const size_t stop = std::min(total, count == SIZE_MAX ? total : p.next + count);
-    while (p.next < stop) {
-        const size_t to = std::min(stop, p.next + 32);
-        appendParagraphs(*target, p.document, objects_, p.next, to, p.list);
-        p.next = to;
+    while (count > 0 && !p.reader.atEnd()) {
+        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32));
+        count -= std::min(count, paragraphs.size());
+        appendParagraphs(*target, p.reader.tables(), paragraphs, p.first, objects_, p.list);
+        if (p.first) {
+            p.first = false;
+            p.tableChanges = p.reader.tableChanges();
+            tables_ = tablesOf(p.reader.tables());
+        }
         if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
             break;
     }
     target->setModified(modified);
-    if (p.next < total) {
+    if (!p.reader.atEnd()) {
         sliceTimer_.start();
         return;
     }
+    tables_ = tablesOf(p.reader.tables());
+    // Fonts or colours defined after the first paragraphs were shown change how those look: a
+    // document the user has not touched is shown again whole.
+    const bool again = p.reader.tableChanges() != p.tableChanges && !modified;
+    const std::string text = again ? p.reader.text() : std::string();
     target->setUndoRedoEnabled(p.undo);
     pending_.reset();
+    if (again) {
+        loadRtf(text);
+        target->setModified(false);
+    }
     emit loadingFinished();
 }
 

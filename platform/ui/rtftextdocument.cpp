@@ -467,24 +467,24 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
     target.clear();
     objects.clear();
     QPointer<QTextList> list;
-    appendParagraphs(target, source, objects, 0, source.paragraphs.size(), list);
+    appendParagraphs(target, source, source.paragraphs, true, objects, list);
 }
 
-void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects, size_t from,
-                      size_t to, QPointer<QTextList>& list)
+void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
+                      bool first, std::vector<RtfRun>& objects, QPointer<QTextList>& list)
 {
-    if (from == 0)
+    if (first)
         target.setProperty(kPixelsShown, 0);
     QTextCursor cursor(&target);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    for (size_t i = from; i < to && i < source.paragraphs.size(); ++i) {
-        const RtfParagraph& p = source.paragraphs[i];
+    for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
-        if (i == 0)
+        if (first)
             cursor.setBlockFormat(block);
         else
             cursor.insertBlock(block);
+        first = false;
         if (!p.format.bullet) {
             list = nullptr;
         } else if (list) {
@@ -497,7 +497,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vec
             list = cursor.createList(bullets);
         }
         for (const RtfRun& r : p.runs) {
-            const QTextCharFormat format = charFormat(source, r.format);
+            const QTextCharFormat format = charFormat(tables, r.format);
             switch (r.kind) {
             case RtfRunKind::Text: {
                 QString text = coding(format).decode(r.text);

@@ -52,10 +52,11 @@ QImage decodePicture(const QByteArray& data, const char* format = nullptr, QSize
 void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& run, std::vector<RtfRun>& objects);
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
-// Adds paragraphs `from` to `to` (not included) of `source` at the end of `target`, which holds
-// the paragraphs before them; `list` is the bulleted list the last of them ended in, if any.
-void appendParagraphs(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects, size_t from,
-                      size_t to, QPointer<QTextList>& list);
+// Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`: in place of its
+// empty first paragraph when they are the `first` of a document, else after the paragraphs before
+// them; `list` is the bulleted list the last of those ended in, if any.
+void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
+                      bool first, std::vector<RtfRun>& objects, QPointer<QTextList>& list);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.

@@ -198,6 +198,27 @@ TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla) {
     contesto.ImpostaProgresso(nullptr);
 }
 
+// A search over as soon as it starts opens its result without showing the progress window, and a
+// Close left over from a stopped search does not stop the next one.
+TEST_F(Ricercare, UnaRicercaBreveNonMostraIlProgresso) {
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    struct Mostrato : QObject {
+        int volte = 0;
+        bool eventFilter(QObject*, QEvent* evento) override {
+            volte += evento->type() == QEvent::Show;
+            return false;
+        }
+    } mostrato;
+    progresso.installEventFilter(&mostrato);
+    progresso.Tag = 1;
+    TfRicercare r(contesto);
+    Cerca(r, "luce");
+    EXPECT_EQ(servizi.ricevuti.size(), 1u);
+    EXPECT_EQ(mostrato.volte, 0);
+    contesto.ImpostaProgresso(nullptr);
+}
+
 }  // namespace
 
 namespace {

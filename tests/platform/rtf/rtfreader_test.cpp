@@ -322,3 +322,48 @@ TEST(RtfReader, DeepNestingAndLongInputStayBounded)
         many += "{\\object x";
     EXPECT_EQ(readRtf(many).plainText(), "");
 }
+
+// Read a few paragraphs at a time, a document gives the paragraphs and tables the whole reading
+// gives, whatever the step; a long one hands its first paragraphs over before it is read to the end.
+TEST(RtfParagraphReader, SameDocumentInAnySteps)
+{
+    std::string lungo = kRtfHeader;
+    for (int i = 0; i < 2000; ++i)
+        lungo += "{\\b\\cf1 Verse " + std::to_string(i) + "}\\cf0  text\\par ";
+    lungo += "}";
+    const std::string documenti[] = {
+        readRtfData("word.rtf"),
+        readRtfData("wordpad.rtf"),
+        readRtfData("writer.rtf"),
+        lungo,
+        rtfBody("{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par two\\par\\pard three"),
+        "{\\rtf1 Before.\\par{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\cf1 After.\\par}",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 One\\par Two\\par Thr",
+        "{\\rtf1 a{\\pict\\pngblip 89504e47}\\par\\u915 ?\\par}",
+        "one\r\ntwo\nthree",
+        "",
+    };
+    for (const std::string& documento : documenti) {
+        const RtfDocument intero = readRtfOrText(documento);
+        for (size_t passo : {size_t{1}, size_t{3}, size_t{1000}}) {
+            SCOPED_TRACE(documento.substr(0, 60) + " / " + std::to_string(passo));
+            RtfParagraphReader lettore(documento);
+            std::vector<RtfParagraph> letti;
+            for (int giri = 0; !lettore.atEnd() && giri < 10000; ++giri) {
+                std::vector<RtfParagraph> parte = lettore.next(passo);
+                if (!lettore.atEnd()) {
+                    EXPECT_EQ(parte.size(), passo);
+                }
+                letti.insert(letti.end(), parte.begin(), parte.end());
+            }
+            EXPECT_TRUE(lettore.atEnd());
+            EXPECT_EQ(letti, intero.paragraphs);
+            RtfDocument tabelle = lettore.tables();
+            tabelle.paragraphs = letti;
+            EXPECT_EQ(tabelle, intero);
+        }
+    }
+    RtfParagraphReader lettore(lungo);
+    EXPECT_EQ(lettore.next(10).size(), 10u);
+    EXPECT_FALSE(lettore.atEnd());
+}

@@ -82,4 +82,23 @@ TEST(CaricamentoAFette, LetturaEModificheDurante)
     EXPECT_EQ(vista.document()->toPlainText(), "Short.");
 }
 
+// A colour table that comes after the first paragraphs changes how they look: the finished view
+// shows them as a whole load does.
+TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0 ";
+    for (int i = 1; i <= 400; ++i)
+        rtf += "{\\cf1 Verse " + std::to_string(i) + "} text.\\par ";
+    rtf += "{\\colortbl;\\red200\\green100\\blue50;}End.}";
+    RichTextView intera;
+    intera.loadRtf(rtf);
+    RichTextView vista;
+    vista.loadRtfInSlices(rtf);
+    ASSERT_TRUE(vista.loading());
+    ASSERT_TRUE(Attendi(vista));
+    EXPECT_EQ(vista.document()->firstBlock().begin().fragment().charFormat().foreground().color(), QColor(200, 100, 50));
+    EXPECT_TRUE(vista.rtf() == intera.rtf());
+    EXPECT_FALSE(vista.document()->isModified());
+}
+
 }  // namespace
