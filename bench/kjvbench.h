@@ -25,16 +25,6 @@ inline std::filesystem::path CartellaKjv() {
     return home ? std::filesystem::path(home) / ".local/share/Quorel/Datikjv" : std::filesystem::path();
 }
 
-// Word k of the large fixture, in letters so that it can be typed in an expression.
-inline std::string Parola(int k) {
-    std::string p = "q";
-    do {
-        p += static_cast<char>('a' + k % 26);
-        k /= 26;
-    } while (k > 0);
-    return p;
-}
-
 // 66 books of 20 chapters of 25 verses; the words with a small number occur far more often than the
 // others, as in running text, and word k has the root "r" followed by the letter of k % 10.
 inline testsupport::FixtureTranslation Grande() {
@@ -43,7 +33,7 @@ inline testsupport::FixtureTranslation Grande() {
     auto parola = [&seme] {
         seme = seme * 1103515245u + 12345u;
         const unsigned r = (seme >> 8) % 1000;
-        return Parola(r < 300 ? 0 : 1000 / (1000 - r + 4) + (r % 7) * 20);
+        return testsupport::ParolaInLettere(r < 300 ? 0 : 1000 / (1000 - r + 4) + (r % 7) * 20);
     };
     for (int b = 0; b < 66; ++b) {
         testsupport::FixtureBook libro;
@@ -58,7 +48,7 @@ inline testsupport::FixtureTranslation Grande() {
         }
         t.books.push_back(libro);
     }
-    for (int k = 0; k < 400; ++k) t.roots[Parola(k)] = std::string("r") + static_cast<char>('a' + k % 10);
+    for (int k = 0; k < 400; ++k) t.roots[testsupport::ParolaInLettere(k)] = std::string("r") + static_cast<char>('a' + k % 10);
     return t;
 }
 

@@ -31,7 +31,7 @@ std::string Parole(std::initializer_list<int> numeri) {
     std::string testo;
     for (const int k : numeri) {
         if (!testo.empty()) testo += ' ';
-        testo += bench::Parola(k);
+        testo += testsupport::ParolaInLettere(k);
     }
     return testo;
 }

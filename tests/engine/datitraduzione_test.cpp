@@ -12,17 +12,6 @@ using namespace testsupport;
 
 namespace {
 
-// Word k in letters: "qa", "qb", ... "qaa", ...
-std::string Parola(int k)
-{
-    std::string p = "q";
-    do {
-        p += static_cast<char>('a' + k % 26);
-        k /= 26;
-    } while (k > 0);
-    return p;
-}
-
 std::string Byte(std::initializer_list<int> valori)
 {
     std::string s;
@@ -330,7 +319,7 @@ TEST(ControllaCartella, OgniTokenDelTestoControllato)
     for (int v = 0; v < 10; ++v) {
         FixtureVerse versetto;
         for (int w = 0; w < 30; ++w)
-            versetto.tokens.push_back({Parola(v * 30 + w), w == 29 ? std::string(".") : std::string(v % 2 ? ", " : " ")});
+            versetto.tokens.push_back({ParolaInLettere(v * 30 + w), w == 29 ? std::string(".") : std::string(v % 2 ? ", " : " ")});
         capitolo.push_back(versetto);
     }
     const FixtureData d = writeTranslation(cartella, {.books = {{capitolo}}});

@@ -80,4 +80,15 @@ std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 void truncateFile(const std::filesystem::path& path, std::uintmax_t size);
 
+// Word k in letters, so that it can be typed in an expression: "qa", "qb", ... "qaa", ...
+inline std::string ParolaInLettere(int k)
+{
+    std::string p = "q";
+    do {
+        p += static_cast<char>('a' + k % 26);
+        k /= 26;
+    } while (k > 0);
+    return p;
+}
+
 }  // namespace testsupport
