@@ -75,21 +75,6 @@ std::string CodiciDeiColpi(const TcTraduzione& t, const std::vector<int>& colpi,
     return codici;
 }
 
-// Each verse of the ascending hits once. The pen moves by the comparison instead of a branch: a
-// common word's repeats come and go at random, and a branch would guess wrong at every other hit.
-void UnaVolta(std::vector<int>& colpi) {
-    if (colpi.empty()) return;
-    std::size_t scritti = 1;
-    int precedente = colpi[0];
-    for (std::size_t i = 1; i < colpi.size(); ++i) {
-        const int v = colpi[i];
-        colpi[scritti] = v;
-        scritti += v != precedente ? 1 : 0;
-        precedente = v;
-    }
-    colpi.resize(scritti);
-}
-
 std::string CodiciRicercate(const TStile& stile) {
     std::string codici;
     if (stile.Grassetto) codici += "\\b1";
@@ -151,13 +136,15 @@ std::vector<int> TcTraduzione::ParoleDelVersetto(int v) {
 }
 
 void TcTraduzione::ParoleDelVersetto(int v, std::vector<int>& parole) {
-    parole.clear();
-    if (v < 1 || v > nVersettiTotali()) return;
-    const std::uint32_t da = v > 1 ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
-    const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
-    if (a < da + 3) return;
+    const std::uint32_t da = v > 1 && v <= nVersettiTotali() ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
+    const std::uint32_t a = v >= 1 && v <= nVersettiTotali() ? QuorelInd.Numero3Da(3ull * (v - 1)) : 0;
+    if (a < da + 3) {
+        parole.clear();
+        return;
+    }
     const std::string_view byte = QuorelBin.Vista(da, a - da);
-    // A token is at least three bytes: the list is sized once and written in place.
+    // A token is at least three bytes: the list is sized once and written in place (a list kept
+    // from verse to verse is not cleared first, so only its growth is zeroed).
     parole.resize(byte.size() / 3);
     if (TokenATreByte) {
         const auto* b = reinterpret_cast<const unsigned char*>(byte.data());
@@ -231,13 +218,14 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     std::vector<std::string> cercate;
     std::vector<int>& colpi = t->ScortaRicerca.colpi;
     colpi.clear();
+    std::size_t contati = 0;
     if (!fermata) {
         IndiceTraduzione indice(*this, *t);
+        t->ScortaRicerca.unaVolta = !Formato.MultipleVolte();
         ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, t->ScortaRicerca, cercate, stato);
         if (stato != qrlRicercaErroreNessuno) return;
+        contati = t->ScortaRicerca.contati;
     }
-    const std::size_t contati = colpi.size();
-    if (!Formato.MultipleVolte()) UnaVolta(colpi);
     versettiElencati_ = colpi.size();
 
     ElencoBrani colpiBrani = CodiciDeiColpi(*t, colpi, !soloElenco);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/espressione.h"
@@ -19,49 +20,32 @@ struct Operatore {
 };
 
 // Writes into `risultato` the entries of `sinistra` that have (or, negated, have not) an entry of
-// `destra` within `n` verses. Both lists ascend, so one walk over each suffices.
+// `destra` within `n` verses. Both lists ascend, so one walk over each suffices. Common words
+// meet at random: each step moves the pens by its comparisons instead of a branch.
 void Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, int n, bool negato,
             std::vector<int>& risultato) {
-    risultato.clear();
-    std::size_t i = 0, j = 0;
-    while (i < sinistra.size() && j < destra.size()) {
-        const int o = sinistra[i], t = destra[j];
-        if (t < o - n) {
-            ++j;
-            continue;
-        }
-        if ((t <= o + n) != negato) risultato.push_back(o);
-        ++i;
+    risultato.resize(sinistra.size());
+    int* scritto = risultato.data();
+    const int* o = sinistra.data();
+    const int* const finiti = o + sinistra.size();
+    const int* t = destra.data();
+    const int* const fineDestra = t + destra.size();
+    while (o != finiti && t != fineDestra) {
+        const bool indietro = *t < *o - n;
+        *scritto = *o;
+        scritto += !indietro & ((*t <= *o + n) != negato);
+        o += !indietro;
+        t += indietro;
     }
-    if (negato) risultato.insert(risultato.end(), sinistra.begin() + static_cast<std::ptrdiff_t>(i), sinistra.end());
+    risultato.resize(static_cast<std::size_t>(scritto - risultato.data()));
+    if (negato) risultato.insert(risultato.end(), o, finiti);
 }
 
-// The entries of `voci`, ascending runs one after another (the result so far and its alternatives),
-// put in verse order into `risultato` in one pass: the cost grows with the entries, not with
-// alternatives × hits. A verse is kept once for every entry of it.
-void InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::vector<int>& risultato) {
-    risultato.clear();
-    if (voci.empty()) return;
-    const auto [primo, ultimo] = std::minmax_element(voci.begin(), voci.end());
-    const int minimo = *primo, massimo = *ultimo;
-    const std::size_t totale = voci.size();
-    // Few entries over a long range of verses: sorting them costs less than counting every verse.
-    if (minimo < 0 || totale * 16 < static_cast<std::size_t>(massimo)) {
-        std::sort(voci.begin(), voci.end());
-        risultato.swap(voci);
-        return;
-    }
-    volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
-    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
-    constexpr std::uint32_t kSempre = 4;
-    if (totale > kSempre * volte.size()) {
-        // Many entries a verse (thousands of alternatives): the loop over each count runs long.
-        for (std::size_t v = 0; v < volte.size(); ++v)
-            for (std::uint32_t n = volte[v]; n > 0; --n) risultato.push_back(static_cast<int>(v));
-        return;
-    }
-    // Each verse is written into the next four places whatever its count, and the count moves the
-    // pen: verses count 0 to 4 at random, and a loop over the count would guess wrong at every verse.
+// Writes each verse v of `volte` volte[v] times, in order, into `risultato` (sized `totale`). Each
+// verse is written into the next `kSempre` places whatever its count, and the count moves the pen:
+// counts come and go at random, and a loop over each count would guess wrong at every verse.
+template <std::uint32_t kSempre>
+void Scrivi(const std::vector<std::uint32_t>& volte, std::size_t totale, std::vector<int>& risultato) {
     risultato.resize(totale + kSempre);
     int* scritto = risultato.data();
     for (std::size_t v = 0; v < volte.size(); ++v) {
@@ -71,6 +55,61 @@ void InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::ve
         scritto += volte[v];
     }
     risultato.resize(totale);
+}
+
+// The entries of `voci`, ascending runs one after another (the result so far and its alternatives),
+// put in verse order into `risultato` in one pass: the cost grows with the entries, not with
+// alternatives × hits. A verse is kept once for every entry of it; with `unaVolta` possibly once in
+// all, which the answer tells.
+bool InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::vector<int>& risultato, bool unaVolta) {
+    risultato.clear();
+    if (voci.empty()) return true;
+    // A plain loop, which the compiler turns into vector instructions.
+    int minimo = voci[0], massimo = voci[0];
+    for (const int v : voci) {
+        minimo = std::min(minimo, v);
+        massimo = std::max(massimo, v);
+    }
+    const std::size_t totale = voci.size();
+    // Few entries over a long range of verses: sorting them costs less than counting every verse.
+    if (minimo < 0 || totale * 16 < static_cast<std::size_t>(massimo)) {
+        std::sort(voci.begin(), voci.end());
+        risultato.swap(voci);
+        return false;
+    }
+    volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
+    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
+    if (unaVolta) {
+        risultato.resize(volte.size());
+        int* scritto = risultato.data();
+        for (std::size_t v = 0; v < volte.size(); ++v) {
+            *scritto = static_cast<int>(v);
+            scritto += volte[v] != 0;
+        }
+        risultato.resize(static_cast<std::size_t>(scritto - risultato.data()));
+        return true;
+    }
+    // Many entries a verse (thousands of alternatives) or a few.
+    if (totale > 4 * volte.size())
+        Scrivi<16>(volte, totale, risultato);
+    else
+        Scrivi<4>(volte, totale, risultato);
+    return false;
+}
+
+// Each verse of the ascending hits once. The pen moves by the comparison instead of a branch: a
+// common word's repeats come and go at random, and a branch would guess wrong at every other hit.
+void UnaVolta(std::vector<int>& colpi) {
+    if (colpi.empty()) return;
+    std::size_t scritti = 1;
+    int precedente = colpi[0];
+    for (std::size_t i = 1; i < colpi.size(); ++i) {
+        const int v = colpi[i];
+        colpi[scritti] = v;
+        scritti += v != precedente ? 1 : 0;
+        precedente = v;
+    }
+    colpi.resize(scritti);
 }
 
 class Valutatore {
@@ -93,6 +132,8 @@ public:
 
     // The first fault met: an unpaired bracket or a character no operand starts with.
     int stato = qrlRicercaErroreNessuno;
+    // The entries of the whole expression when its hits were left each verse once on the way.
+    std::optional<std::size_t> contatiUnaVolta;
 
     // Appends the hits of `testo` to `destinazione`, worked out in the lists of this level.
     void Valuta(std::string_view testo, int& contatore, bool frase, std::vector<int>& destinazione) {
@@ -101,8 +142,14 @@ public:
         l.risultato.clear();
         // A run of alternatives gathers behind the result so far, and is put in order once, when it ends.
         bool corsa = false;
-        auto chiudiCorsa = [&] {
-            if (corsa) InOrdine(l.alternative, scorta_.volte, l.risultato);
+        // Only the whole expression's last run may leave each verse once: whatever comes after a
+        // run counts its repeats.
+        auto chiudiCorsa = [&](bool ultima) {
+            if (corsa) {
+                const bool unaVolta = ultima && profondita_ == 0 && !frase && scorta_.unaVolta;
+                const std::size_t entrate = l.alternative.size();
+                if (InOrdine(l.alternative, scorta_.volte, l.risultato, unaVolta) && unaVolta) contatiUnaVolta = entrate;
+            }
             corsa = false;
         };
         std::size_t k = 0;
@@ -117,7 +164,7 @@ public:
             }
             l.operando.clear();
             if (!LeggiOperando(testo, k, contatore, frase, l.operando)) continue;
-            chiudiCorsa();
+            chiudiCorsa(false);
             switch (operatore.tipo) {
             case Tipo::Primo:
                 l.risultato.swap(l.operando);
@@ -134,7 +181,7 @@ public:
                 break;
             }
         }
-        chiudiCorsa();
+        chiudiCorsa(true);
         if (frase) {
             if (!l.risultato.empty()) CercaFrase(l.risultato, testo, contatore, destinazione);
         } else if (destinazione.empty()) {
@@ -214,7 +261,7 @@ private:
             k = std::min(fine + 1, testo.size());
             return letta;
         }
-        const std::string termine = TermineDa(lingua_, testo, k);
+        std::string termine = TermineDa(lingua_, testo, k);
         if (termine.empty()) {
             if (E(c, op_.chiudi))
                 Errore(qrlRicercaErroreParentesi);
@@ -227,11 +274,14 @@ private:
         }
         k += termine.size();
         ++contatore;
-        std::vector<std::string> pezzi = PezziElisi(lingua_, termine);
+        // Only a word with an apostrophe may be in pieces: thousands of alternatives have none.
+        std::vector<std::string> pezzi;
+        if (std::any_of(termine.begin(), termine.end(), [](char c) { return c == '\'' || c == '\x92'; }))
+            pezzi = PezziElisi(lingua_, termine);
         // Italian: the check parts "dell'uomo" into "dell'" 0 "uomo"; read together, they are one
         // typed word again.
-        while (!inFrase && lingua_ == LinguaItaliano && pezzi.back().ends_with('\'') && k + 1 < testo.size() &&
-               testo[k] == '0' && !ECifra(testo[k + 1])) {
+        while (!inFrase && lingua_ == LinguaItaliano && !pezzi.empty() && pezzi.back().ends_with('\'') &&
+               k + 1 < testo.size() && testo[k] == '0' && !ECifra(testo[k + 1])) {
             const std::string seguito = TermineDa(lingua_, testo, k + 1);
             if (seguito.empty()) break;
             k += 1 + seguito.size();
@@ -246,7 +296,7 @@ private:
         }
         const int parola = indice_.TrovaVocaro(termine);
         if (parola <= 0) return true;
-        cercate_.push_back(termine);
+        cercate_.push_back(std::move(termine));
         RicercaVocaro(parola, destinazione);
         return true;
     }
@@ -368,17 +418,18 @@ private:
         LeggiFrase(testo, quanti);
         if (gruppi_.empty()) return;
         int precedente = 0;
-        std::size_t posizione = 0;
+        std::size_t prossimo = 0, inizi = 0;
         for (const int candidato : candidati) {
             if (candidato != precedente) {
                 indice_.ParoleDelVersetto(candidato, parole_);
-                seguiti_.assign(gruppi_.size() * (parole_.size() + 1), 0);
-                posizione = 0;
+                NuovoVersetto();
+                inizi = gruppi_[0].Inizi(parole_, inizi_);
+                prossimo = 0;
                 precedente = candidato;
             }
-            while (posizione < parole_.size() && !gruppi_[0].Inizia(parole_, posizione)) ++posizione;
-            if (posizione >= parole_.size()) continue;
-            const std::size_t qui = posizione++;
+            // Each entry of a verse takes the next place the phrase may start at.
+            if (prossimo >= inizi) continue;
+            const std::size_t qui = inizi_[prossimo++];
             bool segue = false;
             gruppi_[0].PerOgniAlternativa(parole_, qui, [&](std::size_t dopo) {
                 segue = segue || gruppi_.size() == 1 || CercaSeguito(1, dopo);
@@ -391,9 +442,23 @@ private:
     // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
     // every combination of their places, which does not end in any useful time.
     bool CercaSeguito(std::size_t g, std::size_t posizione) {
-        signed char& noto = seguiti_[g * (parole_.size() + 1) + posizione];
-        if (noto == 0) noto = Seguito(g, posizione) ? 1 : -1;
-        return noto > 0;
+        // The last place within a few words: read at once, it costs less than keeping its answer.
+        const Operatore& operatore = gruppi_[g].operatore;
+        if (g + 1 == gruppi_.size() && operatore.tipo == Tipo::Distanza && !operatore.negato)
+            return Seguito(g, posizione);
+        std::uint32_t& noto = seguiti_[g * (parole_.size() + 1) + posizione];
+        if (noto >> 1 != versetto_) noto = versetto_ << 1 | (Seguito(g, posizione) ? 1u : 0u);
+        return (noto & 1) != 0;
+    }
+
+    // The answers kept for the verse before are told apart by its number, not wiped out.
+    void NuovoVersetto() {
+        const std::size_t posti = gruppi_.size() * (parole_.size() + 1);
+        if (++versetto_ == kVersetti) {
+            versetto_ = 1;
+            std::fill(seguiti_.begin(), seguiti_.end(), 0);
+        }
+        if (seguiti_.size() < posti) seguiti_.resize(posti, 0);
     }
 
     bool Seguito(std::size_t g, std::size_t posizione) {
@@ -425,9 +490,16 @@ private:
         // A byte a word, not a bit: every token of every candidate verse is looked up here.
         std::vector<unsigned char> parole;
         std::vector<std::vector<int>> sequenze;
+        // The one word of a place that has no other one-word alternative: 0 before the first, -1
+        // once there are several.
+        int unica = 0;
         void Aggiungi(std::size_t parola) {
             if (parola >= parole.size()) parole.resize(parola + 1, 0);
             parole[parola] = 1;
+            if (unica == 0)
+                unica = static_cast<int>(parola);
+            else if (unica != static_cast<int>(parola))
+                unica = -1;
         }
         bool Contiene(int parola) const {
             return static_cast<std::size_t>(parola) < parole.size() && parole[static_cast<std::size_t>(parola)] != 0;
@@ -442,6 +514,31 @@ private:
             return !sequenze.empty() && std::any_of(sequenze.begin(), sequenze.end(), [&](const std::vector<int>& s) {
                 return Sequenza(testo, qui, s);
             });
+        }
+        // The places of the verse's words where an alternative starts, in order, at the head of
+        // `inizi`; their number is returned. A common word starts at random places: the list is
+        // written without a branch on each word.
+        std::size_t Inizi(const std::vector<int>& testo, std::vector<std::uint32_t>& inizi) const {
+            if (inizi.size() < testo.size()) inizi.resize(testo.size());
+            std::size_t n = 0;
+            if (sequenze.empty() && unica > 0) {
+                for (std::size_t i = 0; i < testo.size(); ++i) {
+                    inizi[n] = static_cast<std::uint32_t>(i);
+                    n += testo[i] == unica;
+                }
+            } else if (sequenze.empty() && !parole.empty()) {
+                const std::size_t fuori = parole.size();
+                for (std::size_t i = 0; i < testo.size(); ++i) {
+                    const auto parola = static_cast<std::size_t>(testo[i]);
+                    const bool dentro = parola < fuori;
+                    inizi[n] = static_cast<std::uint32_t>(i);
+                    n += dentro & (parole[dentro ? parola : 0] != 0);
+                }
+            } else {
+                for (std::size_t i = 0; i < testo.size(); ++i)
+                    if (Inizia(testo, i)) inizi[n++] = static_cast<std::uint32_t>(i);
+            }
+            return n;
         }
         // Calls `dopo` with the place after each alternative that starts at `qui`.
         template <typename F>
@@ -465,8 +562,13 @@ private:
     std::vector<std::size_t>& chiude_;
     std::vector<GruppoFrase> gruppi_;
     std::vector<int> parole_;
-    // The answers of CercaSeguito for the current verse by group and place: 0 not yet known.
-    std::vector<signed char> seguiti_;
+    // Where the phrase's first place may start in the current verse.
+    std::vector<std::uint32_t> inizi_;
+    // The answers of CercaSeguito by group and place, each the number of its verse (counted from
+    // phrase to phrase) shifted left and the answer in the lowest bit.
+    static constexpr std::uint32_t kVersetti = 1u << 31;
+    std::uint32_t versetto_ = 0;
+    std::vector<std::uint32_t> seguiti_;
 };
 
 }  // namespace
@@ -480,5 +582,11 @@ std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, 
     valutatore.Valuta(espressione, contatore, false, scorta.colpi);
     stato = valutatore.stato;
     if (stato != qrlRicercaErroreNessuno) scorta.colpi.clear();
+    scorta.contati = scorta.colpi.size();
+    if (stato == qrlRicercaErroreNessuno && valutatore.contatiUnaVolta) {
+        scorta.contati = *valutatore.contatiUnaVolta;
+    } else if (scorta.unaVolta) {
+        UnaVolta(scorta.colpi);
+    }
     return scorta.colpi;
 }

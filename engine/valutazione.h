@@ -43,6 +43,10 @@ struct TScortaRicerca {
     std::vector<std::uint32_t> volte;
     std::vector<int> posti;
     std::vector<int> colpi;
+    // Set before an evaluation: the hits are then each verse once, and `contati` still counts every
+    // occurrence that produced one (a common word's repeats need not be written out to be counted).
+    bool unaVolta = false;
+    std::size_t contati = 0;
 };
 
 // Evaluates a normalised expression (as ControllaEspressione leaves it) over the index: the hits as
@@ -50,7 +54,8 @@ struct TScortaRicerca {
 // the search (empty: the whole translation); `cercate` receives the text of every term the lexicon
 // holds. A text the check did not fully vouch for (the keyboards checked only for their characters)
 // may hold an unpaired bracket or a character no term starts with: `stato` is then a RicercaErrore
-// value other than 0 and there are no hits. The hits are `scorta.colpi`, good until the next evaluation.
+// value other than 0 and there are no hits. The hits are `scorta.colpi`, good until the next evaluation;
+// `scorta.contati` is their number with repeats, also when `scorta.unaVolta` left each verse once.
 std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
                                     TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
                                     int& stato);

@@ -103,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2},
                       Caso{"a]", {}, 2}, Caso{"@a", {}, 101}, Caso{"a0b@", {}, 104}));
 
+// Asked for each verse once, the evaluation gives the verses of the hits with repeats, each once,
+// and still counts every hit.
+TEST_P(Valutazione, OgniVersettoUnaVolta) {
+    IndiceDiProva indice(Testo);
+    TScortaRicerca scorta;
+    scorta.unaVolta = true;
+    std::vector<std::string> cercate;
+    int stato = -1;
+    std::vector<int> attesi = GetParam().attesi;
+    attesi.erase(std::unique(attesi.begin(), attesi.end()), attesi.end());
+    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), attesi)
+        << GetParam().espressione;
+    EXPECT_EQ(scorta.contati, GetParam().attesi.size()) << GetParam().espressione;
+}
+
 TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
@@ -142,6 +157,23 @@ TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
     }
 }
 
+// Verses of the same length one after another: what the phrase found at a place of one verse
+// holds nothing for the same place of the next.
+TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo) {
+    IndiceDiProva indice({"a b c", "a b d", "a b c", "d b c"});
+    const std::pair<std::string, std::vector<int>> casi[] = {
+        {"[a0b0c]", {1, 3}},      {"[a0b:c]", {1, 3}},       {"[a0b0~c]", {2}},
+        {"[(a|d)0b0c]", {1, 3, 4}}, {"[b0c]", {1, 3, 4}},     {"[a0b]|[b0c]", {1, 1, 2, 3, 3, 4}},
+    };
+    TScortaRicerca scorta;
+    for (const auto& [espressione, attesi] : casi) {
+        std::vector<std::string> cercate;
+        int stato = 0;
+        EXPECT_EQ(ValutaEspressione(espressione, 1, {}, indice, scorta, cercate, stato), attesi) << espressione;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
+    }
+}
+
 TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
@@ -157,7 +189,8 @@ namespace {
 
 // Whatever text reaches the evaluation, checked or not (the Mongolian and Romanian keyboards are
 // only checked for their characters), it ends, and its hits are verses of the text. The lists kept
-// from the searches before change none of them.
+// from the searches before change none of them, and asked for each verse once it gives the same
+// verses and count.
 TEST(Valutazione, TestiCasualiFinisconoSempre) {
     IndiceDiProva indice(Testo);
     std::mt19937 caso(4321);
@@ -176,6 +209,13 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
         int statoUsata = 0;
         ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, usata, cercate, statoUsata), colpi) << e;
         ASSERT_EQ(statoUsata, stato) << e;
+        // Each verse once: the same verses, the same count.
+        std::vector<int> unici = colpi;
+        unici.erase(std::unique(unici.begin(), unici.end()), unici.end());
+        TScortaRicerca unaVolta;
+        unaVolta.unaVolta = true;
+        ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, unaVolta, cercate, statoUsata), unici) << e;
+        ASSERT_EQ(unaVolta.contati, colpi.size()) << e;
     }
 }
 
