@@ -281,6 +281,16 @@ TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura) {
 
 // Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into the verse.
 void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole) {
+    // A word in capitals without characters to escape is written once and raised where it stands.
+    if (maiuscole != 0 && !TogliVocali() && op_.lingua != LinguaGreco &&
+        (op_.paroleInRtf || std::none_of(testoParola.begin(), testoParola.end(), [](char c) {
+             return TipoByte[static_cast<unsigned char>(c)] & DaEscape;
+         }))) {
+        const std::size_t inizio = versetto_.size();
+        versetto_ += testoParola;
+        CapitaliSulPosto(versetto_.data() + inizio, testoParola.size(), maiuscole, op_.lingua);
+        return;
+    }
     if (TogliVocali() || maiuscole != 0) {
         std::string parola(testoParola);
         SenzaVocali(parola);

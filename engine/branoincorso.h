@@ -71,7 +71,10 @@ struct TRiferimentoVersetto {
 // laid out with its reference, and the finished output comes out as an RTF fragment.
 class TBranoInCorso {
 public:
-    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) { versetto_.reserve(256); }
+    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) {
+        versetto_.reserve(256);
+        uscita_.reserve(512);
+    }
 
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.

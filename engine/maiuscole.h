@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The capitals of a word written from its stored lower-case form and its case flag: 1 or 4 the
@@ -8,3 +9,7 @@
 // (the first letter when there is none). Greek capitals write a first vowel's accent apart. One
 // rule for every reader of the flags: the passages, the export, the dump.
 std::string Capitali(const std::string& parola, char flag, int lingua);
+
+// The same capitals written over the word's own `n` bytes, for any language but Greek: there a
+// capital takes exactly its letter's place.
+void CapitaliSulPosto(char* parola, std::size_t n, char flag, int lingua);

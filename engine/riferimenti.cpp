@@ -338,7 +338,8 @@ std::string TcTraduzione::ParteLibro(int p, int modo) const
     default:
         nome = Testo->Libro(libro);
     }
-    return nome + (Testo->TipoRiferimento() == 3 ? ", " : " ");
+    nome += Testo->TipoRiferimento() == 3 ? ", " : " ";
+    return nome;
 }
 
 std::string TcTraduzione::FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const
@@ -346,15 +347,22 @@ std::string TcTraduzione::FormattaBrano(const RifCodificato& primo, const RifCod
     if (modo == 3)
         return {};
     const int tipo = Testo->TipoRiferimento();
-    const std::string capitoloVersetto = tipo == 1 ? ":" : tipo == 2 ? "," : ", ";
+    const char* capitoloVersetto = tipo == 1 ? ":" : tipo == 2 ? "," : ", ";
+    // Written straight into the reference: one is made for every verse of a passage.
+    std::string testo;
     auto posto = [&](const RifCodificato& r) {
-        if (nCapitoli(LibroDiRif(r)) == 1)
-            return std::to_string(VersettoDiRif(r));
-        return std::to_string(CapitoloDiRif(r)) + capitoloVersetto + std::to_string(VersettoDiRif(r));
+        if (nCapitoli(LibroDiRif(r)) != 1) {
+            testo += std::to_string(CapitoloDiRif(r));
+            testo += capitoloVersetto;
+        }
+        testo += std::to_string(VersettoDiRif(r));
     };
-    std::string testo = ParteLibro(LibroDiRif(primo), modo) + posto(primo);
+    testo = ParteLibro(LibroDiRif(primo), modo);
+    posto(primo);
     if (LibroDiRif(primo) != LibroDiRif(ultimo)) {
-        testo += " - " + ParteLibro(LibroDiRif(ultimo), modo) + posto(ultimo);
+        testo += " - ";
+        testo += ParteLibro(LibroDiRif(ultimo), modo);
+        posto(ultimo);
     } else if (CapitoloDiRif(primo) != CapitoloDiRif(ultimo)) {
         // Appended piece by piece: "-" + a string warns -Wrestrict under GCC 12 at -O2.
         testo += '-';

@@ -182,6 +182,40 @@ TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
               "\\pard\\plain\\f2 \\ul1\\cf1 \\ul1\\cf2 R 1:1\\cf0\\ul0 \\cf0\\ul0  {\\ul1alfa} gamma {\\ul1beta}");
 }
 
+// Capitals on a token without markers, written straight into the verse: the same word as the full
+// path gives, escaped characters and accented letters included, both ways a token is written.
+TEST(BranoInCorso, MaiuscoleSenzaSegni) {
+    struct Caso {
+        std::string parola, p, atteso;
+        int lingua = 0;
+    } casi[] = {
+        {"dio", "\x01 ", "Dio "},
+        {"\xE9lie", "\x04,", "\xC9lie,"},
+        {"lord's", "\x02.", "LORD's."},
+        {"lord's", "\x02.", "LORD'S.", 11},
+        {"ab-cd-ef", "\x03 ", "Ab-Cd-Ef "},
+        {"ab-cd", "\x06 ", "AB-Cd "},
+        {"abc", "\x06 ", "Abc "},
+        {"{ab}", "\x02 ", "\\{AB\\} "},
+        {"a\\b", "\x01 ", "A\\\\b "},
+        {"", "\x01 ", ""},
+    };
+    for (const Caso& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.lingua = c.lingua;
+        const std::string atteso = "\\pard\\plain\\f2 \\b1 R 1:1\\b0  " + c.atteso;
+        const std::string tutta = atteso.substr(0, atteso.find_last_not_of(' ') + 1);
+        TBranoInCorso brano(op);
+        brano.Token(c.parola, c.p, NessunTitolo);
+        brano.ScriviVersetto({"R 1:1", 1, true, false});
+        EXPECT_EQ(brano.Finisci(false), tutta) << c.parola;
+        TBranoInCorso semplice(op);
+        semplice.TokenSemplice(c.parola, PreparaPunteggiatura(c.p), false);
+        semplice.ScriviVersetto({"R 1:1", 1, true, false});
+        EXPECT_EQ(semplice.Finisci(false), tutta) << c.parola;
+    }
+}
+
 TEST(BranoInCorso, EbraicoSenzaVocali) {
     EXPECT_EQ(TBranoInCorso::EbraicoSenzaVocali("B:R\x81'+*&/%"), "bra^^^^");
     EXPECT_EQ(TBranoInCorso::TraslitteratoSenzaVocali("b\xE2r\x92\xEA" "a"), "br\x92");
