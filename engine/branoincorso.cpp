@@ -340,15 +340,6 @@ bool TBranoInCorso::Token(std::string_view testoParola, std::string_view puntegg
                           const std::function<std::string()>& titolo) {
     fineCapitolo_ = false;
     const bool evidenziata = op_.Evidenziata(testoParola);
-    const bool maiuscole = !punteggiatura.empty() && CodiceMaiuscole(punteggiatura[0]);
-    if (!evidenziata && SenzaSegni(punteggiatura.substr(maiuscole ? 1 : 0))) {
-        if (op_.testo != 3) {
-            ParolaSemplice(testoParola, maiuscole ? punteggiatura[0] : 0);
-            AggiungiInRtf(versetto_, punteggiatura.substr(maiuscole ? 1 : 0));
-        }
-        return false;
-    }
-
     std::string parola(testoParola);
     std::string p(punteggiatura);
     if (const auto i = p.find(Titolo14); i != std::string::npos) {
