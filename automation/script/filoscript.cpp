@@ -56,6 +56,8 @@ void TFiloScript::Ciclo()
 
 bool TFiloScript::Esegui(const std::function<void()>& compito, Istante scadenza, const std::function<Istante()>& scaduto)
 {
+    if (!scaduto)
+        scadenza = Istante::max();  // nobody to ask: no time-out to wake for
     std::unique_lock lock(mutex_);
     if (inCorso_)
         return false;

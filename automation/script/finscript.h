@@ -24,8 +24,6 @@ public:
 
     const QList<VoceScript>& Voci() const { return voci_; }
 
-protected:
-
 private:
     void lbScriptClick();
     void butNuovoClick();

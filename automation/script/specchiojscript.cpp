@@ -23,14 +23,6 @@ TSpecchioJScript::TSpecchioJScript()
     scrivi_ = accesso.property("scrivi");
 }
 
-TSpecchioJScript::~TSpecchioJScript()
-{
-    // The values go before the engine that holds them.
-    involucri_.clear();
-    metodi_.clear();
-    leggi_ = scrivi_ = QJSValue();
-}
-
 QVariantMap TSpecchioJScript::Aggiungi(QObject* oggetto)
 {
     // The object stays the program's: the collector must never delete it.
