@@ -171,7 +171,7 @@ MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dial
 
 MotoreJScript::~MotoreJScript()
 {
-    motore_ = nullptr;
+    Stacca();
     filo_.Esegui([this] { lato_.reset(); });
 }
 
@@ -184,7 +184,7 @@ void MotoreJScript::Reset()
         return;
     }
     filo_.Esegui([this] {
-        motore_ = nullptr;
+        Stacca();
         lato_.reset();
         auto lato = std::make_unique<Lato>();
         lato->funzioni = std::make_unique<FunzioniJScript>(*this);
@@ -194,6 +194,7 @@ void MotoreJScript::Reset()
         lato->ambiente = motore.evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript))
                              .call({motore.globalObject(), motore.newQObject(lato->funzioni.get())});
         lato_ = std::move(lato);
+        const std::lock_guard guardia(fermaMutex_);
         motore_ = lato_->motore.get();
     });
     // After the old engine let go of the proxies that reached the objects.
@@ -217,8 +218,15 @@ void MotoreJScript::AggiungiOggetto(const QString& nome, QObject* oggetto)
 
 void MotoreJScript::Ferma()
 {
-    if (QJSEngine* motore = motore_)
-        motore->setInterrupted(true);
+    const std::lock_guard guardia(fermaMutex_);
+    if (motore_)
+        motore_->setInterrupted(true);
+}
+
+void MotoreJScript::Stacca()
+{
+    const std::lock_guard guardia(fermaMutex_);
+    motore_ = nullptr;
 }
 
 TFiloScript::Istante MotoreJScript::Scaduto()

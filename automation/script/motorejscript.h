@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QJSEngine;
 class MotoreJScript;
@@ -78,12 +79,15 @@ private:
     R PerScript(R vuoto, F&& richiesta);
     bool Fermando() const { return interrotto_ || scaduto_ || memoriaEsaurita_; }
     void Ferma();
+    // Forgets lato_'s engine before it goes, so that Ferma from another thread cannot reach it.
+    void Stacca();
 
     DialoghiScript dialoghi_;
     TFiloScript filo_;
     std::unique_ptr<Lato> lato_;                // made, used and dropped on filo_
     std::unique_ptr<TSpecchioJScript> specchio_;  // on the calling thread
-    std::atomic<QJSEngine*> motore_{nullptr};   // lato_'s engine, to be interrupted from anywhere
+    std::mutex fermaMutex_;
+    QJSEngine* motore_ = nullptr;  // lato_'s engine, to be interrupted from anywhere (under fermaMutex_)
     std::chrono::milliseconds timeout_{0};
     std::atomic<bool> scaduto_{false};
     std::atomic<bool> memoriaEsaurita_{false};
