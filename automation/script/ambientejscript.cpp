@@ -153,11 +153,17 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     G.Enumerator = Enumerator;
     G.VBArray = VBArray;
 
-    function nomeVero(nomi, p) {
+    // The member's name as `nomi` spells it, whatever the case of `p`; undefined when it has none.
+    function nomeTrovato(nomi, p) {
         if (typeof p !== "string")
-            return p;
+            return undefined;
         var n = p.toLowerCase();
-        return proprio.call(nomi, n) ? nomi[n] : p;
+        return proprio.call(nomi, n) ? nomi[n] : undefined;
+    }
+
+    function nomeVero(nomi, p) {
+        var n = nomeTrovato(nomi, p);
+        return n === undefined ? p : n;
     }
 
     // Looked up once: each lookup of a host function makes a new function object.
@@ -166,17 +172,11 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
-        function nomeMembro(p) {
-            if (typeof p !== "string")
-                return undefined;
-            var n = p.toLowerCase();
-            return proprio.call(nomi, n) ? nomi[n] : undefined;
-        }
         return new Proxy({}, {
             get: function (t, p) {
                 if (p === Symbol.toStringTag)
                     return classe;
-                var n = nomeMembro(p);
+                var n = nomeTrovato(nomi, p);
                 if (n === undefined)
                     return t[p];
                 var w = funzioni[n];
@@ -189,14 +189,14 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 return w;
             },
             set: function (t, p, v) {
-                var n = nomeMembro(p);
+                var n = nomeTrovato(nomi, p);
                 if (n === undefined)
                     t[p] = v;
                 else
                     scrivi.call(f, id, n, v);
                 return true;
             },
-            has: function (t, p) { return nomeMembro(p) !== undefined || p in t; }
+            has: function (t, p) { return nomeTrovato(nomi, p) !== undefined || p in t; }
         });
     }
 
