@@ -151,7 +151,7 @@ void TfPrincipale::CreaVociAltreGuide()
                 continue;
             const QList<QAction*> voci = aiuto->actions();
             const bool presente = std::any_of(voci.begin(), voci.end(), [&](const QAction* voce) {
-                return voce->text().toLower() == minuscolo;
+                return SenzaAcceleratori(voce->text()).toLower() == minuscolo;
             });
             if (presente)
                 continue;
