@@ -97,6 +97,19 @@ void ControlloAlternative(benchmark::State& state) {
 }
 BENCHMARK(ControlloAlternative)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
+// The check alone of "#e": the part of its search spent before the index is read.
+void ControlloContiene(benchmark::State& state) {
+    TTesto& testo = *bench::MotoreCondiviso().testo;
+    int stato = 0;
+    for (auto _ : state) {
+        std::string e = "#e";
+        stato = testo.ControllaEspressione(e);
+        benchmark::DoNotOptimize(e.data());
+    }
+    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+}
+BENCHMARK(ControlloContiene)->Unit(benchmark::kMillisecond);
+
 // Opening the translation's folder: the check of every file and the tables kept in memory.
 void Apertura(benchmark::State& state) {
     bench::Motore& motore = bench::MotoreCondiviso();
