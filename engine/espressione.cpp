@@ -1,5 +1,6 @@
 #include "engine/espressione.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -379,18 +380,46 @@ bool ELetteraLingua(int lingua, unsigned char c) {
     }
 }
 
+namespace {
+
+// Whether a term of language `lingua` goes on over byte c. The languages differ only in the few
+// codes below; every other one reads as the Latin alphabet.
+bool Prende(int lingua, u8 c) {
+    if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
+    if (lingua == LinguaRomeno) return ELetteraLingua(lingua, c) || c == '+';
+    // Typographic apostrophes stand inside words ("love\x92s"), as the check lets them.
+    return ELetteraLingua(lingua, c) || c == '-' || c == '\'' || c == 0x91 || c == 0x92;
+}
+
+// Prende as one table a language, made once: an expanded prefix is thousands of terms read byte
+// by byte.
+const std::array<bool, 256>& TabellaPrende(int lingua) {
+    static constexpr std::array<int, 7> kLingue = {LinguaItaliano, LinguaEbraicoTraslitterato, LinguaGrecoTraslitterato,
+                                                   LinguaEbraico,  LinguaGreco,                LinguaMongolo,
+                                                   LinguaRomeno};
+    static const auto tabelle = [] {
+        std::array<std::array<bool, 256>, kLingue.size()> t{};
+        for (std::size_t i = 0; i < kLingue.size(); ++i)
+            for (int c = 0; c < 256; ++c) t[i][static_cast<std::size_t>(c)] = Prende(kLingue[i], static_cast<u8>(c));
+        return t;
+    }();
+    const auto trovata = std::find(kLingue.begin(), kLingue.end(), lingua);
+    return tabelle[trovata == kLingue.end() ? 0 : static_cast<std::size_t>(trovata - kLingue.begin())];
+}
+
+}  // namespace
+
 std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione) {
     if (posizione >= testo.size()) return {};
-    auto prende = [&](u8 c) {
-        if (lingua == LinguaEbraico || lingua == LinguaMongolo) return ELetteraLingua(lingua, c);
-        if (lingua == LinguaRomeno) return ELetteraLingua(lingua, c) || c == '+';
-        // Typographic apostrophes stand inside words ("love\x92s"), as the check lets them.
-        return ELetteraLingua(lingua, c) || c == '-' || c == '\'' || c == 0x91 || c == 0x92;
-    };
     const bool cifre = lingua != LinguaEbraico && lingua != LinguaMongolo && lingua != LinguaRomeno &&
                        ECifra(testo[posizione]);
     std::size_t fine = posizione;
-    while (fine < testo.size() && (cifre ? ECifra(testo[fine]) : prende(testo[fine]))) ++fine;
+    if (cifre) {
+        while (fine < testo.size() && ECifra(testo[fine])) ++fine;
+    } else {
+        const std::array<bool, 256>& prende = TabellaPrende(lingua);
+        while (fine < testo.size() && prende[static_cast<u8>(testo[fine])]) ++fine;
+    }
     return std::string(testo.substr(posizione, fine - posizione));
 }
 

@@ -30,9 +30,8 @@ class IndiceTraduzione : public TIndiceRicerca {
 public:
     IndiceTraduzione(TTesto& testo, TcTraduzione& traduzione) : testo_(testo), traduzione_(traduzione) {}
     int TrovaVocaro(const std::string& termine) override {
-        const auto [voce, nuova] = traduzione_.TerminiCercati.try_emplace(termine, 0);
-        if (nuova) voce->second = testo_.TrovaVocaro(termine);
-        return voce->second;
+        return traduzione_.TerminiCercati.Numero(
+            termine, [this](std::string_view t) { return testo_.TrovaVocaro(std::string(t)); });
     }
     void Posti(int parola, std::vector<int>& posti) override { traduzione_.PostiVocaro(parola, posti); }
     void ParoleDelVersetto(int versetto, std::vector<int>& parole) override {

@@ -4,6 +4,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/filedati.h"
 #include "engine/rifcodificato.h"
+#include "engine/terminicercati.h"
 #include "engine/funzioneprogresso.h"
 #include "engine/valutazione.h"
 
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TTesto;
@@ -137,9 +137,7 @@ public:
     void ParoleDelVersetto(int v, std::vector<int>& parole);
     // How many empty verses after verse v its end marks as empty (the marks after its end byte).
     int VuotiSegnatiDopo(int v);
-    // What the lexicon lookup gave each term searches have looked up: the word list is fixed while
-    // the object lives, so a term (the thousands a prefix operator expands into) is looked up once.
-    std::unordered_map<std::string, int> TerminiCercati;
+    TTerminiCercati TerminiCercati;
     TScortaRicerca ScortaRicerca;
 
 private:

@@ -61,7 +61,7 @@ void Scrivi(const std::vector<std::uint32_t>& volte, std::size_t totale, std::ve
 // put in verse order into `risultato` in one pass: the cost grows with the entries, not with
 // alternatives × hits. A verse is kept once for every entry of it; with `unaVolta` possibly once in
 // all, which the answer tells.
-bool InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::vector<int>& risultato, bool unaVolta) {
+bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& risultato, bool unaVolta) {
     risultato.clear();
     if (voci.empty()) return true;
     // A plain loop, which the compiler turns into vector instructions.
@@ -77,18 +77,23 @@ bool InOrdine(std::vector<int>& voci, std::vector<std::uint32_t>& volte, std::ve
         risultato.swap(voci);
         return false;
     }
-    volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
-    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
     if (unaVolta) {
-        risultato.resize(volte.size());
+        // Only whether a verse is there: a byte stored a hit, with no count to read back first.
+        std::vector<unsigned char>& presenti = scorta.presenti;
+        presenti.assign(static_cast<std::size_t>(massimo) + 1, 0);
+        for (const int v : voci) presenti[static_cast<std::size_t>(v)] = 1;
+        risultato.resize(presenti.size());
         int* scritto = risultato.data();
-        for (std::size_t v = 0; v < volte.size(); ++v) {
+        for (std::size_t v = 0; v < presenti.size(); ++v) {
             *scritto = static_cast<int>(v);
-            scritto += volte[v] != 0;
+            scritto += presenti[v];
         }
         risultato.resize(static_cast<std::size_t>(scritto - risultato.data()));
         return true;
     }
+    std::vector<std::uint32_t>& volte = scorta.volte;
+    volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
+    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
     // Many entries a verse (thousands of alternatives) or a few.
     if (totale > 4 * volte.size())
         Scrivi<16>(volte, totale, risultato);
@@ -117,14 +122,18 @@ public:
     Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito,
                TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate)
         : inizio_(espressione.data()), lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice),
-          scorta_(scorta), cercate_(cercate), chiude_(scorta.chiude) {
-        // Where each open closes, found once for the whole text so that no group is scanned again.
-        chiude_.assign(espressione.size(), espressione.size());
+          scorta_(scorta), cercate_(cercate), parentesi_(scorta.parentesi) {
+        // Where each open closes, found once for the whole text so that no group is scanned again;
+        // an open that does not close, at the end of the text.
+        parentesi_.clear();
         std::vector<std::size_t> aperte;
         for (std::size_t i = 0; i < espressione.size(); ++i) {
-            if (E(espressione[i], op_.apri)) aperte.push_back(i);
+            if (E(espressione[i], op_.apri)) {
+                aperte.push_back(parentesi_.size());
+                parentesi_.emplace_back(i, espressione.size());
+            }
             if (E(espressione[i], op_.chiudi) && !aperte.empty()) {
-                chiude_[aperte.back()] = i;
+                parentesi_[aperte.back()].second = i;
                 aperte.pop_back();
             }
         }
@@ -144,11 +153,12 @@ public:
         bool corsa = false;
         // Only the whole expression's last run may leave each verse once: whatever comes after a
         // run counts its repeats.
+        const bool intero = profondita_ == profonditaIntera_ && !frase;
         auto chiudiCorsa = [&](bool ultima) {
             if (corsa) {
-                const bool unaVolta = ultima && profondita_ == 0 && !frase && scorta_.unaVolta;
+                const bool unaVolta = ultima && intero && scorta_.unaVolta;
                 const std::size_t entrate = l.alternative.size();
-                if (InOrdine(l.alternative, scorta_.volte, l.risultato, unaVolta) && unaVolta) contatiUnaVolta = entrate;
+                if (InOrdine(l.alternative, scorta_, l.risultato, unaVolta) && unaVolta) contatiUnaVolta = entrate;
             }
             corsa = false;
         };
@@ -163,6 +173,10 @@ public:
                 continue;
             }
             l.operando.clear();
+            // A group that stands first and runs to the end is the whole value of this level ("#e"
+            // is the group of its words), and so may be the whole expression's.
+            if (intero && operatore.tipo == Tipo::Primo && E(testo[k], op_.apri) && Chiusura(testo, k) + 1 >= testo.size())
+                profonditaIntera_ = profondita_ + 1;
             if (!LeggiOperando(testo, k, contatore, frase, l.operando)) continue;
             chiudiCorsa(false);
             switch (operatore.tipo) {
@@ -227,8 +241,11 @@ private:
 
     // Where the group opened at `k` closes; the end of the text when it does not close inside it.
     std::size_t Chiusura(std::string_view testo, std::size_t k) const {
-        const std::size_t fine = chiude_[Assoluta(testo, k)] - Assoluta(testo, 0);
-        return std::min(fine, testo.size());
+        const std::size_t apre = Assoluta(testo, k);
+        const auto p = std::lower_bound(parentesi_.begin(), parentesi_.end(), apre,
+                                        [](const auto& coppia, std::size_t posto) { return coppia.first < posto; });
+        if (p == parentesi_.end() || p->first != apre) return testo.size();
+        return std::min(p->second - Assoluta(testo, 0), testo.size());
     }
 
     // The operand at `k`; none for a character no operand starts with (only the keyboards checked
@@ -553,13 +570,15 @@ private:
 
     const char* inizio_;
     std::size_t profondita_ = 0;
+    // The level whose value is the whole expression's: the outermost, or a group that is all of it.
+    std::size_t profonditaIntera_ = 0;
     int lingua_;
     const TOperatori& op_;
     const std::vector<TIntervallo>& ambito_;
     TIndiceRicerca& indice_;
     TScortaRicerca& scorta_;
     std::vector<std::string>& cercate_;
-    std::vector<std::size_t>& chiude_;
+    std::vector<std::pair<std::size_t, std::size_t>>& parentesi_;
     std::vector<GruppoFrase> gruppi_;
     std::vector<int> parole_;
     // Where the phrase's first place may start in the current verse.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A run of verses by absolute verse number, both ends included.
@@ -38,9 +39,11 @@ struct TScortaRicerca {
     };
     // A deque, so that a level's lists stay where they are while deeper levels are added.
     std::deque<Livello> livelli;
-    // Where each bracket of the expression closes.
-    std::vector<std::size_t> chiude;
+    // Each bracket of the expression where it opens and where it closes, in the order they open.
+    std::vector<std::pair<std::size_t, std::size_t>> parentesi;
     std::vector<std::uint32_t> volte;
+    // A byte a verse: whether it is a hit, when each is written once.
+    std::vector<unsigned char> presenti;
     std::vector<int> posti;
     std::vector<int> colpi;
     // Set before an evaluation: the hits are then each verse once, and `contati` still counts every

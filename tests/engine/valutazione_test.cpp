@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"a1b", {1, 1, 3, 5, 7, 8}}, Caso{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
                       Caso{"a2~b", {12, 13}}, Caso{"a0~b", {3, 12, 13}}, Caso{"(a|d)0c", {5, 6, 13}},
                       Caso{"a0(b|c)", {1, 1, 5, 7, 8, 13}}, Caso{"nessuna", {}}, Caso{"a0nessuna", {}},
+                      // A group that is the whole expression (what a prefix operator expands into),
+                      // and groups that are only part of it.
+                      Caso{"(a|b)", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      Caso{"((a|b))", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      Caso{"(a|b)0c", {5, 5, 13}}, Caso{"c0(a|b)", {5, 13}},
+                      Caso{"(a|b)|d", {1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13}},
+                      Caso{"(a|b)0(c|d)", {5, 5, 12, 13}},
                       // Phrases: the words in order inside one verse.
                       Caso{"[a0b]", {1, 5}}, Caso{"[a:b]", {1, 1, 5, 8}}, Caso{"[a2b]", {1, 1, 5, 8}},
                       Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}},
