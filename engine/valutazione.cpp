@@ -472,16 +472,26 @@ private:
     }
 
     // How many entries a verse needs among the candidates before its words are worth reading. When
-    // every operand of the phrase is a word looked up whole, a verse has an entry for each
-    // occurrence of its first place's words (or more, with alternatives); when that place is one
-    // word, each later place that is the same word takes another occurrence of it. The places after
-    // a negated one are not read, and do not count. A group, an inner phrase or a word in pieces may
-    // leave a verse fewer entries than occurrences: then one entry is enough, as for any phrase.
+    // the phrase starts with a word and every operand is a word looked up whole, a verse has an entry
+    // for each occurrence of its first place's words (or more, with alternatives); when that place is
+    // one word, each later place that is the same word takes another occurrence of it. The places
+    // after a negated one are not read, and do not count. Anything else may leave a verse fewer
+    // entries than occurrences, or entries of other words: a group, an inner phrase, a word in
+    // pieces, an operator in front, a number (read as a word here, as a distance by the matcher).
+    // Then one entry is enough, as for any phrase.
     std::size_t EntrateRichieste(std::string_view testo) const {
         const GruppoFrase& primo = gruppi_[0];
-        if (primo.unica <= 0 || !primo.sequenze.empty() || std::any_of(testo.begin(), testo.end(), [&](char c) {
+        if (primo.unica <= 0 || !primo.sequenze.empty()) return 1;
+        std::size_t dopo = 0;
+        if (LeggiOperatore(testo, dopo).tipo != Tipo::Primo || dopo != 0 ||
+            TermineDa(lingua_, testo, 0).empty())
+            return 1;
+        if (std::any_of(testo.begin(), testo.end(), [&](char c) {
                 return E(c, op_.apri) || E(c, op_.apriFrase) || c == '\'' || c == '\x92';
             }))
+            return 1;
+        if (std::adjacent_find(testo.begin(), testo.end(), [](char a, char b) { return ECifra(a) && ECifra(b); }) !=
+            testo.end())
             return 1;
         std::size_t richieste = 0;
         for (const GruppoFrase& g : gruppi_) {

@@ -265,13 +265,34 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
     }
 }
 
+// Only a phrase that starts with a word and holds words alone (no number, no operator in front)
+// has a verse's entries follow the occurrences of its first word; any other reads every candidate.
+TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta) {
+    const struct {
+        std::vector<std::string> versetti;
+        std::string espressione;
+        std::vector<int> attesi;
+    } casi[] = {
+        {{"b a a a"}, "[5a0a0a|b]", {1}},  // the candidates are the verses' "b"
+        {{"12 a a 2"}, "[a0a12]", {1}},    // the candidates are the verses' "12"
+    };
+    for (const auto& c : casi) {
+        IndiceDiProva indice(c.versetti, true);
+        TScortaRicerca scorta;
+        std::vector<std::string> cercate;
+        int stato = -1;
+        EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi) << c.espressione;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
+    }
+}
+
 // Phrases of a few common words, repeated, against verses that repeat them: a phrase finds the same
 // verses when its first word stands in brackets, where no count of the words' occurrences may pass
 // over a verse before it is read.
 TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo) {
     const std::vector<std::string> versetti = {"a a",   "a b a", "a",         "b a",     "a x a a",
                                                "a b",   "a a a", "b a b a a", "x a x a", "a a x a a"};
-    const std::string parole[] = {"a", "a", "a", "b", "x", "a|b"};
+    const std::string parole[] = {"a", "a", "a", "b", "x", "a|b", "5a"};
     const std::string operatori[] = {"0", "0", "1", ":", "0~", "2"};
     std::mt19937 caso(97);
     for (const bool treByte : {false, true}) {
