@@ -483,8 +483,7 @@ private:
         const GruppoFrase& primo = gruppi_[0];
         if (primo.unica <= 0 || !primo.sequenze.empty()) return 1;
         std::size_t dopo = 0;
-        if (LeggiOperatore(testo, dopo).tipo != Tipo::Primo || dopo != 0 ||
-            TermineDa(lingua_, testo, 0).empty())
+        if (LeggiOperatore(testo, dopo).tipo != Tipo::Primo || dopo != 0 || TermineDa(lingua_, testo, 0).empty())
             return 1;
         if (std::any_of(testo.begin(), testo.end(), [&](char c) {
                 return E(c, op_.apri) || E(c, op_.apriFrase) || c == '\'' || c == '\x92';
