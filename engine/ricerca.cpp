@@ -5,6 +5,7 @@
 #include "engine/espressione.h"
 #include "engine/rtfstream.h"
 #include "engine/testo.h"
+#include "engine/testoversetti.h"
 #include "engine/traduzione.h"
 #include "engine/valutazione.h"
 #include "platform/text/case1252.h"
@@ -28,7 +29,8 @@ private:
 
 class IndiceTraduzione : public TIndiceRicerca {
 public:
-    IndiceTraduzione(TTesto& testo, TcTraduzione& traduzione) : testo_(testo), traduzione_(traduzione) {}
+    IndiceTraduzione(TTesto& testo, TcTraduzione& traduzione)
+        : testo_(testo), traduzione_(traduzione), versetti_(traduzione) {}
     int TrovaVocaro(const std::string& termine) override {
         return traduzione_.TerminiCercati.Numero(
             termine, [this](std::string_view t) { return testo_.TrovaVocaro(std::string(t)); });
@@ -37,10 +39,14 @@ public:
     void ParoleDelVersetto(int versetto, std::vector<int>& parole) override {
         traduzione_.ParoleDelVersetto(versetto, parole);
     }
+    std::string_view TokenTreByte(int versetto) override {
+        return traduzione_.TokenATreByte ? versetti_.Versetto(versetto) : std::string_view{};
+    }
 
 private:
     TTesto& testo_;
     TcTraduzione& traduzione_;
+    TTestoVersetti versetti_;
 };
 
 std::vector<TIntervallo> Intervalli(const TcTraduzione& t, const ElencoBrani& brani) {

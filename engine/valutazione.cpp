@@ -24,6 +24,11 @@ struct Operatore {
 // meet at random: each step moves the pens by its comparisons instead of a branch.
 void Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, int n, bool negato,
             std::vector<int>& risultato) {
+    // A word near itself (a phrase that repeats it): every entry has its own verse on the other side.
+    if (!negato && sinistra == destra) {
+        risultato = sinistra;
+        return;
+    }
     risultato.resize(sinistra.size());
     int* scritto = risultato.data();
     const int* o = sinistra.data();
@@ -116,6 +121,22 @@ void UnaVolta(std::vector<int>& colpi) {
     }
     colpi.resize(scritti);
 }
+
+// A verse's words by number, as the phrase matcher reads them: from a list, or from tokens of three
+// bytes whose first two are the word's number, high byte first.
+struct ParoleIntere {
+    const int* parole;
+    std::size_t n;
+    std::size_t size() const { return n; }
+    int operator[](std::size_t i) const { return parole[i]; }
+};
+
+struct ParoleTreByte {
+    const unsigned char* byte;
+    std::size_t n;
+    std::size_t size() const { return n; }
+    int operator[](std::size_t i) const { return byte[3 * i] << 8 | byte[3 * i + 1]; }
+};
 
 class Valutatore {
 public:
@@ -434,43 +455,85 @@ private:
                     std::vector<int>& risultato) {
         LeggiFrase(testo, quanti);
         if (gruppi_.empty()) return;
-        int precedente = 0;
-        std::size_t prossimo = 0, inizi = 0;
-        for (const int candidato : candidati) {
-            if (candidato != precedente) {
-                indice_.ParoleDelVersetto(candidato, parole_);
-                NuovoVersetto();
-                inizi = gruppi_[0].Inizi(parole_, inizi_);
-                prossimo = 0;
-                precedente = candidato;
+        const std::size_t richieste = EntrateRichieste(testo);
+        for (std::size_t k = 0; k < candidati.size();) {
+            const int versetto = candidati[k];
+            const std::size_t prima = k;
+            while (k < candidati.size() && candidati[k] == versetto) ++k;
+            const std::size_t entrate = k - prima;
+            if (entrate < richieste) continue;
+            // Tokens of three bytes are read where they lie; any others are turned into a list first.
+            if (const std::string_view token = indice_.TokenTreByte(versetto); !token.empty()) {
+                CercaNelVersetto(ParoleTreByte{reinterpret_cast<const unsigned char*>(token.data()), token.size() / 3},
+                                 versetto, entrate, risultato);
+            } else {
+                indice_.ParoleDelVersetto(versetto, parole_);
+                CercaNelVersetto(ParoleIntere{parole_.data(), parole_.size()}, versetto, entrate, risultato);
             }
-            // Each entry of a verse takes the next place the phrase may start at.
-            if (prossimo >= inizi) continue;
-            const std::size_t qui = inizi_[prossimo++];
-            bool segue = false;
-            gruppi_[0].PerOgniAlternativa(parole_, qui, [&](std::size_t dopo) {
-                segue = segue || gruppi_.size() == 1 || CercaSeguito(1, dopo);
-            });
-            if (segue) risultato.push_back(candidato);
         }
+    }
+
+    // Appends the verse once for each of its first `entrate` places where the phrase starts and goes on.
+    template <typename Parole>
+    void CercaNelVersetto(const Parole& testo, int versetto, std::size_t entrate, std::vector<int>& risultato) {
+        NuovoVersetto(testo.size());
+        // Each entry of a verse takes the next place the phrase may start at.
+        const std::size_t inizi = std::min(entrate, gruppi_[0].Inizi(testo, inizi_));
+        for (std::size_t i = 0; i < inizi; ++i) {
+            bool segue = false;
+            gruppi_[0].PerOgniAlternativa(testo, inizi_[i], [&](std::size_t dopo) {
+                segue = segue || gruppi_.size() == 1 || CercaSeguito(testo, 1, dopo);
+            });
+            if (segue) risultato.push_back(versetto);
+        }
+    }
+
+    // How many entries a verse needs among the candidates before its words are worth reading. When
+    // the phrase starts with a word and every operand is a word looked up whole, a verse has an entry
+    // for each occurrence of its first place's words (or more, with alternatives); when that place is
+    // one word, each later place that is the same word takes another occurrence of it. The places
+    // after a negated one are not read, and do not count. Anything else may leave a verse fewer
+    // entries than occurrences, or entries of other words: a group, an inner phrase, a word in
+    // pieces, an operator in front, a number (read as a word here, as a distance by the matcher).
+    // Then one entry is enough, as for any phrase.
+    std::size_t EntrateRichieste(std::string_view testo) const {
+        const GruppoFrase& primo = gruppi_[0];
+        if (primo.unica <= 0 || !primo.sequenze.empty()) return 1;
+        std::size_t dopo = 0;
+        if (LeggiOperatore(testo, dopo).tipo != Tipo::Primo || dopo != 0 || TermineDa(lingua_, testo, 0).empty())
+            return 1;
+        if (std::any_of(testo.begin(), testo.end(), [&](char c) {
+                return E(c, op_.apri) || E(c, op_.apriFrase) || c == '\'' || c == '\x92';
+            }))
+            return 1;
+        if (std::adjacent_find(testo.begin(), testo.end(), [](char a, char b) { return ECifra(a) && ECifra(b); }) !=
+            testo.end())
+            return 1;
+        std::size_t richieste = 0;
+        for (const GruppoFrase& g : gruppi_) {
+            if (g.operatore.negato) break;
+            richieste += g.sequenze.empty() && g.unica == primo.unica ? 1 : 0;
+        }
+        return richieste;
     }
 
     // Whether the phrase goes on from group g at `posizione` of the verse. The answer depends on
     // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
     // every combination of their places, which does not end in any useful time.
-    bool CercaSeguito(std::size_t g, std::size_t posizione) {
+    template <typename Parole>
+    bool CercaSeguito(const Parole& testo, std::size_t g, std::size_t posizione) {
         // The last place within a few words: read at once, it costs less than keeping its answer.
         const Operatore& operatore = gruppi_[g].operatore;
         if (g + 1 == gruppi_.size() && operatore.tipo == Tipo::Distanza && !operatore.negato)
-            return Seguito(g, posizione);
-        std::uint32_t& noto = seguiti_[g * (parole_.size() + 1) + posizione];
-        if (noto >> 1 != versetto_) noto = versetto_ << 1 | (Seguito(g, posizione) ? 1u : 0u);
+            return Seguito(testo, g, posizione);
+        std::uint32_t& noto = seguiti_[g * (testo.size() + 1) + posizione];
+        if (noto >> 1 != versetto_) noto = versetto_ << 1 | (Seguito(testo, g, posizione) ? 1u : 0u);
         return (noto & 1) != 0;
     }
 
     // The answers kept for the verse before are told apart by its number, not wiped out.
-    void NuovoVersetto() {
-        const std::size_t posti = gruppi_.size() * (parole_.size() + 1);
+    void NuovoVersetto(std::size_t parole) {
+        const std::size_t posti = gruppi_.size() * (parole + 1);
         if (++versetto_ == kVersetti) {
             versetto_ = 1;
             std::fill(seguiti_.begin(), seguiti_.end(), 0);
@@ -478,22 +541,23 @@ private:
         if (seguiti_.size() < posti) seguiti_.resize(posti, 0);
     }
 
-    bool Seguito(std::size_t g, std::size_t posizione) {
+    template <typename Parole>
+    bool Seguito(const Parole& testo, std::size_t g, std::size_t posizione) {
         const Operatore& operatore = gruppi_[g].operatore;
         int risposta = operatore.negato ? 3 : 0;
         int letti = 0;
-        while (posizione < parole_.size() && risposta != 1 && risposta != 2 &&
+        while (posizione < testo.size() && risposta != 1 && risposta != 2 &&
                (operatore.tipo == Tipo::DuePunti || letti < operatore.n + 1)) {
             const std::size_t qui = posizione++;
             ++letti;
-            if (!gruppi_[g].Inizia(parole_, qui)) continue;
+            if (!gruppi_[g].Inizia(testo, qui)) continue;
             if (operatore.negato) {
                 risposta = 2;
                 continue;
             }
             bool segue = false;
-            gruppi_[g].PerOgniAlternativa(parole_, qui, [&](std::size_t dopo) {
-                segue = segue || g + 1 == gruppi_.size() || CercaSeguito(g + 1, dopo);
+            gruppi_[g].PerOgniAlternativa(testo, qui, [&](std::size_t dopo) {
+                segue = segue || g + 1 == gruppi_.size() || CercaSeguito(testo, g + 1, dopo);
             });
             risposta = segue ? 1 : 0;
         }
@@ -521,12 +585,16 @@ private:
         bool Contiene(int parola) const {
             return static_cast<std::size_t>(parola) < parole.size() && parole[static_cast<std::size_t>(parola)] != 0;
         }
-        bool Sequenza(const std::vector<int>& testo, std::size_t qui, const std::vector<int>& sequenza) const {
-            return qui + sequenza.size() <= testo.size() &&
-                   std::equal(sequenza.begin(), sequenza.end(), testo.begin() + static_cast<std::ptrdiff_t>(qui));
+        template <typename Parole>
+        bool Sequenza(const Parole& testo, std::size_t qui, const std::vector<int>& sequenza) const {
+            if (qui + sequenza.size() > testo.size()) return false;
+            for (std::size_t i = 0; i < sequenza.size(); ++i)
+                if (testo[qui + i] != sequenza[i]) return false;
+            return true;
         }
         // Whether an alternative of the place starts at `qui` of the verse's words.
-        bool Inizia(const std::vector<int>& testo, std::size_t qui) const {
+        template <typename Parole>
+        bool Inizia(const Parole& testo, std::size_t qui) const {
             if (Contiene(testo[qui])) return true;
             return !sequenze.empty() && std::any_of(sequenze.begin(), sequenze.end(), [&](const std::vector<int>& s) {
                 return Sequenza(testo, qui, s);
@@ -535,7 +603,8 @@ private:
         // The places of the verse's words where an alternative starts, in order, at the head of
         // `inizi`; their number is returned. A common word starts at random places: the list is
         // written without a branch on each word.
-        std::size_t Inizi(const std::vector<int>& testo, std::vector<std::uint32_t>& inizi) const {
+        template <typename Parole>
+        std::size_t Inizi(const Parole& testo, std::vector<std::uint32_t>& inizi) const {
             if (inizi.size() < testo.size()) inizi.resize(testo.size());
             std::size_t n = 0;
             if (sequenze.empty() && unica > 0) {
@@ -558,8 +627,8 @@ private:
             return n;
         }
         // Calls `dopo` with the place after each alternative that starts at `qui`.
-        template <typename F>
-        void PerOgniAlternativa(const std::vector<int>& testo, std::size_t qui, F dopo) const {
+        template <typename Parole, typename F>
+        void PerOgniAlternativa(const Parole& testo, std::size_t qui, F dopo) const {
             if (Contiene(testo[qui])) dopo(qui + 1);
             for (const std::vector<int>& s : sequenze)
                 if (Sequenza(testo, qui, s)) dopo(qui + s.size());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // The word numbers of the tokens of verse `versetto`, in text order, into `parole` (emptied first):
     // a phrase reads thousands of verses, each into the same list.
     virtual void ParoleDelVersetto(int versetto, std::vector<int>& parole) = 0;
+    // The tokens of verse `versetto` as stored, when each is three bytes with the word's number in
+    // the first two, high byte first: a phrase reads them in place. Empty when the tokens are stored
+    // otherwise (and for a verse without tokens): ParoleDelVersetto then reads them.
+    virtual std::string_view TokenTreByte(int versetto) = 0;
 };
 
 // The lists an evaluation works in, kept from one search to the next: a common word's hits run to

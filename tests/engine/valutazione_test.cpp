@@ -13,10 +13,11 @@
 
 namespace {
 
-// A word index over verses given as text: verse i + 1 is testi[i].
+// A word index over verses given as text: verse i + 1 is testi[i]. With `treByte` it also gives the
+// verses as tokens of three bytes, as a translation stored so does.
 class IndiceDiProva : public TIndiceRicerca {
 public:
-    explicit IndiceDiProva(const std::vector<std::string>& testi) {
+    explicit IndiceDiProva(const std::vector<std::string>& testi, bool treByte = false) : treByte_(treByte) {
         std::map<std::string, std::vector<int>> posti;
         for (std::size_t v = 0; v < testi.size(); ++v) {
             std::istringstream parole(testi[v]);
@@ -31,6 +32,9 @@ public:
             std::vector<int> numeri;
             for (std::string p; parole >> p;) numeri.push_back(TrovaVocaro(p));
             versetti_.push_back(numeri);
+            std::string token;
+            for (const int n : numeri) token += {static_cast<char>(n >> 8), static_cast<char>(n & 0xFF), '\x01'};
+            token_.push_back(token);
         }
     }
     int TrovaVocaro(const std::string& termine) override {
@@ -45,12 +49,19 @@ public:
         ++letture;
         parole = versetti_.at(versetto - 1);
     }
+    std::string_view TokenTreByte(int versetto) override {
+        if (!treByte_) return {};
+        ++letture;
+        return token_.at(static_cast<std::size_t>(versetto) - 1);
+    }
     int letture = 0;
 
 private:
     std::vector<std::string> parole_;
     std::vector<std::vector<int>> posti_;
     std::vector<std::vector<int>> versetti_;
+    bool treByte_;
+    std::vector<std::string> token_;
 };
 
 const std::vector<std::string> Testo = {
@@ -77,14 +88,17 @@ struct Caso {
 
 class Valutazione : public ::testing::TestWithParam<Caso> {};
 
+// The verses read as lists of word numbers or as tokens of three bytes.
 TEST_P(Valutazione, Colpi) {
-    IndiceDiProva indice(Testo);
-    TScortaRicerca scorta;
-    std::vector<std::string> cercate;
-    int stato = -1;
-    EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), GetParam().attesi)
-        << GetParam().espressione;
-    EXPECT_EQ(stato, GetParam().stato) << GetParam().espressione;
+    for (const bool treByte : {false, true}) {
+        IndiceDiProva indice(Testo, treByte);
+        TScortaRicerca scorta;
+        std::vector<std::string> cercate;
+        int stato = -1;
+        EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), GetParam().attesi)
+            << GetParam().espressione << " " << treByte;
+        EXPECT_EQ(stato, GetParam().stato) << GetParam().espressione << " " << treByte;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}},
                       Caso{"[b0a]", {7}}, Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}},
                       Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
+                      // A word near itself, and phrases that repeat a word: a place after a negated
+                      // one is not read, so it asks no second occurrence of the word.
+                      Caso{"a1a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0~a", {}}, Caso{"[a0a]", {}},
+                      Caso{"[a1a]", {1}}, Caso{"[a0~b0a]", {1, 3, 7, 8, 12, 13}}, Caso{"[a:a|b]", {1, 1, 5, 8}},
                       Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}},
                       // Texts only the character-set check lets through end with a fault.
                       Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2},
@@ -190,16 +208,41 @@ TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
 }
 
+// A phrase that repeats a word reads only the verses that hold the word as often.
+TEST(Valutazione, LaFraseNonLeggeIVersettiConTroppoPocheOccorrenze) {
+    const struct {
+        std::string espressione;
+        std::vector<int> attesi;
+        int letture;
+    } casi[] = {
+        {"[a0a]", {1, 5}, 3}, {"[a:a]", {1, 2, 5, 5}, 3}, {"[a0x0a0a]", {5}, 1}, {"[a0a0a]", {}, 1},
+        {"[a:b:a]", {2}, 1},
+    };
+    for (const bool treByte : {false, true}) {
+        IndiceDiProva indice({"a a", "a b a", "a", "b a", "a x a a", "a b"}, treByte);
+        for (const auto& c : casi) {
+            TScortaRicerca scorta;
+            std::vector<std::string> cercate;
+            int stato = 0;
+            indice.letture = 0;
+            EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi)
+                << c.espressione << " " << treByte;
+            EXPECT_EQ(indice.letture, c.letture) << c.espressione << " " << treByte;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
 
 // Whatever text reaches the evaluation, checked or not (the Mongolian and Romanian keyboards are
 // only checked for their characters), it ends, and its hits are verses of the text. The lists kept
-// from the searches before change none of them, and asked for each verse once it gives the same
-// verses and count.
+// from the searches before change none of them, asked for each verse once it gives the same verses
+// and count, and verses read as tokens of three bytes give the same hits.
 TEST(Valutazione, TestiCasualiFinisconoSempre) {
     IndiceDiProva indice(Testo);
+    IndiceDiProva treByte(Testo, true);
     std::mt19937 caso(4321);
     const std::string alfabeto = "abcxz ()[]|~:0123456789@\x91\x7F";
     TScortaRicerca usata;
@@ -223,6 +266,57 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
         unaVolta.unaVolta = true;
         ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, unaVolta, cercate, statoUsata), unici) << e;
         ASSERT_EQ(unaVolta.contati, colpi.size()) << e;
+        TScortaRicerca perToken;
+        ASSERT_EQ(ValutaEspressione(e, 1, {}, treByte, perToken, cercate, statoUsata), colpi) << e;
+        ASSERT_EQ(statoUsata, stato) << e;
+    }
+}
+
+// Only a phrase that starts with a word and holds words alone (no number, no operator in front)
+// has a verse's entries follow the occurrences of its first word; any other reads every candidate.
+TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta) {
+    const struct {
+        std::vector<std::string> versetti;
+        std::string espressione;
+        std::vector<int> attesi;
+    } casi[] = {
+        {{"b a a a"}, "[5a0a0a|b]", {1}},  // the candidates are the verses' "b"
+        {{"12 a a 2"}, "[a0a12]", {1}},    // the candidates are the verses' "12"
+    };
+    for (const auto& c : casi) {
+        IndiceDiProva indice(c.versetti, true);
+        TScortaRicerca scorta;
+        std::vector<std::string> cercate;
+        int stato = -1;
+        EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi) << c.espressione;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
+    }
+}
+
+// Phrases of a few common words, repeated, against verses that repeat them: a phrase finds the same
+// verses when its first word stands in brackets, where no count of the words' occurrences may pass
+// over a verse before it is read.
+TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo) {
+    const std::vector<std::string> versetti = {"a a",   "a b a", "a",         "b a",     "a x a a",
+                                               "a b",   "a a a", "b a b a a", "x a x a", "a a x a a"};
+    const std::string parole[] = {"a", "a", "a", "b", "x", "a|b", "5a"};
+    const std::string operatori[] = {"0", "0", "1", ":", "0~", "2"};
+    std::mt19937 caso(97);
+    for (const bool treByte : {false, true}) {
+        IndiceDiProva indice(versetti, treByte);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string primo = parole[caso() % std::size(parole)];
+            std::string resto;
+            for (std::uint32_t p = caso() % 5; p > 0; --p)
+                resto.append(operatori[caso() % std::size(operatori)]).append(parole[caso() % std::size(parole)]);
+            TScortaRicerca scorta;
+            std::vector<std::string> cercate;
+            int stato = 0;
+            const std::string frase = std::string("[").append(primo).append(resto).append("]");
+            const std::vector<int> colpi = ValutaEspressione(frase, 1, {}, indice, scorta, cercate, stato);
+            const std::string inGruppo = std::string("[(").append(primo).append(")").append(resto).append("]");
+            ASSERT_EQ(ValutaEspressione(inGruppo, 1, {}, indice, scorta, cercate, stato), colpi) << frase;
+        }
     }
 }
 
