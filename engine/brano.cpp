@@ -177,6 +177,7 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
     TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
     op.paroleInRtf = ParoleInRtf();
+    op.elencoParole = Parole;
     auto primo = [&](std::size_t i) { return VersettoAssoluto(brani.substr(i, 3)); };
     auto ultimo = [&](std::size_t i) { return std::min(VersettoAssoluto(brani.substr(i + 3, 3)), nVersettiTotali()); };
     const TTestoVersetti versetti(*this);

@@ -276,6 +276,7 @@ TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura) {
                           return c == Fine13 || c == Vuoti11 || c == Vuoto12;
                       });
     if (pronta.semplice) AggiungiInRtf(pronta.rtf, resto);
+    pronta.liscia = pronta.semplice && pronta.maiuscole == 0 && !pronta.apre && !pronta.chiude && !pronta.fine;
     return pronta;
 }
 
@@ -303,8 +304,9 @@ void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole)
     }
 }
 
-bool TBranoInCorso::TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
+bool TBranoInCorso::TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
                                   bool evidenziata) {
+    Scarica();
     fineCapitolo_ = false;
     const bool scrivi = op_.testo != 3;
     if (punteggiatura.apre) {
@@ -338,6 +340,7 @@ bool TBranoInCorso::TokenSemplice(std::string_view parola, const TPunteggiaturaP
 
 bool TBranoInCorso::Token(std::string_view testoParola, std::string_view punteggiatura,
                           const std::function<std::string()>& titolo) {
+    Scarica();
     fineCapitolo_ = false;
     const bool evidenziata = op_.Evidenziata(testoParola);
     std::string parola(testoParola);
@@ -417,6 +420,7 @@ void TBranoInCorso::FineVersetto(std::string p) {
 }
 
 void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
+    Scarica();
     versetto_ = "...";
     if (specialiAperte_) {
         if (op_.testo != 3) versetto_ += op_.enfasi[4] + " ";
@@ -426,6 +430,7 @@ void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
 }
 
 void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
+    Scarica();
     // A verse that ends its own line (every line of a psalm does) leaves no empty line after it.
     if (op_.testo == 1 && !FinisceCon(versetto_, "\\par ")) versetto_ += "\\par ";
     if (op_.testo == 2) versetto_ += ' ';

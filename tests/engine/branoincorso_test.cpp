@@ -246,3 +246,58 @@ TEST(BranoInCorso, PunteggiatureCasuali) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plain tokens of a verse are gathered in a run of their own: written with the rest, in any
+// mix, they give what the full path gives. Words are read from a word list up to its last byte
+// (the list's last words among them), long words and long verses fill the run more than once.
+TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
+    std::mt19937 caso(7);
+    std::string lettere;
+    std::vector<std::pair<std::size_t, std::size_t>> posti;
+    for (std::size_t n = 0; n < 60; ++n) {
+        const std::size_t lunghezza = n < 40 ? n : 60 - n;  // the list ends with words of 20 to 1 letters
+        posti.emplace_back(lettere.size(), lunghezza);
+        for (std::size_t i = 0; i < lunghezza; ++i) lettere += static_cast<char>('a' + (n + i) % 26);
+    }
+    const std::string elenco(lettere);  // no spare room after the list: a read past it is seen
+    const std::vector<std::string> punteggiature = {" ", ", ", "", " -- a long aside of punctuation -- ", "\x01 ",
+                                                    "$ ", "% ", "\x02;", "\x0E "};
+    const std::vector<std::string> evidenziate = {"def", "hijklmn"};
+    struct Caso {
+        int testo;
+        bool paroleInRtf;
+    } casi[] = {{1, true}, {2, true}, {3, true}, {1, false}};
+    for (const Caso& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.testo = c.testo;
+        op.paroleInRtf = c.paroleInRtf;
+        op.elencoParole = elenco;
+        op.evidenzia = "\\ul1 ";
+        op.EvidenziaParole(&evidenziate);
+        TBranoInCorso intero(op), misto(op);
+        for (int versetto = 1; versetto <= 8; ++versetto) {
+            const int token = versetto % 4 == 0 ? 100 : static_cast<int>(caso() % 20) + 1;
+            for (int i = 0; i < token; ++i) {
+                const auto [da, lunghezza] = posti[caso() % posti.size()];
+                const std::string_view parola = std::string_view(elenco).substr(da, lunghezza);
+                // The long verses have plain punctuation only: one run of tokens fills more than once.
+                std::string tutta = punteggiature[caso() % (versetto % 4 == 0 ? 4 : punteggiature.size())];
+                if (i + 1 == token) tutta += versetto % 3 ? "\r" : "\r\r";
+                intero.Token(parola, tutta, NessunTitolo);
+                const TPunteggiaturaPronta pronta = PreparaPunteggiatura(tutta);
+                if (pronta.semplice)
+                    misto.TokenSemplice(parola, pronta, op.Evidenziata(parola));
+                else
+                    misto.Token(parola, tutta, NessunTitolo);
+            }
+            const TRiferimentoVersetto rif{"R 1:" + std::to_string(versetto), versetto, versetto == 1, false};
+            intero.ScriviVersetto(rif);
+            misto.ScriviVersetto(rif);
+        }
+        EXPECT_EQ(misto.Finisci(false), intero.Finisci(false)) << c.testo << c.paroleInRtf;
+    }
+}
+
+}  // namespace
