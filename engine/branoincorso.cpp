@@ -276,8 +276,19 @@ TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura) {
                           return c == Fine13 || c == Vuoti11 || c == Vuoto12;
                       });
     if (pronta.semplice) AggiungiInRtf(pronta.rtf, resto);
-    pronta.liscia = pronta.semplice && pronta.maiuscole == 0 && !pronta.apre && !pronta.chiude && !pronta.fine;
+    pronta.liscia = pronta.semplice && !pronta.apre && !pronta.chiude && !pronta.fine;
     return pronta;
+}
+
+TBranoInCorso::TBranoInCorso(const TOpzioniBrano& opzioni)
+    : op_(opzioni), paroleComeStanno_(opzioni.testo != 3 && opzioni.paroleInRtf && !TogliVocali()),
+      maiuscoleSulPosto_(paroleComeStanno_ && opzioni.lingua != LinguaGreco) {
+    versetto_.reserve(256);
+    uscita_.reserve(512);
+}
+
+void TBranoInCorso::MaiuscoleQui(char* parola, std::size_t n, char maiuscole) const {
+    CapitaliSulPosto(parola, n, maiuscole, op_.lingua);
 }
 
 // Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into the verse.

@@ -60,7 +60,7 @@ struct TPunteggiaturaPronta {
     bool apre = false;      // "$": special words start with this word
     bool chiude = false;    // "%": they end after it
     bool fine = false;      // the verse ends here
-    bool liscia = false;    // `semplice`, and nothing but text after the word: no case code, special words or end
+    bool liscia = false;    // `semplice`, and no special words start or end at the word, no verse end
     std::string rtf;        // the rest as RTF text
 };
 TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura);
@@ -77,11 +77,7 @@ struct TRiferimentoVersetto {
 // laid out with its reference, and the finished output comes out as an RTF fragment.
 class TBranoInCorso {
 public:
-    explicit TBranoInCorso(const TOpzioniBrano& opzioni)
-        : op_(opzioni), paroleComeStanno_(opzioni.testo != 3 && opzioni.paroleInRtf && !TogliVocali()) {
-        versetto_.reserve(256);
-        uscita_.reserve(512);
-    }
+    explicit TBranoInCorso(const TOpzioniBrano& opzioni);
 
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.
@@ -90,10 +86,11 @@ public:
     // punctuation again; `evidenziata` tells whether the word is highlighted. True when the token
     // ends the verse.
     bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata) {
-        if (!punteggiatura.liscia || evidenziata || !paroleComeStanno_)
+        if (!punteggiatura.liscia || evidenziata || !paroleComeStanno_ ||
+            (punteggiatura.maiuscole != 0 && !maiuscoleSulPosto_))
             return TokenComposto(parola, punteggiatura, evidenziata);
         fineCapitolo_ = false;
-        Accoda(parola, punteggiatura.rtf);
+        Accoda(parola, punteggiatura.rtf, punteggiatura.maiuscole);
         return false;
     }
     // True after the token that ended a verse when that verse also ended its chapter.
@@ -111,14 +108,16 @@ public:
 
 private:
     bool TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata);
-    // Most tokens of a text: the word as it stands and the text after it, in one write to the run
-    // of such tokens that the verse takes over in one piece.
-    void Accoda(std::string_view parola, std::string_view dopo) {
+    // Most tokens of a text: the word as it stands (or with its capitals) and the text after it, in
+    // one write to the run of such tokens that the verse takes over in one piece.
+    void Accoda(std::string_view parola, std::string_view dopo, char maiuscole) {
         const std::size_t n = parola.size() + dopo.size();
         if (n + Blocco > sizeof coda_ - nCoda_) {
             Scarica();
             if (n + Blocco > sizeof coda_) {
+                const std::size_t inizio = versetto_.size();
                 versetto_ += parola;
+                if (maiuscole != 0) MaiuscoleQui(versetto_.data() + inizio, parola.size(), maiuscole);
                 versetto_ += dopo;
                 return;
             }
@@ -129,6 +128,7 @@ private:
             std::memcpy(d, parola.data(), Blocco);
         else
             std::char_traits<char>::copy(d, parola.data(), parola.size());
+        if (maiuscole != 0) MaiuscoleQui(d, parola.size(), maiuscole);
         d += parola.size();
         if (dopo.size() == 1)
             *d = dopo[0];
@@ -148,6 +148,7 @@ private:
         versetto_.append(coda_, nCoda_);
         nCoda_ = 0;
     }
+    void MaiuscoleQui(char* parola, std::size_t n, char maiuscole) const;
     void ParolaSemplice(std::string_view parola, char maiuscole);
     std::string PreparaTitolo(std::string titolo) const;
     bool TogliVocali() const;
@@ -156,7 +157,8 @@ private:
     void FineVersetto(std::string p);
 
     const TOpzioniBrano& op_;
-    const bool paroleComeStanno_;  // a word is written as it stands: no escapes, no vowels taken out
+    const bool paroleComeStanno_;   // a word is written as it stands: no escapes, no vowels taken out
+    const bool maiuscoleSulPosto_;  // and its capitals are written over its own letters
     static constexpr std::size_t Blocco = 16;
     char coda_[512];  // the run's bytes in its first nCoda_ characters
     std::size_t nCoda_ = 0;

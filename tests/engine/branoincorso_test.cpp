@@ -259,20 +259,24 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
     for (std::size_t n = 0; n < 60; ++n) {
         const std::size_t lunghezza = n < 40 ? n : 60 - n;  // the list ends with words of 20 to 1 letters
         posti.emplace_back(lettere.size(), lunghezza);
-        for (std::size_t i = 0; i < lunghezza; ++i) lettere += static_cast<char>('a' + (n + i) % 26);
+        // Past the first ten, words hold hyphens, apostrophes and accented letters as well.
+        for (std::size_t k = n; k < n + lunghezza; ++k)
+            lettere += n < 10 || k % 4 ? static_cast<char>('a' + k % 26) : "-'\xE9"[k % 3];
     }
     const std::string elenco(lettere);  // no spare room after the list: a read past it is seen
-    const std::vector<std::string> punteggiature = {" ", ", ", "", " -- a long aside of punctuation -- ", "\x01 ",
-                                                    "$ ", "% ", "\x02;", "\x0E "};
+    const std::vector<std::string> punteggiature = {" ", "\x01 ", ", ", " -- a long aside of punctuation -- ", "",
+                                                    "$ ", "% ", "\x02;", "\x03's ", "\x0E "};
     const std::vector<std::string> evidenziate = {"def", "hijklmn"};
     struct Caso {
         int testo;
         bool paroleInRtf;
-    } casi[] = {{1, true}, {2, true}, {3, true}, {1, false}};
+        int lingua;  // Greek has capitals of its own; 11 raises an "'s" too
+    } casi[] = {{1, true, 0}, {2, true, 0}, {3, true, 0}, {1, false, 0}, {1, true, 101}, {1, true, 11}};
     for (const Caso& c : casi) {
         TOpzioniBrano op = Opzioni();
         op.testo = c.testo;
         op.paroleInRtf = c.paroleInRtf;
+        op.lingua = c.lingua;
         op.elencoParole = elenco;
         op.evidenzia = "\\ul1 ";
         op.EvidenziaParole(&evidenziate);
@@ -296,7 +300,7 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
             intero.ScriviVersetto(rif);
             misto.ScriviVersetto(rif);
         }
-        EXPECT_EQ(misto.Finisci(false), intero.Finisci(false)) << c.testo << c.paroleInRtf;
+        EXPECT_EQ(misto.Finisci(false), intero.Finisci(false)) << c.testo << c.paroleInRtf << c.lingua;
     }
 }
 
