@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/coppia.h"
 #include "engine/datitraduzione.h"
 #include "engine/espressione.h"
 #include "engine/maiuscole.h"
@@ -47,6 +48,13 @@ void AggiungiInRtf(std::string& uscita, std::string_view testo) {
 }
 
 bool ECifra(char c) { return c >= '0' && c <= '9'; }
+
+// Whether "\\par \\" is in s: a passage has many backslashes but few of them after a blank.
+bool ParPoiComando(std::string_view s) {
+    for (auto i = TrovaCoppia(s, ' ', '\\'); i != std::string_view::npos; i = TrovaCoppia(s, ' ', '\\', i + 1))
+        if (i >= 4 && s.substr(i - 4, 4) == "\\par") return true;
+    return false;
+}
 
 void Trim(std::string& s) {
     const auto primo = s.find_first_not_of(' ');
@@ -534,7 +542,7 @@ std::string TBranoInCorso::Finisci(bool mantieniFineParagrafo) {
         Trim(s);
     }
     while (s.size() > 3 && s.starts_with("\\par")) s.erase(0, 4);
-    if (s.find("\\par \\") != std::string::npos) {
+    if (ParPoiComando(s)) {
         SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
         SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
     }
