@@ -56,16 +56,6 @@ bool ParPoiComando(std::string_view s) {
     return false;
 }
 
-void Trim(std::string& s) {
-    const auto primo = s.find_first_not_of(' ');
-    if (primo == std::string::npos) {
-        s.clear();
-        return;
-    }
-    s.erase(s.find_last_not_of(' ') + 1);
-    s.erase(0, primo);
-}
-
 void SostituisciTutti(std::string& s, std::string_view da, std::string_view a) {
     for (std::size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
 }
@@ -524,29 +514,50 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
 }
 
 std::string TBranoInCorso::Finisci(bool mantieniFineParagrafo) {
-    std::string s = std::move(uscita_);
-    uscita_.clear();
-    Trim(s);
+    std::string s;
+    Finisci(mantieniFineParagrafo, s);
+    return s;
+}
+
+// What is cut from the front is only skipped, and the fragment is copied once, behind its start.
+void TBranoInCorso::Finisci(bool mantieniFineParagrafo, std::string& uscita) {
+    std::string& s = uscita_;
+    // The text is s from `da` on; what comes before it is blanks or cut "\\par"s.
+    std::size_t da = 0;
+    auto trim = [&] {
+        while (s.size() > da && s.back() == ' ') s.pop_back();
+        while (da < s.size() && s[da] == ' ') ++da;
+    };
+    trim();
     if (!mantieniFineParagrafo) {
         for (bool cambiato = true; cambiato;) {
             cambiato = false;
-            while (FinisceCon(s, "\\par")) {
+            while (s.size() - da >= 4 && FinisceCon(s, "\\par")) {
                 s.erase(s.size() - 4);
                 cambiato = true;
             }
-            while (FinisceCon(s, "\\par \\i0")) {
+            while (s.size() - da >= 8 && FinisceCon(s, "\\par \\i0")) {
                 s.erase(s.size() - 8, 5);
                 cambiato = true;
             }
         }
-        Trim(s);
+        trim();
     }
-    while (s.size() > 3 && s.starts_with("\\par")) s.erase(0, 4);
-    if (ParPoiComando(s)) {
+    while (s.size() - da > 3 && s.compare(da, 4, "\\par") == 0) da += 4;
+    if (ParPoiComando(std::string_view(s).substr(da))) {
+        s.erase(0, da);
+        da = 0;
         SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
         SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
     }
-    Trim(s);
-    s.insert(0, op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ");
-    return s;
+    trim();
+    uscita += op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ";
+    uscita.append(s, da);
+
+    // Ready for the next passage, with the room of this one.
+    s.clear();
+    versetto_.clear();
+    titolo_.clear();
+    nCoda_ = 0;
+    specialiAperte_ = chiudiDopo_ = titoloDopo_ = fineCapitolo_ = aCapoIniziale_ = false;
 }

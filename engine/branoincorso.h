@@ -101,6 +101,8 @@ public:
     void ScriviVersetto(const TRiferimentoVersetto& rif);
     // The passage's RTF fragment.
     std::string Finisci(bool mantieniFineParagrafo);
+    // The same appended to `uscita`; the writer then starts over for another passage.
+    void Finisci(bool mantieniFineParagrafo, std::string& uscita);
 
     // The letters kept of a Hebrew word (and transliterated Hebrew) without vowel points.
     static std::string EbraicoSenzaVocali(const std::string& parola);

@@ -305,3 +305,39 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
 }
 
 }  // namespace
+
+namespace {
+
+// One writer for many passages: whatever a passage leaves open (special words, a title, a verse
+// without its reference, a line end before it), the next one is written as by a writer of its own.
+TEST(BranoInCorso, UnoScrittorePerMoltiBrani) {
+    std::mt19937 caso(11);
+    const std::vector<std::string> punteggiature = {" ", ",\r", "$ ", "\x05\x10(a)\x05 ", "\x0E ", "\x0E\x05(b)\x05 ",
+                                                    "\x10 ", " \\par \\i0  ", "\x01;\r\r", "% "};
+    for (const bool mantieni : {false, true}) {
+        TOpzioniBrano op = Opzioni();
+        TBranoInCorso riusato(op);
+        std::string insieme, separati;
+        for (int brano = 0; brano < 60; ++brano) {
+            TBranoInCorso nuovo(op);
+            const int token = static_cast<int>(caso() % 12);
+            for (int i = 0; i < token; ++i) {
+                const std::string parola(1 + caso() % 5, static_cast<char>('a' + caso() % 26));
+                const std::string& p = punteggiature[caso() % punteggiature.size()];
+                const auto titolo = [] { return std::string("Titolo"); };
+                const bool fine = nuovo.Token(parola, p, titolo);
+                riusato.Token(parola, p, titolo);
+                if (fine || caso() % 5 == 0) {
+                    const TRiferimentoVersetto rif{"R 1:" + std::to_string(i + 1), i + 1, i == 0, false};
+                    nuovo.ScriviVersetto(rif);
+                    riusato.ScriviVersetto(rif);
+                }
+            }
+            separati += nuovo.Finisci(mantieni);
+            riusato.Finisci(mantieni, insieme);
+        }
+        EXPECT_EQ(insieme, separati) << mantieni;
+    }
+}
+
+}  // namespace
