@@ -444,20 +444,34 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
     if (op_.testo == 1 && !FinisceCon(versetto_, "\\par ")) versetto_ += "\\par ";
     if (op_.testo == 2) versetto_ += ' ';
 
-    std::string r = rif.testo;
-    if (!rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1) r = std::to_string(rif.versetto);
-    if (rif.conNota && !r.empty()) r = "\\ul1\\cf2 " + r + "\\cf0\\ul0 ";
-    if (op_.collegamenti && !r.empty()) r = "\\ul1\\cf1 " + r + "\\cf0\\ul0 ";
+    const bool soloNumero = !rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1;
+    const std::string numero = soloNumero ? std::to_string(rif.versetto) : std::string();
+    const std::string_view testo = soloNumero ? std::string_view(numero) : std::string_view(rif.testo);
     // The Hebrew font's size, written only in Hebrew.
     const std::string n = op_.lingua == LinguaEbraico ? std::to_string(2 * op_.fontDimensione + 12) : std::string();
-    if (!r.empty()) {
-        r.insert(0, op_.enfasi[5]);
+    // Written from its front to its end in the writer's own string: there is one for every verse.
+    std::string& r = riferimento_;
+    r.clear();
+    if (!testo.empty()) {
+        switch (op_.lingua) {
+        case LinguaGreco:
+        case LinguaMongolo:
+        case LinguaRomeno: r += "\\f2 "; break;
+        case LinguaEbraico: r.append("\\f2\\fs").append(n) += ' '; break;
+        default: break;
+        }
+        r += op_.enfasi[5];
+        if (op_.collegamenti) r += "\\ul1\\cf1 ";
+        if (rif.conNota) r += "\\ul1\\cf2 ";
+        r += testo;
+        if (rif.conNota) r += "\\cf0\\ul0 ";
+        if (op_.collegamenti) r += "\\cf0\\ul0 ";
         r += op_.enfasi[6];
         switch (op_.lingua) {
-        case LinguaGreco: r = "\\f2 " + r + "\\f3 "; break;
-        case LinguaMongolo: r = "\\f2 " + r + "\\f4 "; break;
-        case LinguaEbraico: r = "\\f2\\fs" + n + " " + r + "\\f5\\fs" + n + " "; break;
-        case LinguaRomeno: r = "\\f2 " + r + "\\f6 "; break;
+        case LinguaGreco: r += "\\f3 "; break;
+        case LinguaMongolo: r += "\\f4 "; break;
+        case LinguaEbraico: r.append("\\f5\\fs").append(n) += ' '; break;
+        case LinguaRomeno: r += "\\f6 "; break;
         default: break;
         }
     }

@@ -165,6 +165,7 @@ private:
     char coda_[512];  // the run's bytes in its first nCoda_ characters
     std::size_t nCoda_ = 0;
     std::string versetto_;
+    std::string riferimento_;  // the verse's reference as written
     std::string uscita_;
     std::string titolo_;
     bool specialiAperte_ = false;

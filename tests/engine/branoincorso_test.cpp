@@ -341,3 +341,27 @@ TEST(BranoInCorso, UnoScrittorePerMoltiBrani) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference is written in the text's font and back in the script's own: Greek, Mongolian,
+// Romanian and Hebrew (with the Hebrew font's size) each have theirs.
+TEST(BranoInCorso, RiferimentoNelFontDellaScrittura) {
+    const struct {
+        int lingua;
+        std::string atteso;
+    } casi[] = {
+        {0, "\\pard\\plain\\f2 \\b1 R 1:1\\b0  a."},
+        {101, "\\pard\\plain\\f3 \\f2 \\b1 R 1:1\\b0 \\f3  a."},
+        {110, "\\pard\\plain\\f2 \\f2 \\b1 R 1:1\\b0 \\f4  a."},
+        {111, "\\pard\\plain\\f2 \\f2 \\b1 R 1:1\\b0 \\f6  a."},
+        {100, "\\pard\\plain\\f2 \\f2\\fs32 \\b1 R 1:1\\b0 \\f5\\fs32  a."},
+    };
+    for (const auto& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.lingua = c.lingua;
+        EXPECT_EQ(Versetto(op, {{"a", ".\r"}}), c.atteso) << c.lingua;
+    }
+}
+
+}  // namespace
