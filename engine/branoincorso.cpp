@@ -313,6 +313,29 @@ void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole)
     }
 }
 
+// A highlighted word of a plain token: in braces behind the highlight's code, in the run as well.
+void TBranoInCorso::AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura) {
+    AccodaTesto("{");
+    AccodaTesto(op_.evidenzia);
+    // A word that begins with a digit must not run into a code that ends with one.
+    if (!op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !parola.empty() && ECifra(parola[0]))
+        AccodaTesto(" ");
+    Accoda(parola, "}", punteggiatura.maiuscole);
+    AccodaTesto(punteggiatura.rtf);
+}
+
+void TBranoInCorso::AccodaTesto(std::string_view testo) {
+    if (testo.size() > sizeof coda_ - nCoda_) {
+        Scarica();
+        if (testo.size() > sizeof coda_) {
+            versetto_ += testo;
+            return;
+        }
+    }
+    std::char_traits<char>::copy(coda_ + nCoda_, testo.data(), testo.size());
+    nCoda_ += testo.size();
+}
+
 bool TBranoInCorso::TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
                                   bool evidenziata) {
     Scarica();

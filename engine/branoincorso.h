@@ -86,11 +86,13 @@ public:
     // punctuation again; `evidenziata` tells whether the word is highlighted. True when the token
     // ends the verse.
     bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata) {
-        if (!punteggiatura.liscia || evidenziata || !paroleComeStanno_ ||
-            (punteggiatura.maiuscole != 0 && !maiuscoleSulPosto_))
+        if (!punteggiatura.liscia || !paroleComeStanno_ || (punteggiatura.maiuscole != 0 && !maiuscoleSulPosto_))
             return TokenComposto(parola, punteggiatura, evidenziata);
         fineCapitolo_ = false;
-        Accoda(parola, punteggiatura.rtf, punteggiatura.maiuscole);
+        if (evidenziata)
+            AccodaEvidenziata(parola, punteggiatura);
+        else
+            Accoda(parola, punteggiatura.rtf, punteggiatura.maiuscole);
         return false;
     }
     // True after the token that ended a verse when that verse also ended its chapter.
@@ -138,6 +140,9 @@ private:
             std::char_traits<char>::copy(d, dopo.data(), dopo.size());
         nCoda_ += n;
     }
+    void AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura);
+    // Text, of any size, into the run.
+    void AccodaTesto(std::string_view testo);
     // Whether the word lies in the word list with a block's bytes of the list from its start.
     bool InBlocco(std::string_view parola) const {
         const std::string_view elenco = op_.elencoParole;

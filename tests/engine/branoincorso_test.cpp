@@ -259,14 +259,17 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
     for (std::size_t n = 0; n < 60; ++n) {
         const std::size_t lunghezza = n < 40 ? n : 60 - n;  // the list ends with words of 20 to 1 letters
         posti.emplace_back(lettere.size(), lunghezza);
-        // Past the first ten, words hold hyphens, apostrophes and accented letters as well.
+        // Past the first ten, words hold hyphens, apostrophes and accented letters as well, and
+        // some begin with a digit.
         for (std::size_t k = n; k < n + lunghezza; ++k)
             lettere += n < 10 || k % 4 ? static_cast<char>('a' + k % 26) : "-'\xE9"[k % 3];
+        if (n >= 10 && n % 10 == 5) lettere[posti.back().first] = '7';
     }
     const std::string elenco(lettere);  // no spare room after the list: a read past it is seen
     const std::vector<std::string> punteggiature = {" ", "\x01 ", ", ", " -- a long aside of punctuation -- ", "",
                                                     "$ ", "% ", "\x02;", "\x03's ", "\x0E "};
-    const std::vector<std::string> evidenziate = {"def", "hijklmn"};
+    // Highlighted, in a code that ends with a digit: a word that begins with one, and two others.
+    const std::vector<std::string> evidenziate = {elenco.substr(posti[25].first, posti[25].second), "def", "hijklmn"};
     struct Caso {
         int testo;
         bool paroleInRtf;
@@ -278,7 +281,7 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
         op.paroleInRtf = c.paroleInRtf;
         op.lingua = c.lingua;
         op.elencoParole = elenco;
-        op.evidenzia = "\\ul1 ";
+        op.evidenzia = "\\cf2\\highlight3\\b1\\i1\\strike1\\ul1";  // longer than a word's block
         op.EvidenziaParole(&evidenziate);
         TBranoInCorso intero(op), misto(op);
         for (int versetto = 1; versetto <= 8; ++versetto) {
