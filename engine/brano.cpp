@@ -92,9 +92,9 @@ private:
 
 // One passage, verse by verse as the chapter and verse tables number them: an empty verse, one at
 // a chapter's end or start, or a chapter without verses never shifts the references that follow.
-std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
-                    TEvidenziate& evidenziate, bool mantieni) {
-    TBranoInCorso brano(op);
+// Its fragment goes behind `uscita`.
+void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
+             TEvidenziate& evidenziate, TBranoInCorso& brano, bool mantieni, std::string& uscita) {
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
     int v = da;
@@ -128,7 +128,7 @@ std::string UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& verset
         }
         brano.ScriviVersetto(rif);
     }
-    return brano.Finisci(mantieni);
+    brano.Finisci(mantieni, uscita);
 }
 
 }  // namespace
@@ -177,17 +177,23 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
     TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
     op.paroleInRtf = ParoleInRtf();
+    op.elencoParole = Parole;
     auto primo = [&](std::size_t i) { return VersettoAssoluto(brani.substr(i, 3)); };
     auto ultimo = [&](std::size_t i) { return std::min(VersettoAssoluto(brani.substr(i + 3, 3)), nVersettiTotali()); };
     const TTestoVersetti versetti(*this);
     TEvidenziate evidenziate(op, nParole);
+    // One writer for every passage: its room is made once.
+    TBranoInCorso brano(op);
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         if (i > 0) risultato += "\\par\\par";
         const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
         const int a = ultimo(i);
-        risultato += da >= 1 ? UnBrano(*this, da, a, versetti, op, evidenziate, mantieniFineParagrafo) : TBranoInCorso(op).Finisci(mantieniFineParagrafo);
+        if (da >= 1)
+            UnBrano(*this, da, a, versetti, op, evidenziate, brano, mantieniFineParagrafo, risultato);
+        else
+            brano.Finisci(mantieniFineParagrafo, risultato);
         if (!progresso) continue;
         const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
         if ((progresso(percento) & 0xFF) == 0) break;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/coppia.h"
 #include "engine/datitraduzione.h"
 #include "engine/espressione.h"
 #include "engine/maiuscole.h"
@@ -48,14 +49,11 @@ void AggiungiInRtf(std::string& uscita, std::string_view testo) {
 
 bool ECifra(char c) { return c >= '0' && c <= '9'; }
 
-void Trim(std::string& s) {
-    const auto primo = s.find_first_not_of(' ');
-    if (primo == std::string::npos) {
-        s.clear();
-        return;
-    }
-    s.erase(s.find_last_not_of(' ') + 1);
-    s.erase(0, primo);
+// Whether "\\par \\" is in s: a passage has many backslashes but few of them after a blank.
+bool ParPoiComando(std::string_view s) {
+    for (auto i = TrovaCoppia(s, ' ', '\\'); i != std::string_view::npos; i = TrovaCoppia(s, ' ', '\\', i + 1))
+        if (i >= 4 && s.substr(i - 4, 4) == "\\par") return true;
+    return false;
 }
 
 void SostituisciTutti(std::string& s, std::string_view da, std::string_view a) {
@@ -276,7 +274,19 @@ TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura) {
                           return c == Fine13 || c == Vuoti11 || c == Vuoto12;
                       });
     if (pronta.semplice) AggiungiInRtf(pronta.rtf, resto);
+    pronta.liscia = pronta.semplice && !pronta.apre && !pronta.chiude && !pronta.fine;
     return pronta;
+}
+
+TBranoInCorso::TBranoInCorso(const TOpzioniBrano& opzioni)
+    : op_(opzioni), paroleComeStanno_(opzioni.testo != 3 && opzioni.paroleInRtf && !TogliVocali()),
+      maiuscoleSulPosto_(paroleComeStanno_ && opzioni.lingua != LinguaGreco) {
+    versetto_.reserve(256);
+    uscita_.reserve(512);
+}
+
+void TBranoInCorso::MaiuscoleQui(char* parola, std::size_t n, char maiuscole) const {
+    CapitaliSulPosto(parola, n, maiuscole, op_.lingua);
 }
 
 // Most tokens: a word, perhaps in capitals, and plain punctuation, written straight into the verse.
@@ -303,8 +313,32 @@ void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole)
     }
 }
 
-bool TBranoInCorso::TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
+// A highlighted word of a plain token: in braces behind the highlight's code, in the run as well.
+void TBranoInCorso::AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura) {
+    AccodaTesto("{");
+    AccodaTesto(op_.evidenzia);
+    // A word that begins with a digit must not run into a code that ends with one.
+    if (!op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !parola.empty() && ECifra(parola[0]))
+        AccodaTesto(" ");
+    Accoda(parola, "}", punteggiatura.maiuscole);
+    AccodaTesto(punteggiatura.rtf);
+}
+
+void TBranoInCorso::AccodaTesto(std::string_view testo) {
+    if (testo.size() > sizeof coda_ - nCoda_) {
+        Scarica();
+        if (testo.size() > sizeof coda_) {
+            versetto_ += testo;
+            return;
+        }
+    }
+    std::char_traits<char>::copy(coda_ + nCoda_, testo.data(), testo.size());
+    nCoda_ += testo.size();
+}
+
+bool TBranoInCorso::TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura,
                                   bool evidenziata) {
+    Scarica();
     fineCapitolo_ = false;
     const bool scrivi = op_.testo != 3;
     if (punteggiatura.apre) {
@@ -338,6 +372,7 @@ bool TBranoInCorso::TokenSemplice(std::string_view parola, const TPunteggiaturaP
 
 bool TBranoInCorso::Token(std::string_view testoParola, std::string_view punteggiatura,
                           const std::function<std::string()>& titolo) {
+    Scarica();
     fineCapitolo_ = false;
     const bool evidenziata = op_.Evidenziata(testoParola);
     std::string parola(testoParola);
@@ -417,6 +452,7 @@ void TBranoInCorso::FineVersetto(std::string p) {
 }
 
 void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
+    Scarica();
     versetto_ = "...";
     if (specialiAperte_) {
         if (op_.testo != 3) versetto_ += op_.enfasi[4] + " ";
@@ -426,24 +462,39 @@ void TBranoInCorso::Vuoto(const TRiferimentoVersetto& rif) {
 }
 
 void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
+    Scarica();
     // A verse that ends its own line (every line of a psalm does) leaves no empty line after it.
     if (op_.testo == 1 && !FinisceCon(versetto_, "\\par ")) versetto_ += "\\par ";
     if (op_.testo == 2) versetto_ += ' ';
 
-    std::string r = rif.testo;
-    if (!rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1) r = std::to_string(rif.versetto);
-    if (rif.conNota && !r.empty()) r = "\\ul1\\cf2 " + r + "\\cf0\\ul0 ";
-    if (op_.collegamenti && !r.empty()) r = "\\ul1\\cf1 " + r + "\\cf0\\ul0 ";
+    const bool soloNumero = !rif.primoDelBrano && op_.rifFormato == 2 && op_.note != 2 && rif.versetto != 1;
+    const std::string numero = soloNumero ? std::to_string(rif.versetto) : std::string();
+    const std::string_view testo = soloNumero ? std::string_view(numero) : std::string_view(rif.testo);
     // The Hebrew font's size, written only in Hebrew.
     const std::string n = op_.lingua == LinguaEbraico ? std::to_string(2 * op_.fontDimensione + 12) : std::string();
-    if (!r.empty()) {
-        r.insert(0, op_.enfasi[5]);
+    // Written from its front to its end in the writer's own string: there is one for every verse.
+    std::string& r = riferimento_;
+    r.clear();
+    if (!testo.empty()) {
+        switch (op_.lingua) {
+        case LinguaGreco:
+        case LinguaMongolo:
+        case LinguaRomeno: r += "\\f2 "; break;
+        case LinguaEbraico: r.append("\\f2\\fs").append(n) += ' '; break;
+        default: break;
+        }
+        r += op_.enfasi[5];
+        if (op_.collegamenti) r += "\\ul1\\cf1 ";
+        if (rif.conNota) r += "\\ul1\\cf2 ";
+        r += testo;
+        if (rif.conNota) r += "\\cf0\\ul0 ";
+        if (op_.collegamenti) r += "\\cf0\\ul0 ";
         r += op_.enfasi[6];
         switch (op_.lingua) {
-        case LinguaGreco: r = "\\f2 " + r + "\\f3 "; break;
-        case LinguaMongolo: r = "\\f2 " + r + "\\f4 "; break;
-        case LinguaEbraico: r = "\\f2\\fs" + n + " " + r + "\\f5\\fs" + n + " "; break;
-        case LinguaRomeno: r = "\\f2 " + r + "\\f6 "; break;
+        case LinguaGreco: r += "\\f3 "; break;
+        case LinguaMongolo: r += "\\f4 "; break;
+        case LinguaEbraico: r.append("\\f5\\fs").append(n) += ' '; break;
+        case LinguaRomeno: r += "\\f6 "; break;
         default: break;
         }
     }
@@ -500,29 +551,50 @@ void TBranoInCorso::ScriviVersetto(const TRiferimentoVersetto& rif) {
 }
 
 std::string TBranoInCorso::Finisci(bool mantieniFineParagrafo) {
-    std::string s = std::move(uscita_);
-    uscita_.clear();
-    Trim(s);
+    std::string s;
+    Finisci(mantieniFineParagrafo, s);
+    return s;
+}
+
+// What is cut from the front is only skipped, and the fragment is copied once, behind its start.
+void TBranoInCorso::Finisci(bool mantieniFineParagrafo, std::string& uscita) {
+    std::string& s = uscita_;
+    // The text is s from `da` on; what comes before it is blanks or cut "\\par"s.
+    std::size_t da = 0;
+    auto trim = [&] {
+        while (s.size() > da && s.back() == ' ') s.pop_back();
+        while (da < s.size() && s[da] == ' ') ++da;
+    };
+    trim();
     if (!mantieniFineParagrafo) {
         for (bool cambiato = true; cambiato;) {
             cambiato = false;
-            while (FinisceCon(s, "\\par")) {
+            while (s.size() - da >= 4 && FinisceCon(s, "\\par")) {
                 s.erase(s.size() - 4);
                 cambiato = true;
             }
-            while (FinisceCon(s, "\\par \\i0")) {
+            while (s.size() - da >= 8 && FinisceCon(s, "\\par \\i0")) {
                 s.erase(s.size() - 8, 5);
                 cambiato = true;
             }
         }
-        Trim(s);
+        trim();
     }
-    while (s.size() > 3 && s.starts_with("\\par")) s.erase(0, 4);
-    if (s.find("\\par \\") != std::string::npos) {
+    while (s.size() - da > 3 && s.compare(da, 4, "\\par") == 0) da += 4;
+    if (ParPoiComando(std::string_view(s).substr(da))) {
+        s.erase(0, da);
+        da = 0;
         SostituisciTutti(s, "\\par \\i0  ", "\\par \\i0 ");
         SostituisciTutti(s, "\\par \\par \\par", "\\par \\par");
     }
-    Trim(s);
-    s.insert(0, op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ");
-    return s;
+    trim();
+    uscita += op_.lingua == LinguaGreco ? "\\pard\\plain\\f3 " : "\\pard\\plain\\f2 ";
+    uscita.append(s, da);
+
+    // Ready for the next passage, with the room of this one.
+    s.clear();
+    versetto_.clear();
+    titolo_.clear();
+    nCoda_ = 0;
+    specialiAperte_ = chiudiDopo_ = titoloDopo_ = fineCapitolo_ = aCapoIniziale_ = false;
 }

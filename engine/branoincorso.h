@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ struct TOpzioniBrano {
     std::string evidenzia;  // code of the highlighted words, no final blank
     bool collegamenti = false;  // references link to their context
     bool paroleInRtf = false;   // no word of the translation holds a character RTF escapes
+    // The translation's word list, where the words written come from: a word inside it is copied
+    // in one block that may read on past the word, never past the list.
+    std::string_view elencoParole;
 
     // The highlighted words, in TStringList order; null or empty for none.
     void EvidenziaParole(const std::vector<std::string>* parole);
@@ -55,6 +60,7 @@ struct TPunteggiaturaPronta {
     bool apre = false;      // "$": special words start with this word
     bool chiude = false;    // "%": they end after it
     bool fine = false;      // the verse ends here
+    bool liscia = false;    // `semplice`, and no special words start or end at the word, no verse end
     std::string rtf;        // the rest as RTF text
 };
 TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura);
@@ -71,10 +77,7 @@ struct TRiferimentoVersetto {
 // laid out with its reference, and the finished output comes out as an RTF fragment.
 class TBranoInCorso {
 public:
-    explicit TBranoInCorso(const TOpzioniBrano& opzioni) : op_(opzioni) {
-        versetto_.reserve(256);
-        uscita_.reserve(512);
-    }
+    explicit TBranoInCorso(const TOpzioniBrano& opzioni);
 
     // One token: the word as stored and its punctuation string with its markers. `titolo` gives the
     // current verse's section title (raw text; "" when none). True when the token ends the verse.
@@ -82,7 +85,16 @@ public:
     // A token whose punctuation is `semplice`: what Token does with it, without looking at the
     // punctuation again; `evidenziata` tells whether the word is highlighted. True when the token
     // ends the verse.
-    bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata);
+    bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata) {
+        if (!punteggiatura.liscia || !paroleComeStanno_ || (punteggiatura.maiuscole != 0 && !maiuscoleSulPosto_))
+            return TokenComposto(parola, punteggiatura, evidenziata);
+        fineCapitolo_ = false;
+        if (evidenziata)
+            AccodaEvidenziata(parola, punteggiatura);
+        else
+            Accoda(parola, punteggiatura.rtf, punteggiatura.maiuscole);
+        return false;
+    }
     // True after the token that ended a verse when that verse also ended its chapter.
     bool FineCapitolo() const { return fineCapitolo_; }
     // A verse without text: "..." under its own reference.
@@ -91,12 +103,59 @@ public:
     void ScriviVersetto(const TRiferimentoVersetto& rif);
     // The passage's RTF fragment.
     std::string Finisci(bool mantieniFineParagrafo);
+    // The same appended to `uscita`; the writer then starts over for another passage.
+    void Finisci(bool mantieniFineParagrafo, std::string& uscita);
 
     // The letters kept of a Hebrew word (and transliterated Hebrew) without vowel points.
     static std::string EbraicoSenzaVocali(const std::string& parola);
     static std::string TraslitteratoSenzaVocali(const std::string& parola);
 
 private:
+    bool TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata);
+    // Most tokens of a text: the word as it stands (or with its capitals) and the text after it, in
+    // one write to the run of such tokens that the verse takes over in one piece.
+    void Accoda(std::string_view parola, std::string_view dopo, char maiuscole) {
+        const std::size_t n = parola.size() + dopo.size();
+        if (n + Blocco > sizeof coda_ - nCoda_) {
+            Scarica();
+            if (n + Blocco > sizeof coda_) {
+                const std::size_t inizio = versetto_.size();
+                versetto_ += parola;
+                if (maiuscole != 0) MaiuscoleQui(versetto_.data() + inizio, parola.size(), maiuscole);
+                versetto_ += dopo;
+                return;
+            }
+        }
+        char* d = coda_ + nCoda_;
+        // A whole block, not a copy of the word's own length: no call and no branch on the length.
+        if (parola.size() <= Blocco && InBlocco(parola))
+            std::memcpy(d, parola.data(), Blocco);
+        else
+            std::char_traits<char>::copy(d, parola.data(), parola.size());
+        if (maiuscole != 0) MaiuscoleQui(d, parola.size(), maiuscole);
+        d += parola.size();
+        if (dopo.size() == 1)
+            *d = dopo[0];
+        else
+            std::char_traits<char>::copy(d, dopo.data(), dopo.size());
+        nCoda_ += n;
+    }
+    void AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura);
+    // Text, of any size, into the run.
+    void AccodaTesto(std::string_view testo);
+    // Whether the word lies in the word list with a block's bytes of the list from its start.
+    bool InBlocco(std::string_view parola) const {
+        const std::string_view elenco = op_.elencoParole;
+        const auto da =
+            reinterpret_cast<std::uintptr_t>(parola.data()) - reinterpret_cast<std::uintptr_t>(elenco.data());
+        return elenco.size() >= Blocco && da <= elenco.size() - Blocco;
+    }
+    // The run of plain tokens moved into the verse, before anything else reads or writes it.
+    void Scarica() {
+        versetto_.append(coda_, nCoda_);
+        nCoda_ = 0;
+    }
+    void MaiuscoleQui(char* parola, std::size_t n, char maiuscole) const;
     void ParolaSemplice(std::string_view parola, char maiuscole);
     std::string PreparaTitolo(std::string titolo) const;
     bool TogliVocali() const;
@@ -105,7 +164,13 @@ private:
     void FineVersetto(std::string p);
 
     const TOpzioniBrano& op_;
+    const bool paroleComeStanno_;   // a word is written as it stands: no escapes, no vowels taken out
+    const bool maiuscoleSulPosto_;  // and its capitals are written over its own letters
+    static constexpr std::size_t Blocco = 16;
+    char coda_[512];  // the run's bytes in its first nCoda_ characters
+    std::size_t nCoda_ = 0;
     std::string versetto_;
+    std::string riferimento_;  // the verse's reference as written
     std::string uscita_;
     std::string titolo_;
     bool specialiAperte_ = false;

@@ -1,5 +1,6 @@
 #include "engine/documentortf.h"
 
+#include "engine/coppia.h"
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
 
@@ -19,8 +20,8 @@ public:
     void Aggiungi(std::string& out, std::string_view testo)
     {
         size_t da = 0;
-        for (size_t p = testo.find("\\f"); p != std::string_view::npos && p + 2 < testo.size();
-             p = testo.find("\\f", p + 2)) {
+        for (size_t p = TrovaCoppia(testo, '\\', 'f'); p != std::string_view::npos && p + 2 < testo.size();
+             p = TrovaCoppia(testo, '\\', 'f', p + 2)) {
             const char cifra = testo[p + 2];
             if (cifra != '2' && cifra != '3')
                 continue;

@@ -246,3 +246,125 @@ TEST(BranoInCorso, PunteggiatureCasuali) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plain tokens of a verse are gathered in a run of their own: written with the rest, in any
+// mix, they give what the full path gives. Words are read from a word list up to its last byte
+// (the list's last words among them), long words and long verses fill the run more than once.
+TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
+    std::mt19937 caso(7);
+    std::string lettere;
+    std::vector<std::pair<std::size_t, std::size_t>> posti;
+    for (std::size_t n = 0; n < 60; ++n) {
+        const std::size_t lunghezza = n < 40 ? n : 60 - n;  // the list ends with words of 20 to 1 letters
+        posti.emplace_back(lettere.size(), lunghezza);
+        // Past the first ten, words hold hyphens, apostrophes and accented letters as well, and
+        // some begin with a digit.
+        for (std::size_t k = n; k < n + lunghezza; ++k)
+            lettere += n < 10 || k % 4 ? static_cast<char>('a' + k % 26) : "-'\xE9"[k % 3];
+        if (n >= 10 && n % 10 == 5) lettere[posti.back().first] = '7';
+    }
+    const std::string elenco(lettere);  // no spare room after the list: a read past it is seen
+    const std::vector<std::string> punteggiature = {" ", "\x01 ", ", ", " -- a long aside of punctuation -- ", "",
+                                                    "$ ", "% ", "\x02;", "\x03's ", "\x0E "};
+    // Highlighted, in a code that ends with a digit: a word that begins with one, and two others.
+    const std::vector<std::string> evidenziate = {elenco.substr(posti[25].first, posti[25].second), "def", "hijklmn"};
+    struct Caso {
+        int testo;
+        bool paroleInRtf;
+        int lingua;  // Greek has capitals of its own; 11 raises an "'s" too
+    } casi[] = {{1, true, 0}, {2, true, 0}, {3, true, 0}, {1, false, 0}, {1, true, 101}, {1, true, 11}};
+    for (const Caso& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.testo = c.testo;
+        op.paroleInRtf = c.paroleInRtf;
+        op.lingua = c.lingua;
+        op.elencoParole = elenco;
+        op.evidenzia = "\\cf2\\highlight3\\b1\\i1\\strike1\\ul1";  // longer than a word's block
+        op.EvidenziaParole(&evidenziate);
+        TBranoInCorso intero(op), misto(op);
+        for (int versetto = 1; versetto <= 8; ++versetto) {
+            const int token = versetto % 4 == 0 ? 100 : static_cast<int>(caso() % 20) + 1;
+            for (int i = 0; i < token; ++i) {
+                const auto [da, lunghezza] = posti[caso() % posti.size()];
+                const std::string_view parola = std::string_view(elenco).substr(da, lunghezza);
+                // The long verses have plain punctuation only: one run of tokens fills more than once.
+                std::string tutta = punteggiature[caso() % (versetto % 4 == 0 ? 4 : punteggiature.size())];
+                if (i + 1 == token) tutta += versetto % 3 ? "\r" : "\r\r";
+                intero.Token(parola, tutta, NessunTitolo);
+                const TPunteggiaturaPronta pronta = PreparaPunteggiatura(tutta);
+                if (pronta.semplice)
+                    misto.TokenSemplice(parola, pronta, op.Evidenziata(parola));
+                else
+                    misto.Token(parola, tutta, NessunTitolo);
+            }
+            const TRiferimentoVersetto rif{"R 1:" + std::to_string(versetto), versetto, versetto == 1, false};
+            intero.ScriviVersetto(rif);
+            misto.ScriviVersetto(rif);
+        }
+        EXPECT_EQ(misto.Finisci(false), intero.Finisci(false)) << c.testo << c.paroleInRtf << c.lingua;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// One writer for many passages: whatever a passage leaves open (special words, a title, a verse
+// without its reference, a line end before it), the next one is written as by a writer of its own.
+TEST(BranoInCorso, UnoScrittorePerMoltiBrani) {
+    std::mt19937 caso(11);
+    const std::vector<std::string> punteggiature = {" ", ",\r", "$ ", "\x05\x10(a)\x05 ", "\x0E ", "\x0E\x05(b)\x05 ",
+                                                    "\x10 ", " \\par \\i0  ", "\x01;\r\r", "% "};
+    for (const bool mantieni : {false, true}) {
+        TOpzioniBrano op = Opzioni();
+        TBranoInCorso riusato(op);
+        std::string insieme, separati;
+        for (int brano = 0; brano < 60; ++brano) {
+            TBranoInCorso nuovo(op);
+            const int token = static_cast<int>(caso() % 12);
+            for (int i = 0; i < token; ++i) {
+                const std::string parola(1 + caso() % 5, static_cast<char>('a' + caso() % 26));
+                const std::string& p = punteggiature[caso() % punteggiature.size()];
+                const auto titolo = [] { return std::string("Titolo"); };
+                const bool fine = nuovo.Token(parola, p, titolo);
+                riusato.Token(parola, p, titolo);
+                if (fine || caso() % 5 == 0) {
+                    const TRiferimentoVersetto rif{"R 1:" + std::to_string(i + 1), i + 1, i == 0, false};
+                    nuovo.ScriviVersetto(rif);
+                    riusato.ScriviVersetto(rif);
+                }
+            }
+            separati += nuovo.Finisci(mantieni);
+            riusato.Finisci(mantieni, insieme);
+        }
+        EXPECT_EQ(insieme, separati) << mantieni;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reference is written in the text's font and back in the script's own: Greek, Mongolian,
+// Romanian and Hebrew (with the Hebrew font's size) each have theirs.
+TEST(BranoInCorso, RiferimentoNelFontDellaScrittura) {
+    const struct {
+        int lingua;
+        std::string atteso;
+    } casi[] = {
+        {0, "\\pard\\plain\\f2 \\b1 R 1:1\\b0  a."},
+        {101, "\\pard\\plain\\f3 \\f2 \\b1 R 1:1\\b0 \\f3  a."},
+        {110, "\\pard\\plain\\f2 \\f2 \\b1 R 1:1\\b0 \\f4  a."},
+        {111, "\\pard\\plain\\f2 \\f2 \\b1 R 1:1\\b0 \\f6  a."},
+        {100, "\\pard\\plain\\f2 \\f2\\fs32 \\b1 R 1:1\\b0 \\f5\\fs32  a."},
+    };
+    for (const auto& c : casi) {
+        TOpzioniBrano op = Opzioni();
+        op.lingua = c.lingua;
+        EXPECT_EQ(Versetto(op, {{"a", ".\r"}}), c.atteso) << c.lingua;
+    }
+}
+
+}  // namespace
