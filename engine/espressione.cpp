@@ -290,7 +290,9 @@ bool StessaChiave(int confronto) { return confronto >= -1 && confronto <= 1; }
 std::vector<std::string> ParoleCheIniziano(const std::string& termine, TLessicoEspressione& lessico) {
     const int n = lessico.nParole();
     if (n < 1) return {};
-    auto confronta = [&](int i) { return lessico.ConfrontaVoci(lessico.Vocaro(i).substr(0, termine.size()), termine); };
+    auto confronta = [&](int i) {
+        return lessico.ConfrontaVoci(std::string(lessico.Vocaro(i).substr(0, termine.size())), termine);
+    };
     int candidato = 1;
     if (!StessaChiave(confronta(1))) {
         if (confronta(n) == -2) return {};
@@ -305,7 +307,7 @@ std::vector<std::string> ParoleCheIniziano(const std::string& termine, TLessicoE
         candidato = alto;
     }
     std::vector<std::string> parole;
-    for (int i = candidato; i <= n && StessaChiave(confronta(i)); ++i) parole.push_back(lessico.Vocaro(i));
+    for (int i = candidato; i <= n && StessaChiave(confronta(i)); ++i) parole.emplace_back(lessico.Vocaro(i));
     return parole;
 }
 
@@ -313,8 +315,8 @@ std::vector<std::string> ParoleCheContengono(const std::string& termine, TLessic
     std::vector<std::string> parole;
     const int n = lessico.nParole();
     for (int i = 1; i <= n; ++i) {
-        std::string parola = lessico.Vocaro(i);
-        if (parola.find(termine) != std::string::npos) parole.push_back(std::move(parola));
+        const std::string_view parola = lessico.Vocaro(i);
+        if (parola.find(termine) != std::string_view::npos) parole.emplace_back(parola);
     }
     return parole;
 }

@@ -24,7 +24,8 @@ public:
     virtual ~TLessicoEspressione() = default;
     virtual std::string NormalizzaVoce(const std::string& voce) = 0;
     virtual int nParole() = 0;
-    virtual std::string Vocaro(int n) = 0;
+    // Word n as the lexicon holds it, good while the lexicon stays open: a prefix reads every word.
+    virtual std::string_view Vocaro(int n) = 0;
     virtual int ConfrontaVoci(const std::string& a, const std::string& b) = 0;
     virtual std::string RadiceDiVocaro(const std::string& parola) = 0;
     // The words of a root separated by one blank.

@@ -18,7 +18,10 @@ public:
     explicit LessicoTesto(TTesto& testo) : testo_(testo) {}
     std::string NormalizzaVoce(const std::string& voce) override { return testo_.NormalizzaVoce(voce); }
     int nParole() override { return testo_.nParole(); }
-    std::string Vocaro(int n) override { return testo_.Vocaro(n); }
+    std::string_view Vocaro(int n) override {
+        const TcTraduzione* t = testo_.Traduzione();
+        return t ? t->Vocaro(n) : std::string_view();
+    }
     int ConfrontaVoci(const std::string& a, const std::string& b) override { return testo_.ConfrontaVoci(a, b); }
     std::string RadiceDiVocaro(const std::string& parola) override { return testo_.RadiceDiVocaro(parola); }
     std::string ParoleDiRadice(const std::string& radice) override { return testo_.ParoleDiRadice(radice); }
