@@ -24,7 +24,9 @@ public:
         return lingua == LinguaEbraico ? voce : platform::lower1252(voce);
     }
     int nParole() override { return static_cast<int>(parole_.size()); }
-    std::string_view Vocaro(int n) override { return n >= 1 && n <= nParole() ? parole_[n - 1] : ""; }
+    std::string_view Vocaro(int n) override {
+        return n >= 1 && n <= nParole() ? std::string_view(parole_[n - 1]) : std::string_view();
+    }
     int ConfrontaVoci(const std::string& a, const std::string& b) override { return a < b ? -2 : a > b ? 2 : 0; }
     std::string RadiceDiVocaro(const std::string& parola) override {
         for (const auto& [p, r] : radici_)
