@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,8 @@ ssize_t LeggiTutto(int fd, char* dove, std::size_t quanti)
     std::size_t letti = 0;
     while (letti < quanti) {
         const ssize_t n = read(fd, dove + letti, quanti - letti);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return -1;
         if (n == 0)
@@ -27,7 +30,8 @@ ssize_t LeggiTutto(int fd, char* dove, std::size_t quanti)
 
 std::optional<FileInMemoria> FileInMemoria::Apri(const std::filesystem::path& percorso)
 {
-    const int fd = open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in place of a data file must be refused, not waited on for ever.
+    const int fd = open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     std::optional<FileInMemoria> file;

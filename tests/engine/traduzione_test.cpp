@@ -4,6 +4,7 @@
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +80,19 @@ TEST(TcTraduzione, ReadsTheBytesItChecked)
     ASSERT_TRUE(t.ApriFile(a.cartella));
     EXPECT_EQ(t.ParoleDelVersetto(1), std::vector<int>{65535});
     EXPECT_EQ(postiDi(parole[0]), std::vector<int>{});
+}
+
+// A named pipe in place of a data file is refused at once: opening the folder never waits for
+// somebody to write into it.
+TEST(TcTraduzione, APipeInPlaceOfADataFileIsRefusedWithoutWaiting)
+{
+    for (const char* nome : {"quorel.bin", "posti.bin", "nocc.ind"}) {
+        Aperta a(Piccola());
+        std::filesystem::remove(a.cartella / nome);
+        ASSERT_EQ(mkfifo((a.cartella / nome).c_str(), 0600), 0) << nome;
+        a.Apri();
+        EXPECT_FALSE(a.ok) << nome;
+    }
 }
 
 TEST(TcTraduzione, HeaderVariants)
