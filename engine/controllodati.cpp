@@ -10,6 +10,14 @@
 #include <string_view>
 #include <vector>
 
+// A version for processors with AVX2 beside the plain one, chosen when the program starts; other
+// processors than x86 have the plain one only.
+#if defined(__x86_64__) || defined(__i386__)
+#define CLONI_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define CLONI_AVX2
+#endif
+
 namespace Dati {
 namespace {
 
@@ -23,9 +31,8 @@ using Numero16 = std::uint16_t __attribute__((vector_size(Larghezza)));
 // words 1 to `nParole` and punctuation strings 1 to `nPunteggiature`, for a folder whose numbers
 // never need more (nParole <= 65535, nPunteggiature <= 255). The part of a token a byte is comes
 // from its place modulo 3, and three vectors hold whole tokens.
-__attribute__((target_clones("avx2", "default"))) bool TokenDiTreByte(std::string_view testo, std::size_t n,
-                                                                      std::uint32_t nParole,
-                                                                      std::uint32_t nPunteggiature)
+CLONI_AVX2 bool TokenDiTreByte(std::string_view testo, std::size_t n, std::uint32_t nParole,
+                               std::uint32_t nPunteggiature)
 {
     const auto* byte = reinterpret_cast<const unsigned char*>(testo.data());
     Byte32 parola[3], punteggiatura[3];
@@ -65,8 +72,7 @@ __attribute__((target_clones("avx2", "default"))) bool TokenDiTreByte(std::strin
 }
 
 // Whether each of the `n` 2-byte numbers of posti.bin is a verse, 1 to `nVersetti`.
-__attribute__((target_clones("avx2", "default"))) bool TuttiVersetti(std::string_view posti, std::size_t n,
-                                                                     std::uint16_t nVersetti)
+CLONI_AVX2 bool TuttiVersetti(std::string_view posti, std::size_t n, std::uint16_t nVersetti)
 {
     constexpr std::size_t Numeri = Larghezza / 2;
     const auto* byte = reinterpret_cast<const unsigned char*>(posti.data());
