@@ -313,13 +313,16 @@ void TBranoInCorso::ParolaSemplice(std::string_view testoParola, char maiuscole)
     }
 }
 
+// A word that begins with a digit must not run into a highlight code that ends with one.
+bool TBranoInCorso::SeparaDaEvidenzia(std::string_view scritta) const {
+    return !op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !scritta.empty() && ECifra(scritta[0]);
+}
+
 // A highlighted word of a plain token: in braces behind the highlight's code, in the run as well.
 void TBranoInCorso::AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura) {
     AccodaTesto("{");
     AccodaTesto(op_.evidenzia);
-    // A word that begins with a digit must not run into a code that ends with one.
-    if (!op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !parola.empty() && ECifra(parola[0]))
-        AccodaTesto(" ");
+    if (SeparaDaEvidenzia(parola)) AccodaTesto(" ");
     Accoda(parola, "}", punteggiatura.maiuscole);
     AccodaTesto(punteggiatura.rtf);
 }
@@ -350,10 +353,7 @@ bool TBranoInCorso::TokenComposto(std::string_view parola, const TPunteggiaturaP
         versetto_ += op_.evidenzia;
         const std::size_t inizio = versetto_.size();
         ParolaSemplice(parola, punteggiatura.maiuscole);
-        // A word that begins with a digit must not run into a code that ends with one.
-        if (!op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && versetto_.size() > inizio &&
-            ECifra(versetto_[inizio]))
-            versetto_.insert(inizio, 1, ' ');
+        if (SeparaDaEvidenzia(std::string_view(versetto_).substr(inizio))) versetto_.insert(inizio, 1, ' ');
         versetto_ += '}';
     } else if (scrivi) {
         ParolaSemplice(parola, punteggiatura.maiuscole);
@@ -397,8 +397,7 @@ bool TBranoInCorso::Token(std::string_view testoParola, std::string_view puntegg
     for (auto i = p.find(ACapo16); i != std::string::npos; i = p.find(ACapo16, i))
         p.replace(i, 1, op_.aCapoFineRiga ? "\\par " : " ");
     if (evidenziata) {
-        const bool spazio = !op_.evidenzia.empty() && ECifra(op_.evidenzia.back()) && !scritta.empty() && ECifra(scritta[0]);
-        scritta = "{" + op_.evidenzia + (spazio ? " " : "") + scritta + "}";
+        scritta = "{" + op_.evidenzia + (SeparaDaEvidenzia(scritta) ? " " : "") + scritta + "}";
     }
     if (op_.testo != 3) versetto_ += scritta;
     if (chiudiDopo_) {

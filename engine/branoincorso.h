@@ -141,6 +141,7 @@ private:
         nCoda_ += n;
     }
     void AccodaEvidenziata(std::string_view parola, const TPunteggiaturaPronta& punteggiatura);
+    bool SeparaDaEvidenzia(std::string_view scritta) const;
     // Text, of any size, into the run.
     void AccodaTesto(std::string_view testo);
     // Whether the word lies in the word list with a block's bytes of the list from its start.
