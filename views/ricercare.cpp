@@ -440,6 +440,7 @@ TfRicercare& ApriRicercare(ContestoApplicazione& contesto) {
             }
     auto* ricercare = new TfRicercare(contesto);
     ricercare->setAttribute(Qt::WA_DeleteOnClose);
-    contesto.MostraInArea(*ricercare, QSize(350, 320));
+    // Its laid-out least size, with the frame and the caption: shrunk no further, nothing is cut.
+    contesto.MostraInArea(*ricercare, ricercare->minimumSizeHint() + QSize(12, 40));
     return *ricercare;
 }

@@ -293,6 +293,7 @@ TfScegliereVocaro& ApriScegliereVocaro(ContestoApplicazione& contesto, TfRicerca
                 return *aperto;
             }
     auto* scegliere = new TfScegliereVocaro(contesto, ricerca);
-    contesto.MostraInArea(*scegliere, QSize(450, 290));
+    // Its laid-out least size, with the frame and the caption: shrunk no further, nothing is cut.
+    contesto.MostraInArea(*scegliere, scegliere->minimumSizeHint() + QSize(12, 40));
     return *scegliere;
 }
