@@ -1,7 +1,7 @@
 // The memory a search's result document takes: every allocation of this program is counted, so
-// that the most it holds at once is known. The translation's files are mapped, not allocated, and
-// are not counted. On the King James Version, in a release build: the "and" document (24,000
-// verses) under 12 MB.
+// that the most it holds at once is known. The translation's files, read when it opens, are part of
+// what the program held before the search and are not counted in its peak. On the King James
+// Version, in a release build: the "and" document (24,000 verses) under 12 MB.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

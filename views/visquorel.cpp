@@ -289,7 +289,6 @@ void TfVisQuorel::SpostaCapitoli(int n)
         Blocco blocco(*this);
         TrovaRighe(riga0, riga1, n);
     }
-    DidascaliaCima();
 }
 
 void TfVisQuorel::PreparaMenu(QMenu& menu)

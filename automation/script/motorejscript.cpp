@@ -266,7 +266,7 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSVa
             scadenza, [this] { return Scaduto(); });
     }
     std::optional<ErroreScript> errore;
-    const bool fermato = scaduto_ || interrotto_ || memoriaEsaurita_;
+    const bool fermato = Fermando();
     filo_.Esegui([&] {
         lato_->motore->setInterrupted(false);
         if (errato && !fermato)
