@@ -23,13 +23,13 @@ TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) {}
 
 void TRTFStream::SetTesto(const std::string& testo)
 {
-    documento_ = platform::readRtfOrText(testo);
+    documento_ = platform::readRtfOrText(testo, formatoFine_);
     lunghezza_ = documento_.length();
 }
 
 std::string TRTFStream::GetTesto() const
 {
-    return platform::writeRtf(documento_);
+    return platform::writeRtf(documento_, formatoFine_);
 }
 
 std::string TRTFStream::SenzaFormato() const
@@ -42,12 +42,13 @@ void TRTFStream::Aggiungi(const std::string& rtf)
     if (rtf.empty())
         return;
     const bool documento = platform::equalNoCase1252(std::string_view(rtf).substr(0, 5), "{\\rtf");
+    platform::RtfCharFormat fine;
     const platform::RtfDocument aggiunta =
-        platform::readRtf(documento ? rtf : "{\\rtf1\\pard\\plain " + rtf + "}");
+        platform::readRtf(documento ? rtf : "{\\rtf1\\pard\\plain " + rtf + "}", fine);
     const size_t lunghezza = aggiunta.length();
     if (lunghezza_ + lunghezza > LimiteTesto)
         throw ERisorseEsaurite(kErroreAggiungere);
-    documento_.append(aggiunta);
+    formatoFine_ = documento_.append(aggiunta, fine);
     lunghezza_ += lunghezza;
 }
 
@@ -66,7 +67,7 @@ void TRTFStream::InserisceRiga(const std::string& riga)
 
 void TRTFStream::AggiungiRiga(const std::string& riga)
 {
-    documento_.appendPlainText(riga + "\r\n", documento_.endFormat());
+    documento_.appendPlainText(riga + "\r\n", formatoFine_);
     lunghezza_ += lunghezzaTesto(riga) + 1;
 }
 

@@ -36,7 +36,8 @@ public:
     void AggiungiStream(const TRTFStream& altro);
     // Puts a plain line at the top, in the default character format.
     void InserisceRiga(const std::string& riga);
-    // Appends a plain line and a line end, in the format in force at the end.
+    // Appends a plain line and a line end, in the format in force at the end: a group closed
+    // before the end does not reach it.
     void AggiungiRiga(const std::string& riga);
     // Adds RTF inside the document's outermost group, before its closing brace, so that it
     // continues in the formatting in force at the end.
@@ -48,5 +49,8 @@ public:
 private:
     TAppunti* appunti_;
     platform::RtfDocument documento_;
+    // The character format in force at the end of the content, where the last run's format may
+    // no longer be.
+    platform::RtfCharFormat formatoFine_;
     size_t lunghezza_ = 0;
 };

@@ -83,17 +83,6 @@ int RtfDocument::colorIndex(const RtfColor& color)
     return static_cast<int>(colors.size()) - 1;
 }
 
-RtfCharFormat RtfDocument::endFormat() const
-{
-    for (auto p = paragraphs.rbegin(); p != paragraphs.rend(); ++p) {
-        if (!p->runs.empty())
-            return p->runs.back().format;
-    }
-    RtfCharFormat format;
-    format.font = defaultFont;
-    return format;
-}
-
 bool RtfDocument::empty() const
 {
     return paragraphs.size() == 1 && paragraphs.front().runs.empty();
@@ -133,10 +122,15 @@ void RtfDocument::appendPlainText(const std::string& text, const RtfCharFormat& 
 
 void RtfDocument::append(const RtfDocument& other)
 {
+    append(other, RtfCharFormat{});
+}
+
+RtfCharFormat RtfDocument::append(const RtfDocument& other, const RtfCharFormat& format)
+{
     // Into an empty document the other comes as it is, numbers and all.
     if (empty() && fonts.empty() && colors.empty()) {
         *this = other;
-        return;
+        return format;
     }
     // A font or colour that stands under the same number here keeps its number.
     std::unordered_map<int, int> fontMap;
@@ -151,14 +145,14 @@ void RtfDocument::append(const RtfDocument& other)
         colorMap.push_back(kept ? static_cast<int>(i) : colorIndex(other.colors[i]));
     }
 
-    auto renumber = [&](RtfRun run) {
-        const auto f = fontMap.find(run.format.font);
-        run.format.font = f != fontMap.end() ? f->second : defaultFont;
+    auto renumber = [&](RtfCharFormat f) {
+        const auto font = fontMap.find(f.font);
+        f.font = font != fontMap.end() ? font->second : defaultFont;
         // Without a colour table the numbers keep their meaning in ours.
-        const auto c = static_cast<size_t>(run.format.color);
+        const auto c = static_cast<size_t>(f.color);
         if (c < colorMap.size())
-            run.format.color = colorMap[c];
-        return run;
+            f.color = colorMap[c];
+        return f;
     };
 
     bool first = true;
@@ -170,9 +164,12 @@ void RtfDocument::append(const RtfDocument& other)
         } else {
             paragraphs.push_back(RtfParagraph{p.format, {}});
         }
-        for (const RtfRun& r : p.runs)
-            appendRun(paragraphs.back(), renumber(r));
+        for (RtfRun r : p.runs) {
+            r.format = renumber(r.format);
+            appendRun(paragraphs.back(), std::move(r));
+        }
     }
+    return renumber(format);
 }
 
 void RtfDocument::insertLine(const std::string& line, const RtfCharFormat& format)

@@ -142,8 +142,6 @@ public:
     // The index of a colour with those components, adding it to the table when missing.
     int colorIndex(const RtfColor& color);
 
-    // The character format a new character at the end of the document takes.
-    RtfCharFormat endFormat() const;
     bool empty() const;
     // The number of characters: every byte and picture counts one, every paragraph mark too.
     size_t length() const;
@@ -153,6 +151,9 @@ public:
     // Appends the paragraphs of `other`, its first one continuing the last paragraph here, with
     // its fonts and colours merged into the tables here and its runs renumbered.
     void append(const RtfDocument& other);
+    // Appends as above and gives `format`, a character format of `other`, in the numbers of the
+    // fonts and colours here.
+    RtfCharFormat append(const RtfDocument& other, const RtfCharFormat& format);
     // Puts `line` and a paragraph mark before the first paragraph, in `format`.
     void insertLine(const std::string& line, const RtfCharFormat& format);
 

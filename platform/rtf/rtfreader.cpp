@@ -103,12 +103,15 @@ public:
         if (pos_ < in_.size())
             return;
         finishFont();
+        if (stack_.size() > 1)
+            endFormat_ = state().chr;
         whole_ = stack_.size() <= 1 && overflow_ == 0;
         atEnd_ = true;
     }
 
     bool whole() const { return whole_; }
     bool atEnd() const { return atEnd_; }
+    const RtfCharFormat& endFormat() const { return endFormat_; }
     RtfDocument& document() { return doc_; }
     const RtfDocument& document() const { return doc_; }
     // Counts the changes to the font and colour tables, which the shown text depends on.
@@ -141,6 +144,8 @@ private:
         if (stack_.size() <= 1)
             return;  // a stray brace
         const Dest closing = state().dest;
+        if (stack_.size() == 2)
+            endFormat_ = state().chr;
         stack_.pop_back();
         paraDirty_ = true;
         if (closing == Dest::FontTable)
@@ -771,6 +776,7 @@ private:
     bool bulletSeen_ = false;
     bool whole_ = false;
     bool atEnd_ = false;
+    RtfCharFormat endFormat_;
     size_t tableChanges_ = 0;
 };
 
@@ -846,12 +852,27 @@ RtfDocument readRtf(std::string_view rtf, bool& whole)
     return document;
 }
 
+RtfDocument readRtf(std::string_view rtf, RtfCharFormat& endFormat)
+{
+    Reader reader(rtf, true);
+    RtfDocument document = reader.read();
+    endFormat = reader.endFormat();
+    return document;
+}
+
 RtfDocument readRtfOrText(std::string_view text)
 {
+    RtfCharFormat endFormat;
+    return readRtfOrText(text, endFormat);
+}
+
+RtfDocument readRtfOrText(std::string_view text, RtfCharFormat& endFormat)
+{
     if (isRtf(text))
-        return readRtf(text);
+        return readRtf(text, endFormat);
     RtfDocument doc;
-    doc.appendPlainText(std::string(text), RtfCharFormat{});
+    endFormat = RtfCharFormat{};
+    doc.appendPlainText(std::string(text), endFormat);
     return doc;
 }
 

@@ -20,8 +20,16 @@ RtfDocument readRtf(std::string_view rtf);
 // was not cut short does.
 RtfDocument readRtf(std::string_view rtf, bool& whole);
 
+// Reads as above; `endFormat` is the character format in force where the document's outermost
+// group closes (where the text ends, when it does not close): the format of what is added at the
+// end, which a group closed before it does not reach.
+RtfDocument readRtf(std::string_view rtf, RtfCharFormat& endFormat);
+
 // Reads RTF, or plain text (lines ended by CR LF, CR or LF) when the text is not RTF.
 RtfDocument readRtfOrText(std::string_view text);
+// Reads as above, with the format in force at the end as readRtf gives it (plain text: the
+// default format).
+RtfDocument readRtfOrText(std::string_view text, RtfCharFormat& endFormat);
 
 // Reads a document as readRtfOrText does, a few paragraphs at a time: a long document can be shown
 // before the whole of it is read. The paragraphs come in order and are the same as the whole

@@ -18,7 +18,7 @@ public:
         }
     }
 
-    std::string write()
+    std::string write(const RtfCharFormat* endFormat)
     {
         // Room for the text and a share of control words, so the output grows without copies.
         size_t testo = 0;
@@ -51,6 +51,8 @@ public:
             for (const RtfRun& r : p.runs)
                 run(r);
         }
+        if (endFormat)
+            charFormat(*endFormat);
         out_ += '}';
         return std::move(out_);
     }
@@ -355,7 +357,12 @@ private:
 
 std::string writeRtf(const RtfDocument& document)
 {
-    return Writer(document).write();
+    return Writer(document).write(nullptr);
+}
+
+std::string writeRtf(const RtfDocument& document, const RtfCharFormat& endFormat)
+{
+    return Writer(document).write(&endFormat);
 }
 
 }  // namespace platform

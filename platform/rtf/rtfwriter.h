@@ -12,4 +12,8 @@ namespace platform {
 // are written as they are.
 std::string writeRtf(const RtfDocument& document);
 
+// Writes as above, with `endFormat` in force at the closing brace: what is added there continues
+// in it, whatever the format of the last run.
+std::string writeRtf(const RtfDocument& document, const RtfCharFormat& endFormat);
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class AppuntiDiProva : public TAppunti {
@@ -85,6 +87,58 @@ TEST(TRTFStream, LinesKeepTheFormatAroundThem)
     EXPECT_TRUE(d.paragraphs[2].runs[0].format.bold);
     EXPECT_EQ(d.paragraphs[2].runs[0].text, "segue riga");
     EXPECT_EQ(d.paragraphs[2].runs[0].format.size, 20);
+}
+
+// What is added after a group closed at the end of the content takes the format in force after
+// that group, not the format of the group's last run: a line added as plain text is plain.
+TEST(TRTFStream, AGroupClosedAtTheEndDoesNotReachWhatFollows)
+{
+    const std::string chiuso = "{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil Greek;}}\\f0\\fs30 a{\\f1\\b\\i beta}}";
+    struct Caso {
+        const char* nome;
+        std::function<void(TRTFStream&)> prepara;
+        std::function<void(TRTFStream&)> aggiunge;
+        const char* aggiunta;
+        int dimensione;
+    };
+    const auto riga = [](TRTFStream& s) { s.AggiungiRiga("piano"); };
+    const Caso casi[] = {
+        {"Aggiungi", [&](TRTFStream& s) { s.Aggiungi(chiuso); }, riga, "piano", 30},
+        {"after other text",
+         [&](TRTFStream& s) {
+             s.SetTesto(DocumentoRtf("alfa", "", 10));
+             s.Aggiungi(chiuso);
+         },
+         riga, "piano", 30},
+        {"SetTesto", [&](TRTFStream& s) { s.SetTesto(chiuso); }, riga, "piano", 30},
+        {"GetTesto then SetTesto",
+         [&](TRTFStream& s) {
+             s.SetTesto(chiuso);
+             s.SetTesto(s.GetTesto());
+         },
+         riga, "piano", 30},
+        {"AggiungiRigaRTF", [&](TRTFStream& s) { s.Aggiungi(chiuso); },
+         [](TRTFStream& s) { s.AggiungiRigaRTF("\\par segue"); }, "segue", 30},
+        {"plain text", [](TRTFStream& s) { s.SetTesto("testo"); }, riga, "piano", 24},
+    };
+    for (const Caso& c : casi) {
+        TRTFStream s;
+        c.prepara(s);
+        c.aggiunge(s);
+        const platform::RtfDocument& d = s.Documento();
+        const platform::RtfRun* run = nullptr;
+        for (const auto& p : d.paragraphs)
+            for (const auto& r : p.runs)
+                if (r.text.find(c.aggiunta) != std::string::npos)
+                    run = &r;
+        ASSERT_NE(run, nullptr) << c.nome;
+        EXPECT_FALSE(run->format.bold) << c.nome;
+        EXPECT_FALSE(run->format.italic) << c.nome;
+        EXPECT_EQ(run->format.size, c.dimensione) << c.nome;
+        if (c.dimensione == 30) {
+            EXPECT_EQ(d.font(run->format.font)->name, "Arial") << c.nome;
+        }
+    }
 }
 
 TEST(TRTFStream, AggiungiStreamMergesFontAndColourTables)
