@@ -19,6 +19,31 @@ std::string CodiceFont(const std::string& d, const std::string& nome) {
     return f;
 }
 
+bool Lettera(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The font switch in force where the text after `f`, a "\f" code, begins: the last font code of
+// the control words that stand together from `f` on. A passage in a script's font may switch to it
+// and straight back to the text font for its reference.
+std::size_t FontInVigore(const std::string& d, std::size_t f)
+{
+    std::size_t font = f;
+    for (std::size_t p = f; p + 1 < d.size() && d[p] == '\\' && Lettera(d[p + 1]);) {
+        if (d[p + 1] == 'f' && p + 2 < d.size() && Cifra(d[p + 2]))
+            font = p;
+        ++p;
+        while (p < d.size() && Lettera(d[p]))
+            ++p;
+        while (p < d.size() && (Cifra(d[p]) || d[p] == '-'))
+            ++p;
+        if (p < d.size() && d[p] == ' ')
+            ++p;
+    }
+    return font;
+}
+
 }  // namespace
 
 std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
@@ -26,7 +51,8 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
     std::string f = CodiceFont(d, dati.fontNome);
 
     if (const std::size_t c = d.find(':'); c != npos)
-        if (const std::size_t p = d.find("\\f", c); p != npos && p + 2 < d.size() && Cifra(d[p + 2])) f = d.substr(p, 3);
+        if (std::size_t p = d.find("\\f", c); p != npos && p + 2 < d.size() && Cifra(d[p + 2]))
+            f = d.substr(FontInVigore(d, p), 3);
 
     std::string x = dati.lingua == LinguaMongolo ? std::string() : dati.descrizione;
     if (dati.lingua == LinguaEbraico) {

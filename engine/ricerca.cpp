@@ -95,14 +95,18 @@ std::string CodiciRicercate(const TStile& stile) {
 std::string Intestazione(TTesto& testo, const std::string& espressione, const ElencoBrani& brani, std::size_t contati) {
     const TFormato& f = testo.Formato;
     std::string titolo = TestoInRtf(espressione);
+    // The script's font stands inside the quotes, which stay the text font's: the search dialog
+    // rewrites the heading by its landmark '";'.
     switch (testo.VersioneLingua()) {
+    case LinguaGreco:
+        titolo = "\\f3 " + titolo + "\\f2";
+        break;
     case LinguaMongolo: titolo = "\\f4 " + titolo + "\\f2"; break;
     case LinguaEbraico: titolo = "{\\f5\\fs" + std::to_string(2 * f.FontDimensione() + 12) + " " + titolo + "}\\f2"; break;
     case LinguaRomeno: titolo = "\\f6 " + titolo + "\\f2"; break;
     default: break;
     }
     titolo = "\"" + titolo + "\"";
-    if (testo.VersioneLingua() == LinguaGreco) titolo = "\\f3 " + titolo + "\\f2";
     std::string intervallo = TestoInRtf(testo.FormattaRiferimento(brani, 1));
     if (testo.GetLingua() == 4 && !intervallo.empty()) intervallo = "\\f6 " + intervallo + "\\f2 ";
     titolo += "; " + intervallo + "; " + std::to_string(contati);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/espressione.h"
+#include "engine/linguaggioricerca.h"
+#include "engine/rtfstream.h"
+#include "engine/testo.h"
+#include "tests/support/fixturetraduzione.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -91,3 +96,91 @@ TEST(IntestazioneRicerca, FontDellaScrittura) {
 }
 
 }  // namespace
+
+namespace {
+
+// A search in a translation of each script, its heading rewritten as the search dialog has it
+// rewritten: the expression in the script's font between quotes in the text font, then the
+// range, the bold count and its noun in the text font.
+class IntestazioneScritture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using testsupport::FixtureTranslation;
+        FixtureTranslation latina{.name = "Latina"};
+        latina.books = {{testsupport::chapter({"in principio luce.", "luce e luce."})}};
+        testsupport::writeTranslation(dir / "datiLatina", latina);
+        FixtureTranslation greco{.language = "greco", .name = "Greco"};
+        greco.books.resize(43);
+        greco.books[39] = {{testsupport::verse("biblos logoj.")}};
+        greco.books[42] = {{testsupport::verse("en arch hn o logoj kai o logoj.")}};
+        testsupport::writeTranslation(dir / "datiGreco", greco);
+        FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
+        ebraico.books = {{{testsupport::FixtureVerse{.tokens = {{"b:r]a", " "}, {"w:h]a]re", "."}}}}}};
+        testsupport::writeTranslation(dir / "datiEbraico", ebraico);
+        testo.CercaVersioni(dir.path());
+    }
+
+    std::string Intestazione(const std::string& traduzione, const std::string& espressione, int primo, int ultimo)
+    {
+        EXPECT_TRUE(testo.CambiaVersione(traduzione));
+        testo.Formato.SetMultipleVolte(0);
+        const std::string ambito = testo.LibroVersione(primo) + "1:1-" + testo.LibroVersione(ultimo) + "200:200";
+        int stato = -1;
+        const std::string documento = testo.Ricerca(espressione, ambito, {}, stato);
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
+        DatiIntestazione dati;
+        dati.fontNome = testo.Formato.GetFontNome();
+        dati.riscrivere = true;
+        dati.lingua = testo.VersioneLingua();
+        dati.fontDimensione = testo.Formato.FontDimensione();
+        dati.descrizione = LinguaggioRicerca(dati.lingua).DescriviEspressione(espressione, [](int n) {
+            return n == 3520 ? std::string("or") : std::string();
+        });
+        dati.in = "in";
+        dati.versetto = "verse";
+        dati.versetti = "verses";
+        dati.colpi = "hits";
+        dati.elencati = static_cast<long long>(testo.VersettiElencati());
+        return RiscriviIntestazione(documento, dati);
+    }
+
+    testsupport::TempDir dir;
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+};
+
+}  // namespace
+
+TEST_F(IntestazioneScritture, LaStessaIntestazioneInOgniScrittura)
+{
+    struct Caso {
+        const char* traduzione;
+        const char* espressione;
+        int primo, ultimo;
+        const char* font;  // of the expression
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"Latina", "luce", 1, 1, "Times New Roman", "\"luce\" in Genesi 1-2 2 verses (3 hits):"},
+        {"Greco", "logoj", 40, 43, "Greek", "\"logoj\" in Matteo 1 - Giovanni 1 2 verses (3 hits):"},
+        {"Ebraico", "w:h]a]re", 1, 1, "Vodevedu", "\"w:h]a]re\" in Genesi 1 1 verse:"},
+    };
+    for (const Caso& c : casi) {
+        const std::string riscritta = Intestazione(c.traduzione, c.espressione, c.primo, c.ultimo);
+        TRTFStream letta;
+        letta.SetTesto(riscritta);
+        const platform::RtfDocument& d = letta.Documento();
+        ASSERT_FALSE(d.paragraphs.empty());
+        std::string intestazione;
+        for (const platform::RtfRun& r : d.paragraphs[0].runs)
+            intestazione += r.text;
+        EXPECT_EQ(intestazione, c.attesa) << c.traduzione << "\n" << riscritta.substr(0, 600);
+        for (const platform::RtfRun& r : d.paragraphs[0].runs) {
+            const std::string font = d.font(r.format.font)->name;
+            const bool espressione = r.text.find(c.espressione) != std::string::npos;
+            EXPECT_EQ(font, espressione ? c.font : "Times New Roman") << c.traduzione << ": " << r.text;
+            // The count alone is bold.
+            EXPECT_EQ(r.format.bold, r.text == " 2" || r.text == " 1") << c.traduzione << ": " << r.text;
+        }
+    }
+}
