@@ -21,6 +21,9 @@ bool In(std::string_view insieme, u8 c) { return insieme.find(static_cast<char>(
 constexpr TOperatori OperatoriNormali{'(', ')', '[', ']', '*', '#', ':', '/', '\\', '|', '~', '\'', 0x91, 0x92, '-'};
 constexpr TOperatori OperatoriEbraici{0x84, 0x96, 0xD5, 0xC0, 0xA8, -1, 0xD4, 0xD6, -1, '{', 0xF4, -1, -1, -1, 'A'};
 
+// The length of the term TermineDa reads at `posizione`.
+std::size_t LunghezzaTermine(int lingua, std::string_view testo, std::size_t posizione);
+
 void Trim(std::string& s) {
     const auto primo = s.find_first_not_of(' ');
     if (primo == std::string::npos) {
@@ -351,6 +354,8 @@ bool EspandiPrefissi(std::string& e, int lingua, TLessicoEspressione& lessico) {
         out += static_cast<char>(op.apri);
         for (std::size_t i = 0; i < parole.size(); ++i) {
             if (i > 0) out += static_cast<char>(op.o);
+            if (LunghezzaTermine(lingua, parole[i], 0) != parole[i].size())
+                out += SegnoParola;
             out += parole[i];
         }
         out += static_cast<char>(op.chiudi);
@@ -409,10 +414,10 @@ const std::array<bool, 256>& TabellaPrende(int lingua) {
     return tabelle[trovata == kLingue.end() ? 0 : static_cast<std::size_t>(trovata - kLingue.begin())];
 }
 
-}  // namespace
-
-std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione) {
-    if (posizione >= testo.size()) return {};
+std::size_t LunghezzaTermine(int lingua, std::string_view testo, std::size_t posizione)
+{
+    if (posizione >= testo.size())
+        return 0;
     const bool cifre = lingua != LinguaEbraico && lingua != LinguaMongolo && lingua != LinguaRomeno &&
                        ECifra(testo[posizione]);
     std::size_t fine = posizione;
@@ -422,7 +427,28 @@ std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione)
         const std::array<bool, 256>& prende = TabellaPrende(lingua);
         while (fine < testo.size() && prende[static_cast<u8>(testo[fine])]) ++fine;
     }
-    return std::string(testo.substr(posizione, fine - posizione));
+    return fine - posizione;
+}
+
+}  // namespace
+
+std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione)
+{
+    return std::string(testo.substr(std::min(posizione, testo.size()), LunghezzaTermine(lingua, testo, posizione)));
+}
+
+TermineNormale LeggiTermine(int lingua, std::string_view testo, std::size_t posizione)
+{
+    if (posizione >= testo.size() || testo[posizione] != SegnoParola) {
+        std::string termine = TermineDa(lingua, testo, posizione);
+        const std::size_t lunghezza = termine.size();
+        return {std::move(termine), lunghezza};
+    }
+    const TOperatori& op = TOperatori::Di(lingua);
+    const char fine[] = {static_cast<char>(op.o), static_cast<char>(op.chiudi)};
+    const std::size_t parola = posizione + 1;
+    const std::size_t dopo = std::min(testo.find_first_of(std::string_view(fine, 2), parola), testo.size());
+    return {std::string(testo.substr(parola, dopo - parola)), dopo - posizione};
 }
 
 std::vector<std::string> PezziElisi(int lingua, std::string_view termine) {

@@ -60,6 +60,22 @@ bool ELetteraLingua(int lingua, unsigned char c);
 // The term that starts after the first `posizione` characters of `testo`.
 std::string TermineDa(int lingua, std::string_view testo, std::size_t posizione);
 
+// A prefix group writes a word that TermineDa would not read whole after this byte: "6-winged"
+// read as a term is the distance 6 and "-winged". The word then runs to the group's next or or
+// close. The check refuses the byte in a typed expression of every language whose prefixes it
+// expands.
+inline constexpr char SegnoParola = '\x7f';
+
+// A term of a normalised expression and the characters it takes there.
+struct TermineNormale {
+    std::string testo;
+    std::size_t lunghezza = 0;
+};
+
+// The term at `posizione` of a normalised expression: what TermineDa reads there, or the word
+// written after SegnoParola, without the mark.
+TermineNormale LeggiTermine(int lingua, std::string_view testo, std::size_t posizione);
+
 // The words the import stores for a typed word: it ends a word at an apostrophe between two
 // letters (keeping the apostrophe), so "don't" is stored as "don'" and "t". One piece when the
 // word has no such apostrophe or the language keeps its apostrophes inside words.

@@ -299,8 +299,9 @@ private:
             k = std::min(fine + 1, testo.size());
             return letta;
         }
-        std::string termine = TermineDa(lingua_, testo, k);
-        if (termine.empty()) {
+        TermineNormale letto = LeggiTermine(lingua_, testo, k);
+        std::string& termine = letto.testo;
+        if (letto.lunghezza == 0) {
             if (E(c, op_.chiudi))
                 Errore(qrlRicercaErroreParentesi);
             else if (E(c, op_.chiudiFrase))
@@ -310,7 +311,7 @@ private:
             ++k;
             return false;
         }
-        k += termine.size();
+        k += letto.lunghezza;
         ++contatore;
         // Only a word with an apostrophe may be in pieces: thousands of alternatives have none.
         std::vector<std::string> pezzi;
@@ -424,12 +425,13 @@ private:
                 ++k;
             }
             saltaGruppi();
-            const std::string termine = TermineDa(lingua_, testo, k);
-            if (termine.empty()) {
+            const TermineNormale letto = LeggiTermine(lingua_, testo, k);
+            const std::string& termine = letto.testo;
+            if (letto.lunghezza == 0) {
                 ++k;
                 continue;
             }
-            k += termine.size();
+            k += letto.lunghezza;
             if (letti++ == 0) operatore = {};
             if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}, {}});
             // A word stored in pieces is one alternative of its place: its pieces, one right after

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/testo.h"
 #include "engine/traduzione.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/testosemplice.h"
 
@@ -154,6 +156,73 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
 // The expression is shown as typed: a backslash in it stays text.
 TEST_F(Ricerca, IntestazioneEscapata) {
     EXPECT_TRUE(testsupport::testoSemplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+}
+
+// Words that begin with a digit, or hold one, are words of the lexicon like any other: a prefix
+// group takes every one of them, alone, beside other words and inside a phrase. (Typed, "*6" stays
+// a syntax error: the check reads a digit after a prefix as a distance.)
+TEST(RicercaParoleConCifre, IGruppiDeiPrefissiLeTengono)
+{
+    testsupport::TempDir dir;
+    testsupport::FixtureTranslation t{.language = "inglese", .name = "Cifre"};
+    const auto versetto = [](std::vector<testsupport::FixtureToken> token) {
+        token.back().punctuation = ".";
+        return testsupport::FixtureVerse{.tokens = std::move(token)};
+    };
+    t.books.push_back({{versetto({{"seraphim", " "}, {"are", " "}, {"6-winged", " "}, {"angels"}}),
+                        versetto({{"winged", " "}, {"birds"}}),
+                        versetto({{"worth", " "}, {"1", "/"}, {"25th", " "}, {"of", " "}, {"it"}}),
+                        versetto({{"2", " "}, {"goats", " "}, {"and", " "}, {"h2o"}})}});
+    testsupport::writeTranslation(dir / "datiCifre", t);
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
+    ASSERT_TRUE(testo.CambiaVersione("Cifre"));
+    testo.Formato.SetMultipleVolte(1);
+    struct Caso {
+        const char* espressione;
+        ElencoVersetti attesi;
+    } casi[] = {
+        {"#winged", V(1, 1) + V(1, 2)},
+        {"#th", V(1, 3) + V(1, 3)},
+        {"*h", V(1, 4)},
+        {"#o", V(1, 3) + V(1, 3) + V(1, 4) + V(1, 4)},
+        {"#winged ~birds", V(1, 1)},
+        {"#winged 1 #th", V(1, 2)},
+        {"[are #winged]", V(1, 1)},
+        {"[#winged angels]", V(1, 1)},
+        {"[worth 1 #th]", V(1, 3)},
+        {"[#th of]", V(1, 3)},
+        {"[goats and #o]", V(1, 4)},
+    };
+    for (const auto& c : casi) {
+        int stato = -1;
+        EXPECT_EQ(testo.RicercaElenco(c.espressione, "", {}, stato), c.attesi) << c.espressione;
+        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
+    }
+}
+
+// Debian's World English Bible holds "6-winged" in the glossary its export appends to Revelation
+// 22:21: "#winged" finds the seven verses of the text, and "#e" every occurrence of every word
+// with an "e", as the word index counts them.
+TEST(RicercaParoleConCifre, WorldEnglishBible)
+{
+    const char* web = std::getenv("QUOREL_WEB_OSIS");
+    if (web == nullptr || *web == '\0')
+        GTEST_SKIP() << "QUOREL_WEB_OSIS is not set";
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::importaOsisKjv(web, dir / "Datiweb"));
+    TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 1};
+    ASSERT_TRUE(testo.CambiaVersione("World English Bible with Deuterocanon"));
+    int stato = -1;
+    testo.Formato.SetMultipleVolte(0);
+    EXPECT_EQ(testo.RicercaElenco("#winged", "", {}, stato).size() / 3, 7u);
+    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    std::size_t occorrenze = 0;
+    for (int n = 1; n <= testo.nParole(); ++n)
+        if (testo.Vocaro(n).find('e') != std::string::npos)
+            occorrenze += static_cast<std::size_t>(testo.nVolteVocaro(n));
+    testo.Formato.SetMultipleVolte(1);
+    EXPECT_EQ(testo.RicercaElenco("#e", "", {}, stato).size() / 3, occorrenze);
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 
