@@ -1,6 +1,7 @@
 #include "engine/esporta.h"
 
 #include "engine/esportaversetto.h"
+#include "engine/espressione.h"
 #include "engine/libriosis.h"
 #include "engine/salvatesto.h"
 #include "platform/text/cp1252.h"
@@ -39,6 +40,16 @@ public:
         return ConverteVersettoRTF(s_.rtfVersetto(p, c, v), contatore, s_.letteraLingua);
     }
 
+    // The plain-text line of a verse; a verse whose text the form cannot hold is noted in `esito`.
+    std::string RigaDiTesto(int p, int c, int v, int& contatore, EsitoEsportazione& esito) const
+    {
+        const std::string rtf = s_.rtfVersetto(p, c, v);
+        if (SegniNelTesto(rtf, s_.lingua == LinguaEbraicoTraslitterato))
+            esito.nonRileggibili.push_back(s_.nomeLibro(s_.libroDiPosizione(p)) + " " + std::to_string(c) + ":" +
+                                           std::to_string(v));
+        return ConverteVersettoRTF(rtf, contatore, s_.letteraLingua);
+    }
+
     bool VuotoSenzaSegno(int p, int c, int v) const { return s_.vuotoSenzaSegno && s_.vuotoSenzaSegno(p, c, v); }
 
     const SorgenteEsportazione& s_;
@@ -69,7 +80,7 @@ EsitoEsportazione::Stato EsportaTesto(Esportazione& e, const fs::path& cartella,
             const int versetti = s.nVersetti(p, c);
             for (int v = 1; v <= versetti; ++v) {
                 int contatore = -1;
-                std::string riga = e.Versetto(p, c, v, contatore);
+                std::string riga = e.RigaDiTesto(p, c, v, contatore, esito);
                 if (riga == "...")
                     riga = e.VuotoSenzaSegno(p, c, v) ? VuotoSenzaSegno(contatore) : std::string(".");
                 if (v == versetti)

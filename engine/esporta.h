@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the export reads of the translation. The main window fills it from the text engine, with
 // the renderer under the export's output options for the verses. Verses are asked for by book
@@ -45,6 +46,9 @@ struct EsitoEsportazione {
     Stato stato = Stato::Fatta;
     std::filesystem::path cartella;  // the export folder
     std::filesystem::path file;      // the OSIS file; the file that failed
+    // Plain-text form: the verses (book name, chapter and verse, as "Genesi 1:2") whose text holds
+    // a character the form reads as a mark; they are written as they are and do not read back so.
+    std::vector<std::string> nonRileggibili;
 };
 
 // Exports into the folder "Testo" + the translation's name inside `base`. `anno` is the year

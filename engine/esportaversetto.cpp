@@ -183,6 +183,15 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
     return t;
 }
 
+bool SegniNelTesto(const std::string& rtf, bool barraComune)
+{
+    if (rtf.size() < 2)
+        return false;
+    std::string t = rtf.substr(1, rtf.size() - 2);
+    TogliGruppi(t);
+    return t.find_first_of(barraComune ? std::string_view("/\xA3") : std::string_view("/|\xA3")) != std::string::npos;
+}
+
 void FineDelCapitolo(std::string& testo, int& contatore)
 {
     if (contatore < 0) {

@@ -11,6 +11,12 @@
 // tells the letters of the translation's language.
 std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const std::function<bool(char)>& letteraLingua);
 
+// Whether the text of a rendered verse holds a character that the plain-text form reads as a mark
+// and has no way to write as text: "/" (a line end), "|" (a title; an ordinary character when
+// `barraComune`, as in transliterated Hebrew) or "£" (the end of special words). Such a verse does
+// not read back as it is.
+bool SegniNelTesto(const std::string& rtf, bool barraComune);
+
 // The exported text of the last verse of a chapter: a reader drops one line end at the end of a
 // chapter, so a verse that ends on one ends on two.
 void FineDelCapitolo(std::string& testo, int& contatore);

@@ -10,6 +10,7 @@
 #include "engine/esportaversione.h"
 #include "engine/testo.h"
 #include "platform/text/case1252.h"
+#include "platform/text/cp1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -149,6 +150,9 @@ int main(int argc, char** argv)
     const EsitoEsportazione esito = EsportaVersione(testo, *nome, forma, uscita, AnnoCorrente(), {});
     switch (esito.stato) {
     case EsitoEsportazione::Stato::Fatta:
+        for (const std::string& versetto : esito.nonRileggibili)
+            std::cerr << "quorel-export: " << platform::cp1252ToUtf8(versetto)
+                      << ": the text holds \"/\", \"|\" or \"\u00a3\", which the plain-text form reads as a mark\n";
         std::cout << (forma == FormaEsportazione::Osis ? esito.file : esito.cartella).string() << "\n";
         return 0;
     case EsitoEsportazione::Stato::VersioneNonTrovata:

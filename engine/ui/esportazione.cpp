@@ -37,6 +37,20 @@ void Avvisa(int testo, const QString& argomento, platform::MessageIcon icona, in
     platform::showMessage(messaggio);
 }
 
+// The verses a message names: the first few and how many more, so that the message fits on the
+// screen whatever the translation holds.
+QString VersettiNominati(const std::vector<std::string>& versetti)
+{
+    constexpr std::size_t kMostrati = 20;
+    QStringList elenco;
+    for (std::size_t i = 0; i < std::min(versetti.size(), kMostrati); ++i)
+        elenco.append(DaMotore(versetti[i]));
+    QString testo = elenco.join(", ");
+    if (versetti.size() > kMostrati)
+        testo += QString(" (+%1)").arg(versetti.size() - kMostrati);
+    return testo;
+}
+
 } // namespace
 
 EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaEsportazione forma, const QString& base)
@@ -86,6 +100,8 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
         Avvisa(1938, TestoPercorso(esito.file), platform::MessageIcon::Information, 30);
     } else {
         Avvisa(1939, TestoPercorso(esito.cartella), platform::MessageIcon::Information, 30);
+        if (!esito.nonRileggibili.empty())
+            Avvisa(1941, VersettiNominati(esito.nonRileggibili), platform::MessageIcon::Warning, 15);
     }
     return esito;
 }

@@ -243,6 +243,39 @@ TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
     StessiFile(dati / "datiProva", reimportata / "datiProva");
 }
 
+// A "/", "|" or "\xA3" in a verse's text (as an OSIS import stores them) is read by the plain-text
+// form as a line end, a title or the end of special words: the export names those verses, and only
+// those. In transliterated Hebrew "|" is an ordinary character of the form.
+TEST(EsportaVersione, VersesTheTextFormCannotHoldAreNamed)
+{
+    using testsupport::FixtureToken;
+    auto v = [](std::initializer_list<FixtureToken> tokens) { return testsupport::FixtureVerse{tokens}; };
+    struct Caso {
+        const char* lingua;
+        std::vector<std::string> nonRileggibili;
+    };
+    const Caso casi[] = {
+        {"inglese", {"Genesi 1:2", "Genesi 1:3", "Genesi 2:1"}},
+        {"ebraico traslitterato", {"Genesi 1:2", "Genesi 2:1"}},
+    };
+    for (const Caso& c : casi) {
+        testsupport::FixtureTranslation t{.language = c.lingua};
+        t.books.push_back({{v({{"worth", " "}, {"it", "."}}), v({{"worth", " "}, {"1", "/"}, {"25th", "."}}),
+                            v({{"either", " | "}, {"or", "."}})},
+                           {v({{"ten", " \xA3"}, {"more", "."}}), v({{"a", ", "}, {"b", "."}})}});
+        testsupport::TempDir dati, uscita;
+        testsupport::writeTranslation(dati / "datiProva", t);
+        TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 0);
+        const EsitoEsportazione esito =
+            EsportaVersione(testo, "Prova", FormaEsportazione::Testo, uscita.path(), 2026, {});
+        ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+        EXPECT_EQ(esito.nonRileggibili, c.nonRileggibili) << c.lingua;
+        // The OSIS form holds every character as text.
+        EXPECT_TRUE(
+            EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {}).nonRileggibili.empty());
+    }
+}
+
 // A verse that starts on a new line (a psalm's first line) starts with a line break before its
 // reference when it follows another verse, and a control byte in a verse never reaches the
 // document.
@@ -336,4 +369,20 @@ TEST(EsportaVersione, WorldEnglishBibleOsisRoundTrip)
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
     ASSERT_TRUE(testsupport::importaOsisKjv(osis.file, reimportata / "Datiweb"));
     StessiFile(dati / "Datiweb", reimportata / "Datiweb");
+}
+
+// Debian's World English Bible writes "1/25th" in the glossary its export appends to Revelation
+// 22:21, the one verse whose text holds a mark of the plain-text form: the export names it.
+TEST(EsportaVersione, WorldEnglishBiblePlainTextNamesItsSlash)
+{
+    const char* web = std::getenv("QUOREL_WEB_OSIS");
+    if (web == nullptr || *web == '\0')
+        GTEST_SKIP() << "QUOREL_WEB_OSIS is not set";
+    testsupport::TempDir dati, uscita;
+    ASSERT_TRUE(testsupport::importaOsisKjv(web, dati / "Datiweb"));
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
+    const EsitoEsportazione esito = EsportaVersione(testo, "World English Bible with Deuterocanon",
+                                                    FormaEsportazione::Testo, uscita.path(), 2026, {});
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    EXPECT_EQ(esito.nonRileggibili, std::vector<std::string>{"Revelation 22:21"});
 }

@@ -239,3 +239,22 @@ TEST_F(FinImportaQuorel, ExportIsToldAndOfferedToTheNextImport)
     EXPECT_TRUE(risposte.testi[1].startsWith(TestoInterfaccia(1935).section("%s", 0, 0)))
         << risposte.testi[1].toStdString();
 }
+
+// A plain-text export of a translation whose text holds a "/" (as an OSIS import keeps it) tells,
+// after where it wrote, the verses that will not import as they are.
+TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
+{
+    testsupport::FixtureTranslation barre;
+    barre.name = "Barre";
+    barre.books.push_back(
+        {{testsupport::verse("Uno."), testsupport::FixtureVerse{{{"worth", " "}, {"1", "/"}, {"25th", "."}}}}});
+    testsupport::writeTranslation(dir / "datiBarre", barre);
+    contesto.Testo().CercaVersioni(dir.path());
+    contesto.ImpostaTraduzioni({"Vecchia", "Barre"});
+    const EsitoEsportazione esito =
+        Esporta(contesto, 1, FormaEsportazione::Testo, QString::fromStdString(dir.path().string()) + "/");
+    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(risposte.testi.size(), 2);
+    EXPECT_EQ(risposte.testi[0], TestoInterfaccia(1939).replace("%s", QString::fromStdString(esito.cartella.string())));
+    EXPECT_EQ(risposte.testi[1], TestoInterfaccia(1941).replace("%s", "Genesis 1:2"));
+}
