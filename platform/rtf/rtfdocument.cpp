@@ -120,11 +120,6 @@ void RtfDocument::appendPlainText(const std::string& text, const RtfCharFormat& 
     }
 }
 
-void RtfDocument::append(const RtfDocument& other)
-{
-    append(other, RtfCharFormat{});
-}
-
 RtfCharFormat RtfDocument::append(const RtfDocument& other, const RtfCharFormat& format)
 {
     // Into an empty document the other comes as it is, numbers and all.

@@ -149,10 +149,8 @@ public:
     // Appends text to the last paragraph in `format`; CR LF, CR and LF end a paragraph.
     void appendPlainText(const std::string& text, const RtfCharFormat& format);
     // Appends the paragraphs of `other`, its first one continuing the last paragraph here, with
-    // its fonts and colours merged into the tables here and its runs renumbered.
-    void append(const RtfDocument& other);
-    // Appends as above and gives `format`, a character format of `other`, in the numbers of the
-    // fonts and colours here.
+    // its fonts and colours merged into the tables here and its runs renumbered. Gives `format`, a
+    // character format of `other`, in the numbers here.
     RtfCharFormat append(const RtfDocument& other, const RtfCharFormat& format);
     // Puts `line` and a paragraph mark before the first paragraph, in `format`.
     void insertLine(const std::string& line, const RtfCharFormat& format);
