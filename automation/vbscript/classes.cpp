@@ -136,7 +136,7 @@ Value Runtime::callMethod(const Procedure& p, ClassInstance* me, std::span<Value
         else
             callee.own[i + 1] = arg->detached();
     }
-    std::shared_ptr<Object> keep = me->shared_from_this();
+    std::shared_ptr<Object> keep = me ? me->shared_from_this() : nullptr;
     return invokeFrame(p, callee);
 }
 

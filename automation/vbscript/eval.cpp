@@ -4,6 +4,7 @@
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/operators.h"
 #include "automation/vbscript/runtime.h"
+#include "automation/vbscript/scriptobject.h"
 
 namespace vbs {
 namespace {
@@ -93,6 +94,12 @@ const Procedure* Runtime::findProcedure(const std::u16string& key) const
     return it == procedures_.end() ? nullptr : it->second;
 }
 
+Value* Runtime::findGlobal(const std::u16string& key)
+{
+    auto it = globalIndex_.find(key);
+    return it == globalIndex_.end() ? nullptr : &globals_[it->second];
+}
+
 Object* Runtime::memberOwner(const std::u16string& key) const
 {
     for (const std::shared_ptr<Object>& object : memberObjects_)
@@ -156,11 +163,18 @@ Value Runtime::eval(const Expr& e, Frame& f)
     case ExprKind::New:
         return newInstance(static_cast<const NewExpr&>(e));
     case ExprKind::Me:
-        if (!f.me)
-            fail(err::ObjectRequired);
-        return Value::object(f.me->shared_from_this());
+        return me(f);
     }
     fail(err::Syntax);
+}
+
+Value Runtime::me(const Frame& f)
+{
+    if (f.me)
+        return Value::object(f.me->shared_from_this());
+    if (!script_)
+        script_ = std::make_shared<ScriptObject>(*this);
+    return Value::object(script_);
 }
 
 Value Runtime::withObject(Frame& f)

@@ -317,8 +317,6 @@ private:
         if (t.key == u"nothing")
             return literal(Value::object(nullptr));
         if (t.key == u"me") {
-            if (!inClass_)
-                error(1037);
             next();
             return node(t, ExprKind::Me);
         }
@@ -526,6 +524,8 @@ private:
             next();
         } else if (k == u"option") {
             error(err::MustBeFirstStatement);
+        } else if (k == u"me") {
+            out.push_back(callOrAssign(false));
         } else if (reserved(k)) {
             error(err::ExpectedStatement);
         } else {

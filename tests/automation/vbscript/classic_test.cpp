@@ -42,6 +42,12 @@ TEST(VbsClassic, FormsThatCompile)
         {"Call on a New object", "Class C\n Sub S()\n  Out.Print \"s\"\n End Sub\nEnd Class\nCall (New C).S()", "s|"},
         {"Call with the name in parentheses", "Sub S(n)\n Out.Print n\nEnd Sub\ncall ((S)) (1)", "1|"},
         {"a Function name in parentheses", "Function F(n)\n F = n + 1\nEnd Function\ny = (F)(2)\nOut.Print y", "3|"},
+        {"Me outside a class", "x = TypeName(Me)\nOut.Print x\nSub S()\n Out.Print TypeName(Me), Me Is Me\nEnd Sub\nS",
+         "Object|ObjectTrue|"},
+        {"Me outside a class is the script",
+         "Dim n\nn = 4\nFunction Twice(v)\n Twice = v * 2\nEnd Function\n"
+         "Out.Print Me.n, Me.Twice(3)\nMe.n = 5\nOut.Print n",
+         "46|5|"},
         {"keywords as member names", "Set d = CreateObject(\"Scripting.Dictionary\")\nOn Error Resume Next\n"
                                      "x = d.rem\nOut.Print Err.Number\nErr.Clear\nd.Loop = 1\nOut.Print Err.Number", "438|438|"},
     });
