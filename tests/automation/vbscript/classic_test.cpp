@@ -50,6 +50,18 @@ TEST(VbsClassic, FormsThatCompile)
          "46|5|"},
         {"keywords as member names", "Set d = CreateObject(\"Scripting.Dictionary\")\nOn Error Resume Next\n"
                                      "x = d.rem\nOut.Print Err.Number\nErr.Clear\nd.Loop = 1\nOut.Print Err.Number", "438|438|"},
+        {"End Class after a field", "Class C\n Public x End Class\nSet c = New C\nc.x = 1\nOut.Print c.x", "1|"},
+        {"End Class after a Dim", "Class C\n Dim x End Class\nOut.Print TypeName(New C)", "C|"},
+        {"End Function and End Class after a statement",
+         "Class C\n Function F(ByVal x)\n  F = x + 1 End Function End Class\n"
+         "Set c = New C\nOut.Print c.F(1)",
+         "2|"},
+        {"End Property and End Class after a statement",
+         "Class C\n Public Default Property Get P\n  P = 7 End Property End Class\n"
+         "Set c = New C\nOut.Print c",
+         "7|"},
+        {"End Sub after a statement in a class",
+         "Class C\n Sub S\n  Out.Print (\"s\")End Sub\nEnd Class\nSet c = New C\nc.S", "s|"},
     });
 }
 
