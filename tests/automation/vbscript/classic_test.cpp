@@ -136,6 +136,20 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
     });
 }
 
+TEST(VbsClassic, BooleanTexts)
+{
+    vbstest::expectResults({
+        {"Not \"#FALSE#\"", "Boolean True"},
+        {"Not \"#true#\"", "Boolean False"},
+        {"Not \"False\"", "Boolean True"},
+        {"Not \"1\"", "Long -2"},
+        {"Not \"x\"", "error 13"},
+    });
+    expectOutput({
+        {"If on Not #FALSE#", "If (Not \"#FALSE#\") Then Out.Print \"ok\"", "ok|"},
+    });
+}
+
 TEST(VbsClassic, ClassTerminateRunsWhenTheScriptEnds)
 {
     const char* source = "Class T\n Public N\n Sub Class_Terminate()\n  Out.Print \"bye \" & N\n End Sub\nEnd Class\n"
