@@ -133,6 +133,26 @@ Value Runtime::readName(const NameExpr& n, Frame& f)
     return {};
 }
 
+bool Runtime::callable(const NameExpr& n, const Frame& f) const
+{
+    return (f.me && f.me->method(n.key, ProcKind::PropertyGet)) || findProcedure(n.key) || findConstant(n.key) ||
+        findBuiltin(n.key) || memberOwner(n.key);
+}
+
+void Runtime::callName(const NameExpr& n, Frame& f)
+{
+    if (Value* v = findVariable(n, f)) {
+        if (!v->isObject())
+            failNamed(err::TypeMismatch, n.name);
+        callValue(*v, {}, Access::Call);
+        return;
+    }
+    // A name that is nothing the script can call: usually a misspelled Sub.
+    if (!callable(n, f))
+        failNamed(optionExplicit_ ? err::Undefined : err::TypeMismatch, n.name);
+    readName(n, f);
+}
+
 Value Runtime::eval(const Expr& e, Frame& f)
 {
     switch (e.kind) {
@@ -218,8 +238,7 @@ Ref Runtime::reference(const Expr& e, Frame& f)
         const auto& n = static_cast<const NameExpr&>(e);
         if (Value* v = findVariable(n, f))
             return {v, nullptr, 0};
-        if ((f.me && f.me->method(n.key, ProcKind::PropertyGet)) || findProcedure(n.key) || findConstant(n.key)
-            || findBuiltin(n.key) || memberOwner(n.key))
+        if (callable(n, f))
             return {};
         return {variable(n, f), nullptr, 0};
     }

@@ -108,16 +108,9 @@ Flow Runtime::exec(const Stmt& s, Frame& f)
             apply(static_cast<const ApplyExpr&>(c), f, Access::Call);
         else if (c.kind == ExprKind::Member)
             member(static_cast<const MemberExpr&>(c), f, Access::Call, {});
-        else if (c.kind == ExprKind::Name) {
-            const auto& n = static_cast<const NameExpr&>(c);
-            if (Value* v = findVariable(n, f)) {
-                if (!v->isObject())
-                    throw ScriptException(err::TypeMismatch, errorText(err::TypeMismatch) + u": '" + n.name + u"'");
-                callValue(*v, {}, Access::Call);
-            } else {
-                readName(n, f);
-            }
-        } else {
+        else if (c.kind == ExprKind::Name)
+            callName(static_cast<const NameExpr&>(c), f);
+        else {
             eval(c, f);
         }
         return Flow::Normal;

@@ -110,6 +110,10 @@ private:
     Value* findVariable(const NameExpr& n, Frame& f);
     Value* variable(const NameExpr& n, Frame& f);  // created when missing (error 500 under Option Explicit)
     Value readName(const NameExpr& n, Frame& f);
+    // A procedure, property, constant, built-in or host member of that name.
+    bool callable(const NameExpr& n, const Frame& f) const;
+    // A name alone as a statement.
+    void callName(const NameExpr& n, Frame& f);
     // The object added with its members global that has a member of that name; null for none.
     Object* memberOwner(const std::u16string& key) const;
 

@@ -66,7 +66,22 @@ TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
         {"For Each x In 5\nNext", 451, 1, 0},
         {"Sub A()\n x = 1\n  y = 1 / 0\nEnd Sub\nA", 11, 3, 2},
         {"Set c = New Nope", 506, 1, 0},
+        {"Sub Main()\n UndefinedThing\nEnd Sub\nMain", 13, 2, 1},
+        {"Option Explicit\nSub Main()\n UndefinedThing\nEnd Sub\nMain", 500, 3, 1},
     });
+    // A name alone that is nothing the script can call is named in the error.
+    const struct {
+        const char* source;
+        const char* description;
+    } named[] = {
+        {"Sub Main()\n UndefinedThing\nEnd Sub\nMain", "Type mismatch: 'UndefinedThing'"},
+        {"Option Explicit\nUndefinedThing", "Variable is undefined: 'UndefinedThing'"},
+    };
+    for (const auto& r : named) {
+        const auto e = vbstest::runScript(r.source).error;
+        ASSERT_TRUE(e.has_value()) << r.source;
+        EXPECT_EQ(vbstest::utf8(e->description), r.description) << r.source;
+    }
     auto o = vbstest::runScript("x = 1 / 0");
     EXPECT_EQ(vbstest::utf8(o.error->description), "Division by zero");
     EXPECT_EQ(vbstest::utf8(o.error->source), "Microsoft VBScript runtime error");
