@@ -250,6 +250,20 @@ TEST(VbsClassic, Dates)
     });
 }
 
+TEST(VbsClassic, IsDateOfObjects)
+{
+    vbstest::expectResults({
+        {"IsDate(CreateObject(\"Scripting.Dictionary\"))", "Boolean False"},
+        {"IsDate(Nothing)", "Boolean False"},
+    });
+    expectOutput({
+        {"by the default property",
+         "Class E\nEnd Class\nClass D\n Public Default Property Get V\n  V = #1/1/2000#\n End Property\nEnd Class\n"
+         "Out.Print IsDate(New E), IsDate(New D)",
+         "FalseTrue|"},
+    });
+}
+
 TEST(VbsClassic, RegExp)
 {
     expectOutput({
