@@ -35,14 +35,15 @@ bool anyNull(Args a, std::initializer_list<size_t> which)
     return false;
 }
 
+// vbBinaryCompare or vbTextCompare; the string functions know no other way to compare.
 bool textCompare(Args a, size_t i)
 {
     if (!given(a, i))
         return false;
     const int32_t mode = toLong(arg(a, i));
-    if (mode < 0 || mode > 2)
+    if (mode != 0 && mode != 1)
         fail(err::InvalidCall);
-    return mode != 0;
+    return mode == 1;
 }
 
 std::u16string lower(std::u16string s)
@@ -97,10 +98,13 @@ Value right(Runtime&, Args a)
 
 Value mid(Runtime&, Args a)
 {
+    // A Null place or length fails before a bad one: Mid("abc", 0, Null) is 94, not 5.
+    if (anyNull(a, {1, 2}))
+        fail(err::InvalidUseOfNull);
     const int32_t start = toLong(arg(a, 1));
+    const size_t length = given(a, 2) ? static_cast<size_t>(count(a, 2)) : std::u16string::npos;
     if (start < 1)
         fail(err::InvalidCall);
-    const size_t length = given(a, 2) ? static_cast<size_t>(count(a, 2)) : std::u16string::npos;
     if (anyNull(a, {0}))
         return Value::null();
     const std::u16string s = text(a, 0);
@@ -135,8 +139,9 @@ Value inStrRev(Runtime&, Args a)
     const int32_t start = given(a, 2) ? toLong(arg(a, 2)) : -1;
     if (start == 0 || start < -1)
         fail(err::InvalidCall);
+    const bool textMode = textCompare(a, 3);
     if (anyNull(a, {0, 1}))
-        return Value::null();
+        fail(err::InvalidUseOfNull);  // unlike InStr, InStrRev refuses Null
     const std::u16string s = text(a, 0), what = text(a, 1);
     const size_t end = start == -1 ? s.size() : static_cast<size_t>(start);
     if (end > s.size())
@@ -145,7 +150,7 @@ Value inStrRev(Runtime&, Args a)
         return Value::longValue(static_cast<int32_t>(end));
     if (what.size() > end)
         return Value::longValue(0);
-    const size_t at = findLast(s, what, end - what.size(), textCompare(a, 3));
+    const size_t at = findLast(s, what, end - what.size(), textMode);
     return Value::longValue(at == std::u16string::npos ? 0 : static_cast<int32_t>(at) + 1);
 }
 
@@ -218,7 +223,9 @@ Value split(Runtime&, Args a)
 
 Value join(Runtime&, Args a)
 {
-    const Value list = given(a, 0) ? a[0] : Value();
+    const Value list = given(a, 0) ? scalar(a[0]) : Value();
+    if (list.isNull())
+        fail(err::InvalidUseOfNull);
     if (!list.isArray() || list.arr().upper.size() != 1)
         fail(err::TypeMismatch);
     const std::u16string sep = given(a, 1) ? text(a, 1) : u" ";
@@ -228,7 +235,10 @@ Value join(Runtime&, Args a)
         if (!first)
             out += sep;
         first = false;
-        out += toStringOrEmpty(scalar(v));
+        const Value item = scalar(v);
+        if (item.isNull())
+            fail(err::TypeMismatch);  // a Null element is no text, though a Null list is 94
+        out += toString(item);
         checkStringLength(out.size());
     }
     return Value::string(std::move(out));

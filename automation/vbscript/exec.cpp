@@ -471,6 +471,12 @@ void Runtime::execDim(const DimStmt& s, Frame& f)
 void Runtime::execReDim(const ReDimStmt& s, Frame& f)
 {
     for (const DimItem& item : s.items) {
+        // An array of fixed size refuses a ReDim whatever its bounds, before they are read.
+        if (!s.preserve) {
+            const Value* v = findVariable(*item.name, f);
+            if (v && v->isArray() && v->arr().fixed)
+                fail(err::ArrayFixed);
+        }
         std::vector<int32_t> upper;
         for (const ExprPtr& b : item.bounds)
             upper.push_back(toLong(eval(*b, f)));

@@ -99,9 +99,8 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
         {"Mid(Null, 2)", "Null"},
         {"Mid(\"abc\", 1, Null)", "error 94"},
         {"InStrRev(Null, \"a\", 0)", "error 5"},
-        {"InStrRev(\"abc\", Null)", "Null"},
+        {"InStrRev(\"abc\", Null)", "error 94"},
         {"Split(Null)", "error 94"},
-        {"Join(Null)", "error 13"},
         {"Join(Array(1, 2), Null)", "error 94"},
         {"Replace(Null, \"a\", \"b\")", "error 94"},
         {"Replace(\"abc\", Null, \"b\")", "error 94"},
@@ -175,6 +174,72 @@ TEST(VbsClassic, ClassTerminateRunsWhenTheScriptEnds)
         in.reset();
         EXPECT_EQ(printer->text, stopped ? "" : "bye 1|bye 2|") << stopped;
     }
+}
+
+// Which argument's fault is reported first, and which Null gives Null rather than an error.
+TEST(VbsClassic, ArgumentChecksOfTheStringFunctions)
+{
+    vbstest::expectResults({
+        {"Mid(\"test\", 0, Null)", "error 94"},
+        {"Mid(\"test\", -1, Null)", "error 94"},
+        {"Mid(\"test\", Null, -1)", "error 94"},
+        {"Mid(\"test\", \"a\", Null)", "error 94"},
+        {"Mid(\"test\", \"a\", 1)", "error 13"},
+        {"Mid(\"test\", \"a\", Empty)", "error 13"},
+        {"Mid(\"test\", 0, Empty)", "error 5"},
+        {"Mid(\"test\", Empty, 1)", "error 5"},
+        {"Mid(Null, -1, -1)", "error 5"},
+        {"Mid(Empty, 0, 0)", "error 5"},
+        {"Mid(Empty, 5, 2)", "String "},
+        {"Mid(1234, 1, 2)", "String 12"},
+        {"Join(Null)", "error 94"},
+        {"Join(Empty)", "error 13"},
+        {"Join(\"test\")", "error 13"},
+        {"Join(Array(1, Null))", "error 13"},
+        {"Join(Array(Array(1, 2), Array(3, 4)))", "error 13"},
+        {"Join(Array(), Null)", "error 94"},
+        {"Join(Array(), \"a\", \"b\")", "error 450"},
+        {"Join(Array(1, Empty))", "String 1 "},
+        {"Join(Array(\"a\", \"b\", \"c\"), Empty)", "String abc"},
+        {"InStr(2, \"abcd\", Null, 0)", "Null"},
+        {"InStr(2, Null, \"abcd\", 0)", "Null"},
+        {"InStr(Null, \"abcd\", \"abcd\", 0)", "error 94"},
+        {"InStr(2, \"abcd\", \"abcd\", Null)", "error 94"},
+        {"InStr(-20, \"abcd\", \"abcd\", 1)", "error 5"},
+        {"InStr(2, \"abcd\", \"abcd\", 10)", "error 5"},
+        {"InStr(1, \"abcd\", \"B\", vbDatabaseCompare)", "error 5"},
+        {"InStr(4, \"abcdef\", \"\", 0)", "Long 4"},
+        {"InStr(20, \"abcdef\", \"\", 0)", "Long 0"},
+        {"InStr(4, \"\", \"\", 0)", "Long 0"},
+        {"InStr(3, \"abcdefgh\", \"FG\", -0.3)", "Long 0"},
+        {"InStr(3, \"abcdefgh\", \"FG\", 1.4)", "Long 6"},
+        {"InStr(2.6, \"abcd\", \"bc\")", "Long 0"},
+        {"InStr(1, 23456, 45, 0)", "Long 3"},
+        {"InStrRev(\"abcd\", Null, 2, 0)", "error 94"},
+        {"InStrRev(Null, \"abcd\", 2, 0)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", Null, 0)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", 2, Null)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", -20, 1)", "error 5"},
+        {"InStrRev(\"abcd\", \"abcd\", 2, 10)", "error 5"},
+        {"InStrRev(\"abcd\", \"bc\", 2.6)", "Long 2"},
+        {"InStrRev(\"abcd\", \"\", 3, 1)", "Long 3"},
+        {"InStrRev(\"\", \"\", 3, 0)", "Long 0"},
+        {"Split(\"abc-def-ghi\", \"-\", -1, 2)", "error 5"},
+        {"Split(\"abc-def-ghi\", \"-\", -42, 0)", "error 5"},
+        {"Split(Null, \"-\", -1, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", Null, -1, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", \"-\", Null, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", \"-\", -1, Null)", "error 94"},
+        {"UBound(Split(\"abcZdefZghi\", \"z\", 3, 0))", "Long 0"},
+        {"UBound(Split(\"abcZdefZghi\", \"z\", 3, 1))", "Long 2"},
+        {"Split(\"abcZdefZghi\", \"z\", 2, 1)(1)", "String defZghi"},
+        {"Split(\"12345\", 3)(1)", "String 45"},
+        {"UBound(Split(\"a b\", \" \", 0))", "Long -1"},
+    });
+    vbstest::expectErrors({
+        {"Class E\nEnd Class\nx = Join(New E)", 438, 3, 0},
+        {"Dim m(2, 2)\nx = Join(m)", 13, 2, 0},
+    });
 }
 
 TEST(VbsClassic, Dates)
