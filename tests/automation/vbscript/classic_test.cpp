@@ -357,6 +357,10 @@ TEST(VbsClassic, RegExp)
                    "re.Pattern = \"(a+)+$\"\nx = re.Test(String(40, \"a\") & \"b\")\nOut.Print Err.Number\nErr.Clear\n"
                    "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)\nOut.Print Err.Number\nErr.Clear\nx = re.Nope\nOut.Print Err.Number",
          "5017|28|5|438|"},
+        {"a class named RegExp leaves New RegExp built in",
+         "Class RegExp\n Public Property Get Global()\n  Global = \"fail\"\n"
+         " End Property\nEnd Class\nSet r = New RegExp\nOut.Print r.Global, TypeName(r)",
+         "FalseIRegExp2|"},
     });
 }
 
