@@ -1,6 +1,7 @@
 // String functions.
 #include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/runtime.h"
 #include "automation/vbscript/textcase.h"
 #include "automation/vbscript/textsearch.h"
 
@@ -189,7 +190,31 @@ Value replace(Runtime&, Args a)
     return Value::string(std::move(out));
 }
 
-Value split(Runtime&, Args a)
+// Calls piece(from, to) for each piece of a Split of `hay` at `sep`, at most `limit` of them
+// (-1: no limit).
+template <typename F>
+void splitPieces(const std::u16string& hay, const std::u16string& sep, int32_t limit, F&& piece)
+{
+    if (hay.empty() || limit == 0)
+        return;
+    const TextSearch needle(sep);
+    size_t pos = 0;
+    for (int32_t n = 1;; ++n) {
+        const size_t at = sep.empty() || n == limit ? std::u16string::npos : needle.find(hay, pos);
+        if (at == std::u16string::npos) {
+            piece(pos, hay.size());
+            return;
+        }
+        piece(pos, at);
+        pos = at + sep.size();
+    }
+}
+
+// Bytes one piece of Split takes besides its letters: its place in the array, and the string's
+// own block with its counts and the allocator's header.
+constexpr size_t kPieceBytes = sizeof(Value) + sizeof(std::u16string) + 32;
+
+Value split(Runtime& rt, Args a)
 {
     if (anyNull(a, {0}))
         fail(err::InvalidUseOfNull);
@@ -199,24 +224,22 @@ Value split(Runtime&, Args a)
     if (limit < -1)
         fail(err::InvalidCall);
     const bool textMode = textCompare(a, 3);
+    const std::u16string folded = textMode ? lower(s) : std::u16string();
+    const std::u16string& hay = textMode ? folded : s;
+    const std::u16string needle = textMode ? lower(sep) : sep;
+    // A text of many short pieces costs many times its own size: the pieces are counted, and
+    // their cost weighed against what the script has left, before the first one is made.
+    size_t count = 0;
+    splitPieces(hay, needle, limit, [&](size_t, size_t) {
+        if (++count > kMaxArrayElements)
+            fail(err::OutOfMemory);
+    });
+    if (count * kPieceBytes + (s.size() + count) * sizeof(char16_t) > rt.memoryLeft())
+        fail(err::OutOfMemory);
     auto array = std::make_shared<Array>();
-    if (!s.empty() && limit != 0) {
-        const std::u16string hay = textMode ? lower(s) : s;
-        const TextSearch needle(textMode ? lower(sep) : sep);
-        size_t pos = 0;
-        for (;;) {
-            const bool last = limit != -1 && static_cast<int32_t>(array->data.size()) == limit - 1;
-            const size_t at = sep.empty() || last ? std::u16string::npos : needle.find(hay, pos);
-            if (at == std::u16string::npos) {
-                array->data.push_back(Value::string(s.substr(pos)));
-                break;
-            }
-            array->data.push_back(Value::string(s.substr(pos, at - pos)));
-            if (array->data.size() > kMaxArrayElements)
-                fail(err::OutOfMemory);
-            pos = at + sep.size();
-        }
-    }
+    array->data.reserve(count);
+    splitPieces(hay, needle, limit,
+                [&](size_t from, size_t to) { array->data.push_back(Value::string(s.substr(from, to - from))); });
     array->upper.push_back(static_cast<int32_t>(array->data.size()) - 1);
     return Value::array(std::move(array));
 }

@@ -62,6 +62,14 @@ void Runtime::setMemoryLimit(size_t bytes)
     memoryLimit_ = bytes;
 }
 
+size_t Runtime::memoryLeft() const
+{
+    if (memoryLimit_ == 0)
+        return SIZE_MAX;
+    const size_t resident = residentBytes();
+    return resident < memoryCeiling_ ? memoryCeiling_ - resident : 0;
+}
+
 void Runtime::setDeadline(std::chrono::milliseconds timeout)
 {
     timeout_ = timeout;

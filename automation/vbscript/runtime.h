@@ -75,6 +75,8 @@ public:
     std::chrono::milliseconds timeout() const { return timeout_; }
     // How much the process may grow while a script runs before the script gets "Out of memory".
     void setMemoryLimit(size_t bytes);
+    // What the script may still take of that growth; without a limit, everything.
+    size_t memoryLeft() const;
 
     // Calls on class instances and their members (classes.cpp).
     Value callMethod(const Procedure& p, ClassInstance* me, std::span<Value> args, Value* putValue);

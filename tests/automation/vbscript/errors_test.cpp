@@ -167,4 +167,22 @@ TEST(VbsErrors, DeepNestingRecursionAndHugeStrings)
     EXPECT_EQ(o.error->number, 7);
 }
 
+// Split weighs what its pieces cost before it makes them: a text of many short pieces stops with
+// "Out of memory" at the Split, not after the process has grown past the limit.
+TEST(VbsErrors, SplitStopsBeforeItOutgrowsTheMemoryLimit)
+{
+    vbs::Interpreter in;
+    in.setMemoryLimit(size_t(64) << 20);
+    auto printer = std::make_shared<vbstest::Printer>();
+    in.addObject(u"Out", printer);
+    const auto e = in.addCode(u"s = Replace(Space(1000000), \" \", \"ab \")\na = Split(s)\nOut.Print UBound(a)");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->number, 7);
+    EXPECT_EQ(vbstest::utf8(e->description), "Out of memory");
+    EXPECT_EQ(e->line, 2);
+    EXPECT_EQ(printer->text, "");
+    ASSERT_FALSE(in.addCode(u"Out.Print UBound(Split(Replace(Space(10000), \" \", \"ab \")))")) << "a Split that fits";
+    EXPECT_EQ(printer->text, "10000|");
+}
+
 }  // namespace
