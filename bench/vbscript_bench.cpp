@@ -1,9 +1,12 @@
 // The VBScript interpreter on the loops scripts spend their time in: integer arithmetic in a For
-// loop, a long string built piece by piece with &, and calls to a host object's method; and the
-// string built-ins on a text of 4,000,000 letters made to defeat a plain search.
+// loop, a long string built piece by piece with &, and calls to a host object's method; the
+// string built-ins on a text of 4,000,000 letters made to defeat a plain search; and Split on a
+// text whose pieces would take more memory than a script may.
 #include "automation/vbscript/interpreter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 
@@ -61,6 +64,39 @@ void StringSearchOnALongText(benchmark::State& state)
     }
 }
 BENCHMARK(StringSearchOnALongText)->Unit(benchmark::kMillisecond);
+
+// Split of 67,108,863 letters into 16,777,216 pieces of three: the pieces would take some 1.7 GB,
+// past the 512 MB a script may grow by, so the Split stops with "Out of memory" before it makes
+// them. The counter is the process's peak memory: the text itself takes 128 MB and Split's copy
+// of it as much again (run alone for the figure to be its own).
+void SplitPastTheMemoryLimit(benchmark::State& state)
+{
+    vbs::Interpreter in;
+    runOrAbort(in, u"Dim s\ns = Replace(Space(16777215), \" \", \"abc \") & \"abc\"\n");
+    for (auto _ : state) {
+        vbs::Value v;
+        const auto e = in.eval(u"UBound(Split(s))", v);
+        if (!e || e->number != 7)
+            state.SkipWithError("the Split did not stop with Out of memory");
+    }
+    struct rusage use { };
+    ::getrusage(RUSAGE_SELF, &use);
+    state.counters["peak MB"] = static_cast<double>(use.ru_maxrss) / 1024;
+}
+BENCHMARK(SplitPastTheMemoryLimit)->Unit(benchmark::kMillisecond);
+
+// Split of a text of 1,000,000 words into its words.
+void SplitIntoWords(benchmark::State& state)
+{
+    vbs::Interpreter in;
+    runOrAbort(in, u"Dim s\ns = Replace(Space(1000000), \" \", \"verbum \")\n");
+    for (auto _ : state) {
+        vbs::Value v;
+        if (in.eval(u"UBound(Split(s))", v) || v.intValue() != 1000000)
+            std::abort();
+    }
+}
+BENCHMARK(SplitIntoWords)->Unit(benchmark::kMillisecond);
 
 // A host object standing for the text engine: one method taking a reference.
 class Engine : public vbs::Object {

@@ -35,17 +35,18 @@ std::unordered_map<std::u16string, Value> makeConstants()
         {u"vbsaturday", 7}, {u"vbusesystemdayofweek", 0}, {u"vbusesystem", 0}, {u"vbfirstjan1", 1},
         {u"vbfirstfourdays", 2}, {u"vbfirstfullweek", 3}, {u"vbgeneraldate", 0}, {u"vblongdate", 1},
         {u"vbshortdate", 2}, {u"vblongtime", 3}, {u"vbshorttime", 4}, {u"vbobjecterror", -2147221504.0},
-        {u"vbdecimal", 14}, {u"vbdatabasecompare", 2}, {u"vbmsgboxhelpbutton", 16384},
-        {u"vbmsgboxsetforeground", 65536}, {u"vbmsgboxright", 524288}, {u"vbmsgboxrtlreading", 1048576},
+        {u"vbdecimal", 14}, {u"vbdatabasecompare", 2},
     };
     for (const auto& [name, value] : numbers)
         c[name] = constant(value);
-    // Colours are Longs even where the number would fit an Integer.
-    const std::pair<const char16_t*, int32_t> colours[] = {
+    // Colours and the message box's flags beyond its buttons and icons are Longs even where the
+    // number would fit an Integer.
+    const std::pair<const char16_t*, int32_t> longs[] = {
         {u"vbblack", 0}, {u"vbred", 255}, {u"vbgreen", 65280}, {u"vbyellow", 65535}, {u"vbblue", 16711680},
-        {u"vbmagenta", 16711935}, {u"vbcyan", 16776960}, {u"vbwhite", 16777215},
+        {u"vbmagenta", 16711935}, {u"vbcyan", 16776960}, {u"vbwhite", 16777215}, {u"vbmsgboxhelpbutton", 16384},
+        {u"vbmsgboxsetforeground", 65536}, {u"vbmsgboxright", 524288}, {u"vbmsgboxrtlreading", 1048576},
     };
-    for (const auto& [name, value] : colours)
+    for (const auto& [name, value] : longs)
         c[name] = Value::longValue(value);
     return c;
 }

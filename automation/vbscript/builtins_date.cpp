@@ -97,7 +97,14 @@ Value cDate(Runtime&, Args a)
 
 Value isDate(Runtime&, Args a)
 {
-    const Value v = arg(a, 0);
+    Value v = given(a, 0) ? a[0] : Value();
+    if (v.isObject()) {
+        try {
+            v = scalar(v);  // an object counts by its default property's value
+        } catch (const ScriptException&) {
+            return Value::boolean(false);
+        }
+    }
     double serial = 0;
     if (v.type() == Type::Date)
         return Value::boolean(true);

@@ -1,6 +1,7 @@
 // String functions.
 #include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/runtime.h"
 #include "automation/vbscript/textcase.h"
 #include "automation/vbscript/textsearch.h"
 
@@ -35,14 +36,15 @@ bool anyNull(Args a, std::initializer_list<size_t> which)
     return false;
 }
 
+// vbBinaryCompare or vbTextCompare; the string functions know no other way to compare.
 bool textCompare(Args a, size_t i)
 {
     if (!given(a, i))
         return false;
     const int32_t mode = toLong(arg(a, i));
-    if (mode < 0 || mode > 2)
+    if (mode != 0 && mode != 1)
         fail(err::InvalidCall);
-    return mode != 0;
+    return mode == 1;
 }
 
 std::u16string lower(std::u16string s)
@@ -97,10 +99,13 @@ Value right(Runtime&, Args a)
 
 Value mid(Runtime&, Args a)
 {
+    // A Null place or length fails before a bad one: Mid("abc", 0, Null) is 94, not 5.
+    if (anyNull(a, {1, 2}))
+        fail(err::InvalidUseOfNull);
     const int32_t start = toLong(arg(a, 1));
+    const size_t length = given(a, 2) ? static_cast<size_t>(count(a, 2)) : std::u16string::npos;
     if (start < 1)
         fail(err::InvalidCall);
-    const size_t length = given(a, 2) ? static_cast<size_t>(count(a, 2)) : std::u16string::npos;
     if (anyNull(a, {0}))
         return Value::null();
     const std::u16string s = text(a, 0);
@@ -135,8 +140,9 @@ Value inStrRev(Runtime&, Args a)
     const int32_t start = given(a, 2) ? toLong(arg(a, 2)) : -1;
     if (start == 0 || start < -1)
         fail(err::InvalidCall);
+    const bool textMode = textCompare(a, 3);
     if (anyNull(a, {0, 1}))
-        return Value::null();
+        fail(err::InvalidUseOfNull);  // unlike InStr, InStrRev refuses Null
     const std::u16string s = text(a, 0), what = text(a, 1);
     const size_t end = start == -1 ? s.size() : static_cast<size_t>(start);
     if (end > s.size())
@@ -145,7 +151,7 @@ Value inStrRev(Runtime&, Args a)
         return Value::longValue(static_cast<int32_t>(end));
     if (what.size() > end)
         return Value::longValue(0);
-    const size_t at = findLast(s, what, end - what.size(), textCompare(a, 3));
+    const size_t at = findLast(s, what, end - what.size(), textMode);
     return Value::longValue(at == std::u16string::npos ? 0 : static_cast<int32_t>(at) + 1);
 }
 
@@ -184,7 +190,31 @@ Value replace(Runtime&, Args a)
     return Value::string(std::move(out));
 }
 
-Value split(Runtime&, Args a)
+// Calls piece(from, to) for each piece of a Split of `hay` at `sep`, at most `limit` of them
+// (-1: no limit).
+template <typename F>
+void splitPieces(const std::u16string& hay, const std::u16string& sep, int32_t limit, F&& piece)
+{
+    if (hay.empty() || limit == 0)
+        return;
+    const TextSearch needle(sep);
+    size_t pos = 0;
+    for (int32_t n = 1;; ++n) {
+        const size_t at = sep.empty() || n == limit ? std::u16string::npos : needle.find(hay, pos);
+        if (at == std::u16string::npos) {
+            piece(pos, hay.size());
+            return;
+        }
+        piece(pos, at);
+        pos = at + sep.size();
+    }
+}
+
+// Bytes one piece of Split takes besides its letters: its place in the array, and the string's
+// own block with its counts and the allocator's header.
+constexpr size_t kPieceBytes = sizeof(Value) + sizeof(std::u16string) + 32;
+
+Value split(Runtime& rt, Args a)
 {
     if (anyNull(a, {0}))
         fail(err::InvalidUseOfNull);
@@ -194,31 +224,31 @@ Value split(Runtime&, Args a)
     if (limit < -1)
         fail(err::InvalidCall);
     const bool textMode = textCompare(a, 3);
+    const std::u16string folded = textMode ? lower(s) : std::u16string();
+    const std::u16string& hay = textMode ? folded : s;
+    const std::u16string needle = textMode ? lower(sep) : sep;
+    // A text of many short pieces costs many times its own size: the pieces are counted, and
+    // their cost weighed against what the script has left, before the first one is made.
+    size_t count = 0;
+    splitPieces(hay, needle, limit, [&](size_t, size_t) {
+        if (++count > kMaxArrayElements)
+            fail(err::OutOfMemory);
+    });
+    if (count * kPieceBytes + (s.size() + count) * sizeof(char16_t) > rt.memoryLeft())
+        fail(err::OutOfMemory);
     auto array = std::make_shared<Array>();
-    if (!s.empty() && limit != 0) {
-        const std::u16string hay = textMode ? lower(s) : s;
-        const TextSearch needle(textMode ? lower(sep) : sep);
-        size_t pos = 0;
-        for (;;) {
-            const bool last = limit != -1 && static_cast<int32_t>(array->data.size()) == limit - 1;
-            const size_t at = sep.empty() || last ? std::u16string::npos : needle.find(hay, pos);
-            if (at == std::u16string::npos) {
-                array->data.push_back(Value::string(s.substr(pos)));
-                break;
-            }
-            array->data.push_back(Value::string(s.substr(pos, at - pos)));
-            if (array->data.size() > kMaxArrayElements)
-                fail(err::OutOfMemory);
-            pos = at + sep.size();
-        }
-    }
+    array->data.reserve(count);
+    splitPieces(hay, needle, limit,
+                [&](size_t from, size_t to) { array->data.push_back(Value::string(s.substr(from, to - from))); });
     array->upper.push_back(static_cast<int32_t>(array->data.size()) - 1);
     return Value::array(std::move(array));
 }
 
 Value join(Runtime&, Args a)
 {
-    const Value list = given(a, 0) ? a[0] : Value();
+    const Value list = given(a, 0) ? scalar(a[0]) : Value();
+    if (list.isNull())
+        fail(err::InvalidUseOfNull);
     if (!list.isArray() || list.arr().upper.size() != 1)
         fail(err::TypeMismatch);
     const std::u16string sep = given(a, 1) ? text(a, 1) : u" ";
@@ -228,7 +258,10 @@ Value join(Runtime&, Args a)
         if (!first)
             out += sep;
         first = false;
-        out += toStringOrEmpty(scalar(v));
+        const Value item = scalar(v);
+        if (item.isNull())
+            fail(err::TypeMismatch);  // a Null element is no text, though a Null list is 94
+        out += toString(item);
         checkStringLength(out.size());
     }
     return Value::string(std::move(out));

@@ -136,7 +136,7 @@ Value Runtime::callMethod(const Procedure& p, ClassInstance* me, std::span<Value
         else
             callee.own[i + 1] = arg->detached();
     }
-    std::shared_ptr<Object> keep = me->shared_from_this();
+    std::shared_ptr<Object> keep = me ? me->shared_from_this() : nullptr;
     return invokeFrame(p, callee);
 }
 
@@ -148,9 +148,10 @@ const ClassDef* Runtime::findClass(const std::u16string& key) const
 
 Value Runtime::newInstance(const NewExpr& e)
 {
-    const ClassDef* def = findClass(e.key);
-    if (!def && e.key == u"regexp")
+    // A script may define a class named RegExp, but New RegExp still makes the built-in one.
+    if (e.key == u"regexp")
         return Value::object(std::make_shared<RegExp>());
+    const ClassDef* def = findClass(e.key);
     if (!def)
         throw ScriptException(err::ClassNotDefined, errorText(err::ClassNotDefined) + u": '" + e.name + u"'");
     std::shared_ptr<ClassInstance> instance = ClassInstance::create(*this, *def);

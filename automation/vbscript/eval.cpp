@@ -4,6 +4,7 @@
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/operators.h"
 #include "automation/vbscript/runtime.h"
+#include "automation/vbscript/scriptobject.h"
 
 namespace vbs {
 namespace {
@@ -93,6 +94,12 @@ const Procedure* Runtime::findProcedure(const std::u16string& key) const
     return it == procedures_.end() ? nullptr : it->second;
 }
 
+Value* Runtime::findGlobal(const std::u16string& key)
+{
+    auto it = globalIndex_.find(key);
+    return it == globalIndex_.end() ? nullptr : &globals_[it->second];
+}
+
 Object* Runtime::memberOwner(const std::u16string& key) const
 {
     for (const std::shared_ptr<Object>& object : memberObjects_)
@@ -126,6 +133,26 @@ Value Runtime::readName(const NameExpr& n, Frame& f)
     return {};
 }
 
+bool Runtime::callable(const NameExpr& n, const Frame& f) const
+{
+    return (f.me && f.me->method(n.key, ProcKind::PropertyGet)) || findProcedure(n.key) || findConstant(n.key) ||
+        findBuiltin(n.key) || memberOwner(n.key);
+}
+
+void Runtime::callName(const NameExpr& n, Frame& f)
+{
+    if (Value* v = findVariable(n, f)) {
+        if (!v->isObject())
+            failNamed(err::TypeMismatch, n.name);
+        callValue(*v, {}, Access::Call);
+        return;
+    }
+    // A name that is nothing the script can call: usually a misspelled Sub.
+    if (!callable(n, f))
+        failNamed(optionExplicit_ ? err::Undefined : err::TypeMismatch, n.name);
+    readName(n, f);
+}
+
 Value Runtime::eval(const Expr& e, Frame& f)
 {
     switch (e.kind) {
@@ -156,11 +183,18 @@ Value Runtime::eval(const Expr& e, Frame& f)
     case ExprKind::New:
         return newInstance(static_cast<const NewExpr&>(e));
     case ExprKind::Me:
-        if (!f.me)
-            fail(err::ObjectRequired);
-        return Value::object(f.me->shared_from_this());
+        return me(f);
     }
     fail(err::Syntax);
+}
+
+Value Runtime::me(const Frame& f)
+{
+    if (f.me)
+        return Value::object(f.me->shared_from_this());
+    if (!script_)
+        script_ = std::make_shared<ScriptObject>(*this);
+    return Value::object(script_);
 }
 
 Value Runtime::withObject(Frame& f)
@@ -204,8 +238,7 @@ Ref Runtime::reference(const Expr& e, Frame& f)
         const auto& n = static_cast<const NameExpr&>(e);
         if (Value* v = findVariable(n, f))
             return {v, nullptr, 0};
-        if ((f.me && f.me->method(n.key, ProcKind::PropertyGet)) || findProcedure(n.key) || findConstant(n.key)
-            || findBuiltin(n.key) || memberOwner(n.key))
+        if (callable(n, f))
             return {};
         return {variable(n, f), nullptr, 0};
     }

@@ -62,6 +62,14 @@ void Runtime::setMemoryLimit(size_t bytes)
     memoryLimit_ = bytes;
 }
 
+size_t Runtime::memoryLeft() const
+{
+    if (memoryLimit_ == 0)
+        return SIZE_MAX;
+    const size_t resident = residentBytes();
+    return resident < memoryCeiling_ ? memoryCeiling_ - resident : 0;
+}
+
 void Runtime::setDeadline(std::chrono::milliseconds timeout)
 {
     timeout_ = timeout;
@@ -108,16 +116,9 @@ Flow Runtime::exec(const Stmt& s, Frame& f)
             apply(static_cast<const ApplyExpr&>(c), f, Access::Call);
         else if (c.kind == ExprKind::Member)
             member(static_cast<const MemberExpr&>(c), f, Access::Call, {});
-        else if (c.kind == ExprKind::Name) {
-            const auto& n = static_cast<const NameExpr&>(c);
-            if (Value* v = findVariable(n, f)) {
-                if (!v->isObject())
-                    throw ScriptException(err::TypeMismatch, errorText(err::TypeMismatch) + u": '" + n.name + u"'");
-                callValue(*v, {}, Access::Call);
-            } else {
-                readName(n, f);
-            }
-        } else {
+        else if (c.kind == ExprKind::Name)
+            callName(static_cast<const NameExpr&>(c), f);
+        else {
             eval(c, f);
         }
         return Flow::Normal;
@@ -478,6 +479,12 @@ void Runtime::execDim(const DimStmt& s, Frame& f)
 void Runtime::execReDim(const ReDimStmt& s, Frame& f)
 {
     for (const DimItem& item : s.items) {
+        // An array of fixed size refuses a ReDim whatever its bounds, before they are read.
+        if (!s.preserve) {
+            const Value* v = findVariable(*item.name, f);
+            if (v && v->isArray() && v->arr().fixed)
+                fail(err::ArrayFixed);
+        }
         std::vector<int32_t> upper;
         for (const ExprPtr& b : item.bounds)
             upper.push_back(toLong(eval(*b, f)));

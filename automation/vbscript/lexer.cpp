@@ -193,8 +193,9 @@ private:
 
     bool radixFollows() const { return digitValue(at(pos_ + 2)) < radix(); }
 
-    // &H1F, &O17; only the radix's digits belong to the number (&h01or&h02 is an Or), and a
-    // trailing & makes it a Long even when four hex digits would read as a negative Integer.
+    // &H1F, &O17; only the radix's digits belong to the number (&h01or&h02 is an Or). A trailing
+    // & reads the digits as a 32-bit number, so four hex digits are no negative Integer; the
+    // value then takes the smallest subtype that holds it (&h10& is an Integer, &hFFFF& a Long).
     void radixNumber()
     {
         const size_t start = pos_;
@@ -216,7 +217,7 @@ private:
         }
         Token& t = push(Tok::Integer, start);
         t.number = v;
-        t.wide = suffix || end - start > 6;  // more than four digits: a Long even when the value is small
+        t.wide = !suffix && end - start > 6;  // more than four digits: a Long even when the value is small
     }
 
     // #1/15/2024#, #2011-01-01 10:30#: a date written in the source.

@@ -25,7 +25,7 @@ struct Token {
     std::u16string key;   // a name folded to lower case
     double number = 0;
     bool colon = false;   // an EndOfStatement made by ':'
-    bool wide = false;    // &H or &O with more than four digits: always a Long
+    bool wide = false;    // &H or &O of more than four digits and no trailing &: always a Long
     bool dotAfterSpace = false;  // a '.' with a blank before it (With member at a statement's start)
     int line = 1;
     int column = 0;

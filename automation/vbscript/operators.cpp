@@ -282,6 +282,11 @@ Value unaryOp(Op op, const Value& v0)
     if (op == Op::Not) {
         if (v.type() == Type::Boolean)
             return Value::boolean(!v.boolValue());
+        // A text that is no number but a Boolean's name is that Boolean: Not "#FALSE#" is True.
+        double number = 0;
+        bool b = false;
+        if (v.isString() && !parseNumber(v.str(), number) && parseBoolean(v.str(), b))
+            return Value::boolean(!b);
         const int32_t r = ~toLong(v);
         return rank(v) <= 2 ? Value::integer(static_cast<int16_t>(r)) : Value::longValue(r);
     }

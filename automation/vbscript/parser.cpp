@@ -317,8 +317,6 @@ private:
         if (t.key == u"nothing")
             return literal(Value::object(nullptr));
         if (t.key == u"me") {
-            if (!inClass_)
-                error(1037);
             next();
             return node(t, ExprKind::Me);
         }
@@ -453,6 +451,8 @@ private:
 
     // Sub T() x = 1 End Sub: the procedure's End may follow a statement on its line.
     bool procedureEndsHere() const { return proc_ && isKey(u"end") && peekAt(1).key == procEnd_; }
+    // Public x End Class, ... End Function End Class: so may the class's End.
+    bool classEndsHere() const { return inClass_ && isKey(u"end") && peekAt(1).key == u"class"; }
 
     void expectEnd(std::u16string_view what, int number)
     {
@@ -526,6 +526,8 @@ private:
             next();
         } else if (k == u"option") {
             error(err::MustBeFirstStatement);
+        } else if (k == u"me") {
+            out.push_back(callOrAssign(false));
         } else if (reserved(k)) {
             error(err::ExpectedStatement);
         } else {
@@ -1007,7 +1009,8 @@ private:
         expectKey(u"end", err::ExpectedEnd);
         expectKey(endWord, p->kind == ProcKind::Sub ? err::ExpectedSub
                            : p->kind == ProcKind::Function ? err::ExpectedFunction : err::ExpectedProperty);
-        endStatement();
+        if (!classEndsHere())
+            endStatement();
         bindLocals(*p, firstName);
         return p;
     }
@@ -1054,7 +1057,8 @@ private:
                         break;
                     next();
                 }
-                endStatement();
+                if (!classEndsHere())
+                    endStatement();
             } else {
                 error(err::ExpectedStatement);
             }

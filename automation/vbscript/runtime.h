@@ -15,6 +15,7 @@ namespace vbs {
 
 class ErrObject;
 class ClassInstance;
+class ScriptObject;
 
 enum class Flow { Normal, ExitDo, ExitFor, ExitProc };
 
@@ -74,10 +75,15 @@ public:
     std::chrono::milliseconds timeout() const { return timeout_; }
     // How much the process may grow while a script runs before the script gets "Out of memory".
     void setMemoryLimit(size_t bytes);
+    // What the script may still take of that growth; without a limit, everything.
+    size_t memoryLeft() const;
 
     // Calls on class instances and their members (classes.cpp).
     Value callMethod(const Procedure& p, ClassInstance* me, std::span<Value> args, Value* putValue);
     const ClassDef* findClass(const std::u16string& key) const;
+    const Procedure* findProcedure(const std::u16string& key) const;
+    // A variable of the script's top level; null when it has none of that name.
+    Value* findGlobal(const std::u16string& key);
 
     Value newInstance(const NewExpr& e);
     // Gone once the runtime is being destroyed: instances then end without their Class_Terminate.
@@ -106,7 +112,10 @@ private:
     Value* findVariable(const NameExpr& n, Frame& f);
     Value* variable(const NameExpr& n, Frame& f);  // created when missing (error 500 under Option Explicit)
     Value readName(const NameExpr& n, Frame& f);
-    const Procedure* findProcedure(const std::u16string& key) const;
+    // A procedure, property, constant, built-in or host member of that name.
+    bool callable(const NameExpr& n, const Frame& f) const;
+    // A name alone as a statement.
+    void callName(const NameExpr& n, Frame& f);
     // The object added with its members global that has a member of that name; null for none.
     Object* memberOwner(const std::u16string& key) const;
 
@@ -114,6 +123,7 @@ private:
     Value apply(const ApplyExpr& a, Frame& f, Access access);
     Value member(const MemberExpr& m, Frame& f, Access access, std::span<Value> args);
     Value withObject(Frame& f);
+    Value me(const Frame& f);
     Value callProcedure(const Procedure& p, const std::vector<ExprPtr>& args, Frame& caller, ClassInstance* me);
 public:
     Value invokeFrame(const Procedure& p, Frame& callee);
@@ -136,6 +146,7 @@ private:
     std::vector<std::shared_ptr<Object>> memberObjects_;  // in the order they were added
     std::vector<size_t> hostSlots_;  // the globals holding the host's objects
     std::shared_ptr<ErrObject> err_;
+    std::shared_ptr<ScriptObject> script_;  // Me outside a class, made when first asked for
     bool optionExplicit_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::chrono::milliseconds timeout_{0};

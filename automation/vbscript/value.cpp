@@ -288,10 +288,9 @@ bool toBool(const Value& v)
     case Type::Null:
         fail(err::InvalidUseOfNull);
     case Type::String: {
-        if (sameName(v.str(), u"true") || sameName(v.str(), u"#true#"))
-            return true;
-        if (sameName(v.str(), u"false") || sameName(v.str(), u"#false#"))
-            return false;
+        bool b = false;
+        if (parseBoolean(v.str(), b))
+            return b;
         double d = 0;
         if (!parseNumber(v.str(), d))
             fail(err::TypeMismatch);
@@ -304,6 +303,19 @@ bool toBool(const Value& v)
     default:
         return v.isIntegral() ? v.intValue() != 0 : v.doubleValue() != 0;
     }
+}
+
+bool parseBoolean(std::u16string_view text, bool& out)
+{
+    if (sameName(text, u"true") || sameName(text, u"#true#")) {
+        out = true;
+        return true;
+    }
+    if (sameName(text, u"false") || sameName(text, u"#false#")) {
+        out = false;
+        return true;
+    }
+    return false;
 }
 
 std::u16string fromAscii(std::string_view s)

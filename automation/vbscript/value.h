@@ -130,6 +130,9 @@ std::u16string toStringOrEmpty(const Value& v);
 // Reads a number as VBScript does from a string: blanks around, sign, decimals, exponent,
 // &H and &O. False when the text is no number.
 bool parseNumber(std::u16string_view text, double& out);
+// "True" and "False", and their forms as date literals "#TRUE#" and "#FALSE#", in any case.
+// False when the text is neither.
+bool parseBoolean(std::u16string_view text, bool& out);
 std::u16string formatDouble(double v);
 // A scalar for an object used where a value is wanted: its default member.
 Value scalar(const Value& v);

@@ -31,7 +31,7 @@ TEST(VbsClassic, FormsThatCompile)
          "1/15/20241/1/20111/1/20117|"},
         {"date literal with time", "Out.Print #1/15/2024 10:30:00 PM#, #14:05#", "1/15/2024 10:30:00 PM2:05:00 PM|"},
         {"hex before a keyword", "Out.Print (&h01or&h02), &h0F\nx = &h10", "315|"},
-        {"hex with a Long suffix", "Out.Print &hffff&, &hffff, TypeName(&hff&), &o177777&", "65535-1Long65535|"},
+        {"hex with a & suffix", "Out.Print &hffff&, &hffff, TypeName(&hff&), &o177777&", "65535-1Integer65535|"},
         {"the >< operator", "Out.Print 1 >< 2, 1 >< 1", "TrueFalse|"},
         {"Sub inside an If block", "If True Then\n Sub T()\n  Out.Print \"t\"\n End Sub\nEnd If\nT", "t|"},
         {"Function inside an untaken If", "If False Then\nFunction F(n)\n F = n * 2\nEnd Function\nEnd If\nOut.Print F(4)", "8|"},
@@ -42,8 +42,26 @@ TEST(VbsClassic, FormsThatCompile)
         {"Call on a New object", "Class C\n Sub S()\n  Out.Print \"s\"\n End Sub\nEnd Class\nCall (New C).S()", "s|"},
         {"Call with the name in parentheses", "Sub S(n)\n Out.Print n\nEnd Sub\ncall ((S)) (1)", "1|"},
         {"a Function name in parentheses", "Function F(n)\n F = n + 1\nEnd Function\ny = (F)(2)\nOut.Print y", "3|"},
+        {"Me outside a class", "x = TypeName(Me)\nOut.Print x\nSub S()\n Out.Print TypeName(Me), Me Is Me\nEnd Sub\nS",
+         "Object|ObjectTrue|"},
+        {"Me outside a class is the script",
+         "Dim n\nn = 4\nFunction Twice(v)\n Twice = v * 2\nEnd Function\n"
+         "Out.Print Me.n, Me.Twice(3)\nMe.n = 5\nOut.Print n",
+         "46|5|"},
         {"keywords as member names", "Set d = CreateObject(\"Scripting.Dictionary\")\nOn Error Resume Next\n"
                                      "x = d.rem\nOut.Print Err.Number\nErr.Clear\nd.Loop = 1\nOut.Print Err.Number", "438|438|"},
+        {"End Class after a field", "Class C\n Public x End Class\nSet c = New C\nc.x = 1\nOut.Print c.x", "1|"},
+        {"End Class after a Dim", "Class C\n Dim x End Class\nOut.Print TypeName(New C)", "C|"},
+        {"End Function and End Class after a statement",
+         "Class C\n Function F(ByVal x)\n  F = x + 1 End Function End Class\n"
+         "Set c = New C\nOut.Print c.F(1)",
+         "2|"},
+        {"End Property and End Class after a statement",
+         "Class C\n Public Default Property Get P\n  P = 7 End Property End Class\n"
+         "Set c = New C\nOut.Print c",
+         "7|"},
+        {"End Sub after a statement in a class",
+         "Class C\n Sub S\n  Out.Print (\"s\")End Sub\nEnd Class\nSet c = New C\nc.S", "s|"},
     });
 }
 
@@ -81,9 +99,8 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
         {"Mid(Null, 2)", "Null"},
         {"Mid(\"abc\", 1, Null)", "error 94"},
         {"InStrRev(Null, \"a\", 0)", "error 5"},
-        {"InStrRev(\"abc\", Null)", "Null"},
+        {"InStrRev(\"abc\", Null)", "error 94"},
         {"Split(Null)", "error 94"},
-        {"Join(Null)", "error 13"},
         {"Join(Array(1, 2), Null)", "error 94"},
         {"Replace(Null, \"a\", \"b\")", "error 94"},
         {"Replace(\"abc\", Null, \"b\")", "error 94"},
@@ -118,6 +135,20 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
     });
 }
 
+TEST(VbsClassic, BooleanTexts)
+{
+    vbstest::expectResults({
+        {"Not \"#FALSE#\"", "Boolean True"},
+        {"Not \"#true#\"", "Boolean False"},
+        {"Not \"False\"", "Boolean True"},
+        {"Not \"1\"", "Long -2"},
+        {"Not \"x\"", "error 13"},
+    });
+    expectOutput({
+        {"If on Not #FALSE#", "If (Not \"#FALSE#\") Then Out.Print \"ok\"", "ok|"},
+    });
+}
+
 TEST(VbsClassic, ClassTerminateRunsWhenTheScriptEnds)
 {
     const char* source = "Class T\n Public N\n Sub Class_Terminate()\n  Out.Print \"bye \" & N\n End Sub\nEnd Class\n"
@@ -143,6 +174,72 @@ TEST(VbsClassic, ClassTerminateRunsWhenTheScriptEnds)
         in.reset();
         EXPECT_EQ(printer->text, stopped ? "" : "bye 1|bye 2|") << stopped;
     }
+}
+
+// Which argument's fault is reported first, and which Null gives Null rather than an error.
+TEST(VbsClassic, ArgumentChecksOfTheStringFunctions)
+{
+    vbstest::expectResults({
+        {"Mid(\"test\", 0, Null)", "error 94"},
+        {"Mid(\"test\", -1, Null)", "error 94"},
+        {"Mid(\"test\", Null, -1)", "error 94"},
+        {"Mid(\"test\", \"a\", Null)", "error 94"},
+        {"Mid(\"test\", \"a\", 1)", "error 13"},
+        {"Mid(\"test\", \"a\", Empty)", "error 13"},
+        {"Mid(\"test\", 0, Empty)", "error 5"},
+        {"Mid(\"test\", Empty, 1)", "error 5"},
+        {"Mid(Null, -1, -1)", "error 5"},
+        {"Mid(Empty, 0, 0)", "error 5"},
+        {"Mid(Empty, 5, 2)", "String "},
+        {"Mid(1234, 1, 2)", "String 12"},
+        {"Join(Null)", "error 94"},
+        {"Join(Empty)", "error 13"},
+        {"Join(\"test\")", "error 13"},
+        {"Join(Array(1, Null))", "error 13"},
+        {"Join(Array(Array(1, 2), Array(3, 4)))", "error 13"},
+        {"Join(Array(), Null)", "error 94"},
+        {"Join(Array(), \"a\", \"b\")", "error 450"},
+        {"Join(Array(1, Empty))", "String 1 "},
+        {"Join(Array(\"a\", \"b\", \"c\"), Empty)", "String abc"},
+        {"InStr(2, \"abcd\", Null, 0)", "Null"},
+        {"InStr(2, Null, \"abcd\", 0)", "Null"},
+        {"InStr(Null, \"abcd\", \"abcd\", 0)", "error 94"},
+        {"InStr(2, \"abcd\", \"abcd\", Null)", "error 94"},
+        {"InStr(-20, \"abcd\", \"abcd\", 1)", "error 5"},
+        {"InStr(2, \"abcd\", \"abcd\", 10)", "error 5"},
+        {"InStr(1, \"abcd\", \"B\", vbDatabaseCompare)", "error 5"},
+        {"InStr(4, \"abcdef\", \"\", 0)", "Long 4"},
+        {"InStr(20, \"abcdef\", \"\", 0)", "Long 0"},
+        {"InStr(4, \"\", \"\", 0)", "Long 0"},
+        {"InStr(3, \"abcdefgh\", \"FG\", -0.3)", "Long 0"},
+        {"InStr(3, \"abcdefgh\", \"FG\", 1.4)", "Long 6"},
+        {"InStr(2.6, \"abcd\", \"bc\")", "Long 0"},
+        {"InStr(1, 23456, 45, 0)", "Long 3"},
+        {"InStrRev(\"abcd\", Null, 2, 0)", "error 94"},
+        {"InStrRev(Null, \"abcd\", 2, 0)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", Null, 0)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", 2, Null)", "error 94"},
+        {"InStrRev(\"abcd\", \"abcd\", -20, 1)", "error 5"},
+        {"InStrRev(\"abcd\", \"abcd\", 2, 10)", "error 5"},
+        {"InStrRev(\"abcd\", \"bc\", 2.6)", "Long 2"},
+        {"InStrRev(\"abcd\", \"\", 3, 1)", "Long 3"},
+        {"InStrRev(\"\", \"\", 3, 0)", "Long 0"},
+        {"Split(\"abc-def-ghi\", \"-\", -1, 2)", "error 5"},
+        {"Split(\"abc-def-ghi\", \"-\", -42, 0)", "error 5"},
+        {"Split(Null, \"-\", -1, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", Null, -1, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", \"-\", Null, 0)", "error 94"},
+        {"Split(\"abc-def-ghi\", \"-\", -1, Null)", "error 94"},
+        {"UBound(Split(\"abcZdefZghi\", \"z\", 3, 0))", "Long 0"},
+        {"UBound(Split(\"abcZdefZghi\", \"z\", 3, 1))", "Long 2"},
+        {"Split(\"abcZdefZghi\", \"z\", 2, 1)(1)", "String defZghi"},
+        {"Split(\"12345\", 3)(1)", "String 45"},
+        {"UBound(Split(\"a b\", \" \", 0))", "Long -1"},
+    });
+    vbstest::expectErrors({
+        {"Class E\nEnd Class\nx = Join(New E)", 438, 3, 0},
+        {"Dim m(2, 2)\nx = Join(m)", 13, 2, 0},
+    });
 }
 
 TEST(VbsClassic, Dates)
@@ -218,6 +315,20 @@ TEST(VbsClassic, Dates)
     });
 }
 
+TEST(VbsClassic, IsDateOfObjects)
+{
+    vbstest::expectResults({
+        {"IsDate(CreateObject(\"Scripting.Dictionary\"))", "Boolean False"},
+        {"IsDate(Nothing)", "Boolean False"},
+    });
+    expectOutput({
+        {"by the default property",
+         "Class E\nEnd Class\nClass D\n Public Default Property Get V\n  V = #1/1/2000#\n End Property\nEnd Class\n"
+         "Out.Print IsDate(New E), IsDate(New D)",
+         "FalseTrue|"},
+    });
+}
+
 TEST(VbsClassic, RegExp)
 {
     expectOutput({
@@ -246,6 +357,10 @@ TEST(VbsClassic, RegExp)
                    "re.Pattern = \"(a+)+$\"\nx = re.Test(String(40, \"a\") & \"b\")\nOut.Print Err.Number\nErr.Clear\n"
                    "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)\nOut.Print Err.Number\nErr.Clear\nx = re.Nope\nOut.Print Err.Number",
          "5017|28|5|438|"},
+        {"a class named RegExp leaves New RegExp built in",
+         "Class RegExp\n Public Property Get Global()\n  Global = \"fail\"\n"
+         " End Property\nEnd Class\nSet r = New RegExp\nOut.Print r.Global, TypeName(r)",
+         "FalseIRegExp2|"},
     });
 }
 
@@ -287,6 +402,95 @@ TEST(VbsClassic, FormattingFilterEscapeAndConstants)
         {"GetRef of no procedure", "On Error Resume Next\nSet f = GetRef(\"Nope\")\nOut.Print Err.Number", "5|"},
         {"SetLocale keeps the number", "x = SetLocale(1040)\nOut.Print GetLocale(), x", "10401033|"},
     });
+}
+
+// Numbers written in the source and the named constants have the subtypes VBScript gives them.
+TEST(VbsClassic, SubtypesOfLiteralsAndConstants)
+{
+    vbstest::expectResults({
+        {"TypeName(&h10&)", "String Integer"},
+        {"&h10&", "Integer 16"},
+        {"&hffF&", "Integer 4095"},
+        {"&hffFF&", "Long 65535"},
+        {"&h10000&", "Long 65536"},
+        {"&hffFFffFF&", "Integer -1"},
+        {"&hffFFffFE&", "Integer -2"},
+        {"&h80040000&", "Long -2147221504"},
+    });
+    const char* integers[] = {"vbSunday",
+                              "vbSaturday",
+                              "vbEmpty",
+                              "vbNull",
+                              "vbLong",
+                              "vbSingle",
+                              "vbDouble",
+                              "vbCurrency",
+                              "vbDate",
+                              "vbString",
+                              "vbObject",
+                              "vbError",
+                              "vbBoolean",
+                              "vbVariant",
+                              "vbDataObject",
+                              "vbDecimal",
+                              "vbByte",
+                              "vbArray",
+                              "vbOKOnly",
+                              "vbOKCancel",
+                              "vbAbortRetryIgnore",
+                              "vbYesNoCancel",
+                              "vbYesNo",
+                              "vbRetryCancel",
+                              "vbCritical",
+                              "vbQuestion",
+                              "vbExclamation",
+                              "vbInformation",
+                              "vbDefaultButton1",
+                              "vbDefaultButton2",
+                              "vbDefaultButton3",
+                              "vbDefaultButton4",
+                              "vbApplicationModal",
+                              "vbSystemModal",
+                              "vbOK",
+                              "vbCancel",
+                              "vbAbort",
+                              "vbRetry",
+                              "vbIgnore",
+                              "vbYes",
+                              "vbNo",
+                              "vbUseSystem",
+                              "vbUseSystemDayOfWeek",
+                              "vbFirstJan1",
+                              "vbFirstFourDays",
+                              "vbFirstFullWeek",
+                              "vbTrue",
+                              "vbFalse",
+                              "vbUseDefault",
+                              "vbBinaryCompare",
+                              "vbTextCompare",
+                              "vbDatabaseCompare",
+                              "vbGeneralDate",
+                              "vbLongDate",
+                              "vbShortDate",
+                              "vbLongTime",
+                              "vbShortTime"};
+    for (const char* name : integers)
+        EXPECT_EQ(vbstest::evaluate(std::string("TypeName(") + name + ")"), "String Integer") << name;
+    const char* longs[] = {"vbMsgBoxHelpButton",
+                           "vbMsgBoxSetForeground",
+                           "vbMsgBoxRight",
+                           "vbMsgBoxRtlReading",
+                           "vbObjectError",
+                           "vbBlack",
+                           "vbBlue",
+                           "vbCyan",
+                           "vbGreen",
+                           "vbMagenta",
+                           "vbRed",
+                           "vbWhite",
+                           "vbYellow"};
+    for (const char* name : longs)
+        EXPECT_EQ(vbstest::evaluate(std::string("TypeName(") + name + ")"), "String Long") << name;
 }
 
 }  // namespace

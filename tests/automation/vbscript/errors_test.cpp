@@ -54,6 +54,10 @@ TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
         {"Set x = 5", 424, 1, 0},
         {"x = 5\nx.Foo", 424, 2, 0},
         {"Dim a(2)\nReDim a(3)", 10, 2, 0},
+        {"Dim a(4)\nReDim a(\"abc\")", 10, 2, 0},
+        {"Dim a(4)\nReDim Preserve a(5)", 10, 2, 0},
+        {"x = Array(1)\nReDim x(\"abc\")", 13, 2, 0},
+        {"Dim a(4)\nReDim Preserve a(\"abc\")", 13, 2, 0},
         {"x = CInt(40000)", 6, 1, 0},
         {"x = Mid(\"abc\", 0)", 5, 1, 0},
         {"Sub S(a)\nEnd Sub\nS", 450, 3, 0},
@@ -66,7 +70,22 @@ TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
         {"For Each x In 5\nNext", 451, 1, 0},
         {"Sub A()\n x = 1\n  y = 1 / 0\nEnd Sub\nA", 11, 3, 2},
         {"Set c = New Nope", 506, 1, 0},
+        {"Sub Main()\n UndefinedThing\nEnd Sub\nMain", 13, 2, 1},
+        {"Option Explicit\nSub Main()\n UndefinedThing\nEnd Sub\nMain", 500, 3, 1},
     });
+    // A name alone that is nothing the script can call is named in the error.
+    const struct {
+        const char* source;
+        const char* description;
+    } named[] = {
+        {"Sub Main()\n UndefinedThing\nEnd Sub\nMain", "Type mismatch: 'UndefinedThing'"},
+        {"Option Explicit\nUndefinedThing", "Variable is undefined: 'UndefinedThing'"},
+    };
+    for (const auto& r : named) {
+        const auto e = vbstest::runScript(r.source).error;
+        ASSERT_TRUE(e.has_value()) << r.source;
+        EXPECT_EQ(vbstest::utf8(e->description), r.description) << r.source;
+    }
     auto o = vbstest::runScript("x = 1 / 0");
     EXPECT_EQ(vbstest::utf8(o.error->description), "Division by zero");
     EXPECT_EQ(vbstest::utf8(o.error->source), "Microsoft VBScript runtime error");
@@ -146,6 +165,24 @@ TEST(VbsErrors, DeepNestingRecursionAndHugeStrings)
     o = vbstest::runScript("ReDim a(100000, 100000)");
     ASSERT_TRUE(o.error.has_value());
     EXPECT_EQ(o.error->number, 7);
+}
+
+// Split weighs what its pieces cost before it makes them: a text of many short pieces stops with
+// "Out of memory" at the Split, not after the process has grown past the limit.
+TEST(VbsErrors, SplitStopsBeforeItOutgrowsTheMemoryLimit)
+{
+    vbs::Interpreter in;
+    in.setMemoryLimit(size_t(64) << 20);
+    auto printer = std::make_shared<vbstest::Printer>();
+    in.addObject(u"Out", printer);
+    const auto e = in.addCode(u"s = Replace(Space(1000000), \" \", \"ab \")\na = Split(s)\nOut.Print UBound(a)");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->number, 7);
+    EXPECT_EQ(vbstest::utf8(e->description), "Out of memory");
+    EXPECT_EQ(e->line, 2);
+    EXPECT_EQ(printer->text, "");
+    ASSERT_FALSE(in.addCode(u"Out.Print UBound(Split(Replace(Space(10000), \" \", \"ab \")))")) << "a Split that fits";
+    EXPECT_EQ(printer->text, "10000|");
 }
 
 }  // namespace
