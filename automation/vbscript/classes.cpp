@@ -150,7 +150,10 @@ Value Runtime::newInstance(const NewExpr& e)
 {
     const ClassDef* def = findClass(e.key);
     if (!def && e.key == u"regexp")
-        return Value::object(std::make_shared<RegExp>());
+        return Value::object(std::make_shared<RegExp>([this, alive = lifetime()] {
+            if (!alive.expired())
+                tick();
+        }));
     if (!def)
         throw ScriptException(err::ClassNotDefined, errorText(err::ClassNotDefined) + u": '" + e.name + u"'");
     std::shared_ptr<ClassInstance> instance = ClassInstance::create(*this, *def);
