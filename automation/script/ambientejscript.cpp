@@ -45,6 +45,48 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
     limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
 
+    // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
+    // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
+    var byteMassimi = 134217728;
+    var Buffer = G.ArrayBuffer, BufferCondiviso = G.SharedArrayBuffer;
+    // A constructor in place of another, with its prototype and statics: the engine's instanceof
+    // takes no proxy.
+    function avvolgi(nome, prima) {
+        var nativo = G[nome];
+        if (typeof nativo !== "function")
+            return;
+        var costruttore = function () {
+            if (!new.target)
+                return nativo.apply(undefined, arguments);
+            return Reflect.construct(nativo, prima(arguments), new.target);
+        };
+        costruttore.prototype = nativo.prototype;
+        Object.setPrototypeOf(costruttore, nativo);
+        Object.defineProperty(costruttore, "name", {value: nome});
+        G[nome] = costruttore;
+    }
+    function limitaCostruttore(nome, misura) {
+        var nativo = G[nome];
+        avvolgi(nome, function (argomenti) {
+            if (misura(argomenti, nativo) > byteMassimi)
+                throw erroreJScript(7, "Out of memory");
+            return argomenti;
+        });
+    }
+    function byte(a) { return Number(a[0]); }
+    limitaCostruttore("ArrayBuffer", byte);
+    limitaCostruttore("SharedArrayBuffer", byte);
+    function byteTipizzati(a, t) {
+        var x = a[0];
+        if (x instanceof Buffer || (BufferCondiviso && x instanceof BufferCondiviso))
+            return 0;
+        return (x !== null && typeof x === "object" ? lunghezza(x) : Number(x)) * t.BYTES_PER_ELEMENT;
+    }
+    ["Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array", "Uint16Array", "Int32Array", "Uint32Array",
+     "Float32Array", "Float64Array", "BigInt64Array", "BigUint64Array"].forEach(function (nome) {
+        limitaCostruttore(nome, byteTipizzati);
+    });
+
     // Every error answers number and description as classic JScript's do: the engine's own
     // errors get the classic number and text of their kind; a script's own values come first.
     var ErroreNativo = G.Error;
