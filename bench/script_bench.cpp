@@ -1,8 +1,10 @@
 // Scripts calling the program's text engine object: 100,000 conversions of a reference to its
-// code, in JScript and in VBScript, on a small translation.
+// code, in JScript and in VBScript, on a small translation. And JScript's typed arrays against the
+// memory cap of a script: how much the process grew by at most before the script was stopped.
 #include "app/contesto.h"
 #include "automation/objects/oggettoquoreltesto.h"
 #include "automation/script/motorescript.h"
+#include "automation/vbscript/residentmemory.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/ui/settings.h"
@@ -12,7 +14,10 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -73,5 +78,44 @@ void VBScriptConverteRiferimento(benchmark::State& state)
              "  If Len(r) = 0 Then Err.Raise 5\r\nEnd Sub");
 }
 BENCHMARK(VBScriptConverteRiferimento)->Unit(benchmark::kMillisecond);
+
+// The most the process has held since the count was last restarted, in bytes (VmHWM).
+size_t PiccoResidente()
+{
+    std::ifstream stato("/proc/self/status");
+    for (std::string riga; std::getline(stato, riga);)
+        if (riga.rfind("VmHWM:", 0) == 0)
+            return std::stoull(riga.substr(6)) * 1024;
+    return 0;
+}
+
+void TypedArray(benchmark::State& state, const char* codice)
+{
+    static Programma programma;
+    size_t crescita = 0;
+    for (auto _ : state) {
+        auto motore = CreaMotoreScript(TipoScript::JScript, {});
+        if (motore->AggiungiCodice(codice))
+            std::abort();
+        const size_t prima = vbs::residentBytes();
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const auto errore = motore->Esegui("Main");
+        const size_t picco = PiccoResidente();
+        crescita = std::max(crescita, picco > prima ? picco - prima : 0);
+        if (!errore || errore->descrizione != "Out of memory") {
+            state.SkipWithError("not stopped by the memory cap");
+            break;
+        }
+    }
+    state.counters["crescita_MB"] = static_cast<double>(crescita) / 1e6;
+}
+// Typed arrays of 64 MB, one after another.
+BENCHMARK_CAPTURE(TypedArray, crescenti, "function Main() { var a = []; for (;;) a.push(new Uint8Array(64 << 20)); }")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Two gigabytes asked for at once, and filled.
+BENCHMARK_CAPTURE(TypedArray, due_GB, "function Main() { var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1); }")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "automation/script/ambientejscript.h"
 
+#include "automation/script/riscritturajscript.h"
+
 namespace {
 
 // The object proxy stands for an object on the program's thread, reached through the host's
@@ -44,6 +46,48 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     limita(String.prototype, "repeat", lettereMassime, function (t, a) { return String(t).length * Number(a[0]); });
     limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
     limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
+
+    // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
+    // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
+    var byteMassimi = 134217728;
+    var Buffer = G.ArrayBuffer, BufferCondiviso = G.SharedArrayBuffer;
+    // A constructor in place of another, with its prototype and statics: the engine's instanceof
+    // takes no proxy.
+    function avvolgi(nome, prima) {
+        var nativo = G[nome];
+        if (typeof nativo !== "function")
+            return;
+        var costruttore = function () {
+            if (!new.target)
+                return nativo.apply(undefined, arguments);
+            return Reflect.construct(nativo, prima(arguments), new.target);
+        };
+        costruttore.prototype = nativo.prototype;
+        Object.setPrototypeOf(costruttore, nativo);
+        Object.defineProperty(costruttore, "name", {value: nome});
+        G[nome] = costruttore;
+    }
+    function limitaCostruttore(nome, misura) {
+        var nativo = G[nome];
+        avvolgi(nome, function (argomenti) {
+            if (misura(argomenti, nativo) > byteMassimi)
+                throw erroreJScript(7, "Out of memory");
+            return argomenti;
+        });
+    }
+    function byte(a) { return Number(a[0]); }
+    limitaCostruttore("ArrayBuffer", byte);
+    limitaCostruttore("SharedArrayBuffer", byte);
+    function byteTipizzati(a, t) {
+        var x = a[0];
+        if (x instanceof Buffer || (BufferCondiviso && x instanceof BufferCondiviso))
+            return 0;
+        return (x !== null && typeof x === "object" ? lunghezza(x) : Number(x)) * t.BYTES_PER_ELEMENT;
+    }
+    ["Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array", "Uint16Array", "Int32Array", "Uint32Array",
+     "Float32Array", "Float64Array", "BigInt64Array", "BigUint64Array"].forEach(function (nome) {
+        limitaCostruttore(nome, byteTipizzati);
+    });
 
     // Every error answers number and description as classic JScript's do: the engine's own
     // errors get the classic number and text of their kind; a script's own values come first.
@@ -98,6 +142,49 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         var y = this.getFullYear();
         return y >= 1900 && y < 2000 ? y - 1900 : y;
     };
+    function metodo(proto, nome, f) {
+        Object.defineProperty(proto, nome, {value: f, writable: true, configurable: true});
+    }
+    // JScript's: "Fri, 5 Jan 2024 07:08:09 UTC"; NaN for a date that is none.
+    var nomiGiorni = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
+    var nomiMesi = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+    function dueCifre(n) { return (n < 10 ? "0" : "") + n; }
+    metodo(Date.prototype, "toUTCString", function () {
+        if (isNaN(this.getTime()))
+            return "NaN";
+        var anno = this.getUTCFullYear();
+        return nomiGiorni[this.getUTCDay()] + ", " + this.getUTCDate() + " " + nomiMesi[this.getUTCMonth()] + " "
+            + (anno > 0 ? anno : (1 - anno) + " B.C.") + " " + dueCifre(this.getUTCHours()) + ":"
+            + dueCifre(this.getUTCMinutes()) + ":" + dueCifre(this.getUTCSeconds()) + " UTC";
+    });
+    metodo(Date.prototype, "toGMTString", Date.prototype.toUTCString);
+
+    // JScript's getVarDate gives the date as COM's VT_DATE: typeof calls it "date" (the host hands
+    // typeof's operand to kTipoJScript), as a number it is the days since 30 December 1899 in
+    // local time, as a text the date's own, and new Date takes it back.
+    var DataNativa = Date, giorno = 86400000, tempiVariant = new WeakMap();
+    var protoVariant = Object.create(null);
+    protoVariant[Symbol.toPrimitive] = function (tipo) {
+        var ms = tempiVariant.get(this);
+        if (tipo !== "number")
+            return new DataNativa(ms).toString();
+        var locale = ms - new DataNativa(ms).getTimezoneOffset() * 60000;
+        var giorni = Math.floor(locale / giorno), ora = (locale - giorni * giorno) / giorno;
+        giorni += 25569;
+        return giorni < 0 ? giorni - ora : giorni + ora;
+    };
+    Object.freeze(protoVariant);
+    function dataVariant(v) { return v !== null && typeof v === "object" && tempiVariant.has(v); }
+    metodo(Date.prototype, "getVarDate", function () {
+        var v = Object.create(protoVariant);
+        tempiVariant.set(v, this.getTime());
+        return Object.freeze(v);
+    });
+    avvolgi("Date", function (argomenti) {
+        return argomenti.length === 1 && dataVariant(argomenti[0]) ? [tempiVariant.get(argomenti[0])] : argomenti;
+    });
+    Object.defineProperty(G, "%TIPO%", {value: function (v) { return dataVariant(v) ? "date" : typeof v; }});
+
     G.ScriptEngine = function () { return "JScript"; };
     G.ScriptEngineMajorVersion = function () { return 5; };
     G.ScriptEngineMinorVersion = function () { return 8; };
@@ -310,5 +397,5 @@ constexpr char kAmbiente[] = R"((function (G, f) {
 
 QString CodiceAmbienteJScript()
 {
-    return QString::fromLatin1(kAmbiente);
+    return QString::fromLatin1(kAmbiente).replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript));
 }

@@ -1,6 +1,7 @@
 #include "automation/script/motorejscript.h"
 
 #include "automation/script/ambientejscript.h"
+#include "automation/script/compilazionecondizionale.h"
 #include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
 #include "automation/vbscript/residentmemory.h"
@@ -71,7 +72,8 @@ ErroreScript ErroreDi(QJSEngine& motore, const QJSValue& risultato, const QStrin
     else
         errore.sorgente = sintassi ? QStringLiteral("Microsoft JScript compilation error")
                                    : QStringLiteral("Microsoft JScript runtime error");
-    errore.descrizione = risultato.property("message").toString();
+    // The text a catch reads: the classic one, which the environment gives every error.
+    errore.descrizione = risultato.property("description").toString();
     if (risultato.property("number").isNumber())
         errore.numero = risultato.property("number").toInt();
     errore.riga = RigaScript(risultato);
@@ -295,11 +297,15 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSVa
 
 std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
 {
-    const QString riscritto = RiscriviAssegnazioniItem(codice);
     return Sorvegliato(
         [&](Lato& lato) {
-            lato.codice = riscritto;
-            return lato.motore->evaluate(lato.codice, QStringLiteral("script"), 1);
+            QJSEngine& motore = *lato.motore;
+            const QString compilato = CompilazioneCondizionale(codice, [&](const QString& espressione) {
+                const QJSValue valore = motore.evaluate("String(" + espressione + ")");
+                return valore.isError() ? QStringLiteral("NaN") : valore.toString();
+            });
+            lato.codice = RiscriviTypeof(RiscriviAssegnazioniItem(compilato));
+            return motore.evaluate(lato.codice, QStringLiteral("script"), 1);
         },
         true);
 }

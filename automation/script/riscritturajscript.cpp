@@ -1,9 +1,80 @@
 #include "automation/script/riscritturajscript.h"
 
+#include <QStringList>
+
 namespace {
 
-// The place after the string, template or comment that opens at `i`, or `i` when none does.
-qsizetype OltreLetterale(const QString& s, qsizetype i)
+// Where the bracket group or the value that starts at `i` ends: at the bracket closing it
+// (`chiusura`), or, for a value, at the first end of statement outside brackets.
+qsizetype FineGruppo(const QString& s, qsizetype i, bool valore)
+{
+    int profondita = 0;
+    while (i < s.size()) {
+        const qsizetype oltre = OltreLetteraleJScript(s, i);
+        if (oltre != i) {
+            if (valore && profondita == 0 && s[i] == '/' && s[i + 1] == '/')
+                return i;
+            i = oltre;
+            continue;
+        }
+        const QChar c = s[i];
+        if (c == '(' || c == '[' || c == '{') {
+            ++profondita;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (profondita == 0)
+                return i;
+            --profondita;
+        } else if (valore && profondita == 0 && (c == ';' || c == ',' || c == '\n' || c == '\r')) {
+            return i;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// Where a name that starts at `i` ends; `i` when none does.
+qsizetype FineNome(const QString& s, qsizetype i)
+{
+    if (i >= s.size() || s[i].isDigit())
+        return i;
+    while (i < s.size() && LetteraNomeJScript(s[i]))
+        ++i;
+    return i;
+}
+
+// Where the operand of typeof that starts at `i` ends, when it is a name (no keyword) or a
+// bracketed group followed by members, indexes and calls; `i` for any other operand.
+qsizetype FineOperando(const QString& s, qsizetype i)
+{
+    static const QStringList parole = {"new", "function", "typeof", "void", "delete", "class", "in", "instanceof"};
+    qsizetype j = FineNome(s, i);
+    if (j == i && i < s.size() && s[i] == '(') {
+        j = FineGruppo(s, i + 1, false);
+        if (j >= s.size())
+            return i;
+        ++j;
+    } else if (j == i || parole.contains(s.mid(i, j - i))) {
+        return i;
+    }
+    for (;;) {
+        if (j + 1 < s.size() && s[j] == '.' && FineNome(s, j + 1) > j + 1) {
+            j = FineNome(s, j + 1);
+        } else if (j < s.size() && (s[j] == '[' || s[j] == '(')) {
+            j = FineGruppo(s, j + 1, false);
+            if (j >= s.size())
+                return i;
+            ++j;
+        } else {
+            break;
+        }
+    }
+    const QStringView dopo = QStringView(s).mid(j, 2);
+    return dopo == QLatin1String("++") || dopo == QLatin1String("--") ? i : j;
+}
+
+}  // namespace
+
+qsizetype OltreLetteraleJScript(const QString& s, qsizetype i)
 {
     const QChar c = s[i];
     if (c == '"' || c == '\'' || c == '`') {
@@ -26,35 +97,57 @@ qsizetype OltreLetterale(const QString& s, qsizetype i)
     return i;
 }
 
-// Where the bracket group or the value that starts at `i` ends: at the bracket closing it
-// (`chiusura`), or, for a value, at the first end of statement outside brackets.
-qsizetype FineGruppo(const QString& s, qsizetype i, bool valore)
+bool LetteraNomeJScript(QChar c)
 {
-    int profondita = 0;
-    while (i < s.size()) {
-        const qsizetype oltre = OltreLetterale(s, i);
+    return c.isLetterOrNumber() || c == '_' || c == '$';
+}
+
+QString RiscriviTypeof(const QString& codice)
+{
+    const QLatin1String parola("typeof");
+    const QString tipo = QString::fromLatin1(kTipoJScript);
+    QString out;
+    out.reserve(codice.size());
+    qsizetype i = 0;
+    while (i < codice.size()) {
+        const qsizetype oltre = OltreLetteraleJScript(codice, i);
         if (oltre != i) {
-            if (valore && profondita == 0 && s[i] == '/' && s[i + 1] == '/')
-                return i;
+            out += QStringView(codice).mid(i, oltre - i);
             i = oltre;
             continue;
         }
-        const QChar c = s[i];
-        if (c == '(' || c == '[' || c == '{') {
-            ++profondita;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (profondita == 0)
-                return i;
-            --profondita;
-        } else if (valore && profondita == 0 && (c == ';' || c == ',' || c == '\n' || c == '\r')) {
-            return i;
+        const qsizetype dopo = i + parola.size();
+        if (QStringView(codice).mid(i, parola.size()) != parola ||
+            (i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) ||
+            (dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
+            out += codice[i];
+            ++i;
+            continue;
         }
-        ++i;
+        qsizetype inizio = dopo;
+        while (inizio < codice.size() && (codice[inizio] == ' ' || codice[inizio] == '\t'))
+            ++inizio;
+        const qsizetype fine = FineOperando(codice, inizio);
+        if (fine == inizio) {
+            out += parola;
+            i = dopo;
+            continue;
+        }
+        QString operando = codice.mid(inizio, fine - inizio);
+        if (operando.startsWith('(') && FineGruppo(operando, 1, false) == operando.size() - 1) {
+            const QString dentro = operando.mid(1, operando.size() - 2).trimmed();
+            if (!dentro.isEmpty() && FineNome(dentro, 0) == dentro.size())
+                operando = dentro;
+        }
+        // A name the script never declared is "undefined" to typeof, and an error anywhere else.
+        if (FineNome(operando, 0) == operando.size())
+            out += QStringLiteral("(typeof %1 === \"object\" ? %2(%1) : typeof %1)").arg(operando, tipo);
+        else
+            out += tipo + '(' + operando + ')';
+        i = fine;
     }
-    return i;
+    return out;
 }
-
-}  // namespace
 
 QString RiscriviAssegnazioniItem(const QString& codice)
 {
@@ -62,7 +155,7 @@ QString RiscriviAssegnazioniItem(const QString& codice)
     out.reserve(codice.size());
     qsizetype i = 0;
     while (i < codice.size()) {
-        const qsizetype oltre = OltreLetterale(codice, i);
+        const qsizetype oltre = OltreLetteraleJScript(codice, i);
         if (oltre != i) {
             out += QStringView(codice).mid(i, oltre - i);
             i = oltre;

@@ -2,8 +2,20 @@
 
 #include <QString>
 
+// The place after the string, template or comment that opens at `i`, or `i` when none does.
+qsizetype OltreLetteraleJScript(const QString& s, qsizetype i);
+// Whether `c` may be part of a name.
+bool LetteraNomeJScript(QChar c);
+
 // Classic JScript assigns through a COM object's parameterised property: d.Item(k) = v. The
 // language has no such assignment; the host writes it as the call d.Item(k, v) before compiling.
 // Strings and comments are left alone; the value ends at ';', ',', a line end or a closing
 // bracket outside brackets of its own, so the lines keep their numbers.
 QString RiscriviAssegnazioniItem(const QString& codice);
+
+// Classic JScript's typeof gives "date" for a VT_DATE (Date's getVarDate). The engine's typeof
+// cannot; the host hands the operand, when it is a name or a bracketed group followed by members,
+// indexes and calls, to the environment's own typeof (`kTipoJScript`). Other operands stay as
+// written; so do strings and comments and the lines' numbers.
+QString RiscriviTypeof(const QString& codice);
+inline constexpr char kTipoJScript[] = "__tipoJScript";

@@ -150,7 +150,10 @@ Value Runtime::newInstance(const NewExpr& e)
 {
     // A script may define a class named RegExp, but New RegExp still makes the built-in one.
     if (e.key == u"regexp")
-        return Value::object(std::make_shared<RegExp>());
+        return Value::object(std::make_shared<RegExp>([this, alive = lifetime()] {
+            if (!alive.expired())
+                tick();
+        }));
     const ClassDef* def = findClass(e.key);
     if (!def)
         throw ScriptException(err::ClassNotDefined, errorText(err::ClassNotDefined) + u": '" + e.name + u"'");

@@ -1,10 +1,12 @@
 #include "automation/vbscript/regexp.h"
 
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/regexpmatches.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vbs {
@@ -26,58 +28,18 @@ PCRE2_SPTR16 units(const std::u16string& s)
     return reinterpret_cast<PCRE2_SPTR16>(s.data());
 }
 
-// A read-only collection: Count, Item(i) as the default member, For Each.
-class Collection : public Object {
-public:
-    Collection(std::u16string name, std::vector<Value> items) : name_(std::move(name)), items_(std::move(items)) {}
-    std::u16string typeName() const override { return name_; }
-    std::vector<Value> elements() override { return items_; }
-    Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
-    {
-        if (access == Access::Put || access == Access::PutRef)
-            fail(err::NoSuchMember);
-        if (sameName(name, u"count"))
-            return Value::longValue(static_cast<int32_t>(items_.size()));
-        if (!name.empty() && !sameName(name, u"item"))
-            fail(err::NoSuchMember);
-        const int32_t i = toLong(scalar(argAt(args, 0)));
-        if (i < 0 || static_cast<size_t>(i) >= items_.size())
-            fail(err::InvalidCall);
-        return items_[static_cast<size_t>(i)];
+// Where the valid UTF-16 that starts at `from` ends: at the first surrogate without its pair.
+size_t validEnd(const std::u16string& s, size_t from)
+{
+    for (size_t i = from; i < s.size(); ++i) {
+        if ((s[i] & 0xF800) != 0xD800)
+            continue;
+        if ((s[i] & 0xFC00) != 0xD800 || i + 1 == s.size() || (s[i + 1] & 0xFC00) != 0xDC00)
+            return i;
+        ++i;
     }
-
-private:
-    std::u16string name_;
-    std::vector<Value> items_;
-};
-
-class Match : public Object {
-public:
-    Match(std::u16string value, size_t first, Value subMatches)
-        : value_(std::move(value)), first_(first), subMatches_(std::move(subMatches))
-    {
-    }
-    std::u16string typeName() const override { return u"IMatch2"; }
-    Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
-    {
-        if (access == Access::Put || access == Access::PutRef)
-            fail(err::NoSuchMember);
-        if (name.empty() || sameName(name, u"value"))
-            return Value::string(value_);
-        if (sameName(name, u"firstindex"))
-            return Value::longValue(static_cast<int32_t>(first_));
-        if (sameName(name, u"length"))
-            return Value::longValue(static_cast<int32_t>(value_.size()));
-        if (sameName(name, u"submatches"))
-            return args.empty() ? subMatches_ : subMatches_.obj()->invoke(u"", access, args);
-        fail(err::NoSuchMember);
-    }
-
-private:
-    std::u16string value_;
-    size_t first_;
-    Value subMatches_;
-};
+    return s.size();
+}
 
 struct MatchData {
     pcre2_match_data_16* data;
@@ -108,8 +70,7 @@ void RegExp::compile()
 {
     if (code_)
         return;
-    uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX | PCRE2_ALLOW_EMPTY_CLASS
-                     | PCRE2_DOLLAR_ENDONLY;
+    uint32_t options = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_ALLOW_EMPTY_CLASS | PCRE2_DOLLAR_ENDONLY;
     if (ignoreCase_)
         options |= PCRE2_CASELESS;
     if (multiline_)
@@ -126,64 +87,81 @@ void RegExp::compile()
         throw ScriptException(kSyntaxError, u"Syntax error in regular expression");
 }
 
-std::vector<RegExp::Found> RegExp::search(const std::u16string& text, bool all)
+void RegExp::search(const std::u16string& text, bool all, const std::function<void(const Spans&)>& found)
 {
     compile();
     auto* code = static_cast<pcre2_code_16*>(code_);
     MatchData m(code);
-    std::vector<Found> found;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const int rc = pcre2_match_16(code, units(text), text.size(), from, 0, m.data, m.context);
-        if (rc == PCRE2_ERROR_NOMATCH)
-            break;
-        if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_NOMEMORY)
-            fail(err::OutOfStack);
-        if (rc < 0)
-            fail(err::InvalidCall);
-        const PCRE2_SIZE* v = pcre2_get_ovector_pointer_16(m.data);
-        Found f;
-        f.start = v[0];
-        f.length = v[1] - v[0];
-        const uint32_t groups = pcre2_get_ovector_count_16(m.data);
-        for (uint32_t g = 1; g < groups; ++g) {
-            const bool set = static_cast<int>(g) < rc && v[2 * g] != PCRE2_UNSET;
-            f.groups.emplace_back(set ? v[2 * g] : std::u16string::npos, set ? v[2 * g + 1] - v[2 * g] : 0);
+    Spans spans(pcre2_get_ovector_count_16(m.data));
+    // The text is checked for valid UTF-16 once, here: PCRE2 would check the rest of it again at
+    // every match. A surrogate without its pair is a barrier that no match crosses and that is no
+    // start or end of the text or of a line; the stretches between barriers are searched in turn.
+    size_t from = 0, begin = 0;
+    while (begin <= text.size()) {
+        const size_t end = validEnd(text, begin);
+        uint32_t options = PCRE2_NO_UTF_CHECK;
+        if (begin > 0)
+            options |= PCRE2_NOTBOL;
+        if (end < text.size())
+            options |= PCRE2_NOTEOL;
+        while (from <= end) {
+            checkpoint_();
+            const int rc =
+                pcre2_match_16(code, units(text) + begin, end - begin, from - begin, options, m.data, m.context);
+            if (rc == PCRE2_ERROR_NOMATCH)
+                break;
+            if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_NOMEMORY)
+                fail(err::OutOfStack);
+            if (rc < 0)
+                fail(err::InvalidCall);
+            const PCRE2_SIZE* v = pcre2_get_ovector_pointer_16(m.data);
+            for (size_t g = 0; g < spans.size(); ++g) {
+                const bool set = g < static_cast<size_t>(rc) && v[2 * g] != PCRE2_UNSET;
+                spans[g] = set ? std::pair(begin + v[2 * g], v[2 * g + 1] - v[2 * g])
+                               : std::pair(std::u16string::npos, size_t(0));
+            }
+            found(spans);
+            if (!all)
+                return;
+            // An empty match moves on by one character, as JavaScript's do.
+            from = begin + v[1];
+            if (v[1] == v[0])
+                from += from + 1 < text.size() && (text[from] & 0xFC00) == 0xD800 && (text[from + 1] & 0xFC00) == 0xDC00
+                    ? 2
+                    : 1;
         }
-        found.push_back(std::move(f));
-        if (!all)
-            break;
-        if (found.size() > kMaxArrayElements)
-            fail(err::OutOfMemory);
-        // An empty match moves on by one character, as JavaScript's do.
-        from = v[1];
-        if (v[1] == v[0])
-            from += v[1] + 1 < text.size() && (text[v[1]] & 0xFC00) == 0xD800 && (text[v[1] + 1] & 0xFC00) == 0xDC00 ? 2 : 1;
+        begin = end + 1;
+        from = std::max(from, begin);
     }
-    return found;
 }
 
-Value RegExp::execute(const std::u16string& text)
+Value RegExp::execute(std::u16string text)
 {
-    std::vector<Value> matches;
-    for (const Found& f : search(text, global_)) {
-        std::vector<Value> parts;
-        for (const auto& [start, length] : f.groups)
-            parts.push_back(start == std::u16string::npos ? Value() : Value::string(text.substr(start, length)));
-        auto subMatches = std::make_shared<Collection>(u"ISubMatches", std::move(parts));
-        matches.push_back(Value::object(
-            std::make_shared<Match>(text.substr(f.start, f.length), f.start, Value::object(std::move(subMatches)))));
-    }
-    return Value::object(std::make_shared<Collection>(u"IMatchCollection2", std::move(matches)));
+    auto list = std::make_shared<MatchList>();
+    list->text = std::make_shared<const std::u16string>(std::move(text));
+    search(*list->text, global_, [&](const Spans& spans) {
+        if (list->count() >= kMaxArrayElements)
+            fail(err::OutOfMemory);
+        list->groups = spans.size() - 1;
+        for (const auto& [start, length] : spans)
+            list->pieces.push_back({start == std::u16string::npos ? MatchList::kUnset : static_cast<uint32_t>(start),
+                                    static_cast<uint32_t>(length)});
+    });
+    return matchCollection(std::move(list));
 }
 
 // $1..$99, $& the match, $` before it, $' after it, $$ a dollar; anything else as written.
 Value RegExp::replace(const std::u16string& text, const std::u16string& with)
 {
     std::u16string out;
+    auto add = [&](size_t start, size_t length) {
+        checkStringLength(out.size() + std::min(length, text.size() - start));
+        out.append(text, start, length);
+    };
     size_t copied = 0;
-    for (const Found& f : search(text, global_)) {
-        out.append(text, copied, f.start - copied);
+    search(text, global_, [&](const Spans& s) {
+        const auto [start, length] = s[0];
+        add(copied, start - copied);
         for (size_t i = 0; i < with.size(); ++i) {
             const char16_t c = with[i];
             const char16_t n = i + 1 < with.size() ? with[i + 1] : 0;
@@ -193,37 +171,37 @@ Value RegExp::replace(const std::u16string& text, const std::u16string& with)
                 out += u'$';
                 ++i;
             } else if (n == u'&') {
-                out.append(text, f.start, f.length);
+                add(start, length);
                 ++i;
             } else if (n == u'`') {
-                out.append(text, 0, f.start);
+                add(0, start);
                 ++i;
             } else if (n == u'\'') {
-                out.append(text, f.start + f.length, std::u16string::npos);
+                add(start + length, std::u16string::npos);
                 ++i;
             } else if (n >= u'0' && n <= u'9') {
                 size_t g = n - u'0';
                 size_t used = 1;
                 const char16_t n2 = i + 2 < with.size() ? with[i + 2] : 0;
-                if (n2 >= u'0' && n2 <= u'9' && g * 10 + (n2 - u'0') <= f.groups.size()) {
+                if (n2 >= u'0' && n2 <= u'9' && g * 10 + (n2 - u'0') < s.size()) {
                     g = g * 10 + (n2 - u'0');
                     used = 2;
                 }
-                if (g == 0 || g > f.groups.size()) {
+                if (g == 0 || g >= s.size()) {
                     out += c;
                     continue;
                 }
-                if (f.groups[g - 1].first != std::u16string::npos)
-                    out.append(text, f.groups[g - 1].first, f.groups[g - 1].second);
+                if (s[g].first != std::u16string::npos)
+                    add(s[g].first, s[g].second);
                 i += used;
             } else {
                 out += c;
             }
             checkStringLength(out.size());
         }
-        copied = f.start + f.length;
-    }
-    out.append(text, copied, std::u16string::npos);
+        copied = start + length;
+    });
+    add(copied, std::u16string::npos);
     return Value::string(std::move(out));
 }
 
@@ -254,8 +232,11 @@ Value RegExp::invoke(std::u16string_view name, Access access, std::span<Value> a
         return flag(multiline_);
     if (put)
         fail(err::NoSuchMember);
-    if (sameName(name, u"test"))
-        return Value::boolean(!search(toString(scalar(argAt(args, 0))), false).empty());
+    if (sameName(name, u"test")) {
+        bool matched = false;
+        search(toString(scalar(argAt(args, 0))), false, [&](const Spans&) { matched = true; });
+        return Value::boolean(matched);
+    }
     if (sameName(name, u"execute"))
         return execute(toString(scalar(argAt(args, 0))));
     if (sameName(name, u"replace"))

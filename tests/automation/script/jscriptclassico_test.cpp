@@ -1,5 +1,6 @@
 // JScript as classic scripts write it: Enumerator, VBArray, assignments through Item, a
-// dictionary called for its item, error numbers and descriptions, getYear and ScriptEngine.
+// dictionary called for its item, error numbers and descriptions, dates, ScriptEngine and
+// conditional compilation.
 #include "automation/script/motorescript.h"
 #include "tests/automation/script/oggettoprova.h"
 
@@ -65,10 +66,12 @@ TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
          "function Main() { try { nessuno + 1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
          "-2146823279 'nessuno' is undefined|"},
         {"object expected",
-         "function Main() { try { var o; o.x = 1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "function Main() { try { var o; o.x = 1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } "
+         "}",
          "-2146823281 Object expected|"},
         {"function expected",
-         "function Main() { try { var o = 1; o(); } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
+         "function Main() { try { var o = 1; o(); } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } "
+         "}",
          "-2146823286 Function expected|"},
         {"type mismatch",
          "function Main() { try { 'a' in 5; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }",
@@ -85,19 +88,105 @@ TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
          "function Main() { var e = new Error('only'); QuorelTesto.Scrivi(e.number + ' ' + e.description);"
          " e.number = 7; e.description = 'd'; QuorelTesto.Scrivi(e.number + ' ' + e.description); }",
          "0 only|7 d|"},
+        {"an object named by its class",
+         "function Main() { try { QuorelTesto.Nessuno(); } catch (e) { QuorelTesto.Scrivi(e.message); } }",
+         "Property 'Nessuno' of object [object OggettoProva] is not a function|"},
     });
+}
+
+// An error the script leaves uncaught reaches the error box with the number and the text a catch
+// reads.
+TEST(JScriptClassico, TheErrorBoxShowsWhatACatchReads)
+{
+    const char* istruzioni[] = {
+        "nessuno + 1",
+        "var o; o.x = 1",
+        "var o = 1; o()",
+        "'a' in 5",
+        "QuorelTesto.Nessuno()",
+        "throw new Error(42, 'mio')",
+        "new ActiveXObject('Scripting.Dictionary').Remove('x')",
+        "eval('var x = ;')",
+    };
+    for (const char* istruzione : istruzioni) {
+        SCOPED_TRACE(istruzione);
+        OggettoProva oggetto;
+        auto motore = CreaMotoreScript(TipoScript::JScript, {});
+        motore->AggiungiOggetto("QuorelTesto", &oggetto);
+        ASSERT_FALSE(motore->AggiungiCodice(
+            QStringLiteral(
+                "function Preso() { try { %1; } catch (e) { QuorelTesto.Scrivi(e.number + ' ' + e.description); } }\n"
+                "function Main() { %1; }")
+                .arg(istruzione)));
+        ASSERT_FALSE(motore->Esegui("Preso"));
+        const auto errore = motore->Esegui("Main");
+        ASSERT_TRUE(errore);
+        EXPECT_EQ((QString::number(errore->numero) + ' ' + errore->descrizione + '|').toStdString(),
+                  oggetto.scritto.toStdString());
+    }
 }
 
 TEST(JScriptClassico, DatesAndTheEngine)
 {
     Verifica({
-        {"getYear", "function Main() { QuorelTesto.Scrivi(new Date(1999, 0, 1).getYear() + ' ' + new Date(2024, 5, 1).getYear()"
-                    " + ' ' + new Date(1850, 0, 1).getYear()); }",
+        {"getYear",
+         "function Main() { QuorelTesto.Scrivi(new Date(1999, 0, 1).getYear() + ' ' + new Date(2024, 5, 1).getYear()"
+         " + ' ' + new Date(1850, 0, 1).getYear()); }",
          "99 2024 1850|"},
-        {"ScriptEngine", "function Main() { QuorelTesto.Scrivi(ScriptEngine() + ' ' + ScriptEngineMajorVersion() + '.'"
-                         " + ScriptEngineMinorVersion() + ' ' + (ScriptEngineBuildVersion() > 0)); }",
+        {"ScriptEngine",
+         "function Main() { QuorelTesto.Scrivi(ScriptEngine() + ' ' + ScriptEngineMajorVersion() + '.'"
+         " + ScriptEngineMinorVersion() + ' ' + (ScriptEngineBuildVersion() > 0)); }",
          "JScript 5.8 true|"},
+        {"getVarDate",
+         "function Main() { var d = new Date(2024, 0, 15, 10, 30), v = d.getVarDate();"
+         " QuorelTesto.Scrivi(typeof v + ' ' + typeof d.getVarDate() + ' ' + typeof(v) + ' ' + (+v) + ' '"
+         " + (new Date(v).getTime() == d.getTime()) + ' ' + (String(v) == String(d)) + ' ' + (v instanceof Date) + ' '"
+         " + (d instanceof Date) + ' ' + (new Uint8Array(2) instanceof Uint8Array));"
+         " QuorelTesto.Scrivi(+new Date(1899, 11, 29, 6).getVarDate()); }",
+         "date date date 45306.4375 true true false true true|-1.25|"},
+        {"typeof of anything else",
+         "function Main() { var o = {a: [1, function () {}]}, n = 1; QuorelTesto.Scrivi(typeof nessuno + "
+         "typeof(nessuno)"
+         " + typeof o.a[1] + typeof o['a'] + typeof (n + 1) + typeof n++ + typeof typeof n + typeof new Date()"
+         " + typeof QuorelTesto.Libro + \"typeof\".length); }",
+         "undefinedundefinedfunctionobjectnumbernumberstringobjectfunction6|"},
+        {"toUTCString",
+         "function Main() { var d = new Date(Date.UTC(2024, 0, 5, 7, 8, 9)); QuorelTesto.Scrivi(d.toUTCString());"
+         " QuorelTesto.Scrivi(d.toGMTString()); QuorelTesto.Scrivi(new Date(NaN).toUTCString()); }",
+         "Fri, 5 Jan 2024 07:08:09 UTC|Fri, 5 Jan 2024 07:08:09 UTC|NaN|"},
     });
+}
+
+// After @cc_on the conditional comments are code; before it they are comments. The lines keep
+// their numbers.
+TEST(JScriptClassico, ConditionalCompilation)
+{
+    Verifica({
+        {"the JScript branch",
+         "/*@cc_on @*/\nfunction Main() {\n /*@if (@_jscript) QuorelTesto.Scrivi('JScript ' + @_jscript_version);\n"
+         " @else @*/ QuorelTesto.Scrivi('altro');\n /*@end @*/\n}",
+         "JScript 5.8|"},
+        {"before @cc_on",
+         "function Main() { /*@if (@_jscript) QuorelTesto.Scrivi('no'); @end @*/ QuorelTesto.Scrivi('comment'); }",
+         "comment|"},
+        {"@set, @elif and an undefined variable",
+         "/*@cc_on\n@set @n = 1 + 1\n@if (@n == 1) QuorelTesto.Scrivi('uno');\n@elif (@n == 2) "
+         "QuorelTesto.Scrivi('due');\n"
+         "@else QuorelTesto.Scrivi('altro');\n@end @*/\nfunction Main() { QuorelTesto.Scrivi(typeof @_mac + ' ' + "
+         "@_win32"
+         " + ' /*@if*/'); }",
+         "due|number true /*@if*/|"},
+        {"nested, in code",
+         "@cc_on\nfunction Main() {\n@if (@_win16)\n @if (@_jscript) QuorelTesto.Scrivi('no'); @end\n"
+         "@else\n @if (!@_win16) QuorelTesto.Scrivi('si'); @end\n@end\n}",
+         "si|"},
+    });
+    auto motore = CreaMotoreScript(TipoScript::JScript, {});
+    ASSERT_FALSE(
+        motore->AggiungiCodice("/*@cc_on\n@if (@_jscript)\n@*/\nfunction Main() {\n  nessuno();\n}\n/*@end @*/"));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->riga, 5);
 }
 
 TEST(JScriptClassico, CompileErrorsCarryLineColumnAndText)
@@ -109,18 +198,7 @@ TEST(JScriptClassico, CompileErrorsCarryLineColumnAndText)
     EXPECT_EQ(errore->colonna, 13);
     EXPECT_EQ(errore->testo.toStdString(), "var b = (2 + ;");
     EXPECT_EQ(errore->numero, -2146827286);
-}
-
-TEST(JScriptClassico, AnObjectShowsItsClassInErrors)
-{
-    OggettoProva oggetto;
-    auto motore = CreaMotoreScript(TipoScript::JScript, {});
-    motore->AggiungiOggetto("QuorelTesto", &oggetto);
-    ASSERT_FALSE(motore->AggiungiCodice("function Main() { QuorelTesto.Nessuno(); }"));
-    const auto errore = motore->Esegui("Main");
-    ASSERT_TRUE(errore);
-    EXPECT_EQ(errore->descrizione.toStdString(), "Property 'Nessuno' of object [object OggettoProva] is not a function");
-    EXPECT_EQ(errore->numero, -2146823286);
+    EXPECT_EQ(errore->descrizione.toStdString(), "Syntax error");
 }
 
 }  // namespace

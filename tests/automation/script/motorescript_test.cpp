@@ -176,26 +176,26 @@ TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
         {TipoScript::VBScript, "Sub Main()\r\n  QuorelTesto.Nessuno 1\r\nEnd Sub", "Microsoft VBScript runtime error",
          "Object doesn't support this property or method", 2, 2, ""},
         {TipoScript::JScript, "function Main() {\n  var x = ;\n}", "Microsoft JScript compilation error",
-         "Expected token `numeric literal'", 2, 10, "  var x = ;"},
+         "Syntax error", 2, 10, "  var x = ;"},
         {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
-         "nessuno is not defined", 3, 0, ""},
+         "'nessuno' is undefined", 3, 0, ""},
         {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},
         // A call the objects' engine cannot make, and a member that is no method.
         {TipoScript::JScript, "function Main() {\n\n  QuorelTesto.RicercaE('a', 'b', 0);\n}",
          "Microsoft JScript runtime error", "Unknown method parameter type: int&", 3, 0, ""},
         {TipoScript::JScript, "function Main() {\n  QuorelTesto.FormatoTesto();\n}", "Microsoft JScript runtime error",
-         "Property 'FormatoTesto' of object [object OggettoProva] is not a function", 2, 0, ""},
+         "Function expected", 2, 0, ""},
         // A name neither the script, the language nor an object defines.
         {TipoScript::JScript, "function Main() {\n\n  nessuno(1);\n}", "Microsoft JScript runtime error",
-         "nessuno is not defined", 3, 0, ""},
+         "'nessuno' is undefined", 3, 0, ""},
         {TipoScript::VBScript, "Sub Main()\r\n\r\n  Nessuno 1\r\nEnd Sub", "Microsoft VBScript runtime error",
          "Type mismatch: 'Nessuno'", 3, 2, ""},
         // Objects neither language can make, and the dictionary's own errors.
         {TipoScript::JScript, "function Main() {\n  var f = new ActiveXObject('Scripting.FileSystemObject');\n}",
          "Microsoft JScript runtime error", "Automation server can't create object", 2, 0, ""},
         {TipoScript::VBScript, "Sub Main()\r\n  Set f = CreateObject(\"Scripting.FileSystemObject\")\r\nEnd Sub",
-         "Microsoft VBScript runtime error", "ActiveX component can't create object: 'Scripting.FileSystemObject'", 2, 2,
-         ""},
+         "Microsoft VBScript runtime error", "ActiveX component can't create object: 'Scripting.FileSystemObject'", 2,
+         2, ""},
         {TipoScript::JScript,
          "function Main() {\n  var d = new ActiveXObject('Scripting.Dictionary');\n  d.Add(1, 1);\n  d.Add(1, 2);\n}",
          "Microsoft JScript runtime error", "This key is already associated with an element of this collection", 4, 0,
@@ -356,27 +356,52 @@ TEST_F(Motori, AResetFromAScriptsDialogEndsTheRun)
 }
 
 // A script that takes more memory than a script may, at once or little by little, ends with "Out
-// of memory" before the process runs out, long before its time-out.
+// of memory" before the process runs out; refused at once, on the line that asked. No time-out is set: the cap alone
+// stops it. An ArrayBuffer or a typed array too large is refused before it is made.
 TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
 {
-    const Caso casi[] = {
-        {TipoScript::JScript, "function Main() { new Array(4294967295).fill(0); }", "fill"},
-        {TipoScript::JScript, "function Main() { new Array(150000000).fill(); }", "fill"},
-        {TipoScript::JScript, "function Main() { 'ab'.repeat(1e9); }", "repeat"},
-        {TipoScript::JScript, "function Main() { var a = []; for (;;) a.push('x'.repeat(1 << 20)); }", "growing"},
-        {TipoScript::VBScript, "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
-                               "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub", "growing"},
+    struct CasoMemoria {
+        TipoScript tipo;
+        const char* codice;
+        bool riga = true;  // refused where it was asked for; the watch's stop tells no place
     };
-    for (const Caso& c : casi) {
+    const CasoMemoria casi[] = {
+        {TipoScript::JScript, "function Main() {\n  new Array(4294967295).fill(0);\n}"},
+        {TipoScript::JScript, "function Main() {\n  new Array(150000000).fill();\n}"},
+        {TipoScript::JScript, "function Main() {\n  'ab'.repeat(1e9);\n}"},
+        {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push('x'.repeat(1 << 20));\n}", false},
+        {TipoScript::JScript, "function Main() {\n  var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1);\n}"},
+        {TipoScript::JScript, "function Main() {\n  new Float64Array(0x7fffffff).fill(1);\n}"},
+        {TipoScript::JScript, "function Main() {\n  Uint8Array.from({length: 2e9});\n}"},
+        {TipoScript::JScript, "function Main() {\n  new Int32Array(new Array(4294967295));\n}"},
+        {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push(new Uint8Array(64 << 20));\n}", false},
+        {TipoScript::VBScript, "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
+                               "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub", false},
+    };
+    for (const CasoMemoria& c : casi) {
         SCOPED_TRACE(c.codice);
         auto motore = Motore(c.tipo);
-        motore->ImpostaTimeout(5s);
         ASSERT_FALSE(motore->AggiungiCodice(c.codice));
         const auto errore = motore->Esegui("Main");
         ASSERT_TRUE(errore);
         EXPECT_FALSE(errore->fermato);
         EXPECT_EQ(errore->descrizione, "Out of memory");
+        EXPECT_EQ(errore->numero, c.tipo == TipoScript::JScript ? -2146828281 : 7);
+        if (c.riga) {
+            EXPECT_EQ(errore->riga, 2);
+        }
     }
+}
+
+// Typed arrays as large as a script may make, filled without end, stop at the time-out.
+TEST_F(Motori, TypedArraysFilledWithoutEndStopAtTheTimeOut)
+{
+    auto motore = Motore(TipoScript::JScript);
+    motore->ImpostaTimeout(200ms);
+    ASSERT_FALSE(motore->AggiungiCodice("function Main() { var b = new Uint8Array(1 << 27); for (;;) b.fill(1); }"));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_TRUE(errore->fermato);
 }
 
 TEST_F(Motori, ScriptsAskThroughMsgBoxAndInputBox)

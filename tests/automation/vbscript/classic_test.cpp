@@ -353,6 +353,13 @@ TEST(VbsClassic, RegExp)
          "False|True|"},
         {"letters beyond ASCII", "Set re = New RegExp\nre.Pattern = \"\\u00e8+\"\nre.IgnoreCase = True\nOut.Print re.Execute(\"caff\u00c8\u00e8!\")(0)",
          "\u00c8\u00e8|"},
+        // A surrogate without its pair is matched by nothing, nor taken for a start or an end.
+        {"a lone surrogate",
+         "Set re = New RegExp\nre.Global = True\nre.Pattern = \".\"\nt = \"a\" & ChrW(&HD800) & \"b\"\n"
+         "For Each m In re.Execute(t)\n s = s & m & m.FirstIndex\nNext\nOut.Print s\n"
+         "re.Pattern = \"^b|a$\"\nOut.Print re.Test(t)\nre.Pattern = \"x*\"\n"
+         "Out.Print Replace(re.Replace(t, \"-\"), ChrW(&HD800), \"?\")",
+         "a0b2|False|-a-?-b-|"},
         {"errors", "Set re = New RegExp\nOn Error Resume Next\nre.Pattern = \"(\"\nx = re.Test(\"a\")\nOut.Print Err.Number\nErr.Clear\n"
                    "re.Pattern = \"(a+)+$\"\nx = re.Test(String(40, \"a\") & \"b\")\nOut.Print Err.Number\nErr.Clear\n"
                    "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)\nOut.Print Err.Number\nErr.Clear\nx = re.Nope\nOut.Print Err.Number",

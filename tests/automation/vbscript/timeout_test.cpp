@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 namespace {
@@ -71,6 +72,44 @@ TEST(VbsTimeout, GrowingMemoryEndsWithOutOfMemory)
     vbs::Value n;
     ASSERT_FALSE(in.eval(u"n", n).has_value());
     EXPECT_LT(n.intValue(), 2000);  // some 64 MB of text, not what a second could take
+}
+
+// RegExp's Execute and Replace look at the clock and at the memory cap before each match, as the
+// interpreter does before each statement: a call that finds matches without end over a long text
+// stops inside, and what it would have given is never assigned.
+TEST(VbsTimeout, RegExpStopsBetweenMatches)
+{
+    struct Caso {
+        const char* pattern;
+        int length;
+        const char* call;
+        bool memory;  // stopped by the memory cap, else by the time-out
+    };
+    const Caso casi[] = {
+        // Every match reads the rest of the text: some 45,000,000,000 steps in all.
+        {"a(?=a*$)", 300000, "Set m = r.Execute(s)", false},
+        {"a(?=a*$)", 300000, "m = r.Replace(s, \"b\")", false},
+        // Ten million matches, and fifty million letters in their place.
+        {"a", 10000000, "Set m = r.Execute(s)", true},
+        {"a", 10000000, "m = r.Replace(s, \"bbbbb\")", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.call);
+        vbs::Interpreter in;
+        in.setMemoryLimit(size_t(32) << 20);
+        ASSERT_FALSE(
+            in.addCode(vbstest::utf16("Set r = New RegExp\nr.Global = True\nr.Pattern = \"" + std::string(c.pattern) +
+                                      "\"\ns = String(" + std::to_string(c.length) + ", \"a\")")));
+        in.setTimeout(std::chrono::milliseconds(c.memory ? 0 : 100));
+        const auto e = in.addCode(vbstest::utf16(c.call));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->stopped, !c.memory);
+        EXPECT_EQ(e->number, c.memory ? 7 : 0);
+        in.setTimeout(std::chrono::milliseconds(0));
+        vbs::Value empty;
+        ASSERT_FALSE(in.eval(u"IsEmpty(m)", empty).has_value());
+        EXPECT_TRUE(empty.boolValue());
+    }
 }
 
 TEST(VbsTimeout, InterruptFromAnotherThread)
