@@ -7,6 +7,11 @@ int Leggi(const platform::Settings& registro, const Impostazione<int>& i)
     return registro.readInteger(i.sezione, i.nome, i.predefinito);
 }
 
+int Leggi(const platform::Settings& registro, const Impostazione<int>& i, platform::Settings::Range valori)
+{
+    return registro.readInteger(i.sezione, i.nome, i.predefinito, valori);
+}
+
 bool Leggi(const platform::Settings& registro, const Impostazione<bool>& i)
 {
     return registro.readBool(i.sezione, i.nome, i.predefinito);
@@ -20,6 +25,12 @@ QString Leggi(const platform::Settings& registro, const Impostazione<const char*
 int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito)
 {
     return registro.readInteger(chiave.sezione, chiave.nome, predefinito);
+}
+
+int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito,
+                platform::Settings::Range valori)
+{
+    return registro.readInteger(chiave.sezione, chiave.nome, predefinito, valori);
 }
 
 QString LeggiTesto(const platform::Settings& registro, const Chiave& chiave, const QString& predefinito)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/ui/settings.h"
 
-namespace platform {
-class Settings;
-}
+#include <QString>
 
 // A setting read and written in more than one place: where it lives and what it is when it was
 // never written.
@@ -15,6 +13,11 @@ struct Impostazione {
     T predefinito;
 };
 
+// Where a window may stand and how large it may be: the coordinates of the X protocol, so that
+// no edge worked out from stored bounds can overflow.
+inline constexpr platform::Settings::Range Coordinata{-32768, 32767};
+inline constexpr platform::Settings::Range Misura{0, 32767};
+
 // A setting whose default the program works out when it reads it (the desktop's language, the
 // screen's size, a folder).
 struct Chiave {
@@ -23,9 +26,13 @@ struct Chiave {
 };
 
 int Leggi(const platform::Settings& registro, const Impostazione<int>& impostazione);
+// An integer that indexes or counts something: one stored outside `valori` reads as the default.
+int Leggi(const platform::Settings& registro, const Impostazione<int>& impostazione, platform::Settings::Range valori);
 bool Leggi(const platform::Settings& registro, const Impostazione<bool>& impostazione);
 QString Leggi(const platform::Settings& registro, const Impostazione<const char*>& impostazione);
 int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito);
+int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito,
+                platform::Settings::Range valori);
 QString LeggiTesto(const platform::Settings& registro, const Chiave& chiave, const QString& predefinito);
 
 void Scrivi(platform::Settings& registro, const Impostazione<int>& impostazione, int valore);

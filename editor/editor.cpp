@@ -49,12 +49,13 @@ std::filesystem::path Percorso(const QString& file)
     return std::filesystem::path(file.toStdU16String());
 }
 
-// Text has no NUL and none of the control characters that only other kinds of file hold.
-bool Testuale(const std::string& byte)
+// Text has no NUL and none of the control characters that only other kinds of file hold. Looked
+// for among the characters read, not the bytes: most characters of a UTF-16 text hold a zero byte.
+bool Testuale(const QString& testo)
 {
-    return std::none_of(byte.begin(), byte.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r' && b != 0x1A && b != 0x1B;
+    return std::none_of(testo.begin(), testo.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\v' && u != '\f' && u != '\r' && u != 0x1A && u != 0x1B;
     });
 }
 
@@ -142,11 +143,13 @@ bool TfEditor::CaricaFile()
         return true;
     }
     piano_ = TestoPiano::Leggi(testo);
+    // A UTF-16 text cut in the middle of a character is no whole text either.
+    const bool testuale = Testuale(piano_->testo) && piano_->intero;
     reEditor_->setPlainText(piano_->testo);
     piano_->testo.clear();
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
-    if (!Testuale(testo))
+    if (!testuale)
         ApriDanneggiato(platform::formatText(TestoInterfaccia(2146), documento_), TestoFile() != testo);
     return true;
 }

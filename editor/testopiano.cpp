@@ -56,6 +56,7 @@ TestoPiano TestoPiano::Leggi(const std::string& byte)
     if (le || be) {
         letto.codifica = le ? Codifica::Utf16LE : Codifica::Utf16BE;
         letto.testo = DaUtf16(byte, be);
+        letto.intero = byte.size() % 2 == 0;
     } else {
         const bool utf8 = Utf8Valido(byte);
         letto.codifica = utf8 ? Codifica::Utf8 : Codifica::Windows1252;

@@ -15,6 +15,9 @@ struct TestoPiano {
     QString testo;  // line ends as "\n"
     Codifica codifica = Codifica::Utf8;
     bool crlf = false;
+    // False when the file is UTF-16 with an odd number of bytes: its last byte is half a
+    // character, which the text leaves out and a write would lose.
+    bool intero = true;
 
     static TestoPiano Leggi(const std::string& byte);
     std::string Scrivi() const;

@@ -1,8 +1,9 @@
 #include "shell/finestresfogliare.h"
 
+#include "app/impostazioni.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
-#include "platform/ui/testointerfaccia.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -49,13 +50,13 @@ void Ripristina(TfPrincipale& principale, int n)
     if (StatoFinestra(cornice->windowState()) == 0) {
         QRect bordi = cornice->geometry();
         if (registro.contains(sezione, valore("Sinistra")))
-            bordi.moveLeft(registro.readInteger(sezione, valore("Sinistra"), bordi.x()));
+            bordi.moveLeft(registro.readInteger(sezione, valore("Sinistra"), bordi.x(), Coordinata));
         if (registro.contains(sezione, valore("Larghezza")))
-            bordi.setWidth(registro.readInteger(sezione, valore("Larghezza"), bordi.width()));
+            bordi.setWidth(registro.readInteger(sezione, valore("Larghezza"), bordi.width(), Misura));
         if (registro.contains(sezione, valore("Cima")))
-            bordi.moveTop(registro.readInteger(sezione, valore("Cima"), bordi.y()));
+            bordi.moveTop(registro.readInteger(sezione, valore("Cima"), bordi.y(), Coordinata));
         if (registro.contains(sezione, valore("Altezza")))
-            bordi.setHeight(registro.readInteger(sezione, valore("Altezza"), bordi.height()));
+            bordi.setHeight(registro.readInteger(sezione, valore("Altezza"), bordi.height(), Misura));
         cornice->setGeometry(bordi);
     }
     vis->RipristinaRighe(registro.readString(sezione, valore("Riga0"), ""),

@@ -33,6 +33,32 @@ QString FileCollezione(const QString& nome)
     return cartella + "/" + nome + ".qhc";
 }
 
+// The full-text index the help engine keeps beside a collection.
+QString CartellaIndice(const QString& collezione)
+{
+    const QFileInfo info(collezione);
+    return info.absolutePath() + "/." + info.completeBaseName();
+}
+
+// A collection that does not open (damaged, or no collection at all), or that is older than the
+// help file it holds (the program's pages installed anew), is dropped with its index, to be made
+// again from the installed file.
+void ScartaSeGuasta(const QString& collezione, const QString& file)
+{
+    if (!QFileInfo::exists(collezione))
+        return;
+    bool buona = QFileInfo(collezione).lastModified() >= QFileInfo(file).lastModified();
+    if (buona) {
+        QHelpEngineCore prova(collezione);
+        prova.setReadOnly(false);
+        buona = prova.setupData();
+    }
+    if (buona)
+        return;
+    QFile::remove(collezione);
+    QDir(CartellaIndice(collezione)).removeRecursively();
+}
+
 // Registers `file` in the collection of `motore` unless it is there already from the same place:
 // a help file moved elsewhere (another build, another install) replaces the old one.
 QString RegistraGuida(QHelpEngine& motore, const QString& file)
@@ -93,13 +119,16 @@ TfGuida::TfGuida(const QString& file, const QString& collezione, const QString& 
 {
     setObjectName("TfGuida");
     setAttribute(Qt::WA_DeleteOnClose);
-    motore_ = new QHelpEngine(FileCollezione(collezione), this);
+    const QString fileCollezione = FileCollezione(collezione);
+    ScartaSeGuasta(fileCollezione, file);
+    motore_ = new QHelpEngine(fileCollezione, this);
     // The collection is the program's own: it registers the help file and keeps the search index.
     motore_->setReadOnly(false);
     // Made before the set-up, so that it indexes what the set-up registers.
     QHelpSearchEngine* ricerca = motore_->searchEngine();
-    motore_->setupData();
+    const bool aperta = motore_->setupData();
     spazio_ = RegistraGuida(*motore_, file);
+    pronta_ = aperta && !motore_->documentationFileName(spazio_).isEmpty();
 
     browser_ = new TBrowserGuida(*motore_, this);
     browser_->setObjectName("Pagina");

@@ -26,6 +26,10 @@ public:
     // The keyword index with nothing typed, ready for a keyword.
     void MostraIndice();
 
+    // Whether the help file could be set up: false when its collection could not be made, and
+    // the viewer then has nothing to show.
+    bool Pronta() const { return pronta_; }
+
     QTextBrowser* Browser() const { return browser_; }
     QHelpEngine* Motore() const { return motore_; }
     QTabWidget* Schede() const { return schede_; }
@@ -45,6 +49,7 @@ private:
     QString file_;
     QHelpEngine* motore_;
     QString spazio_;
+    bool pronta_ = false;
     QTabWidget* schede_;
     QLineEdit* parola_;
     QTextBrowser* browser_;

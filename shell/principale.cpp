@@ -112,7 +112,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     ApplicaFormato();
     ProxyHost = Leggi(registro_, impostazioni::ProxyHost);
     ProxyPorta = Leggi(registro_, impostazioni::ProxyPorta);
-    SitoCollegamento = Leggi(registro_, impostazioni::SitoCollegamento);
+    // 1 no connection at start, 2 when online, 3 always.
+    SitoCollegamento = Leggi(registro_, impostazioni::SitoCollegamento, {1, 3});
     Collegato = false;
     CreaVociTraduzioni();
     if (!ScegliCorrente())

@@ -2,6 +2,9 @@
 #include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/aggiornamento.h"
 #include "shell/argomentiguida.h"
 #include "shell/collegamento.h"
@@ -10,11 +13,11 @@
 #include "shell/informazioni.h"
 #include "shell/principale.h"
 #include "shell/suggerimenti.h"
-#include "platform/ui/testointerfaccia.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEngine>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -23,10 +26,23 @@
 
 namespace {
 
+// A viewer whose help file could not be set up says so, with the collection it could not make,
+// and goes.
+bool Pronta(TfGuida* guida)
+{
+    if (guida->Pronta())
+        return true;
+    platform::showMessage({platform::formatText(TestoInterfaccia(790), guida->Motore()->collectionFile()),
+                           TestoInterfaccia(15), platform::MessageIcon::Error});
+    delete guida;
+    return false;
+}
+
 // The one help viewer, in the language of the interface file ("qrlintes.txt" gives "es"); a viewer
 // left in another language, before the interface changed language, makes room. Under a modal
-// dialog it becomes the dialog's own window, as the dialog blocks every other.
-TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
+// dialog it becomes the dialog's own window, as the dialog blocks every other. None when the help
+// cannot be set up.
+TfGuida* Guida(TfPrincipale& principale, const QString& cartella)
 {
     const QString lingua = principale.LinguaDLL.mid(6, 2).toLower();
     TfGuida* guida = nullptr;
@@ -39,8 +55,11 @@ TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
         else if (g)
             g->close();
     }
-    if (!guida)
+    if (!guida) {
         guida = new TfGuida(cartella, lingua, &principale);
+        if (!Pronta(guida))
+            return nullptr;
+    }
     QWidget* proprietario = QApplication::activeModalWidget();
     if (!proprietario || proprietario == guida)
         proprietario = &principale;
@@ -49,7 +68,7 @@ TfGuida& Guida(TfPrincipale& principale, const QString& cartella)
     guida->show();
     guida->raise();
     guida->activateWindow();
-    return *guida;
+    return guida;
 }
 
 // F1 in a window of its own (a dialog, a tool window) opens the help on that window's topic; in
@@ -125,13 +144,20 @@ void TfPrincipale::CollegaGuida()
         if (contesto == 0)
             contesto = ContestoGuidaDi(contesto_->FinestraAttiva());
         if (contesto == 0) {
-            Guida(*this, ambiente_.dirGuida).Mostra("principale");
+            if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+                guida->Mostra("principale");
             return;
         }
         MostraGuida(contesto);
     });
-    comandi.Collega("HelpCercaItem", [this] { Guida(*this, ambiente_.dirGuida).MostraIndice(); });
-    comandi.Collega("HelpLesson1", [this] { Guida(*this, ambiente_.dirGuida).Mostra("lezioni"); });
+    comandi.Collega("HelpCercaItem", [this] {
+        if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+            guida->MostraIndice();
+    });
+    comandi.Collega("HelpLesson1", [this] {
+        if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+            guida->Mostra("lezioni");
+    });
     qApp->installEventFilter(new TastoGuida(*this));
 }
 
@@ -177,8 +203,11 @@ void TfPrincipale::HelpAltriItemClick(const QString& nome)
         for (QWidget* finestra : QApplication::topLevelWidgets())
             if (auto* g = qobject_cast<TfGuida*>(finestra); g && g->File() == file)
                 guida = g;
-        if (!guida)
+        if (!guida) {
             guida = new TfGuida(file, this);
+            if (!Pronta(guida))
+                return;
+        }
         guida->show();
         guida->raise();
         guida->activateWindow();
@@ -188,7 +217,8 @@ void TfPrincipale::HelpAltriItemClick(const QString& nome)
 
 void TfPrincipale::MostraGuida(int contestoGuida)
 {
-    Guida(*this, ambiente_.dirGuida).Mostra(ArgomentoGuida(contestoGuida));
+    if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+        guida->Mostra(ArgomentoGuida(contestoGuida));
 }
 
 void TfPrincipale::AvviaAiutoEInternet()

@@ -35,10 +35,10 @@ void TfPrincipale::FormShow()
     const int stato = Leggi(registro_, impostazioni::StatoPrincipale);
     if (stato == 0) {
         const QRect attuale = geometry();
-        setGeometry(LeggiIntero(registro_, impostazioni::SinistraPrincipale, attuale.x()),
-                    LeggiIntero(registro_, impostazioni::CimaPrincipale, attuale.y()),
-                    LeggiIntero(registro_, impostazioni::LarghezzaPrincipale, attuale.width()),
-                    LeggiIntero(registro_, impostazioni::AltezzaPrincipale, attuale.height()));
+        setGeometry(LeggiIntero(registro_, impostazioni::SinistraPrincipale, attuale.x(), Coordinata),
+                    LeggiIntero(registro_, impostazioni::CimaPrincipale, attuale.y(), Coordinata),
+                    LeggiIntero(registro_, impostazioni::LarghezzaPrincipale, attuale.width(), Misura),
+                    LeggiIntero(registro_, impostazioni::AltezzaPrincipale, attuale.height(), Misura));
     } else {
         setWindowState(DaStatoFinestra(stato));
     }

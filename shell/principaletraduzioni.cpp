@@ -90,8 +90,9 @@ void TfPrincipale::ApplicaNomiLibri()
 void TfPrincipale::ApplicaFormato()
 {
     TFormato& f = contesto_->Testo().Formato;
+    // The numbered options go from 1 to 3.
     auto intero = [this](const char* nome, int def) {
-        return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def));
+        return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def, {1, 3}));
     };
     auto flag = [this](const char* nome, bool def) {
         return static_cast<std::uint8_t>(registro_.readBool("Formato", nome, def) ? 1 : 0);
@@ -115,7 +116,8 @@ void TfPrincipale::ApplicaFormato()
         (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
     }
     f.SetFontNome(AlMotore(registro_.readString("Formato", "FontPredefNome", "Times New Roman")));
-    f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10));
+    // The sizes a document can give a font (its half points fit a 16-bit number).
+    f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10, {1, 1638}));
 }
 
 namespace {

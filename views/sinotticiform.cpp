@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/finstandard.h"
+#include "app/impostazioni.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "engine/sessione.h"
@@ -191,16 +192,18 @@ void TfSinottici::showEvent(QShowEvent* evento)
         cornice->showMaximized();
     } else {
         const QRect attuale = cornice->geometry();
-        cornice->setGeometry(impostazioni.readInteger(SezioneImpostazioni, "Sinistra", attuale.x()),
-                             impostazioni.readInteger(SezioneImpostazioni, "Cima", attuale.y()),
-                             std::max(impostazioni.readInteger(SezioneImpostazioni, "Larghezza", attuale.width()), 180),
-                             std::max(impostazioni.readInteger(SezioneImpostazioni, "Altezza", attuale.height()), 120));
+        cornice->setGeometry(
+            impostazioni.readInteger(SezioneImpostazioni, "Sinistra", attuale.x(), Coordinata),
+            impostazioni.readInteger(SezioneImpostazioni, "Cima", attuale.y(), Coordinata),
+            std::max(impostazioni.readInteger(SezioneImpostazioni, "Larghezza", attuale.width(), Misura), 180),
+            std::max(impostazioni.readInteger(SezioneImpostazioni, "Altezza", attuale.height(), Misura), 120));
     }
     const int predefinita = (width() - 9) / 4;
     QList<int> larghezze;
     int usata = 0;
     for (int i = 1; i <= 3; ++i) {
-        larghezze.append(std::max(30, impostazioni.readInteger(SezioneImpostazioni, QString("Splitter%1").arg(i), predefinita)));
+        larghezze.append(std::max(
+            30, impostazioni.readInteger(SezioneImpostazioni, QString("Splitter%1").arg(i), predefinita, Misura)));
         usata += larghezze.back();
     }
     larghezze.append(std::max(30, splitter_->width() - usata - 9));

@@ -54,15 +54,23 @@ QString Estensione(TipoScript tipo)
     return {};
 }
 
-std::optional<QString> LeggiScript(const QString& percorso)
+std::optional<QString> LeggiScript(const QString& percorso, QString& avviso)
 {
+    const QString illeggibile = TestoInterfaccia(8740) + " " + QDir::toNativeSeparators(percorso);
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray byte;
+    if (file.open(QIODevice::ReadOnly))
+        byte = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        avviso = illeggibile + ".";
         return std::nullopt;
-    const QByteArray byte = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    TestoPiano letto = TestoPiano::Leggi(byte.toStdString());
+    if (!letto.intero) {
+        avviso = illeggibile + ": " + TestoInterfaccia(30708) + ".";
         return std::nullopt;
-    return TestoPiano::Leggi(byte.toStdString()).testo;
+    }
+    return std::move(letto.testo);
 }
 
 QString DescrizioneScript(const QString& testo)

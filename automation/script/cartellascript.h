@@ -27,8 +27,10 @@ QList<VoceScript> ElencoScript(const QString& cartellaUtente, const QString& car
 TipoScript TipoDiFile(const QString& nomeFile);
 QString Estensione(TipoScript tipo);
 
-// A script's text: UTF-8 when its bytes are, otherwise Windows-1252. Nothing when it cannot be read.
-std::optional<QString> LeggiScript(const QString& percorso);
+// A script's text: UTF-16 after its byte-order mark, UTF-8 when its bytes are, otherwise
+// Windows-1252. Nothing when it cannot be read, nor when its UTF-16 text ends with half a
+// character, as it would run without its end: `avviso` then says so, with the file and the reason.
+std::optional<QString> LeggiScript(const QString& percorso, QString& avviso);
 
 // The description a script gives in the comment lines that follow its first line.
 QString DescrizioneScript(const QString& testo);

@@ -28,10 +28,10 @@ bool TEsecutoreScript::Esegui(const QString& percorso, TipoScript tipo)
 {
     if (motore_)
         return false;
-    const std::optional<QString> testo = LeggiScript(percorso);
-    if (!testo || tipo == TipoScript::Nessuno) {
-        platform::showMessage({TestoInterfaccia(8740) + " " + QDir::toNativeSeparators(percorso) + ".",
-                               TestoInterfaccia(15), platform::MessageIcon::Warning});
+    QString avviso = TestoInterfaccia(8740) + " " + QDir::toNativeSeparators(percorso) + ".";
+    const std::optional<QString> testo = tipo == TipoScript::Nessuno ? std::nullopt : LeggiScript(percorso, avviso);
+    if (!testo) {
+        platform::showMessage({avviso, TestoInterfaccia(15), platform::MessageIcon::Warning});
         return false;
     }
     motore_ = CreaMotoreScript(tipo, dialoghi_);

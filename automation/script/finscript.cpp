@@ -147,9 +147,10 @@ void TfScript::lbScriptClick()
     memDescrizione->clear();
     if (!voce)
         return;
-    const std::optional<QString> testo = LeggiScript(voce->percorso);
+    QString avviso;
+    const std::optional<QString> testo = LeggiScript(voce->percorso, avviso);
     if (!testo) {
-        Avvisa(TestoInterfaccia(8740) + " " + QDir::toNativeSeparators(voce->percorso) + ".");
+        Avvisa(avviso);
         return;
     }
     memDescrizione->setPlainText(DescrizioneScript(*testo));

@@ -138,7 +138,7 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     RiempiListe();
 
     TNota& nota = contesto_.Nota();
-    int d = contesto_.Impostazioni().readInteger("Interfaccia", "Scheda" + collezione_, -1);
+    int d = contesto_.Impostazioni().readInteger("Interfaccia", "Scheda" + collezione_, -1, {-1, SchedaRicerca});
     const bool conOrdine = tvOrdinato->topLevelItemCount() > 0 || !cbIndice->currentText().isEmpty();
     if (online_ && (d == SchedaOrdine || d == SchedaRicerca))
         d = conOrdine ? SchedaVersetto : SchedaTitolo;

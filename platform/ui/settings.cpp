@@ -118,6 +118,12 @@ int Settings::readInteger(const QString& section, const QString& name, int def) 
     return parseInteger(stored.toString(), value) ? value : def;
 }
 
+int Settings::readInteger(const QString& section, const QString& name, int def, Range range) const
+{
+    const int value = readInteger(section, name, def);
+    return value >= range.minimum && value <= range.maximum ? value : def;
+}
+
 bool Settings::readBool(const QString& section, const QString& name, bool def) const
 {
     return readInteger(section, name, def ? 1 : 0) != 0;

@@ -23,8 +23,16 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
+    // The values an integer may take where it counts or indexes something.
+    struct Range {
+        int minimum;
+        int maximum;
+    };
+
     // A missing value, or one that is not a decimal integer, gives the default.
     int readInteger(const QString& section, const QString& name, int def) const;
+    // The same, and a value outside `range` gives the default too.
+    int readInteger(const QString& section, const QString& name, int def, Range range) const;
     // An integer read with default 1 or 0; any value other than 0 is true.
     bool readBool(const QString& section, const QString& name, bool def) const;
     QString readString(const QString& section, const QString& name, const QString& def) const;

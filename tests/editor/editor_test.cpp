@@ -148,6 +148,10 @@ TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
         {"binario.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\x03\0>\0\r\n", 18), true, false},
         {"perdente.dat", std::string("\x7f" "ELF\0\r\x81\x8d\xfe\0\n\r\n", 14), true, true},
         {"controlli.txt", "a\x01" "b", true, false},
+        {"mezzo.js", "\xFF\xFE\x41", true, true},
+        {"mezzobe.txt", "\xFE\xFF\x4E\x2D\x6E", true, true},
+        {"unicode.txt", std::string("\xFF\xFE\x41\0\r\0\n\0\x2D\x4E", 10), false, false},
+        {"unicodebe.txt", std::string("\xFE\xFF\0\x41\0\x01", 6), true, false},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

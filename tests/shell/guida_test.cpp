@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -19,6 +22,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -298,6 +302,94 @@ TEST(Guida, F1AndTheHelpCommandOpenTheTopicOfTheWindowWithTheFocus)
         EXPECT_EQ(pagina().fileName(), "lezioni.html");
     }
     EXPECT_TRUE(messaggi.messaggi.empty());
+    QFile::remove(FileImpostazioni());
+}
+
+// The program's collection of one language in the user's cache, where the viewer keeps it.
+QString Collezione(const QString& lingua)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Quorel/help/quorel-" + lingua +
+        ".qhc";
+}
+
+void Scrivi(const QString& file, const QByteArray& byte)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(byte);
+}
+
+// A collection left in the cache that does not open, or that is older than the help file it
+// holds, is made again from the installed file: the viewer shows the pages of that file only.
+TEST(Guida, ADamagedOrOutdatedCollectionIsMadeAgainFromTheInstalledFile)
+{
+    const QString inglese = "org.quorel.help.en";
+    auto mostra = [&](const QString& cartella) {
+        TfGuida guida(cartella, "en");
+        EXPECT_TRUE(guida.Pronta());
+        guida.Mostra("sfogliare");
+        EXPECT_FALSE(guida.Browser()->toPlainText().isEmpty());
+        EXPECT_FALSE(guida.windowTitle().isEmpty());
+        EXPECT_EQ(guida.Motore()->registeredDocumentations(), QStringList{inglese});
+    };
+
+    QByteArray caso(4096, '\0');
+    for (int i = 0; i < caso.size(); ++i)
+        caso[i] = static_cast<char>((i * 7919 + 13) % 251);
+    Scrivi(Collezione("en"), caso);
+    mostra(kGuida);
+    mostra(kGuida);
+
+    // Another help file was installed under the same name since the collection was made.
+    QFile::remove(Collezione("en"));
+    CartellaProgramma installata;
+    const QString file = installata.Percorso() + "quorel-en.qch";
+    ASSERT_TRUE(QFile::copy(kGuida + "quorel-it.qch", file));
+    {
+        TfGuida vecchia(installata.Percorso(), "en");
+        EXPECT_EQ(vecchia.Motore()->registeredDocumentations(), QStringList{"org.quorel.help.it"});
+    }
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(kGuida + "quorel-en.qch", file));
+    QFile nuova(file);
+    ASSERT_TRUE(nuova.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(nuova.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    nuova.close();
+    mostra(installata.Percorso());
+    QFile::remove(Collezione("en"));
+}
+
+// A collection that cannot be made is said so, with its name, and no empty viewer opens.
+TEST(Guida, ACollectionThatCannotBeMadeIsSaidSo)
+{
+    QFile::remove(FileImpostazioni());
+    CartellaProgramma cartella;
+    std::filesystem::create_directories(cartella.path() / "lang");
+    std::filesystem::copy_file(QUOREL_INSTALL_DIR "/lang/qrlinten.txt", cartella.path() / "lang" / "qrlinten.txt");
+    cartella.ScriviTraduzione("Prova");
+    // A folder where the collection's file should be can be neither opened nor replaced.
+    QFile::remove(Collezione("en"));
+    ASSERT_TRUE(QDir().mkpath(Collezione("en") + "/occupata"));
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink sink(messaggi);
+    {
+        AmbientePrincipale ambiente;
+        ambiente.dirProgramma = cartella.Percorso();
+        ambiente.dirGuida = kGuida;
+        TfPrincipale finestra(ambiente);
+        ASSERT_TRUE(finestra.AvvioRiuscito());
+        for (const char* comando : {"HelpHelp1", "HelpCercaItem", "HelpLesson1"}) {
+            messaggi.messaggi.clear();
+            ASSERT_TRUE(finestra.Contesto().Comandi().Esegui(comando));
+            ASSERT_EQ(messaggi.messaggi.size(), 1u) << comando;
+            EXPECT_TRUE(messaggi.messaggi[0].text.contains(Collezione("en")))
+                << messaggi.messaggi[0].text.toStdString();
+            EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
+            EXPECT_EQ(finestra.findChildren<TfGuida*>().size(), 0) << comando;
+        }
+    }
+    QDir(Collezione("en")).removeRecursively();
     QFile::remove(FileImpostazioni());
 }
 

@@ -98,6 +98,36 @@ TEST_F(Esecutore, ScriptFilesSavedAsUnicodeOrAnsiRun)
     }
 }
 
+// A UTF-16 script whose last byte is half a character would run without its end: it is not
+// run, and the warning names the file and says why.
+TEST_F(Esecutore, AUnicodeScriptCutInAHalfCharacterIsNotRun)
+{
+    std::string vbs = "\xFE\xFF";
+    for (const char c : std::string("Sub Main()\nEnd Sub")) {
+        vbs += '\0';
+        vbs += c;
+    }
+    vbs += '\0';
+    const struct {
+        const char* file;
+        std::string byte;
+        TipoScript tipo;
+    } casi[] = {
+        {"mezzo.js", "\xFF\xFE\x41", TipoScript::JScript},
+        {"mezzo.vbs", vbs, TipoScript::VBScript},
+    };
+    for (const auto& caso : casi) {
+        messaggi.messaggi.clear();
+        TEsecutoreScript esecutore(dialoghi, Oggetti());
+        const QString percorso = Scrivi(caso.file, caso.byte);
+        EXPECT_FALSE(esecutore.Esegui(percorso, caso.tipo)) << caso.file;
+        ASSERT_EQ(messaggi.messaggi.size(), 1u) << caso.file;
+        EXPECT_EQ(messaggi.messaggi[0].text,
+                  "Cannot read the script " + percorso + ": its Unicode text ends with half a character.");
+        EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    }
+}
+
 TEST_F(Esecutore, ErrorsShowOneBoxWithTheirSourceDescriptionAndPosition)
 {
     TEsecutoreScript esecutore(dialoghi, Oggetti());

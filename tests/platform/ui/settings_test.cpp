@@ -38,6 +38,22 @@ TEST_F(SettingsTest, MissingOrMalformedValuesGiveTheDefault)
     }
 }
 
+// A number that indexes or counts something is read with the values it may take: one outside
+// them gives the default, as one that is no number does.
+TEST_F(SettingsTest, ABoundedIntegerOutsideItsRangeGivesTheDefault)
+{
+    Settings s;
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {{"-1", -1}, {"0", 0}, {"3", 3}, {"4", 7}, {"-2", 7}, {"2147483647", 7}, {"-2147483648", 7}, {"x", 7}};
+    for (const auto& c : cases) {
+        s.writeString("Interfaccia", "SchedaNote", c.stored);
+        EXPECT_EQ(s.readInteger("Interfaccia", "SchedaNote", 7, {-1, 3}), c.expected) << c.stored;
+    }
+    EXPECT_EQ(s.readInteger("Interfaccia", "Assente", 7, {-1, 3}), 7);
+}
+
 TEST_F(SettingsTest, ValuesAreStoredAsTextAndReadBack)
 {
     {

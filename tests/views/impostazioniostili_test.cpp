@@ -1,0 +1,214 @@
+// A settings file edited by hand or left by another program may hold any text under any name:
+// every value the program reads is used only within what it indexes or counts, and the windows
+// that read them open and work.
+#include "notes/ui/sceglierenota.h"
+#include "platform/ui/settings.h"
+#include "tests/notes/fixture.h"
+#include "tests/views/programmaprova.h"
+#include "views/vis.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// A value stored as a number. `fisso` is stored as it stands in place of the hostile number: the
+// values that decide whether the others are read at all.
+struct Valore {
+    const char* sezione;
+    const char* nome;
+    const char* fisso = nullptr;
+};
+
+// Every number the program reads from its settings, by the window that reads it.
+const Valore kNumeri[] = {
+    // The main window's construction, its first showing and the deferred start-up work.
+    {"", "TipoGuida"},
+    {"", "Suggerimento"},
+    {"", "ConfermaChiudere"},
+    {"", "FinRisultati"},
+    {"", "MostraMultipleVolte"},
+    {"Interfaccia", "Lingua"},
+    {"Interfaccia", "BarraStato"},
+    {"Interfaccia", "tbOrdine"},
+    {"Interfaccia", "ColoreSfondo"},
+    {"Interfaccia", "BStrumSfondo"},
+    {"Interfaccia", "FontCombo"},
+    {"Interfaccia", "Suggerimenti"},
+    {"Interfaccia", "MenuNascosto"},
+    {"Interfaccia", "SuggerimentiIpertesto"},
+    {"Interfaccia", "MenuAnimation"},
+    {"Interfaccia\\Pulsanti", "tbutNuovo"},
+    {"FinestraPrincipale", "Stato", "0"},
+    {"FinestraPrincipale", "Sinistra"},
+    {"FinestraPrincipale", "Cima"},
+    {"FinestraPrincipale", "Larghezza"},
+    {"FinestraPrincipale", "Altezza"},
+    {"Sfogliare", "nFinestre"},
+    {"Sfogliare", "Libro1"},
+    {"Sfogliare", "Capitolo1"},
+    {"Sfogliare", "Versetto1"},
+    {"Sfogliare", "Sinc1"},
+    {"Sfogliare", "Stato1"},
+    {"Sfogliare", "Sinistra1"},
+    {"Sfogliare", "Cima1"},
+    {"Sfogliare", "Larghezza1"},
+    {"Sfogliare", "Altezza1"},
+    {"Sfogliare", "Libro2"},
+    {"Sfogliare", "Capitolo2"},
+    {"Sfogliare", "Versetto2"},
+    {"Sfogliare", "Stato2", "0"},
+    {"Sfogliare", "Sinistra2"},
+    {"Sfogliare", "Cima2"},
+    {"Sfogliare", "Larghezza2"},
+    {"Sfogliare", "Altezza2"},
+    {"Libri", "LinguaDiLibri"},
+    {"Libri\\Gruppi", "Numero"},
+    {"Formato", "RiferimentiFormato"},
+    {"Formato", "RiferimentiPosto"},
+    {"Formato", "Testo"},
+    {"Formato", "Titolo"},
+    {"Formato", "Note"},
+    {"Formato", "RifApice"},
+    {"Formato", "Contesto"},
+    {"Formato", "RiferimentiTipo"},
+    {"Formato", "TestoTit"},
+    {"Formato", "FineRiga"},
+    {"Formato", "EbraicoVocali"},
+    {"Formato", "Parole0"},
+    {"Formato", "FontPredefAlt"},
+    {"Directory", "Prova"},
+    {"Internet", "SitoCollegamento"},
+    // The options dialog.
+    {"Interfaccia", "OpzioniScheda"},
+    // The note picker of the collection "Appunti".
+    {"Interfaccia", "SchedaAppunti"},
+    // The synopsis window.
+    {"Interfaccia\\Sinottici", "Stato", "0"},
+    {"Interfaccia\\Sinottici", "Sinistra"},
+    {"Interfaccia\\Sinottici", "Cima"},
+    {"Interfaccia\\Sinottici", "Larghezza"},
+    {"Interfaccia\\Sinottici", "Altezza"},
+    {"Interfaccia\\Sinottici", "Splitter1"},
+    {"Interfaccia\\Sinottici", "Splitter2"},
+    {"Interfaccia\\Sinottici", "Splitter3"},
+    {"Interfaccia\\Sinottici", "Brano"},
+    // The create-key dialog, the script manager, the import window, the page margins.
+    {"RadComun", "nRadici"},
+    {"Script", "LinguaggioPreferito"},
+    {"ImportaQuorel", "VersioneLingua"},
+    {"Marges", "Sinistro"},
+    {"Marges", "Alto"},
+    {"Marges", "Destro"},
+    {"Marges", "Basso"},
+};
+
+// Every text the program reads, with what it holds here: names that lead out of their folders,
+// that name nothing, or that are no text of their kind at all.
+const Valore kTesti[] = {
+    {"Interfaccia", "LinguaDLL", "../../qrlinten.txt"},
+    {"Interfaccia", "Schema", "../../../etc"},
+    {"Interfaccia\\Barre", "Stato", "%%%not base64 at all"},
+    {"Sfogliare", "Finestra1", "Prova"},
+    {"Sfogliare", "Riga01", "\x01\x02"},
+    {"Sfogliare", "Riga11", "And"},
+    {"Sfogliare", "Finestra2", "Appunti"},
+    {"InputRecente", "NavRiferimento1", "Genesis 99999999999:99999999999"},
+    {"InputRecente", "Ricerca1", "(((("},
+    {"Libri\\Titoli", "1", ""},
+    {"Libri\\Abbreviazioni", "1", ""},
+    {"Libri\\AbbreviazioniRiconosciute", "1", ",,,,"},
+    {"Libri\\Gruppi", "0", "=,=,,=\\"},
+    {"Formato", "FontPredefNome", "../../font"},
+    {"Directory", "Salvare", "/dev/null/no/folder"},
+    {"Directory", "CollezionePredefinita", "../Appunti"},
+    {"Directory", "CollezioneIpertesto", "/etc/passwd"},
+    {"Internet", "ProxyHost", "host name with blanks"},
+    {"Internet", "ProxyPorta", "99999999999999"},
+    {"CD", "Drive", "/dev/null"},
+    {"RadComun", "1", ""},
+    {"ImportaQuorel", "DirectoryIn", "/dev/null/"},
+    {"ImportaQuorel", "FileOSIS", "/dev/zero"},
+    {"ImportaQuorel", "VersioneNome", "../x"},
+    {"ImportaQuorel", "DirectoryOut", "/dev/null/"},
+};
+
+// The hostile numbers: the two ends of the stored integers, and values just past the small tables
+// that a value indexes.
+const char* const kOstili[] = {"2147483647", "-2147483648", "9", "-2", "256"};
+
+void ScriviOstili(const char* numero)
+{
+    platform::Settings registro;
+    for (const Valore& v : kNumeri)
+        registro.writeString(v.sezione, v.nome, v.fisso ? v.fisso : numero);
+    for (const Valore& v : kTesti)
+        registro.writeString(v.sezione, v.nome, v.fisso);
+    ASSERT_TRUE(registro.sync());
+}
+
+// Opens what `azione` opens; a modal window is closed from inside its own loop.
+void Apri(const std::function<void()>& azione)
+{
+    QTimer::singleShot(50, [] {
+        if (QWidget* modale = QApplication::activeModalWidget())
+            modale->close();
+    });
+    azione();
+    Aspetta([] { return false; }, 60);
+    if (QWidget* modale = QApplication::activeModalWidget())
+        modale->close();
+}
+
+}  // namespace
+
+TEST(ImpostazioniOstili, EveryWindowOpensOnAnyStoredValue)
+{
+    for (const char* numero : kOstili) {
+        SCOPED_TRACE(numero);
+        ProgrammaProva programma;
+        programma.ConGuida();
+        std::filesystem::create_directories(programma.Cartella() / "utente");
+        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n01001001\r\n",
+                            fixture::Offsets({0, 6}), std::string("Testo\0Nota\0", 11));
+        ScriviOstili(numero);
+        TfPrincipale& p = programma.Avvia();
+        // The two windows stored are reopened whatever the count says past them.
+        const qsizetype finestre = std::string(numero).starts_with('-') ? 0 : 2;
+        ASSERT_TRUE(Aspetta([&] { return programma.Finestre().size() == finestre; }));
+        for (TfVis* vis : programma.Finestre())
+            EXPECT_TRUE(AspettaMostra(*vis));
+        RegistroComandi& comandi = p.Contesto().Comandi();
+        for (const char* comando :
+             {"ViewOptions1", "ToolsSynoptics1", "ToolsCreate1", "ToolsSearch1", "ToolsShow1",
+              "StrumentiScriptGestioneItem", "FileImportaQuorelTesto", "FileNew1", "HelpTip1", "HelpHelp1"})
+            // The help is there only with a help kind the program knows.
+            Apri([&] { EXPECT_TRUE(comandi.Esegui(comando) || comando == std::string("HelpHelp1")) << comando; });
+        Apri([&] { p.findChild<QWidget*>("fScript")->findChild<QPushButton*>("butNuovo")->click(); });
+
+        // The note picker shows one of its four tabs.
+        Apri([&] { p.ApriCollezione("Appunti"); });
+        auto* picker = p.findChild<TfScegliereNota*>();
+        ASSERT_NE(picker, nullptr);
+        const auto* schede = picker->findChild<QTabWidget*>("pcSN");
+        EXPECT_GE(schede->currentIndex(), 0);
+        EXPECT_LT(schede->currentIndex(), schede->count());
+
+        // A search fills the results window.
+        QWidget* ricerca = p.findChild<QWidget*>("Ricercare");
+        ASSERT_NE(ricerca, nullptr);
+        ricerca->findChild<QComboBox*>("cbFrase")->setEditText("light");
+        Apri([&] { ricerca->findChild<QPushButton*>("bEsegui")->click(); });
+
+        programma.Chiudi();
+    }
+}
