@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/tipofinestra.h"
-
 #include <QString>
 
 #include <string>
@@ -14,9 +12,6 @@ class ServiziFinestre {
 public:
     virtual ~ServiziFinestre() = default;
 
-    // Opens a window of the kind, or brings the open one of a single-instance kind to the front;
-    // nullptr when the program has no such window.
-    virtual QWidget* ApriFinestra(TipoFinestra tipo) = 0;
     // Shows an RTF document (the engine's bytes) in the results window under `titolo`.
     virtual void MostraRisultati(const QString& titolo, const std::string& rtf) = 0;
     // Opens the note `chiave` of the collection named `collezione` in the editor.
@@ -50,7 +45,6 @@ public:
 // test services that answer only what a test looks at.
 class ServiziAssenti : public ServiziFinestre {
 public:
-    QWidget* ApriFinestra(TipoFinestra) override { return nullptr; }
     void MostraRisultati(const QString&, const std::string&) override {}
     void ApriNota(const QString&, const QString&) override {}
     void CercaEspressione(const QString&, int) override {}

@@ -3,8 +3,8 @@
 class QWidget;
 
 // The kind of an MDI child, kept on its widget: it decides which commands the main window offers
-// while the child is active and how the program finds it again. The numbers are the ones the
-// windows have always carried.
+// while the child is active and how the program finds it again. The sign of a number tells the
+// editor's own documents (positive) from notes and browse windows (negative).
 enum class TipoFinestra : int {
     Nessuna = 0,          // not one of the program's windows
     Nota = -1,            // a note in the editor, found again by its caption

@@ -1,3 +1,21 @@
+// The passage writer: one verse of the token stream at a time, from quorel.bin's tokens to RTF.
+//
+// A token is a word and its punctuation string. The word never holds markers; the punctuation
+// string carries, besides blanks and punctuation, the marker bytes the writer acts on:
+//   13          end of the verse (13 13 at the end of the string: and of the chapter); in that
+//               string 12 makes the next verse empty ("...") and n bytes 11 the next n + 1
+//   16          a line end inside the verse ("\par " or a blank, by the options)
+//   14          the verse's section title, read from titoli.bin, stands here
+//   5 text 5    at the start of the string: text that goes before the word (a verse's opening)
+//   $ / %       special words begin with this word / end after it
+//   9 k / 10 k  special words begin / end inside the word after its first k - 32 characters
+//   7 k / 8 k   "[" / "]" inside the word after its first k - 32 characters
+//   1 2 3 4 6   the first byte left after the markers above: the word's capitals (1 and 4 the
+//               first letter, 2 the whole word, 3 also each letter after "-", 6 everything up to
+//               the first letter after "-")
+// A "$" or "%" right after 9 or 10 is that marker's offset byte, not a marker. Searched words
+// are highlighted as the writer copies them (Evidenziata); a plain token, which holds no marker,
+// joins a run that is copied in blocks.
 #include "engine/branoincorso.h"
 
 #include <algorithm>

@@ -32,7 +32,7 @@ struct TOpzioniBrano {
     // in one block that may read on past the word, never past the list.
     std::string_view elencoParole;
 
-    // The highlighted words, in TStringList order; null or empty for none.
+    // The highlighted words, sorted by platform::compareNoCase1252; null or empty for none.
     void EvidenziaParole(const std::vector<std::string>* parole);
     const std::vector<std::string>* Parole() const { return parole_; }
     // Whether `parola` is one of the highlighted words, case aside. Most words of a text are told

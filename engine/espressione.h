@@ -1,5 +1,25 @@
 #pragma once
 
+// Search expressions: checking and the normal form.
+//
+// The user types words and operators that combine strictly from left to right, with parentheses
+// to group. ControllaEspressione checks the typed text and rewrites it in place into the normal
+// form that the evaluation (valutazione.h) reads; every caller sees only the RicercaErrore value.
+// The normal form holds nothing but terms, single digits and the characters ( ) [ ] | ~ : (or
+// their Hebrew font bytes, TOperatori):
+//   - a digit N between two operands: the right one within N verses of the left; "0", which is
+//     what a blank between two operands becomes, is the same verse;
+//   - "|": either side; "N~" after an operand: the left side's hits with no hit of the right
+//     within N verses ("a ~b" is "a0~b");
+//   - "[...]": a phrase, its words in this order in one verse; inside it a digit is the most
+//     words between two places, ":" anywhere later, and the alternatives or the negated word of
+//     one place are wrapped in parentheses ("[a b|c]" is "[a0(b|c)]", "[a ~b]" is "[a0~(b)]");
+//   - the prefix operators * # / \ and their term are replaced by the group of the words they
+//     stand for, "(w1|w2|...)", or "()" for none ("#e" is the group of every word holding "e").
+// Typed blanks around operators are layout and go; "!" and "^" are typed forms of "|" and "~".
+// Mongolian and Romanian expressions are only mapped from their keyboards and checked for their
+// characters. A syntax error is reported at its position in the normal form (100 + position).
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -138,7 +138,7 @@ public:
     std::string CodiciEnfasi[7];
     void StileEnfasi();
     // The RTF document of the passages of a reference in the current translation. `codice` and
-    // `parole` (sorted like a TStringList, or none) highlight the words a search found.
+    // `parole` (sorted by platform::compareNoCase1252, or none) highlight the words a search found.
     std::string Brano(const std::string& testo, bool mantieniFineParagrafo = false, const std::string& codice = {},
                       const std::vector<std::string>* parole = nullptr, const FunzioneProgresso& progresso = {});
     std::string BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,

@@ -45,8 +45,8 @@
 
 namespace {
 
-// The language the installer chose on Windows; here the desktop's language stands in for it, and
-// English for a language the program has no texts in.
+// The interface language of a first start, before the user has chosen one: the desktop's
+// language, or English for a language the program has no texts in.
 int LinguaDelDesktop()
 {
     switch (QLocale::system().language()) {
@@ -149,12 +149,6 @@ TfPrincipale::~TfPrincipale()
     contesto_->ImpostaServizi(nullptr);
     ImpostaLinguaInterfaccia(nullptr);
     ImpostaCartelleProgramma({});
-}
-
-QWidget* TfPrincipale::ApriFinestra(TipoFinestra)
-{
-    // No window of a kind opened by this service is built yet.
-    return nullptr;
 }
 
 void TfPrincipale::MostraRisultati(const QString& titolo, const std::string& rtf)

@@ -55,7 +55,6 @@ public:
 
     ContestoApplicazione& Contesto() const { return *contesto_; }
 
-    QWidget* ApriFinestra(TipoFinestra tipo) override;
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/objects/oggettoautomazione.h"
-#include "platform/ui/clipboard.h"
+#include "app/appunti.h"
 
 #include <memory>
 
@@ -38,6 +38,6 @@ private:
     template <class F>
     void ConBuilder(F&& azione);
 
-    platform::Clipboard appunti_;
+    TAppuntiSistema appunti_;
     std::unique_ptr<TRTFStream> rtf_;
 };

@@ -71,7 +71,7 @@ std::string numbered(const std::string& text, long number)
     return text + " (Errore #" + std::to_string(number) + ")";
 }
 
-// What went wrong, in the words the program has always used for its HTTP client's failures.
+// What went wrong, in the words the program shows for its HTTP client's failures.
 std::string failureText(CURLcode code, CURL* curl, const Transfer& t, const char* detail)
 {
     switch (code) {

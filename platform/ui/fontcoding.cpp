@@ -147,7 +147,7 @@ int FontCoding::encode(QChar c) const
         const auto found = table_->bytes.find(u);
         if (found != table_->bytes.end())
             return found->second;
-        // Typed in the font: a key gives the byte it gives on Windows, whatever the font shows.
+        // Typed in the font: a key gives the byte of its Windows-1252 code, whatever the font shows.
         if (u >= kPrivate && u <= kPrivate + 0xFF)
             return u - kPrivate;
         return unicodeToCp1252(u);

@@ -220,9 +220,10 @@ TEST_F(Formato, ADocumentMadeInTheEditorReopensAsItWasShown)
         const std::string rtf = Leggi("doc" + std::to_string(n) + ".rtf");
         // Every font shown is named, also that of text without one of its own: other readers show
         // the same fonts.
-        for (const Mostrato& pezzo : prima)
-            EXPECT_NE(rtf.find(" " + pezzo.font.toStdString() + ";}"), std::string::npos)
-                << pezzo.font.toStdString();
+        for (const Mostrato& pezzo : prima) {
+            const std::string font = pezzo.font.toStdString();
+            EXPECT_NE(rtf.find(' ' + font + ";}"), std::string::npos) << font;
+        }
         // Text without a colour of its own is in the automatic colour, the table's empty first entry.
         if (const size_t tabella = rtf.find("{\\colortbl"); tabella != std::string::npos) {
             EXPECT_EQ(rtf.substr(tabella, 11), "{\\colortbl;");

@@ -40,9 +40,10 @@ TEST(EsempiGuida, KingJamesVersion)
     for (const char* lingua : {"it", "es", "fr", "ro"})
         EXPECT_EQ(EsempiDellaPagina(lingua), esempi) << lingua << ": the same examples as in English";
 
+    // CTest names the folder always; the import fills it only when QUOREL_KJV_OSIS is set.
     const char* importata = std::getenv("QUOREL_KJV_DATI");
-    if (importata == nullptr || *importata == '\0')
-        GTEST_SKIP() << "QUOREL_KJV_DATI is not set: run under CTest, which imports the KJV there first";
+    if (importata == nullptr || *importata == '\0' || !std::filesystem::is_directory(importata))
+        GTEST_SKIP() << "the KJV is not imported: set QUOREL_KJV_OSIS and run under CTest";
     TTesto testo(QUOREL_INSTALL_DIR, {importata}, nullptr, 1);
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     for (const auto& [espressione, attesi] : esempi) {

@@ -9,7 +9,13 @@
 
 namespace {
 
-std::string Parola(int n) { return "w" + std::to_string(n); }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wstringop-overflow) on "w" + std::string.
+std::string Parola(int n)
+{
+    std::string parola = "w";
+    parola += std::to_string(n);
+    return parola;
+}
 
 // Every term is looked up in the lexicon once and then answered from the table, whatever the
 // order it is asked in: the order it came (as a prefix's words are asked search after search),

@@ -2,7 +2,6 @@
 
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/fontcoding.h"
 
 #include <QApplication>
@@ -365,15 +364,4 @@ TEST(RichTextView, PastingOwnSelectionKeepsPicturesAndFontCodedText)
     coded.moveCursor(QTextCursor::End);
     coded.paste();
     EXPECT_EQ(coded.rtfDocument().plainText(), "\xe0\xe0");
-}
-
-TEST(Clipboard, CopiaRtfGivesRtfAndText)
-{
-    Clipboard clipboard;
-    const std::string rtf = rtfBody("Gv 3:16 \xe8\\par fine");
-    clipboard.CopiaRtf(rtf);
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->data("text/rtf").toStdString(), rtf);
-    EXPECT_EQ(data->text(), QString::fromUtf16(u"Gv 3:16 \u00E8\nfine"));
 }

@@ -1,4 +1,4 @@
-#include "platform/ui/clipboard.h"
+#include "app/appunti.h"
 
 #include "platform/rtf/rtfreader.h"
 #include "platform/ui/rtftextdocument.h"
@@ -8,13 +8,11 @@
 #include <QMimeData>
 #include <QTextDocument>
 
-namespace platform {
-
-void Clipboard::CopiaRtf(const std::string& rtf)
+void TAppuntiSistema::CopiaRtf(const std::string& rtf)
 {
     QTextDocument shown;
-    std::vector<RtfRun> objects;
-    fillTextDocument(shown, readRtfOrText(rtf), objects);
+    std::vector<platform::RtfRun> objects;
+    platform::fillTextDocument(shown, platform::readRtfOrText(rtf), objects);
     QString text = shown.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
 
@@ -25,5 +23,3 @@ void Clipboard::CopiaRtf(const std::string& rtf)
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data);
 }
-
-}  // namespace platform

@@ -2,13 +2,9 @@
 
 #include "engine/appunti.h"
 
-namespace platform {
-
 // The system clipboard for the engine's RTF builders: the document as RTF, and its text as the
 // view shows it.
-class Clipboard : public TAppunti {
+class TAppuntiSistema : public TAppunti {
 public:
     void CopiaRtf(const std::string& rtf) override;
 };
-
-}  // namespace platform

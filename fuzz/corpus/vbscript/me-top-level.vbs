@@ -1,0 +1,3 @@
+x = TypeName(Me)
+Class D
+Public y End Class

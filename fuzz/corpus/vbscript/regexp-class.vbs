@@ -1,0 +1,4 @@
+Class RegExp
+End Class
+Set r = New RegExp
+x = r.Global

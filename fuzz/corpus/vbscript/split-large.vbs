@@ -1,0 +1,3 @@
+Sub Main()
+  s = Split(String(100000, ","), ",")
+End Sub

@@ -1,0 +1,104 @@
+// The folders of the program stand in layers, and a folder includes only from its own layer or
+// those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
+// from no window folder, and no window from the shell that makes them. The build enforces only
+// the missing Qt of the pure folders; this reads every include of the source tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Inclusione {
+    std::string file;    // the including file, from the source folder
+    std::string folder;  // its folder
+    std::string target;  // the included header: "engine/testo.h", or "<QString>"
+};
+
+const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",
+                                                       "shell",    "views",  "editor", "automation"};
+
+const std::vector<std::string> CartellePure = {"platform",     "platform/text", "platform/rtf", "platform/http",
+                                               "platform/xml", "engine",        "notes",        "automation/vbscript"};
+
+bool Sotto(const std::string& percorso, const std::string& cartella)
+{
+    return percorso == cartella || percorso.starts_with(cartella + "/");
+}
+
+std::string CartellaDi(const std::string& header)
+{
+    const std::size_t fine = header.rfind('/');
+    return fine == std::string::npos ? std::string() : header.substr(0, fine);
+}
+
+std::vector<Inclusione> Inclusioni(const fs::path& radice)
+{
+    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+    std::vector<Inclusione> out;
+    for (const std::string& cartella : CartelleDelProgramma) {
+        for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
+            const std::string estensione = voce.path().extension().string();
+            if (!voce.is_regular_file() || (estensione != ".h" && estensione != ".cpp"))
+                continue;
+            const std::string file = fs::relative(voce.path(), radice).generic_string();
+            std::ifstream in(voce.path());
+            std::smatch m;
+            for (std::string riga; std::getline(in, riga);) {
+                if (std::regex_search(riga, m, include))
+                    out.push_back({file, CartellaDi(file), m[1] == "<" ? "<" + m[2].str() + ">" : m[2].str()});
+            }
+        }
+    }
+    return out;
+}
+
+bool Pura(const std::string& cartella)
+{
+    return std::find(CartellePure.begin(), CartellePure.end(), cartella) != CartellePure.end();
+}
+
+bool DiQt(const std::string& target)
+{
+    return target.starts_with("<Q") || target.starts_with("<qt") || target.starts_with("<Qt");
+}
+
+struct Regola {
+    const char* nome;
+    bool (*violata)(const Inclusione&);
+};
+
+const Regola Regole[] = {
+    {"the platform layer includes only the platform layer",
+     [](const Inclusione& i) {
+         return Sotto(i.folder, "platform") && i.target[0] != '<' && !Sotto(CartellaDi(i.target), "platform");
+     }},
+    {"a pure folder includes neither Qt nor a folder with windows",
+     [](const Inclusione& i) {
+         if (!Pura(i.folder))
+             return false;
+         return DiQt(i.target) || (i.target[0] != '<' && !Pura(CartellaDi(i.target)));
+     }},
+    {"the engine does not include the note store above it",
+     [](const Inclusione& i) { return i.folder == "engine" && Sotto(CartellaDi(i.target), "notes"); }},
+    {"no folder but the shell includes the shell",
+     [](const Inclusione& i) { return !Sotto(i.folder, "shell") && Sotto(CartellaDi(i.target), "shell"); }},
+};
+
+TEST(Strati, OgniCartellaIncludeSoloDalSuoStratoODaQuelliSotto)
+{
+    const std::vector<Inclusione> inclusioni = Inclusioni(QUOREL_SOURCE_DIR);
+    ASSERT_GT(inclusioni.size(), 1000u) << "the source tree was not found at " << QUOREL_SOURCE_DIR;
+    for (const Regola& regola : Regole) {
+        for (const Inclusione& i : inclusioni)
+            EXPECT_FALSE(regola.violata(i)) << regola.nome << ": " << i.file << " includes " << i.target;
+    }
+}
+
+}  // namespace
