@@ -55,7 +55,7 @@ constexpr size_t FirstStep = 16;
 // What a slice may take of the event loop, so that the window keeps answering; a paragraph longer
 // than SliceBytes of RTF comes in parts.
 constexpr int SliceBudgetMs = 20;
-constexpr size_t SliceBytes = 64 * 1024;
+constexpr size_t SliceBytes = 1024 * 1024;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)

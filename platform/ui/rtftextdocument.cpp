@@ -498,10 +498,15 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     cursor.beginEditBlock();
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
-        if (place.first || place.continues)
+        if (place.continues) {
+            // The rest of a paragraph changes the format only when it came after the first part.
+            if (cursor.blockFormat() != block)
+                cursor.setBlockFormat(block);
+        } else if (place.first) {
             cursor.setBlockFormat(block);
-        else
+        } else {
             cursor.insertBlock(block);
+        }
         place.first = false;
         place.continues = false;
         // A paragraph that comes in parts joins a list once it is whole, by its final format.
