@@ -1,5 +1,6 @@
 // Any input must read without a fault, and what the writer makes of it must read back to the
-// same document, whole. Read a few paragraphs at a time, it gives the document the whole reading gives. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
+// same document, whole. Read a few paragraphs and bytes at a time, it gives the document the whole
+// reading gives. A page turned into RTF by HtmlInRtf must never bring pictures or objects. The
 // builder's edits take any text.
 #include "engine/documentortf.h"
 #include "engine/rtfstream.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,11 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!(platform::readRtf(platform::writeRtf(doc), whole) == doc) || !whole)
         std::abort();
 
+    // Steps of a few paragraphs and a few bytes: a paragraph longer than its step comes in parts.
     platform::RtfParagraphReader reader(input);
     std::vector<platform::RtfParagraph> paragraphs;
+    bool continues = false;
     for (size_t step = 1; !reader.atEnd(); step = step % 5 + 1) {
-        std::vector<platform::RtfParagraph> part = reader.next(step);
-        paragraphs.insert(paragraphs.end(), part.begin(), part.end());
+        bool part = false;
+        std::vector<platform::RtfParagraph> read = reader.next(step, step * 7, part);
+        for (platform::RtfParagraph& p : read) {
+            if (std::exchange(continues, false))
+                platform::joinPart(paragraphs.back(), std::move(p));
+            else
+                paragraphs.push_back(std::move(p));
+        }
+        if (!read.empty())
+            continues = part;
     }
     platform::RtfDocument stepwise = reader.tables();
     stepwise.paragraphs = std::move(paragraphs);

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxml2-utils dbus dbus-x11 xvfb xauth fonts-dejavu-core fonts-sil-ezra fonts-sil-gentiumplus adwaita-icon-theme
   sword-text-kjv sword-text-web libsword-utils libsword-dev xdg-utils qt6-translations-l10n
+  libx11-dev libxtst-dev libxext-dev openbox
 )
 
 # One query for the whole list: a start with nothing to install stays quick.

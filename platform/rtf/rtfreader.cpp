@@ -72,17 +72,19 @@ public:
 
     RtfDocument read()
     {
-        readParagraphs(SIZE_MAX);
+        readParagraphs(SIZE_MAX, SIZE_MAX);
         return std::move(doc_);
     }
 
-    // Reads on until `count` paragraphs are whole (the one being read not counted), or to the end.
-    void readParagraphs(size_t count)
+    // Reads on until `count` paragraphs are whole (the one being read not counted), `bytes` more
+    // bytes are read, or to the end.
+    void readParagraphs(size_t count, size_t bytes)
     {
         if (stack_.empty())
             stack_.push_back(State{});
         const size_t until = count == SIZE_MAX ? SIZE_MAX : count + 1;
-        while (pos_ < in_.size() && doc_.paragraphs.size() < until) {
+        const size_t stop = pos_ + std::min(bytes, in_.size() - pos_);
+        while (pos_ < stop && doc_.paragraphs.size() < until) {
             const char c = in_[pos_];
             if (c == '{') {
                 ++pos_;
@@ -801,9 +803,15 @@ RtfParagraphReader::~RtfParagraphReader() = default;
 
 std::vector<RtfParagraph> RtfParagraphReader::next(size_t count)
 {
+    bool part = false;
+    return next(count, SIZE_MAX, part);
+}
+
+std::vector<RtfParagraph> RtfParagraphReader::next(size_t count, size_t bytes, bool& part)
+{
     RtfDocument& doc = rtf_ ? rtf_->reader.document() : plain_;
     if (rtf_)
-        rtf_->reader.readParagraphs(count);
+        rtf_->reader.readParagraphs(count, bytes);
     // All but the paragraph being read are whole; at the end that one is too.
     done_ = !rtf_ || rtf_->reader.atEnd();
     auto last = doc.paragraphs.end();
@@ -811,7 +819,28 @@ std::vector<RtfParagraph> RtfParagraphReader::next(size_t count)
         --last;
     std::vector<RtfParagraph> out(std::make_move_iterator(doc.paragraphs.begin()), std::make_move_iterator(last));
     doc.paragraphs.erase(doc.paragraphs.begin(), last);
+    // Stopped by the bytes inside a paragraph: what it holds so far goes now, the rest later.
+    part = !done_ && out.size() < count && !doc.paragraphs.front().runs.empty();
+    if (part) {
+        RtfParagraph& open = doc.paragraphs.front();
+        out.push_back(RtfParagraph{open.format, std::move(open.runs)});
+        open.runs.clear();
+    }
     return out;
+}
+
+void joinPart(RtfParagraph& paragraph, RtfParagraph&& rest)
+{
+    paragraph.format = std::move(rest.format);
+    for (RtfRun& run : rest.runs) {
+        RtfRun* last = paragraph.runs.empty() ? nullptr : &paragraph.runs.back();
+        const bool joins = last && last->kind == run.kind && last->format == run.format &&
+            (run.kind == RtfRunKind::Text || run.kind == RtfRunKind::Unicode);
+        if (joins)
+            last->text += run.text;
+        else
+            paragraph.runs.push_back(std::move(run));
+    }
 }
 
 bool RtfParagraphReader::atEnd() const

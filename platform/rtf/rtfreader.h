@@ -43,6 +43,10 @@ public:
 
     // Reads on until `count` more paragraphs are whole, or to the end, and hands them over.
     std::vector<RtfParagraph> next(size_t count);
+    // The same, reading no more than about `bytes` more bytes: a paragraph longer than that comes in
+    // parts. `part` tells that the last paragraph handed over is such a part, with its format as
+    // read so far; the first paragraph of the next hand-over continues it (see joinPart).
+    std::vector<RtfParagraph> next(size_t count, size_t bytes, bool& part);
     // True once every paragraph is handed over.
     bool atEnd() const;
     // The fonts, colours and defaults read so far (its paragraphs are those not handed over).
@@ -59,5 +63,9 @@ private:
     RtfDocument plain_;  // plain text is read whole
     bool done_ = false;
 };
+
+// Joins to `paragraph` the part that continues it, as the whole reading gives the paragraph: the
+// later format, and a run that goes on in the same format and kind of text as one run.
+void joinPart(RtfParagraph& paragraph, RtfParagraph&& rest);
 
 }  // namespace platform

@@ -52,8 +52,10 @@ constexpr double kDefaultPoints = 12;
 // no more than some screens of a result list.
 constexpr size_t FirstParagraphs = 150;
 constexpr size_t FirstStep = 16;
-// What a slice may take of the event loop, so that the window keeps answering.
+// What a slice may take of the event loop, so that the window keeps answering; a paragraph longer
+// than SliceBytes of RTF comes in parts.
 constexpr int SliceBudgetMs = 20;
+constexpr size_t SliceBytes = 1024 * 1024;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -72,9 +74,8 @@ RtfDocument tablesOf(const RtfDocument& document)
 struct RichTextView::PendingLoad {
     explicit PendingLoad(const std::string& text) : reader(text) {}
     RtfParagraphReader reader;
-    bool first = true;
+    AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
-    QPointer<QTextList> list;
     bool undo = true;
 };
 
@@ -110,6 +111,7 @@ void RichTextView::loadDocument(const RtfDocument& document)
     UpdateLock lock(*this);
     if (pending_) {
         sliceTimer_.stop();
+        holdLayout(false);
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
     }
@@ -133,14 +135,17 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
+    holdLayout(false);
     pending_ = std::make_unique<PendingLoad>(text);
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
     objects_.clear();
     const auto filled = [&] { return target->documentLayout()->documentSize().height() > viewport()->height(); };
-    for (size_t taken = 0; pending_ && taken < FirstParagraphs && (taken == 0 || !filled()); taken += FirstStep)
-        loadSlice(FirstStep, -1);
+    // A paragraph that comes in parts is shown from the event loop.
+    const auto shown = [&] { return !pending_ || pending_->place.continues; };
+    for (size_t taken = 0; taken < FirstParagraphs && !shown() && (taken == 0 || !filled()); taken += FirstStep)
+        loadSlice(FirstStep, SliceBudgetMs);
     moveCursor(QTextCursor::Start);
 }
 
@@ -163,17 +168,20 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     QElapsedTimer clock;
     clock.start();
     while (count > 0 && !p.reader.atEnd()) {
-        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32));
+        bool part = false;
+        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), SliceBytes, part);
         count -= std::min(count, paragraphs.size());
-        appendParagraphs(*target, p.reader.tables(), paragraphs, p.first, objects_, p.list);
-        if (p.first) {
-            p.first = false;
+        const bool firstShown = p.place.first && !paragraphs.empty();
+        holdLayout(p.place.continues || part);
+        appendParagraphs(*target, p.reader.tables(), paragraphs, part, p.place, objects_);
+        if (firstShown) {
             p.tableChanges = p.reader.tableChanges();
             tables_ = tablesOf(p.reader.tables());
         }
         if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
             break;
     }
+    holdLayout(p.place.continues);
     target->setModified(modified);
     if (!p.reader.atEnd()) {
         sliceTimer_.start();
@@ -191,6 +199,22 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         target->setModified(false);
     }
     emit loadingFinished();
+}
+
+// Each part of a paragraph that comes in parts would lay the whole paragraph out again: meanwhile the
+// document is given an empty page, which its layout leaves alone, and gets its page back once the
+// paragraph is whole. A page the view set meanwhile (it was resized) stands.
+void RichTextView::holdLayout(bool hold)
+{
+    QTextDocument* target = QTextEdit::document();
+    if (hold && !target->pageSize().isNull()) {
+        heldPage_ = target->pageSize();
+        target->setPageSize(QSizeF(0, 0));
+    } else if (!hold && heldPage_) {
+        const QSizeF page = *std::exchange(heldPage_, std::nullopt);
+        if (target->pageSize().isNull())
+            target->setPageSize(page);
+    }
 }
 
 void RichTextView::insertObject(const RtfRun& run)

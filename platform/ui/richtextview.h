@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,7 @@ private:
     struct PendingLoad;
     // Takes in at most `count` more paragraphs, stopping after `budgetMs` ms (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
+    void holdLayout(bool hold);
 
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
@@ -124,6 +126,7 @@ private:
     int locks_ = 0;
     std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
     QTimer sliceTimer_;
+    std::optional<QSizeF> heldPage_;  // the document's page while its layout is held
 };
 
 }  // namespace platform

@@ -339,6 +339,22 @@ void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFor
     cursor.insertImage(f);
 }
 
+// The cursor's paragraph as a bullet item after `list`, the last list before it, or out of any.
+void placeInList(QTextCursor& cursor, bool bullet, QPointer<QTextList>& list)
+{
+    if (!bullet) {
+        list = nullptr;
+    } else if (list) {
+        list->add(cursor.block());
+    } else {
+        // The paragraph's own indents place the bullet, as in the document.
+        QTextListFormat bullets;
+        bullets.setStyle(QTextListFormat::ListDisc);
+        bullets.setIndent(0);
+        list = cursor.createList(bullets);
+    }
+}
+
 class RunBuilder {
 public:
     explicit RunBuilder(RtfParagraph& p) : p_(p) {}
@@ -466,36 +482,36 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 {
     target.clear();
     objects.clear();
-    QPointer<QTextList> list;
-    appendParagraphs(target, source, source.paragraphs, true, objects, list);
+    AppendPlace place;
+    appendParagraphs(target, source, source.paragraphs, false, place, objects);
 }
 
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
-                      bool first, std::vector<RtfRun>& objects, QPointer<QTextList>& list)
+                      bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects)
 {
-    if (first)
+    if (paragraphs.empty())
+        return;
+    if (place.first)
         target.setProperty(kPixelsShown, 0);
     QTextCursor cursor(&target);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
-        if (first)
+        if (place.continues) {
+            // The rest of a paragraph changes the format only when it came after the first part.
+            if (cursor.blockFormat() != block)
+                cursor.setBlockFormat(block);
+        } else if (place.first) {
             cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        if (!p.format.bullet) {
-            list = nullptr;
-        } else if (list) {
-            list->add(cursor.block());
         } else {
-            // The paragraph's own indents place the bullet, as in the document.
-            QTextListFormat bullets;
-            bullets.setStyle(QTextListFormat::ListDisc);
-            bullets.setIndent(0);
-            list = cursor.createList(bullets);
+            cursor.insertBlock(block);
         }
+        place.first = false;
+        place.continues = false;
+        // A paragraph that comes in parts joins a list once it is whole, by its final format.
+        if (!lastIsPart || &p != &paragraphs.back())
+            placeInList(cursor, p.format.bullet, place.list);
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
             switch (r.kind) {
@@ -515,6 +531,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
             }
         }
     }
+    place.continues = lastIsPart;
     cursor.endEditBlock();
 }
 

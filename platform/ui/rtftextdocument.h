@@ -52,11 +52,17 @@ QImage decodePicture(const QByteArray& data, const char* format = nullptr, QSize
 void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& run, std::vector<RtfRun>& objects);
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
-// Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`: in place of its
-// empty first paragraph when they are the `first` of a document, else after the paragraphs before
-// them; `list` is the bulleted list the last of those ended in, if any.
+
+// Where the next paragraphs of a document that comes a few at a time go.
+struct AppendPlace {
+    bool first = true;         // in place of the empty first paragraph of the text document
+    bool continues = false;    // the next is the rest of the last one, which came in parts
+    QPointer<QTextList> list;  // the bulleted list the last whole paragraph ended in, if any
+};
+// Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
+// `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
-                      bool first, std::vector<RtfRun>& objects, QPointer<QTextList>& list);
+                      bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.

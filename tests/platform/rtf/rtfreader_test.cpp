@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -366,4 +369,57 @@ TEST(RtfParagraphReader, SameDocumentInAnySteps)
     RtfParagraphReader lettore(lungo);
     EXPECT_EQ(lettore.next(10).size(), 10u);
     EXPECT_FALSE(lettore.atEnd());
+}
+
+// Read a few bytes at a time, a paragraph longer than that comes in parts that join into the
+// paragraph the whole reading gives; no step reads far past its bytes.
+TEST(RtfParagraphReader, LongParagraphsInParts)
+{
+    std::string unoLungo = kRtfHeader;
+    for (int i = 0; i < 3000; ++i)
+        unoLungo += i % 100 == 0 ? "{\\b bold}\\u915 ?" : "abcdefghij ";
+    unoLungo += "}";
+    std::string vuoti = "{\\rtf1 ";
+    for (int i = 0; i < 3000; ++i)
+        vuoti += "\\par";
+    vuoti += "}";
+    const std::string documenti[] = {
+        unoLungo,
+        vuoti,
+        readRtfData("wordpad.rtf"),
+        rtfBody("{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par two\\par\\pard three"),
+        "{\\rtf1 a{\\pict\\pngblip 89504e47}\\par\\u915 ?\\par}",
+        "one\r\ntwo\nthree",
+    };
+    for (const std::string& documento : documenti) {
+        const RtfDocument intero = readRtfOrText(documento);
+        for (size_t byte : {size_t{1}, size_t{7}, size_t{500}}) {
+            SCOPED_TRACE(documento.substr(0, 60) + " / " + std::to_string(byte));
+            RtfParagraphReader lettore(documento);
+            std::vector<RtfParagraph> letti;
+            bool continua = false;
+            for (int giri = 0; !lettore.atEnd() && giri < 100000; ++giri) {
+                bool parte = false;
+                std::vector<RtfParagraph> passo = lettore.next(3, byte, parte);
+                for (RtfParagraph& p : passo) {
+                    if (std::exchange(continua, false))
+                        joinPart(letti.back(), std::move(p));
+                    else
+                        letti.push_back(std::move(p));
+                }
+                // A step that read no text leaves the paragraph as open as it was.
+                if (!passo.empty())
+                    continua = parte;
+            }
+            EXPECT_TRUE(lettore.atEnd());
+            EXPECT_EQ(letti, intero.paragraphs);
+        }
+    }
+    // A step stops at its bytes, within the paragraph: the first part of the long one is short.
+    RtfParagraphReader lettore(unoLungo);
+    bool parte = false;
+    const std::vector<RtfParagraph> primo = lettore.next(3, 1000, parte);
+    ASSERT_EQ(primo.size(), 1u);
+    EXPECT_TRUE(parte);
+    EXPECT_LT(primo.front().runs.front().text.size(), 1100u);
 }

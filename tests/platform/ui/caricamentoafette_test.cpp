@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,37 @@ TEST(CaricamentoAFette, LetturaEModificheDurante)
     EXPECT_FALSE(vista.loading());
     QApplication::processEvents();
     EXPECT_EQ(vista.document()->toPlainText(), "Short.");
+}
+
+// One paragraph far longer than a slice, or a great many empty ones: the event loop runs between
+// the slices (a zero timer fires while the view is still loading), and the view ends with the
+// document a whole load gives.
+TEST(CaricamentoAFette, IlCicloGiraTraLeFette)
+{
+    std::string lungo = "{\\rtf1 ";
+    for (int i = 0; i < 250000; ++i)
+        lungo += i % 1000 == 0 ? "{\\b Bold} " : "abcdefghij ";
+    lungo += "}";
+    std::string vuoti = "{\\rtf1 ";
+    for (int i = 0; i < 30000; ++i)
+        vuoti += "\\par";
+    vuoti += "}";
+    for (const std::string& rtf : {lungo, vuoti}) {
+        SCOPED_TRACE(rtf.substr(0, 30));
+        RichTextView intera;
+        intera.loadRtf(rtf);
+        RichTextView vista;
+        int giriDuranteIlCaricamento = 0;
+        QTimer battito;
+        QObject::connect(&battito, &QTimer::timeout, [&] { giriDuranteIlCaricamento += vista.loading(); });
+        battito.start(0);
+        vista.loadRtfInSlices(rtf);
+        ASSERT_TRUE(Attendi(vista));
+        EXPECT_GT(giriDuranteIlCaricamento, 0);
+        EXPECT_EQ(vista.document()->toPlainText(), intera.document()->toPlainText());
+        EXPECT_TRUE(vista.rtf() == intera.rtf());
+        EXPECT_FALSE(vista.document()->isModified());
+    }
 }
 
 // A colour table that comes after the first paragraphs changes how they look: the finished view

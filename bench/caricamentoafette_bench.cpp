@@ -1,0 +1,133 @@
+// The stepped load of a result window (RichTextView::loadRtfInSlices) on two documents made to hurt
+// it, beside the whole load of the same text: one paragraph of 22 MB ("abcdefghij " 2,000,000 times)
+// and 1,000,000 empty paragraphs (4 MB). "passo_max_ms" is the longest time the event loop waited
+// while the view took the document in, "picco_mb" the most heap in use meanwhile and "documento_mb"
+// what the loaded view holds, both above what was in use before. The view is not shown: laying the text out is Qt's
+// work, the same after either load.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ui/richtextview.h"
+
+namespace {
+
+QApplication& Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "caricamentoafette_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *applicazione;
+}
+
+double HeapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+const std::string& UnParagrafo()
+{
+    static const std::string rtf = [] {
+        std::string t = "{\\rtf1 ";
+        t.reserve(22'000'010);
+        for (int i = 0; i < 2'000'000; ++i)
+            t += "abcdefghij ";
+        return t + "}";
+    }();
+    return rtf;
+}
+
+const std::string& ParagrafiVuoti()
+{
+    static const std::string rtf = [] {
+        std::string t = "{\\rtf1 ";
+        t.reserve(4'000'010);
+        for (int i = 0; i < 1'000'000; ++i)
+            t += "\\par";
+        return t + "}";
+    }();
+    return rtf;
+}
+
+void AFette(benchmark::State& state, const std::string& rtf)
+{
+    Applicazione();
+    double passo = 0, picco = 0, documento = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double prima = HeapMb();
+        double massimo = prima;
+        qint64 ultimo = 0;
+        QElapsedTimer orologio;
+        QTimer battito;
+        battito.setInterval(5);
+        QObject::connect(&battito, &QTimer::timeout, [&] {
+            passo = std::max(passo, double(orologio.elapsed() - ultimo));
+            ultimo = orologio.elapsed();
+            massimo = std::max(massimo, HeapMb());
+        });
+        platform::RichTextView vista;
+        orologio.start();
+        battito.start();
+        vista.loadRtfInSlices(rtf);
+        while (vista.loading())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        passo = std::max(passo, double(orologio.elapsed() - ultimo));
+        massimo = std::max(massimo, HeapMb());
+        picco = std::max(picco, massimo - prima);
+        documento = HeapMb() - prima;
+    }
+    state.counters["passo_max_ms"] = passo;
+    state.counters["picco_mb"] = picco;
+    state.counters["documento_mb"] = documento;
+}
+
+void InUnaVolta(benchmark::State& state, const std::string& rtf)
+{
+    Applicazione();
+    double documento = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double prima = HeapMb();
+        platform::RichTextView vista;
+        vista.loadRtf(rtf);
+        documento = HeapMb() - prima;
+    }
+    state.counters["documento_mb"] = documento;
+}
+
+void UnParagrafoAFette(benchmark::State& s)
+{
+    AFette(s, UnParagrafo());
+}
+void UnParagrafoInUnaVolta(benchmark::State& s)
+{
+    InUnaVolta(s, UnParagrafo());
+}
+void VuotiAFette(benchmark::State& s)
+{
+    AFette(s, ParagrafiVuoti());
+}
+void VuotiInUnaVolta(benchmark::State& s)
+{
+    InUnaVolta(s, ParagrafiVuoti());
+}
+BENCHMARK(UnParagrafoAFette)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UnParagrafoInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VuotiAFette)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VuotiInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,344 @@
+#pragma once
+
+// An X server of the benchmark's own (Xvfb), with a window manager when one is installed: the
+// program measured runs on it as on a user's desktop, keys reach it through XTest, and the screen
+// is read back through shared memory.
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+using Orologio = std::chrono::steady_clock;
+
+inline double MsDa(Orologio::time_point inizio)
+{
+    return std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count();
+}
+
+inline void Pausa(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The program `nome` as found on PATH; empty when it is not installed.
+inline std::string Installato(const std::string& nome)
+{
+    const char* percorso = std::getenv("PATH");
+    std::string cartelle = percorso ? percorso : "/usr/bin:/bin";
+    size_t da = 0;
+    while (da <= cartelle.size()) {
+        const size_t a = std::min(cartelle.find(':', da), cartelle.size());
+        const std::filesystem::path candidato = std::filesystem::path(cartelle.substr(da, a - da)) / nome;
+        if (access(candidato.c_str(), X_OK) == 0)
+            return candidato;
+        da = a + 1;
+    }
+    return {};
+}
+
+// A child process; the destructor ends it (SIGTERM, then SIGKILL when it does not go) and reaps it.
+// Its output goes to /dev/null; it inherits the descriptors not closed on exec.
+class Processo {
+public:
+    Processo(const std::vector<std::string>& argomenti, const std::vector<std::string>& ambiente)
+    {
+        std::vector<std::string> variabili = ambiente;
+        for (char** v = environ; *v; ++v) {
+            const std::string voce = *v;
+            const std::string nome = voce.substr(0, voce.find('=') + 1);
+            if (std::none_of(ambiente.begin(), ambiente.end(),
+                             [&](const std::string& a) { return a.rfind(nome, 0) == 0; }))
+                variabili.push_back(voce);
+        }
+        std::vector<char*> argv, envp;
+        for (const std::string& a : argomenti)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& v : variabili)
+            envp.push_back(const_cast<char*>(v.c_str()));
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t azioni;
+        posix_spawn_file_actions_init(&azioni);
+        posix_spawn_file_actions_addopen(&azioni, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&azioni, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&azioni, 2, "/dev/null", O_WRONLY, 0);
+        const int esito = posix_spawn(&pid_, argv[0], &azioni, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&azioni);
+        if (esito != 0)
+            throw std::runtime_error("cannot start " + argomenti[0]);
+    }
+    ~Processo() { Termina(); }
+    Processo(const Processo&) = delete;
+    Processo& operator=(const Processo&) = delete;
+
+    void Termina()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return;
+            }
+            Pausa(20);
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    bool Vivo() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A rectangle of the screen.
+struct Rettangolo {
+    int x = 0, y = 0, larghezza = 0, altezza = 0;
+    bool Vuoto() const { return larghezza <= 0 || altezza <= 0; }
+};
+
+// A copy of the screen, one 32-bit pixel each.
+struct Immagine {
+    int larghezza = 0, altezza = 0;
+    std::vector<uint32_t> pixel;
+    uint32_t At(int x, int y) const { return pixel[size_t(y) * size_t(larghezza) + size_t(x)]; }
+};
+
+// Where two screens differ, as one rectangle; empty when they are the same.
+inline Rettangolo Differenza(const Immagine& a, const Immagine& b)
+{
+    int x0 = a.larghezza, y0 = a.altezza, x1 = -1, y1 = -1;
+    for (int y = 0; y < a.altezza; ++y)
+        for (int x = 0; x < a.larghezza; ++x)
+            if ((a.At(x, y) ^ b.At(x, y)) & 0xFFFFFF) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+class SchermoX {
+public:
+    static constexpr int Larghezza = 1024;
+    static constexpr int Altezza = 768;
+
+    // Starts the server and, when one is installed, a window manager.
+    SchermoX()
+    {
+        int canale[2];
+        if (pipe(canale) != 0)
+            throw std::runtime_error("pipe");
+        // The server writes the number of the display it took: no guess that could meet another's.
+        server_.emplace_back(std::make_unique<Processo>(
+            std::vector<std::string>{Installato("Xvfb"), "-displayfd", std::to_string(canale[1]), "-screen", "0",
+                                     std::to_string(Larghezza) + "x" + std::to_string(Altezza) + "x24", "-nolisten",
+                                     "tcp", "-noreset"},
+            std::vector<std::string>{}));
+        close(canale[1]);
+        pollfd attesa{canale[0], POLLIN, 0};
+        char numero[16] = {};
+        if (poll(&attesa, 1, 20000) <= 0 || read(canale[0], numero, sizeof numero - 1) <= 0) {
+            close(canale[0]);
+            throw std::runtime_error("Xvfb did not start");
+        }
+        close(canale[0]);
+        display_ = ":" + std::to_string(std::atoi(numero));
+        dpy_ = XOpenDisplay(display_.c_str());
+        if (!dpy_)
+            throw std::runtime_error("cannot open " + display_);
+        int evento, errore, maggiore, minore;
+        if (!XTestQueryExtension(dpy_, &evento, &errore, &maggiore, &minore) || !XShmQueryExtension(dpy_))
+            throw std::runtime_error("the X server lacks XTest or MIT-SHM");
+        ApriImmagine();
+        for (const char* gestore : {"openbox", "xfwm4"}) {
+            const std::string programma = Installato(gestore);
+            if (programma.empty())
+                continue;
+            gestore_ = gestore;
+            server_.emplace_back(std::make_unique<Processo>(std::vector<std::string>{programma},
+                                                            std::vector<std::string>{"DISPLAY=" + display_}));
+            AttendiGestore();
+            break;
+        }
+    }
+
+    ~SchermoX()
+    {
+        if (immagine_) {
+            XShmDetach(dpy_, &memoria_);
+            XDestroyImage(immagine_);
+            shmdt(memoria_.shmaddr);
+        }
+        if (dpy_)
+            XCloseDisplay(dpy_);
+        // The window manager goes before its server.
+        while (!server_.empty())
+            server_.pop_back();
+    }
+
+    SchermoX(const SchermoX&) = delete;
+    SchermoX& operator=(const SchermoX&) = delete;
+
+    const std::string& NomeDisplay() const { return display_; }
+    const std::string& GestoreFinestre() const { return gestore_; }
+
+    // A key pressed and let go, with Shift (ShiftMask) or Ctrl (ControlMask) held when asked.
+    void Tasto(KeySym simbolo, unsigned modificatori = 0)
+    {
+        const KeyCode codice = XKeysymToKeycode(dpy_, simbolo);
+        if (XkbKeycodeToKeysym(dpy_, codice, 0, 0) != simbolo)
+            modificatori |= ShiftMask;
+        const std::pair<unsigned, KeySym> tenuti[] = {{ControlMask, XK_Control_L}, {ShiftMask, XK_Shift_L}};
+        for (auto [maschera, tasto] : tenuti)
+            if (modificatori & maschera)
+                XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, tasto), True, 0);
+        XTestFakeKeyEvent(dpy_, codice, True, 0);
+        XTestFakeKeyEvent(dpy_, codice, False, 0);
+        for (auto [maschera, tasto] : tenuti)
+            if (modificatori & maschera)
+                XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, tasto), False, 0);
+        XSync(dpy_, False);
+    }
+
+    // Printable ASCII, a key at a time, as typed.
+    void Scrivi(const std::string& testo)
+    {
+        for (const char c : testo) {
+            Tasto(static_cast<KeySym>(static_cast<unsigned char>(c)));
+            Pausa(15);
+        }
+    }
+
+    // The screen as it is now; the pixels stay valid until the next capture.
+    const uint32_t* Cattura()
+    {
+        XShmGetImage(dpy_, DefaultRootWindow(dpy_), immagine_, 0, 0, AllPlanes);
+        return reinterpret_cast<const uint32_t*>(immagine_->data);
+    }
+
+    Immagine Copia()
+    {
+        const uint32_t* p = Cattura();
+        return {Larghezza, Altezza, std::vector<uint32_t>(p, p + size_t(Larghezza) * Altezza)};
+    }
+
+    // Waits until the screen has not changed for `calmaMs`, at most `limiteMs`; the screen then.
+    Immagine Quiete(int calmaMs, int limiteMs)
+    {
+        const Orologio::time_point inizio = Orologio::now();
+        Immagine ultima = Copia();
+        Orologio::time_point cambiata = Orologio::now();
+        while (MsDa(inizio) < limiteMs && MsDa(cambiata) < calmaMs) {
+            Pausa(20);
+            Immagine ora = Copia();
+            if (ora.pixel != ultima.pixel) {
+                ultima = std::move(ora);
+                cambiata = Orologio::now();
+            }
+        }
+        return ultima;
+    }
+
+    // The share of the pixels of `dove` that are as in `atteso`, on the screen as it is now.
+    double Somiglianza(const Immagine& atteso, const Rettangolo& dove)
+    {
+        const uint32_t* p = Cattura();
+        size_t uguali = 0;
+        for (int y = dove.y; y < dove.y + dove.altezza; ++y) {
+            const uint32_t* riga = p + size_t(y) * Larghezza;
+            for (int x = dove.x; x < dove.x + dove.larghezza; ++x)
+                uguali += ((riga[x] ^ atteso.At(x, y)) & 0xFFFFFF) == 0;
+        }
+        return double(uguali) / (double(dove.larghezza) * dove.altezza);
+    }
+
+    // Polls the screen until `dove` looks as in `atteso` (at least `soglia` of its pixels), at most
+    // `limiteMs`; the milliseconds from `inizio`, or -1 when it never did.
+    double Attendi(const Immagine& atteso, const Rettangolo& dove, double soglia, Orologio::time_point inizio,
+                   int limiteMs)
+    {
+        while (MsDa(inizio) < limiteMs) {
+            if (Somiglianza(atteso, dove) >= soglia)
+                return MsDa(inizio);
+            Pausa(1);
+        }
+        return -1;
+    }
+
+private:
+    void ApriImmagine()
+    {
+        Visual* visuale = DefaultVisual(dpy_, DefaultScreen(dpy_));
+        immagine_ = XShmCreateImage(dpy_, visuale, 24, ZPixmap, nullptr, &memoria_, Larghezza, Altezza);
+        if (!immagine_ || immagine_->bits_per_pixel != 32)
+            throw std::runtime_error("no 32-bit screen image");
+        memoria_.shmid = shmget(IPC_PRIVATE, size_t(immagine_->bytes_per_line) * Altezza, IPC_CREAT | 0600);
+        memoria_.shmaddr = immagine_->data = static_cast<char*>(shmat(memoria_.shmid, nullptr, 0));
+        memoria_.readOnly = False;
+        XShmAttach(dpy_, &memoria_);
+        XSync(dpy_, False);
+        // Gone with the last of the two that hold it, whatever way the benchmark ends.
+        shmctl(memoria_.shmid, IPC_RMID, nullptr);
+    }
+
+    // A window manager that runs has put its check window on the root.
+    void AttendiGestore()
+    {
+        const Atom controllo = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
+        for (int i = 0; i < 250; ++i) {
+            Atom tipo;
+            int formato;
+            unsigned long elementi, resto;
+            unsigned char* dati = nullptr;
+            const bool trovato =
+                XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), controllo, 0, 1, False, AnyPropertyType, &tipo,
+                                   &formato, &elementi, &resto, &dati) == Success &&
+                elementi > 0;
+            if (dati)
+                XFree(dati);
+            if (trovato)
+                return;
+            Pausa(20);
+        }
+    }
+
+    std::vector<std::unique_ptr<Processo>> server_;
+    std::string display_;
+    std::string gestore_;
+    ::Display* dpy_ = nullptr;
+    XImage* immagine_ = nullptr;
+    XShmSegmentInfo memoria_{};
+};
+
+}  // namespace bench
