@@ -117,7 +117,7 @@ void TBarraInfo::ChiediTesto()
     {
         TfFinInput domanda(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245), testo,
                            principale_.Contesto().Schemi());
-        domanda.ImpostaGuida(principale_.Contesto(), 5700);
+        domanda.ImpostaGuida(principale_.Contesto(), 5695);
         domanda.Esegui();
     }
     if (!testo.isEmpty())

@@ -85,6 +85,7 @@ TEST_F(Suggerimenti, NextWrapsAndClosingStoresTheFollowingTip)
         QPointer<TfSuggerimento> finestra = TfSuggerimento::Apri(registro, &voce, &separatore, nullptr);
         ASSERT_TRUE(finestra);
         EXPECT_FALSE(voce.isEnabled()) << "the Help item is disabled while the window is open";
+        EXPECT_EQ(voce.isChecked(), c.spunta) << "the Help item's mark is the box's: " << c.salvato;
         EXPECT_EQ(finestra->findChild<QCheckBox*>("cbMostraSugg")->isChecked(), c.spunta) << c.salvato;
         for (int i = 0; i < c.avanti; ++i)
             finestra->findChild<QPushButton*>("butProssSugg")->click();
