@@ -13,12 +13,12 @@
 #include "notes/nota.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/invioinput.h"
 #include "shell/navigazione.h"
 #include "shell/principale.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -76,24 +76,13 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
     ImpostaContestoGuida(*cbInfo_, 5690);
     connect(cbInfo_, &QComboBox::editTextChanged, this, &TBarraInfo::Cambio);
     connect(tbutInfoVai_, &QToolButton::clicked, this, &TBarraInfo::Vai);
-    // The box takes the keys and hands them to its edit: the filter sits on the box.
-    campo_ = cbInfo_;
-    campo_->installEventFilter(this);
+    // Enter runs the report whatever the button's state.
+    new TInvioInput(*cbInfo_, [this] {
+        Vai();
+        Cambio();
+    });
     RiceviSegnalibri(*cbInfo_, [this](const QString& brano) { cbInfo_->setEditText(brano); });
     principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
-}
-
-bool TBarraInfo::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    // The box may be going already: only the event's type and the pointer are looked at first.
-    if (evento->type() == QEvent::KeyRelease && oggetto == campo_) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        // Enter runs the report whatever the button's state.
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
-            Vai();
-        Cambio();
-    }
-    return QObject::eventFilter(oggetto, evento);
 }
 
 void TBarraInfo::Cambio()
@@ -117,7 +106,7 @@ void TBarraInfo::ChiediTesto()
     {
         TfFinInput domanda(&principale_, TestoInterfaccia(9240), TestoInterfaccia(9245), testo,
                            principale_.Contesto().Schemi());
-        domanda.ImpostaGuida(principale_.Contesto(), 5700);
+        domanda.ImpostaGuida(principale_.Contesto(), 5695);
         domanda.Esegui();
     }
     if (!testo.isEmpty())

@@ -22,14 +22,10 @@ public:
     // The Tools menu's item: the text from an input dialog, not kept.
     void ChiediTesto();
 
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
     void Cambio();
 
     TfPrincipale& principale_;
     QComboBox* cbInfo_;
-    QObject* campo_ = nullptr;  // the box, whose keys the bar watches
     QToolButton* tbutInfoVai_;
 };

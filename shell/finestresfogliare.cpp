@@ -4,6 +4,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
+#include "views/apriquorel.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -101,9 +102,8 @@ void RiapriFinestreSfogliare(TfPrincipale& principale)
 {
     platform::Settings& registro = principale.Registro();
     if (!registro.contains(sezione, "nFinestre")) {
-        if (const int t = principale.Contesto().TraduzioneCorrente(); t >= 0) {
-            auto* vis = new TfVisQuorel(principale.Contesto(), nullptr, t);
-            vis->MostraInArea();
+        const int t = principale.Contesto().TraduzioneCorrente();
+        if (TfVisQuorel* vis = t >= 0 ? ApriVisQuorel(principale.Contesto(), t) : nullptr) {
             // Nothing is stored on a first run: the window takes the whole area, not its small
             // design size in a corner.
             if (const QMdiArea* area = principale.Contesto().Area(); area && vis->parentWidget())

@@ -9,18 +9,16 @@
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
+#include "shell/invioinput.h"
 #include "shell/principale.h"
+#include "views/apriquorel.h"
 #include "views/autoriferimento.h"
 #include "views/cursoreattesa.h"
 #include "views/sceglierif.h"
-#include "views/visquorel.h"
+#include "views/vis.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -37,18 +35,11 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
       cbNavRicercaVers_(principale.findChild<QComboBox*>("cbNavRicercaVers"))
 {
     setObjectName("Navigazione");
-    // The lists hold what was used, not what Enter would add.
-    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_})
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    // The combo boxes hand their keys to their edits directly, past the edits' filters. The recent
-    // inputs are offered in a list while typing, never written into the text: what runs is what
-    // was typed.
-    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
-        combo->installEventFilter(this);
-        combo->lineEdit()->installEventFilter(this);
-        combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
-        combo->completer()->popup()->installEventFilter(this);
-    }
+    new TInvioInput(*cbNavRiferimento_, [this] {
+        Vai();
+        CambioRiferimento();
+    });
+    new TInvioInput(*cbNavEspressione_, [this] { Cerca(); });
     connect(cbNavEspressione_, &QComboBox::editTextChanged, this, &TNavigazione::CambioEspressione);
     connect(principale.Pulsante("tbutNavRicVai"), &QToolButton::clicked, this, &TNavigazione::Cerca);
     connect(cbNavRicercaVers_, &QComboBox::activated, this, &TNavigazione::CambioRicerca);
@@ -65,37 +56,6 @@ TNavigazione::TNavigazione(TfPrincipale& principale)
     for (const char* nome : {"Lib", "Cap", "Vers"})
         CollegaSpin(nome);
     CollegaTraduzioni();
-}
-
-// Enter is taken before the combo box sees it: its own handling would pick a listed item that
-// differs only in letter case in place of the text as typed.
-bool TNavigazione::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress)
-        return QObject::eventFilter(oggetto, evento);
-    const int tasto = static_cast<QKeyEvent*>(evento)->key();
-    if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
-        return false;
-    // Enter in the list of offers with none chosen runs the text as typed, as without the list.
-    for (QComboBox* combo : {cbNavRiferimento_, cbNavEspressione_}) {
-        QAbstractItemView* offerte = combo->completer()->popup();
-        if (oggetto == offerte) {
-            if (offerte->currentIndex().isValid())
-                return false;
-            offerte->hide();
-            oggetto = combo;
-        }
-    }
-    if (oggetto == cbNavRiferimento_ || oggetto == cbNavRiferimento_->lineEdit()) {
-        Vai();
-        CambioRiferimento();
-        return true;
-    }
-    if (oggetto == cbNavEspressione_ || oggetto == cbNavEspressione_->lineEdit()) {
-        Cerca();
-        return true;
-    }
-    return false;
 }
 
 // The MDI child on top is the active one also while the focus is outside the MDI area, as on
@@ -118,11 +78,13 @@ TfVis* TNavigazione::Attiva() const
 void TNavigazione::RegistraInput(QComboBox& combo)
 {
     combo.insertItem(0, combo.currentText());
-    combo.setEditText("");
     const QString nuovo = combo.itemText(0).toLower();
     for (int i = combo.count() - 1; i >= 1; --i)
         if (combo.itemText(i).toLower() == nuovo)
             combo.removeItem(i);
+    // Emptied last: taking an item out would bring the item that stands current into the edit.
+    combo.setCurrentIndex(-1);
+    combo.setEditText("");
 }
 
 void TNavigazione::CambioRiferimento()
@@ -382,8 +344,7 @@ void TNavigazione::Attivazione(QMdiSubWindow* finestra)
 
 void TNavigazione::ApriTraduzione(int t)
 {
-    auto* vis = new TfVisQuorel(principale_.Contesto(), nullptr, t);
-    vis->MostraInArea();
+    ApriVisQuorel(principale_.Contesto(), t);
 }
 
 void TNavigazione::CollegaTraduzioni()
@@ -401,9 +362,17 @@ void TNavigazione::CollegaTraduzioni()
             connect(voce, &QAction::triggered, this, [this, t] { ApriTraduzione(t); });
         }
     }
+    // The toolbar's button drops the translation menu; with one translation it opens that one,
+    // until a second translation gives it the menu.
+    QToolButton* pulsante = principale_.Pulsante("tbutQuorel");
+    pulsante->setEnabled(true);
     if (principale_.Contesto().Traduzioni().size() == 1) {
         QAction* singola = principale_.Voce("Quorel1");
         singola->setEnabled(true);
         connect(singola, &QAction::triggered, this, [this] { ApriTraduzione(0); });
+        connect(pulsante, &QToolButton::clicked, this, [this, pulsante] {
+            if (!pulsante->menu())
+                ApriTraduzione(0);
+        });
     }
 }

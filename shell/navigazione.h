@@ -40,19 +40,16 @@ public:
     void NavSposta(const QString& spin, int passo);
     // Opens a browse window on translation `t` at its start.
     void ApriTraduzione(int t);
+    // Moves the active browse window to the reference's first verse; false when there is no
+    // browse window or the reference holds no passage.
+    bool VaiARiferimento(const QString& riferimento);
 
     // Puts the used text at the top of the combo's list once, whatever its letter case, and
     // empties the edit.
     static void RegistraInput(QComboBox& combo);
 
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
     TfVis* Attiva() const;
-    // Moves the active browse window to the reference's first verse; false when there is no
-    // browse window or the reference holds no passage.
-    bool VaiARiferimento(const QString& riferimento);
     void CambioRiferimento();
     // What went wrong, in the status bar; "" clears it.
     void Avviso(const QString& testo);

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -71,26 +72,45 @@ TfGuida* Guida(TfPrincipale& principale, const QString& cartella)
     return guida;
 }
 
-// F1 in a window of its own (a dialog, a tool window) opens the help on that window's topic; in
-// the main window the Help command's shortcut does.
+// F1 opens the help on the topic of the control with the focus, else of its window: in the main
+// window the active child window's, else the main window's own page. F1 is also the shortcut the
+// Help menu shows for the contents: the key is taken before the shortcut can run.
 class TastoGuida : public QObject {
 public:
-    explicit TastoGuida(TfPrincipale& principale) : QObject(&principale), principale_(principale) {}
+    TastoGuida(TfPrincipale& principale, std::function<void(const QString&)> mostra)
+        : QObject(&principale), principale_(principale), mostra_(std::move(mostra))
+    {
+    }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F1 ||
+        const QEvent::Type tipo = evento->type();
+        if ((tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) ||
+            static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F1 ||
             static_cast<QKeyEvent*>(evento)->modifiers() != Qt::NoModifier)
             return false;
         auto* widget = qobject_cast<QWidget*>(oggetto);
-        if (!widget || widget->window() == &principale_)
+        if (!widget)
             return false;
-        principale_.MostraGuida(ContestoGuidaDi(widget));
+        if (tipo == QEvent::ShortcutOverride) {
+            evento->accept();
+            return true;
+        }
+        mostra_(Argomento(*widget));
         return true;
     }
 
 private:
+    QString Argomento(const QWidget& widget) const
+    {
+        if (const int contesto = ContestoGuidaDi(&widget); contesto != 0 || widget.window() != &principale_)
+            return ArgomentoGuida(contesto);
+        const int attiva = ContestoGuidaDi(principale_.Contesto().FinestraAttiva());
+        return attiva == 0 ? QStringLiteral("principale") : ArgomentoGuida(attiva);
+    }
+
     TfPrincipale& principale_;
+    std::function<void(const QString&)> mostra_;
 };
 
 // The help file `nome` of `cartella` whatever the case of its name, as the menu compares names;
@@ -137,18 +157,9 @@ void TfPrincipale::CollegaComandiAiuto()
 void TfPrincipale::CollegaGuida()
 {
     RegistroComandi& comandi = contesto_->Comandi();
-    // The topic of the control with the focus, else of the active window; the main window's own
-    // without either.
     comandi.Collega("HelpHelp1", [this] {
-        int contesto = ContestoGuidaDi(QApplication::focusWidget());
-        if (contesto == 0)
-            contesto = ContestoGuidaDi(contesto_->FinestraAttiva());
-        if (contesto == 0) {
-            if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
-                guida->Mostra("principale");
-            return;
-        }
-        MostraGuida(contesto);
+        if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+            guida->Mostra(QStringLiteral("index"));
     });
     comandi.Collega("HelpCercaItem", [this] {
         if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
@@ -158,7 +169,10 @@ void TfPrincipale::CollegaGuida()
         if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
             guida->Mostra("lezioni");
     });
-    qApp->installEventFilter(new TastoGuida(*this));
+    qApp->installEventFilter(new TastoGuida(*this, [this](const QString& argomento) {
+        if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
+            guida->Mostra(argomento);
+    }));
 }
 
 void TfPrincipale::CreaVociAltreGuide()

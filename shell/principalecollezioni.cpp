@@ -6,17 +6,18 @@
 #include "app/suggerimento.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
-#include "platform/ui/filechooser.h"
 #include "notes/ui/collezioni.h"
 #include "notes/ui/immagine.h"
 #include "notes/ui/menusegnalibri.h"
 #include "notes/ui/sceglierenota.h"
 #include "notes/ui/segnalibri.h"
+#include "platform/ui/filechooser.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
-#include "views/viscoll.h"
+#include "shell/navigazione.h"
 #include "shell/trascinamento.h"
+#include "views/viscoll.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -139,21 +140,32 @@ void TfPrincipale::CollegaComandiCollezioni()
             TfImmagine::Apri(*contesto_, file);
     });
     new TTrascinamento(*this, *contesto_);
-    // The navigation bar's bookmark button opens the manager too; both drop the bookmarks menu.
+    // The navigation bar's bookmark button opens the manager too; both drop the bookmarks. Each has
+    // a menu of its own, as a bookmark does not do the same from the two.
     Pulsante("tbutNavSL")->setEnabled(true);
     connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this, [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
-    for (const char* pulsante : {"tbutSegnalibri", "tbutNavSL"}) {
-        Pulsante(pulsante)->setMenu(Menu("pmNavSL"));
-        Pulsante(pulsante)->setPopupMode(QToolButton::MenuButtonPopup);
+    const struct {
+        const char* pulsante;
+        const char* menu;
+    } discese[] = {{"tbutSegnalibri", "pmSegnalibri"}, {"tbutNavSL", "pmNavSL"}};
+    for (const auto& d : discese) {
+        Pulsante(d.pulsante)->setMenu(Menu(d.menu));
+        Pulsante(d.pulsante)->setPopupMode(QToolButton::MenuButtonPopup);
     }
 }
 
 void TfPrincipale::CreaMenuSegnalibri()
 {
-    ::CreaMenuSegnalibri(
-        *Menu("pmNavSL"),
-        [this] { return SegnalibriDelMenu(TfSegnalibri::FileUtente(*contesto_), TfSegnalibri::FilePredefiniti(*contesto_)); },
-        [this](const QString& brano) { VaiABrano(*contesto_, brano); });
+    auto leggi = [this] {
+        return SegnalibriDelMenu(TfSegnalibri::FileUtente(*contesto_), TfSegnalibri::FilePredefiniti(*contesto_));
+    };
+    // From the main toolbar a bookmark opens a window of its own; from the navigation bar it moves
+    // the active browse window, as a typed reference does.
+    ::CreaMenuSegnalibri(*Menu("pmSegnalibri"), leggi, [this](const QString& brano) { VaiABrano(*contesto_, brano); });
+    ::CreaMenuSegnalibri(*Menu("pmNavSL"), leggi, [this](const QString& brano) {
+        if (navigazione_)
+            navigazione_->VaiARiferimento(brano);
+    });
 }
 
 // The collection's items go where the menus, kept in order, want them: after the last item whose

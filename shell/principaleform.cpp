@@ -188,8 +188,8 @@ void TfPrincipale::CreaMenu()
              {{"pmTBPrincipale", nullptr, nullptr}, {"pmTBEdit", nullptr, nullptr}, {"pmTBOrdine", nullptr, nullptr},
               {"pmTBInfo", nullptr, nullptr}},
              nuova);
-    for (const char* nome : {"pmTradStato", "pmNotaStato", "pmTrad1", "pmNota1", "pmNavSL", "pmCollIper",
-                             "pmPersonToolbar"})
+    for (const char* nome : {"pmTradStato", "pmNotaStato", "pmTrad1", "pmNota1", "pmNavSL", "pmSegnalibri",
+                             "pmCollIper", "pmPersonToolbar"})
         NuovoSottomenu(nullptr, nome);
 
     // The link items, in the Format menu and under the toolbar's button, in the colour of the

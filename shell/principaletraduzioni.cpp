@@ -173,7 +173,7 @@ void TfPrincipale::CreaVociTraduzioni()
     } else {
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(Menu("pmTrad1"));
-        pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+        pulsante->setPopupMode(QToolButton::InstantPopup);
     }
     for (int i = 0; i < traduzioni.size(); ++i) {
         const QString& nome = traduzioni[i];
@@ -222,7 +222,7 @@ void TfPrincipale::ElencaTraduzioniNuove()
             pulsante->setMinimumWidth(0);
             pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
             pulsante->setMenu(Menu("pmTrad1"));
-            pulsante->setPopupMode(QToolButton::MenuButtonPopup);
+            pulsante->setPopupMode(QToolButton::InstantPopup);
         }
         for (QMenu* menu : {Menu("pmTrad1"), Menu("Quorel1")}) {
             QAction* voce = menu->addAction(Didascalia(nome));

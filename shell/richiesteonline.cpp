@@ -8,10 +8,10 @@
 
 namespace {
 
-// The reason phrases the client gives for its own failures, which come with the status 404.
+// The reason phrases the client gives for its own failures, which come with its failure status.
 platform::HttpReply Fallita(const char* motivo)
 {
-    return {false, 404, motivo, {}};
+    return {false, platform::HttpReply::clientFailure, motivo, {}};
 }
 
 }  // namespace

@@ -98,8 +98,13 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     if (!suggerimenti_.isEmpty())
         numero_ = numerosuggerimento::Normalizzato(numero_, suggerimenti_.size());
     cbMostraSugg_->setChecked(numero_ > 0);
-    if (voce_)
+    // The Help menu's item is checked while tips show at start, also at the start's own tip and
+    // whatever the click that opened the window did to the mark.
+    if (voce_) {
+        voce_->setCheckable(true);
+        voce_->setChecked(numero_ > 0);
         voce_->setEnabled(false);
+    }
 
     connect(cbMostraSugg_, &QCheckBox::toggled, this, [this](bool mostra) {
         const int assoluto = numero_ < 0 ? -numero_ : numero_;

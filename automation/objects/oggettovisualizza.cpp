@@ -7,6 +7,7 @@
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
+#include "views/apriquorel.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -79,12 +80,9 @@ bool OggettoVisualizza::NuovaVersione(const QString& Versione)
         const int t = static_cast<int>(contesto_.Traduzioni().indexOf(Versione));
         if (t < 0 || !contesto_.RendiCorrente(t))
             return false;
-        // A translation without the first book starts at the Gospels.
-        TTesto& testo = contesto_.Testo();
-        const bool senzaGenesi = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
-        TfVisQuorel* vis = senzaGenesi ? new TfVisQuorel(contesto_, nullptr, t, 40, 1, 1)
-                                       : new TfVisQuorel(contesto_, nullptr, t);
-        vis->MostraInArea();
+        TfVisQuorel* vis = ApriVisQuorel(contesto_, t);
+        if (!vis)
+            return false;
         Aggiungi(vis);
         return true;
     });

@@ -170,7 +170,7 @@ void TfScript::butNuovoClick()
     {
         TfFinInput domanda(nullptr, TestoInterfaccia(8730), TestoInterfaccia(8735), nome, linguaggi,
                            TfFinInput::SoloLista, preferito - 1, linguaggio, contesto_.Schemi());
-        domanda.ImpostaGuida(contesto_, 5700);
+        domanda.ImpostaGuida(contesto_, 4110);
         domanda.Esegui();
     }
     const int scelta = static_cast<int>(linguaggi.indexOf(linguaggio));

@@ -568,7 +568,7 @@ void TfScegliereNota::MenuOrdinato(int tag)
     auto* domanda = new TfFinInput(this, TestoInterfaccia(9088), TestoInterfaccia(9089), titoli,
                                    TfFinInput::ListaModificabile, testo, contesto_.Schemi());
     domanda->setAttribute(Qt::WA_DeleteOnClose, false);
-    domanda->ImpostaGuida(contesto_, 5700);
+    domanda->ImpostaGuida(contesto_, 3257);
     domanda->Esegui();
     delete domanda;
     if (testo.isEmpty())

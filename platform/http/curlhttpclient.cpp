@@ -108,6 +108,7 @@ HttpReply CurlHttpClient::get(const std::string& url)
     HttpReply reply;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
+        reply.status = HttpReply::clientFailure;
         reply.reason = "Componente HTTP non disponibile";
         return reply;
     }
@@ -137,12 +138,13 @@ HttpReply CurlHttpClient::get(const std::string& url)
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode code = curl_easy_perform(c);
-    reply.status = t.status;
     if (code != CURLE_OK) {
+        reply.status = HttpReply::clientFailure;
         reply.reason = failureText(code, c, t, detail);
         return reply;
     }
     reply.ok = true;
+    reply.status = t.status;
     reply.reason = t.reason;
     reply.body = std::move(t.body);
     return reply;

@@ -5,9 +5,13 @@
 namespace platform {
 
 struct HttpReply {
-    bool ok = false;     // a reply came, whatever its status
-    int status = 0;      // HTTP status code, 0 when no reply came
-    std::string reason;  // reason phrase, or what went wrong when no reply came (Windows-1252)
+    // The status of a request the client failed by itself (no reply, or one cut short), as the
+    // program's HTTP client has always reported it.
+    static constexpr int clientFailure = 404;
+
+    bool ok = false;     // a whole reply came, whatever its status
+    int status = 0;      // the server's HTTP status code, or clientFailure
+    std::string reason;  // reason phrase, or what went wrong when the client failed (Windows-1252)
     std::string body;    // kept in memory, never written to a file named by the server
 
     // A whole reply with a success status: the only kind a requester reads as a page.

@@ -106,8 +106,9 @@ TEST_F(Online, AFailedRequestGivesTheErrorLinesInPlaceOfThePage)
         std::string riferimento, stato, motivo;
     } casi[] = {
         {"gv3:16", "Stato: 404", "Motivo: Not Found"},
-        {"gv1", "Stato: 200", "Motivo: transfer closed"},
-        {"gv2", "Stato: 0", "Motivo: Operation timed out"},
+        // The client's own failures, also one after the server's status line, have its status.
+        {"gv1", "Stato: 404", "Motivo: transfer closed"},
+        {"gv2", "Stato: 404", "Motivo: Operation timed out"},
     };
     for (const auto& c : casi) {
         const auto inizio = std::chrono::steady_clock::now();

@@ -69,7 +69,7 @@ TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText) {
     }
     nota.SetHttpCli(&client, "http://127.0.0.1:" + std::to_string(porta) + "/");
     int stato = -1;
-    EXPECT_NE(Piano(nota.LeggiNota("Commento (I)", "01001001", stato)).find("Codice di stato: 0"), std::string::npos);
+    EXPECT_NE(Piano(nota.LeggiNota("Commento (I)", "01001001", stato)).find("Codice di stato: 404"), std::string::npos);
     // The first client stays.
     platform::CurlHttpClient altro;
     EXPECT_FALSE(nota.SetHttpCli(&altro, "http://altrove/"));

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -84,6 +85,7 @@ TEST_F(Suggerimenti, NextWrapsAndClosingStoresTheFollowingTip)
         QPointer<TfSuggerimento> finestra = TfSuggerimento::Apri(registro, &voce, &separatore, nullptr);
         ASSERT_TRUE(finestra);
         EXPECT_FALSE(voce.isEnabled()) << "the Help item is disabled while the window is open";
+        EXPECT_EQ(voce.isChecked(), c.spunta) << "the Help item's mark is the box's: " << c.salvato;
         EXPECT_EQ(finestra->findChild<QCheckBox*>("cbMostraSugg")->isChecked(), c.spunta) << c.salvato;
         for (int i = 0; i < c.avanti; ++i)
             finestra->findChild<QPushButton*>("butProssSugg")->click();
@@ -142,10 +144,24 @@ TEST(Informazioni, OnlyWebAndMailAddressesAreOpened)
     Lingua lingua(0);
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
-    for (const char* indirizzo : {"file:///bin/sh", "/usr/bin/xterm", "javascript:alert(1)", "ftp://host/x"})
-        EXPECT_FALSE(ApriIndirizzoWeb(indirizzo)) << indirizzo;
-    ASSERT_EQ(messaggi.messaggi.size(), 4u);
-    EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+    // An address the desktop takes no program for: its handler here is a method it cannot call.
+    QObject senzaProgramma;
+    QDesktopServices::setUrlHandler("https", &senzaProgramma, "nessunMetodo");
+    const struct {
+        const char* indirizzo;
+        const char* codice;
+    } casi[] = {
+        {"file:///bin/sh", "5"}, {"/usr/bin/xterm", "5"}, {"javascript:alert(1)", "5"},
+        {"ftp://host/x", "5"},   {"http://[::1", "2"},    {"https://quorel.invalid/", "31"},
+    };
+    for (const auto& c : casi) {
+        messaggi.messaggi.clear();
+        EXPECT_FALSE(ApriIndirizzoWeb(c.indirizzo)) << c.indirizzo;
+        ASSERT_EQ(messaggi.messaggi.size(), 1u) << c.indirizzo;
+        EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(messaggi.messaggi[0].text, TestoInterfaccia(8190) + " (" + c.codice + ").") << c.indirizzo;
+    }
+    QDesktopServices::unsetUrlHandler("https");
 }
 
 }  // namespace

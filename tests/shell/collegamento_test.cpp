@@ -104,6 +104,25 @@ TEST_F(Collegamento, AFailedListIsReportedAndConnectCanBeTriedAgain)
     EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Nuova (I)"}));
 }
 
+// A server that cannot be reached gives the client's own reason and status code.
+TEST_F(Collegamento, AnUnreachableServerIsReportedWithTheClientsStatusCode)
+{
+    AmbientePrincipale ambiente = Ambiente();
+    {
+        testsupport::HttpServer chiuso;
+        ambiente.indirizzoElenco = QString::fromStdString(chiuso.url("/online/versioni.txt"));
+    }
+    TfPrincipale finestra(ambiente);
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_FALSE(finestra.findChild<TCollegamento*>()->Collega());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    const QString testo = messaggi.messaggi[0].text;
+    EXPECT_TRUE(testo.startsWith("T1962: ")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("(Errore #111)")) << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith("\r\nT1964: 404")) << testo.toStdString();
+    EXPECT_FALSE(finestra.Collegato);
+}
+
 TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSkipped)
 {
     server.page("/online/versioni.txt", "Enorme,v,2147483647,\r\n"

@@ -20,11 +20,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,7 +236,7 @@ TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
     }
 }
 
-TEST(Guida, F1AndTheHelpCommandOpenTheTopicOfTheWindowWithTheFocus)
+TEST(Guida, F1OpensTheTopicOfTheWindowWithTheFocusAndTheHelpCommandTheContents)
 {
     QFile::remove(FileImpostazioni());
     CartellaProgramma cartella;
@@ -257,13 +259,20 @@ TEST(Guida, F1AndTheHelpCommandOpenTheTopicOfTheWindowWithTheFocus)
             return guida ? guida->Browser()->source() : QUrl();
         };
 
-        // A window inside the main window: the Help command, as F1 there.
+        // A window inside the main window: F1 there opens its topic, though F1 is the shortcut of
+        // the Help command too, which opens the contents.
         auto* sfogliare = new QWidget;
         ImpostaContestoGuida(*sfogliare, 3100);
+        auto* campo = new QLineEdit(sfogliare);
         finestra.Contesto().MostraInArea(*sfogliare, {100, 100});
-        ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpHelp1"));
+        finestra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_F1);
         EXPECT_EQ(pagina().fileName(), "sfogliare.html");
         EXPECT_TRUE(pagina().host().endsWith(".fr"));
+        ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("HelpHelp1"));
+        EXPECT_EQ(pagina().fileName(), "index.html");
 
         // A dialog of its own, modal, with a control that has a topic of its own: F1 on the
         // control, then on another control of the dialog.
@@ -390,6 +399,56 @@ TEST(Guida, ACollectionThatCannotBeMadeIsSaidSo)
         }
     }
     QDir(Collezione("en")).removeRecursively();
+    QFile::remove(FileImpostazioni());
+}
+
+// The question boxes take the topic of the window that asks: F1 in Passage information opens the
+// passage report's page, in the script manager's question for a new script the scripts' page.
+TEST(Guida, F1InAQuestionBoxOpensTheTopicOfWhatAsks)
+{
+    QFile::remove(FileImpostazioni());
+    CartellaProgramma cartella;
+    cartella.ScriviLinguaDiProva("qrlinten.txt");
+    cartella.ScriviTraduzione("Prova");
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink sink(messaggi);
+    {
+        AmbientePrincipale ambiente;
+        ambiente.dirProgramma = cartella.Percorso();
+        ambiente.dirGuida = kGuida;
+        TfPrincipale finestra(ambiente);
+        ASSERT_TRUE(finestra.AvvioRiuscito());
+        finestra.show();
+        const struct {
+            const char* comando;
+            const char* pulsante;  // the window's button that asks, when the command opens a window
+            const char* pagina;
+        } casi[] = {{"ToolsInfo1", nullptr, "barrainfo.html"},
+                    {"StrumentiScriptGestioneItem", "butNuovo", "script.html"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.comando);
+            QString aperta;
+            // The question runs its own loop: F1 is pressed there, and the question closed.
+            QTimer::singleShot(50, [&aperta] {
+                QWidget* domanda = QApplication::activeModalWidget();
+                ASSERT_NE(domanda, nullptr);
+                QWidget* campo = domanda->findChild<QWidget*>("edInput");
+                ASSERT_NE(campo, nullptr);
+                campo->setFocus();
+                QTest::keyClick(campo, Qt::Key_F1);
+                if (auto* guida = domanda->findChild<TfGuida*>())
+                    aperta = guida->Browser()->source().fileName();
+                domanda->close();
+            });
+            ASSERT_TRUE(finestra.Contesto().Comandi().Esegui(c.comando));
+            if (c.pulsante) {
+                auto* pulsante = finestra.findChild<QPushButton*>(c.pulsante);
+                ASSERT_NE(pulsante, nullptr);
+                pulsante->click();
+            }
+            EXPECT_EQ(aperta, c.pagina);
+        }
+    }
     QFile::remove(FileImpostazioni());
 }
 

@@ -126,19 +126,22 @@ TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
     std::ofstream(cartella.path() / "predefiniti.qsl", std::ios::binary) << "Forniti\xB6Gv 1\r\n";
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    QMenu* menu = finestra.Menu("pmNavSL");
-    // Read and built when it opens, each folder when its submenu opens.
-    EXPECT_TRUE(menu->actions().isEmpty());
-    menu->popup(QPoint(0, 0));
-    EXPECT_EQ(Voci(menu), (QStringList{"Vangeli", "Salmo"}));
-    ASSERT_NE(menu->actions()[0]->menu(), nullptr);
-    QMenu* vangeli = menu->actions()[0]->menu();
-    EXPECT_TRUE(vangeli->actions().isEmpty());
-    vangeli->popup(QPoint(0, 0));
-    EXPECT_EQ(Voci(vangeli), (QStringList{"Natale", "Pasqua"}));
-    vangeli->hide();
-    menu->hide();
-    EXPECT_EQ(finestra.Pulsante("tbutSegnalibri")->menu(), menu);
+    for (const char* pulsante : {"tbutSegnalibri", "tbutNavSL"}) {
+        SCOPED_TRACE(pulsante);
+        QMenu* menu = finestra.Pulsante(pulsante)->menu();
+        ASSERT_NE(menu, nullptr);
+        // Read and built when it opens, each folder when its submenu opens.
+        EXPECT_TRUE(menu->actions().isEmpty());
+        menu->popup(QPoint(0, 0));
+        EXPECT_EQ(Voci(menu), (QStringList{"Vangeli", "Salmo"}));
+        ASSERT_NE(menu->actions()[0]->menu(), nullptr);
+        QMenu* vangeli = menu->actions()[0]->menu();
+        EXPECT_TRUE(vangeli->actions().isEmpty());
+        vangeli->popup(QPoint(0, 0));
+        EXPECT_EQ(Voci(vangeli), (QStringList{"Natale", "Pasqua"}));
+        vangeli->hide();
+        menu->hide();
+    }
     finestra.close();
 }
 

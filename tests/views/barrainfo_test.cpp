@@ -3,8 +3,11 @@
 #include "shell/principale.h"
 #include "tests/views/programmaprova.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -44,6 +47,39 @@ TEST_F(ConUnaFinestra, TheMenuItemAsksWithTheProgramsQuestionBox)
     ASSERT_TRUE(p.Contesto().Comandi().Esegui("ToolsInfo1"));
     EXPECT_EQ(domanda, "fFinInput");
     EXPECT_TRUE(Aspetta([&] { return Risultati(p.Contesto()) == 1; }));
+}
+
+// The passage box keeps its recent inputs as the navigation bar's boxes do: after a report the box
+// is empty, the text as typed heads the list once whatever its letter case, and a listed input is
+// offered while typing, never written into the text.
+TEST_F(ConUnaFinestra, ThePassageBoxEmptiesAfterAReportAndKeepsTheTextAsTyped)
+{
+    TfPrincipale& p = programma.Principale();
+    // The navigation bar's first, while the browse window is the active one.
+    for (const char* nome : {"cbNavRiferimento", "cbInfo"}) {
+        SCOPED_TRACE(nome);
+        auto* box = p.findChild<QComboBox*>(nome);
+        box->setFocus();
+        for (const char* testo : {"Gen 2:1", "Gen 3:1", "gen 2:1"}) {
+            box->setEditText(testo);
+            Premi(*box, Qt::Key_Return);
+            EXPECT_TRUE(Aspetta([box] { return box->currentText().isEmpty(); }))
+                << testo << ": " << box->currentText().toStdString();
+        }
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(0), "gen 2:1");
+        EXPECT_EQ(box->itemText(1), "Gen 3:1");
+
+        QLineEdit& edit = *box->lineEdit();
+        edit.setFocus();
+        for (const QChar c : QString("Gen 3")) {
+            QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, c);
+            QApplication::sendEvent(&edit, &tasto);
+        }
+        EXPECT_EQ(box->currentText(), "Gen 3");
+        box->completer()->popup()->hide();
+        box->setEditText("");
+    }
 }
 
 }  // namespace

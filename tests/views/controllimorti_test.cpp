@@ -1,15 +1,23 @@
 // No dead controls: in the main window and in every window its commands open, each visible,
 // enabled button and action has something that answers it.
 #include "app/contesto.h"
+#include "app/impostazioni.h"
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/support/connessioni.h"
+#include "tests/support/fixturetraduzione.h"
 #include "tests/views/programmaprova.h"
+#include "views/vis.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +27,8 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -138,6 +148,86 @@ TEST(ControlliMorti, EveryWindowACommandOpensAnswersEachOfItsControls)
     for (const std::string& voce : morti)
         elenco += voce + "\n";
     EXPECT_TRUE(morti.empty()) << elenco;
+}
+
+// Buttons of the main window that no state enables yet, with the reason.
+const std::set<std::string> kSpentiNoti = {
+    // The toolbars' customise drop-downs are not built yet.
+    "tbutPersonEd",
+    "tbutPersonNavig",
+    "tbutPersonPr",
+};
+
+// The main window's own buttons, each with whether it was enabled in any state looked at.
+void OsservaPulsanti(const TfPrincipale& p, std::map<std::string, bool>& accesi)
+{
+    for (const QAbstractButton* pulsante : p.findChildren<QAbstractButton*>()) {
+        if (!pulsante->isVisibleTo(&p) || &FinestraDi(*pulsante) != &p)
+            continue;
+        const std::string nome = Nome(*pulsante).toStdString();
+        accesi[nome] = accesi[nome] || pulsante->isEnabled();
+    }
+}
+
+// A button that stays disabled whatever the user does is as dead as one that nothing answers: the
+// main window is looked at with one translation and with two, with a browse window and with an
+// editor active, with text in the input boxes and with a history to walk.
+TEST(ControlliMorti, EveryButtonOfTheMainWindowIsEnabledInSomeState)
+{
+    std::map<std::string, bool> accesi;
+    {
+        ProgrammaProva programma;
+        TfPrincipale& p = programma.Avvia();
+        ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
+        OsservaPulsanti(p, accesi);
+        for (const char* combo : {"cbNavEspressione", "cbInfo"})
+            p.findChild<QComboBox*>(combo)->setEditText("light");
+        programma.Riferimento().setEditText("Gen 2:1");
+        OsservaPulsanti(p, accesi);
+        programma.Digita("Gen 2:1");
+        programma.Digita("Gen 3:1");
+        OsservaPulsanti(p, accesi);
+        p.Pulsante("tbutNavIndietro")->click();
+        OsservaPulsanti(p, accesi);
+        ASSERT_TRUE(p.Contesto().Comandi().Esegui("FileNew1"));
+        QApplication::processEvents();
+        OsservaPulsanti(p, accesi);
+        auto* editor = qobject_cast<TfEditor*>(p.Contesto().FinestraAttiva());
+        ASSERT_NE(editor, nullptr);
+        editor->Editor().insertPlainText("Testo scelto");
+        editor->Editor().selectAll();
+        QApplication::processEvents();
+        OsservaPulsanti(p, accesi);
+        p.Contesto().Area()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(programma.Finestre().front()->parentWidget()));
+        OsservaPulsanti(p, accesi);
+    }
+    {
+        ProgrammaProva programma;
+        programma.ConGuida();
+        std::ofstream(programma.Cartella() / "lang" / "qrlinten.txt", std::ios::app) << "8830\tA tip.\n";
+        testsupport::writeTranslation(programma.Cartella() / "datiSeconda",
+                                      {.books = {{testsupport::chapter({"Uno."})}}, .name = "Seconda"});
+        // A note collection, the default one, for the buttons that open it.
+        for (const char* estensione : {".qni", ".qnc"})
+            std::ofstream(programma.Cartella() / (std::string("Appunti") + estensione)) << "";
+        {
+            platform::Settings registro;
+            Scrivi(registro, impostazioni::CollezionePredefinita, "Appunti");
+            // No tip at start, whose window would keep the tip button disabled.
+            Scrivi(registro, impostazioni::Suggerimento, -1);
+            registro.sync();
+        }
+        TfPrincipale& p = programma.Avvia();
+        ASSERT_EQ(p.Contesto().Traduzioni().size(), 2);
+        ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
+        OsservaPulsanti(p, accesi);
+    }
+    std::string spenti;
+    for (const auto& [nome, acceso] : accesi)
+        if (!acceso && !kSpentiNoti.contains(nome))
+            spenti += nome + "\n";
+    EXPECT_TRUE(spenti.empty()) << spenti;
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TEST(CurlHttpClient, FailuresEndPromptlyWithTheirReason)
         const auto reply = client.get(c.url);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.url;
         EXPECT_FALSE(reply.ok) << c.url;
+        // A failure of the client's own, also after the server's status line, has the client's status.
+        EXPECT_EQ(reply.status, 404) << c.url;
         EXPECT_TRUE(reply.body.empty()) << c.url;
         EXPECT_NE(reply.reason.find(c.reason), std::string::npos) << c.url << ": " << reply.reason;
     }
@@ -93,6 +95,7 @@ TEST(CurlHttpClient, CancelStopsAHangingRequest)
     const auto reply = client.get(server.url("/sospeso.php"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.status, 404);
     EXPECT_EQ(reply.reason, "Collegamento annullato");
     EXPECT_EQ(asked, 3);
 }
