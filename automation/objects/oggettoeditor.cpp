@@ -7,6 +7,7 @@
 #include "engine/salvatesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -69,7 +70,9 @@ bool OggettoEditor::LegaEditor(TfEditor* editor)
 
 platform::RichTextView* OggettoEditor::Vista()
 {
-    if (!editor_) {
+    // A window closed while the program waits stays whole until the wait is over: it has closed
+    // all the same.
+    if (!editor_ || platform::NestedWait::Going(editor_)) {
         Fallisce(TestoInterfaccia(legato_ ? 30603 : 30602));
         return nullptr;
     }

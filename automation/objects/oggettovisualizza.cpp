@@ -6,6 +6,7 @@
 #include "engine/libri.h"
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
@@ -38,6 +39,10 @@ TfVis* OggettoVisualizza::Finestra(int n)
     if (!finestre_ || n < 1 || n > finestre_->size())
         return nullptr;
     TfVis* vis = finestre_->at(n - 1).data();
+    // A window closed while the program waits (a message box, a request to the server) stays whole
+    // until the wait is over: it has closed all the same.
+    if (platform::NestedWait::Going(vis))
+        vis = nullptr;
     if (!vis)
         Fallisce(platform::formatText(TestoInterfaccia(30604), QString::number(n)));
     return vis;

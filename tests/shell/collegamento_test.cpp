@@ -1,5 +1,6 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "automation/objects/oggettovisualizza.h"
 #include "engine/onlineurl.h"
 #include "engine/testo.h"
 #include "shell/collegamento.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QSettings>
@@ -185,5 +187,60 @@ TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWa
     EXPECT_EQ(dopo[0], 2);
     EXPECT_EQ(dopo[1], 1);
 }
+
+// A browse window closed while its move waits for the server (a client's Chiudi while its
+// SpostaTesto waits) stays whole until the move is over, whether the page comes late or never
+// comes and the wait is cancelled; then it goes.
+class ChiusaInAttesa : public Collegamento, public ::testing::WithParamInterface<testsupport::HttpPage::Kind> {};
+
+TEST_P(ChiusaInAttesa, TheWindowGoesOnceTheMoveIsOver)
+{
+    const std::string libro2 = UrlConteggioOnline(
+        "/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE "
+                    "Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 AND Versetti.Versetto = 1");
+    server.page("/online/versioni.txt", "Rete,v,66,\r\n");
+    server.page(libro2, {200, "OK", "3", GetParam()});
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    auto* vis = new TfVisQuorel(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
+    vis->MostraInArea();
+    OggettoVisualizza cliente(contesto);
+    cliente.Crea();
+    ASSERT_TRUE(cliente.AggiungiFinestra(vis));
+    QPointer<TfVis> guardia(vis);
+
+    auto* progresso = finestra.findChild<TfProgresso*>("fProgresso");
+    bool chiusa = false;
+    bool finita = false;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        if (!chiusa && !server.requests().empty() && server.requests().back() == libro2) {
+            chiusa = true;
+            cliente.Chiudi(1);
+            if (GetParam() == testsupport::HttpPage::Kind::Late)
+                server.release();
+        }
+        if (chiusa && !finita && GetParam() == testsupport::HttpPage::Kind::Hang && progresso->isVisible()) {
+            finita = true;
+            progresso->findChild<QPushButton*>("bChiudi")->click();
+        }
+    });
+    orologio.start(20);
+    cliente.SpostaTesto(1, 2, 1, 1);
+    orologio.stop();
+    ASSERT_TRUE(chiusa);
+    ASSERT_FALSE(guardia.isNull()) << "closed, but kept while the move ran";
+    EXPECT_FALSE(guardia->isVisible());
+    EXPECT_FALSE(contesto.Finestre(TipoFinestra::Sfogliare).contains(vis));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposta, ChiusaInAttesa,
+                         ::testing::Values(testsupport::HttpPage::Kind::Late, testsupport::HttpPage::Kind::Hang));
 
 }  // namespace
