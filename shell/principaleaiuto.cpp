@@ -2,6 +2,7 @@
 #include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
+#include "platform/ui/nestedwait.h"
 #include "shell/aggiornamento.h"
 #include "shell/argomentiguida.h"
 #include "shell/collegamento.h"
@@ -95,6 +96,7 @@ void TfPrincipale::CollegaComandiAiuto()
     });
     comandi.Collega("HelpAboutItem", [this] {
         TfInfo info;
+        const platform::NestedWait attesa;
         info.exec();
     });
     auto* collegamento = new TCollegamento(*this, ambiente_.indirizzoElenco);

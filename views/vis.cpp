@@ -10,6 +10,7 @@
 #include "engine/rifcodificato.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/doppioclic.h"
@@ -428,6 +429,7 @@ void TfVis::MostraMenu(platform::RichTextView& pannello, const QPoint& dove)
     QMenu menu(this);
     menu.setObjectName("pmSfog");
     PreparaMenu(menu);
+    const platform::NestedWait attesa;
     menu.exec(pannello.viewport()->mapToGlobal(dove));
 }
 
@@ -466,6 +468,7 @@ void TfVis::StampaSelezione()
     QPrinter stampante;
     stampante.setDocName(titolo);
     QPrintDialog dialogo(&stampante, this);
+    const platform::NestedWait attesa;
     if (dialogo.exec() != QDialog::Accepted)
         return;
     DocumentoSelezione()->print(&stampante);
