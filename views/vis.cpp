@@ -45,6 +45,16 @@ int Byte(int valore)
     return std::clamp(valore, 0, 255);
 }
 
+// An online translation gives references back as their codes: the verse is written with the
+// program's own book names, in the reference style of the options. Whether the book has one chapter
+// only would cost a request to the server: the chapter is always written.
+std::string RiferimentoOnline(const TTesto& testo, int libro, int capitolo, int versetto)
+{
+    const int tipo = testo.TipoRiferimento();
+    return testo.Abbreviazione(libro) + (tipo == 3 ? ", " : " ") + std::to_string(capitolo) +
+           (tipo == 1 ? ":" : tipo == 2 ? "," : ", ") + std::to_string(versetto) + (tipo == 3 ? ":" : "");
+}
+
 }  // namespace
 
 TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), contesto_(contesto)
@@ -242,8 +252,11 @@ int TfVis::PosizioneLibro(int libro) const
 QString TfVis::Didascalia(int l, int c, int v) const
 {
     SessioneMotore sessione = Sessione();
+    TTesto& testo = sessione.Testo();
+    if (testo.VersioneOnline())
+        return titolo + " (" + DaMotore(RiferimentoOnline(testo, l, c, v)) + ")";
     const RifCodificato r = CreaRif(PosizioneLibro(l), c, v);
-    return titolo + " (" + DaMotore(sessione.Testo().FormattaRiferimento(r + r, 2)) + ")";
+    return titolo + " (" + DaMotore(testo.FormattaRiferimento(r + r, 2)) + ")";
 }
 
 void TfVis::DidascaliaCima()

@@ -124,6 +124,38 @@ TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSk
     EXPECT_EQ(testo.nLibri(), 66);
 }
 
+// An online translation's window names its verse in the caption with the program's book names, in
+// the reference style of the options.
+TEST_F(Collegamento, AnOnlineWindowsCaptionNamesTheVerseWithTheProgramsBookNames)
+{
+    server.page("/online/versioni.txt", "Rete,v,66,\r\n");
+    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                               "AND Versetti.Versetto = 1"),
+                "40");
+    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                               "AND Versetti.Capitolo = 3"),
+                "22");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    TTesto& testo = contesto.Testo();
+    testo.SetAbbreviazione(2, "Es");
+    const QString esodo = "Es";
+    const struct {
+        int tipo;
+        QString riferimento;
+    } casi[] = {{1, esodo + " 3:14"}, {2, esodo + " 3,14"}, {3, esodo + ", 3, 14:"}};
+    for (const auto& caso : casi) {
+        testo.Formato.SetRifTipo(caso.tipo);
+        TfVisQuorel vis(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
+        vis.VaiA(2, 3, 14, false);
+        EXPECT_EQ(vis.windowTitle(), "Rete (I) (" + caso.riferimento + ")") << caso.tipo;
+    }
+}
+
 // A server that takes the request and never answers: the windows keep working, the progress
 // window's Cancel stops the wait, and the browse window that was moving stays where it was.
 TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWas)
