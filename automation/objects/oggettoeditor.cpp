@@ -2,6 +2,7 @@
 
 #include "app/testomotore.h"
 #include "app/tipofinestra.h"
+#include "automation/objects/argomenti.h"
 #include "editor/editor.h"
 #include "editor/testopiano.h"
 #include "engine/salvatesto.h"
@@ -193,7 +194,7 @@ void OggettoEditor::Apri(const QString& NomeFile)
     platform::RichTextView* vista = Vista();
     if (!vista)
         return;
-    if (!QFileInfo(NomeFile).isFile()) {
+    if (!argomenti::Percorso(NomeFile) || !QFileInfo(NomeFile).isFile()) {
         Fallisce(QStringLiteral("Il file ") + NomeFile + QStringLiteral(" non esiste."));
         return;
     }
@@ -218,6 +219,10 @@ void OggettoEditor::Salva(const QString& NomeFile)
     platform::RichTextView* vista = Vista();
     if (!vista || NomeFile.isEmpty())
         return;
+    if (!argomenti::Percorso(NomeFile)) {
+        Fallisce(platform::formatText(TestoInterfaccia(2141), NomeFile));
+        return;
+    }
     if (QFileInfo::exists(NomeFile) &&
         platform::showMessage({QStringLiteral("Questa file esiste già. Sostituire il file esistente?"),
                                QStringLiteral("Sostituire file?"), platform::MessageIcon::Question,

@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "automation/objects/argomenti.h"
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
 #include "engine/testo.h"
@@ -97,6 +98,8 @@ bool OggettoVisualizza::NuovaVersione(const QString& Versione)
 
 bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
 {
+    if (!argomenti::NomeCollezione(Collezione))
+        return false;
     return Protetto(false, [&] {
         auto* vis = new TfVisColl(contesto_, nullptr, Collezione);
         vis->MostraInArea();
