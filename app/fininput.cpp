@@ -1,6 +1,7 @@
 #include "app/fininput.h"
 
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QCloseEvent>
@@ -129,6 +130,8 @@ void TfFinInput::Esegui()
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
     show();
+    // The caller goes on once the window closes: what the events let go meanwhile goes after.
+    const platform::NestedWait attesa;
     QEventLoop ciclo;
     connect(this, &TfFinInput::Chiuso, &ciclo, &QEventLoop::quit);
     ciclo.exec();

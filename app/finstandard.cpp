@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/schemi.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QAbstractButton>
@@ -209,6 +210,7 @@ void TfFinStandard::showEvent(QShowEvent* event)
         controllo->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(controllo, &QWidget::customContextMenuRequested, this, [this, controllo](const QPoint& punto) {
             controlloGuida_ = controllo;
+            const platform::NestedWait attesa;
             pmGR->exec(controllo->mapToGlobal(punto));
         });
     }

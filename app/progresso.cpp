@@ -80,6 +80,8 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
 
 void TfProgresso::Inizia()
 {
+    if (!attesa_)
+        attesa_.emplace();
     if (area_)
         for (QMdiSubWindow* finestra : area_->subWindowList())
             if (TipoDi(finestra) != TipoFinestra::Risultati)
@@ -94,6 +96,12 @@ void TfProgresso::Inizia()
 }
 
 void TfProgresso::Termina()
+{
+    Nascondi();
+    attesa_.reset();
+}
+
+void TfProgresso::Nascondi()
 {
     hide();
     if (area_)
@@ -122,7 +130,8 @@ void TfProgresso::BloccaComandi(bool blocca)
 void TfProgresso::Annulla()
 {
     Tag = 1;
-    Termina();
+    // The work goes on to its next check: what its events let go meanwhile waits for its Termina.
+    Nascondi();
 }
 
 void TfProgresso::SetMassimo(int massimo)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/ui/nestedwait.h"
+
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -11,7 +15,8 @@ class TSchemi;
 
 // The one progress window of the program: a title, a status line, a gauge and Close. While it
 // shows the document windows are disabled; the running work lets events through between its
-// steps and stops when Tag becomes 1.
+// steps and stops when Tag becomes 1. From Inizia to Termina a window or an object let go by those
+// events stays whole until the work is over (also after Close, while the work runs to its check).
 class TfProgresso : public QWidget {
     Q_OBJECT
 
@@ -38,6 +43,8 @@ protected:
 
 private:
     void Annulla();
+    // Hides the window and gives the document windows and the commands back.
+    void Nascondi();
     void BloccaComandi(bool blocca);
 
     QMdiArea* area_;
@@ -46,6 +53,7 @@ private:
     QLabel* labStato = nullptr;
     QProgressBar* pbBar = nullptr;
     QPushButton* bChiudi = nullptr;
+    std::optional<platform::NestedWait> attesa_;
 };
 
 // Inizia for the life of the object and Termina when it goes, also when the work throws: the

@@ -1,6 +1,8 @@
 // A short member's round trip over the bus: a client connection asks the program's text engine
 // object to convert a reference, as another program would. The second benchmark makes 10,000
-// calls and reports how much the process grew meanwhile.
+// calls and reports how much the process grew meanwhile. The third hands the browse windows'
+// object a collection name of a million characters, and of five million: it is refused as it
+// comes, and the window's thread is soon free for the next client.
 #include "app/contesto.h"
 #include "automation/dbus/server.h"
 #include "platform/ui/settings.h"
@@ -97,6 +99,25 @@ void BM_DiecimilaChiamate(benchmark::State& state)
     state.counters["crescita_kB"] = static_cast<double>(RssKb() - prima);
 }
 BENCHMARK(BM_DiecimilaChiamate)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NomeCollezioneEnorme(benchmark::State& state)
+{
+    Banco& banco = Condiviso();
+    const QString visualizza = banco.Chiama("/Quorel/Visualizza", "Quorel.ClassFactory", "CreateInstance")
+                                   .arguments()
+                                   .value(0)
+                                   .value<QDBusObjectPath>()
+                                   .path();
+    const QString nome(static_cast<qsizetype>(state.range(0)), QChar('a'));
+    const long prima = RssKb();
+    for (auto _ : state) {
+        const QDBusMessage r = banco.Chiama(visualizza, "Quorel.IVisualizza", "NuovaCollezione", {nome});
+        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().value(0).toBool())
+            state.SkipWithError("the name was not refused");
+    }
+    state.counters["crescita_kB"] = static_cast<double>(RssKb() - prima);
+}
+BENCHMARK(BM_NomeCollezioneEnorme)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "app/contesto.h"
 #include "editor/editor.h"
 #include "editor/paragrafo.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 
@@ -155,6 +156,7 @@ void TfEditor::FormatoFontItemClick()
 {
     const QTextCharFormat attuale = reEditor_->currentCharFormat();
     bool confermato = false;
+    const platform::NestedWait attesa;
     const QFont font = QFontDialog::getFont(&confermato, attuale.font(), this);
     if (!confermato)
         return;

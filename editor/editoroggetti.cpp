@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/oggetti.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -123,6 +124,7 @@ void TfEditor::IncollaSpeciale()
     layout->addWidget(elenco);
     layout->addWidget(risultato);
     layout->addWidget(pulsanti);
+    const platform::NestedWait attesa;
     if (dialogo.exec() != QDialog::Accepted || elenco->currentRow() < 0)
         return;
     // The clipboard may have changed while the dialog was open.

@@ -5,6 +5,7 @@
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "engine/sessione.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testoricco.h"
 #include "platform/ui/testointerfaccia.h"
@@ -51,6 +52,7 @@ void TfEditor::MenuEditor(const QPoint& dove)
     QMenu menu(this);
     menu.setObjectName("pmEditor");
     RiempiMenu(menu);
+    const platform::NestedWait attesa;
     menu.exec(reEditor_->mapToGlobal(dove));
 }
 

@@ -6,6 +6,7 @@
 #include "editor/posta.h"
 #include "editor/stampa.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -22,6 +23,7 @@ void TfEditor::FileImpostaStampa()
 {
     std::unique_ptr<QPrinter> stampante = NuovaStampante(contesto_.Impostazioni());
     QPageSetupDialog dialogo(stampante.get(), this);
+    const platform::NestedWait attesa;
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const QMarginsF m = stampante->pageLayout().margins(QPageLayout::Millimeter);
@@ -45,6 +47,7 @@ bool TfEditor::FileStampa()
     if (CiSonoStampanti()) {
         QPrintDialog dialogo(stampante.get(), this);
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+        const platform::NestedWait attesa;
         if (dialogo.exec() != QDialog::Accepted)
             return false;
     } else {

@@ -1,6 +1,7 @@
 #include "editor/paragrafo.h"
 
 #include "app/contestoguida.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QCheckBox>
@@ -200,6 +201,8 @@ void TfParagrafo::Esegui()
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
     show();
+    // The caller goes on once the window closes: what the events let go meanwhile goes after.
+    const platform::NestedWait attesa;
     QEventLoop ciclo;
     connect(this, &TfParagrafo::Chiuso, &ciclo, &QEventLoop::quit);
     ciclo.exec();

@@ -4,6 +4,7 @@
 #include "platform/disk/durablewrite.h"
 #include "platform/http/curlhttpclient.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "shell/regoleaggiornamento.h"
 #include "shell/richiestaweb.h"
@@ -53,6 +54,7 @@ TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QStrin
     if (!platform::Settings::parseInteger(proxyPorta, proxyPorta_))
         proxyPorta_ = 21;
     SceltaFile = [this](const QString& proposto) {
+        const platform::NestedWait attesa;
         return QFileDialog::getSaveFileName(owner_, {}, proposto, "File zippati (*.zip *.ZIP);;Tutti i file (*)");
     };
 }
@@ -113,6 +115,7 @@ bool TAggiornamento::ControllaAggiornamento()
             layout->addWidget(testo);
             layout->addWidget(ok);
             finestra.resize(640, 480);
+            const platform::NestedWait attesa;
             finestra.exec();
         }
     }

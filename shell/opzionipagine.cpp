@@ -8,6 +8,7 @@
 #include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
@@ -259,6 +260,7 @@ void TfOpzioni::cbRifClick()
 
 void TfOpzioni::pulDirSalvareClick()
 {
+    const platform::NestedWait attesa;
     const QString cartella =
         QFileDialog::getExistingDirectory(this, SenzaAcceleratori(TestoInterfaccia(6330)), etiDirSalvare->text());
     if (!cartella.isEmpty())

@@ -4,6 +4,7 @@
 #include "app/tipofinestra.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aggiornamento.h"
 #include "shell/argomentiguida.h"
@@ -134,6 +135,7 @@ void TfPrincipale::CollegaComandiAiuto()
     });
     comandi.Collega("HelpAboutItem", [this] {
         TfInfo info;
+        const platform::NestedWait attesa;
         info.exec();
     });
     auto* collegamento = new TCollegamento(*this, ambiente_.indirizzoElenco);

@@ -2,6 +2,7 @@
 
 #include "app/progresso.h"
 #include "platform/http/curlhttpclient.h"
+#include "platform/ui/nestedwait.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,6 +16,8 @@
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
                                      const std::function<void()>& ogniTanto, bool conInput)
 {
+    // Whatever the events let go meanwhile stays whole for the caller, until it is back in its loop.
+    const platform::NestedWait annidata;
     platform::HttpReply risposta;
     QEventLoop attesa;
     QTimer timer;
@@ -36,6 +39,7 @@ platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std:
 {
     // A quick reply shows no window.
     constexpr qint64 ritardoFinestra = 300;
+    const platform::NestedWait annidata;
     std::atomic<bool> fermata = false;
     client.setCancelCheck([&fermata] { return fermata.load(); });
     platform::HttpReply risposta;

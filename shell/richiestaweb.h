@@ -12,7 +12,8 @@ class CurlHttpClient;
 
 // A GET on a thread of its own while the windows keep painting (the client has its time-out);
 // `ogniTanto`, when given, runs on this thread every 50 ms until the reply is in. The user's input
-// waits too unless `conInput` (for a modal progress window whose Cancel must work).
+// waits too unless `conInput` (for a modal progress window whose Cancel must work). A window or an
+// object that the events close or release meanwhile stays whole until the caller's loop runs again.
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
                                      const std::function<void()>& ogniTanto = {}, bool conInput = false);
 

@@ -1,5 +1,7 @@
 #include "views/modale.h"
 
+#include "platform/ui/nestedwait.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -29,6 +31,8 @@ void EseguiModale(QWidget& finestra) {
     finestra.setWindowModality(Qt::ApplicationModal);
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         finestra.move(schermo->availableGeometry().center() - finestra.rect().center());
+    // The caller goes on once the window closes: what the events let go meanwhile goes after.
+    const platform::NestedWait attesa;
     QEventLoop ciclo;
     FineAllaChiusura filtro(ciclo);
     finestra.installEventFilter(&filtro);

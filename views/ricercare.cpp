@@ -44,6 +44,7 @@
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -349,7 +350,9 @@ void TfRicercare::bEseguiClick() {
     // one is not slowed by disabling, repainting and enabling every window. Until then only the
     // program's own events pass, never the user's, so nothing can run a command under the search.
     // The engine reports many times a percent: the gauge and the events follow it a few times a
-    // second, which is all the eye and Close need.
+    // second, which is all the eye and Close need. What those events close meanwhile, this window
+    // too, goes once the search is over.
+    const platform::NestedWait attesa;
     std::optional<ProgressoInCorso> inCorso;
     QElapsedTimer durata, passata;
     durata.start();

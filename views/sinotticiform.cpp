@@ -10,6 +10,7 @@
 #include "engine/testo.h"
 #include "platform/ui/arrowbutton.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -343,6 +344,7 @@ void TfSinottici::MostraMenu(platform::RichTextView& pannello, const QPoint& dov
     QAction* salta = menu.addAction(TestoInterfaccia(290), this, [this, &pannello] { SeguiIpertesto(pannello); });
     salta->setObjectName("pmIper");
     salta->setStatusTip(TestoInterfaccia(291));
+    const platform::NestedWait attesa;
     menu.exec(pannello.viewport()->mapToGlobal(dove));
 }
 

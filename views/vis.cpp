@@ -10,6 +10,7 @@
 #include "engine/rifcodificato.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/doppioclic.h"
@@ -42,6 +43,16 @@ int Byte(int valore)
     if (valore < 0)
         valore += 256;
     return std::clamp(valore, 0, 255);
+}
+
+// An online translation gives references back as their codes: the verse is written with the
+// program's own book names, in the reference style of the options. Whether the book has one chapter
+// only would cost a request to the server: the chapter is always written.
+std::string RiferimentoOnline(const TTesto& testo, int libro, int capitolo, int versetto)
+{
+    const int tipo = testo.TipoRiferimento();
+    return testo.Abbreviazione(libro) + (tipo == 3 ? ", " : " ") + std::to_string(capitolo) +
+           (tipo == 1 ? ":" : tipo == 2 ? "," : ", ") + std::to_string(versetto) + (tipo == 3 ? ":" : "");
 }
 
 }  // namespace
@@ -241,8 +252,11 @@ int TfVis::PosizioneLibro(int libro) const
 QString TfVis::Didascalia(int l, int c, int v) const
 {
     SessioneMotore sessione = Sessione();
+    TTesto& testo = sessione.Testo();
+    if (testo.VersioneOnline())
+        return titolo + " (" + DaMotore(RiferimentoOnline(testo, l, c, v)) + ")";
     const RifCodificato r = CreaRif(PosizioneLibro(l), c, v);
-    return titolo + " (" + DaMotore(sessione.Testo().FormattaRiferimento(r + r, 2)) + ")";
+    return titolo + " (" + DaMotore(testo.FormattaRiferimento(r + r, 2)) + ")";
 }
 
 void TfVis::DidascaliaCima()
@@ -428,6 +442,7 @@ void TfVis::MostraMenu(platform::RichTextView& pannello, const QPoint& dove)
     QMenu menu(this);
     menu.setObjectName("pmSfog");
     PreparaMenu(menu);
+    const platform::NestedWait attesa;
     menu.exec(pannello.viewport()->mapToGlobal(dove));
 }
 
@@ -466,6 +481,7 @@ void TfVis::StampaSelezione()
     QPrinter stampante;
     stampante.setDocName(titolo);
     QPrintDialog dialogo(&stampante, this);
+    const platform::NestedWait attesa;
     if (dialogo.exec() != QDialog::Accepted)
         return;
     DocumentoSelezione()->print(&stampante);

@@ -2,11 +2,13 @@
 
 #include "app/testomotore.h"
 #include "app/tipofinestra.h"
+#include "automation/objects/argomenti.h"
 #include "editor/editor.h"
 #include "editor/testopiano.h"
 #include "engine/salvatesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -69,7 +71,9 @@ bool OggettoEditor::LegaEditor(TfEditor* editor)
 
 platform::RichTextView* OggettoEditor::Vista()
 {
-    if (!editor_) {
+    // A window closed while the program waits stays whole until the wait is over: it has closed
+    // all the same.
+    if (!editor_ || platform::NestedWait::Going(editor_)) {
         Fallisce(TestoInterfaccia(legato_ ? 30603 : 30602));
         return nullptr;
     }
@@ -190,7 +194,7 @@ void OggettoEditor::Apri(const QString& NomeFile)
     platform::RichTextView* vista = Vista();
     if (!vista)
         return;
-    if (!QFileInfo(NomeFile).isFile()) {
+    if (!argomenti::Percorso(NomeFile) || !QFileInfo(NomeFile).isFile()) {
         Fallisce(QStringLiteral("Il file ") + NomeFile + QStringLiteral(" non esiste."));
         return;
     }
@@ -215,6 +219,10 @@ void OggettoEditor::Salva(const QString& NomeFile)
     platform::RichTextView* vista = Vista();
     if (!vista || NomeFile.isEmpty())
         return;
+    if (!argomenti::Percorso(NomeFile)) {
+        Fallisce(platform::formatText(TestoInterfaccia(2141), NomeFile));
+        return;
+    }
     if (QFileInfo::exists(NomeFile) &&
         platform::showMessage({QStringLiteral("Questa file esiste già. Sostituire il file esistente?"),
                                QStringLiteral("Sostituire file?"), platform::MessageIcon::Question,

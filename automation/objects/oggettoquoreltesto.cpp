@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "automation/objects/argomenti.h"
 #include "engine/formato.h"
 #include "engine/testo.h"
 #include "platform/ui/testointerfaccia.h"
@@ -66,6 +67,8 @@ void OggettoQuorelTesto::Distruggi()
 
 bool OggettoQuorelTesto::CambiaVersione(const QString& Nome, const QString& Coll)
 {
+    if (!Coll.isEmpty() && !argomenti::NomeCollezione(Coll))
+        return false;
     if (proprio_)
         return Protetto(false, [&] { return proprio_->CambiaVersione(AlMotore(Nome), AlMotore(Coll)); });
     if (!legato_) {

@@ -2,10 +2,12 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "automation/objects/argomenti.h"
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/apriquorel.h"
 #include "views/viscoll.h"
@@ -39,6 +41,10 @@ TfVis* OggettoVisualizza::Finestra(int n)
     if (!finestre_ || n < 1 || n > finestre_->size())
         return nullptr;
     TfVis* vis = finestre_->at(n - 1).data();
+    // A window closed while the program waits (a message box, a request to the server) stays whole
+    // until the wait is over: it has closed all the same.
+    if (platform::NestedWait::Going(vis))
+        vis = nullptr;
     if (!vis)
         Fallisce(platform::formatText(TestoInterfaccia(30604), QString::number(n)));
     return vis;
@@ -90,6 +96,8 @@ bool OggettoVisualizza::NuovaVersione(const QString& Versione)
 
 bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
 {
+    if (!argomenti::NomeCollezione(Collezione))
+        return false;
     return Protetto(false, [&] {
         auto* vis = new TfVisColl(contesto_, nullptr, Collezione);
         vis->MostraInArea();

@@ -1,5 +1,6 @@
 #include "automation/script/dialoghiscript.h"
 
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QInputDialog>
@@ -43,6 +44,7 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
     const int predefinito = (pulsanti >> 8) & 3;
     if (predefinito < 3 && scelto.ordine[predefinito] != QMessageBox::NoButton)
         box.setDefaultButton(scelto.ordine[predefinito]);
+    const platform::NestedWait attesa;
     switch (box.exec()) {
     case QMessageBox::Cancel: return 2;
     case QMessageBox::Abort: return 3;
@@ -56,6 +58,8 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
 
 }  // namespace
 
+// Each dialog waits in a loop of its own, in which the program's events run: a window or an object
+// they close or release stays whole until the script's call is over.
 DialoghiScript DialoghiProgramma(QWidget* owner)
 {
     QPointer<QWidget> finestra(owner);
@@ -66,6 +70,7 @@ DialoghiScript DialoghiProgramma(QWidget* owner)
     dialoghi.inputBox = [finestra](const QString& messaggio, const QString& titolo,
                                    const QString& iniziale) -> std::optional<QString> {
         bool ok = false;
+        const platform::NestedWait attesa;
         const QString testo = QInputDialog::getText(finestra, titolo.isEmpty() ? TestoInterfaccia(1) : titolo,
                                                     messaggio, QLineEdit::Normal, iniziale, &ok);
         if (!ok)
@@ -78,6 +83,7 @@ DialoghiScript DialoghiProgramma(QWidget* owner)
         QPushButton* fine = box.addButton(TestoInterfaccia(30703), QMessageBox::RejectRole);
         box.addButton(TestoInterfaccia(30704), QMessageBox::AcceptRole);
         box.setDefaultButton(fine);
+        const platform::NestedWait attesa;
         box.exec();
         return box.clickedButton() != fine;
     };

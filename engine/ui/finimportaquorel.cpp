@@ -9,6 +9,7 @@
 #include "engine/ui/rapportotesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -167,6 +168,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
 
 void TfImportaQuorel::pulDirInputClick()
 {
+    const platform::NestedWait attesa;
     QString scelta;
     if (Modo == 1) {
         scelta = QFileDialog::getExistingDirectory(this, SenzaAcceleratori(TestoInterfaccia(6331)), edDirInput->text());
@@ -182,6 +184,7 @@ void TfImportaQuorel::pulDirInputClick()
 
 void TfImportaQuorel::pulDirOutputClick()
 {
+    const platform::NestedWait attesa;
     const QString scelta =
         QFileDialog::getExistingDirectory(this, SenzaAcceleratori(TestoInterfaccia(6331)), edDirOutput->text());
     if (!scelta.isEmpty())

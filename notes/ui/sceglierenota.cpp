@@ -14,6 +14,7 @@
 #include "notes/sceltanote.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/autoriferimento.h"
@@ -439,7 +440,9 @@ void TfScegliereNota::pcSNChange()
         bool fermato = false;
         if (nota.StatoIndiceParole(nome_) != 1) {
             // The rebuild lets events through: a panel over the window tells what runs and offers Stop.
+            // What they close meanwhile, this window too, goes once the rebuild is over.
             const CursoreAttesa attesa;
+            const platform::NestedWait annidata;
             auto* pannello = new QFrame(this);
             pannello->setObjectName("pannelloIndice");
             pannello->setFrameShape(QFrame::Box);

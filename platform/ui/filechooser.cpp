@@ -1,5 +1,7 @@
 #include "platform/ui/filechooser.h"
 
+#include "platform/ui/nestedwait.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@ public:
         });
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        const NestedWait wait;
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         if (request.chosenFilter)
@@ -37,6 +40,7 @@ public:
         QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        const NestedWait wait;
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     }
@@ -46,6 +50,7 @@ public:
         QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFiles);
+        const NestedWait wait;
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     }
 };

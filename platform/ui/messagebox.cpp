@@ -1,5 +1,7 @@
 #include "platform/ui/messagebox.h"
 
+#include "platform/ui/nestedwait.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -41,6 +43,8 @@ public:
             break;
         }
         box.setDefaultButton(standardButton(message.defaultAnswer));
+        // The box waits in a loop of its own: what closes meanwhile goes once the caller is done.
+        const NestedWait wait;
         switch (box.exec()) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
         case QMessageBox::No: return MessageAnswer::No;

@@ -1,5 +1,6 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "automation/objects/oggettovisualizza.h"
 #include "engine/onlineurl.h"
 #include "engine/testo.h"
 #include "shell/collegamento.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QSettings>
@@ -141,6 +143,38 @@ TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSk
     EXPECT_EQ(testo.nLibri(), 66);
 }
 
+// An online translation's window names its verse in the caption with the program's book names, in
+// the reference style of the options.
+TEST_F(Collegamento, AnOnlineWindowsCaptionNamesTheVerseWithTheProgramsBookNames)
+{
+    server.page("/online/versioni.txt", "Rete,v,66,\r\n");
+    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                               "AND Versetti.Versetto = 1"),
+                "40");
+    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                               "AND Versetti.Capitolo = 3"),
+                "22");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    TTesto& testo = contesto.Testo();
+    testo.SetAbbreviazione(2, "Es");
+    const QString esodo = "Es";
+    const struct {
+        int tipo;
+        QString riferimento;
+    } casi[] = {{1, esodo + " 3:14"}, {2, esodo + " 3,14"}, {3, esodo + ", 3, 14:"}};
+    for (const auto& caso : casi) {
+        testo.Formato.SetRifTipo(caso.tipo);
+        TfVisQuorel vis(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
+        vis.VaiA(2, 3, 14, false);
+        EXPECT_EQ(vis.windowTitle(), "Rete (I) (" + caso.riferimento + ")") << caso.tipo;
+    }
+}
+
 // A server that takes the request and never answers: the windows keep working, the progress
 // window's Cancel stops the wait, and the browse window that was moving stays where it was.
 TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWas)
@@ -204,5 +238,60 @@ TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWa
     EXPECT_EQ(dopo[0], 2);
     EXPECT_EQ(dopo[1], 1);
 }
+
+// A browse window closed while its move waits for the server (a client's Chiudi while its
+// SpostaTesto waits) stays whole until the move is over, whether the page comes late or never
+// comes and the wait is cancelled; then it goes.
+class ChiusaInAttesa : public Collegamento, public ::testing::WithParamInterface<testsupport::HttpPage::Kind> {};
+
+TEST_P(ChiusaInAttesa, TheWindowGoesOnceTheMoveIsOver)
+{
+    const std::string libro2 = UrlConteggioOnline(
+        "/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE "
+                    "Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 AND Versetti.Versetto = 1");
+    server.page("/online/versioni.txt", "Rete,v,66,\r\n");
+    server.page(libro2, {200, "OK", "3", GetParam()});
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    auto* vis = new TfVisQuorel(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
+    vis->MostraInArea();
+    OggettoVisualizza cliente(contesto);
+    cliente.Crea();
+    ASSERT_TRUE(cliente.AggiungiFinestra(vis));
+    QPointer<TfVis> guardia(vis);
+
+    auto* progresso = finestra.findChild<TfProgresso*>("fProgresso");
+    bool chiusa = false;
+    bool finita = false;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        if (!chiusa && !server.requests().empty() && server.requests().back() == libro2) {
+            chiusa = true;
+            cliente.Chiudi(1);
+            if (GetParam() == testsupport::HttpPage::Kind::Late)
+                server.release();
+        }
+        if (chiusa && !finita && GetParam() == testsupport::HttpPage::Kind::Hang && progresso->isVisible()) {
+            finita = true;
+            progresso->findChild<QPushButton*>("bChiudi")->click();
+        }
+    });
+    orologio.start(20);
+    cliente.SpostaTesto(1, 2, 1, 1);
+    orologio.stop();
+    ASSERT_TRUE(chiusa);
+    ASSERT_FALSE(guardia.isNull()) << "closed, but kept while the move ran";
+    EXPECT_FALSE(guardia->isVisible());
+    EXPECT_FALSE(contesto.Finestre(TipoFinestra::Sfogliare).contains(vis));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposta, ChiusaInAttesa,
+                         ::testing::Values(testsupport::HttpPage::Kind::Late, testsupport::HttpPage::Kind::Hang));
 
 }  // namespace

@@ -89,6 +89,7 @@ HttpServer::HttpServer()
 
 HttpServer::~HttpServer()
 {
+    release();
     const char stop = 's';
     (void)!::write(wake_[1], &stop, 1);
     thread_.join();
@@ -103,6 +104,15 @@ void HttpServer::page(const std::string& target, HttpPage page)
 {
     std::lock_guard lock(mutex_);
     pages_[target] = std::move(page);
+}
+
+void HttpServer::release()
+{
+    {
+        std::lock_guard lock(mutex_);
+        late_ = false;
+    }
+    released_.notify_all();
 }
 
 std::string HttpServer::url(const std::string& path) const
@@ -160,8 +170,14 @@ void HttpServer::answer(int connection)
         held_.push_back(connection);
         return;
     }
+    if (page.kind == HttpPage::Kind::Late) {
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [this] { return !late_; });
+    }
     const std::string sent =
-        page.kind == HttpPage::Kind::Complete ? page.body : page.body.substr(0, page.body.size() / 2);
+        page.kind == HttpPage::Kind::Stalls || page.kind == HttpPage::Kind::Truncated
+            ? page.body.substr(0, page.body.size() / 2)
+            : page.body;
     sendAll(connection, "HTTP/1.1 " + std::to_string(page.status) + " " + page.reason + "\r\n"
                             + "Content-Type: text/html; charset=windows-1252\r\n"
                             + "Content-Length: " + std::to_string(page.body.size()) + "\r\n"

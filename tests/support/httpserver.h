@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@ struct HttpPage {
         Truncated,  // announces the whole body, sends half of it and closes
         Hang,       // reads the request and never answers (until the server stops)
         Stalls,     // announces the whole body, sends half of it and waits (until the server stops)
+        Late,       // reads the request and answers in full once release() is called
     };
     int status = 200;
     std::string reason = "OK";
@@ -42,6 +44,8 @@ public:
     std::string url(const std::string& path = "/") const;
     // The request targets received so far, in order, exactly as sent.
     std::vector<std::string> requests() const;
+    // Lets the Late pages be answered, those awaited now and those asked later.
+    void release();
 
 private:
     void serve();
@@ -55,6 +59,8 @@ private:
     std::map<std::string, HttpPage> pages_;
     std::vector<std::string> requests_;
     std::vector<int> held_;  // connections of Hang pages, closed when the server stops
+    std::condition_variable released_;
+    bool late_ = true;  // Late pages wait (until release() or the server stops)
     std::thread thread_;
 };
 

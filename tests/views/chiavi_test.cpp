@@ -3,6 +3,7 @@
 #include "views/creare.h"
 #include "views/ordinare.h"
 
+#include "app/progresso.h"
 #include "app/tipofinestra.h"
 #include "engine/chiave.h"
 #include "engine/documentortf.h"
@@ -18,9 +19,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -55,6 +58,29 @@ TEST_F(Chiavi, ChiaveDelleParoleDiUnCapitolo)
         EXPECT_EQ(messaggi.testi, QStringList{TestoInterfaccia(c.messaggio)});
     }
     EXPECT_EQ(servizi.ricevuti.size(), 1u);
+}
+
+// The key is made under the progress window, whose events may close the key window itself: the
+// window stays whole until the work is over (its reference goes to the input list), and goes after.
+TEST_F(Chiavi, LaFinestraChiusaDuranteIlLavoroVaQuandoIlLavoroEFinito)
+{
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    auto* finestra = new TfCreare(contesto);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<TfCreare> guardia(finestra);
+    // Its close stores the common words: none, so that the other tests find the settings as they were.
+    finestra->findChild<QPlainTextEdit*>("memRadComun")->clear();
+    bool chiusa = false;
+    QTimer::singleShot(0, finestra, [&] { chiusa = finestra->close(); });
+    Crea(*finestra, Rif(1, "1"));
+    contesto.ImpostaProgresso(nullptr);
+    ASSERT_TRUE(chiusa);
+    ASSERT_FALSE(guardia.isNull());
+    EXPECT_EQ(servizi.ricevuti.size(), 1u);
+    EXPECT_EQ(finestra->findChild<QComboBox*>("cbVersetti")->itemText(0), Rif(1, "1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
 }
 
 TEST_F(Chiavi, ParoleComuniNelleImpostazioni)

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -196,6 +197,25 @@ TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla) {
     EXPECT_TRUE(servizi.ricevuti.empty());
     EXPECT_EQ(r.findChild<QComboBox*>("cbFrase")->currentText(), "luce");
     contesto.ImpostaProgresso(nullptr);
+}
+
+// The search lets the program's events through before any progress window shows; one of them may
+// close the search window itself, which stays whole until the search is over and goes after.
+TEST_F(Ricercare, LaFinestraChiusaDuranteLaRicercaVaQuandoLaRicercaEFinita) {
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    auto* r = new TfRicercare(contesto);
+    r->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<TfRicercare> guardia(r);
+    bool chiusa = false;
+    QTimer::singleShot(0, r, [&] { chiusa = r->close(); });
+    Cerca(*r, "luce");
+    contesto.ImpostaProgresso(nullptr);
+    ASSERT_TRUE(chiusa);
+    ASSERT_FALSE(guardia.isNull());
+    EXPECT_EQ(servizi.ricevuti.size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
 }
 
 // A search over as soon as it starts opens its result without showing the progress window, and a

@@ -2,9 +2,15 @@
 // script folders, and a close that waits for a running script to end.
 #include "tests/views/programmaprova.h"
 
+#include "app/contesto.h"
+#include "views/viscoll.h"
+
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -73,6 +79,42 @@ TEST(ScriptPrincipale, ClosingWhileAScriptRunsWaitsForItToEnd)
     EXPECT_TRUE(apertaDuranteLaDomanda);
     EXPECT_EQ(domande, 1);
     EXPECT_FALSE(p.isVisible());
+}
+
+// A script's move shows a message box about the window it moves (its collection cannot be
+// opened); while the box waits, the window is closed. The window stays whole until the move is
+// over and goes after; the script goes on to its end.
+TEST(ScriptPrincipale, AWindowClosedWhileAMessageBoxOfItsMoveWaitsGoesAfterTheMove)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    const auto file = programma.Cartella() / "utente" / "Script" / "sposta.js";
+    Scrivi(file, "function Main() { Visualizza.NuovaCollezione('Appunti'); "
+                 "Visualizza.SpostaTesto(Visualizza.nFinestre, 1, 2, 1); }");
+    QPointer<QWidget> chiusa;
+    int scatole = 0;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (++scatole == 2)
+            for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+                if (qobject_cast<TfVisColl*>(sotto->widget())) {
+                    chiusa = sotto->widget();
+                    sotto->close();
+                }
+        box->accept();
+    });
+    orologio.start(10);
+    EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
+    orologio.stop();
+    EXPECT_EQ(scatole, 2) << "one box as the window opens, one as it moves; no script error";
+    ASSERT_FALSE(chiusa.isNull());
+    for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+        EXPECT_NE(sotto->widget(), chiusa.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chiusa.isNull());
 }
 
 }  // namespace

@@ -17,13 +17,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWheelEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -584,6 +587,27 @@ TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)
     }
     programma.Avvia();
     EXPECT_EQ(programma.Finestre().size(), 1);
+}
+
+// The text's pop-up menu waits in a loop of its own, in which the window may be closed (by another
+// program, say): the window, and the menu it owns, stay whole until the menu is over, then go.
+TEST_F(Lettura, AWindowClosedWhileItsPopUpMenuIsOpenGoesOnceTheMenuIsOver)
+{
+    QPointer<TfVis> guardia(vis);
+    bool chiusa = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chiusa = qobject_cast<QMdiSubWindow*>(vis->parentWidget())->close();
+        menu->close();
+    });
+    vis->MostraMenu(*vis->Controllo(), QPoint(5, 5));
+    ASSERT_TRUE(chiusa);
+    ASSERT_FALSE(guardia.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guardia.isNull());
+    EXPECT_TRUE(programma.Finestre().isEmpty());
 }
 
 }  // namespace

@@ -257,6 +257,25 @@ TEST_F(ServerTest, ABrowseWindowOpensAndMovesAndItsSynchronisedWindowFollows)
     EXPECT_EQ(area.subWindowList().size(), 2);
 }
 
+// A string that cannot be what it names is refused before any work: a collection name of a
+// million characters, or one that holds a separator, opens no window and changes no translation.
+TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString v = Crea(cliente, "Visualizza");
+    const QString q = Crea(cliente, "QuorelTesto");
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "Crea", {0}).toBool());
+    const QString enorme(1000000, QChar('a'));
+    for (const QString& nome : {enorme, QStringLiteral("../a"), QStringLiteral("a\\b"), QString(300, QChar('x'))}) {
+        EXPECT_FALSE(Membro(cliente, "Visualizza", v, "NuovaCollezione", {nome}).toBool()) << nome.size();
+        EXPECT_FALSE(Membro(cliente, "QuorelTesto", q, "CambiaVersione", {"B", nome}).toBool()) << nome.size();
+    }
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "nFinestre").toInt(), 0);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
 TEST_F(ServerTest, AClientsCallShowsNoMessageBoxAndGetsItsFailureBack)
 {
     Avvia(false);
