@@ -8,6 +8,7 @@
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
 #include "views/inputrecenti.h"
+#include "views/modale.h"
 #include "views/scegliervocaro.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(butGruppi, &QPushButton::clicked, this, [this] {
         auto* editor = new TfGruppiLibri(contesto_);
         editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->setWindowModality(Qt::ApplicationModal);
+        PreparaModale(*editor);
         connect(editor, &TfGruppiLibri::Memorizzati, this, &TfRicercare::CaricaGruppi);
         editor->show();
     });
