@@ -19,6 +19,7 @@
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
+    // The picture of the toolbar button that opens the window.
+    setWindowIcon(QIcon::fromTheme("system-search"));
     ImpostaGuida(contesto, 5100);
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), Bevel1);
     rbVersetti1 = new QRadioButton(Bevel1);
