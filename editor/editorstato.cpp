@@ -1,5 +1,6 @@
-// The editor's line in the status bar: caret position and typing mode.
+// The editor's line in the status bar: caret position, typing mode and the lock keys.
 #include "editor/editor.h"
+#include "platform/ui/keyboardlocks.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -21,9 +22,15 @@ QString TfEditor::RigaStato() const
             inizioRiga += linea.textStart();
         }
     }
-    return TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
-           QString::number(inizio - inizioRiga + 1) + "   " +
-           TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+    QString stato = TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
+                    QString::number(inizio - inizioRiga + 1) + "   " +
+                    TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+    const platform::KeyboardLocks blocchi = platform::keyboardLocks();
+    if (blocchi.capsLock)
+        stato += ' ' + TestoInterfaccia(2118);
+    if (blocchi.numLock)
+        stato += ' ' + TestoInterfaccia(2119);
+    return stato;
 }
 
 void TfEditor::AggiornaStato()
@@ -35,6 +42,9 @@ bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (EventoCollegamenti(oggetto, evento))
         return true;
+    // A key may have been Caps Lock or Num Lock: the line shows them as they are once it is up.
+    if (oggetto == reEditor_ && evento->type() == QEvent::KeyRelease)
+        AggiornaStato();
     if (oggetto == reEditor_ && evento->type() == QEvent::KeyPress) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         if (tasto->key() == Qt::Key_Insert && !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
