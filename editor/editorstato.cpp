@@ -40,7 +40,7 @@ void TfEditor::AggiornaStato()
 
 bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (EventoCollegamenti(oggetto, evento))
+    if (EventoCollegamenti(oggetto, evento) || EventoTrascinamento(oggetto, evento))
         return true;
     // A key may have been Caps Lock or Num Lock: the line shows them as they are once it is up.
     if (oggetto == reEditor_ && evento->type() == QEvent::KeyRelease)
@@ -56,6 +56,13 @@ bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
         // The key the Edit menu shows for Select all.
         if (tasto->key() == Qt::Key_5 && tasto->modifiers() == Qt::ControlModifier) {
             SelezionaTutto();
+            return true;
+        }
+        // The rich-text control's key for bold (its keys for italic and underline are the main
+        // window's Jump and Replace); a read-only text keeps its format.
+        if (tasto->key() == Qt::Key_B && tasto->modifiers() == Qt::ControlModifier) {
+            if (!reEditor_->isReadOnly())
+                CambiaGrassetto();
             return true;
         }
     }
