@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +68,8 @@ TfEditor::TfEditor(ContestoApplicazione& contesto, const QString& nome, QWidget*
     ImpostaContestoGuida(*this, 1500);
     setObjectName("fEditor");
     setAttribute(Qt::WA_DeleteOnClose);
+    // The picture of the toolbar button for notes, which open in this window.
+    setWindowIcon(QIcon::fromTheme("accessories-text-editor"));
     ImpostaTipoFinestra(*this, TipoFinestra::Documento);
     if (nome.startsWith(QChar(0))) {
         setWindowTitle(nome.mid(1));

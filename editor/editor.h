@@ -84,6 +84,8 @@ public:
     FormatoSelezione Formato() const;
     // `tipo`: 0 font name and size only, 1 bold, 2 italic, 3 underline, from the toolbar's values.
     void ImpostaCarattere(int tipo, const ValoriBarra& barra);
+    // Bold on, or off where the whole selection is bold already (Ctrl+B).
+    void CambiaGrassetto();
     void ImpostaAllineamento(Allineamento allineamento);
     // A step other than 0 moves the paragraphs by that many centimetres; 0 sets the bullets.
     void ImpostaRientro(int passo, bool elenco);
@@ -170,6 +172,8 @@ private:
     // status bar one second after the user's last action, and the floating preview.
     void PreparaCollegamenti();
     bool EventoCollegamenti(QObject* oggetto, QEvent* evento);
+    // Drags over the text: refused, text and files alike.
+    bool EventoTrascinamento(QObject* oggetto, QEvent* evento);
     void reEditorMouseMove(const QPoint& punto);
     // A key, a change or a click: the preview goes and the pause starts again.
     void AzioneUtente();

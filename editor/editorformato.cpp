@@ -92,6 +92,13 @@ void TfEditor::ImpostaCarattere(int tipo, const ValoriBarra& barra)
     emit FormatoCambiato();
 }
 
+void TfEditor::CambiaGrassetto()
+{
+    ValoriBarra barra;
+    barra.grassetto = !Formato().grassetto;
+    ImpostaCarattere(1, barra);
+}
+
 void TfEditor::ImpostaAllineamento(Allineamento allineamento)
 {
     PerParagrafo(reEditor_->textCursor(), [&](QTextBlock b, QTextCursor& qui) {

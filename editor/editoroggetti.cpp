@@ -1,5 +1,6 @@
 // Pictures and pasting in the editor window: insert a picture file, paste special. Objects made
-// by other programs stay in the document as their pictures and are never opened or run.
+// by other programs stay in the document as their pictures and are never opened or run. Nothing
+// dragged onto the text goes into it: only the clipboard brings data in.
 #include "app/contesto.h"
 #include "editor/avviso.h"
 #include "editor/editor.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +39,24 @@ platform::RtfRun Immagine(const platform::RtfPicture& picture)
 }
 
 }  // namespace
+
+bool TfEditor::EventoTrascinamento(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto != reEditor_->viewport())
+        return false;
+    switch (evento->type()) {
+    case QEvent::DragEnter:
+        // Taken, so that the drag goes no further (a window below would open dropped files) ...
+        evento->accept();
+        return true;
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // ... and refused: the text shows no place to drop and nothing comes in.
+        evento->ignore();
+        return true;
+    default: return false;
+    }
+}
 
 bool TfEditor::Inserisci()
 {

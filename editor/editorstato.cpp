@@ -1,5 +1,6 @@
-// The editor's line in the status bar: caret position and typing mode.
+// The editor's line in the status bar: caret position, typing mode and the lock keys.
 #include "editor/editor.h"
+#include "platform/ui/keyboardlocks.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -21,9 +22,15 @@ QString TfEditor::RigaStato() const
             inizioRiga += linea.textStart();
         }
     }
-    return TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
-           QString::number(inizio - inizioRiga + 1) + "   " +
-           TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+    QString stato = TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
+                    QString::number(inizio - inizioRiga + 1) + "   " +
+                    TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+    const platform::KeyboardLocks blocchi = platform::keyboardLocks();
+    if (blocchi.capsLock)
+        stato += ' ' + TestoInterfaccia(2118);
+    if (blocchi.numLock)
+        stato += ' ' + TestoInterfaccia(2119);
+    return stato;
 }
 
 void TfEditor::AggiornaStato()
@@ -33,8 +40,11 @@ void TfEditor::AggiornaStato()
 
 bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (EventoCollegamenti(oggetto, evento))
+    if (EventoCollegamenti(oggetto, evento) || EventoTrascinamento(oggetto, evento))
         return true;
+    // A key may have been Caps Lock or Num Lock: the line shows them as they are once it is up.
+    if (oggetto == reEditor_ && evento->type() == QEvent::KeyRelease)
+        AggiornaStato();
     if (oggetto == reEditor_ && evento->type() == QEvent::KeyPress) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         if (tasto->key() == Qt::Key_Insert && !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
@@ -46,6 +56,13 @@ bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
         // The key the Edit menu shows for Select all.
         if (tasto->key() == Qt::Key_5 && tasto->modifiers() == Qt::ControlModifier) {
             SelezionaTutto();
+            return true;
+        }
+        // The rich-text control's key for bold (its keys for italic and underline are the main
+        // window's Jump and Replace); a read-only text keeps its format.
+        if (tasto->key() == Qt::Key_B && tasto->modifiers() == Qt::ControlModifier) {
+            if (!reEditor_->isReadOnly())
+                CambiaGrassetto();
             return true;
         }
     }

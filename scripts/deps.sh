@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev libqt6svg6
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
-  libcurl4-openssl-dev zlib1g-dev libpcre2-dev
+  libcurl4-openssl-dev zlib1g-dev libpcre2-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxml2-utils dbus dbus-x11 xvfb xauth fonts-dejavu-core fonts-sil-ezra fonts-sil-gentiumplus adwaita-icon-theme
   sword-text-kjv sword-text-web libsword-utils libsword-dev xdg-utils qt6-translations-l10n

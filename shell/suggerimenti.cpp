@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,10 +72,12 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     auto* butProssSugg = new QPushButton(TestoInterfaccia(8810), this);
     butProssSugg->setObjectName("butProssSugg");
     ImpostaSuggerimento(butProssSugg, TestoInterfaccia(8811));
-    auto* butChiudi = new QPushButton(TestoInterfaccia(70), this);
-    butChiudi->setObjectName("butChiudi");
-    butChiudi->setDefault(true);
-    ImpostaSuggerimento(butChiudi, TestoInterfaccia(2521));
+    butChiudi_ = new QPushButton(TestoInterfaccia(70), this);
+    butChiudi_->setObjectName("butChiudi");
+    butChiudi_->setDefault(true);
+    ImpostaSuggerimento(butChiudi_, TestoInterfaccia(2521));
+    // The window opens with the keyboard on Close, the button Enter presses.
+    butChiudi_->setFocus();
     auto* chiudi = new QAction(this);
     chiudi->setShortcut(Qt::Key_Escape);
     addAction(chiudi);
@@ -83,7 +86,7 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     pulsanti->addWidget(cbMostraSugg_);
     pulsanti->addStretch(1);
     pulsanti->addWidget(butProssSugg);
-    pulsanti->addWidget(butChiudi);
+    pulsanti->addWidget(butChiudi_);
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(panSugg, 1);
     tutto->addLayout(pulsanti);
@@ -114,7 +117,7 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
         numero_ = numerosuggerimento::Successivo(numero_);
         MostraSuggerimento();
     });
-    connect(butChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(butChiudi_, &QPushButton::clicked, this, &QWidget::close);
     connect(chiudi, &QAction::triggered, this, &QWidget::close);
 
     if (suggerimenti_.isEmpty()) {
@@ -137,6 +140,7 @@ TfSuggerimento* TfSuggerimento::Apri(platform::Settings& registro, QAction* voce
         return nullptr;
     }
     finestra->show();
+    finestra->activateWindow();
     return finestra;
 }
 
@@ -150,6 +154,18 @@ TfSuggerimento::~TfSuggerimento()
     if (!suggerimenti_.isEmpty())
         numero_ = numerosuggerimento::Successivo(numero_);
     Scrivi(registro_, impostazioni::Suggerimento, numero_);
+}
+
+// As in a dialog: Enter presses the focused button, else Close.
+void TfSuggerimento::keyPressEvent(QKeyEvent* evento)
+{
+    const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (invio && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* pulsante = qobject_cast<QPushButton*>(focusWidget());
+        (pulsante ? pulsante : butChiudi_)->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 QString TfSuggerimento::TestoMostrato() const

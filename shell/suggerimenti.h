@@ -6,6 +6,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 namespace platform {
 class Settings;
 }
@@ -37,6 +38,9 @@ public:
     int Numero() const { return numero_; }
     QString TestoMostrato() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void MostraSuggerimento();
 
@@ -46,4 +50,5 @@ private:
     int numero_ = 1;
     QLabel* labSugg_ = nullptr;
     QCheckBox* cbMostraSugg_ = nullptr;
+    QPushButton* butChiudi_ = nullptr;
 };

@@ -26,11 +26,15 @@ private:
 
 }  // namespace
 
-void EseguiModale(QWidget& finestra) {
+void PreparaModale(QWidget& finestra) {
     finestra.setWindowFlag(Qt::Dialog);
     finestra.setWindowModality(Qt::ApplicationModal);
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         finestra.move(schermo->availableGeometry().center() - finestra.rect().center());
+}
+
+void EseguiModale(QWidget& finestra) {
+    PreparaModale(finestra);
     // The caller goes on once the window closes: what the events let go meanwhile goes after.
     const platform::NestedWait attesa;
     QEventLoop ciclo;

@@ -8,6 +8,7 @@
 #include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
 #include "views/inputrecenti.h"
+#include "views/modale.h"
 #include "views/scegliervocaro.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
+    // The picture of the toolbar button that opens the window.
+    setWindowIcon(QIcon::fromTheme("system-search"));
     ImpostaGuida(contesto, 5100);
     auto* etiVersetti = new QLabel(TestoInterfaccia(3010), Bevel1);
     rbVersetti1 = new QRadioButton(Bevel1);
@@ -124,7 +128,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(butGruppi, &QPushButton::clicked, this, [this] {
         auto* editor = new TfGruppiLibri(contesto_);
         editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->setWindowModality(Qt::ApplicationModal);
+        PreparaModale(*editor);
         connect(editor, &TfGruppiLibri::Memorizzati, this, &TfRicercare::CaricaGruppi);
         editor->show();
     });

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -170,6 +171,16 @@ void TfSinottici::paintEvent(QPaintEvent* evento)
 {
     QWidget::paintEvent(evento);
     DisegnaSfondo(*this, Sfondo);
+}
+
+// Close is the window's cancel button: Escape presses it.
+void TfSinottici::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        bChiudi->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 QWidget* TfSinottici::Cornice()

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +63,8 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     ImpostaContestoGuida(*this, 3100);
     ImpostaTipoFinestra(*this, TipoFinestra::Sfogliare);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The picture of the toolbar button that lists the translations to browse.
+    setWindowIcon(QIcon::fromTheme("accessories-dictionary"));
     resize(330, 257);
 
     reTesto = new platform::RichTextView(this);

@@ -49,6 +49,8 @@ constexpr int kRuoloChiave = Qt::UserRole;
 // More verse notes than this show as a tree of books, chapters and verses.
 constexpr size_t kMassimoElenco = 60;
 const QChar kRiferimento(0x01);
+// The help topic of the ordered index's tree.
+constexpr int kGuidaAlbero = 3257;
 
 void Avviso(const QString& testo)
 {
@@ -253,9 +255,9 @@ void TfScegliereNota::CreaSchede()
     const struct {
         const char* nome;
         int testo;
-    } voci[] = {{"pmAggP", 9080}, {"pmAggD", 9082}, {"pmAggS", 9084}, {"pmRim", 9086}};
-    for (int tag = 0; tag < 4; ++tag) {
-        if (tag == 3)
+    } voci[] = {{"pmAggP", 9080}, {"pmAggD", 9082}, {"pmAggS", 9084}, {"pmRim", 9086}, {"pmOGR", 2540}};
+    for (int tag = 0; tag < 5; ++tag) {
+        if (tag >= 3)
             pmTVOrd->addSeparator();
         QAction* voce = pmTVOrd->addAction(TestoInterfaccia(voci[tag].testo));
         voce->setObjectName(voci[tag].nome);
@@ -562,6 +564,10 @@ void TfScegliereNota::MenuOrdinato(int tag)
     QTreeWidgetItem* scelto = tvOrdinato->currentItem();
     if (tag == 3) {
         delete scelto;
+        return;
+    }
+    if (tag == 4) {
+        contesto_.Servizi().MostraGuida(kGuidaAlbero);
         return;
     }
     QStringList titoli;

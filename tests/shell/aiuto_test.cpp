@@ -11,6 +11,7 @@
 #include "tests/support/tempdir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -118,6 +120,41 @@ TEST_F(Suggerimenti, ALanguageWithoutTipsClosesAtOnceAndHidesTheItem)
     EXPECT_FALSE(voce.isVisible());
     EXPECT_FALSE(separatore.isVisible());
     EXPECT_EQ(Leggi(registro, impostazioni::Suggerimento), -3);
+}
+
+// The window opens with the keyboard on Close: Enter closes it, as in a dialog; with the keyboard
+// on Next, Enter shows the next tip; Escape closes it from anywhere.
+TEST_F(Suggerimenti, OpensWithTheKeyboardAndEnterOrEscapeCloses)
+{
+    Lingua lingua(5);
+    const struct {
+        const char* nome;
+        const char* fuoco;  // the control the user moved to first; nullptr: none
+        Qt::Key tasto;
+        bool chiusa;
+        QString mostrato;
+    } casi[] = {{"Enter", nullptr, Qt::Key_Return, true, "Tip 1"},
+                {"keypad Enter", nullptr, Qt::Key_Enter, true, "Tip 1"},
+                {"Enter on Next", "butProssSugg", Qt::Key_Return, false, "Tip 2"},
+                {"Enter on the check box", "cbMostraSugg", Qt::Key_Return, true, "Tip 1"},
+                {"Escape on Next", "butProssSugg", Qt::Key_Escape, true, "Tip 1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scrivi(registro, impostazioni::Suggerimento, 1);
+        QPointer<TfSuggerimento> finestra = TfSuggerimento::Apri(registro, &voce, &separatore, nullptr);
+        ASSERT_TRUE(finestra);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+        EXPECT_EQ(QApplication::focusWidget(), finestra->findChild<QPushButton*>("butChiudi"));
+        if (c.fuoco)
+            finestra->findChild<QWidget*>(c.fuoco)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.tasto, c.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(finestra.isNull(), c.chiusa);
+        if (finestra) {
+            EXPECT_EQ(finestra->TestoMostrato(), c.mostrato);
+            delete finestra.data();
+        }
+    }
 }
 
 TEST(Informazioni, ShowsTheVersionAndTheSite)

@@ -67,4 +67,31 @@ TEST(ChiusuraStrumenti, IlPulsanteChiudiNonLasciaCorniciVuote)
     EXPECT_TRUE(ChiudiCome(*ricerca, area, prima));
 }
 
+// A tool opened from its command has the keyboard, and Escape closes it as its Close button does.
+TEST(ChiusuraStrumenti, EscapeChiudeLoStrumentoAppenaAperto)
+{
+    MessaggiRegistrati messaggi;
+    platform::ScopedMessageSink pozzo(messaggi);
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    QMdiArea& area = *p.Contesto().Area();
+    const QList<QWidget*> prima = Contenuti(area);
+
+    for (const char* comando : {"ToolsCollezioni1", "ToolsMeasures1", "ToolsSynoptics1", "ToolsSearch1",
+                                "ToolsShow1", "ToolsCreate1", "ToolsOrder1", "ViewBookmarks1"}) {
+        ASSERT_TRUE(p.Contesto().Comandi().Esegui(comando)) << comando;
+        QWidget* strumento = p.Contesto().FinestraAttiva();
+        ASSERT_NE(strumento, nullptr) << comando;
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco && strumento->isAncestorOf(fuoco) && fuoco->isVisible()) << comando;
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        EXPECT_TRUE(Aspetta([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return Contenuti(area) == prima;
+        })) << comando;
+    }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -265,6 +267,21 @@ TEST_F(Ricercare, IntervalloDallElencoDeiRiferimenti) {
     premi("bEsegui");
     pulsante->click();
     EXPECT_EQ(intervallo->text(), "");
+}
+
+// The group editor opens modal in the middle of the screen, as the other modal dialogs do.
+TEST_F(Ricercare, EditorDeiGruppiAlCentroDelloSchermo) {
+    TfRicercare r(contesto);
+    r.findChild<QPushButton*>("butGruppi")->click();
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "GruppiLibri" && w->isVisible()) editor = w;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isModal());
+    const QPoint centro = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((editor->frameGeometry().center() - centro).manhattanLength(), 2)
+        << editor->frameGeometry().x() << "," << editor->frameGeometry().y();
+    editor->close();
 }
 
 // Groups added, moved and removed in the editor reach the settings only with OK, trimmed, and

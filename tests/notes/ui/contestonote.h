@@ -34,9 +34,11 @@ public:
     void ApriNota(const QString& collezione, const QString& chiave) override { note.push_back({collezione, chiave}); }
     QString CartellaSalvare(bool) const override { return salvare; }
     void CambiaCartellaSalvare(const QString& cartella) override { salvare = cartella; }
+    void MostraGuida(int contestoGuida) override { guide.push_back(contestoGuida); }
 
     QString salvare;
     std::vector<NotaAperta> note;
+    std::vector<int> guide;  // the help topics asked for
 };
 
 class Messaggi : public platform::MessageSink {

@@ -227,6 +227,22 @@ TEST_F(Picker, OrderedIndexIsEditedAndStoredAtClose)
     EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "V.qno"));
 }
 
+// The tree's menu ends with its help, which opens the tree's own topic.
+TEST_F(Picker, TheTreeMenuEndsWithItsHelp)
+{
+    Collezione(dir / "utente", "S", {{"Uno", "u"}});
+    Apri("S");
+    QStringList voci;
+    for (const QAction* voce : Figlio<QMenu>("pmTVOrd")->actions())
+        voci.append(voce->isSeparator() ? QStringLiteral("-") : voce->objectName());
+    EXPECT_EQ(voci, QStringList({"pmAggP", "pmAggD", "pmAggS", "-", "pmRim", "-", "pmOGR"}));
+    auto* albero = Figlio<QTreeWidget>("tvOrdinato");
+    const int nodi = albero->topLevelItemCount();
+    picker_->findChild<QAction*>("pmOGR")->trigger();
+    EXPECT_EQ(servizi.guide, std::vector<int>{3257});
+    EXPECT_EQ(albero->topLevelItemCount(), nodi);
+}
+
 // An index title that no note has yet stays the index title when the picker closes.
 TEST_F(Picker, AnIndexTitleWithoutItsNoteIsKept)
 {

@@ -1,0 +1,145 @@
+// The editor inside the program: the keys of its text beside the main window's shortcuts, what
+// is dropped on its text and on the main window, and the pictures of the program's windows.
+#include "app/contesto.h"
+#include "editor/dlgtrova.h"
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "tests/shell/messaggiregistrati.h"
+#include "tests/views/programmaprova.h"
+#include "views/ricercare.h"
+#include "views/vis.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class EditorPrincipale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // As the program does at start: its pictures come from the common theme at least.
+        QIcon::setFallbackThemeName("Adwaita");
+        p_ = &programma_.Avvia();
+        p_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p_));
+        ASSERT_TRUE(p_->Contesto().Comandi().Esegui("FileNew1"));
+        editor_ = TfEditor::DiFinestra(p_->Contesto().FinestraAttiva());
+        ASSERT_NE(editor_, nullptr);
+    }
+    QList<TfEditor*> Editori() const { return p_->findChildren<TfEditor*>(); }
+
+    MessaggiRegistrati messaggi_;
+    platform::ScopedMessageSink pozzo_{messaggi_};
+    ProgrammaProva programma_;
+    TfPrincipale* p_ = nullptr;
+    TfEditor* editor_ = nullptr;
+};
+
+// Drags `dati` over the middle of `dove` and lets it go there, as the system delivers it: the
+// drop happens only where the last move was taken. True when the drop was taken.
+bool Lascia(QWidget& dove, const QMimeData& dati)
+{
+    const QPoint centro = dove.rect().center();
+    const Qt::DropActions azioni = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent entra(centro, azioni, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dove, &entra);
+    if (!entra.isAccepted())
+        return false;
+    QDragMoveEvent sopra(centro, azioni, &dati, Qt::LeftButton, Qt::NoModifier);
+    sopra.setDropAction(entra.dropAction());
+    sopra.accept();
+    QApplication::sendEvent(&dove, &sopra);
+    if (!sopra.isAccepted())
+        return false;
+    QDropEvent lascia(QPointF(centro), azioni, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dove, &lascia);
+    return lascia.isAccepted();
+}
+
+// Ctrl+B makes the selection bold and plain again; Ctrl+I and Ctrl+U stay the main window's Jump
+// and Replace, and change no format.
+TEST_F(EditorPrincipale, CtrlBIsBoldBesideTheMainWindowsKeys)
+{
+    platform::RichTextView& testo = editor_->Editor();
+    testo.setFocus();
+    testo.insertPlainText("uno due");
+    testo.selectAll();
+    QTest::keyClick(&testo, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(editor_->Formato().grassetto);
+    QTest::keyClick(&testo, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(&testo, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_FALSE(editor_->Formato().corsivo);
+    EXPECT_FALSE(editor_->Formato().sottolineato);
+    bool sostituzione = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        sostituzione = sostituzione || (qobject_cast<TdlgTrova*>(w) && w->isVisible());
+    EXPECT_TRUE(sostituzione);
+    EXPECT_EQ(testo.toPlainText(), "uno due");
+    testo.setFocus();
+    QTest::keyClick(&testo, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(editor_->Formato().grassetto);
+    // With nothing selected, what is typed next is bold.
+    testo.moveCursor(QTextCursor::End);
+    QTest::keyClick(&testo, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(&testo, "x");
+    testo.moveCursor(QTextCursor::End);
+    testo.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    EXPECT_TRUE(editor_->Formato().grassetto);
+    // A file opened read-only keeps its format.
+    testo.setReadOnly(true);
+    QTest::keyClick(&testo, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(editor_->Formato().grassetto);
+}
+
+// Text and files dragged onto the editor's text are refused: nothing comes in and nothing opens.
+// A file dropped on the main window opens in an editor of its own.
+TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
+{
+    platform::RichTextView& testo = editor_->Editor();
+    testo.setPlainText("uno");
+    const std::filesystem::path file = programma_.Cartella() / "lettera.txt";
+    std::ofstream(file) << "Cara lettera";
+    QMimeData parole;
+    parole.setText("parole trascinate");
+    QMimeData documento;
+    documento.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+
+    EXPECT_FALSE(Lascia(*testo.viewport(), parole));
+    EXPECT_FALSE(Lascia(*testo.viewport(), documento));
+    EXPECT_EQ(testo.toPlainText(), "uno");
+    EXPECT_EQ(Editori().size(), 1);
+
+    EXPECT_TRUE(Lascia(*p_->Contesto().Area()->viewport(), documento));
+    ASSERT_EQ(Editori().size(), 2);
+    EXPECT_EQ(TfEditor::DiFinestra(p_->Contesto().FinestraAttiva())->Editor().toPlainText(), "Cara lettera");
+}
+
+// Browse, search and editor windows show the pictures of the commands that open them, from the
+// desktop's icon theme as the toolbar's do, and not the toolkit's own.
+TEST_F(EditorPrincipale, TheWindowsShowTheProgramsPictures)
+{
+    ASSERT_TRUE(p_->Contesto().Comandi().Esegui("FileNew1"));
+    ASSERT_TRUE(p_->Contesto().Comandi().Esegui("ToolsSearch1"));
+    const QList<QMdiSubWindow*> finestre = p_->Contesto().Area()->subWindowList();
+    ASSERT_EQ(finestre.size(), 4);
+    for (QMdiSubWindow* sotto : finestre) {
+        const char* atteso = qobject_cast<TfVis*>(sotto->widget())        ? "accessories-dictionary"
+                             : qobject_cast<TfRicercare*>(sotto->widget()) ? "system-search"
+                                                                             : "accessories-text-editor";
+        SCOPED_TRACE(atteso);
+        EXPECT_FALSE(sotto->windowIcon().isNull());
+        EXPECT_EQ(sotto->windowIcon().name(), atteso);
+    }
+}
+
+}  // namespace
