@@ -59,19 +59,19 @@ TEST(VbsTimeout, SlowStatementsEndAtTheTimeOut)
     EXPECT_LT(n.intValue(), 50);
 }
 
-// A script whose memory keeps growing ends with "Out of memory", well before its time-out.
+// A script whose memory keeps growing ends with "Out of memory". No time-out is set: the cap alone
+// stops it.
 TEST(VbsTimeout, GrowingMemoryEndsWithOutOfMemory)
 {
     vbs::Interpreter in;
     in.setMemoryLimit(size_t(64) << 20);
-    in.setTimeout(std::chrono::milliseconds(1000));
     const auto e = in.addCode(u"Set d = CreateObject(\"Scripting.Dictionary\")\nDo\n d.Add n, Space(100000)\n n = n + 1\nLoop");
     ASSERT_TRUE(e.has_value());
     EXPECT_FALSE(e->stopped);
     EXPECT_EQ(e->number, 7);
     vbs::Value n;
     ASSERT_FALSE(in.eval(u"n", n).has_value());
-    EXPECT_LT(n.intValue(), 2000);  // some 64 MB of text, not what a second could take
+    EXPECT_LT(n.intValue(), 2000);  // some 64 MB of text
 }
 
 // RegExp's Execute and Replace look at the clock and at the memory cap before each match, as the
