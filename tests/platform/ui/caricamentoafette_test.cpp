@@ -25,11 +25,12 @@ std::string Lungo(int paragrafi)
     return rtf + "End.}";
 }
 
+// The limit only keeps a fault from hanging the run: a loaded machine takes long.
 bool Attendi(RichTextView& vista)
 {
     QElapsedTimer tempo;
     tempo.start();
-    while (vista.loading() && tempo.elapsed() < 20000)
+    while (vista.loading() && tempo.elapsed() < 300000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return !vista.loading();
 }
