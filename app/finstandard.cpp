@@ -200,6 +200,14 @@ void TfFinStandard::keyPressEvent(QKeyEvent* event)
 void TfFinStandard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The keyboard goes to the first control that shows: a window whose OK is hidden would
+    // otherwise give it to that hidden button, and its keys to no one.
+    if (!focusWidget() || !focusWidget()->isVisibleTo(this))
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus();
+                break;
+            }
     // The context help goes on the buttons and lists that have no menu of their own; text boxes
     // keep their editing menu.
     for (QWidget* controllo : findChildren<QWidget*>()) {

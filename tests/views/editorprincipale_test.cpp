@@ -29,6 +29,7 @@ protected:
     {
         // As the program does at start: its pictures come from the common theme at least.
         QIcon::setFallbackThemeName("Adwaita");
+        QIcon::setThemeName("Adwaita");
         p_ = &programma_.Avvia();
         p_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(p_));

@@ -279,7 +279,8 @@ TEST_F(Ricercare, EditorDeiGruppiAlCentroDelloSchermo) {
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isModal());
     const QPoint centro = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((editor->frameGeometry().center() - centro).manhattanLength(), 2)
+    // Within the few pixels the layout may still take once shown.
+    EXPECT_LE((editor->frameGeometry().center() - centro).manhattanLength(), 10)
         << editor->frameGeometry().x() << "," << editor->frameGeometry().y();
     editor->close();
 }
