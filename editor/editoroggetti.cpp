@@ -54,7 +54,8 @@ bool TfEditor::EventoTrascinamento(QObject* oggetto, QEvent* evento)
         // ... and refused: the text shows no place to drop and nothing comes in.
         evento->ignore();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

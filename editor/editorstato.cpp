@@ -23,8 +23,7 @@ QString TfEditor::RigaStato() const
         }
     }
     QString stato = TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
-                    QString::number(inizio - inizioRiga + 1) + "   " +
-                    TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+        QString::number(inizio - inizioRiga + 1) + "   " + TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
     const platform::KeyboardLocks blocchi = platform::keyboardLocks();
     if (blocchi.capsLock)
         stato += ' ' + TestoInterfaccia(2118);

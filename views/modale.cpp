@@ -26,14 +26,16 @@ private:
 
 }  // namespace
 
-void PreparaModale(QWidget& finestra) {
+void PreparaModale(QWidget& finestra)
+{
     finestra.setWindowFlag(Qt::Dialog);
     finestra.setWindowModality(Qt::ApplicationModal);
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         finestra.move(schermo->availableGeometry().center() - finestra.rect().center());
 }
 
-void EseguiModale(QWidget& finestra) {
+void EseguiModale(QWidget& finestra)
+{
     PreparaModale(finestra);
     // The caller goes on once the window closes: what the events let go meanwhile goes after.
     const platform::NestedWait attesa;

@@ -11,11 +11,11 @@
 #include "views/modale.h"
 #include "views/scegliervocaro.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QHBoxLayout>

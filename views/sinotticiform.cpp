@@ -20,8 +20,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitter>

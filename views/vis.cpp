@@ -21,13 +21,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 

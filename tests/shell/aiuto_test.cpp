@@ -147,7 +147,8 @@ TEST_F(Suggerimenti, OpensWithTheKeyboardAndEnterOrEscapeCloses)
         EXPECT_EQ(QApplication::focusWidget(), finestra->findChild<QPushButton*>("butChiudi"));
         if (c.fuoco)
             finestra->findChild<QWidget*>(c.fuoco)->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), c.tasto, c.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), c.tasto,
+                        c.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(finestra.isNull(), c.chiusa);
         if (finestra) {

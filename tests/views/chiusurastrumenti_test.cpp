@@ -79,8 +79,8 @@ TEST(ChiusuraStrumenti, EscapeChiudeLoStrumentoAppenaAperto)
     QMdiArea& area = *p.Contesto().Area();
     const QList<QWidget*> prima = Contenuti(area);
 
-    for (const char* comando : {"ToolsCollezioni1", "ToolsMeasures1", "ToolsSynoptics1", "ToolsSearch1",
-                                "ToolsShow1", "ToolsCreate1", "ToolsOrder1", "ViewBookmarks1"}) {
+    for (const char* comando : {"ToolsCollezioni1", "ToolsMeasures1", "ToolsSynoptics1", "ToolsSearch1", "ToolsShow1",
+                                "ToolsCreate1", "ToolsOrder1", "ViewBookmarks1"}) {
         ASSERT_TRUE(p.Contesto().Comandi().Esegui(comando)) << comando;
         QWidget* strumento = p.Contesto().FinestraAttiva();
         ASSERT_NE(strumento, nullptr) << comando;

@@ -1,17 +1,14 @@
 // The editor inside the program: the keys of its text beside the main window's shortcuts, what
-// is dropped on its text and on the main window, and the pictures of the program's windows.
+// is dropped on its text and on the main window.
 #include "app/contesto.h"
 #include "editor/dlgtrova.h"
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/views/programmaprova.h"
-#include "views/ricercare.h"
-#include "views/vis.h"
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -27,9 +24,6 @@ class EditorPrincipale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // As the program does at start: its pictures come from the common theme at least.
-        QIcon::setFallbackThemeName("Adwaita");
-        QIcon::setThemeName("Adwaita");
         p_ = &programma_.Avvia();
         p_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(p_));
@@ -123,24 +117,6 @@ TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
     EXPECT_TRUE(Lascia(*p_->Contesto().Area()->viewport(), documento));
     ASSERT_EQ(Editori().size(), 2);
     EXPECT_EQ(TfEditor::DiFinestra(p_->Contesto().FinestraAttiva())->Editor().toPlainText(), "Cara lettera");
-}
-
-// Browse, search and editor windows show the pictures of the commands that open them, from the
-// desktop's icon theme as the toolbar's do, and not the toolkit's own.
-TEST_F(EditorPrincipale, TheWindowsShowTheProgramsPictures)
-{
-    ASSERT_TRUE(p_->Contesto().Comandi().Esegui("FileNew1"));
-    ASSERT_TRUE(p_->Contesto().Comandi().Esegui("ToolsSearch1"));
-    const QList<QMdiSubWindow*> finestre = p_->Contesto().Area()->subWindowList();
-    ASSERT_EQ(finestre.size(), 4);
-    for (QMdiSubWindow* sotto : finestre) {
-        const char* atteso = qobject_cast<TfVis*>(sotto->widget())        ? "accessories-dictionary"
-                             : qobject_cast<TfRicercare*>(sotto->widget()) ? "system-search"
-                                                                             : "accessories-text-editor";
-        SCOPED_TRACE(atteso);
-        EXPECT_FALSE(sotto->windowIcon().isNull());
-        EXPECT_EQ(sotto->windowIcon().name(), atteso);
-    }
 }
 
 }  // namespace

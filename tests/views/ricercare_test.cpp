@@ -22,10 +22,10 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -270,12 +270,14 @@ TEST_F(Ricercare, IntervalloDallElencoDeiRiferimenti) {
 }
 
 // The group editor opens modal in the middle of the screen, as the other modal dialogs do.
-TEST_F(Ricercare, EditorDeiGruppiAlCentroDelloSchermo) {
+TEST_F(Ricercare, EditorDeiGruppiAlCentroDelloSchermo)
+{
     TfRicercare r(contesto);
     r.findChild<QPushButton*>("butGruppi")->click();
     QWidget* editor = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "GruppiLibri" && w->isVisible()) editor = w;
+        if (w->objectName() == "GruppiLibri" && w->isVisible())
+            editor = w;
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isModal());
     const QPoint centro = QGuiApplication::primaryScreen()->availableGeometry().center();
