@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,7 +24,7 @@ struct Inclusione {
 const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",
                                                        "shell",    "views",  "editor", "automation"};
 
-const std::vector<std::string> CartellePure = {"platform",     "platform/text", "platform/rtf", "platform/http",
+const std::vector<std::string> CartellePure = {"platform",     "platform/text", "platform/rtf", "platform/http", "platform/disk",
                                                "platform/xml", "engine",        "notes",        "automation/vbscript"};
 
 bool Sotto(const std::string& percorso, const std::string& cartella)
@@ -38,9 +38,34 @@ std::string CartellaDi(const std::string& header)
     return fine == std::string::npos ? std::string() : header.substr(0, fine);
 }
 
+// The header an include line names, with its brackets for a system header; empty for another line.
+std::string Incluso(std::string_view riga)
+{
+    auto salta = [&riga] {
+        while (!riga.empty() && (riga.front() == ' ' || riga.front() == '\t'))
+            riga.remove_prefix(1);
+    };
+    salta();
+    if (!riga.starts_with('#'))
+        return {};
+    riga.remove_prefix(1);
+    salta();
+    if (!riga.starts_with("include"))
+        return {};
+    riga.remove_prefix(7);
+    salta();
+    if (riga.empty() || (riga.front() != '<' && riga.front() != '"'))
+        return {};
+    const char chiusa = riga.front() == '<' ? '>' : '"';
+    const std::size_t fine = riga.find(chiusa, 1);
+    if (fine == std::string_view::npos)
+        return {};
+    const std::string nome(riga.substr(1, fine - 1));
+    return chiusa == '>' ? "<" + nome + ">" : nome;
+}
+
 std::vector<Inclusione> Inclusioni(const fs::path& radice)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
     std::vector<Inclusione> out;
     for (const std::string& cartella : CartelleDelProgramma) {
         for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
@@ -49,10 +74,9 @@ std::vector<Inclusione> Inclusioni(const fs::path& radice)
                 continue;
             const std::string file = fs::relative(voce.path(), radice).generic_string();
             std::ifstream in(voce.path());
-            std::smatch m;
             for (std::string riga; std::getline(in, riga);) {
-                if (std::regex_search(riga, m, include))
-                    out.push_back({file, CartellaDi(file), m[1] == "<" ? "<" + m[2].str() + ">" : m[2].str()});
+                if (std::string target = Incluso(riga); !target.empty())
+                    out.push_back({file, CartellaDi(file), std::move(target)});
             }
         }
     }
