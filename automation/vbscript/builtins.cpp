@@ -1,4 +1,5 @@
 #include "automation/vbscript/builtins.h"
+#include "automation/vbscript/errors.h"
 
 namespace vbs {
 namespace {
@@ -72,6 +73,17 @@ bool given(std::span<Value> args, size_t i)
 Value arg(std::span<Value> args, size_t i)
 {
     return given(args, i) ? scalar(args[i]) : Value();
+}
+
+std::optional<Value> judgedArg(std::span<Value> args, size_t i)
+{
+    if (!given(args, i) || !args[i].isObject())
+        return given(args, i) ? args[i] : Value();
+    try {
+        return scalar(args[i]);
+    } catch (const ScriptException&) {
+        return std::nullopt;
+    }
 }
 
 const Builtin* findBuiltin(const std::u16string& key)

@@ -2,6 +2,7 @@
 
 #include "automation/vbscript/value.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,9 @@ void addFormatBuiltins(BuiltinTable& table);
 // Helpers for the built-ins' arguments.
 bool given(std::span<Value> args, size_t i);
 Value arg(std::span<Value> args, size_t i);  // scalar value, Empty when left out
+// The argument as the Is functions judge it: an object by its default property's value; none for
+// an object without one, which is no date and no number.
+std::optional<Value> judgedArg(std::span<Value> args, size_t i);
 // A date's serial from a Date, a number or a date's text; 13 for other text, 6 out of range.
 double toDate(const Value& v);
 

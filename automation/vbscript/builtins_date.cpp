@@ -97,14 +97,10 @@ Value cDate(Runtime&, Args a)
 
 Value isDate(Runtime&, Args a)
 {
-    Value v = given(a, 0) ? a[0] : Value();
-    if (v.isObject()) {
-        try {
-            v = scalar(v);  // an object counts by its default property's value
-        } catch (const ScriptException&) {
-            return Value::boolean(false);
-        }
-    }
+    const std::optional<Value> judged = judgedArg(a, 0);
+    if (!judged)
+        return Value::boolean(false);
+    const Value& v = *judged;
     double serial = 0;
     if (v.type() == Type::Date)
         return Value::boolean(true);

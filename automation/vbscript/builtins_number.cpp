@@ -206,14 +206,10 @@ Value oct(Runtime&, Args a)
 
 Value isNumeric(Runtime&, Args a)
 {
-    Value v = given(a, 0) ? a[0] : Value();
-    if (v.isObject()) {
-        try {
-            v = scalar(v);  // an object counts by its default property's value
-        } catch (const ScriptException&) {
-            return Value::boolean(false);
-        }
-    }
+    const std::optional<Value> judged = judgedArg(a, 0);
+    if (!judged)
+        return Value::boolean(false);
+    const Value& v = *judged;
     if (v.isString()) {
         double d;
         return Value::boolean(parseNumber(v.str(), d));
