@@ -77,18 +77,19 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
     for (const auto& p : posti) {
         const QString base = QString("Standard") + p.chiave;
         const QRect g = p.controllo->geometry();
-        p.controllo->setGeometry(Schemi->GetDimensione(base + "Sinistra", g.x()), Schemi->GetDimensione(base + "Cima", g.y()),
-                                 Schemi->GetDimensione(base + "Larghezza", g.width()),
-                                 Schemi->GetDimensione(base + "Altezza", g.height()));
+        p.controllo->setGeometry(
+            Schemi->GetDimensione(base + "Sinistra", g.x()), Schemi->GetDimensione(base + "Cima", g.y()),
+            Schemi->GetDimensione(base + "Larghezza", g.width()), Schemi->GetDimensione(base + "Altezza", g.height()));
     }
 }
 
 void PulsanteStretto(QPushButton& pulsante)
 {
     const int margine = pulsante.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &pulsante) +
-                        2 * pulsante.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &pulsante);
+        2 * pulsante.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &pulsante);
     const QString testo = QString(pulsante.text()).remove('&');
-    pulsante.setMaximumWidth(std::max(pulsante.fontMetrics().horizontalAdvance(testo) + 2 * margine, pulsante.sizeHint().height()));
+    pulsante.setMaximumWidth(
+        std::max(pulsante.fontMetrics().horizontalAdvance(testo) + 2 * margine, pulsante.sizeHint().height()));
 }
 
 void TfFinStandard::Impagina(std::initializer_list<QWidget*> aSinistra)
@@ -106,7 +107,8 @@ void TfFinStandard::Impagina(std::initializer_list<QWidget*> aSinistra)
     for (const auto& m : minimi) {
         if (Schemi) {
             const QString base = QString("Standard") + m.chiave;
-            m.controllo->setMinimumSize(Schemi->GetDimensione(base + "Larghezza", 0), Schemi->GetDimensione(base + "Altezza", 0));
+            m.controllo->setMinimumSize(Schemi->GetDimensione(base + "Larghezza", 0),
+                                        Schemi->GetDimensione(base + "Altezza", 0));
         }
         if (m.controllo != Bevel1)
             riga->addWidget(m.controllo);
@@ -114,7 +116,8 @@ void TfFinStandard::Impagina(std::initializer_list<QWidget*> aSinistra)
     colonna->addLayout(riga);
     QSize misura = sizeHint();
     if (Schemi)
-        misura = misura.expandedTo({Schemi->GetDimensione("StandardLarghezza", 0), Schemi->GetDimensione("StandardAltezza", 0)});
+        misura = misura.expandedTo(
+            {Schemi->GetDimensione("StandardLarghezza", 0), Schemi->GetDimensione("StandardAltezza", 0)});
     resize(misura);
     // The controls take their places now, not at the first show: callers read them before.
     colonna->activate();
@@ -143,7 +146,8 @@ void TfFinStandard::pmGRItemClick()
 {
     if (!controlloGuida_)
         return;
-    const QString testo = controlloGuida_->whatsThis().isEmpty() ? controlloGuida_->toolTip() : controlloGuida_->whatsThis();
+    const QString testo =
+        controlloGuida_->whatsThis().isEmpty() ? controlloGuida_->toolTip() : controlloGuida_->whatsThis();
     if (!testo.isEmpty())
         QWhatsThis::showText(controlloGuida_->mapToGlobal(controlloGuida_->rect().center()), testo, controlloGuida_);
 }

@@ -75,8 +75,7 @@ inline constexpr Impostazione<const char*> DriveCD{"CD", "Drive", ""};
 inline constexpr Chiave Installazione{"Directory", "Installazione"};
 inline constexpr Chiave Salvare{"Directory", "Salvare"};
 inline constexpr Impostazione<const char*> CollezionePredefinita{"Directory", "CollezionePredefinita", ""};
-inline constexpr Impostazione<const char*> CollezioneIpertesto{"Directory", "CollezioneIpertesto",
-                                                               "Nomi della Quorel"};
+inline constexpr Impostazione<const char*> CollezioneIpertesto{"Directory", "CollezioneIpertesto", "Nomi della Quorel"};
 
 // 0 normal, 1 minimised, 2 maximised; the bounds only for a normal window.
 inline constexpr Impostazione<int> StatoPrincipale{"FinestraPrincipale", "Stato", 2};

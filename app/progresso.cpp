@@ -34,8 +34,7 @@ QLabel* Riga(QWidget* padre, const char* nome)
 }  // namespace
 
 TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      area_(area)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint), area_(area)
 {
     setObjectName("fProgresso");
     setCursor(Qt::WaitCursor);

@@ -35,7 +35,7 @@ public:
     virtual void CambiaCartellaSalvare(const QString& cartella) = 0;
     // The options dialog on its example page, for the Format buttons of the search tools; a
     // program without the dialog shows nothing.
-    virtual void ApriOpzioniFormato() {}
+    virtual void ApriOpzioniFormato() { }
     // Opens the help on the topic of a window's help context (the number each window declares);
     // the contents for a context without a topic of its own.
     virtual void MostraGuida(int contestoGuida) { (void)contestoGuida; }
@@ -45,13 +45,13 @@ public:
 // test services that answer only what a test looks at.
 class ServiziAssenti : public ServiziFinestre {
 public:
-    void MostraRisultati(const QString&, const std::string&) override {}
-    void ApriNota(const QString&, const QString&) override {}
-    void CercaEspressione(const QString&, int) override {}
-    void ElencaBrani(const QString&, int) override {}
-    void ApriTraduzione(int, int, int, int) override {}
+    void MostraRisultati(const QString&, const std::string&) override { }
+    void ApriNota(const QString&, const QString&) override { }
+    void CercaEspressione(const QString&, int) override { }
+    void ElencaBrani(const QString&, int) override { }
+    void ApriTraduzione(int, int, int, int) override { }
     bool ApriImmagine(const QString&) override { return false; }
     QString NomeCollezioneIpertesto() const override { return {}; }
     QString CartellaSalvare(bool) const override { return {}; }
-    void CambiaCartellaSalvare(const QString&) override {}
+    void CambiaCartellaSalvare(const QString&) override { }
 };

@@ -6,13 +6,13 @@ class QWidget;
 // while the child is active and how the program finds it again. The sign of a number tells the
 // editor's own documents (positive) from notes and browse windows (negative).
 enum class TipoFinestra : int {
-    Nessuna = 0,          // not one of the program's windows
-    Nota = -1,            // a note in the editor, found again by its caption
-    Sfogliare = -2,       // a browse window
-    NotaRiferimento = -3, // a note in the editor whose caption is a reference
-    Documento = 1,        // an editor document
-    Risultati = 2,        // the results window
-    Script = 4,           // a script document
+    Nessuna = 0,           // not one of the program's windows
+    Nota = -1,             // a note in the editor, found again by its caption
+    Sfogliare = -2,        // a browse window
+    NotaRiferimento = -3,  // a note in the editor whose caption is a reference
+    Documento = 1,         // an editor document
+    Risultati = 2,         // the results window
+    Script = 4,            // a script document
 };
 
 // Editor windows of every kind: documents, results, scripts and notes.

@@ -114,7 +114,8 @@ BENCHMARK_CAPTURE(TypedArray, crescenti, "function Main() { var a = []; for (;;)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 // Two gigabytes asked for at once, and filled.
-BENCHMARK_CAPTURE(TypedArray, due_GB, "function Main() { var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1); }")
+BENCHMARK_CAPTURE(TypedArray, due_GB,
+                  "function Main() { var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1); }")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

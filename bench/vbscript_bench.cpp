@@ -115,7 +115,9 @@ void HostCalls(benchmark::State& state)
 {
     vbs::Interpreter in;
     in.addObject(u"QuorelTesto", std::make_shared<Engine>());
-    runOrAbort(in, u"Sub Main()\n  For i = 1 To 100000\n    r = QuorelTesto.FormattaRiferimento(\"Gv\", 43)\n  Next\nEnd Sub\n");
+    runOrAbort(
+        in,
+        u"Sub Main()\n  For i = 1 To 100000\n    r = QuorelTesto.FormattaRiferimento(\"Gv\", 43)\n  Next\nEnd Sub\n");
     for (auto _ : state) {
         if (in.run(u"Main"))
             std::abort();

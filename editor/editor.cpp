@@ -249,7 +249,8 @@ bool TfEditor::SalvaNota()
         Avviso(TestoInterfaccia(9320), 15, platform::MessageIcon::Warning);
         return false;
     case TNota::NonAperta:
-        Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), documento_), 15, platform::MessageIcon::Warning);
+        Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), documento_), 15,
+               platform::MessageIcon::Warning);
         return false;
     default:
         Avviso(platform::formatText(TestoInterfaccia(2143), documento_), 15, platform::MessageIcon::Warning);
@@ -281,8 +282,8 @@ bool TfEditor::FileSalvaCome()
 {
     const bool script = Tipo() == TipoFinestra::Script;
     platform::FileRequest richiesta;
-    richiesta.filter = script ? QStringLiteral("Script (*.vbs *.js)")
-                              : TestoInterfaccia(1220) + QStringLiteral(" (*.rtf *.txt)");
+    richiesta.filter =
+        script ? QStringLiteral("Script (*.vbs *.js)") : TestoInterfaccia(1220) + QStringLiteral(" (*.rtf *.txt)");
     richiesta.defaultSuffix = script ? QString() : QStringLiteral("rtf");
     richiesta.folder = contesto_.Servizi().CartellaSalvare(script);
     if (static_cast<int>(Tipo()) >= 0 && !documento_.isEmpty())
@@ -324,8 +325,7 @@ void TfEditor::closeEvent(QCloseEvent* event)
         {platform::formatText(TestoInterfaccia(2140), windowTitle()), TestoInterfaccia(20),
          platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel, platform::MessageAnswer::Yes});
     // A save that was cancelled or failed keeps the window, and the document, open.
-    if (risposta == platform::MessageAnswer::Cancel ||
-        (risposta == platform::MessageAnswer::Yes && !FileSalva()))
+    if (risposta == platform::MessageAnswer::Cancel || (risposta == platform::MessageAnswer::Yes && !FileSalva()))
         event->ignore();
     else
         event->accept();
@@ -373,14 +373,33 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1", "FileSave1",    "FileSaveAs1",   "EditUndo1",
-                                        "EditDelete1", "EditSelectAll1", "EditCut1", "EditCopy1", "EditPaste1",
-                                        "EditFind1", "EditFindNext1", "EditReplace1", "EditReplaceNext1",
-                                        "FormatFont1", "FormatParagraph1",
-                                        "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
-                                        "FormatHypertextNone1", "FilePageSetup1", "FilePreview1",
-                                        "FilePrint1", "FileSend1", "EditInsert1", "EditPasteSpecial1",
-                                        "FileExport1", "EditJump1"};
+    static const QStringList comandi = {"FileClose1",
+                                        "FileSave1",
+                                        "FileSaveAs1",
+                                        "EditUndo1",
+                                        "EditDelete1",
+                                        "EditSelectAll1",
+                                        "EditCut1",
+                                        "EditCopy1",
+                                        "EditPaste1",
+                                        "EditFind1",
+                                        "EditFindNext1",
+                                        "EditReplace1",
+                                        "EditReplaceNext1",
+                                        "FormatFont1",
+                                        "FormatParagraph1",
+                                        "FormatHypertextVerse1",
+                                        "FormatHypertextNote1",
+                                        "FormatHypertextFile1",
+                                        "FormatHypertextNone1",
+                                        "FilePageSetup1",
+                                        "FilePreview1",
+                                        "FilePrint1",
+                                        "FileSend1",
+                                        "EditInsert1",
+                                        "EditPasteSpecial1",
+                                        "FileExport1",
+                                        "EditJump1"};
     if (!comandi.contains(nome))
         return false;
     // Some wait for something to act on: a selection, a text to find, something to paste.

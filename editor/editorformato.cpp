@@ -120,8 +120,7 @@ void TfEditor::ImpostaRientro(int passo, bool elenco)
         return;
     }
     const QTextBlock primo = reEditor_->document()->findBlock(cursore.selectionStart());
-    const double primaRiga =
-        std::trunc(AttributiDi(primo.blockFormat(), false).primaRiga + passo * kCentimetro);
+    const double primaRiga = std::trunc(AttributiDi(primo.blockFormat(), false).primaRiga + passo * kCentimetro);
     // Each paragraph keeps the offset of its following lines, so the whole of it moves.
     PerParagrafo(cursore, [&](QTextBlock b, QTextCursor& qui) {
         AttributiParagrafo a = AttributiDi(b.blockFormat(), false);

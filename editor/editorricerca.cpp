@@ -7,8 +7,8 @@
 #include "engine/sessione.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
-#include "platform/ui/testoricco.h"
 #include "platform/ui/testointerfaccia.h"
+#include "platform/ui/testoricco.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -27,14 +27,16 @@ void TfEditor::RicercaClick(bool radice)
     QString titolo;
     {
         // The session puts the engine's translation and options back, also after an exception.
-        SessioneMotore sessione(contesto_.Testo(), AlMotore(contesto_.Traduzioni().value(contesto_.TraduzioneCorrente())));
+        SessioneMotore sessione(contesto_.Testo(),
+                                AlMotore(contesto_.Traduzioni().value(contesto_.TraduzioneCorrente())));
         if (sessione.Aperta()) {
             TTesto& testo = sessione.Testo();
             titolo = '"' + DaMotore(espressione) + '"';
             if (!testo.VersioneOnline()) {
                 const std::string tutto =
                     testo.Libro(1) + "1:1-" + testo.Libro(std::max(testo.nLibri(), 66)) + "200:200";
-                titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(tutto), 1));
+                titolo +=
+                    TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(tutto), 1));
             }
             titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ')';
             sessione.Formato().SetNomeAzione(false);
@@ -89,8 +91,8 @@ void TfEditor::RiempiMenu(QMenu& menu)
         QMenu* collegamento = menu.addMenu(TestoInterfaccia(420));
         collegamento->menuAction()->setObjectName("Coll2");
         collegamento->setEnabled(reEditor_->textCursor().hasSelection());
-        for (const char* nome : {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "",
-                                 "FormatHypertextNone1"}) {
+        for (const char* nome :
+             {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "", "FormatHypertextNone1"}) {
             if (!*nome)
                 collegamento->addSeparator();
             else if (QAction* azione = contesto_.Comandi().Azione(nome))

@@ -46,8 +46,8 @@ bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)
         AggiornaStato();
     if (oggetto == reEditor_ && evento->type() == QEvent::KeyPress) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (tasto->key() == Qt::Key_Insert && !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                                        Qt::AltModifier))) {
+        if (tasto->key() == Qt::Key_Insert &&
+            !(tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
             reEditor_->setOverwriteMode(!reEditor_->overwriteMode());
             AggiornaStato();
             return true;

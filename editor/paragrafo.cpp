@@ -62,8 +62,8 @@ AttributiParagrafo AttributiDi(const QTextBlockFormat& formato, bool elenco)
 {
     AttributiParagrafo a;
     const Qt::Alignment allinea = formato.alignment();
-    a.allineamento = (allinea & Qt::AlignHCenter)  ? Allineamento::Centro
-                     : (allinea & Qt::AlignRight) ? Allineamento::Destra
+    a.allineamento = (allinea & Qt::AlignHCenter) ? Allineamento::Centro
+        : (allinea & Qt::AlignRight)              ? Allineamento::Destra
                                                   : Allineamento::Sinistra;
     a.elenco = elenco;
     a.primaRiga = Arrotonda((formato.leftMargin() + formato.textIndent()) * kPuntiPerPixel);
@@ -183,9 +183,9 @@ bool TfParagrafo::eventFilter(QObject* oggetto, QEvent* evento)
 
 void TfParagrafo::bEseguiClick()
 {
-    Paragrafo.allineamento = rbAllinea2->isChecked()   ? Allineamento::Centro
-                             : rbAllinea3->isChecked() ? Allineamento::Destra
-                                                       : Allineamento::Sinistra;
+    Paragrafo.allineamento = rbAllinea2->isChecked() ? Allineamento::Centro
+        : rbAllinea3->isChecked()                    ? Allineamento::Destra
+                                                     : Allineamento::Sinistra;
     Paragrafo.elenco = cbPuntiElenco->isChecked();
     const int sinistra = Punti(Leggi(*edSinistra));
     const int prima = Punti(Leggi(*edPrima));

@@ -22,10 +22,10 @@ struct TOpzioniBrano {
     bool titoliSezioni = true;
     bool aCapoFineRiga = true;
     bool ebraicoVocali = true;
-    int lingua = 0;      // the translation's language code
+    int lingua = 0;  // the translation's language code
     int fontDimensione = 10;
-    std::string enfasi[7];  // 1/2 on/off of searched words, 3/4 of special words, 5/6 of references
-    std::string evidenzia;  // code of the highlighted words, no final blank
+    std::string enfasi[7];      // 1/2 on/off of searched words, 3/4 of special words, 5/6 of references
+    std::string evidenzia;      // code of the highlighted words, no final blank
     bool collegamenti = false;  // references link to their context
     bool paroleInRtf = false;   // no word of the translation holds a character RTF escapes
     // The translation's word list, where the words written come from: a word inside it is copied
@@ -37,9 +37,12 @@ struct TOpzioniBrano {
     const std::vector<std::string>* Parole() const { return parole_; }
     // Whether `parola` is one of the highlighted words, case aside. Most words of a text are told
     // apart by their length or first letter alone, without a search of the list.
-    bool Evidenziata(std::string_view parola) const {
-        if (!parole_ || !lunghezze_.test(std::min(parola.size(), lunghezze_.size() - 1))) return false;
-        if (!parola.empty() && !iniziali_.test(static_cast<unsigned char>(parola[0]))) return false;
+    bool Evidenziata(std::string_view parola) const
+    {
+        if (!parole_ || !lunghezze_.test(std::min(parola.size(), lunghezze_.size() - 1)))
+            return false;
+        if (!parola.empty() && !iniziali_.test(static_cast<unsigned char>(parola[0])))
+            return false;
         return NellElenco(parola);
     }
 
@@ -56,21 +59,21 @@ private:
 // those are `semplice` and written without a second look.
 struct TPunteggiaturaPronta {
     bool semplice = false;
-    char maiuscole = 0;     // the case code, 0 for none
-    bool apre = false;      // "$": special words start with this word
-    bool chiude = false;    // "%": they end after it
-    bool fine = false;      // the verse ends here
-    bool liscia = false;    // `semplice`, and no special words start or end at the word, no verse end
-    std::string rtf;        // the rest as RTF text
+    char maiuscole = 0;   // the case code, 0 for none
+    bool apre = false;    // "$": special words start with this word
+    bool chiude = false;  // "%": they end after it
+    bool fine = false;    // the verse ends here
+    bool liscia = false;  // `semplice`, and no special words start or end at the word, no verse end
+    std::string rtf;      // the rest as RTF text
 };
 TPunteggiaturaPronta PreparaPunteggiatura(std::string_view punteggiatura);
 
 // The reference of one verse as ScriviVersetto writes it.
 struct TRiferimentoVersetto {
-    std::string testo;        // the formatted reference; "x" for a book the translation lacks
+    std::string testo;  // the formatted reference; "x" for a book the translation lacks
     int versetto = 0;
     bool primoDelBrano = false;
-    bool conNota = false;      // the current note collection holds a note for it
+    bool conNota = false;  // the current note collection holds a note for it
 };
 
 // One passage being written: the tokens of its verses go in one by one, each finished verse is
@@ -85,7 +88,8 @@ public:
     // A token whose punctuation is `semplice`: what Token does with it, without looking at the
     // punctuation again; `evidenziata` tells whether the word is highlighted. True when the token
     // ends the verse.
-    bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata) {
+    bool TokenSemplice(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata)
+    {
         if (!punteggiatura.liscia || !paroleComeStanno_ || (punteggiatura.maiuscole != 0 && !maiuscoleSulPosto_))
             return TokenComposto(parola, punteggiatura, evidenziata);
         fineCapitolo_ = false;
@@ -114,14 +118,16 @@ private:
     bool TokenComposto(std::string_view parola, const TPunteggiaturaPronta& punteggiatura, bool evidenziata);
     // Most tokens of a text: the word as it stands (or with its capitals) and the text after it, in
     // one write to the run of such tokens that the verse takes over in one piece.
-    void Accoda(std::string_view parola, std::string_view dopo, char maiuscole) {
+    void Accoda(std::string_view parola, std::string_view dopo, char maiuscole)
+    {
         const std::size_t n = parola.size() + dopo.size();
         if (n + Blocco > sizeof coda_ - nCoda_) {
             Scarica();
             if (n + Blocco > sizeof coda_) {
                 const std::size_t inizio = versetto_.size();
                 versetto_ += parola;
-                if (maiuscole != 0) MaiuscoleQui(versetto_.data() + inizio, parola.size(), maiuscole);
+                if (maiuscole != 0)
+                    MaiuscoleQui(versetto_.data() + inizio, parola.size(), maiuscole);
                 versetto_ += dopo;
                 return;
             }
@@ -132,7 +138,8 @@ private:
             std::memcpy(d, parola.data(), Blocco);
         else
             std::char_traits<char>::copy(d, parola.data(), parola.size());
-        if (maiuscole != 0) MaiuscoleQui(d, parola.size(), maiuscole);
+        if (maiuscole != 0)
+            MaiuscoleQui(d, parola.size(), maiuscole);
         d += parola.size();
         if (dopo.size() == 1)
             *d = dopo[0];
@@ -145,14 +152,16 @@ private:
     // Text, of any size, into the run.
     void AccodaTesto(std::string_view testo);
     // Whether the word lies in the word list with a block's bytes of the list from its start.
-    bool InBlocco(std::string_view parola) const {
+    bool InBlocco(std::string_view parola) const
+    {
         const std::string_view elenco = op_.elencoParole;
         const auto da =
             reinterpret_cast<std::uintptr_t>(parola.data()) - reinterpret_cast<std::uintptr_t>(elenco.data());
         return elenco.size() >= Blocco && da <= elenco.size() - Blocco;
     }
     // The run of plain tokens moved into the verse, before anything else reads or writes it.
-    void Scarica() {
+    void Scarica()
+    {
         versetto_.append(coda_, nCoda_);
         nCoda_ = 0;
     }

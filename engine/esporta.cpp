@@ -15,7 +15,10 @@ namespace {
 constexpr std::string_view FineRiga = "\r\n";
 
 // Windows-1252 bytes with no character of their own.
-bool ByteNonDefinito(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+bool ByteNonDefinito(unsigned char c)
+{
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
 
 class Esportazione {
 public:
@@ -110,8 +113,9 @@ std::string IntestazioneOsis(const SorgenteEsportazione& s, int anno)
         x.append(FineRiga);
     };
     riga("", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    riga("", "<osis xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-             "xsi:noNamespaceSchemaLocation=\"http://www.bibletechnologies.net/osisCore.2.0.1.xsd\">");
+    riga("",
+         "<osis xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:noNamespaceSchemaLocation=\"http://www.bibletechnologies.net/osisCore.2.0.1.xsd\">");
     riga("", "<osisText osisIDWork=\"" + abbreviazione + "\" osisRefWork=\"Bible\">");
     riga("", "<header>");
     riga("  ", "<work osisWork=\"" + abbreviazione + "\">");
@@ -176,8 +180,8 @@ EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int 
                     testo = e.VuotoSenzaSegno(p, c, v) ? VuotoSenzaSegno(contatore) : std::string();
                 if (v == versetti)
                     FineDelCapitolo(testo, contatore);
-                x += "    <verse osisID=\"" + capitolo + "." + std::to_string(v) + "\">"
-                    + RiferimentiCaratteri(testo) + "</verse>\r\n";
+                x += "    <verse osisID=\"" + capitolo + "." + std::to_string(v) + "\">" + RiferimentiCaratteri(testo) +
+                    "</verse>\r\n";
             }
             x += "  </chapter>\r\n";
             if (!e.Avanza())
@@ -227,14 +231,23 @@ std::string TestoXml(std::string_view testo1252)
     for (char c : testo1252) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             if (u >= 128)
-                out += ByteNonDefinito(u) ? std::string("?")
-                                          : "&#" + std::to_string(static_cast<std::uint32_t>(platform::cp1252ToUnicode(u))) + ";";
+                out += ByteNonDefinito(u)
+                    ? std::string("?")
+                    : "&#" + std::to_string(static_cast<std::uint32_t>(platform::cp1252ToUnicode(u))) + ";";
             else if (u >= 32 || c == '\t')
                 out += c;
         }
@@ -245,19 +258,34 @@ std::string TestoXml(std::string_view testo1252)
 std::string_view LinguaOsisEsportazione(int lingua)
 {
     switch (lingua) {
-    case 0: return "it";
-    case 1: return "en";
-    case 2: return "es";
-    case 3: return "fr";
-    case 4: return "de";
-    case 5: return "pt";
-    case 6: return "sq";
-    case 10: case 100: return "he";
-    case 11: case 101: return "el";
-    case 20: return "la";
-    case 110: return "mn";
-    case 111: return "ro";
-    default: return "";
+    case 0:
+        return "it";
+    case 1:
+        return "en";
+    case 2:
+        return "es";
+    case 3:
+        return "fr";
+    case 4:
+        return "de";
+    case 5:
+        return "pt";
+    case 6:
+        return "sq";
+    case 10:
+    case 100:
+        return "he";
+    case 11:
+    case 101:
+        return "el";
+    case 20:
+        return "la";
+    case 110:
+        return "mn";
+    case 111:
+        return "ro";
+    default:
+        return "";
     }
 }
 

@@ -7,7 +7,10 @@ namespace {
 constexpr std::string_view AggiunteInizio = "<transChange type=\"added\">";
 constexpr std::string_view AggiunteFine = "</transChange>";
 
-bool LetteraAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool LetteraAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 void SostituisciTutto(std::string& t, std::string_view da, std::string_view a)
 {
@@ -94,7 +97,8 @@ void TogliParoleDiControllo(std::string& t, int& contatore)
         std::string inserito;
         // A line end that leads into a title after the verse's text is the title's own: the title
         // stands apart anyway.
-        const bool titolo = seguito && (t[d + 1] == '|' || (p > 0 && std::string_view(t).substr(d + 1).starts_with("<head>")));
+        const bool titolo =
+            seguito && (t[d + 1] == '|' || (p > 0 && std::string_view(t).substr(d + 1).starts_with("<head>")));
         if (parola.starts_with("\\par") && !parola.starts_with("\\pard") && seguito && !titolo) {
             if (!osis && p > 0 && t[p - 1] != '|')
                 inserito = "/";

@@ -55,8 +55,8 @@ public:
 // The characters that play each operator role. Hebrew translations use bytes of their font, since
 // the ASCII operators are letters there; a role Hebrew lacks is -1.
 struct TOperatori {
-    int apri, chiudi, apriFrase, chiudiFrase, stella, cancelletto, duePunti, barra, barraInversa, o,
-        non, apostrofo, virgolettaSinistra, virgolettaDestra, trattino;
+    int apri, chiudi, apriFrase, chiudiFrase, stella, cancelletto, duePunti, barra, barraInversa, o, non, apostrofo,
+        virgolettaSinistra, virgolettaDestra, trattino;
 
     static const TOperatori& Di(int lingua);
 };

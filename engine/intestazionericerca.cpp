@@ -6,16 +6,23 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
+bool Cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The code of the text font: the "\f<digit>" that stands before the font's name in the table.
-std::string CodiceFont(const std::string& d, const std::string& nome) {
+std::string CodiceFont(const std::string& d, const std::string& nome)
+{
     std::string f = "\\f2";
     const std::size_t nomePos = nome.empty() ? npos : d.find(nome);
-    if (nomePos == npos || nomePos < 1) return f;
+    if (nomePos == npos || nomePos < 1)
+        return f;
     std::size_t p = nomePos - 1;
-    while (p > 1 && d.compare(p, 2, "\\f") != 0) --p;
-    if (p > 1 && d.compare(p, 2, "\\f") == 0 && p + 2 < d.size() && Cifra(d[p + 2])) f = d.substr(p, 3);
+    while (p > 1 && d.compare(p, 2, "\\f") != 0)
+        --p;
+    if (p > 1 && d.compare(p, 2, "\\f") == 0 && p + 2 < d.size() && Cifra(d[p + 2]))
+        f = d.substr(p, 3);
     return f;
 }
 
@@ -46,8 +53,10 @@ std::size_t FontInVigore(const std::string& d, std::size_t f)
 
 }  // namespace
 
-std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
-    if (!dati.riscrivere) return d;
+std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati)
+{
+    if (!dati.riscrivere)
+        return d;
     std::string f = CodiceFont(d, dati.fontNome);
 
     if (const std::size_t c = d.find(':'); c != npos)
@@ -67,17 +76,21 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
         const std::size_t q1 = d.find('"');
         const std::size_t q2 = q1 == npos ? npos : d.find("\";", q1 + 1);
         if (q2 != npos) {
-            if (dati.lingua == LinguaGreco) x = d.substr(q1 + 1, q2 - q1 - 1);
+            if (dati.lingua == LinguaGreco)
+                x = d.substr(q1 + 1, q2 - q1 - 1);
             d.replace(q1, q2 - q1 + 1, virgolette + x + virgolette);
         }
     }
 
     std::string t = f;
-    if (dati.romeno) t += "\\f6 ";
+    if (dati.romeno)
+        t += "\\f6 ";
     t += "  " + dati.in;
-    if (dati.romeno) t += f + " ";
+    if (dati.romeno)
+        t += f + " ";
     const std::size_t k = d.find('"');
-    if (k == npos) return d;
+    if (k == npos)
+        return d;
     const std::size_t semplice = d.find("\";", k + 1);
     const std::size_t gruppo = d.find("\"};", k + 1);
     std::size_t e = npos;
@@ -87,7 +100,8 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
         e = semplice;
     // Without the mark that closes the expression the group below could not be opened and closed
     // in its place: the heading stays as the engine wrote it.
-    if (e == npos) return d;
+    if (e == npos)
+        return d;
     d.erase(e + 1, 1);
     d.insert(e + 1, "{" + t);
 
@@ -99,12 +113,14 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati) {
     std::size_t m = fine == 0 ? npos : d.find_last_of(":.", fine - 1);
     if (m != npos) {
         std::size_t cifre = m;
-        while (cifre > 0 && Cifra(d[cifre - 1])) --cifre;
+        while (cifre > 0 && Cifra(d[cifre - 1]))
+            --cifre;
         // The engine counts hits, a verse once for each; the reader counts the verses listed.
         std::string numero = d.substr(cifre, m - cifre);
         std::string colpi;
         if (dati.elencati >= 0 && cifre < m) {
-            if (numero != std::to_string(dati.elencati)) colpi = " (" + numero + " " + dati.colpi + ")";
+            if (numero != std::to_string(dati.elencati))
+                colpi = " (" + numero + " " + dati.colpi + ")";
             numero = std::to_string(dati.elencati);
         }
         const bool uno = numero == "1";

@@ -19,7 +19,7 @@ size_t lunghezzaTesto(const std::string& testo)
 
 }  // namespace
 
-TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) {}
+TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) { }
 
 void TRTFStream::SetTesto(const std::string& testo)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/formato.h"
+#include "engine/funzioneprogresso.h"
 #include "engine/nomilibri.h"
 #include "engine/online.h"
 #include "engine/rifcodificato.h"
-#include "engine/funzioneprogresso.h"
 
 #include <filesystem>
 #include <memory>
@@ -55,10 +55,7 @@ public:
     std::string TestoInterlineare(const std::string& nome, int b, int c, int v);
     // The current translation on disk; nullptr when it is online or none was made current.
     TcTraduzione* Traduzione() const;
-    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2)
-    {
-        return b0 * 65536 + b1 * 256 + b2;
-    }
+    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2) { return b0 * 65536 + b1 * 256 + b2; }
 
     // --- Book names and book order ---
     int GetLingua() const { return Lingua; }

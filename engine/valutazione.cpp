@@ -9,7 +9,10 @@
 
 namespace {
 
-bool ECifra(char c) { return c >= '0' && c <= '9'; }
+bool ECifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 enum class Tipo { Primo, O, Distanza, DuePunti };
 
@@ -23,7 +26,8 @@ struct Operatore {
 // `destra` within `n` verses. Both lists ascend, so one walk over each suffices. Common words
 // meet at random: each step moves the pens by its comparisons instead of a branch.
 void Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, int n, bool negato,
-            std::vector<int>& risultato) {
+            std::vector<int>& risultato)
+{
     // A word near itself (a phrase that repeats it): every entry has its own verse on the other side.
     if (!negato && sinistra == destra) {
         risultato = sinistra;
@@ -43,20 +47,23 @@ void Vicini(const std::vector<int>& sinistra, const std::vector<int>& destra, in
         t += indietro;
     }
     risultato.resize(static_cast<std::size_t>(scritto - risultato.data()));
-    if (negato) risultato.insert(risultato.end(), o, finiti);
+    if (negato)
+        risultato.insert(risultato.end(), o, finiti);
 }
 
 // Writes each verse v of `volte` volte[v] times, in order, into `risultato` (sized `totale`). Each
 // verse is written into the next `kSempre` places whatever its count, and the count moves the pen:
 // counts come and go at random, and a loop over each count would guess wrong at every verse.
 template <std::uint32_t kSempre>
-void Scrivi(const std::vector<std::uint32_t>& volte, std::size_t totale, std::vector<int>& risultato) {
+void Scrivi(const std::vector<std::uint32_t>& volte, std::size_t totale, std::vector<int>& risultato)
+{
     risultato.resize(totale + kSempre);
     int* scritto = risultato.data();
     for (std::size_t v = 0; v < volte.size(); ++v) {
         const int verso = static_cast<int>(v);
         std::fill_n(scritto, kSempre, verso);
-        if (volte[v] > kSempre) std::fill_n(scritto + kSempre, volte[v] - kSempre, verso);
+        if (volte[v] > kSempre)
+            std::fill_n(scritto + kSempre, volte[v] - kSempre, verso);
         scritto += volte[v];
     }
     risultato.resize(totale);
@@ -66,9 +73,11 @@ void Scrivi(const std::vector<std::uint32_t>& volte, std::size_t totale, std::ve
 // put in verse order into `risultato` in one pass: the cost grows with the entries, not with
 // alternatives × hits. A verse is kept once for every entry of it; with `unaVolta` possibly once in
 // all, which the answer tells.
-bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& risultato, bool unaVolta) {
+bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& risultato, bool unaVolta)
+{
     risultato.clear();
-    if (voci.empty()) return true;
+    if (voci.empty())
+        return true;
     // A plain loop, which the compiler turns into vector instructions.
     int minimo = voci[0], massimo = voci[0];
     for (const int v : voci) {
@@ -86,7 +95,8 @@ bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& 
         // Only whether a verse is there: a byte stored a hit, with no count to read back first.
         std::vector<unsigned char>& presenti = scorta.presenti;
         presenti.assign(static_cast<std::size_t>(massimo) + 1, 0);
-        for (const int v : voci) presenti[static_cast<std::size_t>(v)] = 1;
+        for (const int v : voci)
+            presenti[static_cast<std::size_t>(v)] = 1;
         risultato.resize(presenti.size());
         int* scritto = risultato.data();
         for (std::size_t v = 0; v < presenti.size(); ++v) {
@@ -98,7 +108,8 @@ bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& 
     }
     std::vector<std::uint32_t>& volte = scorta.volte;
     volte.assign(static_cast<std::size_t>(massimo) + 1, 0);
-    for (const int v : voci) ++volte[static_cast<std::size_t>(v)];
+    for (const int v : voci)
+        ++volte[static_cast<std::size_t>(v)];
     // Many entries a verse (thousands of alternatives) or a few.
     if (totale > 4 * volte.size())
         Scrivi<16>(volte, totale, risultato);
@@ -109,8 +120,10 @@ bool InOrdine(std::vector<int>& voci, TScortaRicerca& scorta, std::vector<int>& 
 
 // Each verse of the ascending hits once. The pen moves by the comparison instead of a branch: a
 // common word's repeats come and go at random, and a branch would guess wrong at every other hit.
-void UnaVolta(std::vector<int>& colpi) {
-    if (colpi.empty()) return;
+void UnaVolta(std::vector<int>& colpi)
+{
+    if (colpi.empty())
+        return;
     std::size_t scritti = 1;
     int precedente = colpi[0];
     for (std::size_t i = 1; i < colpi.size(); ++i) {
@@ -140,10 +153,11 @@ struct ParoleTreByte {
 
 class Valutatore {
 public:
-    Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito,
-               TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate)
+    Valutatore(std::string_view espressione, int lingua, const std::vector<TIntervallo>& ambito, TIndiceRicerca& indice,
+               TScortaRicerca& scorta, std::vector<std::string>& cercate)
         : inizio_(espressione.data()), lingua_(lingua), op_(TOperatori::Di(lingua)), ambito_(ambito), indice_(indice),
-          scorta_(scorta), cercate_(cercate), parentesi_(scorta.parentesi) {
+          scorta_(scorta), cercate_(cercate), parentesi_(scorta.parentesi)
+    {
         // Where each open closes, found once for the whole text so that no group is scanned again;
         // an open that does not close, at the end of the text.
         parentesi_.clear();
@@ -166,8 +180,10 @@ public:
     std::optional<std::size_t> contatiUnaVolta;
 
     // Appends the hits of `testo` to `destinazione`, worked out in the lists of this level.
-    void Valuta(std::string_view testo, int& contatore, bool frase, std::vector<int>& destinazione) {
-        if (scorta_.livelli.size() <= profondita_) scorta_.livelli.emplace_back();
+    void Valuta(std::string_view testo, int& contatore, bool frase, std::vector<int>& destinazione)
+    {
+        if (scorta_.livelli.size() <= profondita_)
+            scorta_.livelli.emplace_back();
         TScortaRicerca::Livello& l = scorta_.livelli[profondita_];
         l.risultato.clear();
         // A run of alternatives gathers behind the result so far, and is put in order once, when it ends.
@@ -179,16 +195,19 @@ public:
             if (corsa) {
                 const bool unaVolta = ultima && intero && scorta_.unaVolta;
                 const std::size_t entrate = l.alternative.size();
-                if (InOrdine(l.alternative, scorta_, l.risultato, unaVolta) && unaVolta) contatiUnaVolta = entrate;
+                if (InOrdine(l.alternative, scorta_, l.risultato, unaVolta) && unaVolta)
+                    contatiUnaVolta = entrate;
             }
             corsa = false;
         };
         std::size_t k = 0;
         while (k < testo.size()) {
             const Operatore operatore = LeggiOperatore(testo, k);
-            if (k >= testo.size()) break;
+            if (k >= testo.size())
+                break;
             if (operatore.tipo == Tipo::O) {
-                if (!corsa) l.alternative.assign(l.risultato.begin(), l.risultato.end());
+                if (!corsa)
+                    l.alternative.assign(l.risultato.begin(), l.risultato.end());
                 corsa = true;
                 LeggiOperando(testo, k, contatore, frase, l.alternative);
                 continue;
@@ -196,9 +215,11 @@ public:
             l.operando.clear();
             // A group that stands first and runs to the end is the whole value of this level ("#e"
             // is the group of its words), and so may be the whole expression's.
-            if (intero && operatore.tipo == Tipo::Primo && E(testo[k], op_.apri) && Chiusura(testo, k) + 1 >= testo.size())
+            if (intero && operatore.tipo == Tipo::Primo && E(testo[k], op_.apri) &&
+                Chiusura(testo, k) + 1 >= testo.size())
                 profonditaIntera_ = profondita_ + 1;
-            if (!LeggiOperando(testo, k, contatore, frase, l.operando)) continue;
+            if (!LeggiOperando(testo, k, contatore, frase, l.operando))
+                continue;
             chiudiCorsa(false);
             switch (operatore.tipo) {
             case Tipo::Primo:
@@ -218,7 +239,8 @@ public:
         }
         chiudiCorsa(true);
         if (frase) {
-            if (!l.risultato.empty()) CercaFrase(l.risultato, testo, contatore, destinazione);
+            if (!l.risultato.empty())
+                CercaFrase(l.risultato, testo, contatore, destinazione);
         } else if (destinazione.empty()) {
             destinazione.swap(l.risultato);
         } else {
@@ -227,13 +249,16 @@ public:
     }
 
 private:
-    void Errore(int errore) {
-        if (stato == qrlRicercaErroreNessuno) stato = errore;
+    void Errore(int errore)
+    {
+        if (stato == qrlRicercaErroreNessuno)
+            stato = errore;
     }
 
     static bool E(char c, int ruolo) { return ruolo >= 0 && static_cast<unsigned char>(c) == ruolo; }
 
-    Operatore LeggiOperatore(std::string_view testo, std::size_t& k) const {
+    Operatore LeggiOperatore(std::string_view testo, std::size_t& k) const
+    {
         Operatore operatore;
         const char c = testo[k];
         if (E(c, op_.non)) {
@@ -256,16 +281,19 @@ private:
         return operatore;
     }
 
-    std::size_t Assoluta(std::string_view testo, std::size_t k) const {
+    std::size_t Assoluta(std::string_view testo, std::size_t k) const
+    {
         return static_cast<std::size_t>(testo.data() - inizio_) + k;
     }
 
     // Where the group opened at `k` closes; the end of the text when it does not close inside it.
-    std::size_t Chiusura(std::string_view testo, std::size_t k) const {
+    std::size_t Chiusura(std::string_view testo, std::size_t k) const
+    {
         const std::size_t apre = Assoluta(testo, k);
         const auto p = std::lower_bound(parentesi_.begin(), parentesi_.end(), apre,
                                         [](const auto& coppia, std::size_t posto) { return coppia.first < posto; });
-        if (p == parentesi_.end() || p->first != apre) return testo.size();
+        if (p == parentesi_.end() || p->first != apre)
+            return testo.size();
         return std::min(p->second - Assoluta(testo, 0), testo.size());
     }
 
@@ -273,15 +301,18 @@ private:
     // for their character set let one through): that is a fault, and it is passed over so the
     // evaluation still ends. Inside a phrase a group is one place's alternatives.
     bool LeggiOperando(std::string_view testo, std::size_t& k, int& contatore, bool inFrase,
-                       std::vector<int>& destinazione) {
+                       std::vector<int>& destinazione)
+    {
         const char c = testo[k];
         if (E(c, op_.apri)) {
             std::size_t fine = Chiusura(testo, k);
-            if (fine == testo.size()) Errore(qrlRicercaErroreParentesi);
+            if (fine == testo.size())
+                Errore(qrlRicercaErroreParentesi);
             // The check wraps the alternatives of a phrase once for every "|": brackets that only
             // enclose another pair change nothing, and are passed rather than counted as levels.
             std::size_t apre = k;
-            while (inFrase && apre + 2 < fine && E(testo[apre + 1], op_.apri) && Chiusura(testo, apre + 1) == fine - 1) {
+            while (inFrase && apre + 2 < fine && E(testo[apre + 1], op_.apri) &&
+                   Chiusura(testo, apre + 1) == fine - 1) {
                 ++apre;
                 --fine;
             }
@@ -292,8 +323,10 @@ private:
         }
         if (E(c, op_.apriFrase)) {
             std::size_t fine = k + 1;
-            while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase)) ++fine;
-            if (fine == testo.size()) Errore(qrlRicercaErroreParentesiQuadrate);
+            while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase))
+                ++fine;
+            if (fine == testo.size())
+                Errore(qrlRicercaErroreParentesiQuadrate);
             contatore = 0;
             const bool letta = Gruppo(testo, k, fine, contatore, true, destinazione);
             k = std::min(fine + 1, testo.size());
@@ -322,7 +355,8 @@ private:
         while (!inFrase && lingua_ == LinguaItaliano && !pezzi.empty() && pezzi.back().ends_with('\'') &&
                k + 1 < testo.size() && testo[k] == '0' && !ECifra(testo[k + 1])) {
             const std::string seguito = TermineDa(lingua_, testo, k + 1);
-            if (seguito.empty()) break;
+            if (seguito.empty())
+                break;
             k += 1 + seguito.size();
             pezzi.push_back(seguito);
         }
@@ -334,16 +368,19 @@ private:
             return true;
         }
         const int parola = indice_.TrovaVocaro(termine);
-        if (parola <= 0) return true;
+        if (parola <= 0)
+            return true;
         cercate_.push_back(std::move(termine));
         RicercaVocaro(parola, destinazione);
         return true;
     }
 
     // A word the import stored in pieces, searched as the phrase of its pieces.
-    void FraseDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione) {
+    void FraseDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione)
+    {
         std::string frase = pezzi[0];
-        for (std::size_t i = 1; i < pezzi.size(); ++i) frase += '0' + pezzi[i];
+        for (std::size_t i = 1; i < pezzi.size(); ++i)
+            frase += '0' + pezzi[i];
         int contatore = 0;
         ++profondita_;
         Valuta(frase, contatore, true, destinazione);
@@ -352,7 +389,8 @@ private:
 
     // Inside a phrase, the occurrences of its first piece in the verses that hold every piece: the
     // candidates its pieces typed one by one would give; the phrase matcher then reads them in order.
-    void VersettiDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione) {
+    void VersettiDeiPezzi(const std::vector<std::string>& pezzi, std::vector<int>& destinazione)
+    {
         std::vector<int> risultato, operando, uscita;
         for (std::size_t i = 0; i < pezzi.size(); ++i) {
             operando.clear();
@@ -373,7 +411,8 @@ private:
     // The text between the brackets at `apre` and `chiude`. Each level is one more call, so a text
     // nested beyond any real expression is a fault at its first opening too deep.
     bool Gruppo(std::string_view testo, std::size_t apre, std::size_t chiude, int& contatore, bool frase,
-                std::vector<int>& destinazione) {
+                std::vector<int>& destinazione)
+    {
         if (profondita_ >= kMassimaProfondita) {
             Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[apre] - inizio_) + 1);
             return false;
@@ -385,7 +424,8 @@ private:
     }
 
     // Appends the occurrences of word `parola` inside the passages searched.
-    void RicercaVocaro(int parola, std::vector<int>& destinazione) {
+    void RicercaVocaro(int parola, std::vector<int>& destinazione)
+    {
         if (ambito_.empty()) {
             indice_.Posti(parola, destinazione);
             return;
@@ -402,12 +442,14 @@ private:
 
     // The phrase's words with the operator in front of each, read back from its text, gathered in
     // groups: a word and the alternatives that follow it stand for one place.
-    void LeggiFrase(std::string_view testo, int quanti) {
+    void LeggiFrase(std::string_view testo, int quanti)
+    {
         gruppi_.clear();
         int letti = 0;
         std::size_t k = 0;
         auto saltaGruppi = [&] {
-            while (k < testo.size() && (E(testo[k], op_.apri) || E(testo[k], op_.chiudi))) ++k;
+            while (k < testo.size() && (E(testo[k], op_.apri) || E(testo[k], op_.chiudi)))
+                ++k;
         };
         while (letti < quanti && k < testo.size()) {
             saltaGruppi();
@@ -432,8 +474,10 @@ private:
                 continue;
             }
             k += letto.lunghezza;
-            if (letti++ == 0) operatore = {};
-            if (gruppi_.empty() || operatore.tipo != Tipo::O) gruppi_.push_back({operatore, {}, {}});
+            if (letti++ == 0)
+                operatore = {};
+            if (gruppi_.empty() || operatore.tipo != Tipo::O)
+                gruppi_.push_back({operatore, {}, {}});
             // A word stored in pieces is one alternative of its place: its pieces, one right after
             // the other.
             const std::vector<std::string> pezzi = PezziElisi(lingua_, termine);
@@ -444,26 +488,31 @@ private:
             }
             std::vector<int> sequenza;
             for (const std::string& pezzo : pezzi)
-                if (const int parola = indice_.TrovaVocaro(pezzo); parola > 0) sequenza.push_back(parola);
+                if (const int parola = indice_.TrovaVocaro(pezzo); parola > 0)
+                    sequenza.push_back(parola);
             // A piece the lexicon lacks: the alternative is never there.
-            if (sequenza.size() == pezzi.size()) gruppi_.back().sequenze.push_back(std::move(sequenza));
+            if (sequenza.size() == pezzi.size())
+                gruppi_.back().sequenze.push_back(std::move(sequenza));
         }
     }
 
     // The candidates whose verse holds the phrase; the words are compared by number, so a word the
     // lexicon found by its key matches too. Every read stays inside the candidate verse. They are
     // appended to `risultato`.
-    void CercaFrase(const std::vector<int>& candidati, std::string_view testo, int quanti,
-                    std::vector<int>& risultato) {
+    void CercaFrase(const std::vector<int>& candidati, std::string_view testo, int quanti, std::vector<int>& risultato)
+    {
         LeggiFrase(testo, quanti);
-        if (gruppi_.empty()) return;
+        if (gruppi_.empty())
+            return;
         const std::size_t richieste = EntrateRichieste(testo);
         for (std::size_t k = 0; k < candidati.size();) {
             const int versetto = candidati[k];
             const std::size_t prima = k;
-            while (k < candidati.size() && candidati[k] == versetto) ++k;
+            while (k < candidati.size() && candidati[k] == versetto)
+                ++k;
             const std::size_t entrate = k - prima;
-            if (entrate < richieste) continue;
+            if (entrate < richieste)
+                continue;
             // Tokens of three bytes are read where they lie; any others are turned into a list first.
             if (const std::string_view token = indice_.TokenTreByte(versetto); !token.empty()) {
                 CercaNelVersetto(ParoleTreByte{reinterpret_cast<const unsigned char*>(token.data()), token.size() / 3},
@@ -477,7 +526,8 @@ private:
 
     // Appends the verse once for each of its first `entrate` places where the phrase starts and goes on.
     template <typename Parole>
-    void CercaNelVersetto(const Parole& testo, int versetto, std::size_t entrate, std::vector<int>& risultato) {
+    void CercaNelVersetto(const Parole& testo, int versetto, std::size_t entrate, std::vector<int>& risultato)
+    {
         NuovoVersetto(testo.size());
         // Each entry of a verse takes the next place the phrase may start at.
         const std::size_t inizi = std::min(entrate, gruppi_[0].Inizi(testo, inizi_));
@@ -486,7 +536,8 @@ private:
             gruppi_[0].PerOgniAlternativa(testo, inizi_[i], [&](std::size_t dopo) {
                 segue = segue || gruppi_.size() == 1 || CercaSeguito(testo, 1, dopo);
             });
-            if (segue) risultato.push_back(versetto);
+            if (segue)
+                risultato.push_back(versetto);
         }
     }
 
@@ -498,22 +549,24 @@ private:
     // entries than occurrences, or entries of other words: a group, an inner phrase, a word in
     // pieces, an operator in front, a number (read as a word here, as a distance by the matcher).
     // Then one entry is enough, as for any phrase.
-    std::size_t EntrateRichieste(std::string_view testo) const {
+    std::size_t EntrateRichieste(std::string_view testo) const
+    {
         const GruppoFrase& primo = gruppi_[0];
-        if (primo.unica <= 0 || !primo.sequenze.empty()) return 1;
+        if (primo.unica <= 0 || !primo.sequenze.empty())
+            return 1;
         std::size_t dopo = 0;
         if (LeggiOperatore(testo, dopo).tipo != Tipo::Primo || dopo != 0 || TermineDa(lingua_, testo, 0).empty())
             return 1;
-        if (std::any_of(testo.begin(), testo.end(), [&](char c) {
-                return E(c, op_.apri) || E(c, op_.apriFrase) || c == '\'' || c == '\x92';
-            }))
+        if (std::any_of(testo.begin(), testo.end(),
+                        [&](char c) { return E(c, op_.apri) || E(c, op_.apriFrase) || c == '\'' || c == '\x92'; }))
             return 1;
         if (std::adjacent_find(testo.begin(), testo.end(), [](char a, char b) { return ECifra(a) && ECifra(b); }) !=
             testo.end())
             return 1;
         std::size_t richieste = 0;
         for (const GruppoFrase& g : gruppi_) {
-            if (g.operatore.negato) break;
+            if (g.operatore.negato)
+                break;
             richieste += g.sequenze.empty() && g.unica == primo.unica ? 1 : 0;
         }
         return richieste;
@@ -523,28 +576,33 @@ private:
     // those two alone and is kept for the verse: a phrase of repeated words would otherwise try
     // every combination of their places, which does not end in any useful time.
     template <typename Parole>
-    bool CercaSeguito(const Parole& testo, std::size_t g, std::size_t posizione) {
+    bool CercaSeguito(const Parole& testo, std::size_t g, std::size_t posizione)
+    {
         // The last place within a few words: read at once, it costs less than keeping its answer.
         const Operatore& operatore = gruppi_[g].operatore;
         if (g + 1 == gruppi_.size() && operatore.tipo == Tipo::Distanza && !operatore.negato)
             return Seguito(testo, g, posizione);
         std::uint32_t& noto = seguiti_[g * (testo.size() + 1) + posizione];
-        if (noto >> 1 != versetto_) noto = versetto_ << 1 | (Seguito(testo, g, posizione) ? 1u : 0u);
+        if (noto >> 1 != versetto_)
+            noto = versetto_ << 1 | (Seguito(testo, g, posizione) ? 1u : 0u);
         return (noto & 1) != 0;
     }
 
     // The answers kept for the verse before are told apart by its number, not wiped out.
-    void NuovoVersetto(std::size_t parole) {
+    void NuovoVersetto(std::size_t parole)
+    {
         const std::size_t posti = gruppi_.size() * (parole + 1);
         if (++versetto_ == kVersetti) {
             versetto_ = 1;
             std::fill(seguiti_.begin(), seguiti_.end(), 0);
         }
-        if (seguiti_.size() < posti) seguiti_.resize(posti, 0);
+        if (seguiti_.size() < posti)
+            seguiti_.resize(posti, 0);
     }
 
     template <typename Parole>
-    bool Seguito(const Parole& testo, std::size_t g, std::size_t posizione) {
+    bool Seguito(const Parole& testo, std::size_t g, std::size_t posizione)
+    {
         const Operatore& operatore = gruppi_[g].operatore;
         int risposta = operatore.negato ? 3 : 0;
         int letti = 0;
@@ -552,7 +610,8 @@ private:
                (operatore.tipo == Tipo::DuePunti || letti < operatore.n + 1)) {
             const std::size_t qui = posizione++;
             ++letti;
-            if (!gruppi_[g].Inizia(testo, qui)) continue;
+            if (!gruppi_[g].Inizia(testo, qui))
+                continue;
             if (operatore.negato) {
                 risposta = 2;
                 continue;
@@ -576,28 +635,36 @@ private:
         // The one word of a place that has no other one-word alternative: 0 before the first, -1
         // once there are several.
         int unica = 0;
-        void Aggiungi(std::size_t parola) {
-            if (parola >= parole.size()) parole.resize(parola + 1, 0);
+        void Aggiungi(std::size_t parola)
+        {
+            if (parola >= parole.size())
+                parole.resize(parola + 1, 0);
             parole[parola] = 1;
             if (unica == 0)
                 unica = static_cast<int>(parola);
             else if (unica != static_cast<int>(parola))
                 unica = -1;
         }
-        bool Contiene(int parola) const {
+        bool Contiene(int parola) const
+        {
             return static_cast<std::size_t>(parola) < parole.size() && parole[static_cast<std::size_t>(parola)] != 0;
         }
         template <typename Parole>
-        bool Sequenza(const Parole& testo, std::size_t qui, const std::vector<int>& sequenza) const {
-            if (qui + sequenza.size() > testo.size()) return false;
+        bool Sequenza(const Parole& testo, std::size_t qui, const std::vector<int>& sequenza) const
+        {
+            if (qui + sequenza.size() > testo.size())
+                return false;
             for (std::size_t i = 0; i < sequenza.size(); ++i)
-                if (testo[qui + i] != sequenza[i]) return false;
+                if (testo[qui + i] != sequenza[i])
+                    return false;
             return true;
         }
         // Whether an alternative of the place starts at `qui` of the verse's words.
         template <typename Parole>
-        bool Inizia(const Parole& testo, std::size_t qui) const {
-            if (Contiene(testo[qui])) return true;
+        bool Inizia(const Parole& testo, std::size_t qui) const
+        {
+            if (Contiene(testo[qui]))
+                return true;
             return !sequenze.empty() && std::any_of(sequenze.begin(), sequenze.end(), [&](const std::vector<int>& s) {
                 return Sequenza(testo, qui, s);
             });
@@ -606,8 +673,10 @@ private:
         // `inizi`; their number is returned. A common word starts at random places: the list is
         // written without a branch on each word.
         template <typename Parole>
-        std::size_t Inizi(const Parole& testo, std::vector<std::uint32_t>& inizi) const {
-            if (inizi.size() < testo.size()) inizi.resize(testo.size());
+        std::size_t Inizi(const Parole& testo, std::vector<std::uint32_t>& inizi) const
+        {
+            if (inizi.size() < testo.size())
+                inizi.resize(testo.size());
             std::size_t n = 0;
             if (sequenze.empty() && unica > 0) {
                 for (std::size_t i = 0; i < testo.size(); ++i) {
@@ -624,16 +693,20 @@ private:
                 }
             } else {
                 for (std::size_t i = 0; i < testo.size(); ++i)
-                    if (Inizia(testo, i)) inizi[n++] = static_cast<std::uint32_t>(i);
+                    if (Inizia(testo, i))
+                        inizi[n++] = static_cast<std::uint32_t>(i);
             }
             return n;
         }
         // Calls `dopo` with the place after each alternative that starts at `qui`.
         template <typename Parole, typename F>
-        void PerOgniAlternativa(const Parole& testo, std::size_t qui, F dopo) const {
-            if (Contiene(testo[qui])) dopo(qui + 1);
+        void PerOgniAlternativa(const Parole& testo, std::size_t qui, F dopo) const
+        {
+            if (Contiene(testo[qui]))
+                dopo(qui + 1);
             for (const std::vector<int>& s : sequenze)
-                if (Sequenza(testo, qui, s)) dopo(qui + s.size());
+                if (Sequenza(testo, qui, s))
+                    dopo(qui + s.size());
         }
     };
 
@@ -665,13 +738,15 @@ private:
 
 std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
                                     TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
-                                    int& stato) {
+                                    int& stato)
+{
     Valutatore valutatore(espressione, lingua, ambito, indice, scorta, cercate);
     int contatore = 0;
     scorta.colpi.clear();
     valutatore.Valuta(espressione, contatore, false, scorta.colpi);
     stato = valutatore.stato;
-    if (stato != qrlRicercaErroreNessuno) scorta.colpi.clear();
+    if (stato != qrlRicercaErroreNessuno)
+        scorta.colpi.clear();
     scorta.contati = scorta.colpi.size();
     if (stato == qrlRicercaErroreNessuno && valutatore.contatiUnaVolta) {
         scorta.contati = *valutatore.contatiUnaVolta;

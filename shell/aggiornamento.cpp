@@ -31,7 +31,8 @@ platform::MessageAnswer Messaggio(const QString& titolo, const QString& testo, p
     m.text = testo;
     m.icon = icona;
     m.buttons = pulsanti;
-    m.defaultAnswer = pulsanti == platform::MessageButtons::Ok ? platform::MessageAnswer::Ok : platform::MessageAnswer::Yes;
+    m.defaultAnswer =
+        pulsanti == platform::MessageButtons::Ok ? platform::MessageAnswer::Ok : platform::MessageAnswer::Yes;
     return platform::showMessage(m);
 }
 
@@ -47,8 +48,7 @@ QString ErroreDi(const platform::HttpReply& risposta)
 
 }  // namespace
 
-TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QString& proxyHost,
-                               const QString& proxyPorta)
+TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QString& proxyHost, const QString& proxyPorta)
     : owner_(owner), sito_(sito), proxyHost_(proxyHost)
 {
     if (!platform::Settings::parseInteger(proxyPorta, proxyPorta_))
@@ -82,10 +82,10 @@ bool TAggiornamento::ControllaAggiornamento()
         CursoreAttesa attesa;
         const platform::HttpReply pagina = scarica(sito_ + "programma/versinfo.html", {});
         if (!pagina.succeeded()) {
-            Messaggio("Errore di collegamento",
-                      Errore("Non è stato possibile trovare le informazioni sulla versione dall'Internet.",
-                             ErroreDi(pagina)),
-                      platform::MessageIcon::Warning);
+            Messaggio(
+                "Errore di collegamento",
+                Errore("Non è stato possibile trovare le informazioni sulla versione dall'Internet.", ErroreDi(pagina)),
+                platform::MessageIcon::Warning);
             return false;
         }
         info = LeggiPaginaVersione(QString::fromUtf8(pagina.body));
@@ -99,8 +99,8 @@ bool TAggiornamento::ControllaAggiornamento()
     const QString versioni =
         QString("La versione attuale è %1.\rLa versione %2 è disponibile.\r").arg(VersioneProgramma, info.versione);
     if (!info.leggimi.isEmpty() && IndirizzoAggiornamentoAmmesso(info.leggimi, sito_) &&
-        Messaggio("Aggiornamento disponibile", versioni + "Vuoi aprire il file LeggiMi?", platform::MessageIcon::Question,
-                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
+        Messaggio("Aggiornamento disponibile", versioni + "Vuoi aprire il file LeggiMi?",
+                  platform::MessageIcon::Question, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
         CursoreAttesa attesa;
         const platform::HttpReply leggimi = scarica(info.leggimi, {});
         if (leggimi.succeeded()) {

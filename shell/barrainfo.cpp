@@ -28,7 +28,7 @@ namespace {
 // The report's progress in the program's progress window; without one it runs unseen.
 class ProgressoFinestra : public TProgressoInfo {
 public:
-    explicit ProgressoFinestra(TfProgresso* finestra) : finestra_(finestra) {}
+    explicit ProgressoFinestra(TfProgresso* finestra) : finestra_(finestra) { }
 
     void Inizia(int massimo) override
     {
@@ -67,9 +67,7 @@ private:
 }  // namespace
 
 TBarraInfo::TBarraInfo(TfPrincipale& principale)
-    : QObject(&principale),
-      principale_(principale),
-      cbInfo_(principale.findChild<QComboBox*>("cbInfo")),
+    : QObject(&principale), principale_(principale), cbInfo_(principale.findChild<QComboBox*>("cbInfo")),
       tbutInfoVai_(principale.Pulsante("tbutInfoVai"))
 {
     tbutInfoVai_->setEnabled(false);

@@ -27,8 +27,7 @@ namespace {
 // the help engine writes into it, and builds the full-text index beside it.
 QString FileCollezione(const QString& nome)
 {
-    const QString cartella =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Quorel/help";
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Quorel/help";
     QDir().mkpath(cartella);
     return cartella + "/" + nome + ".qhc";
 }
@@ -74,7 +73,7 @@ QString RegistraGuida(QHelpEngine& motore, const QString& file)
 
 }  // namespace
 
-TBrowserGuida::TBrowserGuida(QHelpEngine& motore, QWidget* owner) : QTextBrowser(owner), motore_(motore) {}
+TBrowserGuida::TBrowserGuida(QHelpEngine& motore, QWidget* owner) : QTextBrowser(owner), motore_(motore) { }
 
 QVariant TBrowserGuida::loadResource(int type, const QUrl& name)
 {
@@ -109,13 +108,8 @@ TfGuida::TfGuida(const QString& file, QWidget* owner)
 }
 
 TfGuida::TfGuida(const QString& file, const QString& collezione, const QString& lingua, QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      lingua_(lingua),
-      file_(file),
-      motore_(nullptr),
-      schede_(new QTabWidget(this)),
-      parola_(new QLineEdit(this)),
-      browser_(nullptr)
+    : QWidget(owner, Qt::Window), lingua_(lingua), file_(file), motore_(nullptr), schede_(new QTabWidget(this)),
+      parola_(new QLineEdit(this)), browser_(nullptr)
 {
     setObjectName("TfGuida");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,7 +131,8 @@ TfGuida::TfGuida(const QString& file, const QString& collezione, const QString& 
 
     // Contents.
     QHelpContentWidget* sommario = motore_->contentWidget();
-    connect(sommario, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
+    connect(sommario, &QHelpContentWidget::linkActivated, browser_,
+            [this](const QUrl& url) { browser_->setSource(url); });
     // The contents follow the page shown, also when they are made after it.
     auto segui = [sommario](const QUrl& pagina) {
         const QModelIndex voce = sommario->indexOf(pagina.adjusted(QUrl::RemoveFragment));

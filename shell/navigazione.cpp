@@ -28,8 +28,7 @@
 #include <optional>
 
 TNavigazione::TNavigazione(TfPrincipale& principale)
-    : QObject(&principale),
-      principale_(principale),
+    : QObject(&principale), principale_(principale),
       cbNavRiferimento_(principale.findChild<QComboBox*>("cbNavRiferimento")),
       cbNavEspressione_(principale.findChild<QComboBox*>("cbNavEspressione")),
       cbNavRicercaVers_(principale.findChild<QComboBox*>("cbNavRicercaVers"))
@@ -171,13 +170,18 @@ bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
 QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
 {
     switch (stato) {
-    case 0: return colpi > 0 ? QString() : TestoInterfaccia(7013);
-    case 1: return TestoInterfaccia(3430);
-    case 2: return TestoInterfaccia(3440);
-    case 3: return TestoInterfaccia(3410);
+    case 0:
+        return colpi > 0 ? QString() : TestoInterfaccia(7013);
+    case 1:
+        return TestoInterfaccia(3430);
+    case 2:
+        return TestoInterfaccia(3440);
+    case 3:
+        return TestoInterfaccia(3410);
     case qrlRicercaErroreTroppeAlternative:
         return platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
-    default: return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
+    default:
+        return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
     }
 }
 
@@ -337,8 +341,8 @@ void TNavigazione::Attivazione(QMdiSubWindow* finestra)
     principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty());
     cbNavRicercaVers_->setEnabled(!cbNavRicercaVers_->currentText().isEmpty());
     cbNavEspressione_->setEnabled(vis->Traduzione() >= 0);
-    principale_.Pulsante("tbutNavRicVai")->setEnabled(vis->Traduzione() >= 0 &&
-                                                       !cbNavEspressione_->currentText().isEmpty());
+    principale_.Pulsante("tbutNavRicVai")
+        ->setEnabled(vis->Traduzione() >= 0 && !cbNavEspressione_->currentText().isEmpty());
     AggiornaPulsantiCronologia(principale_);
 }
 

@@ -3,8 +3,8 @@
 
 #include "app/impostazioni.h"
 #include "app/progresso.h"
-#include "app/testomotore.h"
 #include "app/schemi.h"
+#include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "notes/ui/immagine.h"
 #include "platform/ui/cercafile.h"
@@ -12,31 +12,31 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
-#include "shell/barraordine.h"
 #include "shell/avviodifferito.h"
+#include "shell/barrainfo.h"
+#include "shell/barraordine.h"
 #include "shell/barrastato.h"
 #include "shell/cartelle.h"
 #include "shell/cronologia.h"
 #include "shell/guida.h"
-#include "shell/barrainfo.h"
 #include "shell/navigazione.h"
 #include "shell/sceltalingua.h"
-#include "shell/traduzioniqt.h"
 #include "shell/suggerimenti.h"
+#include "shell/traduzioniqt.h"
 #include "views/visquorel.h"
 
 #include <QByteArray>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
-#include <QScreen>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -50,11 +50,16 @@ namespace {
 int LinguaDelDesktop()
 {
     switch (QLocale::system().language()) {
-    case QLocale::Italian: return 0;
-    case QLocale::Spanish: return 2;
-    case QLocale::French: return 3;
-    case QLocale::Romanian: return 4;
-    default: return 1;
+    case QLocale::Italian:
+        return 0;
+    case QLocale::Spanish:
+        return 2;
+    case QLocale::French:
+        return 3;
+    case QLocale::Romanian:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -65,8 +70,7 @@ AmbientePrincipale AmbientePrincipale::DelProcesso()
     AmbientePrincipale ambiente;
     const QString home = qEnvironmentVariable("QUOREL_HOME");
     ambiente.dirProgramma = ConBarra(home.isEmpty() ? QStringLiteral(QUOREL_INSTALL_DIR) : home);
-    ambiente.dirUtente =
-        ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
+    ambiente.dirUtente = ConBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorel");
     // A desktop without a documents folder opens and saves documents in the home folder.
     ambiente.dirDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(ambiente.dirDocumenti).isDir())
@@ -84,7 +88,6 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         resize(schermo->availableSize() * 3 / 4);
     DirProgramma = ConBarra(ambiente_.dirProgramma);
-
 
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
@@ -256,8 +259,9 @@ bool TfPrincipale::CaricaLingua()
             "Errore");
         return false;
     }
-    const SceltaLingua scelta = ScegliLingua(FileLingua, Leggi(registro_, impostazioni::LinguaDLL),
-                                             [this] { return LeggiIntero(registro_, impostazioni::Lingua, LinguaDelDesktop()); });
+    const SceltaLingua scelta = ScegliLingua(FileLingua, Leggi(registro_, impostazioni::LinguaDLL), [this] {
+        return LeggiIntero(registro_, impostazioni::Lingua, LinguaDelDesktop());
+    });
     for (QString& nome : FileLingua)
         nome = nome.toLower();
     LinguaDLL = scelta.linguaDLL;
@@ -326,7 +330,8 @@ void TfPrincipale::ImpostaVisibilitaPulsanti()
                 continue;
             posto->setVisible(registro_.readBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible()));
             if (auto* pulsante = qobject_cast<QToolButton*>(controllo); pulsante && barra != tbNavig_)
-                pulsante->setToolButtonStyle(pulsante->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+                pulsante->setToolButtonStyle(pulsante->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                                       : Qt::ToolButtonIconOnly);
         }
     }
     for (const char* nome : {"tbutPersonPr", "tbutPersonEd", "tbutPersonNavig"})
@@ -348,8 +353,8 @@ void TfPrincipale::NascondiLettura()
     // a failure to start leaves nothing to tell.
     const QFileInfo lettore(DirProgramma + "lumidor");
     if (lettore.isFile() && lettore.isExecutable()) {
-        contesto_->Comandi().Collega("ToolsReading1",
-                                     [programma = lettore.absoluteFilePath()] { QProcess::startDetached(programma, {}); });
+        contesto_->Comandi().Collega(
+            "ToolsReading1", [programma = lettore.absoluteFilePath()] { QProcess::startDetached(programma, {}); });
         return;
     }
     findChild<QAction*>("NLumidor")->setVisible(false);

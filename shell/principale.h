@@ -29,11 +29,11 @@ class TNavigazione;
 // user's data folder, the documents folder and the command line. The program takes them from its
 // environment; tests give their own.
 struct AmbientePrincipale {
-    QString dirProgramma;  // ends with "/"
-    QString dirUtente;     // ends with "/"
-    QString dirDocumenti;  // "" when the desktop has none
-    QString dirGuida = QStringLiteral(QUOREL_HELP_DIR "/");  // the compiled help files
-    QStringList argomenti; // without the program's own path
+    QString dirProgramma;                                                      // ends with "/"
+    QString dirUtente;                                                         // ends with "/"
+    QString dirDocumenti;                                                      // "" when the desktop has none
+    QString dirGuida = QStringLiteral(QUOREL_HELP_DIR "/");                    // the compiled help files
+    QStringList argomenti;                                                     // without the program's own path
     QString indirizzoElenco = QString(SitoProgramma) + "online/versioni.txt";  // the server's list
 
     static AmbientePrincipale DelProcesso();
@@ -144,8 +144,8 @@ private:
     void HelpDebugLogClick();
     QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
-    QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione,
-                               const QString& icona, bool visibile = true);
+    QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione, const QString& icona,
+                               bool visibile = true);
     QComboBox* NuovaCombo(QToolBar* barra, const QString& nome, bool modificabile, int larghezza);
     QLabel* NuovaEtichetta(QToolBar* barra, const QString& nome);
 

@@ -149,9 +149,9 @@ void TfPrincipale::CollegaComandiAiuto()
     const struct {
         const char* voce;
         QString indirizzo;
-    } web[] = {{"StrumentiInternet1", sito + "novita.html"},     {"StrumentiInternet2", sito + "scarica.html"},
-               {"StrumentiInternet3", sito + "lista.html"},      {"StrumentiInternet4", sito + "collegamenti.html"},
-               {"StrumentiInternet5", sito + "autore.html"},     {"StrumentiInternet6", "mailto:autore@quorel.org"}};
+    } web[] = {{"StrumentiInternet1", sito + "novita.html"}, {"StrumentiInternet2", sito + "scarica.html"},
+               {"StrumentiInternet3", sito + "lista.html"},  {"StrumentiInternet4", sito + "collegamenti.html"},
+               {"StrumentiInternet5", sito + "autore.html"}, {"StrumentiInternet6", "mailto:autore@quorel.org"}};
     for (const auto& w : web)
         comandi.Collega(w.voce, [indirizzo = w.indirizzo] { ApriIndirizzoWeb(indirizzo); });
 }

@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 void TfPrincipale::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -143,7 +143,8 @@ void TfPrincipale::CollegaComandiCollezioni()
     // The navigation bar's bookmark button opens the manager too; both drop the bookmarks. Each has
     // a menu of its own, as a bookmark does not do the same from the two.
     Pulsante("tbutNavSL")->setEnabled(true);
-    connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this, [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
+    connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this,
+            [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
     const struct {
         const char* pulsante;
         const char* menu;
@@ -245,8 +246,8 @@ void TfPrincipale::ImpostaCollezioni()
         NomeSicuro(CollezionePredefinita) &&
         std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
             return CollezioneEsiste(cartella, CollezionePredefinita) ||
-                   (cartella != DirSalvare && cartella != DirCD &&
-                    CollezioneEsiste(cartella + "Coll" + CollezionePredefinita.left(200), CollezionePredefinita));
+                (cartella != DirSalvare && cartella != DirCD &&
+                 CollezioneEsiste(cartella + "Coll" + CollezionePredefinita.left(200), CollezionePredefinita));
         });
     if (!predefinita)
         CollezionePredefinita.clear();
@@ -254,9 +255,8 @@ void TfPrincipale::ImpostaCollezioni()
 
     CollezioneIpertesto = Leggi(registro_, impostazioni::CollezioneIpertesto);
     const bool ipertesto = NomeSicuro(CollezioneIpertesto) &&
-                           std::any_of(cartelle.begin(), cartelle.end(), [this](const QString& cartella) {
-                               return CollezioneEsiste(cartella, CollezioneIpertesto);
-                           });
+        std::any_of(cartelle.begin(), cartelle.end(),
+                    [this](const QString& cartella) { return CollezioneEsiste(cartella, CollezioneIpertesto); });
     if (!ipertesto)
         CollezioneIpertesto.clear();
 

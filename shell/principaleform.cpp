@@ -34,9 +34,9 @@
 namespace {
 
 struct VoceMenu {
-    const char* voce;     // name of the menu item; "-" a separator
-    const char* azione;   // name of the action it carries; nullptr when the item is its own action
-    const char* tasti;    // shortcut, or nullptr
+    const char* voce;    // name of the menu item; "-" a separator
+    const char* azione;  // name of the action it carries; nullptr when the item is its own action
+    const char* tasti;   // shortcut, or nullptr
 };
 
 void Aggiungi(QMenu* menu, std::initializer_list<VoceMenu> voci,
@@ -87,11 +87,16 @@ void TfPrincipale::CreaMenu()
 
     QMenu* file = NuovoSottomenu(nullptr, "File1");
     Aggiungi(file,
-             {{"Nuovo1", "FileNew1", "Ctrl+N"}, {"Apri1", "FileOpen1", "Ctrl+F12"},
-              {"Chiudi1", "FileClose1", "Ctrl+F4"}, {"-N1", nullptr, nullptr},
-              {"FileSalva1", "FileSave1", "Ctrl+S"}, {"SalvaCome1", "FileSaveAs1", "Ctrl+L"},
-              {"-N2", nullptr, nullptr}, {"FileImporta", "FileImport1", nullptr},
-              {"FileEsporta", "FileExport1", nullptr}, {"-N3", nullptr, nullptr}},
+             {{"Nuovo1", "FileNew1", "Ctrl+N"},
+              {"Apri1", "FileOpen1", "Ctrl+F12"},
+              {"Chiudi1", "FileClose1", "Ctrl+F4"},
+              {"-N1", nullptr, nullptr},
+              {"FileSalva1", "FileSave1", "Ctrl+S"},
+              {"SalvaCome1", "FileSaveAs1", "Ctrl+L"},
+              {"-N2", nullptr, nullptr},
+              {"FileImporta", "FileImport1", nullptr},
+              {"FileEsporta", "FileExport1", nullptr},
+              {"-N3", nullptr, nullptr}},
              nuova);
     QMenu* importa = NuovoSottomenu(file, "FileImportaQuorel1");
     Aggiungi(importa, {{"FileImportaQuorelTesto", nullptr, nullptr}, {"FileImportaQuorelOSIS", nullptr, nullptr}},
@@ -101,75 +106,105 @@ void TfPrincipale::CreaMenu()
     NuovoSottomenu(esporta, "FileEsportaQuorelTesto");
     NuovoSottomenu(esporta, "FileEsportaQuorelOSIS");
     Aggiungi(file,
-             {{"-N4", nullptr, nullptr}, {"FileImpostaPagina1", "FilePageSetup1", nullptr},
-              {"Anteprima1", "FilePreview1", nullptr}, {"FileStampa1", "FilePrint1", "Shift+Ctrl+F12"},
-              {"-N5", nullptr, nullptr}, {"FileInvia1", "FileSend1", nullptr}, {"-N6", nullptr, nullptr},
+             {{"-N4", nullptr, nullptr},
+              {"FileImpostaPagina1", "FilePageSetup1", nullptr},
+              {"Anteprima1", "FilePreview1", nullptr},
+              {"FileStampa1", "FilePrint1", "Shift+Ctrl+F12"},
+              {"-N5", nullptr, nullptr},
+              {"FileInvia1", "FileSend1", nullptr},
+              {"-N6", nullptr, nullptr},
               {"Esci1", "FileExit1", nullptr}},
              nuova);
 
     QMenu* modifica = NuovoSottomenu(nullptr, "Modifica1");
     Aggiungi(modifica,
-             {{"Undo1", "EditUndo1", "Ctrl+Z"}, {"-Modify2", nullptr, nullptr}, {"Taglia1", "EditCut1", "Ctrl+X"},
-              {"Copia1", "EditCopy1", "Ctrl+C"}, {"Incolla1", "EditPaste1", "Ctrl+V"},
-              {"PasteSpecial", "EditPasteSpecial1", nullptr}, {"Delete1", "EditDelete1", nullptr},
-              {"Seleziona1", "EditSelectAll1", nullptr}, {"-Modify3", nullptr, nullptr},
-              {"Inserisci", "EditInsert1", nullptr}, {"-Modify4", nullptr, nullptr},
-              {"Trova1", "EditFind1", "Ctrl+T"}, {"FindNext1", "EditFindNext1", "F3"},
-              {"Sos1", "EditReplace1", "Ctrl+U"}, {"RipSostItem", "EditReplaceNext1", "F4"},
-              {"-Modify5", nullptr, nullptr}, {"Salto1", "EditJump1", "Ctrl+I"}},
+             {{"Undo1", "EditUndo1", "Ctrl+Z"},
+              {"-Modify2", nullptr, nullptr},
+              {"Taglia1", "EditCut1", "Ctrl+X"},
+              {"Copia1", "EditCopy1", "Ctrl+C"},
+              {"Incolla1", "EditPaste1", "Ctrl+V"},
+              {"PasteSpecial", "EditPasteSpecial1", nullptr},
+              {"Delete1", "EditDelete1", nullptr},
+              {"Seleziona1", "EditSelectAll1", nullptr},
+              {"-Modify3", nullptr, nullptr},
+              {"Inserisci", "EditInsert1", nullptr},
+              {"-Modify4", nullptr, nullptr},
+              {"Trova1", "EditFind1", "Ctrl+T"},
+              {"FindNext1", "EditFindNext1", "F3"},
+              {"Sos1", "EditReplace1", "Ctrl+U"},
+              {"RipSostItem", "EditReplaceNext1", "F4"},
+              {"-Modify5", nullptr, nullptr},
+              {"Salto1", "EditJump1", "Ctrl+I"}},
              nuova);
 
     QMenu* visualizza = NuovoSottomenu(nullptr, "Visualizza1");
     NuovoSottomenu(visualizza, "Quorel1");
     NuovoSottomenu(visualizza, "VisualNotaItem");
-    Aggiungi(visualizza,
-             {{"VisualSegnalibri", "ViewBookmarks1", nullptr}, {"Immagini1", "ViewPicture1", nullptr}}, nuova);
+    Aggiungi(visualizza, {{"VisualSegnalibri", "ViewBookmarks1", nullptr}, {"Immagini1", "ViewPicture1", nullptr}},
+             nuova);
     NuovoSottomenu(visualizza, "Nota1");
     Aggiungi(visualizza, {{"VisualOpzioni1", "ViewOptions1", nullptr}}, nuova);
 
     QMenu* formato = NuovoSottomenu(nullptr, "Formato1");
-    Aggiungi(formato,
-             {{"Font1", "FormatFont1", "Ctrl+D"}, {"Para1", "FormatParagraph1", nullptr}, {"-Format2", nullptr, nullptr}},
-             nuova);
+    Aggiungi(
+        formato,
+        {{"Font1", "FormatFont1", "Ctrl+D"}, {"Para1", "FormatParagraph1", nullptr}, {"-Format2", nullptr, nullptr}},
+        nuova);
     QMenu* ipertesto = NuovoSottomenu(formato, "Coll1", "FormatHypertext1");
     Aggiungi(ipertesto,
-             {{"FormatoIperVers", "FormatHypertextVerse1", nullptr}, {"FormatoIperNota", "FormatHypertextNote1", nullptr},
-              {"FormatoIperImm", "FormatHypertextFile1", nullptr}, {"-N10", nullptr, nullptr},
+             {{"FormatoIperVers", "FormatHypertextVerse1", nullptr},
+              {"FormatoIperNota", "FormatHypertextNote1", nullptr},
+              {"FormatoIperImm", "FormatHypertextFile1", nullptr},
+              {"-N10", nullptr, nullptr},
               {"FormatoIperNess", "FormatHypertextNone1", nullptr}},
              nuova);
 
     QMenu* strumenti = NuovoSottomenu(nullptr, "Strumenti1");
     Aggiungi(strumenti,
-             {{"Ricerca1", "ToolsSearch1", "F5"}, {"Mostra1", "ToolsShow1", "F6"}, {"CreaChiave1", "ToolsCreate1", "F7"},
-              {"OrdChiave1", "ToolsOrder1", "F8"}, {"StrumentiInfoItem", "ToolsInfo1", nullptr},
-              {"StrumentiMisureItem", "ToolsMeasures1", nullptr}, {"StrumentiSinottici1", "ToolsSynoptics1", nullptr},
-              {"-NLumidor", nullptr, nullptr}, {"Lumidor1", "ToolsReading1", nullptr},
+             {{"Ricerca1", "ToolsSearch1", "F5"},
+              {"Mostra1", "ToolsShow1", "F6"},
+              {"CreaChiave1", "ToolsCreate1", "F7"},
+              {"OrdChiave1", "ToolsOrder1", "F8"},
+              {"StrumentiInfoItem", "ToolsInfo1", nullptr},
+              {"StrumentiMisureItem", "ToolsMeasures1", nullptr},
+              {"StrumentiSinottici1", "ToolsSynoptics1", nullptr},
+              {"-NLumidor", nullptr, nullptr},
+              {"Lumidor1", "ToolsReading1", nullptr},
               {"StrumentiNoteItem", "ToolsCollezioni1", nullptr}},
              nuova);
     QMenu* script = NuovoSottomenu(strumenti, "StrumentiScriptItem", "ToolsScript1");
-    Aggiungi(script, {{"StrumentiScriptGestioneItem", nullptr, nullptr}, {"-DivisoreScript", nullptr, nullptr}},
-             nuova);
+    Aggiungi(script, {{"StrumentiScriptGestioneItem", nullptr, nullptr}, {"-DivisoreScript", nullptr, nullptr}}, nuova);
     Aggiungi(strumenti, {{"StrumentiCollegamento1", "ToolsCollega1", nullptr}}, nuova);
     QMenu* internet = NuovoSottomenu(strumenti, "StrumentiInternetItem");
     Aggiungi(internet,
-             {{"StrumentiInternet1", nullptr, nullptr}, {"StrumentiInternet2", nullptr, nullptr},
-              {"StrumentiInternet3", nullptr, nullptr}, {"StrumentiInternet4", nullptr, nullptr},
-              {"StrumentiInternet5", nullptr, nullptr}, {"StrumentiInternet6", nullptr, nullptr}},
+             {{"StrumentiInternet1", nullptr, nullptr},
+              {"StrumentiInternet2", nullptr, nullptr},
+              {"StrumentiInternet3", nullptr, nullptr},
+              {"StrumentiInternet4", nullptr, nullptr},
+              {"StrumentiInternet5", nullptr, nullptr},
+              {"StrumentiInternet6", nullptr, nullptr}},
              nuova);
     Aggiungi(strumenti, {{"StrumentiUpdate1", "ToolsUpdate1", nullptr}}, nuova);
 
     QMenu* finestre = NuovoSottomenu(nullptr, "Window1");
     Aggiungi(finestre,
-             {{"Sovra1", "WindowCascade1", nullptr}, {"AffiancaO1", "WindowTileHorizontal1", nullptr},
-              {"AffiancaV1", "WindowTileVertical1", nullptr}, {"WindowArrangeItem", "WindowArrange1", nullptr},
+             {{"Sovra1", "WindowCascade1", nullptr},
+              {"AffiancaO1", "WindowTileHorizontal1", nullptr},
+              {"AffiancaV1", "WindowTileVertical1", nullptr},
+              {"WindowArrangeItem", "WindowArrange1", nullptr},
               {"RiduciTutte1", "WindowMinimizeAll1", nullptr}},
              nuova);
 
     QMenu* aiuto = NuovoSottomenu(nullptr, "Help1");
     Aggiungi(aiuto,
-             {{"Aiuto1", "HelpHelp1", "F1"}, {"HelpCercaItem", nullptr, nullptr}, {"-HelpSep0", nullptr, nullptr},
-              {"HelpLezioneItem", "HelpLesson1", "Ctrl+F1"}, {"-HelpSep1", nullptr, nullptr},
-              {"HelpSuggItem", "HelpTip1", nullptr}, {"-HelpSep5", nullptr, nullptr}, {"HelpDebugLog", nullptr, nullptr},
+             {{"Aiuto1", "HelpHelp1", "F1"},
+              {"HelpCercaItem", nullptr, nullptr},
+              {"-HelpSep0", nullptr, nullptr},
+              {"HelpLezioneItem", "HelpLesson1", "Ctrl+F1"},
+              {"-HelpSep1", nullptr, nullptr},
+              {"HelpSuggItem", "HelpTip1", nullptr},
+              {"-HelpSep5", nullptr, nullptr},
+              {"HelpDebugLog", nullptr, nullptr},
               {"HelpAboutItem", nullptr, nullptr}},
              nuova);
 
@@ -185,7 +220,9 @@ void TfPrincipale::CreaMenu()
     sfondo->addAction(NuovaAzione("Esci2"));
     QMenu* barre = NuovoSottomenu(nullptr, "pmToolbar");
     Aggiungi(barre,
-             {{"pmTBPrincipale", nullptr, nullptr}, {"pmTBEdit", nullptr, nullptr}, {"pmTBOrdine", nullptr, nullptr},
+             {{"pmTBPrincipale", nullptr, nullptr},
+              {"pmTBEdit", nullptr, nullptr},
+              {"pmTBOrdine", nullptr, nullptr},
               {"pmTBInfo", nullptr, nullptr}},
              nuova);
     for (const char* nome : {"pmTradStato", "pmNotaStato", "pmTrad1", "pmNota1", "pmNavSL", "pmSegnalibri",
@@ -226,7 +263,8 @@ QToolButton* TfPrincipale::NuovoPulsante(QToolBar* barra, const QString& nome, c
     pulsante->setEnabled(false);
     if (QAction* comando = Voce(azione)) {
         pulsante->setEnabled(comando->isEnabled());
-        connect(comando, &QAction::changed, pulsante, [pulsante, comando] { pulsante->setEnabled(comando->isEnabled()); });
+        connect(comando, &QAction::changed, pulsante,
+                [pulsante, comando] { pulsante->setEnabled(comando->isEnabled()); });
         connect(pulsante, &QToolButton::clicked, comando, &QAction::trigger);
     }
     QAction* posto = barra->addWidget(pulsante);
@@ -434,7 +472,8 @@ void TfPrincipale::CollegaComandi()
     comandi.Collega("Esci2", [this] { close(); });
     comandi.Collega("FileNew1", [this] { NuovoDocumento(*contesto_); });
     comandi.Collega("FileOpen1", [this] {
-        const QString file = platform::chooseOpenFile({TestoInterfaccia(120).remove('&').remove(QStringLiteral("...")), DirSalvare, {}, FiltroApri, {}});
+        const QString file = platform::chooseOpenFile(
+            {TestoInterfaccia(120).remove('&').remove(QStringLiteral("...")), DirSalvare, {}, FiltroApri, {}});
         if (!file.isEmpty())
             ApriDocumento(*contesto_, file);
     });

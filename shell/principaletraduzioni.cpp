@@ -14,8 +14,8 @@
 #include "shell/traduzionecorrente.h"
 
 #include <QLabel>
-#include <QSet>
 #include <QMenu>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -50,8 +50,8 @@ bool TfPrincipale::CreaMotore()
     nota->AggiungiDirectory(Percorso(DirCD));
     ContestoApplicazione::CartelleMotore origine{
         Percorso(DirProgramma), {Percorso(ambiente_.dirUtente), Percorso(DirProgramma), Percorso(DirCD)}, &elencoFont_};
-    auto testo = std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nota.get(), LinguaDiLibri,
-                                          origine.font);
+    auto testo =
+        std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nota.get(), LinguaDiLibri, origine.font);
     contesto_->ImpostaOrigineMotore(std::move(origine));
     QStringList traduzioni;
     for (int n = 1; n <= testo->nVersioni(); ++n)
@@ -82,8 +82,9 @@ void TfPrincipale::ApplicaNomiLibri()
         testo.SetAbbreviazione(
             n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)))));
         testo.SetAbbreviazioniRiconosciute(
-            n, AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
-                                             DaMotore(testo.AbbreviazioniRiconosciute(n)))));
+            n,
+            AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
+                                          DaMotore(testo.AbbreviazioniRiconosciute(n)))));
     }
 }
 
@@ -190,7 +191,8 @@ void TfPrincipale::CreaVociTraduzioni()
     Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
     // A translation imported or found online while the program runs is listed at once.
     connect(contesto_.get(), &ContestoApplicazione::TraduzioniCambiate, this, &TfPrincipale::ElencaTraduzioniNuove);
-    CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"), ambiente_.dirUtente);
+    CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"),
+                        ambiente_.dirUtente);
 }
 
 void TfPrincipale::ElencaTraduzioniNuove()
@@ -270,7 +272,9 @@ void TfPrincipale::ScriviTraduzioni()
     for (int i = 0; i < 9; ++i) {
         const TStile& stile = *stili[i / 3];
         registro_.writeBool("Formato", "Parole" + QString::number(i),
-                            i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato);
+                            i % 3 == 0       ? stile.Grassetto
+                                : i % 3 == 1 ? stile.Corsivo
+                                             : stile.Sottolineato);
     }
     if (!f.GetFontNome().empty())
         registro_.writeString("Formato", "FontPredefNome", DaMotore(f.GetFontNome()));

@@ -131,8 +131,7 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     MostraSuggerimento();
 }
 
-TfSuggerimento* TfSuggerimento::Apri(platform::Settings& registro, QAction* voce, QAction* separatore,
-                                     QWidget* owner)
+TfSuggerimento* TfSuggerimento::Apri(platform::Settings& registro, QAction* voce, QAction* separatore, QWidget* owner)
 {
     auto* finestra = new TfSuggerimento(registro, voce, separatore, owner);
     if (finestra->suggerimenti_.isEmpty()) {

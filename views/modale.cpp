@@ -12,11 +12,13 @@ namespace {
 
 class FineAllaChiusura : public QObject {
 public:
-    explicit FineAllaChiusura(QEventLoop& ciclo) : ciclo_(ciclo) {}
+    explicit FineAllaChiusura(QEventLoop& ciclo) : ciclo_(ciclo) { }
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Hide) ciclo_.quit();
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide)
+            ciclo_.quit();
         return QObject::eventFilter(oggetto, evento);
     }
 
@@ -43,6 +45,7 @@ void EseguiModale(QWidget& finestra)
     FineAllaChiusura filtro(ciclo);
     finestra.installEventFilter(&filtro);
     finestra.show();
-    if (finestra.isVisible()) ciclo.exec();
+    if (finestra.isVisible())
+        ciclo.exec();
     finestra.removeEventFilter(&filtro);
 }

@@ -61,11 +61,18 @@ constexpr int ContestoGuidaEspressione = 5130;
 constexpr int IntervalloProgressoMs = 40;
 constexpr int AttesaProgressoMs = 200;
 
-QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
+QString SenzaAcceleratori(QString testo)
+{
+    return testo.remove(u'&');
+}
 
-std::string TestoMotore(int numero) { return AlMotore(TestoInterfaccia(numero)); }
+std::string TestoMotore(int numero)
+{
+    return AlMotore(TestoInterfaccia(numero));
+}
 
-DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
+DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione)
+{
     DatiIntestazione dati;
     dati.fontNome = testo.Formato.GetFontNome();
     dati.riscrivere = testo.Formato.NomeAzione() && !testo.VersioneOnline();
@@ -87,7 +94,7 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione) {
 // chosen.
 class InvioConElenco : public QObject {
 public:
-    InvioConElenco(QAbstractItemView& elenco, QPushButton& ok) : QObject(&elenco), elenco_(elenco), ok_(ok) {}
+    InvioConElenco(QAbstractItemView& elenco, QPushButton& ok) : QObject(&elenco), elenco_(elenco), ok_(ok) { }
 
     bool eventFilter(QObject*, QEvent* evento) override
     {
@@ -109,7 +116,8 @@ private:
 }  // namespace
 
 TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
-    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
+{
     setObjectName("Ricercare");
     setWindowTitle(TestoInterfaccia(3000));
     // The picture of the toolbar button that opens the window.
@@ -174,7 +182,8 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     }
     codifica_ = CodificaLingua(lingua_);
     codifica_.ImpostaFont(*cbFrase, cbFrase->font());
-    connect(cbFrase->lineEdit(), &QLineEdit::textEdited, this, [this] { codifica_.RiscriviDigitato(*cbFrase->lineEdit()); });
+    connect(cbFrase->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { codifica_.RiscriviDigitato(*cbFrase->lineEdit()); });
     CreaMenuOperatori();
     auto pulsante = [this](const char* nome, int testo) {
         auto* p = new QPushButton(TestoInterfaccia(testo), Bevel1);
@@ -221,32 +230,44 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     cbFrase->setFocus();
 }
 
-int TfRicercare::GetPosizioneCursore() const { return PosizioneCursore; }
+int TfRicercare::GetPosizioneCursore() const
+{
+    return PosizioneCursore;
+}
 
-QString TfRicercare::Espressione() const { return cbFrase->currentText(); }
+QString TfRicercare::Espressione() const
+{
+    return cbFrase->currentText();
+}
 
-void TfRicercare::ImpostaEspressione(const QString& testo, int cursore) {
+void TfRicercare::ImpostaEspressione(const QString& testo, int cursore)
+{
     cbFrase->setEditText(testo);
     cbFrase->lineEdit()->setCursorPosition(cursore);
 }
 
-std::string TfRicercare::Operatore(int voce) const {
+std::string TfRicercare::Operatore(int voce) const
+{
     // By item: and, within, or, followed by, begins with, contains, root, same root, not. Hebrew
     // has its own bytes, Mongolian the keys the engine reads back as operators, Romanian a
     // begins-with of its own.
     static const char* const Comuni[] = {"0", "1", "|", ":", "*", "#", "/", "\\", "~"};
     static const char* const Ebraici[] = {"0", "1", "{", "\xD4", "\xA8", "", "\xD6", "", "\xF4"};
     static const char* const Mongoli[] = {" ", "!", ")", "5", "0", "", "", "", "("};
-    if (lingua_ == 100) return Ebraici[voce];
-    if (lingua_ == 110) return Mongoli[voce];
-    if (lingua_ == 111 && voce == 4) return "[";
+    if (lingua_ == 100)
+        return Ebraici[voce];
+    if (lingua_ == 110)
+        return Mongoli[voce];
+    if (lingua_ == 111 && voce == 4)
+        return "[";
     return Comuni[voce];
 }
 
-void TfRicercare::CreaMenuOperatori() {
+void TfRicercare::CreaMenuOperatori()
+{
     pmEspRic = new QMenu(this);
     pmEspRic->setObjectName("pmEspRic");
-    const char* const nomi[] = {"pmEItem",      "pmEentroItem", "pmOItem",      "pmSaltaItem", "pmCominciaItem",
+    const char* const nomi[] = {"pmEItem",          "pmEentroItem", "pmOItem",      "pmSaltaItem", "pmCominciaItem",
                                 "pmContengonoItem", "pmRadiceItem", "pmStessaItem", "pmNonItem"};
     for (int voce = 0; voce < 9; ++voce) {
         QAction* azione = pmEspRic->addAction(TestoInterfaccia(3110 + 10 * voce));
@@ -254,14 +275,14 @@ void TfRicercare::CreaMenuOperatori() {
         azione->setStatusTip(TestoInterfaccia(3111 + 10 * voce));
         azione->setToolTip(TestoInterfaccia(3111 + 10 * voce));
         // The operator replaces the selection, or goes in at the caret.
-        connect(azione, &QAction::triggered, this,
-                [this, voce] {
-                    // Not typed: the operator's character stands for the operator's byte.
-                    const QSignalBlocker blocco(cbFrase->lineEdit());
-                    cbFrase->lineEdit()->insert(codifica_.DaMotore(Operatore(voce)));
-                    PosizioneCursore = cbFrase->lineEdit()->cursorPosition();
-                });
-        if (voce == 3 || voce == 8) pmEspRic->addSeparator();
+        connect(azione, &QAction::triggered, this, [this, voce] {
+            // Not typed: the operator's character stands for the operator's byte.
+            const QSignalBlocker blocco(cbFrase->lineEdit());
+            cbFrase->lineEdit()->insert(codifica_.DaMotore(Operatore(voce)));
+            PosizioneCursore = cbFrase->lineEdit()->cursorPosition();
+        });
+        if (voce == 3 || voce == 8)
+            pmEspRic->addSeparator();
     }
     QAction* guida = pmEspRic->addAction(TestoInterfaccia(2530));
     guida->setObjectName("pmGuidaItem");
@@ -277,14 +298,17 @@ void TfRicercare::CreaMenuOperatori() {
 }
 
 // The passage box takes the list only when it was accepted: Close keeps what the user typed.
-void TfRicercare::butAutoRifClick() {
+void TfRicercare::butAutoRifClick()
+{
     if (const std::optional<QString> riferimenti = ScegliRiferimenti(contesto_, contesto_.TraduzioneCorrente()))
         edAltroBrano->setText(*riferimenti);
 }
 
-void TfRicercare::butAutoCompClick() {
+void TfRicercare::butAutoCompClick()
+{
     int lingua = 0;
-    if (contesto_.HaMotore()) lingua = contesto_.Testo().VersioneLingua();
+    if (contesto_.HaMotore())
+        lingua = contesto_.Testo().VersioneLingua();
     QString espressione = cbFrase->currentText();
     TfAutoRicerca guidata(contesto_.Schemi(), lingua, espressione);
     guidata.ImpostaGuida(contesto_, 5800);
@@ -292,26 +316,30 @@ void TfRicercare::butAutoCompClick() {
     cbFrase->setEditText(espressione);
 }
 
-void TfRicercare::CaricaGruppi() {
+void TfRicercare::CaricaGruppi()
+{
     cbGruppi->clear();
     for (const int testo : {3020, 4650, 4651, 4652, 4653, 4654, 4655, 4656, 4657})
         cbGruppi->addItem(SenzaAcceleratori(TestoInterfaccia(testo)));
     QStringList scartate;
     gruppi_ = GruppiDaRighe(LeggiRigheGruppi(contesto_.Impostazioni()), &scartate);
-    for (const GruppoUtente& g : gruppi_) cbGruppi->addItem(SenzaAcceleratori(g.nome));
+    for (const GruppoUtente& g : gruppi_)
+        cbGruppi->addItem(SenzaAcceleratori(g.nome));
     cbGruppi->setCurrentIndex(0);
     if (!scartate.isEmpty())
         platform::showMessage({platform::formatText(TestoInterfaccia(3012), scartate.join(u'\n')), TestoInterfaccia(15),
                                platform::MessageIcon::Warning});
 }
 
-void TfRicercare::rbVersettiClick() {
+void TfRicercare::rbVersettiClick()
+{
     const bool gruppo = rbVersetti1->isChecked();
     edAltroBrano->setEnabled(!gruppo);
     (gruppo ? static_cast<QWidget*>(cbGruppi) : edAltroBrano)->setFocus();
 }
 
-std::string TfRicercare::Ambito(TTesto& testo) {
+std::string TfRicercare::Ambito(TTesto& testo)
+{
     const int n = testo.nLibri();
     const bool senzaAntico = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
     const bool senzaNuovo = testo.ConverteRiferimento(testo.Libro(40) + "1:1").empty();
@@ -332,18 +360,23 @@ std::string TfRicercare::Ambito(TTesto& testo) {
         // range from or to a missing book would be refused as a whole.
         auto presente = [&testo](int p) { return !testo.ConverteRiferimento(testo.LibroVersione(p) + "1:1").empty(); };
         int primo = libri.primo, ultimo = libri.ultimo;
-        while (primo < ultimo && !presente(primo)) ++primo;
-        while (ultimo > primo && !presente(ultimo)) --ultimo;
+        while (primo < ultimo && !presente(primo))
+            ++primo;
+        while (ultimo > primo && !presente(ultimo))
+            --ultimo;
         ambito = testo.LibroVersione(primo) + "1:1-" + testo.LibroVersione(ultimo) + "200:200";
     }
     return ambito;
 }
 
-void TfRicercare::bEseguiClick() {
-    if (!contesto_.HaMotore()) return;
+void TfRicercare::bEseguiClick()
+{
+    if (!contesto_.HaMotore())
+        return;
     const QString espressione = cbFrase->currentText();
     SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
-    if (!sessione.Aperta()) return;
+    if (!sessione.Aperta())
+        return;
     TTesto& testo = sessione.Testo();
     sessione.Formato().SetMultipleVolte(cbMMV->isChecked());
     const std::string ambito = Ambito(testo);
@@ -365,15 +398,19 @@ void TfRicercare::bEseguiClick() {
         progresso->SetMassimo(100);
     }
     FunzioneProgresso avanza = [&](int percento) {
-        if (!progresso) return 1;
-        if (passata.isValid() && passata.elapsed() < IntervalloProgressoMs) return 1;
+        if (!progresso)
+            return 1;
+        if (passata.isValid() && passata.elapsed() < IntervalloProgressoMs)
+            return 1;
         passata.start();
         if (!inCorso && durata.elapsed() < AttesaProgressoMs) {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         } else {
-            if (!inCorso) inCorso.emplace(*progresso);
+            if (!inCorso)
+                inCorso.emplace(*progresso);
             progresso->SetPercentuale(std::min(percento, 99));
-            if (percento > 1) progresso->SetStato(TestoInterfaccia(3510));
+            if (percento > 1)
+                progresso->SetStato(TestoInterfaccia(3510));
             QApplication::processEvents();
         }
         annullata = progresso->Tag != 0;
@@ -384,7 +421,8 @@ void TfRicercare::bEseguiClick() {
     inCorso.reset();
     // A stopped search leaves a partial list under a heading that counts every hit: nothing opens
     // and the expression stays to be run again.
-    if (annullata) return;
+    if (annullata)
+        return;
     if (stato != qrlRicercaErroreNessuno) {
         MostraStato(stato);
         return;
@@ -398,14 +436,24 @@ void TfRicercare::bEseguiClick() {
     RegistraInputRecente(*cbFrase);
 }
 
-void TfRicercare::MostraStato(int stato) {
+void TfRicercare::MostraStato(int stato)
+{
     int testoMessaggio = 0;
     switch (stato) {
-    case qrlRicercaErroreParentesi: testoMessaggio = 3430; break;
-    case qrlRicercaErroreParentesiQuadrate: testoMessaggio = 3440; break;
-    case qrlRicercaErroreEspressioneVuota: testoMessaggio = 3410; break;
-    case qrlRicercaErroreRiferimento: testoMessaggio = 3400; break;
-    default: break;
+    case qrlRicercaErroreParentesi:
+        testoMessaggio = 3430;
+        break;
+    case qrlRicercaErroreParentesiQuadrate:
+        testoMessaggio = 3440;
+        break;
+    case qrlRicercaErroreEspressioneVuota:
+        testoMessaggio = 3410;
+        break;
+    case qrlRicercaErroreRiferimento:
+        testoMessaggio = 3400;
+        break;
+    default:
+        break;
     }
     QString messaggio;
     if (testoMessaggio)
@@ -433,12 +481,14 @@ void TfRicercare::MostraStato(int stato) {
     }
 }
 
-void TfRicercare::closeEvent(QCloseEvent* event) {
+void TfRicercare::closeEvent(QCloseEvent* event)
+{
     SalvaInputRecenti(*cbFrase, contesto_.Impostazioni(), PrefissoCronologia);
     TfFinStandard::closeEvent(event);
 }
 
-TfRicercare& ApriRicercare(ContestoApplicazione& contesto) {
+TfRicercare& ApriRicercare(ContestoApplicazione& contesto)
+{
     if (QMdiArea* area = contesto.Area())
         for (QMdiSubWindow* sotto : area->subWindowList())
             if (auto* aperta = qobject_cast<TfRicercare*>(sotto->widget())) {

@@ -16,7 +16,7 @@ class QSplitter;
 namespace platform {
 class RichTextView;
 class TArrowButton;
-}
+}  // namespace platform
 
 // The Gospel synopsis: one section of the synoptic table at a time, Matthew, Mark and Luke side by
 // side and the parallel passages of other books in a fourth pane, all in the current translation.

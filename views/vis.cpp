@@ -53,7 +53,10 @@ std::string RiferimentoOnline(const TTesto& testo, int libro, int capitolo, int 
 {
     const int tipo = testo.TipoRiferimento();
     return testo.Abbreviazione(libro) + (tipo == 3 ? ", " : " ") + std::to_string(capitolo) +
-           (tipo == 1 ? ":" : tipo == 2 ? "," : ", ") + std::to_string(versetto) + (tipo == 3 ? ":" : "");
+        (tipo == 1       ? ":"
+             : tipo == 2 ? ","
+                         : ", ") +
+        std::to_string(versetto) + (tipo == 3 ? ":" : "");
 }
 
 }  // namespace
@@ -233,8 +236,8 @@ void TfVis::BranoTrascinato(const QString& brano)
             numero = sessione.Testo().LibroDiPosizione(LibroDiRif(brani));
     }
     if (brani.size() < 3) {
-        const QString testo = brano.trimmed().isEmpty() ? TestoInterfaccia(7290)
-                                                        : platform::formatText(TestoInterfaccia(7012), brano);
+        const QString testo =
+            brano.trimmed().isEmpty() ? TestoInterfaccia(7290) : platform::formatText(TestoInterfaccia(7012), brano);
         platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
         return;
     }
@@ -508,22 +511,44 @@ void TfVis::DisponiControlli()
         const int cw = p.controllo->width();
         const int ch = p.controllo->height();
         switch (p.lato) {
-        case 1: p.x = p.pos < 0 ? p.pos + w : p.pos; alto = std::max(alto, ch); break;
-        case 2: p.y = p.pos < 0 ? p.pos + h : p.pos; destra = std::max(destra, cw); break;
-        case 3: p.x = p.pos < 0 ? p.pos + w : p.pos; basso = std::max(basso, ch); break;
-        case 4: p.y = p.pos < 0 ? p.pos + h : p.pos; sinistra = std::max(sinistra, cw); break;
-        default: break;
+        case 1:
+            p.x = p.pos < 0 ? p.pos + w : p.pos;
+            alto = std::max(alto, ch);
+            break;
+        case 2:
+            p.y = p.pos < 0 ? p.pos + h : p.pos;
+            destra = std::max(destra, cw);
+            break;
+        case 3:
+            p.x = p.pos < 0 ? p.pos + w : p.pos;
+            basso = std::max(basso, ch);
+            break;
+        case 4:
+            p.y = p.pos < 0 ? p.pos + h : p.pos;
+            sinistra = std::max(sinistra, cw);
+            break;
+        default:
+            break;
         }
     }
     for (Posto& p : posti) {
         const int cw = p.controllo->width();
         const int ch = p.controllo->height();
         switch (p.lato) {
-        case 1: p.y = static_cast<int>(std::lround((alto - ch) / 2 + 5 * s)); break;
-        case 2: p.x = static_cast<int>(std::lround(w - (cw + destra) / 2 - 5 * s)); break;
-        case 3: p.y = static_cast<int>(std::lround(h - (ch + basso) / 2 - 5 * s)); break;
-        case 4: p.x = static_cast<int>(std::lround((sinistra - cw) / 2 + 5 * s)); break;
-        default: break;
+        case 1:
+            p.y = static_cast<int>(std::lround((alto - ch) / 2 + 5 * s));
+            break;
+        case 2:
+            p.x = static_cast<int>(std::lround(w - (cw + destra) / 2 - 5 * s));
+            break;
+        case 3:
+            p.y = static_cast<int>(std::lround(h - (ch + basso) / 2 - 5 * s));
+            break;
+        case 4:
+            p.x = static_cast<int>(std::lround((sinistra - cw) / 2 + 5 * s));
+            break;
+        default:
+            break;
         }
         p.controllo->move(p.x, p.y);
     }

@@ -54,9 +54,7 @@ void SostituisciTesto(platform::RichTextView& vista, const QString& testo)
 
 }  // namespace
 
-OggettoEditor::OggettoEditor(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent)
-{
-}
+OggettoEditor::OggettoEditor(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent) { }
 
 OggettoEditor::~OggettoEditor() = default;
 
@@ -333,8 +331,8 @@ int OggettoEditor::SelColore()
         return 0;
     const QTextCharFormat f = Formato(*vista);
     // Text without a colour of its own shows in the view's text colour.
-    const QColor colore = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
-                                                                        : vista->palette().text().color();
+    const QColor colore =
+        f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : vista->palette().text().color();
     return colore.red() | colore.green() << 8 | colore.blue() << 16;
 }
 
@@ -342,7 +340,7 @@ void OggettoEditor::SetSelColore(int Value)
 {
     const qint64 bgr = ((static_cast<qint64>(Value) % kColori) + kColori) % kColori;
     QTextCharFormat f;
-    f.setForeground(QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF),
-                           static_cast<int>(bgr >> 16 & 0xFF)));
+    f.setForeground(
+        QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF)));
     Unisci(f);
 }

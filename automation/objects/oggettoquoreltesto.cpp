@@ -49,8 +49,8 @@ bool OggettoQuorelTesto::Crea(int Lingua)
     return Protetto(false, [&] {
         const ContestoApplicazione::CartelleMotore& origine = contesto_.OrigineMotore();
         legato_ = false;
-        proprio_ = std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nullptr, Lingua & 0xFF,
-                                            origine.font);
+        proprio_ =
+            std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nullptr, Lingua & 0xFF, origine.font);
         emit MotoreCreato();
         if (proprio_->nVersioni() <= 0)
             return false;
@@ -76,9 +76,8 @@ bool OggettoQuorelTesto::CambiaVersione(const QString& Nome, const QString& Coll
         return false;
     }
     // Bound, the program's current translation changes, as the user's choice changes it.
-    return Protetto(false, [&] {
-        return contesto_.RendiCorrente(static_cast<int>(contesto_.Traduzioni().indexOf(Nome)), Coll);
-    });
+    return Protetto(
+        false, [&] { return contesto_.RendiCorrente(static_cast<int>(contesto_.Traduzioni().indexOf(Nome)), Coll); });
 }
 
 int OggettoQuorelTesto::nVersioni()
@@ -268,9 +267,8 @@ QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferi
 QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferimento, int& Errore)
 {
     Errore = 0;
-    return ConMotore(QString(), [&](TTesto& t) {
-        return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, Errore));
-    });
+    return ConMotore(
+        QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, Errore)); });
 }
 
 TFormato* OggettoQuorelTesto::Opzioni()
@@ -310,27 +308,33 @@ void OggettoQuorelTesto::SetStile(TStile TFormato::*stile, std::uint8_t TStile::
 
 // Integer options take the low byte through the option's setter; flags are on for any value
 // but 0.
-#define QUOREL_OPZIONE_INTERA(Membro, Campo)                                                         \
-    int OggettoQuorelTesto::Formato##Membro()                                                        \
-    {                                                                                                \
-        return LeggiOpzione(0, [](const TFormato& f) { return static_cast<int>(f.Campo()); });      \
-    }                                                                                                \
-    void OggettoQuorelTesto::SetFormato##Membro(int Value)                                           \
-    {                                                                                                \
-        ScriviOpzione([](TFormato& f, int v) { f.Set##Campo(static_cast<std::uint8_t>(v & 0xFF)); }, Value); \
+#define QUOREL_OPZIONE_INTERA(Membro, Campo)                                                                           \
+    int OggettoQuorelTesto::Formato##Membro()                                                                          \
+    {                                                                                                                  \
+        return LeggiOpzione(0, [](const TFormato& f) { return static_cast<int>(f.Campo()); });                         \
+    }                                                                                                                  \
+    void OggettoQuorelTesto::SetFormato##Membro(int Value)                                                             \
+    {                                                                                                                  \
+        ScriviOpzione([](TFormato& f, int v) { f.Set##Campo(static_cast<std::uint8_t>(v & 0xFF)); }, Value);           \
     }
-#define QUOREL_OPZIONE_FLAG(Membro, Campo)                                                           \
-    bool OggettoQuorelTesto::Formato##Membro()                                                       \
-    {                                                                                                \
-        return LeggiOpzione(0, [](const TFormato& f) { return static_cast<int>(f.Campo()); }) != 0; \
-    }                                                                                                \
-    void OggettoQuorelTesto::SetFormato##Membro(bool Value)                                          \
-    {                                                                                                \
-        ScriviOpzione([](TFormato& f, int v) { f.Set##Campo(static_cast<std::uint8_t>(v)); }, Value ? 1 : 0); \
+#define QUOREL_OPZIONE_FLAG(Membro, Campo)                                                                             \
+    bool OggettoQuorelTesto::Formato##Membro()                                                                         \
+    {                                                                                                                  \
+        return LeggiOpzione(0, [](const TFormato& f) { return static_cast<int>(f.Campo()); }) != 0;                    \
+    }                                                                                                                  \
+    void OggettoQuorelTesto::SetFormato##Membro(bool Value)                                                            \
+    {                                                                                                                  \
+        ScriviOpzione([](TFormato& f, int v) { f.Set##Campo(static_cast<std::uint8_t>(v)); }, Value ? 1 : 0);          \
     }
-#define QUOREL_OPZIONE_STILE(Membro, Stile_, Flag)                                                   \
-    bool OggettoQuorelTesto::Formato##Membro() { return Stile(&TFormato::Stile_, &TStile::Flag); }   \
-    void OggettoQuorelTesto::SetFormato##Membro(bool Value) { SetStile(&TFormato::Stile_, &TStile::Flag, Value); }
+#define QUOREL_OPZIONE_STILE(Membro, Stile_, Flag)                                                                     \
+    bool OggettoQuorelTesto::Formato##Membro()                                                                         \
+    {                                                                                                                  \
+        return Stile(&TFormato::Stile_, &TStile::Flag);                                                                \
+    }                                                                                                                  \
+    void OggettoQuorelTesto::SetFormato##Membro(bool Value)                                                            \
+    {                                                                                                                  \
+        SetStile(&TFormato::Stile_, &TStile::Flag, Value);                                                             \
+    }
 
 QUOREL_OPZIONE_INTERA(Testo, Testo)
 QUOREL_OPZIONE_INTERA(RifFormato, RifFormato)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automation/objects/oggettoautomazione.h"
 #include "app/appunti.h"
+#include "automation/objects/oggettoautomazione.h"
 
 #include <memory>
 

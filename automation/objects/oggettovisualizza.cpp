@@ -24,7 +24,7 @@ namespace {
 bool PostoPossibile(int libro, int capitolo, int versetto)
 {
     return libro >= 1 && libro <= LibriConDeuterocanonici && capitolo >= 0 && capitolo <= Dati::MaxCapitoliLibro &&
-           versetto >= 0 && versetto <= Dati::MaxVersettiCapitolo;
+        versetto >= 0 && versetto <= Dati::MaxVersettiCapitolo;
 }
 
 }  // namespace

@@ -47,9 +47,12 @@ TipoScript TipoDiFile(const QString& nomeFile)
 QString Estensione(TipoScript tipo)
 {
     switch (tipo) {
-    case TipoScript::VBScript: return ".vbs";
-    case TipoScript::JScript: return ".js";
-    case TipoScript::Nessuno: break;
+    case TipoScript::VBScript:
+        return ".vbs";
+    case TipoScript::JScript:
+        return ".js";
+    case TipoScript::Nessuno:
+        break;
     }
     return {};
 }
@@ -105,9 +108,12 @@ bool NomeScriptValido(const QString& nome)
 QString ModelloScript(TipoScript tipo)
 {
     switch (tipo) {
-    case TipoScript::VBScript: return "Sub Main()\r\n' " + TestoInterfaccia(8736) + "\r\n\r\nEnd Sub";
-    case TipoScript::JScript: return "function Main() {\r\n// " + TestoInterfaccia(8736) + "\r\n\r\n}";
-    case TipoScript::Nessuno: break;
+    case TipoScript::VBScript:
+        return "Sub Main()\r\n' " + TestoInterfaccia(8736) + "\r\n\r\nEnd Sub";
+    case TipoScript::JScript:
+        return "function Main() {\r\n// " + TestoInterfaccia(8736) + "\r\n\r\n}";
+    case TipoScript::Nessuno:
+        break;
     }
     return {};
 }

@@ -19,11 +19,20 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
     box.setText(messaggio);
     box.setWindowTitle(titolo.isEmpty() ? TestoInterfaccia(1) : titolo);
     switch (pulsanti & 0x70) {
-    case 16: box.setIcon(QMessageBox::Critical); break;
-    case 32: box.setIcon(QMessageBox::Question); break;
-    case 48: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case 16:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case 32:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case 48:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     struct Insieme {
         QMessageBox::StandardButtons pulsanti;
@@ -34,7 +43,8 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
         {QMessageBox::Ok | QMessageBox::Cancel, {QMessageBox::Ok, QMessageBox::Cancel}},
         {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
          {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}},
-        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}},
         {QMessageBox::Yes | QMessageBox::No, {QMessageBox::Yes, QMessageBox::No}},
         {QMessageBox::Retry | QMessageBox::Cancel, {QMessageBox::Retry, QMessageBox::Cancel}},
     };
@@ -46,13 +56,20 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
         box.setDefaultButton(scelto.ordine[predefinito]);
     const platform::NestedWait attesa;
     switch (box.exec()) {
-    case QMessageBox::Cancel: return 2;
-    case QMessageBox::Abort: return 3;
-    case QMessageBox::Retry: return 4;
-    case QMessageBox::Ignore: return 5;
-    case QMessageBox::Yes: return 6;
-    case QMessageBox::No: return 7;
-    default: return 1;
+    case QMessageBox::Cancel:
+        return 2;
+    case QMessageBox::Abort:
+        return 3;
+    case QMessageBox::Retry:
+        return 4;
+    case QMessageBox::Ignore:
+        return 5;
+    case QMessageBox::Yes:
+        return 6;
+    case QMessageBox::No:
+        return 7;
+    default:
+        return 1;
     }
 }
 

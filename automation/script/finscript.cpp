@@ -11,14 +11,14 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QDir>
-#include <QMdiSubWindow>
-#include <QMdiArea>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -48,7 +48,8 @@ TfEditor* ApriEditorScript(ContestoApplicazione& contesto, const QString& percor
     QTextCursor tutto(testo.document());
     tutto.select(QTextCursor::Document);
     QTextCharFormat formato;
-    formato.setFontFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    formato.setFontFamilies(
+        {QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     tutto.mergeCharFormat(formato);
     editor->ImpostaModificato(false);
     editor->MostraInArea();
@@ -140,9 +141,9 @@ const VoceScript* TfScript::Scelta() const
 void TfScript::lbScriptClick()
 {
     const VoceScript* voce = Scelta();
-    for (QWidget* w : {static_cast<QWidget*>(butEsegui), static_cast<QWidget*>(butCancella),
-                       static_cast<QWidget*>(butModifica), static_cast<QWidget*>(memDescrizione),
-                       static_cast<QWidget*>(etiDescrizione)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(butEsegui), static_cast<QWidget*>(butCancella), static_cast<QWidget*>(butModifica),
+          static_cast<QWidget*>(memDescrizione), static_cast<QWidget*>(etiDescrizione)})
         w->setEnabled(voce != nullptr);
     memDescrizione->clear();
     if (!voce)

@@ -48,7 +48,8 @@ void PosizioneCompilazione(QJSEngine& motore, const QString& codice, ErroreScrip
     errore.testo = riga;
     const QString prima = righe.mid(0, errore.riga - 1).join('\n') + (errore.riga > 1 ? "\n" : "");
     auto legge = [&](qsizetype n) {
-        const QJSValue prova = motore.evaluate(prima + riga.left(n) + QStringLiteral("\n@"), QStringLiteral("script"), 1);
+        const QJSValue prova =
+            motore.evaluate(prima + riga.left(n) + QStringLiteral("\n@"), QStringLiteral("script"), 1);
         return prova.property("lineNumber").toInt() > errore.riga;
     };
     qsizetype buono = 0, cattivo = riga.size() + 1;
@@ -122,7 +123,8 @@ QString FunzioniJScript::InputBox(const QString& messaggio, const QString& titol
 QVariant FunzioniJScript::CreaOggetto(const QString& progId)
 {
     return motore_.PerScript(QVariant(), [&] {
-        std::unique_ptr<QObject> oggetto = motore_.dialoghi_.creaOggetto ? motore_.dialoghi_.creaOggetto(progId) : nullptr;
+        std::unique_ptr<QObject> oggetto =
+            motore_.dialoghi_.creaOggetto ? motore_.dialoghi_.creaOggetto(progId) : nullptr;
         return oggetto ? QVariant(motore_.specchio_->Adotta(std::move(oggetto))) : QVariant();
     });
 }
@@ -259,7 +261,8 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSVa
             Ferma();
             return true;
         });
-        const auto scadenza = timeout_.count() > 0 ? std::chrono::steady_clock::now() + timeout_ : TFiloScript::Istante::max();
+        const auto scadenza =
+            timeout_.count() > 0 ? std::chrono::steady_clock::now() + timeout_ : TFiloScript::Istante::max();
         filo_.Esegui(
             [&] {
                 lato_->risultato = corpo(*lato_);

@@ -161,14 +161,15 @@ QString RiscriviAssegnazioniItem(const QString& codice)
             i = oltre;
             continue;
         }
-        if (codice[i] == '.' && QStringView(codice).mid(i + 1, 5).compare(QLatin1String("item("), Qt::CaseInsensitive) == 0) {
+        if (codice[i] == '.' &&
+            QStringView(codice).mid(i + 1, 5).compare(QLatin1String("item("), Qt::CaseInsensitive) == 0) {
             const qsizetype apertura = i + 5;
             const qsizetype chiusura = FineGruppo(codice, apertura + 1, false);
             qsizetype uguale = chiusura + 1;
             while (uguale < codice.size() && (codice[uguale] == ' ' || codice[uguale] == '\t'))
                 ++uguale;
-            if (chiusura < codice.size() && uguale < codice.size() && codice[uguale] == '='
-                && (uguale + 1 >= codice.size() || codice[uguale + 1] != '=')) {
+            if (chiusura < codice.size() && uguale < codice.size() && codice[uguale] == '=' &&
+                (uguale + 1 >= codice.size() || codice[uguale + 1] != '=')) {
                 const qsizetype fine = FineGruppo(codice, uguale + 1, true);
                 const QString argomenti = codice.mid(apertura + 1, chiusura - apertura - 1);
                 out += QStringView(codice).mid(i, 6);

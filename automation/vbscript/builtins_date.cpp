@@ -20,8 +20,8 @@ Unit unitOf(const Value& v)
     const std::u16string k = foldName(toString(v));
     static const std::pair<std::u16string_view, Unit> units[] = {
         {u"yyyy", Unit::Year}, {u"q", Unit::Quarter}, {u"m", Unit::Month}, {u"y", Unit::DayOfYear},
-        {u"d", Unit::Day}, {u"w", Unit::Weekday}, {u"ww", Unit::Week}, {u"h", Unit::Hour},
-        {u"n", Unit::Minute}, {u"s", Unit::Second},
+        {u"d", Unit::Day},     {u"w", Unit::Weekday}, {u"ww", Unit::Week}, {u"h", Unit::Hour},
+        {u"n", Unit::Minute},  {u"s", Unit::Second},
     };
     for (const auto& [name, unit] : units) {
         if (k == name)
@@ -80,8 +80,8 @@ int weekOfYear(double day, int first, int rule)
 long long totalSeconds(double serial)
 {
     const CivilDate c = civil(serial);
-    return static_cast<long long>(dateSerial(c.year, c.month, c.day)) * 86400LL + c.hour * 3600LL
-        + c.minute * 60LL + c.second;
+    return static_cast<long long>(dateSerial(c.year, c.month, c.day)) * 86400LL + c.hour * 3600LL + c.minute * 60LL +
+        c.second;
 }
 
 double dayOnly(double serial)
@@ -146,13 +146,18 @@ Value dateAdd(Runtime&, Args a)
         return combine(dateSerial(y, m, d), time);
     };
     switch (unit) {
-    case Unit::Year: return Value::date(checkedDate(months(n * 12)));
-    case Unit::Quarter: return Value::date(checkedDate(months(n * 3)));
-    case Unit::Month: return Value::date(checkedDate(months(n)));
-    case Unit::Week: return Value::date(checkedDate(combine(dayOnly(serial) + n * 7, time)));
+    case Unit::Year:
+        return Value::date(checkedDate(months(n * 12)));
+    case Unit::Quarter:
+        return Value::date(checkedDate(months(n * 3)));
+    case Unit::Month:
+        return Value::date(checkedDate(months(n)));
+    case Unit::Week:
+        return Value::date(checkedDate(combine(dayOnly(serial) + n * 7, time)));
     case Unit::DayOfYear:
     case Unit::Day:
-    case Unit::Weekday: return Value::date(checkedDate(combine(dayOnly(serial) + n, time)));
+    case Unit::Weekday:
+        return Value::date(checkedDate(combine(dayOnly(serial) + n, time)));
     case Unit::Hour:
     case Unit::Minute:
     case Unit::Second: {
@@ -176,13 +181,25 @@ Value dateDiff(Runtime&, Args a)
     const CivilDate c1 = civil(d1), c2 = civil(d2);
     long long r = 0;
     switch (unit) {
-    case Unit::Year: r = c2.year - c1.year; break;
-    case Unit::Quarter: r = (c2.year * 4LL + (c2.month - 1) / 3) - (c1.year * 4LL + (c1.month - 1) / 3); break;
-    case Unit::Month: r = (c2.year * 12LL + c2.month) - (c1.year * 12LL + c1.month); break;
+    case Unit::Year:
+        r = c2.year - c1.year;
+        break;
+    case Unit::Quarter:
+        r = (c2.year * 4LL + (c2.month - 1) / 3) - (c1.year * 4LL + (c1.month - 1) / 3);
+        break;
+    case Unit::Month:
+        r = (c2.year * 12LL + c2.month) - (c1.year * 12LL + c1.month);
+        break;
     case Unit::DayOfYear:
-    case Unit::Day: r = static_cast<long long>(dayOnly(d2) - dayOnly(d1)); break;
-    case Unit::Weekday: r = static_cast<long long>(dayOnly(d2) - dayOnly(d1)) / 7; break;
-    case Unit::Week: r = static_cast<long long>(weekStart(dayOnly(d2), first) - weekStart(dayOnly(d1), first)) / 7; break;
+    case Unit::Day:
+        r = static_cast<long long>(dayOnly(d2) - dayOnly(d1));
+        break;
+    case Unit::Weekday:
+        r = static_cast<long long>(dayOnly(d2) - dayOnly(d1)) / 7;
+        break;
+    case Unit::Week:
+        r = static_cast<long long>(weekStart(dayOnly(d2), first) - weekStart(dayOnly(d1), first)) / 7;
+        break;
     case Unit::Hour:
     case Unit::Minute:
     case Unit::Second: {
@@ -208,16 +225,36 @@ Value datePartOf(Runtime&, Args a)
     const CivilDate c = civil(serial);
     int r = 0;
     switch (unit) {
-    case Unit::Year: r = c.year; break;
-    case Unit::Quarter: r = (c.month - 1) / 3 + 1; break;
-    case Unit::Month: r = c.month; break;
-    case Unit::DayOfYear: r = static_cast<int>(dayOnly(serial) - dateSerial(c.year, 1, 1)) + 1; break;
-    case Unit::Day: r = c.day; break;
-    case Unit::Weekday: r = dayInWeek(serial, first); break;
-    case Unit::Week: r = weekOfYear(dayOnly(serial), first, rule); break;
-    case Unit::Hour: r = c.hour; break;
-    case Unit::Minute: r = c.minute; break;
-    case Unit::Second: r = c.second; break;
+    case Unit::Year:
+        r = c.year;
+        break;
+    case Unit::Quarter:
+        r = (c.month - 1) / 3 + 1;
+        break;
+    case Unit::Month:
+        r = c.month;
+        break;
+    case Unit::DayOfYear:
+        r = static_cast<int>(dayOnly(serial) - dateSerial(c.year, 1, 1)) + 1;
+        break;
+    case Unit::Day:
+        r = c.day;
+        break;
+    case Unit::Weekday:
+        r = dayInWeek(serial, first);
+        break;
+    case Unit::Week:
+        r = weekOfYear(dayOnly(serial), first, rule);
+        break;
+    case Unit::Hour:
+        r = c.hour;
+        break;
+    case Unit::Minute:
+        r = c.minute;
+        break;
+    case Unit::Second:
+        r = c.second;
+        break;
     }
     return Value::integer(static_cast<int16_t>(r));
 }

@@ -184,8 +184,7 @@ Value randomize(Runtime& rt, Args a)
 std::u16string radix(const Value& v, const char* format)
 {
     const int32_t n = toLong(v);
-    const bool narrow = v.type() == Type::Integer || v.type() == Type::Byte || v.type() == Type::Boolean
-                     || v.isEmpty();
+    const bool narrow = v.type() == Type::Integer || v.type() == Type::Byte || v.type() == Type::Boolean || v.isEmpty();
     const uint32_t bits = narrow ? static_cast<uint16_t>(n) : static_cast<uint32_t>(n);
     char buf[24];
     std::snprintf(buf, sizeof buf, format, bits);
@@ -247,20 +246,34 @@ Value typeName(Runtime&, Args a)
 {
     const Value v = given(a, 0) ? a[0] : Value();
     switch (v.type()) {
-    case Type::Empty: return Value::string(u"Empty");
-    case Type::Null: return Value::string(u"Null");
-    case Type::Integer: return Value::string(u"Integer");
-    case Type::Long: return Value::string(u"Long");
-    case Type::Single: return Value::string(u"Single");
-    case Type::Double: return Value::string(u"Double");
-    case Type::Currency: return Value::string(u"Currency");
-    case Type::Date: return Value::string(u"Date");
-    case Type::String: return Value::string(u"String");
-    case Type::Boolean: return Value::string(u"Boolean");
-    case Type::Byte: return Value::string(u"Byte");
-    case Type::Error: return Value::string(u"Error");
-    case Type::Array: return Value::string(u"Variant()");
-    case Type::Object: return Value::string(v.obj() ? v.obj()->typeName() : u"Nothing");
+    case Type::Empty:
+        return Value::string(u"Empty");
+    case Type::Null:
+        return Value::string(u"Null");
+    case Type::Integer:
+        return Value::string(u"Integer");
+    case Type::Long:
+        return Value::string(u"Long");
+    case Type::Single:
+        return Value::string(u"Single");
+    case Type::Double:
+        return Value::string(u"Double");
+    case Type::Currency:
+        return Value::string(u"Currency");
+    case Type::Date:
+        return Value::string(u"Date");
+    case Type::String:
+        return Value::string(u"String");
+    case Type::Boolean:
+        return Value::string(u"Boolean");
+    case Type::Byte:
+        return Value::string(u"Byte");
+    case Type::Error:
+        return Value::string(u"Error");
+    case Type::Array:
+        return Value::string(u"Variant()");
+    case Type::Object:
+        return Value::string(v.obj() ? v.obj()->typeName() : u"Nothing");
     }
     return Value::string(u"Unknown");
 }

@@ -208,9 +208,8 @@ Value Runtime::member(const MemberExpr& m, Frame& f, Access access, std::span<Va
 {
     const Value target = m.object ? eval(*m.object, f) : withObject(f);
     if (!target.isObject())
-        failNamed(err::ObjectRequired, m.object && m.object->kind == ExprKind::Name
-                                           ? static_cast<const NameExpr&>(*m.object).name
-                                           : m.name);
+        failNamed(err::ObjectRequired,
+                  m.object && m.object->kind == ExprKind::Name ? static_cast<const NameExpr&>(*m.object).name : m.name);
     const std::shared_ptr<Object> object = target.obj();
     if (!object)
         fail(err::ObjectNotSet);

@@ -141,9 +141,12 @@ Flow Runtime::exec(const Stmt& s, Frame& f)
         return execSelect(static_cast<const SelectStmt&>(s), f);
     case StmtKind::Exit:
         switch (static_cast<const ExitStmt&>(s).what) {
-        case ExitKind::Do: return Flow::ExitDo;
-        case ExitKind::For: return Flow::ExitFor;
-        default: return Flow::ExitProc;
+        case ExitKind::Do:
+            return Flow::ExitDo;
+        case ExitKind::For:
+            return Flow::ExitFor;
+        default:
+            return Flow::ExitProc;
         }
     case StmtKind::OnError:
         f.resumeNext = static_cast<const OnErrorStmt&>(s).resumeNext;

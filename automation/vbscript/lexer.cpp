@@ -26,7 +26,7 @@ bool isDigit(char16_t c)
 
 class Lexer {
 public:
-    explicit Lexer(std::u16string_view s) : src_(s) {}
+    explicit Lexer(std::u16string_view s) : src_(s) { }
 
     std::vector<Token> run()
     {
@@ -47,8 +47,8 @@ public:
                 name();
             } else if (isDigit(c) || (c == u'.' && isDigit(at(pos_ + 1)) && !afterOperand())) {
                 number();
-            } else if (c == u'&' && std::u16string_view(u"hHoO").find(at(pos_ + 1)) != std::u16string_view::npos
-                       && radixFollows()) {
+            } else if (c == u'&' && std::u16string_view(u"hHoO").find(at(pos_ + 1)) != std::u16string_view::npos &&
+                       radixFollows()) {
                 radixNumber();
             } else if (c == u'"') {
                 string();
@@ -228,7 +228,8 @@ private:
         while (close < src_.size() && src_[close] != u'#' && src_[close] != u'\r' && src_[close] != u'\n')
             ++close;
         double serial = 0;
-        if (close >= src_.size() || src_[close] != u'#' || !parseDateText(src_.substr(start + 1, close - start - 1), serial))
+        if (close >= src_.size() || src_[close] != u'#' ||
+            !parseDateText(src_.substr(start + 1, close - start - 1), serial))
             error(err::InvalidCharacter, start);
         pos_ = close + 1;
         push(Tok::Date, start).number = serial;

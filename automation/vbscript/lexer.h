@@ -10,11 +10,11 @@ namespace vbs {
 
 enum class Tok {
     Name,
-    Integer,    // number holds the value, already typed by its size
+    Integer,  // number holds the value, already typed by its size
     Double,
-    Date,       // number holds the date's serial
+    Date,  // number holds the date's serial
     String,
-    Operator,   // text holds the operator
+    Operator,        // text holds the operator
     EndOfStatement,  // a line end or ':'
     EndOfInput,
 };
@@ -24,8 +24,8 @@ struct Token {
     std::u16string text;  // a name as written, a string's value, an operator
     std::u16string key;   // a name folded to lower case
     double number = 0;
-    bool colon = false;   // an EndOfStatement made by ':'
-    bool wide = false;    // &H or &O of more than four digits and no trailing &: always a Long
+    bool colon = false;          // an EndOfStatement made by ':'
+    bool wide = false;           // &H or &O of more than four digits and no trailing &: always a Long
     bool dotAfterSpace = false;  // a '.' with a blank before it (With member at a statement's start)
     int line = 1;
     int column = 0;

@@ -69,9 +69,12 @@ Value arithmetic(Op op, const Value& a, const Value& b)
     if (width <= 3 && a.type() != Type::String && b.type() != Type::String) {
         const int64_t x = a.intValue(), y = b.intValue();
         switch (op) {
-        case Op::Add: return fitInteger(x + y, width);
-        case Op::Sub: return fitInteger(x - y, width);
-        default: return fitInteger(x * y, width);
+        case Op::Add:
+            return fitInteger(x + y, width);
+        case Op::Sub:
+            return fitInteger(x - y, width);
+        default:
+            return fitInteger(x * y, width);
         }
     }
     const double x = toDouble(a), y = toDouble(b);
@@ -118,11 +121,21 @@ Value logical(Op op, const Value& a, const Value& b)
     const int32_t x = toLong(a), y = toLong(b);
     int32_t r = 0;
     switch (op) {
-    case Op::And: r = x & y; break;
-    case Op::Or: r = x | y; break;
-    case Op::Xor: r = x ^ y; break;
-    case Op::Eqv: r = ~(x ^ y); break;
-    default: r = ~x | y; break;
+    case Op::And:
+        r = x & y;
+        break;
+    case Op::Or:
+        r = x | y;
+        break;
+    case Op::Xor:
+        r = x ^ y;
+        break;
+    case Op::Eqv:
+        r = ~(x ^ y);
+        break;
+    default:
+        r = ~x | y;
+        break;
     }
     if (bothBoolean(a, b))
         return Value::boolean(r != 0);
@@ -197,12 +210,18 @@ Value binaryOp(Op op, const Value& a0, const Value& b0, bool literalSide)
         if (c == 2)
             return Value::null();
         switch (op) {
-        case Op::Eq: return Value::boolean(c == 0);
-        case Op::Ne: return Value::boolean(c != 0);
-        case Op::Lt: return Value::boolean(c < 0);
-        case Op::Gt: return Value::boolean(c > 0);
-        case Op::Le: return Value::boolean(c <= 0);
-        default: return Value::boolean(c >= 0);
+        case Op::Eq:
+            return Value::boolean(c == 0);
+        case Op::Ne:
+            return Value::boolean(c != 0);
+        case Op::Lt:
+            return Value::boolean(c < 0);
+        case Op::Gt:
+            return Value::boolean(c > 0);
+        case Op::Le:
+            return Value::boolean(c <= 0);
+        default:
+            return Value::boolean(c >= 0);
         }
     }
     case Op::Concat: {

@@ -15,17 +15,17 @@ constexpr int kMaxExpressionDepth = 1000;
 
 // Words that cannot name a variable.
 constexpr std::array<std::u16string_view, 46> kReserved = {
-    u"and", u"byref", u"byval", u"call", u"case", u"class", u"const", u"dim", u"do", u"each", u"else",
-    u"elseif", u"empty", u"end", u"eqv", u"erase", u"exit", u"false", u"for", u"function", u"if", u"imp",
-    u"in", u"is", u"loop", u"me", u"mod", u"new", u"next", u"not", u"nothing", u"null", u"on", u"or",
-    u"preserve", u"private", u"public", u"redim", u"select", u"set", u"sub", u"then", u"true", u"until",
-    u"wend", u"while",
+    u"and",     u"byref",  u"byval", u"call",  u"case",     u"class",   u"const",  u"dim",   u"do",     u"each",
+    u"else",    u"elseif", u"empty", u"end",   u"eqv",      u"erase",   u"exit",   u"false", u"for",    u"function",
+    u"if",      u"imp",    u"in",    u"is",    u"loop",     u"me",      u"mod",    u"new",   u"next",   u"not",
+    u"nothing", u"null",   u"on",    u"or",    u"preserve", u"private", u"public", u"redim", u"select", u"set",
+    u"sub",     u"then",   u"true",  u"until", u"wend",     u"while",
 };
 
 bool reserved(const std::u16string& key)
 {
-    return std::find(kReserved.begin(), kReserved.end(), key) != kReserved.end() || key == u"with"
-        || key == u"xor" || key == u"to" || key == u"let";
+    return std::find(kReserved.begin(), kReserved.end(), key) != kReserved.end() || key == u"with" || key == u"xor" ||
+        key == u"to" || key == u"let";
 }
 
 struct Loops {
@@ -84,8 +84,8 @@ private:
     bool isOp(std::u16string_view op) const { return peek().kind == Tok::Operator && peek().text == op; }
     bool atEnd() const
     {
-        return peek().kind == Tok::EndOfStatement || peek().kind == Tok::EndOfInput
-            || (singleLine_ > 0 && isKey(u"else")) || procedureEndsHere();
+        return peek().kind == Tok::EndOfStatement || peek().kind == Tok::EndOfInput ||
+            (singleLine_ > 0 && isKey(u"else")) || procedureEndsHere();
     }
 
     [[noreturn]] void error(int number) const { errorAt(number, peek()); }
@@ -163,10 +163,20 @@ private:
     {
         if (t.kind == Tok::Operator) {
             static const std::array<std::pair<std::u16string_view, std::pair<Op, int>>, 14> ops = {{
-                {u"=", {Op::Eq, 7}}, {u"<>", {Op::Ne, 7}}, {u"<", {Op::Lt, 7}}, {u">", {Op::Gt, 7}},
-                {u"<=", {Op::Le, 7}}, {u">=", {Op::Ge, 7}}, {u"&", {Op::Concat, 8}}, {u"+", {Op::Add, 9}},
-                {u"-", {Op::Sub, 9}}, {u"\\", {Op::IntDiv, 11}}, {u"*", {Op::Mul, 12}}, {u"/", {Op::Div, 12}},
-                {u"^", {Op::Pow, 14}}, {u"", {Op::Add, 0}},
+                {u"=", {Op::Eq, 7}},
+                {u"<>", {Op::Ne, 7}},
+                {u"<", {Op::Lt, 7}},
+                {u">", {Op::Gt, 7}},
+                {u"<=", {Op::Le, 7}},
+                {u">=", {Op::Ge, 7}},
+                {u"&", {Op::Concat, 8}},
+                {u"+", {Op::Add, 9}},
+                {u"-", {Op::Sub, 9}},
+                {u"\\", {Op::IntDiv, 11}},
+                {u"*", {Op::Mul, 12}},
+                {u"/", {Op::Div, 12}},
+                {u"^", {Op::Pow, 14}},
+                {u"", {Op::Add, 0}},
             }};
             for (const auto& [text, info] : ops) {
                 if (!text.empty() && t.text == text) {
@@ -179,8 +189,13 @@ private:
         if (t.kind != Tok::Name)
             return -1;
         static const std::array<std::pair<std::u16string_view, std::pair<Op, int>>, 7> words = {{
-            {u"imp", {Op::Imp, 1}}, {u"eqv", {Op::Eqv, 2}}, {u"xor", {Op::Xor, 3}}, {u"or", {Op::Or, 4}},
-            {u"and", {Op::And, 5}}, {u"is", {Op::Is, 7}}, {u"mod", {Op::Mod, 10}},
+            {u"imp", {Op::Imp, 1}},
+            {u"eqv", {Op::Eqv, 2}},
+            {u"xor", {Op::Xor, 3}},
+            {u"or", {Op::Or, 4}},
+            {u"and", {Op::And, 5}},
+            {u"is", {Op::Is, 7}},
+            {u"mod", {Op::Mod, 10}},
         }};
         for (const auto& [text, info] : words) {
             if (t.key == text) {
@@ -388,7 +403,7 @@ private:
         if (isOp(close))
             return args;
         for (;;) {
-            if (isOp(u",") )
+            if (isOp(u","))
                 args.push_back(nullptr);
             else
                 args.push_back(expression());
@@ -423,8 +438,8 @@ private:
         if (peek().kind != Tok::Name)
             return false;
         const std::u16string& k = peek().key;
-        return k == u"end" || k == u"else" || k == u"elseif" || k == u"next" || k == u"loop" || k == u"wend"
-            || k == u"case";
+        return k == u"end" || k == u"else" || k == u"elseif" || k == u"next" || k == u"loop" || k == u"wend" ||
+            k == u"case";
     }
 
     Block block()
@@ -1007,8 +1022,10 @@ private:
         proc_ = nullptr;
         procEnd_ = outerEnd;
         expectKey(u"end", err::ExpectedEnd);
-        expectKey(endWord, p->kind == ProcKind::Sub ? err::ExpectedSub
-                           : p->kind == ProcKind::Function ? err::ExpectedFunction : err::ExpectedProperty);
+        expectKey(endWord,
+                  p->kind == ProcKind::Sub            ? err::ExpectedSub
+                      : p->kind == ProcKind::Function ? err::ExpectedFunction
+                                                      : err::ExpectedProperty);
         if (!classEndsHere())
             endStatement();
         bindLocals(*p, firstName);
@@ -1021,8 +1038,8 @@ private:
         for (size_t i = firstName; i < names_.size(); ++i) {
             NameExpr* n = names_[i];
             auto it = std::find(p.localKeys.begin(), p.localKeys.end(), n->key);
-            if (it == p.localKeys.begin() && (p.kind == ProcKind::Sub || p.kind == ProcKind::PropertyLet
-                                              || p.kind == ProcKind::PropertySet))
+            if (it == p.localKeys.begin() &&
+                (p.kind == ProcKind::Sub || p.kind == ProcKind::PropertyLet || p.kind == ProcKind::PropertySet))
                 continue;  // a Sub's own name calls it
             if (it != p.localKeys.end())
                 n->local = static_cast<int>(it - p.localKeys.begin());
@@ -1044,9 +1061,10 @@ private:
             if (peek().kind == Tok::EndOfInput)
                 error(err::ExpectedEnd);
             const bool isPublic = !isKey(u"private");
-            if ((isModifier() && (peekAt(1).key == u"sub" || peekAt(1).key == u"function"
-                                  || peekAt(1).key == u"property" || peekAt(1).key == u"default"))
-                || isKey(u"sub") || isKey(u"function") || isKey(u"property")) {
+            if ((isModifier() &&
+                 (peekAt(1).key == u"sub" || peekAt(1).key == u"function" || peekAt(1).key == u"property" ||
+                  peekAt(1).key == u"default")) ||
+                isKey(u"sub") || isKey(u"function") || isKey(u"property")) {
                 c->procedures.push_back(procedure(true));
             } else if (isModifier() || isKey(u"dim")) {
                 next();

@@ -22,7 +22,7 @@ enum class Flow { Normal, ExitDo, ExitFor, ExitProc };
 struct Frame {
     const Procedure* proc = nullptr;  // null at top level
     std::vector<Value> own;
-    std::vector<Value*> slots;        // own values or, for ByRef parameters, the caller's
+    std::vector<Value*> slots;                           // own values or, for ByRef parameters, the caller's
     std::unordered_map<std::u16string, Value> implicit;  // variables used without Dim
     std::vector<Value> with;
     ClassInstance* me = nullptr;
@@ -125,6 +125,7 @@ private:
     Value withObject(Frame& f);
     Value me(const Frame& f);
     Value callProcedure(const Procedure& p, const std::vector<ExprPtr>& args, Frame& caller, ClassInstance* me);
+
 public:
     Value invokeFrame(const Procedure& p, Frame& callee);
 
@@ -144,7 +145,7 @@ private:
     std::unordered_map<std::u16string, const Procedure*> procedures_;
     std::unordered_map<std::u16string, const ClassDef*> classes_;
     std::vector<std::shared_ptr<Object>> memberObjects_;  // in the order they were added
-    std::vector<size_t> hostSlots_;  // the globals holding the host's objects
+    std::vector<size_t> hostSlots_;                       // the globals holding the host's objects
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<ScriptObject> script_;  // Me outside a class, made when first asked for
     bool optionExplicit_ = false;

@@ -3,9 +3,9 @@
 #include "automation/vbscript/datetime.h"
 #include "automation/vbscript/errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <limits>
 
 namespace vbs {

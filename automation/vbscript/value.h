@@ -59,7 +59,7 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     bool isArray() const { return type_ == Type::Array; }
     bool isMissing() const { return type_ == Type::Error; }
-    bool isNumeric() const;  // Integer, Long, Single, Double, Currency, Date, Boolean, Byte
+    bool isNumeric() const;   // Integer, Long, Single, Double, Currency, Date, Boolean, Byte
     bool isIntegral() const;  // Integer, Long, Boolean, Byte
 
     bool boolValue() const { return int_ != 0; }
@@ -121,7 +121,7 @@ void checkStringLength(size_t length);
 
 // Coercions with VBScript's errors (13 type mismatch, 94 invalid use of Null, 6 overflow).
 double toDouble(const Value& v);
-int32_t toLong(const Value& v);     // rounds half to even
+int32_t toLong(const Value& v);  // rounds half to even
 int16_t toInteger(const Value& v);
 bool toBool(const Value& v);
 std::u16string toString(const Value& v);

@@ -51,7 +51,7 @@ QString VersettiNominati(const std::vector<std::string>& versetti)
     return testo;
 }
 
-} // namespace
+}  // namespace
 
 EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaEsportazione forma, const QString& base)
 {

@@ -59,7 +59,7 @@ bool TraduzioneNellaCartella(const std::filesystem::path& cartella)
     return std::filesystem::exists(cartella / "nocc.ind", errore);
 }
 
-} // namespace
+}  // namespace
 
 int TfImportaQuorel::CodiceVoce(int voce)
 {

@@ -288,8 +288,8 @@ void TfScegliereNota::CreaSchede()
     connect(edRicParole, &QLineEdit::textChanged, this, [this] { timRicParole.start(); });
     connect(&timRicParole, &QTimer::timeout, this, &TfScegliereNota::CercaParole);
     connect(lbRicParole, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
-        const notes::ChiaviDivise divise = notes::DividiChiavi(
-            notes::splitLines(contesto_.Nota().NoteConParole(nome_, AlMotore(voce->text()))));
+        const notes::ChiaviDivise divise =
+            notes::DividiChiavi(notes::splitLines(contesto_.Nota().NoteConParole(nome_, AlMotore(voce->text()))));
         MostraNoteTrovate(divise.titoli, divise.versetti);
     });
     connect(lbRicTitoli, &QListWidget::itemDoubleClicked, this, [this] { bEseguiClick(); });
@@ -534,11 +534,10 @@ void TfScegliereNota::CaricaOrdinato(const std::vector<std::string>& righe)
         // one level deeper, so a damaged file still shows every entry.
         const int profondita = std::min(Profondita(riga), static_cast<int>(genitori.size()));
         genitori.resize(static_cast<size_t>(profondita));
-        const QString testo = titoli_.DaMotore(riga.substr(riga.find_first_not_of("\t ") == std::string::npos
-                                                       ? riga.size()
-                                                       : riga.find_first_not_of("\t ")));
-        auto* nodo = genitori.empty() ? new QTreeWidgetItem(tvOrdinato, {testo})
-                                      : new QTreeWidgetItem(genitori.back(), {testo});
+        const QString testo = titoli_.DaMotore(riga.substr(
+            riga.find_first_not_of("\t ") == std::string::npos ? riga.size() : riga.find_first_not_of("\t ")));
+        auto* nodo =
+            genitori.empty() ? new QTreeWidgetItem(tvOrdinato, {testo}) : new QTreeWidgetItem(genitori.back(), {testo});
         genitori.push_back(nodo);
     }
     tvOrdinato->expandAll();
@@ -639,7 +638,8 @@ void TfScegliereNota::bEseguiClick()
         break;
     default:
         if (QListWidgetItem* voce = lbRicTitoli->currentItem())
-            chiave = (lbRicTitoli->currentRow() >= primoRiferimento_ ? QString(kRiferimento) : QString()) + voce->text();
+            chiave =
+                (lbRicTitoli->currentRow() >= primoRiferimento_ ? QString(kRiferimento) : QString()) + voce->text();
         break;
     }
     ApriNotaScelta(chiave);

@@ -25,9 +25,8 @@ void appendRun(RtfParagraph& paragraph, RtfRun run)
 
 size_t codePoints(const std::string& utf8)
 {
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void RtfTabs::share(const RtfTabs& other)
         stops_ = other.stops_;
 }
 
-RtfDocument::RtfDocument() : paragraphs(1) {}
+RtfDocument::RtfDocument() : paragraphs(1) { }
 
 const RtfFont* RtfDocument::font(int number) const
 {

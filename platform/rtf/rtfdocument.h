@@ -13,8 +13,8 @@ namespace platform {
 struct RtfFont {
     int number = 0;
     std::string name;
-    int charset = 0;            // 2 is the symbol charset: bytes are glyph numbers of the font
-    std::string family = "nil"; // the \f<family> word: nil, roman, swiss, modern, script, decor, tech, bidi
+    int charset = 0;             // 2 is the symbol charset: bytes are glyph numbers of the font
+    std::string family = "nil";  // the \f<family> word: nil, roman, swiss, modern, script, decor, tech, bidi
 
     bool operator==(const RtfFont&) const = default;
 };
@@ -23,7 +23,7 @@ struct RtfColor {
     int red = 0;
     int green = 0;
     int blue = 0;
-    bool automatic = false;     // the empty entry of a colour table: the reader's default colour
+    bool automatic = false;  // the empty entry of a colour table: the reader's default colour
 
     bool operator==(const RtfColor&) const = default;
 };
@@ -31,9 +31,9 @@ struct RtfColor {
 enum class RtfVertical { Normal, Super, Sub };
 
 struct RtfCharFormat {
-    int font = 0;               // font number of the font table
-    int size = 24;              // half-points
-    int color = 0;              // index into the colour table
+    int font = 0;   // font number of the font table
+    int size = 24;  // half-points
+    int color = 0;  // index into the colour table
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -49,7 +49,7 @@ enum class RtfAlign { Left, Center, Right, Justify };
 class RtfTabs {
 public:
     RtfTabs() = default;
-    RtfTabs(std::initializer_list<int> stops) : stops_(std::make_shared<std::vector<int>>(stops)) {}
+    RtfTabs(std::initializer_list<int> stops) : stops_(std::make_shared<std::vector<int>>(stops)) { }
 
     bool empty() const { return !stops_ || stops_->empty(); }
     size_t size() const { return stops_ ? stops_->size() : 0; }
@@ -68,15 +68,15 @@ private:
 
 struct RtfParaFormat {
     RtfAlign align = RtfAlign::Left;
-    int leftIndent = 0;         // twips, as every length below
+    int leftIndent = 0;  // twips, as every length below
     int rightIndent = 0;
-    int firstIndent = 0;        // may be negative (hanging indent)
+    int firstIndent = 0;  // may be negative (hanging indent)
     int spaceBefore = 0;
     int spaceAfter = 0;
     int lineSpacing = 0;        // \sl: 0 is single; negative is exact
     bool lineMultiple = false;  // \slmult1
     bool rightToLeft = false;
-    bool bullet = false;        // a bulleted list item
+    bool bullet = false;  // a bulleted list item
     RtfTabs tabs;
 
     bool operator==(const RtfParaFormat&) const = default;
@@ -86,23 +86,23 @@ enum class RtfPictureKind { Png, Jpeg, Emf, Wmf, Dib, Bitmap };
 
 struct RtfPicture {
     RtfPictureKind kind = RtfPictureKind::Png;
-    int metafileMode = 0;       // the N of \wmetafileN
-    int width = 0;              // \picw, \pich: pixels (or metafile units)
+    int metafileMode = 0;  // the N of \wmetafileN
+    int width = 0;         // \picw, \pich: pixels (or metafile units)
     int height = 0;
-    int goalWidth = 0;          // \picwgoal, \pichgoal: twips
+    int goalWidth = 0;  // \picwgoal, \pichgoal: twips
     int goalHeight = 0;
     int scaleX = 100;
     int scaleY = 100;
-    std::string data;           // the picture's bytes, decoded from hex or \bin
+    std::string data;  // the picture's bytes, decoded from hex or \bin
 
     bool operator==(const RtfPicture&) const = default;
 };
 
 enum class RtfRunKind {
-    Text,       // `text` holds bytes; '\t' is a tab, '\n' a line break inside the paragraph
-    Unicode,    // `text` holds UTF-8 of characters with no byte in the run's font coding
-    Picture,    // `picture`
-    Object      // `text` holds the whole {\object ...} group as read; `picture` its result, if any
+    Text,     // `text` holds bytes; '\t' is a tab, '\n' a line break inside the paragraph
+    Unicode,  // `text` holds UTF-8 of characters with no byte in the run's font coding
+    Picture,  // `picture`
+    Object    // `text` holds the whole {\object ...} group as read; `picture` its result, if any
 };
 
 struct RtfRun {
@@ -128,8 +128,8 @@ public:
     std::vector<RtfFont> fonts;
     std::vector<RtfColor> colors;
     int defaultFont = 0;
-    int defaultLanguage = 0;    // \deflang, 0 when not given
-    int defaultTab = 0;         // \deftab, 0 when not given
+    int defaultLanguage = 0;  // \deflang, 0 when not given
+    int defaultTab = 0;       // \deftab, 0 when not given
     // Never empty: a document ends with a paragraph without its own paragraph mark.
     std::vector<RtfParagraph> paragraphs;
 

@@ -31,11 +31,9 @@ struct State {
 bool isSkippedDestination(std::string_view word)
 {
     static constexpr std::array<std::string_view, 24> kSkipped = {
-        "stylesheet", "info",       "header",     "headerl",   "headerr",   "headerf",
-        "footer",     "footerl",    "footerr",    "footerf",   "footnote",  "pntext",
-        "listtext",   "pntxta",     "pntxtb",     "listtable", "listoverridetable",
-        "revtbl",     "filetbl",    "fldinst",    "nonshppict", "xmlnstbl", "rsidtbl",
-        "objdata"};
+        "stylesheet",        "info",    "header",   "headerl", "headerr",    "headerf",  "footer",  "footerl",
+        "footerr",           "footerf", "footnote", "pntext",  "listtext",   "pntxta",   "pntxtb",  "listtable",
+        "listoverridetable", "revtbl",  "filetbl",  "fldinst", "nonshppict", "xmlnstbl", "rsidtbl", "objdata"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -68,7 +66,7 @@ bool isDigit(char c)
 
 class Reader {
 public:
-    Reader(std::string_view in, bool readObjects) : in_(in), readObjects_(readObjects) {}
+    Reader(std::string_view in, bool readObjects) : in_(in), readObjects_(readObjects) { }
 
     RtfDocument read()
     {
@@ -785,7 +783,7 @@ private:
 }  // namespace
 
 struct RtfParagraphReader::Impl {
-    explicit Impl(std::string&& t) : text(std::move(t)), reader(text, true) {}
+    explicit Impl(std::string&& t) : text(std::move(t)), reader(text, true) { }
     std::string text;
     Reader reader;
 };

@@ -162,8 +162,9 @@ void substituteProgramFonts()
     QFont::insertSubstitutions(QStringLiteral("Greek"), latin);
     QFont::insertSubstitutions(QStringLiteral("Saihan95"), latin);
     QFont::insertSubstitutions(QStringLiteral("Dezedo"), latin);
-    QFont::insertSubstitutions(QStringLiteral("Vodevedu"),
-                               {QStringLiteral("Ezra SIL"), QStringLiteral("Taamey Frank CLM"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Vodevedu"),
+        {QStringLiteral("Ezra SIL"), QStringLiteral("Taamey Frank CLM"), QStringLiteral("DejaVu Sans")});
 }
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextList>
 
@@ -72,7 +72,7 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(const std::string& text) : reader(text) {}
+    explicit PendingLoad(const std::string& text) : reader(text) { }
     RtfParagraphReader reader;
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
@@ -430,8 +430,8 @@ int RichTextView::firstVisibleLine() const
         // A line ends where the next one starts: line heights may be a fraction larger than the
         // line spacing, and a line scrolled to must then count as the first one.
         const QTextBlock b = QTextEdit::document()->findBlockByNumber(all[i].block);
-        const qreal bottom = i + 1 < all.size() ? lineTop(all[i + 1])
-                                                : lineTop(all[i]) + b.layout()->lineAt(all[i].index).height();
+        const qreal bottom =
+            i + 1 < all.size() ? lineTop(all[i + 1]) : lineTop(all[i]) + b.layout()->lineAt(all[i].index).height();
         if (bottom > top)
             return static_cast<int>(i);
     }

@@ -23,9 +23,9 @@ class RichTextView : public QTextEdit {
 public:
     // The character format at a position, as a link test needs it.
     struct CharInfo {
-        std::string fontName;   // Windows-1252, as in the document's font table
-        int colorIndex = -1;    // index into the colour table; -1 for a colour it does not hold
-        QColor color;           // invalid for the default text colour
+        std::string fontName;  // Windows-1252, as in the document's font table
+        int colorIndex = -1;   // index into the colour table; -1 for a colour it does not hold
+        QColor color;          // invalid for the default text colour
         bool underline = false;
     };
 
@@ -121,8 +121,8 @@ private:
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
 
-    RtfDocument tables_;                 // the loaded document's fonts, colours and defaults
-    std::vector<RtfRun> objects_;        // pictures and objects, by the number their image carries
+    RtfDocument tables_;           // the loaded document's fonts, colours and defaults
+    std::vector<RtfRun> objects_;  // pictures and objects, by the number their image carries
     int locks_ = 0;
     std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
     QTimer sliceTimer_;

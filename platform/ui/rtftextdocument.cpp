@@ -176,17 +176,15 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f, const Q
     const QString name = family(f);
     if (name.isEmpty()) {
         r.font = doc.font(doc.defaultFont) || defaultFamily.isEmpty()
-                     ? doc.defaultFont
-                     : doc.fontNumber(utf8ToCp1252(defaultFamily.toUtf8().toStdString()), 0);
+            ? doc.defaultFont
+            : doc.fontNumber(utf8ToCp1252(defaultFamily.toUtf8().toStdString()), 0);
     } else {
         const std::string bytes = utf8ToCp1252(name.toUtf8().toStdString());
         const RtfFont* kept = f.hasProperty(RtfFontNumber) ? doc.font(f.intProperty(RtfFontNumber)) : nullptr;
         if (kept && kept->name == bytes) {
             r.font = kept->number;
         } else {
-            const int charset = f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset)
-                                : coding(f).symbol() ? 2
-                                                                  : 0;
+            const int charset = f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : coding(f).symbol() ? 2 : 0;
             r.font = doc.fontNumber(bytes, charset);
         }
     }
@@ -286,8 +284,10 @@ QSize pictureImageSize(const RtfPicture& p)
 
 QSize pictureSize(const RtfPicture& p, QSize image)
 {
-    const int w = p.goalWidth > 0 ? static_cast<int>(p.goalWidth / kTwips) : (image.isValid() ? image.width() : p.width);
-    const int h = p.goalHeight > 0 ? static_cast<int>(p.goalHeight / kTwips) : (image.isValid() ? image.height() : p.height);
+    const int w =
+        p.goalWidth > 0 ? static_cast<int>(p.goalWidth / kTwips) : (image.isValid() ? image.width() : p.width);
+    const int h =
+        p.goalHeight > 0 ? static_cast<int>(p.goalHeight / kTwips) : (image.isValid() ? image.height() : p.height);
     const int sw = w * std::clamp(p.scaleX, 1, 1000) / 100;
     const int sh = h * std::clamp(p.scaleY, 1, 1000) / 100;
     return {std::clamp(sw, 8, 4000), std::clamp(sh, 8, 4000)};
@@ -300,7 +300,8 @@ QImage shownImage(QTextDocument& target, const RtfPicture& p, QSize shown)
     const qint64 wanted = static_cast<qint64>(shown.width()) * shown.height();
     if (used + wanted > kShownPixels) {
         const double f = std::sqrt(static_cast<double>(std::max(kShownPixels - used, kLeastPixels)) / wanted);
-        shown = QSize(static_cast<int>(shown.width() * f), static_cast<int>(shown.height() * f)).expandedTo(QSize(1, 1));
+        shown =
+            QSize(static_cast<int>(shown.width() * f), static_cast<int>(shown.height() * f)).expandedTo(QSize(1, 1));
     }
     const QImage image = pictureImage(p, shown);
     target.setProperty(kPixelsShown, used + static_cast<qint64>(image.width()) * image.height());
@@ -357,7 +358,7 @@ void placeInList(QTextCursor& cursor, bool bullet, QPointer<QTextList>& list)
 
 class RunBuilder {
 public:
-    explicit RunBuilder(RtfParagraph& p) : p_(p) {}
+    explicit RunBuilder(RtfParagraph& p) : p_(p) { }
 
     void bytes(const RtfCharFormat& f, const std::string& text) { add(RtfRunKind::Text, f, text); }
     void unicode(const RtfCharFormat& f, QChar c)
@@ -535,8 +536,8 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     cursor.endEditBlock();
 }
 
-RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables,
-                             const std::vector<RtfRun>& objects, int start, int end)
+RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,
+                             int start, int end)
 {
     RtfDocument out = tables;
     out.paragraphs.clear();
@@ -558,7 +559,9 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             // A document uses few formats over many fragments: each is turned back once.
             auto formato = formati.find(fragment.charFormatIndex());
             if (formato == formati.end())
-                formato = formati.emplace(fragment.charFormatIndex(), std::pair(charFormatBack(out, format, shown), coding(format)))
+                formato = formati
+                              .emplace(fragment.charFormatIndex(),
+                                       std::pair(charFormatBack(out, format, shown), coding(format)))
                               .first;
             const RtfCharFormat& rtf = formato->second.first;
             const FontCoding& fc = formato->second.second;
@@ -574,7 +577,8 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             for (QChar c : text) {
                 if (c == QChar::ObjectReplacementCharacter && format.isImageFormat()) {
                     const int index = format.intProperty(RtfObjectIndex);
-                    if (format.hasProperty(RtfObjectIndex) && index >= 0 && static_cast<size_t>(index) < objects.size()) {
+                    if (format.hasProperty(RtfObjectIndex) && index >= 0 &&
+                        static_cast<size_t>(index) < objects.size()) {
                         consegna();
                         RtfRun object = objects[static_cast<size_t>(index)];
                         object.format = rtf;

@@ -22,12 +22,7 @@ class QTextList;
 // `objects`, and read back as the runs they were.
 namespace platform {
 
-enum RtfTextProperty {
-    RtfFontNumber = QTextFormat::UserProperty + 1,
-    RtfColorIndex,
-    RtfCharset,
-    RtfObjectIndex
-};
+enum RtfTextProperty { RtfFontNumber = QTextFormat::UserProperty + 1, RtfColorIndex, RtfCharset, RtfObjectIndex };
 
 // The colour a colour index shows: the table's, or for a document without one the program's
 // green, blue and red for 1, 2 and 3. Invalid for the default text colour.
@@ -66,7 +61,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.
-RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables,
-                             const std::vector<RtfRun>& objects, int start, int end);
+RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,
+                             int start, int end);
 
 }  // namespace platform

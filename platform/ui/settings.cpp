@@ -23,14 +23,14 @@ struct FileIdentity {
     bool operator==(const FileIdentity& other) const
     {
         return exists == other.exists && device == other.device && inode == other.inode &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-               size == other.size;
+            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+            size == other.size;
     }
 };
 
 FileIdentity identity(const QString& file)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return {};
     return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
@@ -40,7 +40,7 @@ FileIdentity identity(const QString& file)
 // (or none yet) is read and written.
 bool ordinaryOrAbsent(const QString& file)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
@@ -86,8 +86,8 @@ bool Settings::parseInteger(const QString& text, int& value)
     if (i >= text.size())
         return false;
     long long magnitude = 0;
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                     : std::numeric_limits<int>::max();
+    const long long limit =
+        negative ? -static_cast<long long>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c < u'0' || c > u'9')

@@ -6,10 +6,10 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCoreApplication>
-#include <QMenu>
-#include <QTest>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTextCursor>
 
 #include <csignal>
@@ -17,7 +17,8 @@
 
 namespace {
 
-const std::string kRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}\\pard\\plain\\f0 Uno {\\b due} tre.\\par}";
+const std::string kRtf =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}\\pard\\plain\\f0 Uno {\\b due} tre.\\par}";
 
 TfEditor* Apri(ContestoApplicazione& contesto, const QString& percorso)
 {
@@ -73,9 +74,14 @@ TEST_F(Editor, SaveWritesTheFormatOfTheNameAndKeepsThePlainTextCoding)
     const Caso casi[] = {
         {"utf8.txt", "Citt\xC3\xA0\nfine", TipoFinestra::Documento, "Citt\xC3\xA0\nfine pi\xC3\xB9"},
         {"ansi.txt", "Citt\xE0\r\nfine", TipoFinestra::Documento, "Citt\xE0\r\nfine pi\xF9"},
-        {"ansi.txt, Greek typed", "Citt\xE0", TipoFinestra::Documento, "Citt\xC3\xA0 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",
-         QStringLiteral(" λόγος")},
-        {"nbsp.txt", "a\xC2\xA0" "b", TipoFinestra::Documento, "a\xC2\xA0" "b pi\xC3\xB9"},
+        {"ansi.txt, Greek typed", "Citt\xE0", TipoFinestra::Documento,
+         "Citt\xC3\xA0 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", QStringLiteral(" λόγος")},
+        {"nbsp.txt",
+         "a\xC2\xA0"
+         "b",
+         TipoFinestra::Documento,
+         "a\xC2\xA0"
+         "b pi\xC3\xB9"},
         {"maiuscolo.TXT", "testo", TipoFinestra::Documento, "testo pi\xC3\xB9"},
         {"note.md", "# Titolo\n", TipoFinestra::Documento, "# Titolo\n pi\xC3\xB9"},
         {"pagina.html", "<p>a</p>", TipoFinestra::Documento, "<p>a</p> pi\xC3\xB9"},
@@ -145,9 +151,20 @@ TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
         {"tronco.rtf", kRtf.substr(0, kRtf.size() - 12), true, true},
         {"gruppo.rtf", "{\\rtf1\\ansi {\\b due}", true, true},
         {"testo.txt", "riga uno\r\nriga due\r\n", false, false},
-        {"binario.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\x03\0>\0\r\n", 18), true, false},
-        {"perdente.dat", std::string("\x7f" "ELF\0\r\x81\x8d\xfe\0\n\r\n", 14), true, true},
-        {"controlli.txt", "a\x01" "b", true, false},
+        {"binario.dat",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\0\0\x03\0>\0\r\n",
+                     18),
+         true, false},
+        {"perdente.dat",
+         std::string("\x7f"
+                     "ELF\0\r\x81\x8d\xfe\0\n\r\n",
+                     14),
+         true, true},
+        {"controlli.txt",
+         "a\x01"
+         "b",
+         true, false},
         {"mezzo.js", "\xFF\xFE\x41", true, true},
         {"mezzobe.txt", "\xFE\xFF\x4E\x2D\x6E", true, true},
         {"unicode.txt", std::string("\xFF\xFE\x41\0\r\0\n\0\x2D\x4E", 10), false, false},
@@ -189,9 +206,9 @@ TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
 TEST_F(Editor, ThePopupMenuCarriesTheMainWindowsCommands)
 {
     RegistroComandi& comandi = contesto.Comandi();
-    for (const char* nome : {"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "EditUndo1", "EditCut1", "EditCopy1",
-                             "EditPaste1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditReplace1", "FormatFont1",
-                             "FormatParagraph1", "EditJump1", "ToolsSearch1"})
+    for (const char* nome : {"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "EditUndo1", "EditCut1",
+                             "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1", "EditFind1", "EditReplace1",
+                             "FormatFont1", "FormatParagraph1", "EditJump1", "ToolsSearch1"})
         comandi.Dichiara(nome)->setText(nome);
     TfEditor* editor = NuovoDocumento(contesto);
     comandi.ImpostaAttiva(editor);
@@ -201,22 +218,44 @@ TEST_F(Editor, ThePopupMenuCarriesTheMainWindowsCommands)
         editor->RiempiMenu(menu);
         QStringList nomi;
         for (QAction* azione : menu.actions()) {
-            nomi.append(azione->isSeparator() ? "-" : azione->menu() ? azione->menu()->menuAction()->objectName() : azione->text());
-            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") || azione->text().startsWith("Format")) {
+            nomi.append(azione->isSeparator() ? "-"
+                            : azione->menu()  ? azione->menu()->menuAction()->objectName()
+                                              : azione->text());
+            if (azione->text().startsWith("Edit") || azione->text().startsWith("File") ||
+                azione->text().startsWith("Format")) {
                 EXPECT_EQ(azione->isEnabled(), comandi.Abilitato(azione->text())) << azione->text().toStdString();
             }
         }
         return nomi;
     };
     impostazioni.writeBool("Interfaccia", "MenuNascosto", false);
-    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
-                                   "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1", "-", "EditFind1",
-                                   "EditReplace1", "-", "FormatFont1", "FormatParagraph1", "-", "Ricerca2", "Coll2",
-                                   "EditJump1"}));
+    EXPECT_EQ(voci(),
+              (QStringList{"FileClose1",
+                           "FileSave1",
+                           "FileSaveAs1",
+                           "FilePrint1",
+                           "-",
+                           "EditUndo1",
+                           "EditCut1",
+                           "EditCopy1",
+                           "EditPaste1",
+                           "EditDelete1",
+                           "EditSelectAll1",
+                           "-",
+                           "EditFind1",
+                           "EditReplace1",
+                           "-",
+                           "FormatFont1",
+                           "FormatParagraph1",
+                           "-",
+                           "Ricerca2",
+                           "Coll2",
+                           "EditJump1"}));
     impostazioni.writeBool("Interfaccia", "MenuNascosto", true);
-    EXPECT_EQ(voci(), (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
-                                   "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditFind1", "-", "FormatFont1",
-                                   "FormatParagraph1", "-", "Ricerca2", "EditJump1"}));
+    EXPECT_EQ(voci(),
+              (QStringList{"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1", "-", "EditUndo1", "EditCut1",
+                           "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditFind1", "-", "FormatFont1",
+                           "FormatParagraph1", "-", "Ricerca2", "EditJump1"}));
 
     editor->Editor().setCaretPosition(2);
     QTest::keyClick(&editor->Editor(), Qt::Key_5, Qt::ControlModifier);

@@ -12,9 +12,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -22,9 +22,8 @@
 
 namespace {
 
-const std::string kDueFont =
-    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
-    "\\pard\\f0\\fs24 uno {\\f1 due}\\par\\pard tre\\par}";
+const std::string kDueFont = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+                             "\\pard\\f0\\fs24 uno {\\f1 due}\\par\\pard tre\\par}";
 
 QTextCharFormat FormatoA(const TfEditor& editor, int posizione)
 {
@@ -68,7 +67,8 @@ TEST_F(Formato, ChangesSurviveTheRoundTripThroughRtf)
              const QTextBlock b = e.Editor().document()->firstBlock();
              return AttributiDi(b.blockFormat(), false).primaRiga == 28;
          }},
-        {"paragraph dialog values", [](TfEditor& e) {
+        {"paragraph dialog values",
+         [](TfEditor& e) {
              e.ApplicaParagrafo({Allineamento::Destra, false, 36, -36, 18});
          },
          [](const TfEditor& e) {

@@ -1,8 +1,8 @@
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +25,8 @@ Esempi EsempiDellaPagina(const std::string& lingua)
         const size_t n = riga.find(numero, c);
         if (c == std::string::npos || n == std::string::npos)
             continue;
-        esempi.emplace_back(riga.substr(c + codice.size(), n - c - codice.size()), std::stoi(riga.substr(n + numero.size())));
+        esempi.emplace_back(riga.substr(c + codice.size(), n - c - codice.size()),
+                            std::stoi(riga.substr(n + numero.size())));
     }
     return esempi;
 }

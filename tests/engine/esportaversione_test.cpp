@@ -1,5 +1,5 @@
-#include "engine/esportaversione.h"
 #include "engine/esportaversetto.h"
+#include "engine/esportaversione.h"
 #include "engine/importaquorel.h"
 #include "engine/nomilibri.h"
 #include "engine/testo.h"
@@ -49,8 +49,8 @@ std::string Libro(int lingua, int libro)
     return nomi[lingua].Libro(libro);
 }
 
-EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, bool osis, const std::string& nome = "Prova",
-                          int lingua = 0)
+EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, bool osis,
+                          const std::string& nome = "Prova", int lingua = 0)
 {
     OpzioniImportazione o;
     o.ingresso = ingresso;
@@ -161,8 +161,8 @@ TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
 TEST(EsportaVersione, TheCurrentTranslationAndOptionsStayTheUsers)
 {
     testsupport::TempDir dati;
-    testsupport::writeTranslation(dati / "datiAltra", {.books = {{testsupport::chapter({"Altro testo."})}},
-                                                       .name = "Altra"});
+    testsupport::writeTranslation(dati / "datiAltra",
+                                  {.books = {{testsupport::chapter({"Altro testo."})}}, .name = "Altra"});
     Motore m;
     m.testo->CercaVersioni(dati.path());
     ASSERT_TRUE(m.testo->CambiaVersione("Altra"));
@@ -181,7 +181,8 @@ TEST(EsportaVersione, TheCurrentTranslationAndOptionsStayTheUsers)
         {"no folder", m.uscita / "unfile", {}, Stato::CartellaNonCreata},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, c.base, 2026, c.progresso).stato, c.stato)
+        EXPECT_EQ(EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, c.base, 2026, c.progresso).stato,
+                  c.stato)
             << c.caso;
         EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Altra") << c.caso;
         EXPECT_EQ(m.testo->Formato.Testo(), qrlTestoVersetti) << c.caso;
@@ -209,7 +210,8 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).scritta);
     StessiFile(m.dati / "datiProva", reimportata / "datiTesto");
 
-    const EsitoEsportazione osis = EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
+    const EsitoEsportazione osis =
+        EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     testsupport::TempDir daOsis;
@@ -217,7 +219,8 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
     testsupport::TempDir uscita;
     for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo})
-        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato, EsitoEsportazione::Stato::Fatta);
+        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato,
+                  EsitoEsportazione::Stato::Fatta);
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
 
@@ -230,8 +233,7 @@ TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
     auto v = [](std::initializer_list<FixtureToken> tokens) { return testsupport::FixtureVerse{tokens}; };
     testsupport::FixtureTranslation t{.markers = false};
     t.books.push_back({{v({{"alfa", "\x05\x10\x05 "}, {"beta", ".\r"}}),
-                        v({{"di", "\x05\xB6 $\x05\x01% "}, {"zeta", ".\r"}}),
-                        v({{"eta", ".\x10\r\r"}})},
+                        v({{"di", "\x05\xB6 $\x05\x01% "}, {"zeta", ".\r"}}), v({{"eta", ".\x10\r\r"}})},
                        {v({{"theta", ".\r"}}), v({}), v({{"iota", ".\r\x0C"}}), v({}), v({{"kappa", ".\r\r"}})}});
     testsupport::TempDir dati, uscita, reimportata;
     testsupport::writeTranslation(dati / "datiProva", t);
@@ -283,7 +285,10 @@ TEST(EsportaVersione, VerseOnANewLine)
 {
     testsupport::TempDir tmp;
     testsupport::FixtureTranslation t;
-    t.books.push_back({testsupport::chapter({"Beato l'uomo.", "\x10" "Non \x01" "cos\xEC."})});
+    t.books.push_back({testsupport::chapter({"Beato l'uomo.",
+                                             "\x10"
+                                             "Non \x01"
+                                             "cos\xEC."})});
     testsupport::writeTranslation(tmp / "dati" / "datiProva", t);
     TTesto testo(QUOREL_INSTALL_DIR, {tmp / "dati"}, nullptr, 0);
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
@@ -297,7 +302,8 @@ TEST(EsportaVersione, VerseOnANewLine)
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::xmllint(esito.file), 0);
     // The line end in front of the verse stays, as a paragraph milestone after a blank of the verse.
-    EXPECT_NE(testsupport::readFile(esito.file).find("<verse osisID=\"Gen.1.2\"> <p eID=\"1\" /><p sID=\"2\" />Non cos&#236;.</verse>"),
+    EXPECT_NE(testsupport::readFile(esito.file)
+                  .find("<verse osisID=\"Gen.1.2\"> <p eID=\"1\" /><p sID=\"2\" />Non cos&#236;.</verse>"),
               std::string::npos);
 }
 
@@ -320,17 +326,20 @@ TEST(EsportaVersione, KingJamesVersion)
         const TFormatoTemporaneo opzioniUtente(testo.Formato);
         OpzioniEsportazione(testo.Formato);
         int contatore = -1;
-        const std::string versetto = ConverteVersettoRTF(
-            testo.Brano("John 3:16"), contatore, [&testo](char c) { return testo.ELetteraLingua(static_cast<unsigned char>(c)); });
+        const std::string versetto = ConverteVersettoRTF(testo.Brano("John 3:16"), contatore, [&testo](char c) {
+            return testo.ELetteraLingua(static_cast<unsigned char>(c));
+        });
         // The module marks the start of a paragraph with a pilcrow.
         EXPECT_TRUE(versetto == Giovanni316 || versetto == std::string("\xB6 ") + Giovanni316) << versetto;
     }
 
     const fs::path uscita = tmp / "uscita";
-    const EsitoEsportazione osis = EsportaVersione(testo, "King James Version", FormaEsportazione::Osis, uscita, 2026, {});
+    const EsitoEsportazione osis =
+        EsportaVersione(testo, "King James Version", FormaEsportazione::Osis, uscita, 2026, {});
     ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
-    const EsitoEsportazione libri = EsportaVersione(testo, "King James Version", FormaEsportazione::Testo, uscita, 2026, {});
+    const EsitoEsportazione libri =
+        EsportaVersione(testo, "King James Version", FormaEsportazione::Testo, uscita, 2026, {});
     ASSERT_EQ(libri.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file
     EXPECT_TRUE(Riga(testsupport::readFile(libri.cartella / "John.txt"), 3, 16).ends_with(Giovanni316));
@@ -341,7 +350,8 @@ TEST(EsportaVersione, KingJamesVersion)
     for (const bool daOsis : {true, false}) {
         SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
         testsupport::TempDir altra;
-        ASSERT_TRUE(Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+        ASSERT_TRUE(
+            Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
         if (daOsis)
             StessiFile(fs::path(importata) / "Datikjv", altra / "Datikjv");
         TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);

@@ -13,7 +13,8 @@ namespace {
 
 const std::string Prologo = "{\\rtf1{\\fonttbl{\\f2\\fnil Arial;}}\\f2\\fs24 ";
 
-DatiIntestazione Dati(const std::string& descrizione) {
+DatiIntestazione Dati(const std::string& descrizione)
+{
     DatiIntestazione d;
     d.fontNome = "Arial";
     d.riscrivere = true;
@@ -25,16 +26,19 @@ DatiIntestazione Dati(const std::string& descrizione) {
     return d;
 }
 
-TEST(IntestazioneRicerca, IntestazioniRiscritte) {
+TEST(IntestazioneRicerca, IntestazioniRiscritte)
+{
     struct Caso {
         const char* intestazione;
         const char* descrizione;
         const char* attesa;
     };
     const Caso casi[] = {
-        {"\"luce\"; Genesi 1:1-3:3; 12:", "luce", "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi 1:1-3:3\\b1  12\\b0  versetti:}"},
+        {"\"luce\"; Genesi 1:1-3:3; 12:", "luce",
+         "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi 1:1-3:3\\b1  12\\b0  versetti:}"},
         {"\"luce\"; Genesi 1:1-3:3; 1:", "luce", "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi 1:1-3:3\\b1  1\\b0  versetto:}"},
-        {"\"luce\"; Genesi 1:1-3:3; 21:", "luce", "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi 1:1-3:3\\b1  21\\b0  versetti:}"},
+        {"\"luce\"; Genesi 1:1-3:3; 21:", "luce",
+         "{\\f2\"}luce{\\f2\"}{\\f2  in Genesi 1:1-3:3\\b1  21\\b0  versetti:}"},
         {"\"nulla\"; Genesi; 0.", "nulla", "{\\f2\"}nulla{\\f2\"}{\\f2  in Genesi\\b1  0\\b0  versetti.}"},
         // Landmarks missing: the heading stays as the engine wrote it, its groups balanced.
         {"luce; Genesi; 3:", "luce", "luce; Genesi; 3:"},
@@ -49,7 +53,8 @@ TEST(IntestazioneRicerca, IntestazioniRiscritte) {
 
 // The count beside "verses" is the verses listed; the engine's count of hits, a verse once for each,
 // follows as hits where it differs.
-TEST(IntestazioneRicerca, ContaIVersettiElencati) {
+TEST(IntestazioneRicerca, ContaIVersettiElencati)
+{
     struct Caso {
         long long elencati;
         const char* conteggio;
@@ -73,7 +78,8 @@ TEST(IntestazioneRicerca, ContaIVersettiElencati) {
     }
 }
 
-TEST(IntestazioneRicerca, SenzaTitoloNienteCambia) {
+TEST(IntestazioneRicerca, SenzaTitoloNienteCambia)
+{
     DatiIntestazione d = Dati("luce");
     d.riscrivere = false;
     const std::string documento = Prologo + "\"luce\"; Genesi; 3:\\par }";
@@ -82,7 +88,8 @@ TEST(IntestazioneRicerca, SenzaTitoloNienteCambia) {
 
 // Hebrew terms take the font code and size of the engine's own heading; Romanian words of the
 // interface go in their font and back.
-TEST(IntestazioneRicerca, FontDellaScrittura) {
+TEST(IntestazioneRicerca, FontDellaScrittura)
+{
     DatiIntestazione ebraico = Dati("{\\febraicoab}");
     ebraico.lingua = LinguaEbraico;
     const std::string documento = Prologo + "\"{\\f5\\fs32 ab}\\f2\"; Genesi; 3:\\par }";

@@ -17,8 +17,8 @@ const std::string nr = "Nuova Riveduta (I)";
 std::string ComandoCapitoli(const std::string& confronto, int libro)
 {
     return "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE "
-           "Versioni.Nome = \"Nuova Riveduta\" AND Versetti.Libro "
-           + confronto + " " + std::to_string(libro) + " AND Versetti.Versetto = 1";
+           "Versioni.Nome = \"Nuova Riveduta\" AND Versetti.Libro " +
+        confronto + " " + std::to_string(libro) + " AND Versetti.Versetto = 1";
 }
 
 // Text that must appear in `testo` in this order.
@@ -138,15 +138,16 @@ TEST_F(Online, CountsAskTheServerAndFallBackToZero)
     server_.page(UrlConteggioOnline(base, ComandoCapitoli("=", 3)), "1\n");
     server_.page(UrlConteggioOnline(base, ComandoCapitoli("<", 3)), "5");
     server_.page(UrlConteggioOnline(base, ComandoCapitoli("=", 4)), "molti");
-    server_.page(UrlConteggioOnline(base, "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                          "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND "
-                                          "Versetti.Libro = 43 AND Versetti.Capitolo = 3"),
+    server_.page(UrlConteggioOnline(base,
+                                    "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                    "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND "
+                                    "Versetti.Libro = 43 AND Versetti.Capitolo = 3"),
                  "36");
 
     EXPECT_EQ(online_.nCapitoli(nr, 1), 2);
     EXPECT_EQ(online_.nCapitoli(nr, 2), 3);
-    EXPECT_EQ(online_.nCapitoli(nr, 4), 0);   // not a number
-    EXPECT_EQ(online_.nCapitoli(nr, 5), 0);   // not found
+    EXPECT_EQ(online_.nCapitoli(nr, 4), 0);  // not a number
+    EXPECT_EQ(online_.nCapitoli(nr, 5), 0);  // not found
     EXPECT_EQ(online_.nVersetti(nr, 43, 3), 36);
     EXPECT_EQ(online_.CapitoloAssoluto(nr, 3, 1), 6);
 
@@ -165,11 +166,8 @@ TEST_F(Online, FindingAChapterAsksBookAfterBook)
         int n, libro, capitolo;
         std::size_t richieste;
     } casi[] = {
-        {0, 1, 1, 1},
-        {2, 1, 2, 1},
-        {4, 2, 2, 2},
-        {6, 3, 1, 3},
-        {99, 3, 1, 4},  // past the end: the last chapter of the last book, asked once more
+        {0, 1, 1, 1}, {2, 1, 2, 1},  {4, 2, 2, 2},
+        {6, 3, 1, 3}, {99, 3, 1, 4},  // past the end: the last chapter of the last book, asked once more
     };
     for (const auto& c : casi) {
         const auto prima = server_.requests().size();

@@ -19,22 +19,28 @@ namespace {
 using testsupport::chapter;
 
 // The texts of the underlined runs of a document.
-std::set<std::string> Sottolineate(const std::string& rtf) {
+std::set<std::string> Sottolineate(const std::string& rtf)
+{
     TRTFStream s;
     s.SetTesto(rtf);
     std::set<std::string> testi;
     for (const auto& paragrafo : s.Documento().paragraphs)
         for (const auto& run : paragrafo.runs)
-            if (run.format.underline) testi.insert(run.text);
+            if (run.format.underline)
+                testi.insert(run.text);
     return testi;
 }
 
-std::string V(int c, int v) { return CreaRif(1, c, v); }
+std::string V(int c, int v)
+{
+    return CreaRif(1, c, v);
+}
 
 // Verses 1-3 are chapter 1 of Genesis, 4-12 chapter 2.
 class Ricerca : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         testsupport::FixtureTranslation t{.name = "Prova"};
         t.books.push_back({chapter({"alfa eta alfa beta.", "gamma.", "alfa."}),
                            chapter({"beta.", "alfa, beta gamma.", "beta alfa.", "alfa zeta zeta beta.", "delta.",
@@ -44,7 +50,8 @@ protected:
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione("Prova"));
     }
-    ElencoVersetti Elenco(const std::string& espressione, const std::string& ambito = {}) {
+    ElencoVersetti Elenco(const std::string& espressione, const std::string& ambito = {})
+    {
         return testo.RicercaElenco(espressione, ambito, {}, stato);
     }
 
@@ -53,7 +60,8 @@ protected:
     int stato = -1;
 };
 
-TEST_F(Ricerca, ElenchiDiColpi) {
+TEST_F(Ricerca, ElenchiDiColpi)
+{
     struct Caso {
         std::string espressione, ambito;
         ElencoVersetti attesi;
@@ -80,23 +88,27 @@ TEST_F(Ricerca, ElenchiDiColpi) {
 
 // The check wraps a phrase's alternatives in one more pair of brackets for every "|": hundreds of
 // them are one place of the phrase, not hundreds of levels of nesting.
-TEST_F(Ricerca, CentinaiaDiAlternativeInUnaFrase) {
+TEST_F(Ricerca, CentinaiaDiAlternativeInUnaFrase)
+{
     std::string alternative;
-    for (int i = 0; i < 300; ++i) alternative += i % 2 ? "zeta|" : "eta|";
+    for (int i = 0; i < 300; ++i)
+        alternative += i % 2 ? "zeta|" : "eta|";
     EXPECT_EQ(Elenco("[" + alternative + "beta gamma]"), V(2, 2));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     EXPECT_EQ(Elenco("[alfa " + alternative + "alfa:beta]"), V(1, 1) + V(2, 4));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 
-TEST_F(Ricerca, RipetizioniSecondoMultipleVolte) {
+TEST_F(Ricerca, RipetizioniSecondoMultipleVolte)
+{
     EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
     testo.Formato.SetMultipleVolte(1);
     EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
     EXPECT_EQ(Elenco("alfa|beta").substr(0, 9), V(1, 1) + V(1, 1) + V(1, 1));
 }
 
-TEST_F(Ricerca, StatiDiErrore) {
+TEST_F(Ricerca, StatiDiErrore)
+{
     EXPECT_EQ(Elenco("   "), "");
     EXPECT_EQ(stato, qrlRicercaErroreEspressioneVuota);
     Elenco("alfa", "Xyz 3");
@@ -108,7 +120,8 @@ TEST_F(Ricerca, StatiDiErrore) {
 }
 
 // The Romanian keyboard is checked for its characters only: what the evaluation cannot read is a fault.
-TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori) {
+TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori)
+{
     testsupport::TempDir dir;
     testsupport::FixtureTranslation t{.language = "romeno", .name = "Romena"};
     t.books.push_back({chapter({"alfa beta.", "beta."})});
@@ -121,22 +134,30 @@ TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori) {
     struct Caso {
         std::string espressione;
         int stato;
-    } casi[] = {{"(alfa", qrlRicercaErroreParentesi}, {"alfa|beta)", qrlRicercaErroreParentesi},
-                {"alfa beta]", qrlRicercaErroreParentesiQuadrate}, {"alfa@", qrlRicercaErroreSintassi + 5}};
+    } casi[] = {{"(alfa", qrlRicercaErroreParentesi},
+                {"alfa|beta)", qrlRicercaErroreParentesi},
+                {"alfa beta]", qrlRicercaErroreParentesiQuadrate},
+                {"alfa@", qrlRicercaErroreSintassi + 5}};
     for (const auto& c : casi) {
         EXPECT_EQ(testo.Ricerca(c.espressione, "", {}, stato), "") << c.espressione;
         EXPECT_EQ(stato, c.stato) << c.espressione;
     }
 }
 
-TEST_F(Ricerca, FermataAllInizio) {
-    EXPECT_EQ(testo.RicercaElenco("alfa", "", [](int) { return 0; }, stato), "");
+TEST_F(Ricerca, FermataAllInizio)
+{
+    EXPECT_EQ(testo.RicercaElenco(
+                  "alfa", "", [](int) { return 0; }, stato),
+              "");
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     testo.Formato.SetMultipleVolte(1);
-    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("alfa beta", "", [](int) { return 0; }, stato)), "\"alfa beta\"; ; 0.\n\n\n");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca(
+                  "alfa beta", "", [](int) { return 0; }, stato)),
+              "\"alfa beta\"; ; 0.\n\n\n");
 }
 
-TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
+TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate)
+{
     testo.Formato.SetMultipleVolte(0);
     const std::string rtf = testo.Ricerca("alfa beta", "", {}, stato);
     const std::string testoSemplice = testsupport::testoSemplice(rtf);
@@ -145,7 +166,8 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
     EXPECT_EQ(Sottolineate(rtf), (std::set<std::string>{"alfa", "beta"}));
     EXPECT_EQ(testo.Formato.NomeAzione(), 1);
 
-    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("nessuna", "Gn 2", {}, stato)), "\"nessuna\"; Genesi 2:1-9; 0.\n\n\n");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("nessuna", "Gn 2", {}, stato)),
+              "\"nessuna\"; Genesi 2:1-9; 0.\n\n\n");
     testo.Formato.SetTesto(3);
     testo.Formato.SetRifFormato(3);
     EXPECT_EQ(testo.Ricerca("{a}", "", {}, stato), "");
@@ -154,7 +176,8 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate) {
 }
 
 // The expression is shown as typed: a backslash in it stays text.
-TEST_F(Ricerca, IntestazioneEscapata) {
+TEST_F(Ricerca, IntestazioneEscapata)
+{
     EXPECT_TRUE(testsupport::testoSemplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
@@ -226,10 +249,12 @@ TEST(RicercaParoleConCifre, WorldEnglishBible)
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 
-TEST_F(Ricerca, OccorrenzeDiUnaParola) {
+TEST_F(Ricerca, OccorrenzeDiUnaParola)
+{
     const int alfa = testo.TrovaVocaro("alfa");
     ASSERT_GT(alfa, 0);
-    EXPECT_EQ(testo.RicercaVocaro(alfa, ""), V(1, 1) + V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9));
+    EXPECT_EQ(testo.RicercaVocaro(alfa, ""),
+              V(1, 1) + V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9));
     EXPECT_EQ(testo.RicercaVocaro(alfa, V(1, 3) + V(2, 3)), V(1, 3) + V(2, 2) + V(2, 3));
 }
 

@@ -51,7 +51,12 @@ TEST(TRTFStream, GetTestoIsAWholeDocumentWithTypographicBytes)
     TRTFStream s;
     s.SetTesto("{\\rtf1 \\ldblquote a\\rdblquote  \\lquote b\\rquote\\endash c}");
     const std::string rtf = s.GetTesto();
-    EXPECT_NE(rtf.find("\x93" "a\x94 \x91" "b\x92\x96" "c"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\x93"
+                       "a\x94 \x91"
+                       "b\x92\x96"
+                       "c"),
+              std::string::npos)
+        << rtf;
     EXPECT_EQ(rtf.find("quote"), std::string::npos);
     EXPECT_EQ(rtf.find("endash"), std::string::npos);
 }

@@ -20,7 +20,8 @@ std::string Parola(int n)
 // Every term is looked up in the lexicon once and then answered from the table, whatever the
 // order it is asked in: the order it came (as a prefix's words are asked search after search),
 // backwards, at random, and mixed with terms the table does not hold yet.
-TEST(TerminiCercati, OgniTermineECercatoUnaVoltaInQualunqueOrdine) {
+TEST(TerminiCercati, OgniTermineECercatoUnaVoltaInQualunqueOrdine)
+{
     TTerminiCercati termini;
     int ricerche = 0;
     auto cerca = [&ricerche](std::string_view t) {
@@ -29,13 +30,16 @@ TEST(TerminiCercati, OgniTermineECercatoUnaVoltaInQualunqueOrdine) {
     };
     const int n = 5000;
     std::vector<int> ordine(n);
-    for (int i = 0; i < n; ++i) ordine[static_cast<std::size_t>(i)] = i;
-    for (const int i : ordine) ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7);
+    for (int i = 0; i < n; ++i)
+        ordine[static_cast<std::size_t>(i)] = i;
+    for (const int i : ordine)
+        ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7);
     EXPECT_EQ(ricerche, n);
     std::vector<std::vector<int>> giri = {ordine, {ordine.rbegin(), ordine.rend()}, ordine};
     std::shuffle(giri[2].begin(), giri[2].end(), std::mt19937(7));
     for (const std::vector<int>& giro : giri)
-        for (const int i : giro) ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7) << i;
+        for (const int i : giro)
+            ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7) << i;
     EXPECT_EQ(ricerche, n);
     for (int i = 0; i < n; i += 2) {
         ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7);
@@ -49,7 +53,8 @@ TEST(TerminiCercati, OgniTermineECercatoUnaVoltaInQualunqueOrdine) {
 
 // Typed terms that are all different never make the table grow past its bound, and it still
 // answers right after it has been emptied.
-TEST(TerminiCercati, NonCresceOltreIlLimite) {
+TEST(TerminiCercati, NonCresceOltreIlLimite)
+{
     TTerminiCercati termini;
     auto cerca = [](std::string_view t) { return static_cast<int>(t.size()); };
     const std::size_t n = TTerminiCercati::kMassimiTermini + 1000;

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string Piano(const std::string& rtf) {
+std::string Piano(const std::string& rtf)
+{
     TRTFStream builder;
     builder.SetTesto(rtf);
     return builder.SenzaFormato();
@@ -26,7 +27,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Online, EachCollectionAsksItsOwnPage) {
+TEST_F(Online, EachCollectionAsksItsOwnPage)
+{
     struct Caso {
         std::string collezione, chiave, richiesta;
     };
@@ -48,7 +50,8 @@ TEST_F(Online, EachCollectionAsksItsOwnPage) {
     }
 }
 
-TEST_F(Online, FailureGivesTheErrorText) {
+TEST_F(Online, FailureGivesTheErrorText)
+{
     int stato = -1;
     const std::string nota = this->nota.LeggiNota("Commento (I)", "01001001", stato);
     EXPECT_EQ(stato, 0);
@@ -58,7 +61,8 @@ TEST_F(Online, FailureGivesTheErrorText) {
     EXPECT_NE(piano.find("Motivo: Not Found"), std::string::npos) << piano;
 }
 
-TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText) {
+TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText)
+{
     testsupport::TempDir dir;
     platform::CurlHttpClient client{platform::HttpSettings{"", 80, 2000}};
     TNota nota(dir.path());
@@ -76,13 +80,15 @@ TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText) {
     EXPECT_EQ(nota.HttpCli(), &client);
 }
 
-TEST_F(Online, PageTextNeverBecomesControlWords) {
+TEST_F(Online, PageTextNeverBecomesControlWords)
+{
     server.page("/quorel/testoprg.php?riferimento=x&versioni[]=C", "<h3>T</h3>{\\b grassetto}\\par fine");
     const std::string nota = this->nota.Nota("C (I)", "x");
     EXPECT_NE(Piano(nota).find("{\\b grassetto}\\par fine"), std::string::npos) << nota;
 }
 
-TEST_F(Online, VerseNotesAskOnePagePerVerse) {
+TEST_F(Online, VerseNotesAskOnePagePerVerse)
+{
     for (int v = 1; v <= 3; ++v)
         server.page("/quorel/testoprg.php?riferimento=4300300" + std::to_string(v) + "&versioni[]=C",
                     "<h3></h3>nota " + std::to_string(v));

@@ -62,7 +62,7 @@ TEST(NumeroSuggerimento, StaysInsideTheListWithItsSign)
 {
     const struct {
         int numero, quanti, atteso;
-    } casi[] = {{3, 5, 3}, {-2, 5, -2}, {9, 5, 1}, {-9, 5, -1}, {5, 5, 5},
+    } casi[] = {{3, 5, 3},  {-2, 5, -2},      {9, 5, 1},       {-9, 5, -1},      {5, 5, 5},
                 {0, 5, -1}, {INT_MIN, 5, -1}, {INT_MAX, 5, 1}, {-INT_MAX, 5, -1}};
     for (const auto& c : casi)
         EXPECT_EQ(numerosuggerimento::Normalizzato(c.numero, c.quanti), c.atteso) << c.numero;
@@ -80,8 +80,11 @@ TEST_F(Suggerimenti, NextWrapsAndClosingStoresTheFollowingTip)
         QString mostrato;
         bool spunta;
         int scritto;
-    } casi[] = {{3, 3, "Tip 1", true, 2},   {-2, 0, "Tip 2", false, -3}, {9, 0, "Tip 1", true, 2},
-                {0, 0, "Tip 1", false, -2}, {INT_MIN, 1, "Tip 2", false, -3}};
+    } casi[] = {{3, 3, "Tip 1", true, 2},
+                {-2, 0, "Tip 2", false, -3},
+                {9, 0, "Tip 1", true, 2},
+                {0, 0, "Tip 1", false, -2},
+                {INT_MIN, 1, "Tip 2", false, -3}};
     for (const auto& c : casi) {
         Scrivi(registro, impostazioni::Suggerimento, c.salvato);
         QPointer<TfSuggerimento> finestra = TfSuggerimento::Apri(registro, &voce, &separatore, nullptr);

@@ -16,8 +16,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -58,12 +58,13 @@ protected:
 
 TEST_F(Collegamento, AddsTheSafeOnlineEntriesOnceAndSaysWhenAlreadyConnected)
 {
-    server.page("/online/versioni.txt", "Prova,v,66,\r\n"            // installed: skipped
-                                        "Sostituita,v,66,Prova\r\n"  // its installed name is here
-                                        "Nuova,v,73,\r\n"
-                                        "../../chiave,v,66,\r\n"     // unsafe names never get in
-                                        "Evil\tName,c,0,\r\n"
-                                        "Coll,c,0,\r\n");
+    server.page("/online/versioni.txt",
+                "Prova,v,66,\r\n"            // installed: skipped
+                "Sostituita,v,66,Prova\r\n"  // its installed name is here
+                "Nuova,v,73,\r\n"
+                "../../chiave,v,66,\r\n"  // unsafe names never get in
+                "Evil\tName,c,0,\r\n"
+                "Coll,c,0,\r\n");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     ASSERT_TRUE(finestra.Contesto().Comandi().Esegui("ToolsCollega1"));
@@ -127,10 +128,11 @@ TEST_F(Collegamento, AnUnreachableServerIsReportedWithTheClientsStatusCode)
 
 TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSkipped)
 {
-    server.page("/online/versioni.txt", "Enorme,v,2147483647,\r\n"
-                                        "Negativa,v,-1,\r\n"
-                                        "Troppi,v,74,\r\n"
-                                        "Buona,v,66,\r\n");
+    server.page("/online/versioni.txt",
+                "Enorme,v,2147483647,\r\n"
+                "Negativa,v,-1,\r\n"
+                "Troppi,v,74,\r\n"
+                "Buona,v,66,\r\n");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
@@ -148,13 +150,15 @@ TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSk
 TEST_F(Collegamento, AnOnlineWindowsCaptionNamesTheVerseWithTheProgramsBookNames)
 {
     server.page("/online/versioni.txt", "Rete,v,66,\r\n");
-    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
-                                               "AND Versetti.Versetto = 1"),
+    server.page(UrlConteggioOnline("/online/",
+                                   "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                   "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                   "AND Versetti.Versetto = 1"),
                 "40");
-    server.page(UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                               "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
-                                               "AND Versetti.Capitolo = 3"),
+    server.page(UrlConteggioOnline("/online/",
+                                   "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                   "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 "
+                                   "AND Versetti.Capitolo = 3"),
                 "22");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
@@ -180,8 +184,10 @@ TEST_F(Collegamento, AnOnlineWindowsCaptionNamesTheVerseWithTheProgramsBookNames
 TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWas)
 {
     const auto conteggio = [](const std::string& condizione) {
-        return UrlConteggioOnline("/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                              "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND " + condizione);
+        return UrlConteggioOnline("/online/",
+                                  "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                  "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND " +
+                                      condizione);
     };
     server.page("/online/versioni.txt", "Rete,v,66,\r\n");
     server.page(conteggio("Versetti.Libro = 1 AND Versetti.Versetto = 1"), "3");
@@ -201,7 +207,8 @@ TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWa
     ASSERT_EQ(prima[0], 1);
     const QString titolo = vis->windowTitle();
 
-    server.page(conteggio("Versetti.Libro = 2 AND Versetti.Versetto = 1"), {200, "OK", "", testsupport::HttpPage::Kind::Hang});
+    server.page(conteggio("Versetti.Libro = 2 AND Versetti.Versetto = 1"),
+                {200, "OK", "", testsupport::HttpPage::Kind::Hang});
     auto* progresso = finestra.findChild<TfProgresso*>("fProgresso");
     ASSERT_NE(progresso, nullptr);
     int battiti = 0;
@@ -242,13 +249,14 @@ TEST_F(Collegamento, APageThatNeverComesCanBeCancelledAndTheWindowStaysWhereItWa
 // A browse window closed while its move waits for the server (a client's Chiudi while its
 // SpostaTesto waits) stays whole until the move is over, whether the page comes late or never
 // comes and the wait is cancelled; then it goes.
-class ChiusaInAttesa : public Collegamento, public ::testing::WithParamInterface<testsupport::HttpPage::Kind> {};
+class ChiusaInAttesa : public Collegamento, public ::testing::WithParamInterface<testsupport::HttpPage::Kind> { };
 
 TEST_P(ChiusaInAttesa, TheWindowGoesOnceTheMoveIsOver)
 {
-    const std::string libro2 = UrlConteggioOnline(
-        "/online/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE "
-                    "Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 AND Versetti.Versetto = 1");
+    const std::string libro2 =
+        UrlConteggioOnline("/online/",
+                           "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE "
+                           "Versioni.Nome = \"Rete\" AND Versetti.Libro = 2 AND Versetti.Versetto = 1");
     server.page("/online/versioni.txt", "Rete,v,66,\r\n");
     server.page(libro2, {200, "OK", "3", GetParam()});
     TfPrincipale finestra(Ambiente());
@@ -256,7 +264,8 @@ TEST_P(ChiusaInAttesa, TheWindowGoesOnceTheMoveIsOver)
     finestra.show();
     ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
     ContestoApplicazione& contesto = finestra.Contesto();
-    auto* vis = new TfVisQuorel(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
+    auto* vis =
+        new TfVisQuorel(contesto, nullptr, static_cast<int>(contesto.Traduzioni().indexOf("Rete (I)")), 1, 1, 1);
     vis->MostraInArea();
     OggettoVisualizza cliente(contesto);
     cliente.Crea();

@@ -65,8 +65,7 @@ QSet<int> ContestiNeiSorgenti()
 // The help of one language read straight from its compiled file.
 class GuidaCompilata {
 public:
-    explicit GuidaCompilata(const QString& lingua)
-        : motore_(cartella_.Percorso() + lingua + ".qhc")
+    explicit GuidaCompilata(const QString& lingua) : motore_(cartella_.Percorso() + lingua + ".qhc")
     {
         motore_.setReadOnly(false);
         motore_.setupData();
@@ -131,7 +130,8 @@ TEST(Guida, EveryLanguageHasEveryPageAndEveryLinkLeadsToAPageOfIt)
         EXPECT_EQ(guida.Pagine(), inglesi) << lingua.toStdString();
         for (const QString& pagina : guida.Pagine()) {
             const QString html = guida.Pagina(pagina);
-            EXPECT_TRUE(html.contains("<html lang=\"" + lingua + "\"")) << lingua.toStdString() << "/" << pagina.toStdString();
+            EXPECT_TRUE(html.contains("<html lang=\"" + lingua + "\""))
+                << lingua.toStdString() << "/" << pagina.toStdString();
             for (auto it = link.globalMatch(html); it.hasNext();) {
                 const QString destinazione = it.next().captured(1);
                 if (destinazione.startsWith("http") || destinazione.startsWith("mailto:"))

@@ -65,7 +65,8 @@ TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
     contesto.AggiungiCollezione("apocrifi");
     contesto.AggiungiCollezione("Web (I)");
     EXPECT_EQ(Voci(finestra.Menu("Nota1")), (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)"}));
-    EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")), (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)", "-", "T318"}));
+    EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")),
+              (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)", "-", "T318"}));
     EXPECT_EQ(Voci(finestra.Menu("pmNotaStato")), (QStringList{"apocrifi", "Genesi", "Lettere"}));
 
     // Choosing a collection opens its picker, once, and makes it the default.
@@ -144,4 +145,3 @@ TEST_F(MenuCollezioni, BookmarksMenuFromTheUserFile)
     }
     finestra.close();
 }
-

@@ -24,8 +24,9 @@ struct Inclusione {
 const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",
                                                        "shell",    "views",  "editor", "automation"};
 
-const std::vector<std::string> CartellePure = {"platform",     "platform/text", "platform/rtf", "platform/http", "platform/disk",
-                                               "platform/xml", "engine",        "notes",        "automation/vbscript"};
+const std::vector<std::string> CartellePure = {"platform",      "platform/text", "platform/rtf",
+                                               "platform/http", "platform/disk", "platform/xml",
+                                               "engine",        "notes",         "automation/vbscript"};
 
 bool Sotto(const std::string& percorso, const std::string& cartella)
 {

@@ -34,7 +34,8 @@ std::string readHead(int fd)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(requestWaitMs);
     char buffer[4096];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < maxRequestBytes) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
             return "";
@@ -80,8 +81,8 @@ HttpServer::HttpServer()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0
-        || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("test HTTP server: cannot listen on 127.0.0.1");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { serve(); });
@@ -174,14 +175,13 @@ void HttpServer::answer(int connection)
         std::unique_lock lock(mutex_);
         released_.wait(lock, [this] { return !late_; });
     }
-    const std::string sent =
-        page.kind == HttpPage::Kind::Stalls || page.kind == HttpPage::Kind::Truncated
-            ? page.body.substr(0, page.body.size() / 2)
-            : page.body;
-    sendAll(connection, "HTTP/1.1 " + std::to_string(page.status) + " " + page.reason + "\r\n"
-                            + "Content-Type: text/html; charset=windows-1252\r\n"
-                            + "Content-Length: " + std::to_string(page.body.size()) + "\r\n"
-                            + "Connection: close\r\n\r\n" + sent);
+    const std::string sent = page.kind == HttpPage::Kind::Stalls || page.kind == HttpPage::Kind::Truncated
+        ? page.body.substr(0, page.body.size() / 2)
+        : page.body;
+    sendAll(connection,
+            "HTTP/1.1 " + std::to_string(page.status) + " " + page.reason + "\r\n" +
+                "Content-Type: text/html; charset=windows-1252\r\n" +
+                "Content-Length: " + std::to_string(page.body.size()) + "\r\n" + "Connection: close\r\n\r\n" + sent);
     if (page.kind == HttpPage::Kind::Stalls) {
         held_.push_back(connection);
         return;

@@ -37,8 +37,7 @@ namespace {
 using testsupport::Connessioni;
 
 // Controls meant to do nothing themselves, with the reason.
-const std::set<std::string> kSenzaGestore = {
-};
+const std::set<std::string> kSenzaGestore = {};
 
 bool Collegata(const QAction& azione)
 {
@@ -66,9 +65,9 @@ bool Collegato(const QAbstractButton& pulsante)
     if (const auto* premere = qobject_cast<const QPushButton*>(&pulsante); premere && premere->menu())
         return true;
     return Connessioni::Connesso(pulsante, &QAbstractButton::clicked) ||
-           Connessioni::Connesso(pulsante, &QAbstractButton::pressed) ||
-           Connessioni::Connesso(pulsante, &QAbstractButton::released) ||
-           Connessioni::Connesso(pulsante, &QAbstractButton::toggled);
+        Connessioni::Connesso(pulsante, &QAbstractButton::pressed) ||
+        Connessioni::Connesso(pulsante, &QAbstractButton::released) ||
+        Connessioni::Connesso(pulsante, &QAbstractButton::toggled);
 }
 
 QString Nome(const QObject& oggetto)
@@ -122,10 +121,20 @@ TEST(ControlliMorti, EveryWindowACommandOpensAnswersEachOfItsControls)
     std::set<std::string> morti;
     std::set<std::string> viste;
     Raccogli(morti, viste);
-    const char* const apertura[] = {"ToolsSearch1",     "ToolsShow1",      "ToolsCreate1",   "ToolsOrder1",
-                                    "ToolsSynoptics1",  "ToolsMeasures1",  "ToolsCollezioni1", "ViewBookmarks1",
-                                    "StrumentiScriptGestioneItem", "FileNew1", "HelpAboutItem", "ToolsInfo1",
-                                    "FileImportaQuorelTesto", "ViewOptions1"};
+    const char* const apertura[] = {"ToolsSearch1",
+                                    "ToolsShow1",
+                                    "ToolsCreate1",
+                                    "ToolsOrder1",
+                                    "ToolsSynoptics1",
+                                    "ToolsMeasures1",
+                                    "ToolsCollezioni1",
+                                    "ViewBookmarks1",
+                                    "StrumentiScriptGestioneItem",
+                                    "FileNew1",
+                                    "HelpAboutItem",
+                                    "ToolsInfo1",
+                                    "FileImportaQuorelTesto",
+                                    "ViewOptions1"};
     for (const char* comando : apertura) {
         SCOPED_TRACE(comando);
         // A modal window is looked at from inside its own loop, then closed.

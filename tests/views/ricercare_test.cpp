@@ -46,7 +46,8 @@ struct RisultatiRicevuti : ServiziAssenti {
 };
 
 struct Messaggi : platform::MessageSink {
-    platform::MessageAnswer show(const platform::Message& m) override {
+    platform::MessageAnswer show(const platform::Message& m) override
+    {
         testi.append(m.text);
         return platform::MessageAnswer::Ok;
     }
@@ -56,7 +57,8 @@ struct Messaggi : platform::MessageSink {
 // Genesis only: the translation has no New Testament.
 class Ricercare : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         testsupport::FixtureBook genesi{testsupport::chapter({"In principio luce.", "E luce e tenebre.", "Poi tre."}),
                                         testsupport::chapter({"Ancora luce.", "Fine."})};
         testsupport::writeTranslation(dir / "datiA", {.books = {genesi}, .name = "A"});
@@ -72,7 +74,8 @@ protected:
 
     void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
 
-    void Cerca(TfRicercare& r, const QString& espressione) {
+    void Cerca(TfRicercare& r, const QString& espressione)
+    {
         r.findChild<QComboBox*>("cbFrase")->setEditText(espressione);
         r.findChild<QPushButton*>("bEsegui")->click();
     }
@@ -86,11 +89,13 @@ protected:
     platform::ScopedMessageSink pozzo{messaggi};
 };
 
-TEST_F(Ricercare, IlRisultatoVaAlServizioEDEntraNellaCronologia) {
+TEST_F(Ricercare, IlRisultatoVaAlServizioEDEntraNellaCronologia)
+{
     TfRicercare r(contesto);
     Cerca(r, "luce");
     ASSERT_EQ(servizi.ricevuti.size(), 1u) << messaggi.testi.join(u'|').toStdString();
-    EXPECT_TRUE(servizi.ricevuti[0].first.startsWith("\"luce\"" + TestoInterfaccia(3200))) << servizi.ricevuti[0].first.toStdString();
+    EXPECT_TRUE(servizi.ricevuti[0].first.startsWith("\"luce\"" + TestoInterfaccia(3200)))
+        << servizi.ricevuti[0].first.toStdString();
     EXPECT_NE(servizi.ricevuti[0].second.find("tenebre"), std::string::npos);
     EXPECT_EQ(servizi.ricevuti[0].second.find("Poi tre"), std::string::npos);
     EXPECT_TRUE(messaggi.testi.isEmpty());
@@ -111,7 +116,8 @@ TEST_F(Ricercare, IlRisultatoVaAlServizioEDEntraNellaCronologia) {
 
 // Past expressions are offered while typing but never written into the box: Enter searches what
 // was typed, whatever its case, and an empty history slot is not written back.
-TEST_F(Ricercare, LaCronologiaSiOffreMaNonCompletaIlTesto) {
+TEST_F(Ricercare, LaCronologiaSiOffreMaNonCompletaIlTesto)
+{
     struct Caso {
         const char* passata;
         const char* battuta;
@@ -139,7 +145,8 @@ TEST_F(Ricercare, LaCronologiaSiOffreMaNonCompletaIlTesto) {
 }
 
 // Every status the engine reports gives its message; nothing opens and the expression stays.
-TEST_F(Ricercare, OgniErroreHaIlSuoMessaggio) {
+TEST_F(Ricercare, OgniErroreHaIlSuoMessaggio)
+{
     struct Caso {
         const char* espressione;
         const char* brano;  // passage mode when not null
@@ -162,7 +169,8 @@ TEST_F(Ricercare, OgniErroreHaIlSuoMessaggio) {
     }
 }
 
-TEST_F(Ricercare, UnGruppoDelTestamentoMancanteCercaNellAltro) {
+TEST_F(Ricercare, UnGruppoDelTestamentoMancanteCercaNellAltro)
+{
     TfRicercare r(contesto);
     auto* cbGruppi = r.findChild<QComboBox*>("cbGruppi");
     cbGruppi->setCurrentIndex(7);  // the Gospels
@@ -173,7 +181,8 @@ TEST_F(Ricercare, UnGruppoDelTestamentoMancanteCercaNellAltro) {
 }
 
 // A user group searches its own range; damaged definitions are reported once and left out.
-TEST_F(Ricercare, GruppiDellUtente) {
+TEST_F(Ricercare, GruppiDellUtente)
+{
     impostazioni.writeInteger("Libri\\Gruppi", "Numero", 3);
     impostazioni.writeString("Libri\\Gruppi", "0", "Capitolo due=Gn 2");
     impostazioni.writeString("Libri\\Gruppi", "1", "guasto");
@@ -190,7 +199,8 @@ TEST_F(Ricercare, GruppiDellUtente) {
 }
 
 // Close on the progress window stops the search: no result opens and the expression stays.
-TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla) {
+TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla)
+{
     TfProgresso progresso(nullptr, nullptr, nullptr);
     contesto.ImpostaProgresso(&progresso);
     TfRicercare r(contesto);
@@ -203,7 +213,8 @@ TEST_F(Ricercare, UnaRicercaAnnullataNonApreNulla) {
 
 // The search lets the program's events through before any progress window shows; one of them may
 // close the search window itself, which stays whole until the search is over and goes after.
-TEST_F(Ricercare, LaFinestraChiusaDuranteLaRicercaVaQuandoLaRicercaEFinita) {
+TEST_F(Ricercare, LaFinestraChiusaDuranteLaRicercaVaQuandoLaRicercaEFinita)
+{
     TfProgresso progresso(nullptr, nullptr, nullptr);
     contesto.ImpostaProgresso(&progresso);
     auto* r = new TfRicercare(contesto);
@@ -222,12 +233,14 @@ TEST_F(Ricercare, LaFinestraChiusaDuranteLaRicercaVaQuandoLaRicercaEFinita) {
 
 // A search over as soon as it starts opens its result without showing the progress window, and a
 // Close left over from a stopped search does not stop the next one.
-TEST_F(Ricercare, UnaRicercaBreveNonMostraIlProgresso) {
+TEST_F(Ricercare, UnaRicercaBreveNonMostraIlProgresso)
+{
     TfProgresso progresso(nullptr, nullptr, nullptr);
     contesto.ImpostaProgresso(&progresso);
     struct Mostrato : QObject {
         int volte = 0;
-        bool eventFilter(QObject*, QEvent* evento) override {
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
             volte += evento->type() == QEvent::Show;
             return false;
         }
@@ -247,7 +260,8 @@ namespace {
 
 // The editor's "..." fills the new group's range from the reference list: OK gives the list, Close
 // keeps what was typed.
-TEST_F(Ricercare, IntervalloDallElencoDeiRiferimenti) {
+TEST_F(Ricercare, IntervalloDallElencoDeiRiferimenti)
+{
     TfGruppiLibri editor(contesto);
     auto* intervallo = editor.findChild<QLineEdit*>("edRiferimento");
     auto* pulsante = editor.findChild<QPushButton*>("butAutoRif");
@@ -289,14 +303,16 @@ TEST_F(Ricercare, EditorDeiGruppiAlCentroDelloSchermo)
 
 // Groups added, moved and removed in the editor reach the settings only with OK, trimmed, and
 // the search dialog lists them at once.
-TEST_F(Ricercare, EditorDeiGruppi) {
+TEST_F(Ricercare, EditorDeiGruppi)
+{
     impostazioni.writeInteger("Libri\\Gruppi", "Numero", 1);
     impostazioni.writeString("Libri\\Gruppi", "0", "Primo=Gn 1");
     TfRicercare r(contesto);
     r.findChild<QPushButton*>("butGruppi")->click();
     QWidget* editor = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "GruppiLibri" && w->isVisible()) editor = w;
+        if (w->objectName() == "GruppiLibri" && w->isVisible())
+            editor = w;
     ASSERT_NE(editor, nullptr);
     QWidget& e = *editor;
     auto* butAggiungi = e.findChild<QPushButton*>("butAggiungi");
@@ -332,7 +348,8 @@ namespace {
 // bytes of the program's fonts.
 class RicercareScritture : public Ricercare {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         using testsupport::FixtureTranslation;
         FixtureTranslation greco{.language = "greco", .name = "Greco"};
         greco.books.resize(43);
@@ -352,7 +369,8 @@ protected:
 
 // The expression box shows the letters of the translation's script: keys typed show as the
 // letters the font gives them, and the search looks for those bytes.
-TEST_F(RicercareScritture, LeParoleDigitateSonoQuelleDellaScrittura) {
+TEST_F(RicercareScritture, LeParoleDigitateSonoQuelleDellaScrittura)
+{
     struct Caso {
         int traduzione;
         const char* tasti;
@@ -378,16 +396,17 @@ TEST_F(RicercareScritture, LeParoleDigitateSonoQuelleDellaScrittura) {
 
 // The operator popup of the expression box: nine operators in the script of the translation,
 // each replacing the selection, and the help on the box.
-TEST_F(RicercareScritture, IlMenuDegliOperatori) {
+TEST_F(RicercareScritture, IlMenuDegliOperatori)
+{
     struct Caso {
         int traduzione;
         const char* voce;
         std::string operatore;  // the engine's bytes
     };
     const Caso casi[] = {
-        {0, "pmEItem", "0"},      {0, "pmOItem", "|"},           {0, "pmStessaItem", "\\"},
-        {0, "pmNonItem", "~"},    {2, "pmOItem", "{"},           {2, "pmSaltaItem", "\xD4"},
-        {2, "pmNonItem", "\xF4"}, {2, "pmContengonoItem", ""},   {1, "pmCominciaItem", "*"},
+        {0, "pmEItem", "0"},      {0, "pmOItem", "|"},         {0, "pmStessaItem", "\\"},
+        {0, "pmNonItem", "~"},    {2, "pmOItem", "{"},         {2, "pmSaltaItem", "\xD4"},
+        {2, "pmNonItem", "\xF4"}, {2, "pmContengonoItem", ""}, {1, "pmCominciaItem", "*"},
     };
     for (const Caso& c : casi) {
         ASSERT_TRUE(contesto.RendiCorrente(c.traduzione));
@@ -418,7 +437,8 @@ TEST_F(RicercareScritture, IlMenuDegliOperatori) {
 
 // The four rarely used operators: hidden at each opening while the option is on, until "Show all
 // items" opens the menu again with every item; with the option off every item shows.
-TEST_F(Ricercare, LeVociRareDelMenuDegliOperatori) {
+TEST_F(Ricercare, LeVociRareDelMenuDegliOperatori)
+{
     impostazioni.writeBool("Interfaccia", "MenuNascosto", true);
     TfRicercare r(contesto);
     auto* casella = r.findChild<QComboBox*>("cbFrase")->lineEdit();
@@ -456,13 +476,15 @@ TEST_F(Ricercare, LeVociRareDelMenuDegliOperatori) {
 
 // The word chooser lists the words in the translation's script and puts the chosen one into the
 // expression as its bytes.
-TEST_F(RicercareScritture, LaSceltaDelleParoleMostraLaScrittura) {
+TEST_F(RicercareScritture, LaSceltaDelleParoleMostraLaScrittura)
+{
     ASSERT_TRUE(contesto.RendiCorrente(1));
     TfRicercare r(contesto);
     r.findChild<QPushButton*>("butScegliParole")->click();
     QWidget* scelta = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "ScegliereVocaro") scelta = w;
+        if (w->objectName() == "ScegliereVocaro")
+            scelta = w;
     ASSERT_NE(scelta, nullptr);
     auto* lista = scelta->findChild<QListWidget*>("lbVocaro");
     auto* casella = scelta->findChild<QLineEdit*>("edVocaro");

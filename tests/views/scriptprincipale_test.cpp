@@ -89,8 +89,9 @@ TEST(ScriptPrincipale, AWindowClosedWhileAMessageBoxOfItsMoveWaitsGoesAfterTheMo
     ProgrammaProva programma;
     TfPrincipale& p = programma.Avvia();
     const auto file = programma.Cartella() / "utente" / "Script" / "sposta.js";
-    Scrivi(file, "function Main() { Visualizza.NuovaCollezione('Appunti'); "
-                 "Visualizza.SpostaTesto(Visualizza.nFinestre, 1, 2, 1); }");
+    Scrivi(file,
+           "function Main() { Visualizza.NuovaCollezione('Appunti'); "
+           "Visualizza.SpostaTesto(Visualizza.nFinestre, 1, 2, 1); }");
     QPointer<QWidget> chiusa;
     int scatole = 0;
     QTimer orologio;

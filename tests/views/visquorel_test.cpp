@@ -8,17 +8,16 @@
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QCompleter>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QWheelEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,7 +80,7 @@ TEST_F(Lettura, ATypedReferenceShowsItsChapterWithTheVerseAtTheCaretAndOnTop)
     EXPECT_EQ(vis->windowTitle(), "Prova (Gen 3:7)");
     const QString testo = vis->Controllo()->toPlainText();
     EXPECT_TRUE(testo.startsWith("Genesis 3:1 "));
-    EXPECT_TRUE(testo.contains(ProgrammaProva::TestoGenesi(8, 12)));   // six chapters, 3 to 8
+    EXPECT_TRUE(testo.contains(ProgrammaProva::TestoGenesi(8, 12)));  // six chapters, 3 to 8
     EXPECT_FALSE(testo.contains(ProgrammaProva::TestoGenesi(9, 1)));
     EXPECT_TRUE(testo.mid(vis->Controllo()->caretPosition()).startsWith("7 " + ProgrammaProva::TestoGenesi(3, 7)));
     EXPECT_TRUE(RigaInCima(*vis).startsWith("Genesis 3:7 And"));
@@ -344,10 +344,10 @@ TEST_F(Lettura, SpinButtonsStepAcrossChaptersAndBooks)
         int passo;
         Posizione attesa;
     } casi[] = {
-        {"Gen 1:1", "Vers", -1, {1, 1, 1}},  {"Gen 1:12", "Vers", 1, {1, 2, 1}},
-        {"Gen 10:12", "Vers", 1, {2, 1, 1}}, {"Ex 1:1", "Vers", -1, {1, 10, 12}},
-        {"Rev 22:21", "Vers", 1, {66, 22, 21}},  {"Gen 10:4", "Cap", 1, {2, 1, 1}},
-        {"Ex 1:4", "Cap", -1, {1, 10, 1}},   {"Gen 5:5", "Lib", 1, {2, 1, 1}},
+        {"Gen 1:1", "Vers", -1, {1, 1, 1}},     {"Gen 1:12", "Vers", 1, {1, 2, 1}},
+        {"Gen 10:12", "Vers", 1, {2, 1, 1}},    {"Ex 1:1", "Vers", -1, {1, 10, 12}},
+        {"Rev 22:21", "Vers", 1, {66, 22, 21}}, {"Gen 10:4", "Cap", 1, {2, 1, 1}},
+        {"Ex 1:4", "Cap", -1, {1, 10, 1}},      {"Gen 5:5", "Lib", 1, {2, 1, 1}},
     };
     // The arrows carry no value to show: the up one steps back, the down one forward.
     for (const auto& c : casi) {

@@ -80,11 +80,13 @@ protected:
     }
 
     // A member of the object at `percorso`, of class `classe`; its first result.
-    QVariant Membro(QDBusConnection& connessione, const QString& classe, const QString& percorso,
-                    const QString& membro, const QVariantList& argomenti = {})
+    QVariant Membro(QDBusConnection& connessione, const QString& classe, const QString& percorso, const QString& membro,
+                    const QVariantList& argomenti = {})
     {
-        const QDBusMessage r = Chiama(connessione, "Quorel." + classe, percorso, "Quorel.I" + classe, membro, argomenti);
-        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << membro.toStdString() << ": " << r.errorMessage().toStdString();
+        const QDBusMessage r =
+            Chiama(connessione, "Quorel." + classe, percorso, "Quorel.I" + classe, membro, argomenti);
+        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage)
+            << membro.toStdString() << ": " << r.errorMessage().toStdString();
         return r.arguments().value(0);
     }
 
@@ -194,7 +196,8 @@ TEST_F(ServerTest, TheRootListsTheClassesForTheBussTools)
     for (const char* classe : {"QuorelTesto", "Visualizza", "Editor", "RTF"}) {
         SCOPED_TRACE(classe);
         EXPECT_TRUE(radice.contains(QStringLiteral("<node name=\"%1\"/>").arg(classe)));
-        EXPECT_TRUE(introspezione(QStringLiteral("/Quorel/") + classe).contains("<interface name=\"Quorel.ClassFactory\">"));
+        EXPECT_TRUE(
+            introspezione(QStringLiteral("/Quorel/") + classe).contains("<interface name=\"Quorel.ClassFactory\">"));
     }
 }
 
@@ -281,7 +284,8 @@ TEST_F(ServerTest, AClientsCallShowsNoMessageBoxAndGetsItsFailureBack)
     Avvia(false);
     QDBusConnection cliente = bus.Connetti("cliente");
     const QString v = Crea(cliente, "Visualizza");
-    const QDBusMessage r = Chiama(cliente, "Quorel.Visualizza", v, "Quorel.IVisualizza", "NuovaCollezione", {"Nessuna"});
+    const QDBusMessage r =
+        Chiama(cliente, "Quorel.Visualizza", v, "Quorel.IVisualizza", "NuovaCollezione", {"Nessuna"});
     EXPECT_EQ(r.errorName(), "Quorel.Visualizza.Exception");
     EXPECT_EQ(r.errorMessage(), platform::formatText(TestoInterfaccia(9300), "Nessuna"));
     EXPECT_TRUE(messaggi.messaggi.empty());
@@ -366,8 +370,8 @@ TEST_F(ServerTest, StartedByTheBusTheProgramEndsWhenNoClientMadeAnythingOrWhenTh
                                                      perso ? 1h : 300ms);
         ASSERT_TRUE(server->Attivo());
         QDBusConnection cliente = proprio.Connetti("cliente");
-        const QDBusMessage guarda = QDBusMessage::createMethodCall(
-            "Quorel.RTF", "/Quorel/RTF", "org.freedesktop.DBus.Introspectable", "Introspect");
+        const QDBusMessage guarda = QDBusMessage::createMethodCall("Quorel.RTF", "/Quorel/RTF",
+                                                                   "org.freedesktop.DBus.Introspectable", "Introspect");
         EXPECT_EQ(cliente.call(guarda, QDBus::BlockWithGui, 30000).type(), QDBusMessage::ReplyMessage);
         if (perso) {
             // An object still held when the session's bus ends keeps nothing running.

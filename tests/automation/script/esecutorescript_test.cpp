@@ -4,7 +4,6 @@
 #include "tests/automation/script/fixturescript.h"
 #include "tests/automation/script/oggettoprova.h"
 
-
 namespace {
 
 class Esecutore : public FixtureScript {
@@ -18,7 +17,8 @@ protected:
                                    creati.append(nome);
                                    auto oggetto = std::make_unique<OggettoProva>();
                                    oggetto->setObjectName(nome);
-                                   QObject::connect(oggetto.get(), &QObject::destroyed, [this, nome] { distrutti.append(nome); });
+                                   QObject::connect(oggetto.get(), &QObject::destroyed,
+                                                    [this, nome] { distrutti.append(nome); });
                                    return oggetto;
                                },
                                [this](QObject& o) {
@@ -46,8 +46,10 @@ TEST_F(Esecutore, AScriptGetsTheObjectsItsTextMentions)
     const Caso casi[] = {
         {"nessuno.vbs", "Sub Main()\r\n  x = 1\r\nEnd Sub", {}, ""},
         // A mention in a comment counts; the objects are there for top-level code too.
-        {"commento.js", "// editor.x\nQuorelTesto.Scrivi('su');\nfunction Main() { QuorelTesto.scrivi('main'); }",
-         {"Editor", "QuorelTesto"}, "su|main|"},
+        {"commento.js",
+         "// editor.x\nQuorelTesto.Scrivi('su');\nfunction Main() { QuorelTesto.scrivi('main'); }",
+         {"Editor", "QuorelTesto"},
+         "su|main|"},
         {"maiuscole.VBS", "Sub Main()\r\n  QUORELTESTO.Scrivi \"a\"\r\nEnd Sub", {"QuorelTesto"}, "a|"},
     };
     for (const Caso& caso : casi) {
@@ -57,8 +59,8 @@ TEST_F(Esecutore, AScriptGetsTheObjectsItsTextMentions)
         scritto.clear();
         TEsecutoreScript esecutore(dialoghi, Oggetti());
         const QString percorso = Scrivi(caso.file, caso.codice);
-        EXPECT_TRUE(esecutore.Esegui(percorso, QString(caso.file).endsWith(".js") ? TipoScript::JScript
-                                                                                 : TipoScript::VBScript));
+        EXPECT_TRUE(esecutore.Esegui(percorso,
+                                     QString(caso.file).endsWith(".js") ? TipoScript::JScript : TipoScript::VBScript));
         EXPECT_EQ(creati, caso.oggetti) << caso.file;
         EXPECT_EQ(rilasciati, caso.oggetti) << caso.file;
         EXPECT_EQ(distrutti, caso.oggetti) << caso.file;
@@ -69,7 +71,8 @@ TEST_F(Esecutore, AScriptGetsTheObjectsItsTextMentions)
 
 TEST_F(Esecutore, ScriptFilesSavedAsUnicodeOrAnsiRun)
 {
-    const std::u16string codice = u"Option Explicit\r\n' \u00e8 \u05d0\r\nSub Main()\r\n  QuorelTesto.Scrivi \"\u00e8\u05d0\"\r\nEnd Sub";
+    const std::u16string codice =
+        u"Option Explicit\r\n' \u00e8 \u05d0\r\nSub Main()\r\n  QuorelTesto.Scrivi \"\u00e8\u05d0\"\r\nEnd Sub";
     auto utf16 = [&](bool bigEndian) {
         std::string byte = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         for (const char16_t c : codice) {
@@ -175,8 +178,8 @@ TEST_F(Esecutore, OneScriptAtATimeAndAStopFromADialogEndsItQuietly)
         int terminato = 0;
         QObject::connect(&esecutore, &TEsecutoreScript::Terminato, [&] { ++terminato; });
         const QString primo = tipo == TipoScript::JScript
-                                  ? Scrivi("primo.js", "function Main() { MsgBox('x'); QuorelTesto.Scrivi('dopo'); }")
-                                  : Scrivi("primo.vbs", "Sub Main()\r\n MsgBox \"x\"\r\n QuorelTesto.Scrivi \"dopo\"\r\nEnd Sub");
+            ? Scrivi("primo.js", "function Main() { MsgBox('x'); QuorelTesto.Scrivi('dopo'); }")
+            : Scrivi("primo.vbs", "Sub Main()\r\n MsgBox \"x\"\r\n QuorelTesto.Scrivi \"dopo\"\r\nEnd Sub");
         EXPECT_TRUE(esecutore.Esegui(primo, tipo));
         EXPECT_TRUE(rifiutato);
         EXPECT_EQ(scritto, "");

@@ -34,7 +34,8 @@ TEST(JScriptClassico, CollectionsAndDictionaries)
     Verifica({
         {"Enumerator over a dictionary",
          "function Main() { var d = new ActiveXObject('Scripting.Dictionary'); d.Add('a', 1); d.Add('b', 2);"
-         " for (var e = new Enumerator(d); !e.atEnd(); e.moveNext()) QuorelTesto.Scrivi(e.item() + '=' + d.Item(e.item()));"
+         " for (var e = new Enumerator(d); !e.atEnd(); e.moveNext()) QuorelTesto.Scrivi(e.item() + '=' + "
+         "d.Item(e.item()));"
          " e.moveFirst(); QuorelTesto.Scrivi(e.item()); }",
          "a=1|b=2|a|"},
         {"Enumerator over an array and past its end",
@@ -54,7 +55,8 @@ TEST(JScriptClassico, CollectionsAndDictionaries)
          "function Main() { var d = new ActiveXObject('Scripting.Dictionary');\n d.Item('a') = 1;\n"
          " d.item(\"b\") = 'x' + (2 + 3) ; d.Item('a') = d('a') + 1\n"
          " var s = 'd.Item(\"z\") = 9'; // d.Item('q') = 1\n"
-         " QuorelTesto.Scrivi(d.Count + ' ' + d('a') + ' ' + d.Item('b') + ' ' + d.Exists('z') + ' ' + (d.Item('a') == 2)); }",
+         " QuorelTesto.Scrivi(d.Count + ' ' + d('a') + ' ' + d.Item('b') + ' ' + d.Exists('z') + ' ' + (d.Item('a') == "
+         "2)); }",
          "2 2 x5 false true|"},
     });
 }

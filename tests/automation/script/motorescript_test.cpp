@@ -26,7 +26,8 @@ protected:
             domande += m + "/" + QString::number(p) + "/" + t + ";";
             return 7;  // vbNo
         };
-        dialoghi.inputBox = [this](const QString& m, const QString&, const QString& iniziale) -> std::optional<QString> {
+        dialoghi.inputBox = [this](const QString& m, const QString&,
+                                   const QString& iniziale) -> std::optional<QString> {
             domande += m + ";";
             if (m == "annulla")
                 return std::nullopt;
@@ -73,8 +74,10 @@ TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
          "12.5|true|1,a||7|2|v|numbernumberundefined|@-1|true|false|"},
         {TipoScript::VBScript,
          "Sub Main()\r\n quoreltesto.scrivi QUORELTESTO.nparole\r\n QuorelTesto.Libro(2) = \"Esodo\"\r\n"
-         " QuorelTesto.Scrivi QuorelTesto.libro(2)\r\n QuorelTesto.FormatoTesto = 258\r\n QuorelTesto.FormatoTesto = 7\r\n"
-         " QuorelTesto.Scrivi QuorelTesto.formatotesto\r\n QuorelTesto.Scrivi QuorelTesto.FormattaRiferimento(\"x\")\r\n"
+         " QuorelTesto.Scrivi QuorelTesto.libro(2)\r\n QuorelTesto.FormatoTesto = 258\r\n QuorelTesto.FormatoTesto = "
+         "7\r\n"
+         " QuorelTesto.Scrivi QuorelTesto.formatotesto\r\n QuorelTesto.Scrivi "
+         "QuorelTesto.FormattaRiferimento(\"x\")\r\n"
          " Dim e: e = -1\r\n QuorelTesto.Scrivi QuorelTesto.RicercaE(\"\", \"\", e) & e\r\n"
          " Set t = CreateObject(\"Quorel.QuorelTesto\")\r\n QuorelTesto.Scrivi t.FormattaRiferimento(\"y\", 5)\r\n"
          "End Sub",
@@ -104,8 +107,9 @@ TEST_F(Motori, MembersAreReachedByTheirNamesAlone)
          "12345|Esodo|2|x@4|{\\rtf1}3|"},
         {TipoScript::VBScript, "Option Explicit\r\nSub Main()\r\n Scrivi nParole\r\nEnd Sub", "12345|"},
         // The script's own names come first.
-        {TipoScript::JScript, "function Libro(i) { return 'mio'; }\nvar nParole = 7;\n"
-                              "function Main() { Scrivi(Libro(1)); Scrivi(nParole); }",
+        {TipoScript::JScript,
+         "function Libro(i) { return 'mio'; }\nvar nParole = 7;\n"
+         "function Main() { Scrivi(Libro(1)); Scrivi(nParole); }",
          "mio|7|"},
         {TipoScript::VBScript,
          "Dim nParole\r\nnParole = 7\r\nFunction Libro(i)\r\n Libro = \"mio\"\r\nEnd Function\r\n"
@@ -152,8 +156,9 @@ TEST_F(Motori, ActiveXObjectMakesTheProgramsObjectsAndADictionary)
     ASSERT_TRUE(sconosciuto);
     EXPECT_EQ(sconosciuto->numero, static_cast<int>(0x800A01AD));
     oggetto.scritto.clear();
-    EXPECT_FALSE(Esegui(TipoScript::JScript, "function Main() { try { new ActiveXObject('x'); } catch (e) {"
-                                             " Scrivi(e.number & 0xFFFF); Scrivi(e.description); } }"));
+    EXPECT_FALSE(Esegui(TipoScript::JScript,
+                        "function Main() { try { new ActiveXObject('x'); } catch (e) {"
+                        " Scrivi(e.number & 0xFFFF); Scrivi(e.description); } }"));
     EXPECT_EQ(oggetto.scritto, "429|Automation server can't create object|");
 }
 
@@ -252,8 +257,9 @@ TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
         motore->Reset();
         motore->AggiungiOggetto("QuorelTesto", &oggetto);
         oggetto.scritto.clear();
-        ASSERT_FALSE(motore->AggiungiCodice(tipo == TipoScript::JScript ? "function Main() { QuorelTesto.Scrivi('x'); }"
-                                                                       : "Sub Main\r\nQuorelTesto.Scrivi \"x\"\r\nEnd Sub"));
+        ASSERT_FALSE(motore->AggiungiCodice(tipo == TipoScript::JScript
+                                                ? "function Main() { QuorelTesto.Scrivi('x'); }"
+                                                : "Sub Main\r\nQuorelTesto.Scrivi \"x\"\r\nEnd Sub"));
         EXPECT_FALSE(motore->Esegui("Main"));
         EXPECT_EQ(oggetto.scritto, "x|");
         // Asked once to go on and once to end.
@@ -310,8 +316,8 @@ TEST_F(Motori, AScriptsDialogCanRunAnotherScript)
             OggettoProva altro;
             auto interno = CreaMotoreScript(TipoScript::JScript, {});
             interno->AggiungiOggetto("Altro", &altro);
-            if (interno->AggiungiCodice("function Main() { Altro.Scrivi(Altro.FormattaRiferimento('z')); }")
-                || interno->Esegui("Main"))
+            if (interno->AggiungiCodice("function Main() { Altro.Scrivi(Altro.FormattaRiferimento('z')); }") ||
+                interno->Esegui("Main"))
                 return 0;
             oggetto.Scrivi(altro.scritto);
             if (tipo == TipoScript::VBScript)
@@ -370,13 +376,16 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
         {TipoScript::JScript, "function Main() {\n  new Array(150000000).fill();\n}"},
         {TipoScript::JScript, "function Main() {\n  'ab'.repeat(1e9);\n}"},
         {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push('x'.repeat(1 << 20));\n}", false},
-        {TipoScript::JScript, "function Main() {\n  var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1);\n}"},
+        {TipoScript::JScript,
+         "function Main() {\n  var b = new ArrayBuffer(0x7fffffff); new Uint8Array(b).fill(1);\n}"},
         {TipoScript::JScript, "function Main() {\n  new Float64Array(0x7fffffff).fill(1);\n}"},
         {TipoScript::JScript, "function Main() {\n  Uint8Array.from({length: 2e9});\n}"},
         {TipoScript::JScript, "function Main() {\n  new Int32Array(new Array(4294967295));\n}"},
         {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push(new Uint8Array(64 << 20));\n}", false},
-        {TipoScript::VBScript, "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
-                               "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub", false},
+        {TipoScript::VBScript,
+         "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
+         "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub",
+         false},
     };
     for (const CasoMemoria& c : casi) {
         SCOPED_TRACE(c.codice);
@@ -409,12 +418,12 @@ TEST_F(Motori, ScriptsAskThroughMsgBoxAndInputBox)
     for (TipoScript tipo : {TipoScript::JScript, TipoScript::VBScript}) {
         domande.clear();
         oggetto.scritto.clear();
-        const QString codice =
-            tipo == TipoScript::JScript
-                ? "function Main() { QuorelTesto.Scrivi(MsgBox('Sicuro?', 36, 'T')); "
-                  "QuorelTesto.Scrivi(InputBox('Nome', 'T', 'abc')); QuorelTesto.Scrivi(InputBox('annulla')); }"
-                : "Sub Main()\r\n QuorelTesto.Scrivi MsgBox(\"Sicuro?\", vbYesNo + vbQuestion, \"T\")\r\n"
-                  " QuorelTesto.Scrivi InputBox(\"Nome\", \"T\", \"abc\")\r\n QuorelTesto.Scrivi InputBox(\"annulla\")\r\nEnd Sub";
+        const QString codice = tipo == TipoScript::JScript
+            ? "function Main() { QuorelTesto.Scrivi(MsgBox('Sicuro?', 36, 'T')); "
+              "QuorelTesto.Scrivi(InputBox('Nome', 'T', 'abc')); QuorelTesto.Scrivi(InputBox('annulla')); }"
+            : "Sub Main()\r\n QuorelTesto.Scrivi MsgBox(\"Sicuro?\", vbYesNo + vbQuestion, \"T\")\r\n"
+              " QuorelTesto.Scrivi InputBox(\"Nome\", \"T\", \"abc\")\r\n QuorelTesto.Scrivi "
+              "InputBox(\"annulla\")\r\nEnd Sub";
         EXPECT_FALSE(Esegui(tipo, codice));
         EXPECT_EQ(domande, "Sicuro?/36/T;Nome;annulla;");
         EXPECT_EQ(oggetto.scritto, "7|abc!||");

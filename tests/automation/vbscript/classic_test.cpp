@@ -26,7 +26,8 @@ TEST(VbsClassic, FormsThatCompile)
 {
     expectOutput({
         {"Option Explicit, blank and comment lines", "Option Explicit\n\n' a comment\nDim x\nx = 1\nOut.Print x", "1|"},
-        {"Option Explicit, comment on its line", "Option Explicit ' names declared\r\n\r\nDim y : y = 2\r\nOut.Print y", "2|"},
+        {"Option Explicit, comment on its line", "Option Explicit ' names declared\r\n\r\nDim y : y = 2\r\nOut.Print y",
+         "2|"},
         {"date literals", "Out.Print #1/15/2024#, #2011-01-01#, # 1/1/2011 #, VarType(#1/1/2011#)",
          "1/15/20241/1/20111/1/20117|"},
         {"date literal with time", "Out.Print #1/15/2024 10:30:00 PM#, #14:05#", "1/15/2024 10:30:00 PM2:05:00 PM|"},
@@ -34,7 +35,8 @@ TEST(VbsClassic, FormsThatCompile)
         {"hex with a & suffix", "Out.Print &hffff&, &hffff, TypeName(&hff&), &o177777&", "65535-1Integer65535|"},
         {"the >< operator", "Out.Print 1 >< 2, 1 >< 1", "TrueFalse|"},
         {"Sub inside an If block", "If True Then\n Sub T()\n  Out.Print \"t\"\n End Sub\nEnd If\nT", "t|"},
-        {"Function inside an untaken If", "If False Then\nFunction F(n)\n F = n * 2\nEnd Function\nEnd If\nOut.Print F(4)", "8|"},
+        {"Function inside an untaken If",
+         "If False Then\nFunction F(n)\n F = n * 2\nEnd Function\nEnd If\nOut.Print F(4)", "8|"},
         {"one-line Sub", "Sub T() x = 1 : Out.Print \"one\" End Sub\nT", "one|"},
         {"one-line Sub with a plain statement", "Sub T() Out.Print 7 End Sub\nT", "7|"},
         {"End Sub after a colon", "Sub T(a)\n Out.Print a : End Sub\nT 3", "3|"},
@@ -48,8 +50,10 @@ TEST(VbsClassic, FormsThatCompile)
          "Dim n\nn = 4\nFunction Twice(v)\n Twice = v * 2\nEnd Function\n"
          "Out.Print Me.n, Me.Twice(3)\nMe.n = 5\nOut.Print n",
          "46|5|"},
-        {"keywords as member names", "Set d = CreateObject(\"Scripting.Dictionary\")\nOn Error Resume Next\n"
-                                     "x = d.rem\nOut.Print Err.Number\nErr.Clear\nd.Loop = 1\nOut.Print Err.Number", "438|438|"},
+        {"keywords as member names",
+         "Set d = CreateObject(\"Scripting.Dictionary\")\nOn Error Resume Next\n"
+         "x = d.rem\nOut.Print Err.Number\nErr.Clear\nd.Loop = 1\nOut.Print Err.Number",
+         "438|438|"},
         {"End Class after a field", "Class C\n Public x End Class\nSet c = New C\nc.x = 1\nOut.Print c.x", "1|"},
         {"End Class after a Dim", "Class C\n Dim x End Class\nOut.Print TypeName(New C)", "C|"},
         {"End Function and End Class after a statement",
@@ -110,25 +114,31 @@ TEST(VbsClassic, ResultsAsTheLanguageGivesThem)
         {"If on #TRUE#", "If \"#TRUE#\" Then Out.Print \"yes\"", "yes|"},
         {"For bounds as strings", "For i = \"1\" To \"2\": n = n + 1: Next\nOut.Print n", "2|"},
         {"For step as a string", "For i = 10 To 1 Step \"-5\": s = s & i & \" \": Next\nOut.Print s", "10 5 |"},
-        {"For Each on a 2-D array: first index fastest", "Dim m(1, 2)\nFor r = 0 To 1: For c = 0 To 2: m(r, c) = r & c: Next: Next\n"
-                                                         "For Each v In m: s = s & v & \" \": Next\nOut.Print s",
+        {"For Each on a 2-D array: first index fastest",
+         "Dim m(1, 2)\nFor r = 0 To 1: For c = 0 To 2: m(r, c) = r & c: Next: Next\n"
+         "For Each v In m: s = s & v & \" \": Next\nOut.Print s",
          "00 10 01 11 02 12 |"},
         {"For Each leaves its variable Empty", "For Each v In Array(1, 2): Next\nOut.Print IsEmpty(v)", "True|"},
         {"Exit For keeps the variable", "For Each v In Array(1, 2)\n Exit For\nNext\nOut.Print v", "1|"},
         {"Const where it stands", "If False Then Const C = \"s\"\nOut.Print C", "s|"},
         {"Const after use", "Out.Print K + 1\nConst K = 41", "42|"},
         {"Const after use in a Sub", "Sub S()\n Out.Print L\n If False Then Const L = 3\nEnd Sub\nS", "3|"},
-        {"IsNumeric of an object with a numeric default", "Class N\n Public Default Property Get V\n  V = 3\n End Property\nEnd Class\n"
-                                                        "Set o = New N\nOut.Print IsNumeric(o), IsNumeric(CreateObject(\"Scripting.Dictionary\"))",
+        {"IsNumeric of an object with a numeric default",
+         "Class N\n Public Default Property Get V\n  V = 3\n End Property\nEnd Class\n"
+         "Set o = New N\nOut.Print IsNumeric(o), IsNumeric(CreateObject(\"Scripting.Dictionary\"))",
          "TrueFalse|"},
-        {"Class_Terminate on Set Nothing", "Class T\n Public Name\n Sub Class_Terminate()\n  Out.Print \"bye \" & Name\n End Sub\nEnd Class\n"
-                                          "Set a = New T\na.Name = \"a\"\nSet b = a\nSet a = Nothing\nOut.Print \"still\"\nSet b = Nothing\nOut.Print \"gone\"",
+        {"Class_Terminate on Set Nothing",
+         "Class T\n Public Name\n Sub Class_Terminate()\n  Out.Print \"bye \" & Name\n End Sub\nEnd Class\n"
+         "Set a = New T\na.Name = \"a\"\nSet b = a\nSet a = Nothing\nOut.Print \"still\"\nSet b = Nothing\nOut.Print "
+         "\"gone\"",
          "still|bye a|gone|"},
-        {"Class_Terminate of a local", "Class T\n Sub Class_Terminate()\n  Out.Print \"end\"\n End Sub\nEnd Class\n"
-                                       "Sub S()\n Dim t\n Set t = New T\n Out.Print \"in\"\nEnd Sub\nS\nOut.Print \"out\"",
+        {"Class_Terminate of a local",
+         "Class T\n Sub Class_Terminate()\n  Out.Print \"end\"\n End Sub\nEnd Class\n"
+         "Sub S()\n Dim t\n Set t = New T\n Out.Print \"in\"\nEnd Sub\nS\nOut.Print \"out\"",
          "in|end|out|"},
-        {"Class_Terminate sees Me and its error ends it", "Class T\n Public N\n Sub Class_Terminate()\n  Out.Print TypeName(Me) & N\n  x = 1 / 0\n"
-                                                         "  Out.Print \"not here\"\n End Sub\nEnd Class\nSet t = New T\nt.N = 5\nSet t = Nothing\nOut.Print Err.Number",
+        {"Class_Terminate sees Me and its error ends it",
+         "Class T\n Public N\n Sub Class_Terminate()\n  Out.Print TypeName(Me) & N\n  x = 1 / 0\n"
+         "  Out.Print \"not here\"\n End Sub\nEnd Class\nSet t = New T\nt.N = 5\nSet t = Nothing\nOut.Print Err.Number",
          "T5|0|"},
         {"Err.Description of a built-in", "On Error Resume Next\nx = LBound()\nOut.Print Err.Description",
          "Wrong number of arguments or invalid property assignment|"},
@@ -293,7 +303,8 @@ TEST(VbsClassic, Dates)
         {"DatePart(\"ww\", #1/4/2021#, vbMonday, vbFirstFourDays)", "Integer 1"},
         {"DatePart(\"ww\", #1/3/2021#, vbSunday, vbFirstFullWeek)", "Integer 1"},
         {"DatePart(\"ww\", #1/2/2021#, vbSunday, vbFirstFullWeek)", "Integer 52"},
-        {"DatePart(\"h\", #1/1/2024 3:04:05 PM#) & DatePart(\"n\", #3:04:05 PM#) & DatePart(\"s\", #3:04:05 PM#)", "String 1545"},
+        {"DatePart(\"h\", #1/1/2024 3:04:05 PM#) & DatePart(\"n\", #3:04:05 PM#) & DatePart(\"s\", #3:04:05 PM#)",
+         "String 1545"},
         {"FormatDateTime(#1/5/2024 3:04:05 PM#)", "String 1/5/2024 3:04:05 PM"},
         {"FormatDateTime(#1/5/2024 3:04:05 PM#, vbLongDate)", "String Friday, January 05, 2024"},
         {"FormatDateTime(#1/5/2024 3:04:05 PM#, vbShortDate)", "String 1/5/2024"},
@@ -332,26 +343,35 @@ TEST(VbsClassic, IsDateOfObjects)
 TEST(VbsClassic, RegExp)
 {
     expectOutput({
-        {"Test and settings", "Set re = New RegExp\nre.Pattern = \"^h.llo$\"\nOut.Print re.Test(\"hello\"), re.Test(\"HELLO\")\n"
-                              "re.IgnoreCase = True\nOut.Print re.Test(\"HELLO\"), re.IgnoreCase, re.Global, TypeName(re)",
+        {"Test and settings",
+         "Set re = New RegExp\nre.Pattern = \"^h.llo$\"\nOut.Print re.Test(\"hello\"), re.Test(\"HELLO\")\n"
+         "re.IgnoreCase = True\nOut.Print re.Test(\"HELLO\"), re.IgnoreCase, re.Global, TypeName(re)",
          "TrueFalse|TrueTrueFalseIRegExp2|"},
-        {"Execute one and all", "Set re = New RegExp\nre.Pattern = \"(\\w)(\\d+)\"\nSet ms = re.Execute(\"a12 b3 c\")\n"
-                                "Out.Print ms.Count, ms(0), ms(0).FirstIndex, ms(0).Length\nre.Global = True\n"
-                                "For Each m In re.Execute(\"a12 b3 c\")\n s = s & m.Value & \"@\" & m.FirstIndex & \"=\" & m.SubMatches(0) & \"+\" & m.SubMatches(1) & \";\"\nNext\nOut.Print s",
+        {"Execute one and all",
+         "Set re = New RegExp\nre.Pattern = \"(\\w)(\\d+)\"\nSet ms = re.Execute(\"a12 b3 c\")\n"
+         "Out.Print ms.Count, ms(0), ms(0).FirstIndex, ms(0).Length\nre.Global = True\n"
+         "For Each m In re.Execute(\"a12 b3 c\")\n s = s & m.Value & \"@\" & m.FirstIndex & \"=\" & m.SubMatches(0) & "
+         "\"+\" & m.SubMatches(1) & \";\"\nNext\nOut.Print s",
          "1a1203|a12@0=a+12;b3@4=b+3;|"},
-        {"SubMatches: Count and a group that took no part", "Set re = New RegExp\nre.Pattern = \"(a)|(b)\"\nSet m = re.Execute(\"b\")(0)\n"
-                                                            "Out.Print m.SubMatches.Count, IsEmpty(m.SubMatches(0)), m.SubMatches(1)",
+        {"SubMatches: Count and a group that took no part",
+         "Set re = New RegExp\nre.Pattern = \"(a)|(b)\"\nSet m = re.Execute(\"b\")(0)\n"
+         "Out.Print m.SubMatches.Count, IsEmpty(m.SubMatches(0)), m.SubMatches(1)",
          "2Trueb|"},
-        {"Replace with groups", "Set re = New RegExp\nre.Pattern = \"(\\w+)@(\\w+)\"\nre.Global = True\n"
-                                "Out.Print re.Replace(\"ann@x bob@y\", \"$2:$1 [$&] $$\")",
+        {"Replace with groups",
+         "Set re = New RegExp\nre.Pattern = \"(\\w+)@(\\w+)\"\nre.Global = True\n"
+         "Out.Print re.Replace(\"ann@x bob@y\", \"$2:$1 [$&] $$\")",
          "x:ann [ann@x] $ y:bob [bob@y] $|"},
-        {"Replace first only, empty matches", "Set re = New RegExp\nre.Pattern = \"o\"\nOut.Print re.Replace(\"foo\", \"0\")\n"
-                                              "re.Pattern = \"x*\"\nre.Global = True\nOut.Print re.Replace(\"ab\", \"-\")",
+        {"Replace first only, empty matches",
+         "Set re = New RegExp\nre.Pattern = \"o\"\nOut.Print re.Replace(\"foo\", \"0\")\n"
+         "re.Pattern = \"x*\"\nre.Global = True\nOut.Print re.Replace(\"ab\", \"-\")",
          "f0o|-a-b-|"},
-        {"Multiline", "Set re = New RegExp\nre.Pattern = \"^b\"\nOut.Print re.Test(\"a\" & vbLf & \"b\")\nre.Multiline = True\n"
-                      "Out.Print re.Test(\"a\" & vbLf & \"b\")",
+        {"Multiline",
+         "Set re = New RegExp\nre.Pattern = \"^b\"\nOut.Print re.Test(\"a\" & vbLf & \"b\")\nre.Multiline = True\n"
+         "Out.Print re.Test(\"a\" & vbLf & \"b\")",
          "False|True|"},
-        {"letters beyond ASCII", "Set re = New RegExp\nre.Pattern = \"\\u00e8+\"\nre.IgnoreCase = True\nOut.Print re.Execute(\"caff\u00c8\u00e8!\")(0)",
+        {"letters beyond ASCII",
+         "Set re = New RegExp\nre.Pattern = \"\\u00e8+\"\nre.IgnoreCase = True\nOut.Print "
+         "re.Execute(\"caff\u00c8\u00e8!\")(0)",
          "\u00c8\u00e8|"},
         // A surrogate without its pair is matched by nothing, nor taken for a start or an end.
         {"a lone surrogate",
@@ -360,9 +380,12 @@ TEST(VbsClassic, RegExp)
          "re.Pattern = \"^b|a$\"\nOut.Print re.Test(t)\nre.Pattern = \"x*\"\n"
          "Out.Print Replace(re.Replace(t, \"-\"), ChrW(&HD800), \"?\")",
          "a0b2|False|-a-?-b-|"},
-        {"errors", "Set re = New RegExp\nOn Error Resume Next\nre.Pattern = \"(\"\nx = re.Test(\"a\")\nOut.Print Err.Number\nErr.Clear\n"
-                   "re.Pattern = \"(a+)+$\"\nx = re.Test(String(40, \"a\") & \"b\")\nOut.Print Err.Number\nErr.Clear\n"
-                   "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)\nOut.Print Err.Number\nErr.Clear\nx = re.Nope\nOut.Print Err.Number",
+        {"errors",
+         "Set re = New RegExp\nOn Error Resume Next\nre.Pattern = \"(\"\nx = re.Test(\"a\")\nOut.Print "
+         "Err.Number\nErr.Clear\n"
+         "re.Pattern = \"(a+)+$\"\nx = re.Test(String(40, \"a\") & \"b\")\nOut.Print Err.Number\nErr.Clear\n"
+         "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)\nOut.Print Err.Number\nErr.Clear\nx = re.Nope\nOut.Print "
+         "Err.Number",
          "5017|28|5|438|"},
         {"a class named RegExp leaves New RegExp built in",
          "Class RegExp\n Public Property Get Global()\n  Global = \"fail\"\n"
@@ -389,7 +412,8 @@ TEST(VbsClassic, FormattingFilterEscapeAndConstants)
         {"FormatPercent(0.256)", "String 25.60%"},
         {"FormatPercent(1, 0)", "String 100%"},
         {"Join(Filter(Array(\"apple\", \"Pear\", \"grape\"), \"p\"), \",\")", "String apple,grape"},
-        {"Join(Filter(Array(\"apple\", \"Pear\", \"grape\"), \"p\", True, vbTextCompare), \",\")", "String apple,Pear,grape"},
+        {"Join(Filter(Array(\"apple\", \"Pear\", \"grape\"), \"p\", True, vbTextCompare), \",\")",
+         "String apple,Pear,grape"},
         {"Join(Filter(Array(\"apple\", \"Pear\", \"grape\"), \"ap\", False), \",\")", "String Pear"},
         {"UBound(Filter(Array(\"a\"), \"z\"))", "Long -1"},
         {"Filter(\"abc\", \"a\")", "error 13"},
@@ -399,12 +423,14 @@ TEST(VbsClassic, FormattingFilterEscapeAndConstants)
         {"GetLocale()", "Long 1033"},
         {"SetLocale(1040)", "Long 1033"},
         {"VarType(vbRed) & VarType(vbBlack) & VarType(vbWhite)", "String 333"},
-        {"vbDecimal & \" \" & vbDatabaseCompare & \" \" & vbMsgBoxHelpButton & \" \" & vbMsgBoxSetForeground", "String 14 2 16384 65536"},
+        {"vbDecimal & \" \" & vbDatabaseCompare & \" \" & vbMsgBoxHelpButton & \" \" & vbMsgBoxSetForeground",
+         "String 14 2 16384 65536"},
         {"vbMsgBoxRight + vbMsgBoxRtlReading", "Long 1572864"},
     });
     expectOutput({
-        {"GetRef calls the procedure", "Function Twice(n)\n Twice = n * 2\nEnd Function\nSub Hello()\n Out.Print \"hi\"\nEnd Sub\n"
-                                       "Set f = GetRef(\"Twice\")\nOut.Print f(21)\nSet h = GetRef(\"hello\")\nh\nCall h()",
+        {"GetRef calls the procedure",
+         "Function Twice(n)\n Twice = n * 2\nEnd Function\nSub Hello()\n Out.Print \"hi\"\nEnd Sub\n"
+         "Set f = GetRef(\"Twice\")\nOut.Print f(21)\nSet h = GetRef(\"hello\")\nh\nCall h()",
          "42|hi|hi|"},
         {"GetRef of no procedure", "On Error Resume Next\nSet f = GetRef(\"Nope\")\nOut.Print Err.Number", "5|"},
         {"SetLocale keeps the number", "x = SetLocale(1040)\nOut.Print GetLocale(), x", "10401033|"},

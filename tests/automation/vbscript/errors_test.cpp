@@ -103,18 +103,28 @@ TEST(VbsErrors, OnErrorResumeNext)
         const char* source;
         const char* expected;
     } rows[] = {
-        {"skips the failing statement", "On Error Resume Next\nx = 1 / 0\nOut.Print Err.Number, Err.Description\nOut.Print \"after\"",
+        {"skips the failing statement",
+         "On Error Resume Next\nx = 1 / 0\nOut.Print Err.Number, Err.Description\nOut.Print \"after\"",
          "11Division by zero|after|"},
         {"Err.Clear", "On Error Resume Next\nx = 1 / 0\nErr.Clear\nOut.Print Err.Number, Err", "00|"},
-        {"GoTo 0 clears and restores failing", "On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nOut.Print Err.Number", "0|"},
-        {"error in a callee resumes in the caller", "Sub Bad()\n Out.Print \"a\"\n x = 1 / 0\n Out.Print \"never\"\nEnd Sub\n"
-                                                    "On Error Resume Next\nBad\nOut.Print \"b\", Err.Number", "a|b11|"},
-        {"a procedure's own handler", "Sub Safe()\n On Error Resume Next\n x = 1 / 0\n Out.Print \"in\", Err.Number\nEnd Sub\nSafe\nOut.Print \"out\"",
+        {"GoTo 0 clears and restores failing", "On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nOut.Print Err.Number",
+         "0|"},
+        {"error in a callee resumes in the caller",
+         "Sub Bad()\n Out.Print \"a\"\n x = 1 / 0\n Out.Print \"never\"\nEnd Sub\n"
+         "On Error Resume Next\nBad\nOut.Print \"b\", Err.Number",
+         "a|b11|"},
+        {"a procedure's own handler",
+         "Sub Safe()\n On Error Resume Next\n x = 1 / 0\n Out.Print \"in\", Err.Number\nEnd Sub\nSafe\nOut.Print "
+         "\"out\"",
          "in11|out|"},
-        {"failing If test enters the block", "On Error Resume Next\nIf 1 / 0 = 1 Then\n Out.Print \"inside\"\nEnd If", "inside|"},
-        {"Err.Raise is caught", "On Error Resume Next\nErr.Raise 5\nOut.Print Err.Number, Err.Source", "5Microsoft VBScript runtime error|"},
-        {"Err properties can be set", "Err.Number = 7\nErr.Description = \"x\"\nOut.Print Err.Number, Err.Description", "7x|"},
-        {"loop goes on after an error", "On Error Resume Next\nFor i = 1 To 3\n x = 1 / (i - 2)\n n = n + 1\nNext\nOut.Print n, Err.Number", "311|"},
+        {"failing If test enters the block", "On Error Resume Next\nIf 1 / 0 = 1 Then\n Out.Print \"inside\"\nEnd If",
+         "inside|"},
+        {"Err.Raise is caught", "On Error Resume Next\nErr.Raise 5\nOut.Print Err.Number, Err.Source",
+         "5Microsoft VBScript runtime error|"},
+        {"Err properties can be set", "Err.Number = 7\nErr.Description = \"x\"\nOut.Print Err.Number, Err.Description",
+         "7x|"},
+        {"loop goes on after an error",
+         "On Error Resume Next\nFor i = 1 To 3\n x = 1 / (i - 2)\n n = n + 1\nNext\nOut.Print n, Err.Number", "311|"},
     };
     for (const auto& r : rows) {
         const auto o = vbstest::runScript(r.source);
@@ -150,7 +160,8 @@ TEST(VbsErrors, DeepNestingRecursionAndHugeStrings)
     EXPECT_EQ(o.error->number, 28);
     EXPECT_EQ(vbstest::utf8(o.error->description), "Out of stack space");
 
-    o = vbstest::runScript("On Error Resume Next\nFunction R(n)\n R = R(n + 1)\nEnd Function\nx = R(1)\nOut.Print Err.Number");
+    o = vbstest::runScript(
+        "On Error Resume Next\nFunction R(n)\n R = R(n + 1)\nEnd Function\nx = R(1)\nOut.Print Err.Number");
     EXPECT_FALSE(o.error.has_value());
     EXPECT_EQ(o.out, "28|");
 

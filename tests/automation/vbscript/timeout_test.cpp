@@ -65,7 +65,8 @@ TEST(VbsTimeout, GrowingMemoryEndsWithOutOfMemory)
 {
     vbs::Interpreter in;
     in.setMemoryLimit(size_t(64) << 20);
-    const auto e = in.addCode(u"Set d = CreateObject(\"Scripting.Dictionary\")\nDo\n d.Add n, Space(100000)\n n = n + 1\nLoop");
+    const auto e =
+        in.addCode(u"Set d = CreateObject(\"Scripting.Dictionary\")\nDo\n d.Add n, Space(100000)\n n = n + 1\nLoop");
     ASSERT_TRUE(e.has_value());
     EXPECT_FALSE(e->stopped);
     EXPECT_EQ(e->number, 7);

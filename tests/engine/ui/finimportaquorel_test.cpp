@@ -106,7 +106,7 @@ protected:
     platform::ScopedMessageSink sink{risposte};
 };
 
-} // namespace
+}  // namespace
 
 TEST(RigheRapporto, WordsEachLineAfterTheTitle)
 {
@@ -117,8 +117,9 @@ TEST(RigheRapporto, WordsEachLineAfterTheTitle)
     const QStringList righe = RigheRapporto({{TestoRapporto::VersettiTroppi, "Genesis 3"},
                                              {TestoRapporto::NessunTesto},
                                              {TestoRapporto::FileIlleggibile, "/tmp/caf\xe8{x}"}});
-    EXPECT_EQ(righe, (QStringList{TestoInterfaccia(2888), "", TestoInterfaccia(2871) + "Genesis 3",
-                                  TestoInterfaccia(2887), TestoInterfaccia(2879) + QString::fromUtf8("/tmp/cafè{x}")}));
+    EXPECT_EQ(righe,
+              (QStringList{TestoInterfaccia(2888), "", TestoInterfaccia(2871) + "Genesis 3", TestoInterfaccia(2887),
+                           TestoInterfaccia(2879) + QString::fromUtf8("/tmp/cafè{x}")}));
     const std::string rtf = DocumentoRighe(righe);
     EXPECT_NE(rtf.find("/tmp/caf\\'e8\\{x\\}\\par"), std::string::npos) << rtf;
     ImpostaLinguaInterfaccia(nullptr);

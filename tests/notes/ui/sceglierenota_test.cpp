@@ -44,8 +44,8 @@ void Collezione(const std::filesystem::path& cartella, const std::string& nome,
 testsupport::FixtureTranslation Traduzione(const std::string& nome, int capitoli, bool completa)
 {
     testsupport::FixtureTranslation traduzione{.name = nome};
-    traduzione.books.push_back(testsupport::FixtureBook(static_cast<size_t>(capitoli),
-                                                        testsupport::chapter({"Uno.", "Due.", "Tre."})));
+    traduzione.books.push_back(
+        testsupport::FixtureBook(static_cast<size_t>(capitoli), testsupport::chapter({"Uno.", "Due.", "Tre."})));
     if (completa) {
         traduzione.books.resize(46);
         traduzione.books.push_back({testsupport::chapter({"Uno."})});
@@ -381,8 +381,8 @@ TEST_F(Picker, VersesAndReferencePickerOfTheCompleteTranslation)
 // shows as the same letters and opens the note stored under the font's bytes.
 TEST_F(Picker, TheTitlesOfAGreekCollectionShowInGreek)
 {
-    fixture::Collection(dir / "utente", "Greche", "9lingua=greca\r\nlogoj\r\nqeoj\r\n",
-                        fixture::Offsets({0, 7}), "Parola" + kNul + "Dio" + kNul);
+    fixture::Collection(dir / "utente", "Greche", "9lingua=greca\r\nlogoj\r\nqeoj\r\n", fixture::Offsets({0, 7}),
+                        "Parola" + kNul + "Dio" + kNul);
     const CodificaLingua greca(101);
     Apri("Greche");
     EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), QStringList({greca.DaMotore("logoj"), greca.DaMotore("qeoj")}));

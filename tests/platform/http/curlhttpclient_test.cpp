@@ -35,8 +35,8 @@ TEST(CurlHttpClient, ReadsStatusReasonAndBodyAsSent)
     EXPECT_EQ(ok.body, body);
 
     // A reply came, but not a page: the caller sees the server's status and phrase.
-    for (const auto& [path, status, reason] : {std::tuple{"/manca.txt", 404, "Not Found"},
-                                               std::tuple{"/rotto.php", 500, "Errore interno"}}) {
+    for (const auto& [path, status, reason] :
+         {std::tuple{"/manca.txt", 404, "Not Found"}, std::tuple{"/rotto.php", 500, "Errore interno"}}) {
         const auto reply = client.get(server.url(path));
         EXPECT_TRUE(reply.ok) << path;
         EXPECT_FALSE(reply.succeeded()) << path;
@@ -117,8 +117,7 @@ TEST(CurlHttpClient, ProxyComesFromTheSettingsOnly)
     EXPECT_TRUE(reply.succeeded()) << reply.reason;
     EXPECT_EQ(reply.body, "Nuova Riveduta,v,66,");
     EXPECT_TRUE(direct.succeeded()) << direct.reason;
-    EXPECT_EQ(proxy.requests(),
-              (std::vector<std::string>{"http://quorel.invalid/versioni.txt", "/versioni.txt"}));
+    EXPECT_EQ(proxy.requests(), (std::vector<std::string>{"http://quorel.invalid/versioni.txt", "/versioni.txt"}));
 }
 
 }  // namespace

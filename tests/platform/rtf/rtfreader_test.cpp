@@ -96,7 +96,10 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
         {"\\titolo1 Titolo\\titolo0\\nuovopar x", "Titolox"},
         {"\\febraico abc", "abc"},
         {"Citt\\'e0 e citt\xe0", "Citt\xe0 e citt\xe0"},
-        {"\\lquote a\\rquote \\ldblquote b\\rdblquote \\endash\\emdash\\bullet", "\x91" "a\x92\x93" "b\x94\x96\x97\x95"},
+        {"\\lquote a\\rquote \\ldblquote b\\rdblquote \\endash\\emdash\\bullet",
+         "\x91"
+         "a\x92\x93"
+         "b\x94\x96\x97\x95"},
         {"\\\\ \\{ \\} \\~x\\_y\\-z", "\\ { } \xa0x-yz"},
         {"uno\\tab due\\line tre", "uno\tdue\r\ntre"},
         {"a\r\n\\par }", "a\r\n"},
@@ -117,14 +120,11 @@ TEST(RtfReader, UnicodeAndItsFallback)
         std::string text;
     };
     const Case cases[] = {
-        {"\\u232?x", "\xe8x"},
-        {"\\uc2\\u232??x", "\xe8x"},
-        {"\\uc0\\u232 x", "\xe8x"},
-        {"\\u8217\\'92x", "\x92x"},
-        {"\\u-3920?", "?"},                        // U+F0B0 in a font that is not a symbol font
-        {"{\\f5 \\u-3920?}", "\xb0"},               // a symbol font takes U+F0xx as its byte
-        {"\\u945?\\u946?", "??"},                   // Greek letters: no byte in Windows-1252
-        {"{\\uc1\\u945{\\b x}}", "?x"},             // a group ends the fallback
+        {"\\u232?x", "\xe8x"},          {"\\uc2\\u232??x", "\xe8x"}, {"\\uc0\\u232 x", "\xe8x"},
+        {"\\u8217\\'92x", "\x92x"},     {"\\u-3920?", "?"},  // U+F0B0 in a font that is not a symbol font
+        {"{\\f5 \\u-3920?}", "\xb0"},                        // a symbol font takes U+F0xx as its byte
+        {"\\u945?\\u946?", "??"},                            // Greek letters: no byte in Windows-1252
+        {"{\\uc1\\u945{\\b x}}", "?x"},                      // a group ends the fallback
     };
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(rtfBody(c.rtf)).plainText(), c.text) << c.rtf;
@@ -141,9 +141,9 @@ TEST(RtfReader, UnicodeAndItsFallback)
 
 TEST(RtfReader, CharacterAndParagraphFormats)
 {
-    const RtfDocument doc = readRtf(rtfBody(
-        "\\pard\\qc\\li720\\ri360\\fi-360\\sb120\\sa240\\tx1440 {\\b\\i\\ul\\cf2\\super\\f3\\fs26 x}"
-        "\\ul\\cf1 link\\cf0\\ul0 \\par\\pard\\rtlpar\\qr {\\sub y}\\b1 z\\b0\\i1 w\\i0\\ulnone"));
+    const RtfDocument doc =
+        readRtf(rtfBody("\\pard\\qc\\li720\\ri360\\fi-360\\sb120\\sa240\\tx1440 {\\b\\i\\ul\\cf2\\super\\f3\\fs26 x}"
+                        "\\ul\\cf1 link\\cf0\\ul0 \\par\\pard\\rtlpar\\qr {\\sub y}\\b1 z\\b0\\i1 w\\i0\\ulnone"));
     const RtfRun* x = runWithText(doc, "x");
     ASSERT_TRUE(x);
     EXPECT_EQ(x->format, (RtfCharFormat{3, 26, 2, true, true, true, RtfVertical::Super}));
@@ -250,8 +250,9 @@ TEST(RtfReader, WordProcessorDocuments)
 
 TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
 {
-    expectRoundTrip(readRtf(rtfBody("\\b Gv 3:16\\b0  Dio ha tanto amato\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0  "
-                                 "{\\f3\\fs26 \xe1\xe2\xe3\\\\}{\\f5\\fs32 \\}\x8d\x8f\x90}\\par\\pard\\qc\\i fine\\par")));
+    expectRoundTrip(
+        readRtf(rtfBody("\\b Gv 3:16\\b0  Dio ha tanto amato\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0  "
+                        "{\\f3\\fs26 \xe1\xe2\xe3\\\\}{\\f5\\fs32 \\}\x8d\x8f\x90}\\par\\pard\\qc\\i fine\\par")));
     for (const char* name : {"wordpad.rtf", "writer.rtf", "word.rtf"}) {
         SCOPED_TRACE(name);
         expectRoundTrip(readRtf(readRtfData(name)));
@@ -340,7 +341,8 @@ TEST(RtfParagraphReader, SameDocumentInAnySteps)
         readRtfData("writer.rtf"),
         lungo,
         rtfBody("{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par two\\par\\pard three"),
-        "{\\rtf1 Before.\\par{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\cf1 After.\\par}",
+        "{\\rtf1 Before.\\par{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\cf1 "
+        "After.\\par}",
         "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 One\\par Two\\par Thr",
         "{\\rtf1 a{\\pict\\pngblip 89504e47}\\par\\u915 ?\\par}",
         "one\r\ntwo\nthree",

@@ -129,7 +129,8 @@ TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
     vista.loadRtfInSlices(rtf);
     ASSERT_TRUE(vista.loading());
     ASSERT_TRUE(Attendi(vista));
-    EXPECT_EQ(vista.document()->firstBlock().begin().fragment().charFormat().foreground().color(), QColor(200, 100, 50));
+    EXPECT_EQ(vista.document()->firstBlock().begin().fragment().charFormat().foreground().color(),
+              QColor(200, 100, 50));
     EXPECT_TRUE(vista.rtf() == intera.rtf());
     EXPECT_FALSE(vista.document()->isModified());
 }

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace platform;
 
 namespace {
@@ -42,9 +41,10 @@ std::string allBytes()
 
 TEST(FontCoding, EveryByteComesBackInEveryCoding)
 {
-    const FontCoding codings[] = {FontCoding("Times New Roman", 0), FontCoding("Greek", 0), FontCoding("Vodevedu", 0),
-                                  FontCoding("Dezedo", 0), FontCoding("Arial", 2), FontCoding("Arial Greek", 161),
-                                  FontCoding("Arial Cyr", 204), FontCoding("David", 177)};
+    const FontCoding codings[] = {FontCoding("Times New Roman", 0), FontCoding("Greek", 0),
+                                  FontCoding("Vodevedu", 0),        FontCoding("Dezedo", 0),
+                                  FontCoding("Arial", 2),           FontCoding("Arial Greek", 161),
+                                  FontCoding("Arial Cyr", 204),     FontCoding("David", 177)};
     for (const FontCoding& coding : codings) {
         for (int b = 0; b < 256; ++b) {
             const QString shown = coding.decode(std::string(1, static_cast<char>(b)));
@@ -81,10 +81,12 @@ TEST(RichTextView, ReadsBackTheDocumentItWasGiven)
         }
         return e;
     }();
-    const RtfDocument doc = readRtf(rtfBody("\\b Gv 3:16\\b0  testo\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0 \\super 2\\nosupersub"
-                                         "\\par {\\f3\\fs26 " + escaped + "}\\par {\\f5\\fs32 " + escaped +
-                                         "}\\par {\\f6 " + escaped + "}\\par\\pard\\qc\\li720\\fi-360\\sa120\\tx1440 "
-                                         "\\i centro\\tab x\\line y\\i0\\par\\pard\\rtlpar\\qr \\u1488?\\u1489?"));
+    const RtfDocument doc =
+        readRtf(rtfBody("\\b Gv 3:16\\b0  testo\\par \\ul\\cf1 Gn 1:1\\cf0\\ul0 \\super 2\\nosupersub"
+                        "\\par {\\f3\\fs26 " +
+                        escaped + "}\\par {\\f5\\fs32 " + escaped + "}\\par {\\f6 " + escaped +
+                        "}\\par\\pard\\qc\\li720\\fi-360\\sa120\\tx1440 "
+                        "\\i centro\\tab x\\line y\\i0\\par\\pard\\rtlpar\\qr \\u1488?\\u1489?"));
     view.loadDocument(doc);
     EXPECT_EQ(view.rtfDocument(), doc);
     EXPECT_EQ(readRtf(view.rtf()), doc);
@@ -114,7 +116,8 @@ TEST(RichTextView, WordProcessorDocumentsAndPicturesReadBackUnchanged)
             if (!f.isImageFormat())
                 continue;
             ++images;
-            const QVariant image = view.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
+            const QVariant image =
+                view.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
             EXPECT_FALSE(image.value<QImage>().isNull());
         }
     }
@@ -134,7 +137,8 @@ TEST(RichTextView, PicturesTakeBoundedMemory)
     large.save(&buffer, "PNG");
     std::string body;
     for (int i = 0; i < 10; ++i)
-        body += "{\\pict\\wmetafile8\\picw4000\\pich4000 0102}{\\pict\\pngblip\\picw3000\\pich3000 " + png.toHex().toStdString() + "}";
+        body += "{\\pict\\wmetafile8\\picw4000\\pich4000 0102}{\\pict\\pngblip\\picw3000\\pich3000 " +
+            png.toHex().toStdString() + "}";
     const RtfDocument doc = readRtf(rtfBody(body));
     RichTextView view;
     view.loadDocument(doc);
@@ -147,7 +151,8 @@ TEST(RichTextView, PicturesTakeBoundedMemory)
             if (!f.isImageFormat())
                 continue;
             const QTextImageFormat image = f.toImageFormat();
-            const QImage shown = view.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            const QImage shown =
+                view.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
             ASSERT_FALSE(shown.isNull());
             bytes += shown.sizeInBytes();
             ++(image.width() == 4000 ? placeholders : pictures);
@@ -188,25 +193,26 @@ TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
     view.insertPlainText(QString::fromUtf16(u"\uF0E1b"));
     const std::string rtf = view.rtf();
     EXPECT_NE(rtf.find("abc\x94\xe8\\u945?"), std::string::npos) << rtf;
-    EXPECT_EQ(readRtf(rtf).plainText(), "abc\x94\xe8? \xe0\xe1" "b");
+    EXPECT_EQ(readRtf(rtf).plainText(),
+              "abc\x94\xe8? \xe0\xe1"
+              "b");
 }
 
 TEST(RichTextView, FormatAtTheCaretAndLinkExtent)
 {
     RichTextView view;
-    view.loadRtf(rtfBody("vedi \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 Coll\\\\Gv 1\\cf0\\ul0\\par \\ul\\cf3 file.bmp"));
+    view.loadRtf(
+        rtfBody("vedi \\ul\\cf1 Gv 3:16\\cf0\\ul0  e \\ul\\cf2 Coll\\\\Gv 1\\cf0\\ul0\\par \\ul\\cf3 file.bmp"));
     struct Case {
         int position;
         int color;
         bool underline;
     };
     const Case cases[] = {
-        {5, 0, false},   // just before the link: the blank before it
-        {6, 1, true},    // one character in
-        {12, 1, true},   // right after the link: still the link
-        {13, 0, false},
-        {17, 2, true},
-        {25, 3, true},   // start of a paragraph: the character after
+        {5, 0, false},                                 // just before the link: the blank before it
+        {6, 1, true},                                  // one character in
+        {12, 1, true},                                 // right after the link: still the link
+        {13, 0, false}, {17, 2, true}, {25, 3, true},  // start of a paragraph: the character after
     };
     for (const Case& c : cases) {
         const RichTextView::CharInfo info = view.formatAt(c.position);

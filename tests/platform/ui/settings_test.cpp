@@ -174,7 +174,7 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoOrdinaryFileIsLeftAlone)
             EXPECT_EQ(s.readInteger("Sfogliare", "nFinestre", 0), 2);
             EXPECT_TRUE(s.sync());
         }
-        struct stat st {};
+        struct stat st { };
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
         if (fifo)
