@@ -22,6 +22,8 @@ TSceltaPulsanti::TSceltaPulsanti(QToolBar& barra, QToolButton& personalizza)
     setObjectName("pmPersonToolbar");
     personalizza.setMenu(this);
     personalizza.setPopupMode(QToolButton::InstantPopup);
+    // The chooser has no command of its own: its button is always there to drop it.
+    personalizza.setEnabled(true);
     connect(this, &QMenu::aboutToShow, this, &TSceltaPulsanti::CreaVoci);
 }
 

@@ -159,14 +159,6 @@ TEST(ControlliMorti, EveryWindowACommandOpensAnswersEachOfItsControls)
     EXPECT_TRUE(morti.empty()) << elenco;
 }
 
-// Buttons of the main window that no state enables yet, with the reason.
-const std::set<std::string> kSpentiNoti = {
-    // The toolbars' customise drop-downs are not built yet.
-    "tbutPersonEd",
-    "tbutPersonNavig",
-    "tbutPersonPr",
-};
-
 // The main window's own buttons, each with whether it was enabled in any state looked at.
 void OsservaPulsanti(const TfPrincipale& p, std::map<std::string, bool>& accesi)
 {
@@ -234,7 +226,7 @@ TEST(ControlliMorti, EveryButtonOfTheMainWindowIsEnabledInSomeState)
     }
     std::string spenti;
     for (const auto& [nome, acceso] : accesi)
-        if (!acceso && !kSpentiNoti.contains(nome))
+        if (!acceso)
             spenti += nome + "\n";
     EXPECT_TRUE(spenti.empty()) << spenti;
 }
