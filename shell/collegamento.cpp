@@ -5,13 +5,13 @@
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/http/curlhttpclient.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/richiestaweb.h"
 #include "shell/richiesteonline.h"
-#include "views/cursoreattesa.h"
 
 #include <QMenu>
 

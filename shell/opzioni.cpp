@@ -5,9 +5,9 @@
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "engine/testo.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
-#include "views/cursoreattesa.h"
 #include "views/vis.h"
 
 #include <QHBoxLayout>

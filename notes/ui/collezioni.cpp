@@ -20,7 +20,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "notes/ui/immagine.h"
 #include "notes/ui/sceglierenota.h"
-#include "views/cursoreattesa.h"
+#include "platform/ui/cursoreattesa.h"
 #include "views/viscoll.h"
 
 #include <QApplication>

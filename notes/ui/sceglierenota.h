@@ -2,7 +2,7 @@
 
 #include "app/finstandard.h"
 #include "engine/sessione.h"
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 // The folders of the program stand in layers, and a folder includes only from its own layer or
 // those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
-// from no window folder, and no window from the shell that makes them. The build enforces only
+// from no window folder, the shared widgets from no window folder, and no window from the shell
+// that makes them. The build enforces only
 // the missing Qt of the pure folders; this reads every include of the source tree.
 #include <gtest/gtest.h>
 
@@ -21,8 +22,11 @@ struct Inclusione {
     std::string target;  // the included header: "engine/testo.h", or "<QString>"
 };
 
-const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",
+const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",       "widgets",
                                                        "shell",    "views",  "editor", "automation"};
+
+// The folders of windows, which the shared widgets serve and never include.
+const std::vector<std::string> CartelleDiFinestre = {"views", "notes/ui", "editor", "engine/ui", "automation", "shell"};
 
 const std::vector<std::string> CartellePure = {"platform",      "platform/text", "platform/rtf",
                                                "platform/http", "platform/disk", "platform/xml",
@@ -112,6 +116,12 @@ const Regola Regole[] = {
      }},
     {"the engine does not include the note store above it",
      [](const Inclusione& i) { return i.folder == "engine" && Sotto(CartellaDi(i.target), "notes"); }},
+    {"the shared widgets include no folder of windows",
+     [](const Inclusione& i) {
+         return Sotto(i.folder, "widgets") &&
+             std::any_of(CartelleDiFinestre.begin(), CartelleDiFinestre.end(),
+                         [&i](const std::string& c) { return Sotto(CartellaDi(i.target), c); });
+     }},
     {"no folder but the shell includes the shell",
      [](const Inclusione& i) { return !Sotto(i.folder, "shell") && Sotto(CartellaDi(i.target), "shell"); }},
 };

@@ -4,7 +4,7 @@
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
-#include "views/autoriferimento.h"
+#include "widgets/autoriferimento.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The reference picker in its three modes and the reference list dialog, on a small translation:
 // Genesis (chapters of 2, 3 and 4 verses), Exodus (one chapter of 2) and the four Gospels.
-#include "views/autoriferimento.h"
-#include "views/sceglierif.h"
+#include "widgets/autoriferimento.h"
+#include "widgets/sceglierif.h"
 
 #include "tests/support/fixturetraduzione.h"
 #include "tests/views/finestreprova.h"

@@ -1,13 +1,13 @@
-#include "views/autoriferimento.h"
+#include "widgets/autoriferimento.h"
 
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "app/contesto.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/modale.h"
-#include "views/sceglierif.h"
+#include "widgets/sceglierif.h"
 
 TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzione, QString& risultato,
                                      QWidget* owner)
