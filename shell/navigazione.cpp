@@ -12,7 +12,7 @@
 #include "shell/cronologia.h"
 #include "shell/invioinput.h"
 #include "shell/principale.h"
-#include "views/apriquorel.h"
+#include "views/aprivis.h"
 #include "views/vis.h"
 #include "widgets/autoriferimento.h"
 #include "widgets/sceglierif.h"

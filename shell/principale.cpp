@@ -23,7 +23,7 @@
 #include "shell/sceltalingua.h"
 #include "shell/suggerimenti.h"
 #include "shell/traduzioniqt.h"
-#include "views/visquorel.h"
+#include "views/aprivis.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -186,8 +186,7 @@ void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
 
 void TfPrincipale::ApriTraduzione(int traduzione, int libro, int capitolo, int versetto)
 {
-    auto* vis = new TfVisQuorel(*contesto_, nullptr, traduzione, libro, capitolo, versetto);
-    vis->MostraInArea();
+    ApriVisQuorel(*contesto_, traduzione, libro, capitolo, versetto);
 }
 
 bool TfPrincipale::ApriImmagine(const QString& file)

@@ -50,9 +50,9 @@ TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzi
 }
 
 void TfAutoRiferimento::butAggClick(int modo) {
-    QString riferimento;
-    TfScegliereRif(contesto_, riferimento, modo, Traduzione).Esegui();
-    if (!riferimento.isEmpty()) lbRif->addItem(riferimento);
+    if (const std::optional<QString> riferimento = ScegliRiferimento(contesto_, modo, Traduzione);
+        riferimento && !riferimento->isEmpty())
+        lbRif->addItem(*riferimento);
     AggiornaPulsanti();
 }
 

@@ -4,6 +4,7 @@
 #include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
+#include "editor/aperture.h"
 #include "editor/editor.h"
 #include "engine/branoincorso.h"
 #include "engine/rtfstream.h"
@@ -416,11 +417,7 @@ void TfCollezioni::pulCreaDocClick()
             documento = flusso.GetTesto();
     }
     if (rtf) {
-        auto* editor = new TfEditor(contesto_, QChar(0) + nome);
-        editor->ImpostaDocumento({});
-        editor->CaricaRTF(documento);
-        editor->ImpostaModificato(false);
-        editor->MostraInArea();
+        NuovoDocumentoRtf(contesto_, nome, documento);
         return;
     }
     if (!platform::writeFileDurably(Percorso(file), platform::cp1252ToUtf8(documento))) {
