@@ -24,6 +24,7 @@
 #include "shell/suggerimenti.h"
 #include "shell/traduzioniqt.h"
 #include "views/aprivis.h"
+#include "views/mostrare.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -187,6 +188,11 @@ void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
 void TfPrincipale::ApriTraduzione(int traduzione, int libro, int capitolo, int versetto)
 {
     ApriVisQuorel(*contesto_, traduzione, libro, capitolo, versetto);
+}
+
+bool TfPrincipale::MostraVersetti(const QString& riferimento)
+{
+    return TfMostrare::MostraVersetti(*contesto_, riferimento, false);
 }
 
 bool TfPrincipale::ApriImmagine(const QString& file)

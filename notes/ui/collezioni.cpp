@@ -1,6 +1,7 @@
 #include "notes/ui/collezioni.h"
 
 #include "app/contesto.h"
+#include "app/finestracollezione.h"
 #include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -11,18 +12,15 @@
 #include "engine/testo.h"
 #include "notes/chiave.h"
 #include "notes/gestionecollezioni.h"
+#include "notes/intestazione.h"
 #include "notes/nomecollezione.h"
 #include "notes/nota.h"
-#include "notes/intestazione.h"
 #include "platform/disk/durablewrite.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
-#include "notes/ui/immagine.h"
-#include "notes/ui/sceglierenota.h"
-#include "platform/ui/cursoreattesa.h"
-#include "views/viscoll.h"
 
 #include <QApplication>
 
@@ -207,13 +205,10 @@ bool TfCollezioni::InUso(const QString& nome) const
         finestre = QApplication::topLevelWidgets();
     }
     for (const QWidget* finestra : finestre) {
-        const auto* vis = qobject_cast<const TfVisColl*>(finestra);
-        const auto* scegliere = qobject_cast<const TfScegliereNota*>(finestra);
-        const auto* immagine = qobject_cast<const TfImmagine*>(finestra);
+        const auto* mostra = dynamic_cast<const FinestraCollezione*>(finestra);
         const auto* editor = qobject_cast<const TfEditor*>(finestra);
         const TipoFinestra tipo = TipoDi(finestra);
-        if ((vis && vis->Collezione() == nome) || (scegliere && scegliere->Collezione() == nome) ||
-            (immagine && immagine->Collezione() == nome) ||
+        if ((mostra && mostra->Collezione() == nome) ||
             (editor && (tipo == TipoFinestra::Nota || tipo == TipoFinestra::NotaRiferimento) &&
              editor->Documento() == nome))
             return true;

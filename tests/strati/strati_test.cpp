@@ -1,7 +1,7 @@
 // The folders of the program stand in layers, and a folder includes only from its own layer or
 // those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
-// from no window folder, the shared widgets from no window folder, and no window from the shell
-// that makes them. The build enforces only
+// from no window folder, the note windows not from the browse windows, the shared widgets from no
+// window folder, and no window from the shell that makes them. The build enforces only
 // the missing Qt of the pure folders; this reads every include of the source tree.
 #include <gtest/gtest.h>
 
@@ -116,6 +116,8 @@ const Regola Regole[] = {
      }},
     {"the engine does not include the note store above it",
      [](const Inclusione& i) { return i.folder == "engine" && Sotto(CartellaDi(i.target), "notes"); }},
+    {"the note windows do not include the browse windows and study tools",
+     [](const Inclusione& i) { return Sotto(i.folder, "notes/ui") && Sotto(CartellaDi(i.target), "views"); }},
     {"the shared widgets include no folder of windows",
      [](const Inclusione& i) {
          return Sotto(i.folder, "widgets") &&
