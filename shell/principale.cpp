@@ -170,7 +170,7 @@ void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
     }
     QString titolo = chiave;
     if (contesto_->HaMotore()) {
-        SessioneMotore sessione(contesto_->Testo());
+        SessioneMotore sessione = contesto_->Sessione();
         const TTesto& testo = sessione.Testo();
         const int libro = chiave.left(2).toInt();
         for (int p = 1; p <= 73; ++p) {

@@ -2,12 +2,14 @@
 // those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
 // from no window folder, the note windows not from the browse windows, the shared widgets from no
 // window folder, and no window from the shell that makes them. The build enforces only
-// the missing Qt of the pure folders; this reads every include of the source tree.
+// the missing Qt of the pure folders; this reads every include of the source tree, and who takes
+// the engine for a change that lasts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,20 +71,28 @@ std::string Incluso(std::string_view riga)
     return chiusa == '>' ? "<" + nome + ">" : nome;
 }
 
-std::vector<Inclusione> Inclusioni(const fs::path& radice)
+// The program's source files, from the source folder.
+std::vector<std::string> Sorgenti(const fs::path& radice)
 {
-    std::vector<Inclusione> out;
+    std::vector<std::string> out;
     for (const std::string& cartella : CartelleDelProgramma) {
         for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
             const std::string estensione = voce.path().extension().string();
-            if (!voce.is_regular_file() || (estensione != ".h" && estensione != ".cpp"))
-                continue;
-            const std::string file = fs::relative(voce.path(), radice).generic_string();
-            std::ifstream in(voce.path());
-            for (std::string riga; std::getline(in, riga);) {
-                if (std::string target = Incluso(riga); !target.empty())
-                    out.push_back({file, CartellaDi(file), std::move(target)});
-            }
+            if (voce.is_regular_file() && (estensione == ".h" || estensione == ".cpp"))
+                out.push_back(fs::relative(voce.path(), radice).generic_string());
+        }
+    }
+    return out;
+}
+
+std::vector<Inclusione> Inclusioni(const fs::path& radice)
+{
+    std::vector<Inclusione> out;
+    for (const std::string& file : Sorgenti(radice)) {
+        std::ifstream in(radice / file);
+        for (std::string riga; std::getline(in, riga);) {
+            if (std::string target = Incluso(riga); !target.empty())
+                out.push_back({file, CartellaDi(file), std::move(target)});
         }
     }
     return out;
@@ -135,6 +145,26 @@ TEST(Strati, OgniCartellaIncludeSoloDalSuoStratoODaQuelliSotto)
     for (const Regola& regola : Regole) {
         for (const Inclusione& i : inclusioni)
             EXPECT_FALSE(regola.violata(i)) << regola.nome << ": " << i.file << " includes " << i.target;
+    }
+}
+
+// The engine for a change that lasts is the shell's, which owns it, and the script host's object
+// bound to it: a window that took it could change the translation or the options under the other
+// windows, where a session puts them back.
+bool CambiaIlMotorePerSempre(const std::string& file)
+{
+    return Sotto(CartellaDi(file), "shell") || file == "app/contesto.h" ||
+        file == "automation/objects/oggettoquoreltesto.cpp";
+}
+
+TEST(Strati, SoloShellEOggettoScriptCambianoIlMotorePerSempre)
+{
+    const fs::path radice = QUOREL_SOURCE_DIR;
+    for (const std::string& file : Sorgenti(radice)) {
+        std::ifstream in(radice / file);
+        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(testo.find("MotoreModificabile(") == std::string::npos || CambiaIlMotorePerSempre(file))
+            << file << " takes the engine for a change that lasts";
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
         const char* atteso;
     } casi[] = {{qrlRifTipoDuePunti, " 3:4"}, {qrlRifTipoVirgola, " 3,4"}, {qrlRifTipoCitazione, ", 3, 4"}};
     for (const auto& c : casi) {
-        contesto.Testo().Formato.SetRifTipo(c.rifTipo);
+        contesto.MotoreModificabile().Formato.SetRifTipo(c.rifTipo);
         QString risultato = "prima";
         TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, -1);
         const QString genesi = Figlio<QListWidget>(p, "lbLibri")->item(0)->text();
