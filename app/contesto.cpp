@@ -64,6 +64,18 @@ bool ContestoApplicazione::RendiCorrente(int traduzione, const QString& collezio
     return true;
 }
 
+void ContestoApplicazione::CercaTraduzioni(const std::filesystem::path& cartella)
+{
+    testo_->CercaVersioni(cartella);
+    QStringList nuove;
+    for (int n = 1; n <= testo_->nVersioni(); ++n) {
+        const QString nome = DaMotore(testo_->VersioneNome(n));
+        if (!traduzioni_.contains(nome))
+            nuove << nome;
+    }
+    AggiungiTraduzioni(nuove);
+}
+
 SessioneMotore ContestoApplicazione::Sessione(int traduzione) const
 {
     return SessioneMotore(*testo_, AlMotore(traduzioni_.value(traduzione)));

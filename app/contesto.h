@@ -45,7 +45,13 @@ public:
     // The engine reads the collections: they are handed over together and go after it.
     void ImpostaMotore(std::unique_ptr<TNota> nota, std::unique_ptr<TTesto> testo);
     bool HaMotore() const { return testo_ != nullptr; }
-    TTesto& Testo() const { return *testo_; }
+    // The engine as the windows see it: read-only. Work on another translation or with other
+    // options goes through a session (Sessione), which puts both back.
+    const TTesto& Testo() const { return *testo_; }
+    // The engine for the changes that last: those the shell makes (the options, the book names and
+    // their language, the server's translations) and those of the script host's bound object,
+    // which hold for the user's windows. No window takes it.
+    TTesto& MotoreModificabile() const { return *testo_; }
     TNota& Nota() const { return *nota_; }
 
     // Where the engine was made, so that an engine of another's own can be made on the same
@@ -75,6 +81,12 @@ public:
     // Work on translation `traduzione` without changing the current one: the session switches and
     // restores (also the output options). Not Aperta() for an index out of the list.
     SessioneMotore Sessione(int traduzione) const;
+    // Work on the current translation that may change the translation or the options on the way:
+    // the session puts both back.
+    SessioneMotore Sessione() const { return SessioneMotore(*testo_); }
+    // Lists the translations of the data folders in `cartella` (an import's output) after the
+    // others.
+    void CercaTraduzioni(const std::filesystem::path& cartella);
 
     TCronologia& Cronologia() { return cronologia_; }
 

@@ -106,7 +106,7 @@ Ipertesto Blu(ContestoApplicazione& contesto, const QString& testoLink, const Or
     }
     risultato.descrizione = Etichetta(424) + ": " + risultato.testo + " (" + risultato.fonte + ")";
     // A reference names the note of its first verse; anything else is the note's own key.
-    SessioneMotore sessione(contesto.Testo());
+    SessioneMotore sessione = contesto.Sessione();
     const std::string chiave = sessione.Testo().ChiaveRiferimento(AlMotore(risultato.testo));
     risultato.destinazione = chiave.empty() ? risultato.testo : DaMotore(chiave);
     return risultato;
@@ -186,11 +186,11 @@ Ipertesto Parola(ContestoApplicazione& contesto, const platform::RichTextView& c
     if (!note.Nota(nome, parola).empty()) {
         chiave = parola;
     } else {
-        SessioneMotore sessione(contesto.Testo());
+        SessioneMotore sessione = contesto.Sessione();
+        TTesto& testo = sessione.Testo();
         std::optional<SessioneMotore> greco;
-        if (controllo.formatAt(posizione).fontName == "Greek" && sessione.Testo().VersioneLingua() != 101)
-            greco.emplace(contesto.Testo(), "NT in greco");
-        TTesto& testo = contesto.Testo();
+        if (controllo.formatAt(posizione).fontName == "Greek" && testo.VersioneLingua() != 101)
+            greco.emplace(testo, "NT in greco");
         const std::string radice = testo.RadiceDiVocaro(parola);
         if (!radice.empty() && !note.Nota(nome, radice).empty()) {
             chiave = radice;

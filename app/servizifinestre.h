@@ -25,6 +25,9 @@ public:
     // Opens a new browse window of translation `traduzione` at the verse (book number, chapter,
     // verse).
     virtual void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) = 0;
+    // Shows the verses of the reference `riferimento` in the results window, in every translation
+    // marked for it, as the Show tool does; false, with no message, when none has them.
+    virtual bool MostraVersetti(const QString& riferimento) = 0;
     // Shows a picture file in the picture window; false when it cannot be shown.
     virtual bool ApriImmagine(const QString& file) = 0;
     // The collection of hypertext notes; "" for none.
@@ -50,6 +53,7 @@ public:
     void CercaEspressione(const QString&, int) override { }
     void ElencaBrani(const QString&, int) override { }
     void ApriTraduzione(int, int, int, int) override { }
+    bool MostraVersetti(const QString&) override { return false; }
     bool ApriImmagine(const QString&) override { return false; }
     QString NomeCollezioneIpertesto() const override { return {}; }
     QString CartellaSalvare(bool) const override { return {}; }

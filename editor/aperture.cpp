@@ -11,9 +11,11 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <QTextCursor>
 
 namespace {
 
@@ -117,6 +119,34 @@ TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso)
         delete editor;
         return nullptr;
     }
+    editor->MostraInArea();
+    return editor;
+}
+
+TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf)
+{
+    auto* editor = new TfEditor(contesto, QChar(0) + titolo);
+    editor->CaricaRTF(rtf);
+    editor->MostraInArea();
+    return editor;
+}
+
+TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso)
+{
+    auto* editor = new TfEditor(contesto, percorso);
+    if (!editor->CaricaFile()) {
+        delete editor;
+        return nullptr;
+    }
+    editor->ImpostaTipo(TipoFinestra::Script);
+    platform::RichTextView& testo = editor->Editor();
+    QTextCursor tutto(testo.document());
+    tutto.select(QTextCursor::Document);
+    QTextCharFormat formato;
+    formato.setFontFamilies(
+        {QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    tutto.mergeCharFormat(formato);
+    editor->ImpostaModificato(false);
     editor->MostraInArea();
     return editor;
 }

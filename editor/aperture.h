@@ -18,6 +18,13 @@ TfEditor* NuovoDocumento(ContestoApplicazione& contesto);
 // instead. Nullptr when it cannot be read (after a message).
 TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso);
 
+// A new document holding `rtf` (the engine's bytes), titled `titolo`, unchanged until edited: a
+// save asks for a name.
+TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf);
+// The script file at `percorso`: plain text in a fixed-pitch font, kept as a script document.
+// Nullptr when it cannot be read (after a message).
+TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso);
+
 // A tool's result (RTF, the engine's bytes) under `titolo`: in the results window when the
 // setting "FinRisultati" asks to reuse it and one is open, otherwise in a new one, which becomes
 // the results window.

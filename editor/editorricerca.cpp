@@ -27,8 +27,7 @@ void TfEditor::RicercaClick(bool radice)
     QString titolo;
     {
         // The session puts the engine's translation and options back, also after an exception.
-        SessioneMotore sessione(contesto_.Testo(),
-                                AlMotore(contesto_.Traduzioni().value(contesto_.TraduzioneCorrente())));
+        SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
         if (sessione.Aperta()) {
             TTesto& testo = sessione.Testo();
             titolo = '"' + DaMotore(espressione) + '"';

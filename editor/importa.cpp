@@ -1,9 +1,9 @@
 #include "editor/importa.h"
 
 #include "app/contesto.h"
+#include "editor/aperture.h"
 #include "editor/avviso.h"
 #include "editor/convertitori.h"
-#include "editor/editor.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -31,10 +31,7 @@ TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& c
         return nullptr;
     }
     contesto.Servizi().CambiaCartellaSalvare(QFileInfo(file).absolutePath());
-    auto* editor = new TfEditor(contesto, QChar(0) + QFileInfo(file).fileName());
-    editor->CaricaRTF(*rtf);
-    editor->MostraInArea();
-    return editor;
+    return NuovoDocumentoRtf(contesto, QFileInfo(file).fileName(), *rtf);
 }
 
 void CollegaImportaDocumento(ContestoApplicazione& contesto)

@@ -148,7 +148,7 @@ int TTesto::TipoRiferimento() const
     return tipo >= 1 && tipo <= 3 ? tipo : 1;
 }
 
-ElencoBrani TTesto::ConverteRiferimento(const std::string& testo)
+ElencoBrani TTesto::ConverteRiferimento(const std::string& testo) const
 {
     std::string s = Normalizza(testo);
     if (s.empty() || VersioneOnline())
@@ -233,7 +233,7 @@ ElencoBrani TTesto::ConverteRiferimento(const std::string& testo)
 
 // Under the colon style the verses of a book of one chapter are written "Gd 5,7": a text whose
 // first book has one chapter stays in the colon style, so what the program writes reads back.
-bool TTesto::InStileVirgola(const std::string& s)
+bool TTesto::InStileVirgola(const std::string& s) const
 {
     const int tipo = TipoRiferimento();
     if (!ForseInStileVirgola(s, tipo))
@@ -244,7 +244,7 @@ bool TTesto::InStileVirgola(const std::string& s)
     return !primo.empty() && nCapitoli(LibroDiRif(primo)) > 1;
 }
 
-RifCodificato TTesto::ConverteParte(const std::string& parte, bool inizio)
+RifCodificato TTesto::ConverteParte(const std::string& parte, bool inizio) const
 {
     std::string t = Trim(platform::lower1252(parte));
     if (t.empty())
@@ -279,7 +279,7 @@ RifCodificato TTesto::ConverteParte(const std::string& parte, bool inizio)
     return {};
 }
 
-RifCodificato TTesto::ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio)
+RifCodificato TTesto::ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio) const
 {
     const TcTraduzione* traduzione = Traduzione();
     if (!traduzione || posizione < 1 || posizione > traduzione->nLibri)
@@ -382,7 +382,7 @@ std::string TTesto::FormattaBrano(const RifCodificato& primo, const RifCodificat
     return traduzione ? traduzione->FormattaBrano(primo, ultimo, modo) : std::string();
 }
 
-std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo)
+std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo) const
 {
     if (VersioneOnline())
         return brani;

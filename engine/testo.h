@@ -78,11 +78,11 @@ public:
 
     // --- References ---
     // A reference text to passages; "" when nothing converts. Online, the normalised text.
-    ElencoBrani ConverteRiferimento(const std::string& testo);
+    ElencoBrani ConverteRiferimento(const std::string& testo) const;
     // One part of a reference; `inizio` tells a passage's first verse from its last.
-    RifCodificato ConverteParte(const std::string& parte, bool inizio);
+    RifCodificato ConverteParte(const std::string& parte, bool inizio) const;
     // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
-    std::string FormattaRiferimento(const ElencoBrani& brani, int modo);
+    std::string FormattaRiferimento(const ElencoBrani& brani, int modo) const;
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
     // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
     int Versetto(const RifCodificato& r) const;
@@ -181,8 +181,8 @@ private:
     // CambiaVersione without the collection.
     bool ApriVersione(const std::string& nome);
     void SegnaAperta(int indice);
-    RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio);
-    bool InStileVirgola(const std::string& riferimento);
+    RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio) const;
+    bool InStileVirgola(const std::string& riferimento) const;
 
     int nAperte = 0;
     std::size_t versettiElencati_ = 0;

@@ -3,13 +3,13 @@
 #include "app/testomotore.h"
 #include "platform/disk/durablewrite.h"
 #include "platform/http/curlhttpclient.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "shell/regoleaggiornamento.h"
 #include "shell/richiestaweb.h"
 #include "shell/versione.h"
-#include "views/cursoreattesa.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -136,7 +136,8 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
             richiesta.collezioni.push_back(AlMotore(voce->data().toString()));
     }
     richiesta.testoInterfaccia = [](int numero) { return AlMotore(TestoInterfaccia(numero)); };
-    TTesto& motore = contesto.Testo();
+    SessioneMotore sessione = contesto.Sessione();
+    TTesto& motore = sessione.Testo();
     richiesta.chiaveRadici = [&motore](const ElencoBrani& brani, int formato) {
         return ChiaveRadici(motore, brani, {}, false, formato);
     };
@@ -144,7 +145,7 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
         return OrdinaChiave(righe, minimo, lingua, motore.Formato.FontDimensione());
     };
     ProgressoFinestra progresso(contesto.Progresso());
-    const TRapportoInfo rapporto = ::CreaInfoBrano(contesto.Testo(), richiesta, progresso);
+    const TRapportoInfo rapporto = ::CreaInfoBrano(motore, richiesta, progresso);
     contesto.Servizi().MostraRisultati(DaMotore(rapporto.titolo), rapporto.rtf);
     return rapporto.trovato;
 }

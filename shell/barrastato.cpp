@@ -1,9 +1,9 @@
 #include "shell/barrastato.h"
 
 #include "app/tipofinestra.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
-#include "views/cursoreattesa.h"
 
 #include <QLabel>
 #include <QMdiArea>

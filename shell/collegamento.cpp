@@ -5,13 +5,13 @@
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/http/curlhttpclient.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/richiestaweb.h"
 #include "shell/richiesteonline.h"
-#include "views/cursoreattesa.h"
 
 #include <QMenu>
 
@@ -75,9 +75,10 @@ bool TCollegamento::Collega(bool muto)
 
     ContestoApplicazione& contesto = principale_.Contesto();
     const std::string base = indirizzo.substr(0, indirizzo.rfind('/') + 1);
-    contesto.Testo().ImpostaHttp(richieste_.get());
-    contesto.Testo().ImpostaServerOnline(
-        indirizzo, {AlMotore(TestoInterfaccia(1960)), AlMotore(TestoInterfaccia(1962)), AlMotore(TestoInterfaccia(1964))});
+    contesto.MotoreModificabile().ImpostaHttp(richieste_.get());
+    contesto.MotoreModificabile().ImpostaServerOnline(
+        indirizzo,
+        {AlMotore(TestoInterfaccia(1960)), AlMotore(TestoInterfaccia(1962)), AlMotore(TestoInterfaccia(1964))});
     contesto.Nota().SetHttpCli(richieste_.get(), base);
     principale_.Collegato = true;
     AggiungiVoci(risposta.body, muto);
@@ -106,7 +107,7 @@ void TCollegamento::AggiungiVoci(const std::string& testo, bool muto)
     for (const TVoceOnline& voce : VersioniOnlineDaAggiungere(elenco, installate)) {
         const QString nome = DaMotore(voce.NomeLista());
         contesto.AggiungiTraduzioni({nome});
-        contesto.Testo().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
+        contesto.MotoreModificabile().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
     }
     auto assente = [&contesto](const std::string& nome, const std::string& chiave) {
         int stato = 0;

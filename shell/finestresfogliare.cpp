@@ -4,7 +4,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
-#include "views/apriquorel.h"
+#include "views/aprivis.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -35,15 +35,12 @@ void Ripristina(TfPrincipale& principale, int n)
     const int capitolo = registro.readInteger(sezione, valore("Capitolo"), 1);
     const int versetto = registro.readInteger(sezione, valore("Versetto"), 1);
     TfVis* vis = nullptr;
-    if (t >= 0) {
-        vis = new TfVisQuorel(contesto, nullptr, t, libro, capitolo, versetto);
-    } else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318)) {
-        vis = new TfVisColl(contesto, nullptr, nome);
-        vis->VaiA(libro, capitolo, versetto, false);
-    } else {
+    if (t >= 0)
+        vis = ApriVisQuorel(contesto, t, libro, capitolo, versetto);
+    else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318))
+        vis = ApriVisColl(contesto, nome, libro, capitolo, versetto);
+    else
         return;
-    }
-    vis->MostraInArea();
     vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
     QWidget* cornice = Cornice(*vis);
     if (registro.contains(sezione, valore("Stato")))

@@ -5,17 +5,17 @@
 #include "app/testomotore.h"
 #include "app/traduzionepredefinita.h"
 #include "engine/espressione.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cronologia.h"
 #include "shell/invioinput.h"
 #include "shell/principale.h"
-#include "views/apriquorel.h"
-#include "views/autoriferimento.h"
-#include "views/cursoreattesa.h"
-#include "views/sceglierif.h"
+#include "views/aprivis.h"
 #include "views/vis.h"
+#include "widgets/autoriferimento.h"
+#include "widgets/sceglierif.h"
 
 #include <QComboBox>
 #include <QLabel>

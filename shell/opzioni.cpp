@@ -5,9 +5,9 @@
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "engine/testo.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
-#include "views/cursoreattesa.h"
 #include "views/vis.h"
 
 #include <QHBoxLayout>
@@ -132,7 +132,7 @@ void TfOpzioni::closeEvent(QCloseEvent* event)
 {
     // Closed without OK (the Close button, the title bar's box): what acted at once goes back.
     if (!applicate_) {
-        principale_.Contesto().Testo().Formato.Riferimenti = StileRiferimenti;
+        principale_.Contesto().MotoreModificabile().Formato.Riferimenti = StileRiferimenti;
         RipristinaAbbreviazioni();
         // A built-in set chosen and then given up leaves the book language as it was: the names
         // it stands for were never applied.

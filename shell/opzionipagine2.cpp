@@ -350,7 +350,7 @@ void TfOpzioni::NomiLibriPredefiniti(const QString& lingua)
         sgLibri->item(n - 1, 2)->setText(DaMotore(nomi.AbbreviazioniRiconosciute(n)));
     }
     principale_.LinguaDiLibri = e;
-    TTesto& testo = principale_.Contesto().Testo();
+    TTesto& testo = principale_.Contesto().MotoreModificabile();
     testo.ControlloAmbiguita = false;
     for (int n = 1; n <= TNomiLibri::nLibri; ++n)
         if (!sgLibri->item(n - 1, 1)->text().isEmpty())
@@ -360,7 +360,7 @@ void TfOpzioni::NomiLibriPredefiniti(const QString& lingua)
 
 void TfOpzioni::RipristinaAbbreviazioni()
 {
-    TTesto& testo = principale_.Contesto().Testo();
+    TTesto& testo = principale_.Contesto().MotoreModificabile();
     testo.ControlloAmbiguita = false;
     for (int n = 1; n <= AbbreviazioniOriginali.size(); ++n)
         testo.SetAbbreviazioniRiconosciute(n, AlMotore(AbbreviazioniOriginali[n - 1]));
@@ -451,7 +451,7 @@ void TfOpzioni::ApplicaTraduzioni()
             flag[static_cast<size_t>(corrente)] |= FlagMostrare;
         principale_.PannelloStato(2)->setText(contesto.Traduzioni()[corrente]);
     }
-    contesto.Testo().Formato.SetEbraicoVocali(cbEbraicoVocali->isChecked());
+    contesto.MotoreModificabile().Formato.SetEbraicoVocali(cbEbraicoVocali->isChecked());
     if (cbNotePredef->currentIndex() >= 0)
         principale_.CollezionePredefinita = cbNotePredef->currentText();
     if (cbNoteIper->currentIndex() >= 0)
@@ -479,7 +479,7 @@ void TfOpzioni::ApplicaLingua()
 
 void TfOpzioni::ApplicaLibri()
 {
-    TTesto& testo = principale_.Contesto().Testo();
+    TTesto& testo = principale_.Contesto().MotoreModificabile();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString nome = sgLibri->item(n - 1, 0)->text();
         const QString abbreviazione = sgLibri->item(n - 1, 1)->text();

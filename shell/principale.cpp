@@ -23,7 +23,8 @@
 #include "shell/sceltalingua.h"
 #include "shell/suggerimenti.h"
 #include "shell/traduzioniqt.h"
-#include "views/visquorel.h"
+#include "views/aprivis.h"
+#include "views/mostrare.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -169,7 +170,7 @@ void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
     }
     QString titolo = chiave;
     if (contesto_->HaMotore()) {
-        SessioneMotore sessione(contesto_->Testo());
+        SessioneMotore sessione = contesto_->Sessione();
         const TTesto& testo = sessione.Testo();
         const int libro = chiave.left(2).toInt();
         for (int p = 1; p <= 73; ++p) {
@@ -186,8 +187,12 @@ void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)
 
 void TfPrincipale::ApriTraduzione(int traduzione, int libro, int capitolo, int versetto)
 {
-    auto* vis = new TfVisQuorel(*contesto_, nullptr, traduzione, libro, capitolo, versetto);
-    vis->MostraInArea();
+    ApriVisQuorel(*contesto_, traduzione, libro, capitolo, versetto);
+}
+
+bool TfPrincipale::MostraVersetti(const QString& riferimento)
+{
+    return TfMostrare::MostraVersetti(*contesto_, riferimento, false);
 }
 
 bool TfPrincipale::ApriImmagine(const QString& file)

@@ -60,6 +60,7 @@ public:
     void CercaEspressione(const QString& espressione, int traduzione) override;
     void ElencaBrani(const QString& brano, int traduzione) override;
     void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override;
+    bool MostraVersetti(const QString& riferimento) override;
     bool ApriImmagine(const QString& file) override;
     QString NomeCollezioneIpertesto() const override { return CollezioneIpertesto; }
     QString CartellaSalvare(bool script) const override;

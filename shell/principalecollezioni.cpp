@@ -17,7 +17,7 @@
 #include "shell/cartellecollezioni.h"
 #include "shell/navigazione.h"
 #include "shell/trascinamento.h"
-#include "views/viscoll.h"
+#include "views/aprivis.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -282,8 +282,7 @@ void TfPrincipale::ImpostaCollezioni()
 
 void TfPrincipale::ApriFinestraCollezione(const QString& nome)
 {
-    auto* vis = new TfVisColl(*contesto_, nullptr, nome);
-    vis->MostraInArea();
+    ApriVisColl(*contesto_, nome);
 }
 
 void TfPrincipale::ImpostaCartellaSalvare()

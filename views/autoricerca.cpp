@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "engine/linguaggioricerca.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/modale.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/finstandard.h"
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 
 #include <QString>
 

@@ -11,8 +11,8 @@
 
 #include "app/contesto.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/autoriferimento.h"
 #include "views/gruppiutente.h"
+#include "widgets/autoriferimento.h"
 
 #include <optional>
 

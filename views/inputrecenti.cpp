@@ -3,7 +3,7 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "platform/ui/settings.h"
-#include "views/autoriferimento.h"
+#include "widgets/autoriferimento.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -72,9 +72,9 @@ bool TfMostrare::MostraVersetti(ContestoApplicazione& contesto, const QString& r
 {
     if (riferimento.isEmpty() || !contesto.HaMotore())
         return false;
-    TTesto& testo = contesto.Testo();
     // Puts back the translation and the options the loop below changes.
-    SessioneMotore sessione(testo);
+    SessioneMotore sessione = contesto.Sessione();
+    TTesto& testo = sessione.Testo();
     const std::string rif = AlMotore(riferimento);
     std::vector<int> marcate;
     for (int i = 0; i < contesto.Traduzioni().size(); ++i)

@@ -188,7 +188,7 @@ void TfOrdinare::bEseguiClick()
     std::vector<std::string> righe;
     if (!LeggiRighe(righe))
         return;
-    TTesto& testo = contesto_.Testo();
+    const TTesto& testo = contesto_.Testo();
     TfProgresso* progresso = contesto_.Progresso();
     std::optional<ProgressoInCorso> inCorso;
     if (progresso)

@@ -4,12 +4,12 @@
 #include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/vocirare.h"
+#include "platform/ui/modale.h"
 #include "views/autoricerca.h"
-#include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
 #include "views/inputrecenti.h"
-#include "views/modale.h"
 #include "views/scegliervocaro.h"
+#include "widgets/autoriferimento.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/finstandard.h"
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 #include "views/gruppiutente.h"
 
 class QCheckBox;

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 
 class QLabel;
 class QLineEdit;

@@ -305,7 +305,7 @@ void TfSinottici::MostraSezione()
     if (!contesto_.HaMotore())
         return;
     // The passages alone: the notes would crowd the narrow panes.
-    SessioneMotore sessione(contesto_.Testo());
+    SessioneMotore sessione = contesto_.Sessione();
     sessione.Formato().SetNote(qrlNoteNessuna);
     TTesto& testo = sessione.Testo();
     for (int g = 0; g < 3; ++g) {

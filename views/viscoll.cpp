@@ -5,12 +5,12 @@
 #include "engine/rtfstream.h"
 #include "notes/nota.h"
 #include "platform/text/programfonts.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
-#include "views/cursoreattesa.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -4,10 +4,10 @@
 #include "app/flagtenuto.h"
 #include "app/testomotore.h"
 #include "engine/ordinedestrasinistra.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "platform/ui/testoricco.h"
-#include "views/cursoreattesa.h"
 #include "views/righe.h"
 
 #include <QKeyEvent>

@@ -6,11 +6,11 @@
 #include "engine/interlineare.h"
 #include "engine/ordinedestrasinistra.h"
 #include "engine/rtfstream.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/fontcoding.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 #include "platform/ui/visualorder.h"
-#include "views/cursoreattesa.h"
 #include "views/doppioclic.h"
 
 #include <QAbstractTextDocumentLayout>

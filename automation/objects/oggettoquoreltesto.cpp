@@ -40,7 +40,7 @@ R OggettoQuorelTesto::ConMotore(R vuoto, F&& azione)
             Fallisce(TestoInterfaccia(30601));
             return vuoto;
         }
-        return azione(contesto_.Testo());
+        return azione(contesto_.MotoreModificabile());
     });
 }
 
@@ -279,7 +279,7 @@ TFormato* OggettoQuorelTesto::Opzioni()
         Fallisce(TestoInterfaccia(30601));
         return nullptr;
     }
-    return &contesto_.Testo().Formato;
+    return &contesto_.MotoreModificabile().Formato;
 }
 
 int OggettoQuorelTesto::LeggiOpzione(int vuoto, int (*leggi)(const TFormato&))

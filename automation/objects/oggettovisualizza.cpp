@@ -9,7 +9,7 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apriquorel.h"
+#include "views/aprivis.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -99,9 +99,7 @@ bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
     if (!argomenti::NomeCollezione(Collezione))
         return false;
     return Protetto(false, [&] {
-        auto* vis = new TfVisColl(contesto_, nullptr, Collezione);
-        vis->MostraInArea();
-        Aggiungi(vis);
+        Aggiungi(ApriVisColl(contesto_, Collezione));
         return true;
     });
 }

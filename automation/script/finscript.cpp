@@ -4,6 +4,7 @@
 #include "app/contesto.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
+#include "editor/aperture.h"
 #include "editor/editor.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -33,27 +33,6 @@ inline constexpr Impostazione<int> LinguaggioPreferito{"Script", "LinguaggioPref
 void Avvisa(const QString& testo, int titolo = 15)
 {
     platform::showMessage({testo, TestoInterfaccia(titolo), platform::MessageIcon::Warning});
-}
-
-// An editor window on a script file: plain text in a fixed-pitch font, kept as a script document.
-TfEditor* ApriEditorScript(ContestoApplicazione& contesto, const QString& percorso)
-{
-    auto* editor = new TfEditor(contesto, percorso);
-    if (!editor->CaricaFile()) {
-        delete editor;
-        return nullptr;
-    }
-    editor->ImpostaTipo(TipoFinestra::Script);
-    platform::RichTextView& testo = editor->Editor();
-    QTextCursor tutto(testo.document());
-    tutto.select(QTextCursor::Document);
-    QTextCharFormat formato;
-    formato.setFontFamilies(
-        {QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    tutto.mergeCharFormat(formato);
-    editor->ImpostaModificato(false);
-    editor->MostraInArea();
-    return editor;
 }
 
 void MettiCursore(TfEditor& editor, int riga)
@@ -198,14 +177,14 @@ void TfScript::butNuovoClick()
     }
     voci_.append({nome, percorso, tipo, false});
     lbScript->addItem(nome);
-    if (TfEditor* editor = ApriEditorScript(contesto_, percorso))
+    if (TfEditor* editor = ApriScript(contesto_, percorso))
         MettiCursore(*editor, 2);
 }
 
 void TfScript::butModificaClick()
 {
     if (const VoceScript* voce = Scelta())
-        if (TfEditor* editor = ApriEditorScript(contesto_, voce->percorso))
+        if (TfEditor* editor = ApriScript(contesto_, voce->percorso))
             MettiCursore(*editor, 0);
 }
 

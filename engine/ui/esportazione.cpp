@@ -74,7 +74,10 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
             return progresso->Tag == 0 ? 1 : 0;
         };
     }
-    esito = EsportaVersione(contesto.Testo(), nome, forma, cartella, QDate::currentDate().year(), passo);
+    {
+        SessioneMotore sessione = contesto.Sessione();
+        esito = EsportaVersione(sessione.Testo(), nome, forma, cartella, QDate::currentDate().year(), passo);
+    }
     inCorso.reset();
 
     using Stato = EsitoEsportazione::Stato;

@@ -221,7 +221,7 @@ EsitoImportazione TfImportaQuorel::Esegui(const std::filesystem::path& ingresso,
     opzioni.uscita = uscita;
     opzioni.nome = AlMotore(edVersioneNome->text());
     opzioni.codiceLingua = CodiceVoce(cbLingua->currentIndex());
-    TTesto* testo = contesto_.HaMotore() ? &contesto_.Testo() : nullptr;
+    const TTesto* testo = contesto_.HaMotore() ? &contesto_.Testo() : nullptr;
     opzioni.nomeLibro = [testo](int libro) { return testo != nullptr ? testo->Libro(libro) : std::to_string(libro); };
     TfProgresso* progresso = contesto_.Progresso();
     if (progresso == nullptr)
@@ -239,17 +239,8 @@ EsitoImportazione TfImportaQuorel::Esegui(const std::filesystem::path& ingresso,
 
 void TfImportaQuorel::RegistraTraduzione(const std::filesystem::path& uscita)
 {
-    if (!contesto_.HaMotore())
-        return;
-    TTesto& testo = contesto_.Testo();
-    testo.CercaVersioni(uscita.parent_path());
-    QStringList nuove;
-    for (int n = 1; n <= testo.nVersioni(); ++n) {
-        const QString nome = DaMotore(testo.VersioneNome(n));
-        if (!contesto_.Traduzioni().contains(nome))
-            nuove << nome;
-    }
-    contesto_.AggiungiTraduzioni(nuove);
+    if (contesto_.HaMotore())
+        contesto_.CercaTraduzioni(uscita.parent_path());
 }
 
 void TfImportaQuorel::bEseguiClick()

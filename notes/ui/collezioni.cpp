@@ -1,27 +1,26 @@
 #include "notes/ui/collezioni.h"
 
 #include "app/contesto.h"
+#include "app/finestracollezione.h"
 #include "app/fininput.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
+#include "editor/aperture.h"
 #include "editor/editor.h"
 #include "engine/branoincorso.h"
 #include "engine/rtfstream.h"
 #include "engine/testo.h"
 #include "notes/chiave.h"
 #include "notes/gestionecollezioni.h"
+#include "notes/intestazione.h"
 #include "notes/nomecollezione.h"
 #include "notes/nota.h"
-#include "notes/intestazione.h"
 #include "platform/disk/durablewrite.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
-#include "notes/ui/immagine.h"
-#include "notes/ui/sceglierenota.h"
-#include "views/cursoreattesa.h"
-#include "views/viscoll.h"
 
 #include <QApplication>
 
@@ -206,13 +205,10 @@ bool TfCollezioni::InUso(const QString& nome) const
         finestre = QApplication::topLevelWidgets();
     }
     for (const QWidget* finestra : finestre) {
-        const auto* vis = qobject_cast<const TfVisColl*>(finestra);
-        const auto* scegliere = qobject_cast<const TfScegliereNota*>(finestra);
-        const auto* immagine = qobject_cast<const TfImmagine*>(finestra);
+        const auto* mostra = dynamic_cast<const FinestraCollezione*>(finestra);
         const auto* editor = qobject_cast<const TfEditor*>(finestra);
         const TipoFinestra tipo = TipoDi(finestra);
-        if ((vis && vis->Collezione() == nome) || (scegliere && scegliere->Collezione() == nome) ||
-            (immagine && immagine->Collezione() == nome) ||
+        if ((mostra && mostra->Collezione() == nome) ||
             (editor && (tipo == TipoFinestra::Nota || tipo == TipoFinestra::NotaRiferimento) &&
              editor->Documento() == nome))
             return true;
@@ -416,11 +412,7 @@ void TfCollezioni::pulCreaDocClick()
             documento = flusso.GetTesto();
     }
     if (rtf) {
-        auto* editor = new TfEditor(contesto_, QChar(0) + nome);
-        editor->ImpostaDocumento({});
-        editor->CaricaRTF(documento);
-        editor->ImpostaModificato(false);
-        editor->MostraInArea();
+        NuovoDocumentoRtf(contesto_, nome, documento);
         return;
     }
     if (!platform::writeFileDurably(Percorso(file), platform::cp1252ToUtf8(documento))) {

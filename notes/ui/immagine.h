@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/finestracollezione.h"
 #include "notes/mappaimmagine.h"
 
 #include <QPixmap>
@@ -11,7 +12,7 @@ class QMovie;
 
 // A picture (a map, a plan, a chart) in an MDI child, at a chosen zoom or stretched to the window,
 // with the clickable areas of its picture map: a left click on an area opens its note.
-class TfImmagine : public QWidget {
+class TfImmagine : public QWidget, public FinestraCollezione {
     Q_OBJECT
 
 public:
@@ -21,7 +22,7 @@ public:
     // The zoom in percent; -1 once the window was resized by hand (the picture is stretched).
     int Zoom() const { return zoom_; }
     void ImpostaZoom(int zoom);
-    const QString& Collezione() const { return collezione_; }
+    const QString& Collezione() const override { return collezione_; }
     // The note key of the area under a point of the window; "" for none.
     QString ChiaveIn(const QPoint& punto) const;
 

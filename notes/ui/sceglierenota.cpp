@@ -12,14 +12,14 @@
 #include "notes/nota.h"
 #include "notes/righe.h"
 #include "notes/sceltanote.h"
+#include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/autoriferimento.h"
-#include "views/cursoreattesa.h"
-#include "views/sceglierif.h"
+#include "widgets/autoriferimento.h"
+#include "widgets/sceglierif.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/finestracollezione.h"
 #include "app/finstandard.h"
 #include "engine/sessione.h"
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ class QTreeWidgetItem;
 // The note picker of one collection: its notes reached by verse, by title, through the ordered
 // index (which the user also edits here) and by the words of the word index. Notes open in
 // editor windows; one picker per collection.
-class TfScegliereNota : public TfFinStandard {
+class TfScegliereNota : public TfFinStandard, public FinestraCollezione {
     Q_OBJECT
 
 public:
@@ -33,7 +34,7 @@ public:
 
     // The caption pickers are found by: interface text 9000 and the collection's name.
     static QString Titolo(const QString& collezione);
-    const QString& Collezione() const { return collezione_; }
+    const QString& Collezione() const override { return collezione_; }
 
     // Fills the verse, title and ordered-index tabs from the collection.
     void RiempiListe();

@@ -9,8 +9,6 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/mostrare.h"
-#include "views/visquorel.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -276,11 +274,10 @@ void VaiABrano(ContestoApplicazione& contesto, const QString& brano)
         }
     }
     if (libro != 0) {
-        auto* vis = new TfVisQuorel(contesto, nullptr, traduzione, libro, capitolo, versetto);
-        vis->MostraInArea();
+        contesto.Servizi().ApriTraduzione(traduzione, libro, capitolo, versetto);
         return;
     }
-    if (!TfMostrare::MostraVersetti(contesto, brano, false))
+    if (!contesto.Servizi().MostraVersetti(brano))
         Avviso(TestoInterfaccia(4400) + ".");
 }
 

@@ -24,8 +24,8 @@ protected:
         auto nota = std::make_unique<TNota>(dir.path());
         auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1, &font);
         contesto.ImpostaMotore(std::move(nota), std::move(testo));
-        contesto.Testo().Formato.SetFontNome("DejaVu Sans");
-        contesto.Testo().Formato.SetFontDimensione(14);
+        contesto.MotoreModificabile().Formato.SetFontNome("DejaVu Sans");
+        contesto.MotoreModificabile().Formato.SetFontDimensione(14);
         area.show();
     }
 

@@ -1,12 +1,15 @@
 // The folders of the program stand in layers, and a folder includes only from its own layer or
 // those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
-// from no window folder, and no window from the shell that makes them. The build enforces only
-// the missing Qt of the pure folders; this reads every include of the source tree.
+// from no window folder, the note windows not from the browse windows, the shared widgets from no
+// window folder, and no window from the shell that makes them. The build enforces only
+// the missing Qt of the pure folders; this reads every include of the source tree, and who takes
+// the engine for a change that lasts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +24,11 @@ struct Inclusione {
     std::string target;  // the included header: "engine/testo.h", or "<QString>"
 };
 
-const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",
+const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",       "widgets",
                                                        "shell",    "views",  "editor", "automation"};
+
+// The folders of windows, which the shared widgets serve and never include.
+const std::vector<std::string> CartelleDiFinestre = {"views", "notes/ui", "editor", "engine/ui", "automation", "shell"};
 
 const std::vector<std::string> CartellePure = {"platform",      "platform/text", "platform/rtf",
                                                "platform/http", "platform/disk", "platform/xml",
@@ -65,20 +71,28 @@ std::string Incluso(std::string_view riga)
     return chiusa == '>' ? "<" + nome + ">" : nome;
 }
 
-std::vector<Inclusione> Inclusioni(const fs::path& radice)
+// The program's source files, from the source folder.
+std::vector<std::string> Sorgenti(const fs::path& radice)
 {
-    std::vector<Inclusione> out;
+    std::vector<std::string> out;
     for (const std::string& cartella : CartelleDelProgramma) {
         for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
             const std::string estensione = voce.path().extension().string();
-            if (!voce.is_regular_file() || (estensione != ".h" && estensione != ".cpp"))
-                continue;
-            const std::string file = fs::relative(voce.path(), radice).generic_string();
-            std::ifstream in(voce.path());
-            for (std::string riga; std::getline(in, riga);) {
-                if (std::string target = Incluso(riga); !target.empty())
-                    out.push_back({file, CartellaDi(file), std::move(target)});
-            }
+            if (voce.is_regular_file() && (estensione == ".h" || estensione == ".cpp"))
+                out.push_back(fs::relative(voce.path(), radice).generic_string());
+        }
+    }
+    return out;
+}
+
+std::vector<Inclusione> Inclusioni(const fs::path& radice)
+{
+    std::vector<Inclusione> out;
+    for (const std::string& file : Sorgenti(radice)) {
+        std::ifstream in(radice / file);
+        for (std::string riga; std::getline(in, riga);) {
+            if (std::string target = Incluso(riga); !target.empty())
+                out.push_back({file, CartellaDi(file), std::move(target)});
         }
     }
     return out;
@@ -112,6 +126,14 @@ const Regola Regole[] = {
      }},
     {"the engine does not include the note store above it",
      [](const Inclusione& i) { return i.folder == "engine" && Sotto(CartellaDi(i.target), "notes"); }},
+    {"the note windows do not include the browse windows and study tools",
+     [](const Inclusione& i) { return Sotto(i.folder, "notes/ui") && Sotto(CartellaDi(i.target), "views"); }},
+    {"the shared widgets include no folder of windows",
+     [](const Inclusione& i) {
+         return Sotto(i.folder, "widgets") &&
+             std::any_of(CartelleDiFinestre.begin(), CartelleDiFinestre.end(),
+                         [&i](const std::string& c) { return Sotto(CartellaDi(i.target), c); });
+     }},
     {"no folder but the shell includes the shell",
      [](const Inclusione& i) { return !Sotto(i.folder, "shell") && Sotto(CartellaDi(i.target), "shell"); }},
 };
@@ -123,6 +145,26 @@ TEST(Strati, OgniCartellaIncludeSoloDalSuoStratoODaQuelliSotto)
     for (const Regola& regola : Regole) {
         for (const Inclusione& i : inclusioni)
             EXPECT_FALSE(regola.violata(i)) << regola.nome << ": " << i.file << " includes " << i.target;
+    }
+}
+
+// The engine for a change that lasts is the shell's, which owns it, and the script host's object
+// bound to it: a window that took it could change the translation or the options under the other
+// windows, where a session puts them back.
+bool CambiaIlMotorePerSempre(const std::string& file)
+{
+    return Sotto(CartellaDi(file), "shell") || file == "app/contesto.h" ||
+        file == "automation/objects/oggettoquoreltesto.cpp";
+}
+
+TEST(Strati, SoloShellEOggettoScriptCambianoIlMotorePerSempre)
+{
+    const fs::path radice = QUOREL_SOURCE_DIR;
+    for (const std::string& file : Sorgenti(radice)) {
+        std::ifstream in(radice / file);
+        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(testo.find("MotoreModificabile(") == std::string::npos || CambiaIlMotorePerSempre(file))
+            << file << " takes the engine for a change that lasts";
     }
 }
 

@@ -9,7 +9,7 @@
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
 #include "tests/views/programmaprova.h"
-#include "views/sceglierif.h"
+#include "widgets/sceglierif.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Ordinare, DaUnaFinestraConCollegamentiComeSenza)
 {
-    TTesto& testo = contesto.Testo();
+    TTesto& testo = contesto.MotoreModificabile();
     const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(Rif(1, "1-2")));
     const std::string intestazione = AlMotore(TestoInterfaccia(5300) + TestoInterfaccia(5310)) + "Genesis 1\\par\\par ";
     std::string ordinati[2];

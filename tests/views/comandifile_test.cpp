@@ -180,7 +180,7 @@ TEST(TraduzioniNuove, AnImportedTranslationIsListedAndOpensAtOnce)
     nuova.books = {{{testsupport::verse("In principio.")}}};
     const auto utente = programma.Cartella() / "utente";
     testsupport::writeTranslation(utente / "datiNuova", nuova);
-    contesto.Testo().CercaVersioni(utente);
+    contesto.MotoreModificabile().CercaVersioni(utente);
     contesto.AggiungiTraduzioni({"Nuova & Bella"});
 
     const QStringList attese = {"Prova", "Nuova && Bella"};

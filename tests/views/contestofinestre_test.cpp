@@ -56,8 +56,8 @@ protected:
 // other's translation, the current one or the output options.
 TEST_F(ContestoFinestre, TwoWindowsOnTwoTranslationsWorkInTurnWithoutTouchingEachOther)
 {
-    contesto.Testo().Formato.SetMultipleVolte(1);
-    contesto.Testo().Formato.SetRifPosto(qrlRifPostoDopo);
+    contesto.MotoreModificabile().Formato.SetMultipleVolte(1);
+    contesto.MotoreModificabile().Formato.SetRifPosto(qrlRifPostoDopo);
     TfVisQuorel a(contesto, nullptr, 0);
     TfVisQuorel b(contesto, nullptr, 1);
     EXPECT_EQ(Corrente(), "A");

@@ -4,7 +4,7 @@
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
-#include "views/autoriferimento.h"
+#include "widgets/autoriferimento.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +27,7 @@ protected:
     void Marca(std::vector<int> flag) { contesto.FlagTraduzioni() = std::move(flag); }
     std::string Abbreviazione(const std::string& nome)
     {
-        SessioneMotore s(contesto.Testo(), nome);
+        SessioneMotore s(contesto.MotoreModificabile(), nome);
         return s.Testo().VersioneAbbreviazione();
     }
 };
@@ -63,7 +63,7 @@ TEST_F(Mostrare, UnaSolaTraduzioneSenzaNomeELeNoteInFondo)
 {
     Marca({0, 1});
     NotaStudio note;
-    TTesto& testo = contesto.Testo();
+    TTesto& testo = contesto.MotoreModificabile();
     testo.Nota = &note;
     testo.CollezioneNote = "Mie";
     testo.Formato.SetNote(qrlNoteMostrate);

@@ -114,7 +114,7 @@ TEST_F(Opzioni, TheSearchDialogsFormatButtonOpensTheExamplePage)
 TEST_F(Opzioni, TheExampleLeavesTheEnginesTranslationAndOptionsAsTheyWere)
 {
     TfPrincipale& p = Avvia();
-    TTesto& testo = p.Contesto().Testo();
+    TTesto& testo = p.Contesto().MotoreModificabile();
     const int corrente = testo.VersioneAttuale();
     TfOpzioni* opzioni = ApriOpzioni(p, 2);
     auto& lista = Controllo<QListWidget>(*opzioni, "lbTradRic");
@@ -132,7 +132,7 @@ TEST_F(Opzioni, TheExampleLeavesTheEnginesTranslationAndOptionsAsTheyWere)
 TEST_F(Opzioni, ReferenceStyleActsAtOnceCloseTakesItBackOkKeepsIt)
 {
     TfPrincipale& p = Avvia();
-    TStile& stile = p.Contesto().Testo().Formato.Riferimenti;
+    TStile& stile = p.Contesto().MotoreModificabile().Formato.Riferimenti;
     const bool prima = stile.Grassetto;
     for (const char* pulsante : {"bChiudi", "bEsegui"}) {
         TfOpzioni* opzioni = ApriOpzioni(p, 1);
@@ -298,7 +298,7 @@ TEST_F(Opzioni, ALanguageFileThatCannotBeReadKeepsTheOldLanguageAndItsName)
 TEST_F(Opzioni, ABuiltInBookSetActsOnAbbreviationsAndCloseTakesAllOfItBack)
 {
     TfPrincipale& p = Avvia();
-    TTesto& testo = p.Contesto().Testo();
+    TTesto& testo = p.Contesto().MotoreModificabile();
     const std::string riconosciute = testo.AbbreviazioniRiconosciute(1);
     const int linguaLibri = p.LinguaDiLibri;
     TfOpzioni* opzioni = ApriOpzioni(p, 1);

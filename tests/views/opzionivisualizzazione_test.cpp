@@ -24,8 +24,8 @@ TEST(OpzioniVisualizzazione, SavedOptionsReachTheBrowseWindowAndChangesAreSavedA
     const QString testo = vis->Controllo()->toPlainText();
     EXPECT_TRUE(testo.startsWith("Gen 1,1 And")) << testo.left(40).toStdString();
 
-    principale.Contesto().Testo().Formato.SetRifFormato(qrlRifFormatoIntero);
-    principale.Contesto().Testo().Formato.SetNote(qrlNoteMostrate);
+    principale.Contesto().MotoreModificabile().Formato.SetRifFormato(qrlRifFormatoIntero);
+    principale.Contesto().MotoreModificabile().Formato.SetNote(qrlNoteMostrate);
     programma.Chiudi();
     platform::Settings registro;
     EXPECT_EQ(registro.readInteger("Formato", "RiferimentiFormato", 0), qrlRifFormatoIntero);

@@ -13,9 +13,9 @@
 #include "platform/ui/testointerfaccia.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
-#include "views/autoriferimento.h"
 #include "views/gruppilibrieditor.h"
 #include "views/gruppiutente.h"
+#include "widgets/autoriferimento.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The reference picker in its three modes and the reference list dialog, on a small translation:
 // Genesis (chapters of 2, 3 and 4 verses), Exodus (one chapter of 2) and the four Gospels.
-#include "views/autoriferimento.h"
-#include "views/sceglierif.h"
+#include "widgets/autoriferimento.h"
+#include "widgets/sceglierif.h"
 
 #include "tests/support/fixturetraduzione.h"
 #include "tests/views/finestreprova.h"
@@ -54,7 +54,7 @@ TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
         const char* atteso;
     } casi[] = {{qrlRifTipoDuePunti, " 3:4"}, {qrlRifTipoVirgola, " 3,4"}, {qrlRifTipoCitazione, ", 3, 4"}};
     for (const auto& c : casi) {
-        contesto.Testo().Formato.SetRifTipo(c.rifTipo);
+        contesto.MotoreModificabile().Formato.SetRifTipo(c.rifTipo);
         QString risultato = "prima";
         TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, -1);
         const QString genesi = Figlio<QListWidget>(p, "lbLibri")->item(0)->text();

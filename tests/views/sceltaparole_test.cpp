@@ -1,7 +1,7 @@
 // The word and root chooser and the guided search, the two helpers the search dialog opens to
 // build its expression; and the reference list reached from its passage box.
+#include "platform/ui/codificalingua.h"
 #include "views/autoricerca.h"
-#include "views/codificalingua.h"
 #include "views/paginavocari.h"
 #include "views/ricercare.h"
 #include "views/scegliervocaro.h"

@@ -364,7 +364,7 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     TfPrincipale& p = programma.Principale();
     auto* espressione = p.findChild<QComboBox*>("cbNavEspressione");
     auto* colpi = p.findChild<QComboBox*>("cbNavRicercaVers");
-    p.Contesto().Testo().Formato.SetMultipleVolte(1);
+    p.Contesto().MotoreModificabile().Formato.SetMultipleVolte(1);
     espressione->setEditText("jordan");
     Premi(*espressione, Qt::Key_Return);
     ASSERT_EQ(colpi->count(), 1);

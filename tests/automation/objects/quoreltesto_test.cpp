@@ -80,7 +80,7 @@ TEST_F(OggettoQuorelTestoTest, OptionsGoThroughTheirSettersAndStyleFlagsAreWritt
 // set by a script hold for the user's next rendering.
 TEST_F(OggettoQuorelTestoTest, BoundToTheProgramItWorksOnTheProgramsEngine)
 {
-    contesto.Testo().Formato.SetRifTipo(1);
+    contesto.MotoreModificabile().Formato.SetRifTipo(1);
     OggettoQuorelTesto q(contesto);
     q.LegaMotoreProgramma();
     EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "A");

@@ -250,7 +250,7 @@ TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
     barre.books.push_back(
         {{testsupport::verse("Uno."), testsupport::FixtureVerse{{{"worth", " "}, {"1", "/"}, {"25th", "."}}}}});
     testsupport::writeTranslation(dir / "datiBarre", barre);
-    contesto.Testo().CercaVersioni(dir.path());
+    contesto.MotoreModificabile().CercaVersioni(dir.path());
     contesto.ImpostaTraduzioni({"Vecchia", "Barre"});
     const EsitoEsportazione esito =
         Esporta(contesto, 1, FormaEsportazione::Testo, QString::fromStdString(dir.path().string()) + "/");

@@ -2,11 +2,11 @@
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "notes/ui/sceglierenota.h"
+#include "platform/ui/codificalingua.h"
 #include "platform/ui/richtextview.h"
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
 #include "tests/notes/ui/trascinasegnalibro.h"
-#include "views/codificalingua.h"
 
 #include <QEventLoop>
 #include <QListWidget>

@@ -2,11 +2,13 @@
 #include "app/segnalibrotrascinato.h"
 #include "notes/ui/menusegnalibri.h"
 #include "notes/ui/segnalibri.h"
-#include "views/visquorel.h"
 #include "platform/disk/fileio.h"
 #include "platform/ui/filechooser.h"
 #include "tests/notes/fixture.h"
 #include "tests/notes/ui/contestonote.h"
+#include "views/aprivis.h"
+#include "views/mostrare.h"
+#include "views/visquorel.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -189,8 +191,19 @@ TEST_F(Segnalibri, ADraggedBookmarkCarriesThePassageAsTyped)
 
 namespace {
 
+// The program's browse windows and Show tool behind the services; the results are recorded.
 struct Risultati : testnote::Servizi {
+    explicit Risultati(ContestoApplicazione& contesto) : contesto(contesto) { }
     void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
+    void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override
+    {
+        ApriVisQuorel(contesto, traduzione, libro, capitolo, versetto);
+    }
+    bool MostraVersetti(const QString& riferimento) override
+    {
+        return TfMostrare::MostraVersetti(contesto, riferimento, false);
+    }
+    ContestoApplicazione& contesto;
     std::vector<std::pair<QString, std::string>> ricevuti;
 };
 
@@ -211,7 +224,7 @@ TEST_F(Segnalibri, GoToOpensEveryPassageOfTheBookmark)
         {"Gn 1:1;Gn 1:3", false, {"In principio", "Sera"}, false},
         {"Xyz 9:9", false, {}, true},
     };
-    Risultati risultati;
+    Risultati risultati(contesto);
     contesto.ImpostaServizi(&risultati);
     contesto.FlagTraduzioni() = {1};
     for (const Caso& c : casi) {

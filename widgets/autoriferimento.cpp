@@ -1,13 +1,13 @@
-#include "views/autoriferimento.h"
+#include "widgets/autoriferimento.h"
 
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "app/contesto.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/modale.h"
-#include "views/sceglierif.h"
+#include "widgets/sceglierif.h"
 
 TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzione, QString& risultato,
                                      QWidget* owner)
@@ -50,9 +50,9 @@ TfAutoRiferimento::TfAutoRiferimento(ContestoApplicazione& contesto, int traduzi
 }
 
 void TfAutoRiferimento::butAggClick(int modo) {
-    QString riferimento;
-    TfScegliereRif(contesto_, riferimento, modo, Traduzione).Esegui();
-    if (!riferimento.isEmpty()) lbRif->addItem(riferimento);
+    if (const std::optional<QString> riferimento = ScegliRiferimento(contesto_, modo, Traduzione);
+        riferimento && !riferimento->isEmpty())
+        lbRif->addItem(*riferimento);
     AggiornaPulsanti();
 }
 

@@ -1,4 +1,4 @@
-#include "views/sceglierif.h"
+#include "widgets/sceglierif.h"
 
 
 #include <QFrame>
@@ -24,9 +24,9 @@
 #include "engine/gruppilibri.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/cursoreattesa.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/cursoreattesa.h"
-#include "views/modale.h"
 
 namespace {
 

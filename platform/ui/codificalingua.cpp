@@ -1,4 +1,4 @@
-#include "views/codificalingua.h"
+#include "platform/ui/codificalingua.h"
 
 #include <QFont>
 #include <QLineEdit>

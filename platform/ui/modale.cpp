@@ -1,4 +1,4 @@
-#include "views/modale.h"
+#include "platform/ui/modale.h"
 
 #include "platform/ui/nestedwait.h"
 
