@@ -193,7 +193,10 @@ void BM_ArgomentoEnorme(benchmark::State& state)
     const QVariantList argomenti = caso.argomenti(QString(1000000, QChar('a')));
     for (auto _ : state) {
         const QDBusMessage r = banco.Chiama(oggetto, caso.interfaccia, caso.membro, argomenti);
-        if (r.type() == QDBusMessage::InvalidMessage)
+        // A member may fail (the builder's limit): the label says how.
+        if (r.type() == QDBusMessage::ErrorMessage)
+            state.SetLabel(std::string(caso.membro) + ": " + r.errorName().toStdString());
+        else if (r.type() != QDBusMessage::ReplyMessage)
             state.SkipWithError("no answer");
     }
 }
