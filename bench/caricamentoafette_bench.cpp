@@ -1,9 +1,9 @@
 // The stepped load of a result window (RichTextView::loadRtfInSlices) on two documents made to hurt
 // it, beside the whole load of the same text: one paragraph of 22 MB ("abcdefghij " 2,000,000 times)
-// and 1,000,000 empty paragraphs (4 MB). "passo_max_ms" is the longest time the event loop waited
-// while the view took the document in, "picco_mb" the most heap in use meanwhile and "documento_mb"
-// what the loaded view holds, both above what was in use before. The view is not shown: laying the text out is Qt's
-// work, the same after either load.
+// and 1,000,000 empty paragraphs (4 MB), and a tenth of each. "passo_max_ms" is the longest time the
+// event loop waited while the view took the document in, "picco_mb" the most heap in use meanwhile
+// and "documento_mb" what the loaded view holds, both above what was in use before. The view is not
+// shown: laying the text out is Qt's work, the same after either load.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,28 +38,24 @@ double HeapMb()
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-const std::string& UnParagrafo()
+// "abcdefghij " `volte` times in one paragraph: 2,000,000 times make 22 MB.
+std::string UnParagrafo(int volte)
 {
-    static const std::string rtf = [] {
-        std::string t = "{\\rtf1 ";
-        t.reserve(22'000'010);
-        for (int i = 0; i < 2'000'000; ++i)
-            t += "abcdefghij ";
-        return t + "}";
-    }();
-    return rtf;
+    std::string t = "{\\rtf1 ";
+    t.reserve(11 * size_t(volte) + 10);
+    for (int i = 0; i < volte; ++i)
+        t += "abcdefghij ";
+    return t + "}";
 }
 
-const std::string& ParagrafiVuoti()
+// `volte` empty paragraphs: 1,000,000 make 4 MB.
+std::string ParagrafiVuoti(int volte)
 {
-    static const std::string rtf = [] {
-        std::string t = "{\\rtf1 ";
-        t.reserve(4'000'010);
-        for (int i = 0; i < 1'000'000; ++i)
-            t += "\\par";
-        return t + "}";
-    }();
-    return rtf;
+    std::string t = "{\\rtf1 ";
+    t.reserve(4 * size_t(volte) + 10);
+    for (int i = 0; i < volte; ++i)
+        t += "\\par";
+    return t + "}";
 }
 
 void AFette(benchmark::State& state, const std::string& rtf)
@@ -111,23 +107,24 @@ void InUnaVolta(benchmark::State& state, const std::string& rtf)
 
 void UnParagrafoAFette(benchmark::State& s)
 {
-    AFette(s, UnParagrafo());
+    AFette(s, UnParagrafo(int(s.range(0))));
 }
 void UnParagrafoInUnaVolta(benchmark::State& s)
 {
-    InUnaVolta(s, UnParagrafo());
+    InUnaVolta(s, UnParagrafo(int(s.range(0))));
 }
 void VuotiAFette(benchmark::State& s)
 {
-    AFette(s, ParagrafiVuoti());
+    AFette(s, ParagrafiVuoti(int(s.range(0))));
 }
 void VuotiInUnaVolta(benchmark::State& s)
 {
-    InUnaVolta(s, ParagrafiVuoti());
+    InUnaVolta(s, ParagrafiVuoti(int(s.range(0))));
 }
-BENCHMARK(UnParagrafoAFette)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(UnParagrafoInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(VuotiAFette)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(VuotiInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(1);
+// A tenth of each and the whole: the stepped load grows as the whole load does.
+BENCHMARK(UnParagrafoAFette)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UnParagrafoInUnaVolta)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VuotiAFette)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VuotiInUnaVolta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // object to convert a reference, as another program would. The second benchmark makes 10,000
 // calls and reports how much the process grew meanwhile. The third hands the browse windows'
 // object a collection name of a million characters, and of five million: it is refused as it
-// comes, and the window's thread is soon free for the next client.
+// comes, and the window's thread is soon free for the next client. The last hands each member that
+// takes text a million characters in each of its texts.
 #include "app/contesto.h"
 #include "automation/dbus/server.h"
 #include "platform/ui/settings.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -118,6 +120,87 @@ void BM_NomeCollezioneEnorme(benchmark::State& state)
     state.counters["crescita_kB"] = static_cast<double>(RssKb() - prima);
 }
 BENCHMARK(BM_NomeCollezioneEnorme)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each member that takes text, with a million characters in each of its texts.
+struct ArgomentoEnorme {
+    const char* oggetto;  // the class factory's path
+    const char* interfaccia;
+    const char* membro;
+    QVariantList (*argomenti)(const QString& testo);
+};
+
+const ArgomentoEnorme kEnormi[] = {
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "CambiaVersione",
+     [](const QString& t) {
+         return QVariantList{t, QString()};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "SetLibro",
+     [](const QString& t) {
+         return QVariantList{1, t};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "SetAbbreviazione",
+     [](const QString& t) {
+         return QVariantList{1, t};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "SetAbbreviazioniRiconosciute",
+     [](const QString& t) {
+         return QVariantList{1, t};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "ConverteRiferimento",
+     [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "Versetto", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "FormattaRiferimento",
+     [](const QString& t) {
+         return QVariantList{t, 1};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "RadiceDiVocaro", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "ParoleDiRadice", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "TrovaVocaro", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "TrovaRadice", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "Brano", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "RicercaVocaro",
+     [](const QString& t) {
+         return QVariantList{1, t};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "Ricerca",
+     [](const QString& t) {
+         return QVariantList{t, t};
+     }},
+    {"/Quorel/QuorelTesto", "Quorel.IQuorelTesto", "SetFormatoFontNome",
+     [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/Visualizza", "Quorel.IVisualizza", "NuovaVersione", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/RTF", "Quorel.IRTF", "SetTesto", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/RTF", "Quorel.IRTF", "Aggiungi", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/RTF", "Quorel.IRTF", "AggiungiRiga", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/RTF", "Quorel.IRTF", "AggiungiRigaRTF", [](const QString& t) { return QVariantList{t}; }},
+    {"/Quorel/RTF", "Quorel.IRTF", "InserisceRiga", [](const QString& t) { return QVariantList{t}; }},
+};
+
+void BM_ArgomentoEnorme(benchmark::State& state)
+{
+    Banco& banco = Condiviso();
+    const ArgomentoEnorme& caso = kEnormi[state.range(0)];
+    state.SetLabel(caso.membro);
+    QString oggetto = banco.oggetto;
+    if (QString::fromLatin1(caso.oggetto) != "/Quorel/QuorelTesto") {
+        oggetto = banco.Chiama(caso.oggetto, "Quorel.ClassFactory", "CreateInstance")
+                      .arguments()
+                      .value(0)
+                      .value<QDBusObjectPath>()
+                      .path();
+        banco.Chiama(oggetto, caso.interfaccia, "Crea");
+    }
+    const QVariantList argomenti = caso.argomenti(QString(1000000, QChar('a')));
+    for (auto _ : state) {
+        const QDBusMessage r = banco.Chiama(oggetto, caso.interfaccia, caso.membro, argomenti);
+        // A member may fail (the builder's limit): the label says how.
+        if (r.type() == QDBusMessage::ErrorMessage)
+            state.SetLabel(std::string(caso.membro) + ": " + r.errorName().toStdString());
+        else if (r.type() != QDBusMessage::ReplyMessage)
+            state.SkipWithError("no answer");
+    }
+}
+BENCHMARK(BM_ArgomentoEnorme)->DenseRange(0, std::size(kEnormi) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -12,5 +12,7 @@ namespace argomenti {
 bool NomeCollezione(const QString& nome);
 // A file's path: at most what the system takes, 4096 bytes.
 bool Percorso(const QString& percorso);
+// A reference as a person writes it, a list of passages (see kMaxRiferimento).
+bool Riferimento(const QString& riferimento);
 
 }  // namespace argomenti

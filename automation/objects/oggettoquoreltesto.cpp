@@ -3,6 +3,7 @@
 #include "app/contesto.h"
 #include "app/testomotore.h"
 #include "automation/objects/argomenti.h"
+#include "engine/espressione.h"
 #include "engine/formato.h"
 #include "engine/testo.h"
 #include "platform/ui/testointerfaccia.h"
@@ -179,6 +180,8 @@ QString OggettoQuorelTesto::LibroAbbreviazione(int Libro)
 
 QString OggettoQuorelTesto::ConverteRiferimento(const QString& Riferimento)
 {
+    if (!argomenti::Riferimento(Riferimento))
+        return QString();
     return ConMotore(QString(), [&](TTesto& t) { return DaMotore(t.ConverteRiferimento(AlMotore(Riferimento))); });
 }
 
@@ -245,6 +248,8 @@ QString OggettoQuorelTesto::Radice(int n)
 
 QString OggettoQuorelTesto::Brano(const QString& Riferimento)
 {
+    if (!argomenti::Riferimento(Riferimento))
+        return QString();
     return ConMotore(QString(), [&](TTesto& t) { return DaMotore(t.Brano(AlMotore(Riferimento))); });
 }
 
@@ -266,6 +271,11 @@ QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferi
 
 QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferimento, int& Errore)
 {
+    // A range that cannot be a reference is a wrong range, as the search reports one.
+    if (!argomenti::Riferimento(Riferimento)) {
+        Errore = qrlRicercaErroreRiferimento;
+        return QString();
+    }
     Errore = 0;
     return ConMotore(
         QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, Errore)); });

@@ -8,28 +8,54 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
+
+// A box over a window that may go while the box waits, taking the box with it: the box is made
+// apart and looked at after the wait only when it is still there.
+class Scatola {
+public:
+    explicit Scatola(QMessageBox* box) : box_(box) { }
+    ~Scatola() { delete box_.data(); }
+    Scatola(const Scatola&) = delete;
+    Scatola& operator=(const Scatola&) = delete;
+
+    QMessageBox* operator->() const { return box_.data(); }
+    // The box's answer, or nothing when it went unanswered with its window.
+    std::optional<int> Attendi()
+    {
+        const platform::NestedWait attesa;
+        const int risposta = box_->exec();
+        if (!box_)
+            return std::nullopt;
+        return risposta;
+    }
+
+private:
+    QPointer<QMessageBox> box_;
+};
 
 // VBScript's MsgBox: the button set in the low bits, the icon in the next ones, the default button
 // after them; the answer is vbOK 1, vbCancel 2, vbAbort 3, vbRetry 4, vbIgnore 5, vbYes 6, vbNo 7.
 int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString& titolo)
 {
-    QMessageBox box(owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(messaggio);
-    box.setWindowTitle(titolo.isEmpty() ? TestoInterfaccia(1) : titolo);
+    Scatola box(new QMessageBox(owner));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(messaggio);
+    box->setWindowTitle(titolo.isEmpty() ? TestoInterfaccia(1) : titolo);
     switch (pulsanti & 0x70) {
     case 16:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case 32:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case 48:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case 64:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
         break;
@@ -50,12 +76,12 @@ int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString
     };
     const int insieme = pulsanti & 7;
     const Insieme& scelto = insiemi[insieme < 6 ? insieme : 0];
-    box.setStandardButtons(scelto.pulsanti);
+    box->setStandardButtons(scelto.pulsanti);
     const int predefinito = (pulsanti >> 8) & 3;
     if (predefinito < 3 && scelto.ordine[predefinito] != QMessageBox::NoButton)
-        box.setDefaultButton(scelto.ordine[predefinito]);
-    const platform::NestedWait attesa;
-    switch (box.exec()) {
+        box->setDefaultButton(scelto.ordine[predefinito]);
+    // A box gone with its window, unanswered, counts as cancelled.
+    switch (box.Attendi().value_or(QMessageBox::Cancel)) {
     case QMessageBox::Cancel:
         return 2;
     case QMessageBox::Abort:
@@ -94,15 +120,14 @@ DialoghiScript DialoghiProgramma(QWidget* owner)
             return std::nullopt;
         return testo;
     };
+    // A question gone with its window, unanswered, ends the script.
     dialoghi.continuare = [finestra] {
-        QMessageBox box(QMessageBox::Warning, TestoInterfaccia(8750), TestoInterfaccia(30702), QMessageBox::NoButton,
-                        finestra);
-        QPushButton* fine = box.addButton(TestoInterfaccia(30703), QMessageBox::RejectRole);
-        box.addButton(TestoInterfaccia(30704), QMessageBox::AcceptRole);
-        box.setDefaultButton(fine);
-        const platform::NestedWait attesa;
-        box.exec();
-        return box.clickedButton() != fine;
+        Scatola box(new QMessageBox(QMessageBox::Warning, TestoInterfaccia(8750), TestoInterfaccia(30702),
+                                    QMessageBox::NoButton, finestra));
+        QPushButton* fine = box->addButton(TestoInterfaccia(30703), QMessageBox::RejectRole);
+        box->addButton(TestoInterfaccia(30704), QMessageBox::AcceptRole);
+        box->setDefaultButton(fine);
+        return box.Attendi() && box->clickedButton() != fine;
     };
     return dialoghi;
 }

@@ -52,10 +52,13 @@ constexpr double kDefaultPoints = 12;
 // no more than some screens of a result list.
 constexpr size_t FirstParagraphs = 150;
 constexpr size_t FirstStep = 16;
-// What a slice may take of the event loop, so that the window keeps answering; a paragraph longer
-// than SliceBytes of RTF comes in parts.
+// What a slice may take of the event loop, so that the window keeps answering: SliceBudgetMs, and
+// no more than SliceSteps steps however fast they go. A step reads and takes in at most StepBytes of
+// RTF, so that the clock is looked at often also inside one long paragraph, which then comes in
+// parts.
 constexpr int SliceBudgetMs = 20;
-constexpr size_t SliceBytes = 1024 * 1024;
+constexpr int SliceSteps = 4;
+constexpr size_t StepBytes = 64 * 1024;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -167,9 +170,11 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     const bool modified = target->isModified();
     QElapsedTimer clock;
     clock.start();
-    while (count > 0 && !p.reader.atEnd()) {
+    for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
+        if (budgetMs >= 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
+            break;
         bool part = false;
-        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), SliceBytes, part);
+        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);
         count -= std::min(count, paragraphs.size());
         const bool firstShown = p.place.first && !paragraphs.empty();
         holdLayout(p.place.continues || part);
@@ -178,8 +183,6 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
             p.tableChanges = p.reader.tableChanges();
             tables_ = tablesOf(p.reader.tables());
         }
-        if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
-            break;
     }
     holdLayout(p.place.continues);
     target->setModified(modified);

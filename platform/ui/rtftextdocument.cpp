@@ -495,8 +495,10 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     if (place.first)
         target.setProperty(kPixelsShown, 0);
     QTextCursor cursor(&target);
-    cursor.movePosition(QTextCursor::End);
+    // Moved inside the edit block, the cursor does not lay out the paragraph it lands in: one
+    // that comes in parts would be laid out again with each part.
     cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (place.continues) {

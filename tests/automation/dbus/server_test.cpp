@@ -261,7 +261,8 @@ TEST_F(ServerTest, ABrowseWindowOpensAndMovesAndItsSynchronisedWindowFollows)
 }
 
 // A string that cannot be what it names is refused before any work: a collection name of a
-// million characters, or one that holds a separator, opens no window and changes no translation.
+// million characters, or one that holds a separator, opens no window and changes no translation;
+// a reference far longer than any list of passages is looked at no further.
 TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
 {
     Avvia(false);
@@ -276,6 +277,22 @@ TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
     }
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(Membro(cliente, "Visualizza", v, "nFinestre").toInt(), 0);
+
+    // A reference longer than any list of passages gives no passages and no text, and a search
+    // over it reports a wrong range; the same list cut within the bound is a reference still.
+    QString lista;
+    while (lista.size() <= 32767)
+        lista += "Gn 2:3; ";
+    for (const QString& riferimento : {lista, enorme}) {
+        EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "ConverteRiferimento", {riferimento}).toString().isEmpty());
+        EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "Brano", {riferimento}).toString().isEmpty());
+        const QDBusMessage r =
+            Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "RicercaE", {"luce", riferimento});
+        ASSERT_EQ(r.arguments().size(), 2);
+        EXPECT_TRUE(r.arguments()[0].toString().isEmpty());
+        EXPECT_EQ(r.arguments()[1].toInt(), 4);
+    }
+    EXPECT_FALSE(Membro(cliente, "QuorelTesto", q, "ConverteRiferimento", {lista.left(32000)}).toString().isEmpty());
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 

@@ -1,8 +1,15 @@
 // The script runner: the objects a script mentions, one error box per run, one script at a time,
 // and a run stopped from a dialog the script has open.
+#include "automation/script/dialoghiscript.h"
 #include "automation/script/esecutorescript.h"
 #include "tests/automation/script/fixturescript.h"
 #include "tests/automation/script/oggettoprova.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -208,6 +215,73 @@ TEST_F(Esecutore, AJScriptPastItsTimeOutEndsWithAMessage)
                   "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
     }
     EXPECT_EQ(domande, 2);
+}
+
+// The window a script's box stands over goes while the box waits: closed, let go, or deleted with
+// the box on it. The run survives; a box still there takes its answer, a question gone without one
+// ends the script.
+TEST_F(Esecutore, TheWindowOfAWaitingBoxMayGo)
+{
+    enum class Via { Chiusa, Rilasciata, Distrutta };
+    struct Caso {
+        const char* codice;
+        Via via;
+        bool continua;  // the answer to the time-out question, while the window goes
+        int scatole;    // boxes seen
+        int avvisi;     // error boxes after the run
+    };
+    const Caso casi[] = {
+        {"function Main() { for (;;) {} }", Via::Chiusa, false, 1, 1},
+        {"function Main() { for (;;) {} }", Via::Rilasciata, false, 1, 1},
+        {"function Main() { for (;;) {} }", Via::Chiusa, true, 2, 1},
+        {"function Main() { for (;;) {} }", Via::Distrutta, true, 1, 1},
+        {"function Main() { MsgBox('x'); }", Via::Chiusa, true, 1, 0},
+        {"function Main() { MsgBox('x'); MsgBox('y'); }", Via::Distrutta, true, 2, 0},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.codice << " " << int(caso.via) << " " << caso.continua);
+        messaggi.messaggi.clear();
+        auto* finestra = new QWidget;
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        finestra->show();
+        QPointer<QWidget> guardia(finestra);
+        TEsecutoreScript esecutore(DialoghiProgramma(finestra), Oggetti());
+        esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
+        int scatole = 0;
+        QTimer orologio;
+        QObject::connect(&orologio, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (++scatole == 1 && guardia) {
+                switch (caso.via) {
+                case Via::Chiusa:
+                    guardia->close();
+                    break;
+                case Via::Rilasciata:
+                    guardia->deleteLater();
+                    break;
+                case Via::Distrutta:
+                    delete guardia.data();
+                    return;
+                }
+            }
+            // A box of one button takes it whatever the answer.
+            const bool continua = caso.continua && scatole == 1;
+            QAbstractButton* scelto = box->buttons().first();
+            for (QAbstractButton* pulsante : box->buttons())
+                if ((box->buttonRole(pulsante) == QMessageBox::AcceptRole) == continua)
+                    scelto = pulsante;
+            scelto->click();
+        });
+        orologio.start(0);
+        EXPECT_TRUE(esecutore.Esegui(Scrivi("attesa.js", caso.codice), TipoScript::JScript));
+        orologio.stop();
+        EXPECT_EQ(scatole, caso.scatole);
+        EXPECT_EQ(messaggi.messaggi.size(), size_t(caso.avvisi));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guardia.isNull());
+    }
 }
 
 }  // namespace

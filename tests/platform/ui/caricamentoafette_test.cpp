@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -85,7 +86,8 @@ TEST(CaricamentoAFette, LetturaEModificheDurante)
 }
 
 // One paragraph far longer than a slice, or a great many empty ones: the event loop runs between
-// the slices (a zero timer fires while the view is still loading), and the view ends with the
+// the slices (a zero timer fires while the view is still loading), at least once for every 300 KB
+// of the text however long its paragraph and however fast the machine, and the view ends with the
 // document a whole load gives.
 TEST(CaricamentoAFette, IlCicloGiraTraLeFette)
 {
@@ -108,7 +110,7 @@ TEST(CaricamentoAFette, IlCicloGiraTraLeFette)
         battito.start(0);
         vista.loadRtfInSlices(rtf);
         ASSERT_TRUE(Attendi(vista));
-        EXPECT_GT(giriDuranteIlCaricamento, 0);
+        EXPECT_GE(giriDuranteIlCaricamento, std::max(1, static_cast<int>(rtf.size() / (300 * 1024))));
         EXPECT_EQ(vista.document()->toPlainText(), intera.document()->toPlainText());
         EXPECT_TRUE(vista.rtf() == intera.rtf());
         EXPECT_FALSE(vista.document()->isModified());
