@@ -10,7 +10,7 @@
 //
 // The program's look is learnt first: its screen once started, and for each expression the screen
 // once its result window has settled (the place of the result window is where that screen differs
-// from the one after the window closed).
+// from the one before Enter).
 
 #include <benchmark/benchmark.h>
 
@@ -87,18 +87,19 @@ public:
         programma_ = std::make_unique<Programma>(schermo.NomeDisplay());
         avviato = schermo.Quiete(1500, LimiteMs);
         finestra = bench::Differenza(vuoto_, avviato);
+        ChiudiSuggerimento();
         for (const char* espressione : {"love", "[in the beginning]", "*lov", "and"})
             Impara(espressione);
     }
 
-    // Types `espressione` into the search dialog, as the user does before Enter.
-    void Prepara(const std::string& espressione, int pausaMs)
+    // Types `espressione` into the search dialog, as the user does before Enter; the screen then.
+    Immagine Prepara(const std::string& espressione)
     {
         schermo.Tasto(XK_F5);
         schermo.Quiete(100, 5000);
         schermo.Tasto(XK_a, ControlMask);
         schermo.Scrivi(espressione);
-        schermo.Quiete(pausaMs, 5000);
+        return schermo.Quiete(300, 5000);
     }
 
     // Enter, and the milliseconds until the result's first lines show; the result window is closed
@@ -106,12 +107,12 @@ public:
     double Cerca(const std::string& espressione)
     {
         const Risultato& atteso = attesi_.at(espressione);
+        const auto ritaglio = schermo.Ritaglio(atteso.righe);
         const Orologio::time_point inizio = Orologio::now();
         schermo.Tasto(XK_Return);
-        const double ms = schermo.Attendi(atteso.schermo, atteso.righe, Soglia, inizio, LimiteMs);
+        const double ms = bench::SchermoX::Attendi(*ritaglio, atteso.schermo, atteso.righe, Soglia, inizio, LimiteMs);
         schermo.Quiete(300, LimiteMs);
-        schermo.Tasto(XK_F4, ControlMask);
-        schermo.Quiete(300, LimiteMs);
+        ChiudiRisultato();
         return ms;
     }
 
@@ -120,8 +121,12 @@ public:
     {
         programma_.reset();
         schermo.Quiete(300, 5000);
+        const auto ritaglio = schermo.Ritaglio(finestra);
         programma_ = std::make_unique<Programma>(schermo.NomeDisplay());
-        return schermo.Attendi(avviato, finestra, Soglia, programma_->avvio, LimiteMs);
+        const double ms = bench::SchermoX::Attendi(*ritaglio, avviato, finestra, Soglia, programma_->avvio, LimiteMs);
+        schermo.Quiete(300, LimiteMs);
+        ChiudiSuggerimento();
+        return ms;
     }
 
     bench::SchermoX schermo;
@@ -129,17 +134,30 @@ public:
     Rettangolo finestra;  // where it shows
 
 private:
+    // The tip that greets a new user at start goes, as the user closes it.
+    void ChiudiSuggerimento()
+    {
+        schermo.Tasto(XK_Escape);
+        schermo.Quiete(300, 5000);
+    }
+
+    void ChiudiRisultato()
+    {
+        schermo.Tasto(XK_F4, ControlMask);
+        schermo.Quiete(300, LimiteMs);
+    }
+
+    // The result window is where the screen before Enter and the settled one differ in the tallest
+    // run of rows; its first lines lie at the left of it: the scroll bar at the right moves while a
+    // long result is still coming in.
     void Impara(const std::string& espressione)
     {
-        Prepara(espressione, 300);
+        const Immagine prima = Prepara(espressione);
         schermo.Tasto(XK_Return);
         Risultato r{schermo.Quiete(1000, LimiteMs), {}};
-        schermo.Tasto(XK_F4, ControlMask);
-        const Immagine chiusa = schermo.Quiete(300, LimiteMs);
-        r.righe = bench::Differenza(r.schermo, chiusa);
-        // The first lines lie at the left: the scroll bar at the right moves while a long result
-        // is still coming in.
+        r.righe = bench::FinestraComparsa(prima, r.schermo);
         r.righe.larghezza = r.righe.larghezza * 2 / 3;
+        ChiudiRisultato();
         attesi_[espressione] = std::move(r);
     }
 
@@ -172,7 +190,7 @@ void Ricerca(benchmark::State& state, const std::string& espressione)
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        s.Prepara(espressione, 300);
+        s.Prepara(espressione);
         state.ResumeTiming();
         ms.push_back(s.Cerca(espressione));
         state.SetIterationTime(std::max(ms.back(), 0.0) / 1000);
@@ -181,14 +199,14 @@ void Ricerca(benchmark::State& state, const std::string& espressione)
     state.counters["carico"] = Carico();
 }
 
-// Start-up to the first text, then the first search after start, typed in half a second.
+// Start-up to the first text, then the first search after start.
 void Avvio(benchmark::State& state)
 {
     Sessione& s = Condivisa();
     std::vector<double> avvio, prima;
     for (auto _ : state) {
         avvio.push_back(s.Riavvia());
-        s.Prepara("love", 500);
+        s.Prepara("love");
         prima.push_back(s.Cerca("love"));
         state.SetIterationTime(std::max(prima.back(), 0.0) / 1000);
     }

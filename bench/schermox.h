@@ -133,13 +133,18 @@ struct Immagine {
     uint32_t At(int x, int y) const { return pixel[size_t(y) * size_t(larghezza) + size_t(x)]; }
 };
 
+inline bool Diversi(uint32_t a, uint32_t b)
+{
+    return ((a ^ b) & 0xFFFFFF) != 0;
+}
+
 // Where two screens differ, as one rectangle; empty when they are the same.
 inline Rettangolo Differenza(const Immagine& a, const Immagine& b)
 {
     int x0 = a.larghezza, y0 = a.altezza, x1 = -1, y1 = -1;
     for (int y = 0; y < a.altezza; ++y)
         for (int x = 0; x < a.larghezza; ++x)
-            if ((a.At(x, y) ^ b.At(x, y)) & 0xFFFFFF) {
+            if (Diversi(a.At(x, y), b.At(x, y))) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
@@ -147,6 +152,79 @@ inline Rettangolo Differenza(const Immagine& a, const Immagine& b)
         return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
+
+// Where a window that opened shows, given the screens before and after: the tallest run of rows
+// in which the two differ, as wide as its differences. A window is one such run, from its caption
+// to its lower edge; what changes beside it at the same time (the program's caption, a toolbar, the
+// status bar) lies in shorter runs of its own and is left out.
+inline Rettangolo FinestraComparsa(const Immagine& prima, const Immagine& dopo)
+{
+    std::vector<bool> cambiata(size_t(prima.altezza));
+    for (int y = 0; y < prima.altezza; ++y)
+        for (int x = 0; x < prima.larghezza && !cambiata[size_t(y)]; ++x)
+            cambiata[size_t(y)] = Diversi(prima.At(x, y), dopo.At(x, y));
+    int inizio = 0, altezza = 0;
+    for (int y = 0; y < prima.altezza;) {
+        if (!cambiata[size_t(y)]) {
+            ++y;
+            continue;
+        }
+        const int da = y;
+        while (y < prima.altezza && cambiata[size_t(y)])
+            ++y;
+        if (y - da > altezza)
+            inizio = da, altezza = y - da;
+    }
+    if (altezza == 0)
+        return {};
+    int x0 = prima.larghezza, x1 = -1;
+    for (int y = inizio; y < inizio + altezza; ++y)
+        for (int x = 0; x < prima.larghezza; ++x)
+            if (Diversi(prima.At(x, y), dopo.At(x, y)))
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+    return {x0, inizio, x1 - x0 + 1, altezza};
+}
+
+// A picture of part of the screen read through shared memory with the X server: no pixel goes
+// through the connection, so polling a place often keeps the server free for the program drawing.
+class RitaglioCondiviso {
+public:
+    RitaglioCondiviso(::Display* dpy, int larghezza, int altezza) : dpy_(dpy)
+    {
+        Visual* visuale = DefaultVisual(dpy_, DefaultScreen(dpy_));
+        immagine_ =
+            XShmCreateImage(dpy_, visuale, 24, ZPixmap, nullptr, &memoria_, unsigned(larghezza), unsigned(altezza));
+        if (!immagine_ || immagine_->bits_per_pixel != 32 || immagine_->bytes_per_line != larghezza * 4)
+            throw std::runtime_error("no 32-bit screen image");
+        memoria_.shmid = shmget(IPC_PRIVATE, size_t(immagine_->bytes_per_line) * size_t(altezza), IPC_CREAT | 0600);
+        memoria_.shmaddr = immagine_->data = static_cast<char*>(shmat(memoria_.shmid, nullptr, 0));
+        memoria_.readOnly = False;
+        XShmAttach(dpy_, &memoria_);
+        XSync(dpy_, False);
+        // Gone with the last of the two that hold it, whatever way the benchmark ends.
+        shmctl(memoria_.shmid, IPC_RMID, nullptr);
+    }
+    ~RitaglioCondiviso()
+    {
+        XShmDetach(dpy_, &memoria_);
+        XDestroyImage(immagine_);
+        shmdt(memoria_.shmaddr);
+    }
+    RitaglioCondiviso(const RitaglioCondiviso&) = delete;
+    RitaglioCondiviso& operator=(const RitaglioCondiviso&) = delete;
+
+    // The pixels at (x, y) of the screen, a row after the other; valid until the next reading.
+    const uint32_t* Leggi(int x, int y)
+    {
+        XShmGetImage(dpy_, DefaultRootWindow(dpy_), immagine_, x, y, AllPlanes);
+        return reinterpret_cast<const uint32_t*>(immagine_->data);
+    }
+
+private:
+    ::Display* dpy_;
+    XImage* immagine_ = nullptr;
+    XShmSegmentInfo memoria_{};
+};
 
 class SchermoX {
 public:
@@ -180,7 +258,7 @@ public:
         int evento, errore, maggiore, minore;
         if (!XTestQueryExtension(dpy_, &evento, &errore, &maggiore, &minore) || !XShmQueryExtension(dpy_))
             throw std::runtime_error("the X server lacks XTest or MIT-SHM");
-        ApriImmagine();
+        schermo_ = std::make_unique<RitaglioCondiviso>(dpy_, Larghezza, Altezza);
         for (const char* gestore : {"openbox", "xfwm4"}) {
             const std::string programma = Installato(gestore);
             if (programma.empty())
@@ -195,11 +273,7 @@ public:
 
     ~SchermoX()
     {
-        if (immagine_) {
-            XShmDetach(dpy_, &memoria_);
-            XDestroyImage(immagine_);
-            shmdt(memoria_.shmaddr);
-        }
+        schermo_.reset();
         if (dpy_)
             XCloseDisplay(dpy_);
         // The window manager goes before its server.
@@ -240,56 +314,61 @@ public:
         }
     }
 
-    // The screen as it is now; the pixels stay valid until the next capture.
-    const uint32_t* Cattura()
-    {
-        XShmGetImage(dpy_, DefaultRootWindow(dpy_), immagine_, 0, 0, AllPlanes);
-        return reinterpret_cast<const uint32_t*>(immagine_->data);
-    }
-
+    // The screen as it is now.
     Immagine Copia()
     {
-        const uint32_t* p = Cattura();
+        const uint32_t* p = schermo_->Leggi(0, 0);
         return {Larghezza, Altezza, std::vector<uint32_t>(p, p + size_t(Larghezza) * Altezza)};
     }
 
-    // Waits until the screen has not changed for `calmaMs`, at most `limiteMs`; the screen then.
+    // Waits until the screen has not changed for `calmaMs`, at most `limiteMs`; the screen then. A
+    // caret that blinks is no change.
     Immagine Quiete(int calmaMs, int limiteMs)
     {
+        constexpr size_t Cursore = 64;
         const Orologio::time_point inizio = Orologio::now();
         Immagine ultima = Copia();
         Orologio::time_point cambiata = Orologio::now();
         while (MsDa(inizio) < limiteMs && MsDa(cambiata) < calmaMs) {
             Pausa(20);
             Immagine ora = Copia();
-            if (ora.pixel != ultima.pixel) {
-                ultima = std::move(ora);
+            size_t diversi = 0;
+            for (size_t i = 0; i < ora.pixel.size() && diversi <= Cursore; ++i)
+                diversi += Diversi(ora.pixel[i], ultima.pixel[i]);
+            ultima = std::move(ora);
+            if (diversi > Cursore)
                 cambiata = Orologio::now();
-            }
         }
         return ultima;
     }
 
-    // The share of the pixels of `dove` that are as in `atteso`, on the screen as it is now.
-    double Somiglianza(const Immagine& atteso, const Rettangolo& dove)
+    // The share of the pixels of `dove` that are as in `atteso`, read into `ritaglio` (of the size
+    // of `dove`) from the screen as it is now.
+    static double Somiglianza(RitaglioCondiviso& ritaglio, const Immagine& atteso, const Rettangolo& dove)
     {
-        const uint32_t* p = Cattura();
+        const uint32_t* p = ritaglio.Leggi(dove.x, dove.y);
         size_t uguali = 0;
-        for (int y = dove.y; y < dove.y + dove.altezza; ++y) {
-            const uint32_t* riga = p + size_t(y) * Larghezza;
-            for (int x = dove.x; x < dove.x + dove.larghezza; ++x)
-                uguali += ((riga[x] ^ atteso.At(x, y)) & 0xFFFFFF) == 0;
-        }
+        for (int y = 0; y < dove.altezza; ++y)
+            for (int x = 0; x < dove.larghezza; ++x)
+                uguali += !Diversi(*p++, atteso.At(dove.x + x, dove.y + y));
         return double(uguali) / (double(dove.larghezza) * dove.altezza);
+    }
+
+    // A picture the size of `dove`, for Attendi: made before the clock starts.
+    std::unique_ptr<RitaglioCondiviso> Ritaglio(const Rettangolo& dove)
+    {
+        if (dove.Vuoto())
+            throw std::runtime_error("nothing to watch on the screen");
+        return std::make_unique<RitaglioCondiviso>(dpy_, dove.larghezza, dove.altezza);
     }
 
     // Polls the screen until `dove` looks as in `atteso` (at least `soglia` of its pixels), at most
     // `limiteMs`; the milliseconds from `inizio`, or -1 when it never did.
-    double Attendi(const Immagine& atteso, const Rettangolo& dove, double soglia, Orologio::time_point inizio,
-                   int limiteMs)
+    static double Attendi(RitaglioCondiviso& ritaglio, const Immagine& atteso, const Rettangolo& dove, double soglia,
+                          Orologio::time_point inizio, int limiteMs)
     {
         while (MsDa(inizio) < limiteMs) {
-            if (Somiglianza(atteso, dove) >= soglia)
+            if (Somiglianza(ritaglio, atteso, dove) >= soglia)
                 return MsDa(inizio);
             Pausa(1);
         }
@@ -297,21 +376,6 @@ public:
     }
 
 private:
-    void ApriImmagine()
-    {
-        Visual* visuale = DefaultVisual(dpy_, DefaultScreen(dpy_));
-        immagine_ = XShmCreateImage(dpy_, visuale, 24, ZPixmap, nullptr, &memoria_, Larghezza, Altezza);
-        if (!immagine_ || immagine_->bits_per_pixel != 32)
-            throw std::runtime_error("no 32-bit screen image");
-        memoria_.shmid = shmget(IPC_PRIVATE, size_t(immagine_->bytes_per_line) * Altezza, IPC_CREAT | 0600);
-        memoria_.shmaddr = immagine_->data = static_cast<char*>(shmat(memoria_.shmid, nullptr, 0));
-        memoria_.readOnly = False;
-        XShmAttach(dpy_, &memoria_);
-        XSync(dpy_, False);
-        // Gone with the last of the two that hold it, whatever way the benchmark ends.
-        shmctl(memoria_.shmid, IPC_RMID, nullptr);
-    }
-
     // A window manager that runs has put its check window on the root.
     void AttendiGestore()
     {
@@ -337,8 +401,7 @@ private:
     std::string display_;
     std::string gestore_;
     ::Display* dpy_ = nullptr;
-    XImage* immagine_ = nullptr;
-    XShmSegmentInfo memoria_{};
+    std::unique_ptr<RitaglioCondiviso> schermo_;
 };
 
 }  // namespace bench

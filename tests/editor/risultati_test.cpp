@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTextBlock>
 
 #include <string>
@@ -67,16 +68,21 @@ TEST_F(Risultati, PrimeRigheDipintePrimaDelResto)
     intera.loadRtf(rtf);
     area.resize(900, 700);
     area.show();
+    // On screen before the result comes: its paint is then the first thing the event loop does.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
 
     TfEditor* editor = MostraRisultati(contesto, "\"and\"", rtf);
     platform::RichTextView& vista = editor->Editor();
     ASSERT_TRUE(vista.loading());
     EXPECT_EQ(vista.document()->firstBlock().text().toStdString(), "\"and\" in Genesis 1:1 - Revelation 22:21");
     EXPECT_EQ(vista.caretPosition(), 0);
+    const int primi = vista.document()->blockCount();
+    EXPECT_LT(primi, intera.document()->blockCount() / 10);
     PrimaPittura pittura(vista);
     ASSERT_TRUE(Attendi([&] { return pittura.blocchi > 0; }));
+    // The first lines are painted as they were taken in, before any more of the result.
     EXPECT_TRUE(pittura.inCaricamento);
-    EXPECT_LT(pittura.blocchi, intera.document()->blockCount() / 10);
+    EXPECT_EQ(pittura.blocchi, primi);
 
     ASSERT_TRUE(Attendi([&] { return !vista.loading(); }));
     EXPECT_EQ(vista.toPlainText(), intera.toPlainText());
