@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
+#include "app/comandi.h"
 #include "editor/aperture.h"
 #include "editor/importa.h"
 #include "engine/ui/finimportaquorel.h"
@@ -82,14 +83,16 @@ void TfPrincipale::CreaMenu()
     const struct {
         const char* azione;
         QColor colore;
-    } colori[] = {{"FormatHypertextVerse1", QColor(0x00, 0x80, 0x00)},
-                  {"FormatHypertextNote1", QColor(0x00, 0x00, 0xFF)},
-                  {"FormatHypertextFile1", QColor(0xFF, 0x00, 0x00)}};
+    } colori[] = {{comandi::FormatHypertextVerse1, QColor(0x00, 0x80, 0x00)},
+                  {comandi::FormatHypertextNote1, QColor(0x00, 0x00, 0xFF)},
+                  {comandi::FormatHypertextFile1, QColor(0xFF, 0x00, 0x00)}};
     for (const auto& c : colori)
         ImpostaColoreVoce(*Voce(c.azione), c.colore);
     Menu("pmCollIper")->addActions(Menu("Coll1")->actions());
-    const auto statoColl = [this] { Voce("FormatHypertext1")->setEnabled(Voce("FormatHypertextVerse1")->isEnabled()); };
-    connect(Voce("FormatHypertextVerse1"), &QAction::changed, this, statoColl);
+    const auto statoColl = [this] {
+        Voce("FormatHypertext1")->setEnabled(Voce(comandi::FormatHypertextVerse1)->isEnabled());
+    };
+    connect(Voce(comandi::FormatHypertextVerse1), &QAction::changed, this, statoColl);
     statoColl();
 
     tbMenu_ = new QToolBar(this);
@@ -246,10 +249,10 @@ void TfPrincipale::CreaComponenti()
 void TfPrincipale::CollegaComandi()
 {
     RegistroComandi& comandi = contesto_->Comandi();
-    comandi.Collega("FileExit1", [this] { close(); });
-    comandi.Collega("Esci2", [this] { close(); });
-    comandi.Collega("FileNew1", [this] { NuovoDocumento(*contesto_); });
-    comandi.Collega("FileOpen1", [this] {
+    comandi.Collega(comandi::FileExit1, [this] { close(); });
+    comandi.Collega(comandi::Esci2, [this] { close(); });
+    comandi.Collega(comandi::FileNew1, [this] { NuovoDocumento(*contesto_); });
+    comandi.Collega(comandi::FileOpen1, [this] {
         const QString file = platform::chooseOpenFile(
             {TestoInterfaccia(120).remove('&').remove(QStringLiteral("...")), DirSalvare, {}, FiltroApri, {}});
         if (!file.isEmpty())
@@ -258,7 +261,7 @@ void TfPrincipale::CollegaComandi()
     CollegaComandiAiuto();
     CollegaOpzioni();
     CollegaMenuFile();
-    comandi.Collega("ToolsMeasures1", [this] {
+    comandi.Collega(comandi::ToolsMeasures1, [this] {
         for (QMdiSubWindow* sotto : area_->subWindowList()) {
             if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {
                 area_->setActiveSubWindow(sotto);
@@ -270,17 +273,17 @@ void TfPrincipale::CollegaComandi()
         // The frame and the caption around the window's own size.
         contesto_->MostraInArea(*finestra, finestra->minimumSize() + QSize(12, 40));
     });
-    comandi.Collega("ToolsSearch1", [this] { ApriRicercare(*contesto_); });
+    comandi.Collega(comandi::ToolsSearch1, [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);
     ElencoFinestre(*Menu("Window1"), *area_);
     CollegaComandiCollezioni();
-    comandi.Collega("ToolsShow1", [this] { ApriMostrare(*contesto_); });
-    comandi.Collega("ToolsCreate1", [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });
-    comandi.Collega("ToolsOrder1", [this] { ApriOrdinare(*contesto_); });
-    comandi.Collega("ToolsSynoptics1", [this] { ApriSinottici(*contesto_, ambiente_.dirProgramma + "data"); });
+    comandi.Collega(comandi::ToolsShow1, [this] { ApriMostrare(*contesto_); });
+    comandi.Collega(comandi::ToolsCreate1, [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });
+    comandi.Collega(comandi::ToolsOrder1, [this] { ApriOrdinare(*contesto_); });
+    comandi.Collega(comandi::ToolsSynoptics1, [this] { ApriSinottici(*contesto_, ambiente_.dirProgramma + "data"); });
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
     CollegaImportaDocumento(*contesto_);
-    comandi.Collega("HelpDebugLog", [this] { HelpDebugLogClick(); });
+    comandi.Collega(comandi::HelpDebugLog, [this] { HelpDebugLogClick(); });
     new TSceltaPulsanti(*tbPrincipale_, *Pulsante("tbutPersonPr"));
     new TSceltaPulsanti(*tbEdit_, *Pulsante("tbutPersonEd"));
     new TBarraFormato(*this);

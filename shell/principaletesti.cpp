@@ -3,6 +3,7 @@
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
+#include "app/comandi.h"
 #include "app/suggerimento.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
@@ -54,20 +55,20 @@ void TfPrincipale::ImpostaTestiInterfaccia()
         if (sottomenu.testo > 0)
             ImpostaTesto(sottomenu.azione ? sottomenu.azione : sottomenu.nome, sottomenu.testo, sottomenu.suggerimento);
     ImpostaTestiComandi(contesto_->Comandi());
-    Voce("FileExit1")->setText(TestoInterfaccia(190) + "\tAlt+F4");
+    Voce(comandi::FileExit1)->setText(TestoInterfaccia(190) + "\tAlt+F4");
     // Commands without a shortcut of their own show the key that the editor gives them; the Delete
     // key's name is the interface language's ("Canc" on Italian keyboards, "Del" on English ones).
-    if (Voce("EditDelete1")->shortcut().isEmpty())
-        Voce("EditDelete1")->setText(TestoInterfaccia(250) + "\t" + TestoInterfaccia(254));
-    if (Voce("EditSelectAll1")->shortcut().isEmpty())
+    if (Voce(comandi::EditDelete1)->shortcut().isEmpty())
+        Voce(comandi::EditDelete1)->setText(TestoInterfaccia(250) + "\t" + TestoInterfaccia(254));
+    if (Voce(comandi::EditSelectAll1)->shortcut().isEmpty())
         Voce("Seleziona1")->setText(TestoInterfaccia(260) + "\tCtrl+5");
 
     tbMenu_->setWindowTitle(SenzaAcceleratori(TestoInterfaccia(985)));
-    tbPrincipale_->setWindowTitle(SenzaAcceleratori(Voce("pmTBPrincipale")->text()));
-    tbEdit_->setWindowTitle(SenzaAcceleratori(Voce("pmTBEdit")->text()));
+    tbPrincipale_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBPrincipale)->text()));
+    tbEdit_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBEdit)->text()));
     tbNavig_->setWindowTitle(SenzaAcceleratori(TestoInterfaccia(994)));
-    tbOrdine_->setWindowTitle(SenzaAcceleratori(Voce("pmTBOrdine")->text()));
-    tbInfo_->setWindowTitle(SenzaAcceleratori(Voce("pmTBInfo")->text()));
+    tbOrdine_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBOrdine)->text()));
+    tbInfo_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBInfo)->text()));
 
     for (const char* barra : {"tbPrincipale", "tbEdit"})
         for (const VocePulsante& p : PulsantiBarra(barra))
@@ -115,7 +116,7 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     const bool suggerimenti = !TestoInterfaccia(8830).isEmpty();
     Voce("HelpSuggItem")->setVisible(suggerimenti);
     findChild<QAction*>("HelpSep1")->setVisible(suggerimenti);
-    Pulsante("tbutSuggerimento")->setEnabled(suggerimenti && Voce("HelpTip1")->isEnabled());
+    Pulsante("tbutSuggerimento")->setEnabled(suggerimenti && Voce(comandi::HelpTip1)->isEnabled());
 
     // With one translation the list stands hidden behind that translation's own command, which
     // takes its hint from it: the list takes the new texts too.
