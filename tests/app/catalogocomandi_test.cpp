@@ -15,8 +15,9 @@ TEST(CatalogoComandi, EveryIdItemNameAndShortcutLeadsToOneCommand)
     std::set<std::string> tasti;
     for (const ComandoCatalogo& c : CatalogoComandi()) {
         EXPECT_TRUE(nomi.insert(c.id).second) << c.id;
-        if (c.voce)
+        if (c.voce) {
             EXPECT_TRUE(nomi.insert(c.voce).second) << c.voce;
+        }
         if (!c.tasti)
             continue;
         const QKeySequence sequenza(c.tasti);

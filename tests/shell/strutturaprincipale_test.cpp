@@ -64,7 +64,8 @@ TEST(StrutturaPrincipale, NoSubmenuTakesTheNameOfACommand)
     for (const VoceMenu& s : Sottomenu()) {
         EXPECT_TRUE(sottomenu.insert(s.nome).second) << s.nome;
         EXPECT_FALSE(comandi.contains(s.nome)) << s.nome;
-        if (s.azione)
+        if (s.azione) {
             EXPECT_FALSE(comandi.contains(s.azione)) << s.azione;
+        }
     }
 }
