@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/ipertesto.h"
@@ -373,44 +374,44 @@ TfEditor* TfEditor::DiFinestra(QWidget* finestra)
 
 bool TfEditor::AccettaComando(const QString& nome) const
 {
-    static const QStringList comandi = {"FileClose1",
-                                        "FileSave1",
-                                        "FileSaveAs1",
-                                        "EditUndo1",
-                                        "EditDelete1",
-                                        "EditSelectAll1",
-                                        "EditCut1",
-                                        "EditCopy1",
-                                        "EditPaste1",
-                                        "EditFind1",
-                                        "EditFindNext1",
-                                        "EditReplace1",
-                                        "EditReplaceNext1",
-                                        "FormatFont1",
-                                        "FormatParagraph1",
-                                        "FormatHypertextVerse1",
-                                        "FormatHypertextNote1",
-                                        "FormatHypertextFile1",
-                                        "FormatHypertextNone1",
-                                        "FilePageSetup1",
-                                        "FilePreview1",
-                                        "FilePrint1",
-                                        "FileSend1",
-                                        "EditInsert1",
-                                        "EditPasteSpecial1",
-                                        "FileExport1",
-                                        "EditJump1"};
+    static const QStringList comandi = {comandi::FileClose1,
+                                        comandi::FileSave1,
+                                        comandi::FileSaveAs1,
+                                        comandi::EditUndo1,
+                                        comandi::EditDelete1,
+                                        comandi::EditSelectAll1,
+                                        comandi::EditCut1,
+                                        comandi::EditCopy1,
+                                        comandi::EditPaste1,
+                                        comandi::EditFind1,
+                                        comandi::EditFindNext1,
+                                        comandi::EditReplace1,
+                                        comandi::EditReplaceNext1,
+                                        comandi::FormatFont1,
+                                        comandi::FormatParagraph1,
+                                        comandi::FormatHypertextVerse1,
+                                        comandi::FormatHypertextNote1,
+                                        comandi::FormatHypertextFile1,
+                                        comandi::FormatHypertextNone1,
+                                        comandi::FilePageSetup1,
+                                        comandi::FilePreview1,
+                                        comandi::FilePrint1,
+                                        comandi::FileSend1,
+                                        comandi::EditInsert1,
+                                        comandi::EditPasteSpecial1,
+                                        comandi::FileExport1,
+                                        comandi::EditJump1};
     if (!comandi.contains(nome))
         return false;
     // Some wait for something to act on: a selection, a text to find, something to paste.
     const bool selezione = reEditor_->textCursor().hasSelection();
-    if (nome == "EditDelete1" || nome.startsWith("FormatHypertext"))
+    if (nome == comandi::EditDelete1 || nome.startsWith("FormatHypertext"))
         return selezione;
-    if (nome == "EditFindNext1")
+    if (nome == comandi::EditFindNext1)
         return dlgTrova_ && !dlgTrova_->TestoTrova().isEmpty();
-    if (nome == "EditReplaceNext1")
+    if (nome == comandi::EditReplaceNext1)
         return dlgSostituisci_ && !dlgSostituisci_->TestoTrova().isEmpty();
-    if (nome == "EditPasteSpecial1") {
+    if (nome == comandi::EditPasteSpecial1) {
         const QMimeData* appunti = QGuiApplication::clipboard()->mimeData();
         return appunti && !appunti->formats().isEmpty();
     }
@@ -419,59 +420,59 @@ bool TfEditor::AccettaComando(const QString& nome) const
 
 void TfEditor::EseguiComando(const QString& nome)
 {
-    if (nome == "FileClose1")
+    if (nome == comandi::FileClose1)
         FileChiudi();
-    else if (nome == "FileSave1")
+    else if (nome == comandi::FileSave1)
         FileSalva();
-    else if (nome == "FileSaveAs1")
+    else if (nome == comandi::FileSaveAs1)
         FileSalvaCome();
-    else if (nome == "EditUndo1")
+    else if (nome == comandi::EditUndo1)
         Annulla();
-    else if (nome == "EditDelete1")
+    else if (nome == comandi::EditDelete1)
         Cancella();
-    else if (nome == "EditSelectAll1")
+    else if (nome == comandi::EditSelectAll1)
         SelezionaTutto();
-    else if (nome == "EditCut1")
+    else if (nome == comandi::EditCut1)
         reEditor_->cut();
-    else if (nome == "EditCopy1")
+    else if (nome == comandi::EditCopy1)
         reEditor_->copy();
-    else if (nome == "EditPaste1")
+    else if (nome == comandi::EditPaste1)
         reEditor_->paste();
-    else if (nome == "EditFind1")
+    else if (nome == comandi::EditFind1)
         TrovaItemClick();
-    else if (nome == "EditFindNext1")
+    else if (nome == comandi::EditFindNext1)
         RipTrovaItemClick();
-    else if (nome == "EditReplace1")
+    else if (nome == comandi::EditReplace1)
         SostituisciItemClick();
-    else if (nome == "EditReplaceNext1")
+    else if (nome == comandi::EditReplaceNext1)
         RipSostItemClick();
-    else if (nome == "FileExport1")
+    else if (nome == comandi::FileExport1)
         FileEsporta(ConvertitoriProgramma());
-    else if (nome == "EditInsert1")
+    else if (nome == comandi::EditInsert1)
         Inserisci();
-    else if (nome == "EditPasteSpecial1")
+    else if (nome == comandi::EditPasteSpecial1)
         IncollaSpeciale();
-    else if (nome == "FilePageSetup1")
+    else if (nome == comandi::FilePageSetup1)
         FileImpostaStampa();
-    else if (nome == "FilePreview1")
+    else if (nome == comandi::FilePreview1)
         FileAnteprima();
-    else if (nome == "FilePrint1")
+    else if (nome == comandi::FilePrint1)
         FileStampa();
-    else if (nome == "FileSend1")
+    else if (nome == comandi::FileSend1)
         FileInvia();
-    else if (nome == "FormatFont1")
+    else if (nome == comandi::FormatFont1)
         FormatoFontItemClick();
-    else if (nome == "FormatParagraph1")
+    else if (nome == comandi::FormatParagraph1)
         ParaStyleClick();
-    else if (nome == "FormatHypertextVerse1")
+    else if (nome == comandi::FormatHypertextVerse1)
         FormatoIperItemClick(TipoCollegamento::Versetto);
-    else if (nome == "FormatHypertextNote1")
+    else if (nome == comandi::FormatHypertextNote1)
         FormatoIperItemClick(TipoCollegamento::Nota);
-    else if (nome == "FormatHypertextFile1")
+    else if (nome == comandi::FormatHypertextFile1)
         FormatoIperItemClick(TipoCollegamento::File);
-    else if (nome == "FormatHypertextNone1")
+    else if (nome == comandi::FormatHypertextNone1)
         FormatoIperItemClick(TipoCollegamento::Nessuno);
-    else if (nome == "EditJump1")
+    else if (nome == comandi::EditJump1)
         GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
 }
 

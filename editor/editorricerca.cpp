@@ -1,5 +1,6 @@
 // The editor's pop-up menu: the main window's file, edit and format commands, searching the word
 // at the caret, or its root, and making the selection a hyperlink.
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/testomotore.h"
@@ -64,16 +65,17 @@ void TfEditor::RiempiMenu(QMenu& menu)
     // The main window's commands, with its captions, shortcuts and enabled states.
     const auto comandi = [&](std::initializer_list<const char*> nomi) {
         for (const QString nome : nomi) {
-            const bool nascosta = nome == "EditSelectAll1" || nome == "EditReplace1";
+            const bool nascosta = nome == comandi::EditSelectAll1 || nome == comandi::EditReplace1;
             if (QAction* azione = contesto_.Comandi().Azione(nome); azione && !(nascosta && nascoste))
                 menu.addAction(azione);
         }
         menu.addSeparator();
     };
-    comandi({"FileClose1", "FileSave1", "FileSaveAs1", "FilePrint1"});
-    comandi({"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1"});
-    comandi({"EditFind1", "EditReplace1"});
-    comandi({"FormatFont1", "FormatParagraph1"});
+    comandi({comandi::FileClose1, comandi::FileSave1, comandi::FileSaveAs1, comandi::FilePrint1});
+    comandi({comandi::EditUndo1, comandi::EditCut1, comandi::EditCopy1, comandi::EditPaste1, comandi::EditDelete1,
+             comandi::EditSelectAll1});
+    comandi({comandi::EditFind1, comandi::EditReplace1});
+    comandi({comandi::FormatFont1, comandi::FormatParagraph1});
 
     const QString parola = DaMotore(VocaroAlCursore(*reEditor_));
     // The captions of the main window's search command and hyperlink submenu, without their dots.
@@ -90,14 +92,14 @@ void TfEditor::RiempiMenu(QMenu& menu)
         QMenu* collegamento = menu.addMenu(TestoInterfaccia(420));
         collegamento->menuAction()->setObjectName("Coll2");
         collegamento->setEnabled(reEditor_->textCursor().hasSelection());
-        for (const char* nome :
-             {"FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1", "", "FormatHypertextNone1"}) {
+        for (const char* nome : {comandi::FormatHypertextVerse1, comandi::FormatHypertextNote1,
+                                 comandi::FormatHypertextFile1, "", comandi::FormatHypertextNone1}) {
             if (!*nome)
                 collegamento->addSeparator();
             else if (QAction* azione = contesto_.Comandi().Azione(nome))
                 collegamento->addAction(azione);
         }
     }
-    if (QAction* salto = contesto_.Comandi().Azione("EditJump1"))
+    if (QAction* salto = contesto_.Comandi().Azione(comandi::EditJump1))
         menu.addAction(salto);
 }

@@ -1,5 +1,6 @@
 #include "editor/importa.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "editor/aperture.h"
 #include "editor/avviso.h"
@@ -36,5 +37,6 @@ TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& c
 
 void CollegaImportaDocumento(ContestoApplicazione& contesto)
 {
-    contesto.Comandi().Collega("FileImport1", [&contesto] { ImportaDocumento(contesto, ConvertitoriProgramma()); });
+    contesto.Comandi().Collega(comandi::FileImport1,
+                               [&contesto] { ImportaDocumento(contesto, ConvertitoriProgramma()); });
 }

@@ -1,5 +1,6 @@
 #include "shell/aspetto.h"
 
+#include "app/comandi.h"
 #include "app/impostazioni.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
@@ -128,13 +129,13 @@ void TAspetto::PopupBarre()
         return barra && !barra->isHidden();
     };
     const bool sfoglia = TfVis::DiFinestra(area_->currentSubWindow()) != nullptr;
-    QAction* edit = principale_.Voce("pmTBEdit");
+    QAction* edit = principale_.Voce(comandi::pmTBEdit);
     edit->setText(TestoInterfaccia(sfoglia ? 994 : 992));
     ImpostaSuggerimento(edit, TestoInterfaccia(sfoglia ? 995 : 993));
-    principale_.Voce("pmTBPrincipale")->setChecked(visibile("tbPrincipale"));
+    principale_.Voce(comandi::pmTBPrincipale)->setChecked(visibile("tbPrincipale"));
     edit->setChecked(visibile("tbEdit") || visibile("tbNavig"));
-    principale_.Voce("pmTBOrdine")->setChecked(principale_.OrdineVisibile);
-    principale_.Voce("pmTBInfo")->setChecked(visibile("tbInfo"));
+    principale_.Voce(comandi::pmTBOrdine)->setChecked(principale_.OrdineVisibile);
+    principale_.Voce(comandi::pmTBInfo)->setChecked(visibile("tbInfo"));
 }
 
 void TAspetto::ClicBarre(const QString& voce)
@@ -143,12 +144,12 @@ void TAspetto::ClicBarre(const QString& voce)
         if (auto* barra = principale_.findChild<QToolBar*>(nome))
             barra->setVisible(barra->isHidden());
     };
-    if (voce == "pmTBPrincipale")
+    if (voce == comandi::pmTBPrincipale)
         scambia("tbPrincipale");
-    else if (voce == "pmTBEdit")
+    else if (voce == comandi::pmTBEdit)
         scambia(TfVis::DiFinestra(area_->currentSubWindow()) ? "tbNavig" : "tbEdit");
-    else if (voce == "pmTBInfo")
+    else if (voce == comandi::pmTBInfo)
         scambia("tbInfo");
-    else if (voce == "pmTBOrdine")
+    else if (voce == comandi::pmTBOrdine)
         principale_.OrdineVisibile = !principale_.OrdineVisibile;
 }

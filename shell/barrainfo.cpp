@@ -1,5 +1,6 @@
 #include "shell/barrainfo.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/fininput.h"
@@ -80,7 +81,7 @@ TBarraInfo::TBarraInfo(TfPrincipale& principale)
         Cambio();
     });
     RiceviSegnalibri(*cbInfo_, [this](const QString& brano) { cbInfo_->setEditText(brano); });
-    principale.Contesto().Comandi().Collega("ToolsInfo1", [this] { ChiediTesto(); });
+    principale.Contesto().Comandi().Collega(comandi::ToolsInfo1, [this] { ChiediTesto(); });
 }
 
 void TBarraInfo::Cambio()

@@ -1,5 +1,6 @@
 #include "shell/barraordine.h"
 
+#include "app/comandi.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "shell/principale.h"
@@ -28,7 +29,7 @@ TBarraOrdine::TBarraOrdine(TfPrincipale& principale) : QObject(&principale), pri
     // A note window is activated before its place in the index is known: look once it is.
     connect(principale_.Contesto().Area(), &QMdiArea::subWindowActivated, this,
             [this] { QTimer::singleShot(0, this, &TBarraOrdine::Aggiorna); });
-    connect(principale_.Voce("pmTBOrdine"), &QAction::triggered, this, &TBarraOrdine::Aggiorna);
+    connect(principale_.Voce(comandi::pmTBOrdine), &QAction::triggered, this, &TBarraOrdine::Aggiorna);
     for (const char* pulsante : {"tbutPrec", "tbutIndice", "tbutPros"})
         connect(principale_.Pulsante(pulsante), &QToolButton::clicked, this, [this, pulsante] { Vai(pulsante); });
 }

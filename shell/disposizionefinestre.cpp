@@ -1,5 +1,6 @@
 #include "shell/disposizionefinestre.h"
 
+#include "app/comandi.h"
 #include "app/registrocomandi.h"
 
 #include <QActionGroup>
@@ -158,9 +159,9 @@ void RiduciTutte(QMdiArea& area)
 void CollegaDisposizioneFinestre(RegistroComandi& comandi, QMdiArea& area)
 {
     new DentroArea(area);
-    comandi.Collega("WindowCascade1", [&area] { Sovrapponi(area); });
-    comandi.Collega("WindowTileHorizontal1", [&area] { Affianca(area, Affiancamento::Orizzontale); });
-    comandi.Collega("WindowTileVertical1", [&area] { Affianca(area, Affiancamento::Verticale); });
-    comandi.Collega("WindowArrange1", [&area] { DisponiIcone(area); });
-    comandi.Collega("WindowMinimizeAll1", [&area] { RiduciTutte(area); });
+    comandi.Collega(comandi::WindowCascade1, [&area] { Sovrapponi(area); });
+    comandi.Collega(comandi::WindowTileHorizontal1, [&area] { Affianca(area, Affiancamento::Orizzontale); });
+    comandi.Collega(comandi::WindowTileVertical1, [&area] { Affianca(area, Affiancamento::Verticale); });
+    comandi.Collega(comandi::WindowArrange1, [&area] { DisponiIcone(area); });
+    comandi.Collega(comandi::WindowMinimizeAll1, [&area] { RiduciTutte(area); });
 }

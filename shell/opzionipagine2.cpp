@@ -2,6 +2,7 @@
 // and Internet: what they show, their own buttons, and their steps of OK.
 #include "shell/opzioni.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/schemi.h"
@@ -155,7 +156,7 @@ QWidget* TfOpzioni::PaginaTraduzioni()
     auto* pulInfoVer = new QPushButton(TestoInterfaccia(6430), pagina);
     pulInfoVer->setObjectName("pulInfoVer");
     ImpostaSuggerimento(pulInfoVer, TestoInterfaccia(6431));
-    connect(pulInfoVer, &QPushButton::clicked, this, [&contesto] { contesto.Comandi().Esegui("HelpHelp1"); });
+    connect(pulInfoVer, &QPushButton::clicked, this, [&contesto] { contesto.Comandi().Esegui(comandi::HelpHelp1); });
     griglia->addWidget(pulInfoVer, 3, 0);
 
     auto* forma = new QFormLayout;

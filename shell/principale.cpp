@@ -1,6 +1,7 @@
 // The main window's start-up: the steps of its construction, in order.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/schemi.h"
@@ -300,10 +301,10 @@ void TfPrincipale::ImpostaGuida()
     }
     for (const char* separatore : {"HelpSep0", "HelpSep1"})
         findChild<QAction*>(separatore)->setVisible(false);
-    Voce("HelpCercaItem")->setVisible(false);
+    Voce(comandi::HelpCercaItem)->setVisible(false);
     Voce("HelpLezioneItem")->setVisible(false);
-    Voce("HelpHelp1")->setVisible(false);
-    Voce("HelpHelp1")->setEnabled(false);
+    Voce(comandi::HelpHelp1)->setVisible(false);
+    Voce(comandi::HelpHelp1)->setEnabled(false);
 }
 
 void TfPrincipale::ImpostaCartelle()
@@ -358,13 +359,14 @@ void TfPrincipale::NascondiLettura()
     // a failure to start leaves nothing to tell.
     const QFileInfo lettore(DirProgramma + "lumidor");
     if (lettore.isFile() && lettore.isExecutable()) {
-        contesto_->Comandi().Collega(
-            "ToolsReading1", [programma = lettore.absoluteFilePath()] { QProcess::startDetached(programma, {}); });
+        contesto_->Comandi().Collega(comandi::ToolsReading1, [programma = lettore.absoluteFilePath()] {
+            QProcess::startDetached(programma, {});
+        });
         return;
     }
     findChild<QAction*>("NLumidor")->setVisible(false);
-    Voce("ToolsReading1")->setVisible(false);
-    Voce("ToolsReading1")->setEnabled(false);
+    Voce(comandi::ToolsReading1)->setVisible(false);
+    Voce(comandi::ToolsReading1)->setEnabled(false);
     controlliBarra_.value("tbutLumidor")->setVisible(false);
     Pulsante("tbutLumidor")->setEnabled(false);
 }

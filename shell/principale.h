@@ -24,6 +24,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TNavigazione;
+struct VoceMenu;
 
 // Where the program runs: the install folder (read-only: lang/, data/, shipped translations), the
 // user's data folder, the documents folder and the command line. The program takes them from its
@@ -143,8 +144,11 @@ private:
     void AvviaAiutoEInternet();
     // Writes the diagnostic report to the user's documents folder (principalediagnostica.cpp).
     void HelpDebugLogClick();
-    QAction* NuovaAzione(const QString& nome, const QString& voce = {});
     QMenu* NuovoSottomenu(QMenu* padre, const QString& nome, const QString& azione = {});
+    // The submenu with its items, and theirs.
+    QMenu* NuovoMenuPieno(QMenu* padre, const VoceMenu& voce);
+    // The toolbar's buttons and separators in their order.
+    void AggiungiPulsanti(QToolBar* barra);
     QToolButton* NuovoPulsante(QToolBar* barra, const QString& nome, const QString& azione, const QString& icona,
                                bool visibile = true);
     QComboBox* NuovaCombo(QToolBar* barra, const QString& nome, bool modificabile, int larghezza);

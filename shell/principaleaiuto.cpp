@@ -1,3 +1,4 @@
+#include "app/comandi.h"
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/suggerimento.h"
@@ -130,17 +131,17 @@ QString FileGuidaInCartella(const QString& cartella, const QString& nome)
 void TfPrincipale::CollegaComandiAiuto()
 {
     RegistroComandi& comandi = contesto_->Comandi();
-    comandi.Collega("HelpTip1", [this] {
-        TfSuggerimento::Apri(registro_, Voce("HelpTip1"), findChild<QAction*>("HelpSep1"), this);
+    comandi.Collega(comandi::HelpTip1, [this] {
+        TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this);
     });
-    comandi.Collega("HelpAboutItem", [this] {
+    comandi.Collega(comandi::HelpAboutItem, [this] {
         TfInfo info;
         const platform::NestedWait attesa;
         info.exec();
     });
     auto* collegamento = new TCollegamento(*this, ambiente_.indirizzoElenco);
-    comandi.Collega("ToolsCollega1", [collegamento] { collegamento->Collega(); });
-    comandi.Collega("ToolsUpdate1", [this] {
+    comandi.Collega(comandi::ToolsCollega1, [collegamento] { collegamento->Collega(); });
+    comandi.Collega(comandi::ToolsUpdate1, [this] {
         TAggiornamento aggiornamento(this, SitoProgramma, ProxyHost, ProxyPorta);
         aggiornamento.ControllaAggiornamento();
     });
@@ -149,9 +150,10 @@ void TfPrincipale::CollegaComandiAiuto()
     const struct {
         const char* voce;
         QString indirizzo;
-    } web[] = {{"StrumentiInternet1", sito + "novita.html"}, {"StrumentiInternet2", sito + "scarica.html"},
-               {"StrumentiInternet3", sito + "lista.html"},  {"StrumentiInternet4", sito + "collegamenti.html"},
-               {"StrumentiInternet5", sito + "autore.html"}, {"StrumentiInternet6", "mailto:autore@quorel.org"}};
+    } web[] = {
+        {comandi::StrumentiInternet1, sito + "novita.html"}, {comandi::StrumentiInternet2, sito + "scarica.html"},
+        {comandi::StrumentiInternet3, sito + "lista.html"},  {comandi::StrumentiInternet4, sito + "collegamenti.html"},
+        {comandi::StrumentiInternet5, sito + "autore.html"}, {comandi::StrumentiInternet6, "mailto:autore@quorel.org"}};
     for (const auto& w : web)
         comandi.Collega(w.voce, [indirizzo = w.indirizzo] { ApriIndirizzoWeb(indirizzo); });
 }
@@ -159,15 +161,15 @@ void TfPrincipale::CollegaComandiAiuto()
 void TfPrincipale::CollegaGuida()
 {
     RegistroComandi& comandi = contesto_->Comandi();
-    comandi.Collega("HelpHelp1", [this] {
+    comandi.Collega(comandi::HelpHelp1, [this] {
         if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
             guida->Mostra(QStringLiteral("index"));
     });
-    comandi.Collega("HelpCercaItem", [this] {
+    comandi.Collega(comandi::HelpCercaItem, [this] {
         if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
             guida->MostraIndice();
     });
-    comandi.Collega("HelpLesson1", [this] {
+    comandi.Collega(comandi::HelpLesson1, [this] {
         if (TfGuida* guida = Guida(*this, ambiente_.dirGuida))
             guida->Mostra("lezioni");
     });
@@ -240,7 +242,7 @@ void TfPrincipale::MostraGuida(int contestoGuida)
 void TfPrincipale::AvviaAiutoEInternet()
 {
     if (Leggi(registro_, impostazioni::Suggerimento) >= 1)
-        TfSuggerimento::Apri(registro_, Voce("HelpTip1"), findChild<QAction*>("HelpSep1"), this);
+        TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this);
     // The desktop gives no reliable "online" state: asked to connect when online, the program tries
     // and takes a failure for "offline", silently. After the window shows, so it never waits.
     if (SitoCollegamento == 2 || SitoCollegamento == 3)

@@ -1,6 +1,7 @@
 // The folders of the documents and the note collections at start.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "app/impostazioni.h"
 #include "app/registrocomandi.h"
 #include "app/suggerimento.h"
@@ -117,20 +118,20 @@ void TfPrincipale::CollegaComandiCollezioni()
     });
     // A second collection gives the buttons their drop-downs, the last one gone takes them away.
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
-    contesto_->Comandi().Collega("ToolsCollezioni1", [this] {
+    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] {
         if (PortaAvanti<TfCollezioni>(*area_))
             return;
         auto* finestra = new TfCollezioni(*contesto_);
         MostraStandard(*contesto_, *finestra);
     });
-    contesto_->Comandi().Collega("ViewBookmarks1", [this] {
+    contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
         if (PortaAvanti<TfSegnalibri>(*area_))
             return;
         auto* finestra = new TfSegnalibri(*contesto_);
         connect(finestra, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri);
         MostraStandard(*contesto_, *finestra);
     });
-    contesto_->Comandi().Collega("ViewPicture1", [this] {
+    contesto_->Comandi().Collega(comandi::ViewPicture1, [this] {
         QStringList formati;
         for (const QByteArray& formato : QImageReader::supportedImageFormats())
             formati.append("*." + QString::fromLatin1(formato));
@@ -144,7 +145,7 @@ void TfPrincipale::CollegaComandiCollezioni()
     // a menu of its own, as a bookmark does not do the same from the two.
     Pulsante("tbutNavSL")->setEnabled(true);
     connect(Pulsante("tbutNavSL"), &QToolButton::clicked, this,
-            [this] { contesto_->Comandi().Esegui("ViewBookmarks1"); });
+            [this] { contesto_->Comandi().Esegui(comandi::ViewBookmarks1); });
     const struct {
         const char* pulsante;
         const char* menu;

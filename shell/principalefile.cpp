@@ -1,6 +1,7 @@
 // The File, Edit and Format menus: which of their items the active window can use now.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "platform/ui/richtextview.h"
 #include "views/vis.h"
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-const char* const kVociDocumento[] = {"FileClose1", "FileSave1", "FileSaveAs1", "FilePageSetup1", "FilePreview1",
-                                      "FileSend1"};
+const char* const kVociDocumento[] = {comandi::FileClose1,     comandi::FileSave1,    comandi::FileSaveAs1,
+                                      comandi::FilePageSetup1, comandi::FilePreview1, comandi::FileSend1};
 const QStringList kSeparatoriDocumento = {"N1", "N2", "N4", "N5"};
 
 }  // namespace
@@ -30,8 +31,8 @@ void TfPrincipale::MostraVociFile(bool documento, bool stampa)
     for (QAction* separatore : Menu("File1")->actions())
         if (separatore->isSeparator() && kSeparatoriDocumento.contains(separatore->objectName()))
             separatore->setVisible(documento);
-    Voce("FileExport1")->setVisible(documento && Voce("FileImport1")->isVisible());
-    Voce("FilePrint1")->setVisible(stampa);
+    Voce(comandi::FileExport1)->setVisible(documento && Voce(comandi::FileImport1)->isVisible());
+    Voce(comandi::FilePrint1)->setVisible(stampa);
 }
 
 void TfPrincipale::CollegaMenuFile()

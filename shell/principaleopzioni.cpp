@@ -1,6 +1,7 @@
 // The options dialog's commands and what it asks of the main window.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/opzioni.h"
 #include "shell/sceltalingua.h"
@@ -11,7 +12,7 @@
 
 void TfPrincipale::CollegaOpzioni()
 {
-    contesto_->Comandi().Collega("ViewOptions1", [this] { ApriOpzioni(*this, 1); });
+    contesto_->Comandi().Collega(comandi::ViewOptions1, [this] { ApriOpzioni(*this, 1); });
 }
 
 void TfPrincipale::ApriOpzioniFormato()
@@ -39,6 +40,6 @@ bool TfPrincipale::CambiaLingua(const QString& file)
         Lingua = static_cast<int>(lingua);
     ImpostaTestiInterfaccia();
     // The export submenu borrows its command's caption.
-    Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
+    Voce("FileEsportaQuorel1")->setText(Voce(comandi::FileExportBible1)->text());
     return true;
 }

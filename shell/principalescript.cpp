@@ -2,6 +2,7 @@
 // a close that waits for a running script to end.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "automation/script/cartellascript.h"
 #include "automation/script/dialoghiscript.h"
 #include "automation/script/esecutorescript.h"
@@ -49,7 +50,7 @@ void TfPrincipale::CollegaScript()
         }
     });
     menu->actions()[1]->setVisible(false);
-    contesto_->Comandi().Collega("StrumentiScriptGestioneItem", [this] {
+    contesto_->Comandi().Collega(comandi::StrumentiScriptGestioneItem, [this] {
         for (QMdiSubWindow* sotto : area_->subWindowList())
             if (qobject_cast<TfScript*>(sotto->widget())) {
                 area_->setActiveSubWindow(sotto);

@@ -1,6 +1,7 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
 #include "shell/principale.h"
 
+#include "app/comandi.h"
 #include "app/impostazioni.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
@@ -188,7 +189,7 @@ void TfPrincipale::CreaVociTraduzioni()
             voce(Menu("Quorel1"), nome, 0, 312);
         }
     }
-    Voce("FileEsportaQuorel1")->setText(Voce("FileExportBible1")->text());
+    Voce("FileEsportaQuorel1")->setText(Voce(comandi::FileExportBible1)->text());
     // A translation imported or found online while the program runs is listed at once.
     connect(contesto_.get(), &ContestoApplicazione::TraduzioniCambiate, this, &TfPrincipale::ElencaTraduzioniNuove);
     CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"),

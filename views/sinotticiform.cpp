@@ -1,5 +1,6 @@
 #include "views/sinotticiform.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/finstandard.h"
@@ -329,12 +330,12 @@ void TfSinottici::MostraSezione()
 
 bool TfSinottici::AccettaComando(const QString& nome) const
 {
-    return nome == "EditJump1";
+    return nome == comandi::EditJump1;
 }
 
 void TfSinottici::EseguiComando(const QString& nome)
 {
-    if (nome == "EditJump1")
+    if (nome == comandi::EditJump1)
         SeguiIpertesto(*pannelloAttivo_);
 }
 

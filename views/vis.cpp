@@ -1,5 +1,6 @@
 #include "views/vis.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/finstandard.h"
@@ -114,8 +115,8 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
     // Without help pages the button would do nothing: it follows the main window's Help command.
-    pulGuida->setEnabled(contesto_.Comandi().Abilitato("HelpHelp1"));
-    connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui("HelpHelp1"); });
+    pulGuida->setEnabled(contesto_.Comandi().Abilitato(comandi::HelpHelp1));
+    connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui(comandi::HelpHelp1); });
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
@@ -185,20 +186,20 @@ SessioneMotore TfVis::Sessione() const
 
 bool TfVis::AccettaComando(const QString& nome) const
 {
-    if (nome == "EditCopy1")
+    if (nome == comandi::EditCopy1)
         return Controllo()->textCursor().hasSelection();
-    return nome == "EditSelectAll1" || nome == "FilePrint1" || nome == "EditJump1";
+    return nome == comandi::EditSelectAll1 || nome == comandi::FilePrint1 || nome == comandi::EditJump1;
 }
 
 void TfVis::EseguiComando(const QString& nome)
 {
-    if (nome == "EditCopy1")
+    if (nome == comandi::EditCopy1)
         Controllo()->copy();
-    else if (nome == "EditSelectAll1")
+    else if (nome == comandi::EditSelectAll1)
         Controllo()->selectAll();
-    else if (nome == "FilePrint1")
+    else if (nome == comandi::FilePrint1)
         StampaSelezione();
-    else if (nome == "EditJump1")
+    else if (nome == comandi::EditJump1)
         SeguiIpertesto();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/finimportaquorel.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/progresso.h"
@@ -286,7 +287,7 @@ void CollegaImportazione(ContestoApplicazione& contesto, const QString& cartella
     const struct {
         const char* comando;
         int modo;
-    } voci[] = {{"FileImportaQuorelTesto", 1}, {"FileImportaQuorelOSIS", 2}};
+    } voci[] = {{comandi::FileImportaQuorelTesto, 1}, {comandi::FileImportaQuorelOSIS, 2}};
     for (const auto& voce : voci) {
         contesto.Comandi().Collega(voce.comando, [&contesto, cartellaDati, owner, modo = voce.modo] {
             auto* finestra = new TfImportaQuorel(contesto, modo, cartellaDati, owner);
