@@ -266,9 +266,11 @@ QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferi
 
 QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferimento, int& Errore)
 {
-    Errore = 0;
-    return ConMotore(
-        QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, Errore)); });
+    EsitoRicerca esito;
+    const QString risultato = ConMotore(
+        QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, esito)); });
+    Errore = NumeroErrore(esito);
+    return risultato;
 }
 
 TFormato* OggettoQuorelTesto::Opzioni()
