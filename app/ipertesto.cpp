@@ -283,12 +283,12 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
     }
     case TipoIpertesto::Ricerca: {
         std::string rtf;
-        int stato = 0;
+        EsitoRicerca stato;
         {
             SessioneMotore sessione = contesto.Sessione(contesto.TraduzioneCorrente());
             rtf = sessione.Testo().Ricerca(AlMotore(link.testo), "", {}, stato);
         }
-        if (stato != 0)
+        if (!stato.ok())
             Avviso(TestoInterfaccia(2175));
         else
             servizi.MostraRisultati(link.titolo, rtf);

@@ -17,7 +17,7 @@ namespace {
 
 void Elenco(benchmark::State& state, const std::string& espressione) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    int stato = 0;
+    EsitoRicerca stato;
     std::size_t colpi = 0;
     for (auto _ : state) {
         const ElencoVersetti elenco = testo.RicercaElenco(espressione, "", {}, stato);
@@ -26,12 +26,13 @@ void Elenco(benchmark::State& state, const std::string& espressione) {
     }
     state.counters["colpi"] = static_cast<double>(colpi);
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
-    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+    if (!stato.ok())
+        state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 
 void Documento(benchmark::State& state, const std::string& espressione) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    int stato = 0;
+    EsitoRicerca stato;
     std::size_t byte = 0;
     for (auto _ : state) {
         const std::string rtf = testo.Ricerca(espressione, "", {}, stato);
@@ -40,7 +41,8 @@ void Documento(benchmark::State& state, const std::string& espressione) {
     }
     state.counters["rtf_byte"] = static_cast<double>(byte);
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
-    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+    if (!stato.ok())
+        state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 
 // The first k words of the lexicon made of plain letters, joined by `separatore`.
@@ -87,26 +89,28 @@ BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
 void ControlloAlternative(benchmark::State& state) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
     const std::string espressione = std::string("[").append(Alternative(static_cast<int>(state.range(0)), "|")).append("]");
-    int stato = 0;
+    EsitoRicerca stato;
     for (auto _ : state) {
         std::string e = espressione;
         stato = testo.ControllaEspressione(e);
         benchmark::DoNotOptimize(e.data());
     }
-    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+    if (!stato.ok())
+        state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 BENCHMARK(ControlloAlternative)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // The check alone of "#e": the part of its search spent before the index is read.
 void ControlloContiene(benchmark::State& state) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    int stato = 0;
+    EsitoRicerca stato;
     for (auto _ : state) {
         std::string e = "#e";
         stato = testo.ControllaEspressione(e);
         benchmark::DoNotOptimize(e.data());
     }
-    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+    if (!stato.ok())
+        state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 BENCHMARK(ControlloContiene)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,7 @@ namespace {
 // program held before.
 void Documento(benchmark::State& state, const std::string& espressione) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    int stato = 0;
+    EsitoRicerca stato;
     std::size_t picco = 0, byte = 0;
     for (auto _ : state) {
         const std::size_t prima = memoria::occupati;
@@ -60,7 +60,8 @@ void Documento(benchmark::State& state, const std::string& espressione) {
     state.counters["picco_MB"] = static_cast<double>(picco) / 1e6;
     state.counters["rtf_MB"] = static_cast<double>(byte) / 1e6;
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
-    if (stato != 0) state.SkipWithError(("status " + std::to_string(stato)).c_str());
+    if (!stato.ok())
+        state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 
 void AndDocumento(benchmark::State& s) { Documento(s, "and"); }

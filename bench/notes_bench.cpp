@@ -49,7 +49,7 @@ void BM_SalvaNota(benchmark::State& state) {
     TNota nota(dir.path());
     int i = 0;
     for (auto _ : state) {
-        if (nota.SalvaNota("Grande", Chiave(i * 7919 % kNote), Testo(i) + " riveduta") != 0)
+        if (!nota.SalvaNota("Grande", Chiave(i * 7919 % kNote), Testo(i) + " riveduta").ok())
             state.SkipWithError("save failed");
         ++i;
     }

@@ -95,7 +95,7 @@ void InUnaVolta(benchmark::State& state, const std::string& espressione) {
     bench::Programma& p = Condiviso();
     TTesto& testo = *bench::MotoreCondiviso().testo;
     for (auto _ : state) {
-        int stato = 0;
+        EsitoRicerca stato;
         const std::string rtf = testo.Ricerca(espressione, "", {}, stato);
         auto* editor = new TfEditor(p.contesto, QString(QChar(0)) + QString::fromStdString(espressione));
         editor->MostraInArea();
@@ -111,7 +111,7 @@ void InUnaVolta(benchmark::State& state, const std::string& espressione) {
 void SoloMotore(benchmark::State& state, const std::string& espressione) {
     TTesto& testo = *bench::MotoreCondiviso().testo;
     for (auto _ : state) {
-        int stato = 0;
+        EsitoRicerca stato;
         benchmark::DoNotOptimize(testo.Ricerca(espressione, "", {}, stato));
     }
 }

@@ -37,7 +37,7 @@ void BM_ParolaInTrentamilaNote(benchmark::State& state) {
     testsupport::TempDir dir;
     CreaCollezione(dir.path());
     TNota nota(dir.path());
-    if (nota.AggiornaIndiceParole("Grande", [](int) { return 1; }) != 0)
+    if (!nota.AggiornaIndiceParole("Grande", [](int) { return 1; }).ok())
         state.SkipWithError("index not built");
     int i = 0;
     for (auto _ : state) {

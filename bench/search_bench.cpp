@@ -12,18 +12,18 @@ namespace {
 void Cerca(benchmark::State& state, const std::string& kjv, const std::string& grande) {
     bench::Motore& motore = bench::MotoreCondiviso();
     const std::string espressione = motore.kjv ? kjv : grande;
-    int stato = 0;
+    EsitoRicerca stato;
     std::size_t lunghezza = 0;
     for (auto _ : state) {
         const std::string rtf = motore.testo->Ricerca(espressione, "", {}, stato);
         lunghezza = rtf.size();
         benchmark::DoNotOptimize(rtf.data());
     }
-    int stato2 = 0;
+    EsitoRicerca stato2;
     state.counters["colpi"] = static_cast<double>(motore.testo->RicercaElenco(espressione, "", {}, stato2).size() / 3);
     state.counters["rtf_byte"] = static_cast<double>(lunghezza);
     state.counters["kjv"] = motore.kjv;
-    state.SetLabel(espressione + (stato == 0 ? "" : " (error)"));
+    state.SetLabel(espressione + (stato.ok() ? "" : " (error)"));
 }
 
 // Words of the large fixture separated by blanks.

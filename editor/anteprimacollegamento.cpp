@@ -45,9 +45,9 @@ std::string TestoAnteprima(ContestoApplicazione& contesto, const Ipertesto& link
         return VersettoEIntorno(testo, link.testo);
     if (link.tipo == TipoIpertesto::Brani)
         return testo.Brano(AlMotore(link.testo));
-    int stato = 0;
+    EsitoRicerca stato;
     std::string risultato = testo.Ricerca(AlMotore(link.destinazione), "", {}, stato);
-    return stato == 0 ? risultato : std::string();
+    return stato.ok() ? risultato : std::string();
 }
 
 std::string TagliaAnteprima(std::string rtf)

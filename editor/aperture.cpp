@@ -189,9 +189,9 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
                 aperto->Documento() == collezione && aperto->Chiave() == chiave)
                 return Porta(contesto, *aperto);
 
-    int stato = 0;
+    EsitoNota stato;
     const std::string testo = contesto.Nota().LeggiNota(AlMotore(collezione), AlMotore(chiave), stato);
-    if (stato == 1)
+    if (stato == TNota::SenzaTesto)
         platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
     else if (stato == TNota::NonAperta)
         platform::showMessage({platform::formatText(TestoInterfaccia(contesto.Nota().MotivoNonAperta()), collezione), TestoInterfaccia(15),

@@ -236,9 +236,9 @@ bool TfEditor::SalvaNota()
 {
     // An empty document deletes the note.
     const std::string testo = reEditor_->document()->isEmpty() ? std::string() : reEditor_->rtf();
-    const int esito = contesto_.Nota().SalvaNota(AlMotore(documento_), AlMotore(chiave_), testo);
-    switch (esito) {
-    case TcCollezione::Scritta:
+    const EsitoNota esito = contesto_.Nota().SalvaNota(AlMotore(documento_), AlMotore(chiave_), testo);
+    switch (esito.codice) {
+    case TcCollezione::Fatto:
         ImpostaModificato(false);
         return true;
     case TcCollezione::SenzaTesto:

@@ -40,7 +40,7 @@ void TfEditor::RicercaClick(bool radice)
             }
             titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ')';
             sessione.Formato().SetNomeAzione(false);
-            int stato = 0;
+            EsitoRicerca stato;
             rtf = testo.Ricerca(espressione, "", {}, stato);
         }
     }

@@ -29,7 +29,6 @@
 
 #include "engine/fileinmemoria.h"
 #include "engine/libri.h"
-#include "platform/esito.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -201,8 +200,11 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
 // Whether a folder can be read without ever going out of range: every needed file present, sizes
 // and offsets consistent with the header and with each other, every token whole inside its verse
 // with word and punctuation numbers in range, every occurrence and title inside its file.
-// `errore` names the file that is wrong.
-struct EsitoControllo : platform::Esito {
+// It reads as failed until the check passes, so a path that forgets to set it never reports a
+// sound folder; `errore` names the file that is wrong.
+struct EsitoControllo {
+    bool ok = false;
+    std::string errore;
     Intestazione intestazione;
     int nCapitoli = 0;
     int nVersetti = 0;

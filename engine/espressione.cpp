@@ -47,7 +47,7 @@ void Trim(std::string& s)
 }
 
 // The keyboard of Mongolian translations types the operators on other keys.
-int ControllaMongolo(std::string& e)
+EsitoRicerca ControllaMongolo(std::string& e)
 {
     static constexpr std::string_view da = "()\"?><:+}{_0|`5!1#$%^&*";
     static constexpr std::string_view a = "~|'/.,;=][-*():12456789";
@@ -62,12 +62,12 @@ int ControllaMongolo(std::string& e)
     for (std::size_t i = 0; i < e.size(); ++i) {
         const u8 c = e[i];
         if (!ELetteraLingua(LinguaMongolo, c) && !In("'()*,-./0123456789:;=[]|~", c))
-            return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
     }
     return qrlRicercaErroreNessuno;
 }
 
-int ControllaRomeno(std::string& e)
+EsitoRicerca ControllaRomeno(std::string& e)
 {
     for (std::size_t i = 0; i < e.size(); ++i) {
         if (e[i] == '*')
@@ -83,7 +83,7 @@ int ControllaRomeno(std::string& e)
         const bool ammesso = c < 0x80 || c >= 0xBE || c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A ||
             (c >= 0x9C && c <= 0x9F) || c == 0xAA || c == 0xAF || c == 0xB0 || c == 0xB9 || c == 0xBA || c == 0xBC;
         if (!ammesso)
-            return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
     }
     return qrlRicercaErroreNessuno;
 }
@@ -94,12 +94,12 @@ bool OperatoreEbraico(u8 c)
 }
 
 // Hebrew is first checked for characters of its own keyboard; blanks next to operators go.
-int ControllaEbraicoPrima(std::string& e)
+EsitoRicerca ControllaEbraicoPrima(std::string& e)
 {
     for (std::size_t i = 0; i < e.size(); ++i) {
         const u8 c = e[i];
         if (!ELetteraLingua(LinguaEbraico, c) && c != ' ' && !OperatoreEbraico(c))
-            return qrlRicercaErroreSintassi + static_cast<int>(i) + 1;
+            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
     }
     std::string out;
     out.reserve(e.size());
@@ -561,7 +561,7 @@ std::vector<std::string> PezziElisi(int lingua, std::string_view termine)
     return pezzi;
 }
 
-int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessico)
+EsitoRicerca ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessico)
 {
     Trim(e);
     if (e.empty())
@@ -569,9 +569,9 @@ int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessic
     if (lingua == LinguaMongolo)
         return ControllaMongolo(e);
     if (lingua == LinguaEbraico) {
-        const int stato = ControllaEbraicoPrima(e);
-        if (stato != qrlRicercaErroreNessuno)
-            return stato;
+        const EsitoRicerca esito = ControllaEbraicoPrima(e);
+        if (!esito.ok())
+            return esito;
     }
     if (lingua == LinguaRomeno)
         return ControllaRomeno(e);
@@ -627,6 +627,15 @@ int ControllaEspressione(std::string& e, int lingua, TLessicoEspressione& lessic
     if (quadre)
         parentesi = false;
     if (errore > 0)
-        return qrlRicercaErroreSintassi + errore;
-    return 2 * quadre + parentesi;
+        return {qrlRicercaErroreSintassi, errore};
+    if (quadre)
+        return qrlRicercaErroreParentesiQuadrate;
+    if (parentesi)
+        return qrlRicercaErroreParentesi;
+    return qrlRicercaErroreNessuno;
+}
+
+int NumeroErrore(const EsitoRicerca& esito)
+{
+    return esito.codice == qrlRicercaErroreSintassi ? qrlRicercaErroreSintassi + esito.posizione : esito.codice;
 }

@@ -18,12 +18,14 @@
 //     stand for, "(w1|w2|...)", or "()" for none ("#e" is the group of every word holding "e").
 // Typed blanks around operators are layout and go; "!" and "^" are typed forms of "|" and "~".
 // Mongolian and Romanian expressions are only mapped from their keyboards and checked for their
-// characters. A syntax error is reported at its position in the normal form (100 + position).
+// characters. A syntax error is reported at its position in the normal form.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/esito.h"
 
 // Outcome of checking a search expression (the values scripts see).
 enum RicercaErrore {
@@ -34,8 +36,16 @@ enum RicercaErrore {
     qrlRicercaErroreRiferimento = 4,
     // The words the prefix operators stand for are more than LimiteAlternative.
     qrlRicercaErroreTroppeAlternative = 5,
-    qrlRicercaErroreSintassi = 100,  // plus the 1-based position of the fault in the normalised text
+    qrlRicercaErroreSintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
 };
+
+// Outcome of checking or running a search: a syntax error holds the 1-based position of the fault
+// in the normalised text.
+using EsitoRicerca = platform::Esito<RicercaErrore>;
+
+// The number scripts and the automation server give for an outcome: its code, and for a syntax
+// error 100 plus the position.
+int NumeroErrore(const EsitoRicerca& esito);
 
 // What checking an expression needs of the current translation's lexicon: its normalisation and
 // the word lists the prefix operators expand into.
@@ -101,6 +111,6 @@ TermineNormale LeggiTermine(int lingua, std::string_view testo, std::size_t posi
 // word has no such apostrophe or the language keeps its apostrophes inside words.
 std::vector<std::string> PezziElisi(int lingua, std::string_view termine);
 
-// Normalises `espressione` in place (the form the evaluation reads) and returns a RicercaErrore
-// value; the normalised text is meaningful only with 0.
-int ControllaEspressione(std::string& espressione, int lingua, TLessicoEspressione& lessico);
+// Normalises `espressione` in place (the form the evaluation reads); the normalised text is
+// meaningful only when the outcome is ok.
+EsitoRicerca ControllaEspressione(std::string& espressione, int lingua, TLessicoEspressione& lessico);

@@ -232,7 +232,7 @@ private:
     void Ricerca(const std::string& parola)
     {
         progresso_.Stato(SenzaUltimo(950));
-        int stato = 0;
+        EsitoRicerca stato;
         std::string documento = testo_.Ricerca(parola, "", {}, stato);
         const size_t inizio = documento.find("; ");
         if (inizio != std::string::npos) {

@@ -156,7 +156,7 @@ std::string TTesto::TermineDa(const std::string& testo, std::size_t posizione) c
     return ::TermineDa(VersioneLingua(), testo, posizione);
 }
 
-int TTesto::ControllaEspressione(std::string& espressione)
+EsitoRicerca TTesto::ControllaEspressione(std::string& espressione)
 {
     LessicoTesto lessico(*this);
     return ::ControllaEspressione(espressione, VersioneLingua(), lessico);
@@ -229,7 +229,7 @@ ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani)
 }
 
 std::string TTesto::Ricerca(const std::string& espressione, const std::string& ambito,
-                            const FunzioneProgresso& progresso, int& stato)
+                            const FunzioneProgresso& progresso, EsitoRicerca& stato)
 {
     std::string risultato;
     RicercaEsegui(espressione, ambito, risultato, progresso, false, stato);
@@ -237,7 +237,7 @@ std::string TTesto::Ricerca(const std::string& espressione, const std::string& a
 }
 
 ElencoVersetti TTesto::RicercaElenco(const std::string& espressione, const std::string& ambito,
-                                     const FunzioneProgresso& progresso, int& stato)
+                                     const FunzioneProgresso& progresso, EsitoRicerca& stato)
 {
     ElencoVersetti risultato;
     RicercaEsegui(espressione, ambito, risultato, progresso, true, stato);
@@ -245,7 +245,7 @@ ElencoVersetti TTesto::RicercaElenco(const std::string& espressione, const std::
 }
 
 void TTesto::RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
-                           const FunzioneProgresso& progresso, bool soloElenco, int& stato)
+                           const FunzioneProgresso& progresso, bool soloElenco, EsitoRicerca& stato)
 {
     stato = qrlRicercaErroreNessuno;
     risultato.clear();
@@ -270,7 +270,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     }
     std::string normale = espressione;
     stato = ControllaEspressione(normale);
-    if (stato != qrlRicercaErroreNessuno)
+    if (!stato.ok())
         return;
 
     const bool fermata = progresso && (progresso(1) & 0xFF) == 0;
@@ -282,7 +282,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         IndiceTraduzione indice(*this, *t);
         t->ScortaRicerca.unaVolta = !Formato.MultipleVolte();
         ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, t->ScortaRicerca, cercate, stato);
-        if (stato != qrlRicercaErroreNessuno)
+        if (!stato.ok())
             return;
         contati = t->ScortaRicerca.contati;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/espressione.h"
 #include "engine/formato.h"
 #include "engine/funzioneprogresso.h"
 #include "engine/nomilibri.h"
@@ -145,16 +146,16 @@ public:
     std::string NoteDiBrani(const ElencoBrani& brani);
     bool ELetteraLingua(unsigned char c) const;
     std::string TermineDa(const std::string& testo, std::size_t posizione) const;
-    // Normalises a search expression in place; a RicercaErrore value.
-    int ControllaEspressione(std::string& espressione);
+    // Normalises a search expression in place.
+    EsitoRicerca ControllaEspressione(std::string& espressione);
     // The search: `risultato` is the RTF result document or, with `soloElenco`, the ElencoVersetti
-    // of the hits; `stato` a RicercaErrore value. `ambito` "" searches the whole translation.
+    // of the hits; `stato` says why there is none. `ambito` "" searches the whole translation.
     void RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
-                       const FunzioneProgresso& progresso, bool soloElenco, int& stato);
+                       const FunzioneProgresso& progresso, bool soloElenco, EsitoRicerca& stato);
     std::string Ricerca(const std::string& espressione, const std::string& ambito, const FunzioneProgresso& progresso,
-                        int& stato);
+                        EsitoRicerca& stato);
     ElencoVersetti RicercaElenco(const std::string& espressione, const std::string& ambito,
-                                 const FunzioneProgresso& progresso, int& stato);
+                                 const FunzioneProgresso& progresso, EsitoRicerca& stato);
     // The number of verses the last search listed (its hits, each verse once unless MultipleVolte).
     std::size_t VersettiElencati() const { return versettiElencati_; }
     // The occurrences of word n inside the passages (all of them for none).

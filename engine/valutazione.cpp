@@ -175,7 +175,7 @@ public:
     }
 
     // The first fault met: an unpaired bracket or a character no operand starts with.
-    int stato = qrlRicercaErroreNessuno;
+    EsitoRicerca stato;
     // The entries of the whole expression when its hits were left each verse once on the way.
     std::optional<std::size_t> contatiUnaVolta;
 
@@ -249,9 +249,9 @@ public:
     }
 
 private:
-    void Errore(int errore)
+    void Errore(EsitoRicerca errore)
     {
-        if (stato == qrlRicercaErroreNessuno)
+        if (stato.ok())
             stato = errore;
     }
 
@@ -340,7 +340,7 @@ private:
             else if (E(c, op_.chiudiFrase))
                 Errore(qrlRicercaErroreParentesiQuadrate);
             else
-                Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[k] - inizio_) + 1);
+                Errore({qrlRicercaErroreSintassi, static_cast<int>(&testo[k] - inizio_) + 1});
             ++k;
             return false;
         }
@@ -414,7 +414,7 @@ private:
                 std::vector<int>& destinazione)
     {
         if (profondita_ >= kMassimaProfondita) {
-            Errore(qrlRicercaErroreSintassi + static_cast<int>(&testo[apre] - inizio_) + 1);
+            Errore({qrlRicercaErroreSintassi, static_cast<int>(&testo[apre] - inizio_) + 1});
             return false;
         }
         ++profondita_;
@@ -738,17 +738,17 @@ private:
 
 std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
                                     TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
-                                    int& stato)
+                                    EsitoRicerca& stato)
 {
     Valutatore valutatore(espressione, lingua, ambito, indice, scorta, cercate);
     int contatore = 0;
     scorta.colpi.clear();
     valutatore.Valuta(espressione, contatore, false, scorta.colpi);
     stato = valutatore.stato;
-    if (stato != qrlRicercaErroreNessuno)
+    if (!stato.ok())
         scorta.colpi.clear();
     scorta.contati = scorta.colpi.size();
-    if (stato == qrlRicercaErroreNessuno && valutatore.contatiUnaVolta) {
+    if (stato.ok() && valutatore.contatiUnaVolta) {
         scorta.contati = *valutatore.contatiUnaVolta;
     } else if (scorta.unaVolta) {
         UnaVolta(scorta.colpi);

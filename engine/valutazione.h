@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/espressione.h"
+
 // A run of verses by absolute verse number, both ends included.
 struct TIntervallo {
     int primo;
@@ -61,9 +63,9 @@ struct TScortaRicerca {
 // absolute verse numbers, ascending, a verse once per occurrence that produced it. `ambito` limits
 // the search (empty: the whole translation); `cercate` receives the text of every term the lexicon
 // holds. A text the check did not fully vouch for (the keyboards checked only for their characters)
-// may hold an unpaired bracket or a character no term starts with: `stato` is then a RicercaErrore
-// value other than 0 and there are no hits. The hits are `scorta.colpi`, good until the next evaluation;
+// may hold an unpaired bracket or a character no term starts with: `stato` then says which, and
+// there are no hits. The hits are `scorta.colpi`, good until the next evaluation;
 // `scorta.contati` is their number with repeats, also when `scorta.unaVolta` left each verse once.
 std::vector<int>& ValutaEspressione(const std::string& espressione, int lingua, const std::vector<TIntervallo>& ambito,
                                     TIndiceRicerca& indice, TScortaRicerca& scorta, std::vector<std::string>& cercate,
-                                    int& stato);
+                                    EsitoRicerca& stato);

@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     (void)testo.Brano(riferimento.empty() ? "Genesi 1" : riferimento);
     (void)testo.ChiaveRiferimento(riferimento);
-    int stato = 0;
+    EsitoRicerca stato;
     (void)testo.Ricerca(espressione, "", {}, stato);
     (void)testo.RicercaElenco(espressione, riferimento, {}, stato);
     // The pseudo-translation is opened first, as an interlinear window does, so that its data are read.

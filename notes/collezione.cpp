@@ -323,8 +323,9 @@ void TcCollezione::Dimentica(size_t indice) {
     posizione_.erase(trovata);
 }
 
-std::string TcCollezione::LeggiNota(const std::string& chiave, int& stato) {
-    stato = 0;
+std::string TcCollezione::LeggiNota(const std::string& chiave, EsitoNota& esito)
+{
+    esito = Fatto;
     if (online_)
         return LeggiNotaOnline(chiave);
     long long indice = Trova(chiave);
@@ -336,7 +337,7 @@ std::string TcCollezione::LeggiNota(const std::string& chiave, int& stato) {
         return {};
     long long posizione = posizioni_[indice];
     if (posizione < 0) {
-        stato = 1;
+        esito = SenzaTesto;
         return {};
     }
     std::string testo = readAt(contenuto_.get(), posizione, FineTesto(indice) - posizione);
@@ -346,7 +347,8 @@ std::string TcCollezione::LeggiNota(const std::string& chiave, int& stato) {
     return testo;
 }
 
-int TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo) {
+EsitoNota TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo)
+{
     if (protetta_)
         return SolaLettura;
     if (!ChiaveValida(chiave) || testo.find('\0') != std::string::npos)
@@ -360,7 +362,7 @@ int TcCollezione::ScriviNota(const std::string& chiave, const std::string& testo
         InvecchiaIndice();
     statoIndice_ = 2;
     ++scritture_;
-    return senzaTesto ? SenzaTesto : Scritta;
+    return senzaTesto ? SenzaTesto : Fatto;
 }
 
 // The new text goes after everything else and the old one stays where it is until compaction, so
@@ -465,9 +467,10 @@ std::string TcCollezione::GetChiavi() const { return joinLines(chiavi_); }
 
 std::string TcCollezione::GetIndiceOrdinato() const { return joinLines(indiceOrdinato_); }
 
-int TcCollezione::SetIndiceOrdinato(const std::string& testo) {
+EsitoNota TcCollezione::SetIndiceOrdinato(const std::string& testo)
+{
     if (testo == GetIndiceOrdinato())
-        return Scritta;
+        return Fatto;
     if (protetta_)
         return SolaLettura;
     std::vector<std::string> prima = std::move(indiceOrdinato_);
@@ -477,7 +480,7 @@ int TcCollezione::SetIndiceOrdinato(const std::string& testo) {
         return ErroreScrittura;
     }
     modificata_ = true;
-    return Scritta;
+    return Fatto;
 }
 
 std::string TcCollezione::GetProprieta(const std::string& nome) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/funzioneprogresso.h"
+#include "notes/esitonota.h"
 #include "notes/filestore.h"
 
 class TNota;
@@ -22,12 +23,7 @@ class TNota;
 // another program holds open opens read-only too.
 class TcCollezione {
 public:
-    // Results of ScriviNota and SetIndiceOrdinato.
-    static constexpr int Scritta = 0;
-    static constexpr int SenzaTesto = 1;      // the key exists but has no text: nothing written
-    static constexpr int SolaLettura = 2;
-    static constexpr int NonValida = 3;       // a key or text that the files cannot hold
-    static constexpr int ErroreScrittura = 4;  // the disk refused: nothing changed
+    using enum CodiceNota;
     static constexpr int NonContati = INT_MAX;
 
     // `nome` in Windows-1252; `cartella` the folder that holds the files (unused online).
@@ -36,21 +32,23 @@ public:
     TcCollezione(const TcCollezione&) = delete;
     TcCollezione& operator=(const TcCollezione&) = delete;
 
-    // `stato`: 1 when the key exists without text, 0 otherwise (a missing key gives "").
-    std::string LeggiNota(const std::string& chiave, int& stato);
-    // Stores a note; an empty text deletes it.
-    int ScriviNota(const std::string& chiave, const std::string& testo);
+    // `esito`: SenzaTesto when the key exists without text, Fatto otherwise (a missing key gives "").
+    std::string LeggiNota(const std::string& chiave, EsitoNota& esito);
+    // Stores a note; an empty text deletes it. SenzaTesto when the key exists without text:
+    // nothing is written.
+    EsitoNota ScriviNota(const std::string& chiave, const std::string& testo);
     std::string NoteDiVersetti(int libro, int capitolo, int primo, int ultimo);
 
     // Every key line, dropped entries ("00000000") included, each followed by CR LF.
     std::string GetChiavi() const;
     std::string GetIndiceOrdinato() const;
-    int SetIndiceOrdinato(const std::string& testo);
+    EsitoNota SetIndiceOrdinato(const std::string& testo);
     std::string GetProprieta(const std::string& nome) const;
     long long DimensioneContenuto() const { return fineContenuto_; }
 
-    // The word index: 0 rebuilt, 1 cancelled (the index and its state are then as they were).
-    int AggiornaIndiceParole(const FunzioneProgresso& progresso);
+    // Rebuilds the word index; Annullata when the progress function stops it (the index and its
+    // state are then as they were).
+    EsitoNota AggiornaIndiceParole(const FunzioneProgresso& progresso);
     std::string ParoleIndicizzate(const std::string& prefisso) const;
     void NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const;
     int StatoIndice() const { return statoIndice_; }

@@ -46,7 +46,7 @@ std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path&
 std::optional<std::filesystem::path> BaseSorgente(TNota& nota, const std::string& nome) {
     const std::string percorso = nota.GetPercorso(nome);
     if (percorso.empty() || nome.ends_with(" (I)") || !nota.ChiudiCollezione(nome, false) ||
-        nota.IndiceCollezione(nome) == TNota::NonAperta)
+        nota.IndiceCollezione(nome) == TNota::NonTrovata)
         return std::nullopt;
     return std::filesystem::path(percorso);
 }
@@ -73,7 +73,7 @@ EsitoGestione Scrivi(TNota& nota, const std::filesystem::path& destinazione, con
             if ((*riletti)[i].content != file[i].content)
                 return EsitoGestione::NonScritta;
     }
-    if (nota.IndiceCollezione(nome) == TNota::NonAperta || nota.Danneggiata(nome))
+    if (nota.IndiceCollezione(nome) == TNota::NonTrovata || nota.Danneggiata(nome))
         return EsitoGestione::NonScritta;
     return EsitoGestione::Fatto;
 }
@@ -171,7 +171,7 @@ EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente,
 
 EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::string& b,
                                 const std::filesystem::path& destinazione) {
-    if (nota.IndiceCollezione(a) == TNota::NonAperta || nota.IndiceCollezione(b) == TNota::NonAperta)
+    if (nota.IndiceCollezione(a) == TNota::NonTrovata || nota.IndiceCollezione(b) == TNota::NonTrovata)
         return EsitoGestione::SorgenteMancante;
     // Both sources are read whole before the destination is written: the destination may be one
     // of them, which the user then asked to replace.

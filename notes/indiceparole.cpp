@@ -33,7 +33,8 @@ private:
 
 // Built apart and put in place only when complete: a cancelled rebuild leaves the index and its
 // state as they were, so an emptied index is never saved as a current one.
-int TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso) {
+EsitoNota TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso)
+{
     Occupazione occupata(occupata_);
     const long long scrittePrima = scritture_;
     const std::vector<std::string> chiavi = chiavi_;
@@ -42,11 +43,11 @@ int TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso) {
     for (size_t i = 0; i < chiavi.size(); ++i) {
         if (chiavi[i] == "00000000")
             continue;
-        int stato = 0;
-        for (std::string& parola : ParoleDelTesto(TestoNota(LeggiNota(chiavi[i], stato), builder)))
+        EsitoNota esito;
+        for (std::string& parola : ParoleDelTesto(TestoNota(LeggiNota(chiavi[i], esito), builder)))
             indice[std::move(parola)].insert(chiavi[i]);
         if (progresso && !progresso(static_cast<int>((i + 1) * 50 / chiavi.size())))
-            return 1;
+            return Annullata;
     }
     std::vector<std::string> righe;
     righe.reserve(indice.size());
@@ -58,14 +59,14 @@ int TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso) {
         righe.push_back(std::move(riga));
         ++j;
         if (progresso && !progresso(static_cast<int>(j * 50 / indice.size() + 50)))
-            return 1;
+            return Annullata;
     }
     indiceParole_ = std::move(righe);
     // A note written while the index was being built may be missing from it.
     statoIndice_ = scritture_ == scrittePrima ? 1 : 2;
     if (!protetta_)
         modificata_ = true;
-    return 0;
+    return Fatto;
 }
 
 std::string TcCollezione::ParoleIndicizzate(const std::string& prefisso) const {

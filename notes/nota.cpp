@@ -59,7 +59,7 @@ int TNota::IndiceCollezione(const std::string& nome) {
         if (nomi_[i] == nome)
             return static_cast<int>(i) + 1;
     if (!ApriCollezione(nome))
-        return NonAperta;
+        return NonTrovata;
     return static_cast<int>(collezioni_.size());
 }
 
@@ -150,23 +150,25 @@ bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile) {
 
 TcCollezione* TNota::Collezione(const std::string& nome) {
     int indice = IndiceCollezione(nome);
-    return indice == NonAperta ? nullptr : collezioni_[static_cast<size_t>(indice) - 1].get();
+    return indice == NonTrovata ? nullptr : collezioni_[static_cast<size_t>(indice) - 1].get();
 }
 
-std::string TNota::LeggiNota(const std::string& nome, const std::string& chiave, int& stato) {
-    stato = NonAperta;
+std::string TNota::LeggiNota(const std::string& nome, const std::string& chiave, EsitoNota& esito)
+{
+    esito = NonAperta;
     TcCollezione* collezione = Collezione(nome);
-    return collezione ? collezione->LeggiNota(chiave, stato) : std::string();
+    return collezione ? collezione->LeggiNota(chiave, esito) : std::string();
 }
 
 std::string TNota::Nota(const std::string& nome, const std::string& chiave) {
-    int stato = 0;
-    return LeggiNota(nome, chiave, stato);
+    EsitoNota esito;
+    return LeggiNota(nome, chiave, esito);
 }
 
 // Editor windows of notes are captioned with the key and " (collection)": that ending is not part
 // of the key. Only the ending goes, so a title that holds the same words inside keeps them.
-int TNota::SalvaNota(const std::string& nome, const std::string& chiave, const std::string& testo) {
+EsitoNota TNota::SalvaNota(const std::string& nome, const std::string& chiave, const std::string& testo)
+{
     TcCollezione* collezione = Collezione(nome);
     if (!collezione)
         return NonAperta;
@@ -192,7 +194,8 @@ std::string TNota::GetIndiceOrdinato(const std::string& nome) {
     return collezione ? collezione->GetIndiceOrdinato() : std::string();
 }
 
-int TNota::SetIndiceOrdinato(const std::string& nome, const std::string& testo) {
+EsitoNota TNota::SetIndiceOrdinato(const std::string& nome, const std::string& testo)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->SetIndiceOrdinato(testo) : NonAperta;
 }
@@ -224,12 +227,13 @@ void TNota::SetNumeroTitoli(const std::string& nome, int numero) {
 
 int TNota::StatoIndiceParole(const std::string& nome) {
     TcCollezione* collezione = Collezione(nome);
-    return collezione ? collezione->StatoIndice() : NonAperta;
+    return collezione ? collezione->StatoIndice() : NonTrovata;
 }
 
-int TNota::AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso) {
+EsitoNota TNota::AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso)
+{
     TcCollezione* collezione = Collezione(nome);
-    return collezione ? collezione->AggiornaIndiceParole(progresso) : 1;
+    return collezione ? collezione->AggiornaIndiceParole(progresso) : NonAperta;
 }
 
 std::string TNota::ParoleIndicizzate(const std::string& nome, const std::string& prefisso) {

@@ -8,6 +8,7 @@
 
 #include "engine/fontenote.h"
 #include "engine/funzioneprogresso.h"
+#include "notes/esitonota.h"
 #include "platform/http/httpclient.h"
 
 class TcCollezione;
@@ -16,10 +17,12 @@ class TcCollezione;
 // A collection is looked for in the base folders in order (the user's own folder first), opened on
 // first use and kept open until it is closed or the set goes. A name ending in " (I)" is a
 // collection on the program's web server. Nothing here shows a message; every operation answers
-// with a value or a status.
+// with a value or an outcome.
 class TNota : public TFonteNote {
 public:
-    static constexpr int NonAperta = -1;
+    using enum CodiceNota;
+    // IndiceCollezione and StatoIndiceParole for a collection that cannot be opened.
+    static constexpr int NonTrovata = -1;
     // Interface texts, taking the collection's name, for a collection that did not open.
     static constexpr int TestoNonAperta = 9300;
     static constexpr int TestoContenutoTroppoGrande = 9301;  // more than four-byte offsets address
@@ -51,14 +54,15 @@ public:
     // False when no collection of that name is open, or while it is busy with a long piece of work.
     bool ChiudiCollezione(const std::string& nome, bool eliminaFile);
 
-    std::string LeggiNota(const std::string& nome, const std::string& chiave, int& stato);
+    // `esito`: TcCollezione::LeggiNota's, or NonAperta when the collection cannot be opened.
+    std::string LeggiNota(const std::string& nome, const std::string& chiave, EsitoNota& esito);
     std::string Nota(const std::string& nome, const std::string& chiave) override;
-    // TcCollezione::ScriviNota's result, or -1 when the collection cannot be opened.
-    int SalvaNota(const std::string& nome, const std::string& chiave, const std::string& testo);
+    // TcCollezione::ScriviNota's outcome, or NonAperta when the collection cannot be opened.
+    EsitoNota SalvaNota(const std::string& nome, const std::string& chiave, const std::string& testo);
     std::string NoteDiVersetti(const std::string& nome, int libro, int capitolo, int primo, int ultimo) override;
     std::string GetChiavi(const std::string& nome);
     std::string GetIndiceOrdinato(const std::string& nome);
-    int SetIndiceOrdinato(const std::string& nome, const std::string& testo);
+    EsitoNota SetIndiceOrdinato(const std::string& nome, const std::string& testo);
     std::string GetProprieta(const std::string& nome, const std::string& proprieta);
     // The base path in UTF-8, a file-system path without extension; " (I)" online.
     std::string GetPercorso(const std::string& nome);
@@ -66,7 +70,7 @@ public:
     int GetNumeroTitoli(const std::string& nome);
     void SetNumeroTitoli(const std::string& nome, int numero);
     int StatoIndiceParole(const std::string& nome);
-    int AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso);
+    EsitoNota AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso);
     std::string ParoleIndicizzate(const std::string& nome, const std::string& prefisso);
     std::string NoteConParole(const std::string& nome, const std::string& parole) override;
     // Why a collection opened read-only: its files are damaged, or another program has it open.

@@ -11,8 +11,8 @@ std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int
     for (int versetto = primo; versetto <= ultimo; ++versetto) {
         char chiave[24];
         std::snprintf(chiave, sizeof chiave, "%s%03d", prefisso, versetto);
-        int stato = 0;
-        const std::string nota = LeggiNota(chiave, stato);
+        EsitoNota esito;
+        const std::string nota = LeggiNota(chiave, esito);
         if (nota.empty())
             continue;
         TRTFStream blocco;

@@ -110,9 +110,9 @@ void TCollegamento::AggiungiVoci(const std::string& testo, bool muto)
         contesto.MotoreModificabile().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
     }
     auto assente = [&contesto](const std::string& nome, const std::string& chiave) {
-        int stato = 0;
+        EsitoNota stato;
         contesto.Nota().LeggiNota(nome, chiave, stato);
-        return stato == -1;
+        return stato == TNota::NonAperta;
     };
     for (const TVoceOnline& voce : elenco)
         if (voce.Tipo == 'c' && assente(voce.Nome, "mt1:2"))

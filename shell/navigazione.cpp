@@ -146,7 +146,7 @@ bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
     ContestoApplicazione& contesto = principale_.Contesto();
     if (t < 0 || t >= contesto.Traduzioni().size())
         return false;
-    int stato = 0;
+    EsitoRicerca stato;
     {
         CursoreAttesa attesa;
         SessioneMotore sessione = contesto.Sessione(t);
@@ -167,21 +167,23 @@ bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
     return cbNavRicercaVers_->count() > 0;
 }
 
-QString TNavigazione::TestoEsitoRicerca(int stato, int colpi)
+QString TNavigazione::TestoEsitoRicerca(const EsitoRicerca& stato, int colpi)
 {
-    switch (stato) {
-    case 0:
+    switch (stato.codice) {
+    case qrlRicercaErroreNessuno:
         return colpi > 0 ? QString() : TestoInterfaccia(7013);
-    case 1:
+    case qrlRicercaErroreParentesi:
         return TestoInterfaccia(3430);
-    case 2:
+    case qrlRicercaErroreParentesiQuadrate:
         return TestoInterfaccia(3440);
-    case 3:
+    case qrlRicercaErroreEspressioneVuota:
         return TestoInterfaccia(3410);
     case qrlRicercaErroreTroppeAlternative:
         return platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
+    case qrlRicercaErroreSintassi:
+        return platform::formatText(TestoInterfaccia(3420), QString::number(stato.posizione));
     default:
-        return stato > 100 ? platform::formatText(TestoInterfaccia(3420), QString::number(stato - 100)) : QString();
+        return QString();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "engine/espressione.h"
+
 class QComboBox;
 class QMdiSubWindow;
 class QToolButton;
@@ -26,9 +28,9 @@ public:
     // An expression that is wrong or finds nothing says so in the status bar. True when it found
     // something.
     bool RicercaEspressione(const QString& espressione, int t);
-    // The status bar's text after a search with engine status `stato` and `colpi` hits; "" when it
+    // The status bar's text after a search with outcome `stato` and `colpi` hits; "" when it
     // found something.
-    static QString TestoEsitoRicerca(int stato, int colpi);
+    static QString TestoEsitoRicerca(const EsitoRicerca& stato, int colpi);
     // Moves the active browse window to the chosen hit.
     void CambioRicerca();
     // Lists the passages of the reference, read in translation `t` (the current one when t is

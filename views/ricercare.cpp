@@ -416,14 +416,14 @@ void TfRicercare::bEseguiClick()
         annullata = progresso->Tag != 0;
         return annullata ? 0 : 1;
     };
-    int stato = 0;
+    EsitoRicerca stato;
     std::string documento = testo.Ricerca(codifica_.AlMotore(espressione), ambito, avanza, stato);
     inCorso.reset();
     // A stopped search leaves a partial list under a heading that counts every hit: nothing opens
     // and the expression stays to be run again.
     if (annullata)
         return;
-    if (stato != qrlRicercaErroreNessuno) {
+    if (!stato.ok()) {
         MostraStato(stato);
         return;
     }
@@ -436,10 +436,10 @@ void TfRicercare::bEseguiClick()
     RegistraInputRecente(*cbFrase);
 }
 
-void TfRicercare::MostraStato(int stato)
+void TfRicercare::MostraStato(const EsitoRicerca& stato)
 {
     int testoMessaggio = 0;
-    switch (stato) {
+    switch (stato.codice) {
     case qrlRicercaErroreParentesi:
         testoMessaggio = 3430;
         break;
@@ -458,21 +458,21 @@ void TfRicercare::MostraStato(int stato)
     QString messaggio;
     if (testoMessaggio)
         messaggio = TestoInterfaccia(testoMessaggio);
-    else if (stato == qrlRicercaErroreTroppeAlternative)
+    else if (stato.codice == qrlRicercaErroreTroppeAlternative)
         messaggio = platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
-    else if (stato > qrlRicercaErroreSintassi)
-        messaggio = platform::formatText(TestoInterfaccia(3420), QString::number(stato - qrlRicercaErroreSintassi));
+    else if (stato.codice == qrlRicercaErroreSintassi)
+        messaggio = platform::formatText(TestoInterfaccia(3420), QString::number(stato.posizione));
     else
         return;
     platform::showMessage({messaggio, TestoInterfaccia(15), platform::MessageIcon::Warning});
     // The fault is shown where it is: the caret goes to the position the engine named.
-    if (stato > qrlRicercaErroreSintassi) {
-        const int posizione = stato - qrlRicercaErroreSintassi - 1;
+    if (stato.codice == qrlRicercaErroreSintassi) {
+        const int posizione = stato.posizione - 1;
         cbFrase->lineEdit()->setFocus();
         cbFrase->lineEdit()->setSelection(std::min<int>(posizione, cbFrase->currentText().size()), 1);
     }
     // Too many words: the caret goes to the first operator that stands for many.
-    if (stato == qrlRicercaErroreTroppeAlternative) {
+    if (stato.codice == qrlRicercaErroreTroppeAlternative) {
         const QString testo = cbFrase->currentText();
         const qsizetype stella = testo.indexOf(u'*'), cancelletto = testo.indexOf(u'#');
         const qsizetype primo = stella < 0 ? cancelletto : cancelletto < 0 ? stella : std::min(stella, cancelletto);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/finstandard.h"
+#include "engine/espressione.h"
 #include "platform/ui/codificalingua.h"
 #include "views/gruppiutente.h"
 
@@ -42,7 +43,7 @@ private:
     void CaricaGruppi();
     // The range text of the chosen group or passage; fixes up the group for a missing testament.
     std::string Ambito(TTesto& testo);
-    void MostraStato(int stato);
+    void MostraStato(const EsitoRicerca& stato);
     void CreaMenuOperatori();
     // The operator of popup item `voce` (0 to 8) in the translation's script; "" where it has none.
     std::string Operatore(int voce) const;

@@ -109,9 +109,9 @@ void TfVisColl::Mostra(bool interattivo)
         if (titolo == TestoInterfaccia(318)) {
             rtf = NoteDiTutte(chiave);
         } else {
-            int stato = 0;
+            EsitoNota stato;
             rtf = contesto_.Nota().LeggiNota(AlMotore(titolo), chiave, stato);
-            if (stato == 1)
+            if (stato == TNota::SenzaTesto)
                 platform::showMessage(
                     {TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
             else if (stato == TNota::NonAperta)

@@ -276,9 +276,11 @@ QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferi
         Errore = qrlRicercaErroreRiferimento;
         return QString();
     }
-    Errore = 0;
-    return ConMotore(
-        QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, Errore)); });
+    EsitoRicerca esito;
+    const QString risultato = ConMotore(
+        QString(), [&](TTesto& t) { return DaMotore(t.Ricerca(AlMotore(Frase), AlMotore(Riferimento), {}, esito)); });
+    Errore = NumeroErrore(esito);
+    return risultato;
 }
 
 TFormato* OggettoQuorelTesto::Opzioni()

@@ -31,7 +31,7 @@ void Quorel(benchmark::State& state, const std::string& espressione) {
         state.SkipWithError("the King James Version is not there ($QUOREL_KJV or $QUOREL_KJV_OSIS)");
         return;
     }
-    int stato = 0;
+    EsitoRicerca stato;
     for (auto _ : state) {
         const std::string rtf = motore.testo->Ricerca(espressione, "", {}, stato);
         benchmark::DoNotOptimize(rtf.data());

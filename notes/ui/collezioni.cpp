@@ -471,7 +471,7 @@ void TfCollezioni::pulCancCClick()
         return;
     TNota& nota = contesto_.Nota();
     const std::string collezione = AlMotore(nome);
-    if (nota.IndiceCollezione(collezione) == TNota::NonAperta) {
+    if (nota.IndiceCollezione(collezione) == TNota::NonTrovata) {
         Avviso(platform::formatText(TestoInterfaccia(nota.MotivoNonAperta()), nome));
         return;
     }

@@ -457,10 +457,11 @@ void TfScegliereNota::pcSNChange()
             colonna->addWidget(ferma, 0, Qt::AlignCenter);
             connect(ferma, &QPushButton::clicked, this, [&fermato] { fermato = true; });
             pannello->show();
-            fermato = nota.AggiornaIndiceParole(nome_, [&fermato](int) {
+            const EsitoNota esito = nota.AggiornaIndiceParole(nome_, [&fermato](int) {
                 QApplication::processEvents();
                 return fermato ? 0 : 1;
-            }) != 0;
+            });
+            fermato = !esito.ok();
             delete pannello;
         }
         if (fermato) {
@@ -692,14 +693,14 @@ void TfScegliereNota::bCancellaClick()
         return;
     }
     if (!chiave.isEmpty()) {
-        const int esito = contesto_.Nota().SalvaNota(nome_, titoli_.AlMotore(chiave), {});
-        if (esito == 1)
+        const EsitoNota esito = contesto_.Nota().SalvaNota(nome_, titoli_.AlMotore(chiave), {});
+        if (esito == TNota::SenzaTesto)
             platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
-        else if (esito == 2)
+        else if (esito == TNota::SolaLettura)
             Avviso(TestoInterfaccia(9320));
-        else if (esito == -1)
+        else if (esito == TNota::NonAperta)
             Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), collezione_));
-        else if (esito != 0)
+        else if (!esito.ok())
             Avviso(platform::formatText(TestoInterfaccia(30308), collezione_));
     }
     RiempiListe();
@@ -712,12 +713,12 @@ void TfScegliereNota::closeEvent(QCloseEvent* event)
     if (!online_) {
         const QString testo = TestoOrdinato();
         if (!testo.isEmpty()) {
-            const int esito = contesto_.Nota().SetIndiceOrdinato(nome_, titoli_.AlMotore(testo));
-            if (esito == 2)
+            const EsitoNota esito = contesto_.Nota().SetIndiceOrdinato(nome_, titoli_.AlMotore(testo));
+            if (esito == TNota::SolaLettura)
                 Avviso(TestoInterfaccia(9320));
-            else if (esito == -1)
+            else if (esito == TNota::NonAperta)
                 Avviso(platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), collezione_));
-            else if (esito != 0)
+            else if (!esito.ok())
                 Avviso(platform::formatText(TestoInterfaccia(30308), collezione_));
         }
     }

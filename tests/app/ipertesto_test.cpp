@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(contesto.RendiCorrente(0));
         for (const char* nome : {"Studio", "Lessico"})
             ASSERT_TRUE(contesto.Nota().CreaCollezione(dir.path() / nome));
-        ASSERT_EQ(contesto.Nota().SalvaNota("Lessico", "lucente", "lucente: che fa luce"), 0);
+        ASSERT_EQ(contesto.Nota().SalvaNota("Lessico", "lucente", "lucente: che fa luce"), TNota::Fatto);
         for (const char* file : {"foto.jpg", "canto.wav", "lettera.txt", "avvia.sh"})
             testsupport::writeFile(dir / file, "#!/bin/sh\n");
         std::filesystem::permissions(dir / "avvia.sh", std::filesystem::perms::owner_exec,

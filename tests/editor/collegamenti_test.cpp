@@ -86,7 +86,7 @@ protected:
         contesto.ImpostaServizi(&servizi);
         ASSERT_TRUE(contesto.RendiCorrente(0));
         ASSERT_TRUE(contesto.Nota().CreaCollezione(dir.path() / "Studio"));
-        ASSERT_EQ(contesto.Nota().SalvaNota("Studio", "Creazione", kNota), 0);
+        ASSERT_EQ(contesto.Nota().SalvaNota("Studio", "Creazione", kNota), TNota::Fatto);
         contesto.ImpostaArea(&area);
         area.resize(900, 600);
         area.show();

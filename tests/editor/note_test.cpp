@@ -73,7 +73,7 @@ TEST_F(Note, ReadOnlyCollectionKeepsTheNoteInTheWindow)
 {
     ASSERT_TRUE(contesto.Nota().ChiudiCollezione("C", false));
     TNota altroProgramma(dir.path());
-    ASSERT_EQ(altroProgramma.SalvaNota("C", "a", "prima"), 0);
+    ASSERT_EQ(altroProgramma.SalvaNota("C", "a", "prima"), TNota::Fatto);
     TfEditor* editor = ApriNota(contesto, "C", "a", "a", TipoFinestra::Nota);
     Digita(*editor, " dopo");
     EXPECT_FALSE(editor->FileSalva());
@@ -109,9 +109,9 @@ TEST_F(Note, FontCodedTextComesBackByteForByte)
         hex += std::string("\\'") + kHex[c >> 4] + kHex[c & 15];
         byte += static_cast<char>(c);
     }
-    ASSERT_EQ(contesto.Nota().SalvaNota(
-                  "C", "a", Rtf("\\pard\\plain\\f3 " + hex + "\\par\\pard\\plain\\f5 " + hex + "\\par")),
-              0);
+    ASSERT_EQ(contesto.Nota().SalvaNota("C", "a",
+                                        Rtf("\\pard\\plain\\f3 " + hex + "\\par\\pard\\plain\\f5 " + hex + "\\par")),
+              TNota::Fatto);
     const auto salva = [&] {
         TfEditor* editor = ApriNota(contesto, "C", "a", "a", TipoFinestra::Nota);
         EXPECT_TRUE(editor->FileSalva());
@@ -141,8 +141,8 @@ TEST_F(Note, OpensWithItsPlaceInTheOrderedIndex)
 {
     TNota& note = contesto.Nota();
     for (const char* chiave : {"a", "c", "d"})
-        ASSERT_EQ(note.SalvaNota("C", chiave, "testo"), 0);
-    ASSERT_EQ(note.SetIndiceOrdinato("C", "C\r\n\ta\r\n\tb\r\n\t\tc\r\n\td\r\n"), 0);
+        ASSERT_EQ(note.SalvaNota("C", chiave, "testo"), TNota::Fatto);
+    ASSERT_EQ(note.SetIndiceOrdinato("C", "C\r\n\ta\r\n\tb\r\n\t\tc\r\n\td\r\n"), TNota::Fatto);
     struct Caso {
         const char* chiave;
         bool conOrdine;
@@ -165,7 +165,7 @@ TEST_F(Note, OpensWithItsPlaceInTheOrderedIndex)
         EXPECT_EQ(editor->NotaIndice, caso.indice);
     }
 
-    ASSERT_EQ(note.SetIndiceOrdinato("C", ""), 0);
+    ASSERT_EQ(note.SetIndiceOrdinato("C", ""), TNota::Fatto);
     EXPECT_FALSE(ApriNota(contesto, "C", "c", "c", TipoFinestra::Nota)->ConOrdine);
 }
 

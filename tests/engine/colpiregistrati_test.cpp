@@ -43,11 +43,12 @@ std::string Cpp(const std::string& s) {
 void Confronta(TTesto& testo, const std::vector<Registrato>& tabella) {
     testo.Formato.SetMultipleVolte(1);
     for (const Registrato& r : tabella) {
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(r.espressione, r.ambito, {}, stato);
         std::string normale = r.espressione;
         testo.ControllaEspressione(normale);
-        const Registrato ora{r.espressione, r.ambito, stato, colpi.size() / 3, Impronta(colpi), Impronta(normale)};
+        const Registrato ora{r.espressione,    r.ambito,        NumeroErrore(stato),
+                             colpi.size() / 3, Impronta(colpi), Impronta(normale)};
         const bool uguale = ora.stato == r.stato && ora.colpi == r.colpi && ora.impronta == r.impronta &&
                             ora.normale == r.normale;
         EXPECT_TRUE(uguale) << "now: {" << Cpp(ora.espressione) << ", " << Cpp(ora.ambito) << ", " << ora.stato

@@ -48,9 +48,9 @@ TEST(EsempiGuida, KingJamesVersion)
     TTesto testo(QUOREL_INSTALL_DIR, {importata}, nullptr, 1);
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     for (const auto& [espressione, attesi] : esempi) {
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         const ElencoVersetti trovati = testo.RicercaElenco(espressione, "", {}, stato);
-        EXPECT_EQ(stato, 0) << espressione;
+        EXPECT_EQ(NumeroErrore(stato), 0) << espressione;
         int versetti = 0;
         for (std::size_t i = 0; i + 3 <= trovati.size(); i += 3)
             versetti += i == 0 || trovati.compare(i, 3, trovati, i - 3, 3) != 0;

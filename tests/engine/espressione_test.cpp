@@ -64,7 +64,7 @@ TEST_P(Espressioni, NormaleEStato) {
     auto lessico = Lessico();
     lessico.lingua = caso.lingua;
     std::string e = caso.scritta;
-    EXPECT_EQ(ControllaEspressione(e, caso.lingua, lessico), caso.stato) << caso.scritta << " -> " << e;
+    EXPECT_EQ(NumeroErrore(ControllaEspressione(e, caso.lingua, lessico)), caso.stato) << caso.scritta << " -> " << e;
     if (caso.stato == 0) {
         EXPECT_EQ(e, caso.normale) << caso.scritta;
     }
@@ -137,7 +137,7 @@ TEST(Espressioni, CasualiFinisconoConUnoStatoNoto) {
         std::string e(1 + caso() % 20, ' ');
         for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
         std::string normale = e;
-        const int stato = ControllaEspressione(normale, lingua, lessico);
+        const int stato = NumeroErrore(ControllaEspressione(normale, lingua, lessico));
         const bool noto = (stato >= 0 && stato <= 3) ||
                           (stato > 100 && stato <= 100 + static_cast<int>(std::max(e.size(), normale.size())));
         ASSERT_TRUE(noto) << "'" << e << "' lingua " << lingua << " stato " << stato;

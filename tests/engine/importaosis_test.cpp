@@ -359,9 +359,9 @@ TEST(ImportaOSIS, ApostrophesOfEitherKind)
         {"[the sons\x92 wives]", CreaRif(1, 1, 2)},
     };
     for (const Caso& caso : casi) {
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         EXPECT_EQ(testo.RicercaElenco(caso.espressione, "", {}, stato), caso.attesi) << caso.espressione;
-        EXPECT_EQ(stato, 0) << caso.espressione;
+        EXPECT_EQ(NumeroErrore(stato), 0) << caso.espressione;
     }
 }
 

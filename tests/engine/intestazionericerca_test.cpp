@@ -133,7 +133,7 @@ protected:
         EXPECT_TRUE(testo.CambiaVersione(traduzione));
         testo.Formato.SetMultipleVolte(0);
         const std::string ambito = testo.LibroVersione(primo) + "1:1-" + testo.LibroVersione(ultimo) + "200:200";
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         const std::string documento = testo.Ricerca(espressione, ambito, {}, stato);
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
         DatiIntestazione dati;

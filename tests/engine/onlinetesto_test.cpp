@@ -71,12 +71,12 @@ TEST_F(OnlineTesto, ASearchIsAskedOfTheServer)
 {
     server_.page("/quorel/ricercaprg.php", "<h3>Ricerca</h3><p><b>Gv 3:16</b> Dio</p>");
     ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
-    int stato = -1;
+    EsitoRicerca stato = qrlRicercaErroreSintassi;
     EXPECT_EQ(testsupport::testoSemplice(testo_->Ricerca("dio & [amato mondo]", "Gv. 3", {}, stato)), "Gv 3:16 Dio");
-    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(NumeroErrore(stato), 0);
     // The list of verses is not something the server gives.
     EXPECT_EQ(testo_->RicercaElenco("dio", "", {}, stato), "");
-    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(NumeroErrore(stato), 0);
     EXPECT_EQ(server_.requests().back(),
               "/quorel/ricercaprg.php?frase=dio%20%26%20(amato%20mondo)&versione=Nuova%20Riveduta&brano=gv3");
 }

@@ -35,7 +35,7 @@ struct Caso {
 void Verifica(TTesto& testo, std::initializer_list<Caso> casi) {
     testo.Formato.SetMultipleVolte(1);
     for (const Caso& c : casi) {
-        int stato = -1, statoPezzi = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(c.scritta, "", {}, stato);
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.scritta;
         EXPECT_EQ(colpi, c.attesi) << c.scritta;
@@ -142,7 +142,7 @@ TEST(ParoleElise, TraduzioniVere) {
         for (const Reale& r : tabella) {
             if (std::string(r.ambiente) != ambiente) continue;
             ASSERT_TRUE(testo.CambiaVersione(r.nome)) << r.nome;
-            int stato = -1, statoPezzi = -1;
+            EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
             const ElencoVersetti colpi = testo.RicercaElenco(r.scritta, "", {}, stato);
             EXPECT_EQ(stato, qrlRicercaErroreNessuno) << r.scritta;
             EXPECT_EQ(colpi.size() / 3, r.versetti) << r.scritta;

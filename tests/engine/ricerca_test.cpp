@@ -57,7 +57,7 @@ protected:
 
     testsupport::TempDir dir;
     TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
-    int stato = -1;
+    EsitoRicerca stato = qrlRicercaErroreSintassi;
 };
 
 TEST_F(Ricerca, ElenchiDiColpi)
@@ -114,7 +114,7 @@ TEST_F(Ricerca, StatiDiErrore)
     Elenco("alfa", "Xyz 3");
     EXPECT_EQ(stato, qrlRicercaErroreRiferimento);
     Elenco("alfa:beta");
-    EXPECT_EQ(stato, qrlRicercaErroreSintassi + 5);
+    EXPECT_EQ(NumeroErrore(stato), qrlRicercaErroreSintassi + 5);
     Elenco("(alfa beta");
     EXPECT_EQ(stato, qrlRicercaErroreParentesi);
 }
@@ -128,7 +128,7 @@ TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori)
     testsupport::writeTranslation(dir / "datiRomena", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Romena"));
-    int stato = -1;
+    EsitoRicerca stato = qrlRicercaErroreSintassi;
     EXPECT_EQ(testo.RicercaElenco("beta", "", {}, stato), CreaRif(1, 1, 1) + CreaRif(1, 1, 2));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     struct Caso {
@@ -140,7 +140,7 @@ TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori)
                 {"alfa@", qrlRicercaErroreSintassi + 5}};
     for (const auto& c : casi) {
         EXPECT_EQ(testo.Ricerca(c.espressione, "", {}, stato), "") << c.espressione;
-        EXPECT_EQ(stato, c.stato) << c.espressione;
+        EXPECT_EQ(NumeroErrore(stato), c.stato) << c.espressione;
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate)
     testo.Formato.SetTesto(3);
     testo.Formato.SetRifFormato(3);
     EXPECT_EQ(testo.Ricerca("{a}", "", {}, stato), "");
-    EXPECT_EQ(stato, qrlRicercaErroreSintassi + 3);
+    EXPECT_EQ(NumeroErrore(stato), qrlRicercaErroreSintassi + 3);
     EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("alfa", "", {}, stato)), "\"alfa\"; ; 8.\n\n\n");
 }
 
@@ -218,7 +218,7 @@ TEST(RicercaParoleConCifre, IGruppiDeiPrefissiLeTengono)
         {"[goats and #o]", V(1, 4)},
     };
     for (const auto& c : casi) {
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         EXPECT_EQ(testo.RicercaElenco(c.espressione, "", {}, stato), c.attesi) << c.espressione;
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
     }
@@ -236,7 +236,7 @@ TEST(RicercaParoleConCifre, WorldEnglishBible)
     ASSERT_TRUE(testsupport::importaOsisKjv(web, dir / "Datiweb"));
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 1};
     ASSERT_TRUE(testo.CambiaVersione("World English Bible with Deuterocanon"));
-    int stato = -1;
+    EsitoRicerca stato = qrlRicercaErroreSintassi;
     testo.Formato.SetMultipleVolte(0);
     EXPECT_EQ(testo.RicercaElenco("#winged", "", {}, stato).size() / 3, 7u);
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);

@@ -29,7 +29,7 @@ protected:
     std::string Corrente() const { return motore->VersioneNome(motore->VersioneAttuale()); }
     int Colpi(const std::string& parola)
     {
-        int stato = 0;
+        EsitoRicerca stato;
         return static_cast<int>(motore->RicercaElenco(parola, "", {}, stato).size() / 3);
     }
 

@@ -94,10 +94,10 @@ TEST_P(Valutazione, Colpi) {
         IndiceDiProva indice(Testo, treByte);
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), GetParam().attesi)
             << GetParam().espressione << " " << treByte;
-        EXPECT_EQ(stato, GetParam().stato) << GetParam().espressione << " " << treByte;
+        EXPECT_EQ(NumeroErrore(stato), GetParam().stato) << GetParam().espressione << " " << treByte;
     }
 }
 
@@ -135,7 +135,7 @@ TEST_P(Valutazione, OgniVersettoUnaVolta) {
     TScortaRicerca scorta;
     scorta.unaVolta = true;
     std::vector<std::string> cercate;
-    int stato = -1;
+    EsitoRicerca stato = qrlRicercaErroreSintassi;
     std::vector<int> attesi = GetParam().attesi;
     attesi.erase(std::unique(attesi.begin(), attesi.end()), attesi.end());
     EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), attesi)
@@ -147,7 +147,7 @@ TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
-    int stato = 0;
+    EsitoRicerca stato;
     EXPECT_EQ(ValutaEspressione("a", 1, {{3, 7}}, indice, scorta, cercate, stato), (std::vector<int>{3, 5, 7}));
     EXPECT_EQ(ValutaEspressione("a", 1, {{1, 1}, {13, 13}}, indice, scorta, cercate, stato),
               (std::vector<int>{1, 1, 13}));
@@ -159,7 +159,7 @@ TEST(Valutazione, RegistraLeParoleTrovate) {
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
-    int stato = 0;
+    EsitoRicerca stato;
     ValutaEspressione("[a0nessuna]|c", 1, {}, indice, scorta, cercate, stato);
     EXPECT_EQ(cercate, (std::vector<std::string>{"a", "c"}));
 }
@@ -176,7 +176,7 @@ TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
         frase += "]";
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        int stato = 0;
+        EsitoRicerca stato;
         EXPECT_EQ(ValutaEspressione(frase, 1, {}, indice, scorta, cercate, stato), attesi) << gruppi;
         EXPECT_EQ(stato, qrlRicercaErroreNessuno);
     }
@@ -193,7 +193,7 @@ TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo) {
     TScortaRicerca scorta;
     for (const auto& [espressione, attesi] : casi) {
         std::vector<std::string> cercate;
-        int stato = 0;
+        EsitoRicerca stato;
         EXPECT_EQ(ValutaEspressione(espressione, 1, {}, indice, scorta, cercate, stato), attesi) << espressione;
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
     }
@@ -203,7 +203,7 @@ TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
-    int stato = 0;
+    EsitoRicerca stato;
     ValutaEspressione("[a:b]", 1, {}, indice, scorta, cercate, stato);
     EXPECT_EQ(indice.letture, 4);  // verses 1, 5, 7, 8
 }
@@ -223,7 +223,7 @@ TEST(Valutazione, LaFraseNonLeggeIVersettiConTroppoPocheOccorrenze) {
         for (const auto& c : casi) {
             TScortaRicerca scorta;
             std::vector<std::string> cercate;
-            int stato = 0;
+            EsitoRicerca stato;
             indice.letture = 0;
             EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi)
                 << c.espressione << " " << treByte;
@@ -251,14 +251,15 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
         for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
         TScortaRicerca nuova;
         std::vector<std::string> cercate;
-        int stato = 0;
-        const std::vector<int> colpi = ValutaEspressione(e, 1, {}, indice, nuova, cercate, stato);
+        EsitoRicerca esito;
+        const std::vector<int> colpi = ValutaEspressione(e, 1, {}, indice, nuova, cercate, esito);
+        const int stato = NumeroErrore(esito);
         for (const int v : colpi) ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
         ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 || (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
             << e;
-        int statoUsata = 0;
+        EsitoRicerca statoUsata;
         ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, usata, cercate, statoUsata), colpi) << e;
-        ASSERT_EQ(statoUsata, stato) << e;
+        ASSERT_EQ(NumeroErrore(statoUsata), stato) << e;
         // Each verse once: the same verses, the same count.
         std::vector<int> unici = colpi;
         unici.erase(std::unique(unici.begin(), unici.end()), unici.end());
@@ -268,7 +269,7 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
         ASSERT_EQ(unaVolta.contati, colpi.size()) << e;
         TScortaRicerca perToken;
         ASSERT_EQ(ValutaEspressione(e, 1, {}, treByte, perToken, cercate, statoUsata), colpi) << e;
-        ASSERT_EQ(statoUsata, stato) << e;
+        ASSERT_EQ(NumeroErrore(statoUsata), stato) << e;
     }
 }
 
@@ -287,7 +288,7 @@ TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta) {
         IndiceDiProva indice(c.versetti, true);
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        int stato = -1;
+        EsitoRicerca stato = qrlRicercaErroreSintassi;
         EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi) << c.espressione;
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
     }
@@ -311,7 +312,7 @@ TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo) {
                 resto.append(operatori[caso() % std::size(operatori)]).append(parole[caso() % std::size(parole)]);
             TScortaRicerca scorta;
             std::vector<std::string> cercate;
-            int stato = 0;
+            EsitoRicerca stato;
             const std::string frase = std::string("[").append(primo).append(resto).append("]");
             const std::vector<int> colpi = ValutaEspressione(frase, 1, {}, indice, scorta, cercate, stato);
             const std::string inGruppo = std::string("[(").append(primo).append(")").append(resto).append("]");
@@ -337,10 +338,10 @@ TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore) {
     for (const auto& c : casi) {
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        int stato = 0;
+        EsitoRicerca stato;
         EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi)
             << c.espressione.size();
-        EXPECT_EQ(stato, c.stato) << c.espressione.size();
+        EXPECT_EQ(NumeroErrore(stato), c.stato) << c.espressione.size();
     }
 }
 

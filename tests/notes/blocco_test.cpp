@@ -26,13 +26,13 @@ TEST(Blocco, TwoWritersNeverMeetAndNoLockFileIsLeft) {
     testsupport::TempDir dir;
     fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "x" + kNul);
     auto prima = std::make_unique<TNota>(dir.path());
-    EXPECT_EQ(prima->SalvaNota("C", "b", "1"), 0);
+    EXPECT_EQ(prima->SalvaNota("C", "b", "1"), TNota::Fatto);
     TNota seconda(dir.path());
     EXPECT_TRUE(seconda.InUsoAltrove("C"));
     prima.reset();
     EXPECT_EQ(FileNellaCartella(dir.path()), 3u);
     auto terza = std::make_unique<TNota>(dir.path());
-    EXPECT_EQ(terza->SalvaNota("C", "c", "3"), 0);
+    EXPECT_EQ(terza->SalvaNota("C", "c", "3"), TNota::Fatto);
     TNota quarta(dir.path());
     EXPECT_TRUE(quarta.InUsoAltrove("C"));
     EXPECT_EQ(quarta.SalvaNota("C", "d", "4"), TcCollezione::SolaLettura);
@@ -50,11 +50,11 @@ TEST(Blocco, EmptiedOrDeletedCollectionLeavesNoFolder) {
             TNota nota(dir.path());
             std::filesystem::create_directory(dir / "CollC");
             ASSERT_TRUE(nota.CreaCollezione(dir / "CollC" / "C"));
-            ASSERT_EQ(nota.SalvaNota("C", "a", "x"), 0);
+            ASSERT_EQ(nota.SalvaNota("C", "a", "x"), TNota::Fatto);
             if (elimina)
                 EXPECT_TRUE(nota.ChiudiCollezione("C", true));
             else
-                EXPECT_EQ(nota.SalvaNota("C", "a", ""), 0);
+                EXPECT_EQ(nota.SalvaNota("C", "a", ""), TNota::Fatto);
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "CollC"));
     }
@@ -77,11 +77,11 @@ TEST(Blocco, ReaderSeesOneCommitWhileTheWriterIsBetweenItsRenames) {
         }
     });
     // The longer text moves the note to the end: its key goes after "b", with a new offset.
-    std::thread scrittura([&] { EXPECT_EQ(scrittore.SalvaNota("C", "a", "A nuova"), 0); });
+    std::thread scrittura([&] { EXPECT_EQ(scrittore.SalvaNota("C", "a", "A nuova"), TNota::Fatto); });
     fermo.get_future().wait();
     auto lettura = std::async(std::launch::async, [&] {
         TNota lettore(dir.path());
-        int stato = -1;
+        EsitoNota stato = TNota::NonAperta;
         return std::make_pair(lettore.LeggiNota("C", "a", stato), lettore.LeggiNota("C", "b", stato));
     });
     lettura.wait_for(std::chrono::milliseconds(300));

@@ -30,8 +30,9 @@ protected:
     std::string Qnc() const { return Read(File(dir.path(), "C", ".qnc")); }
 };
 
-std::string Leggi(TNota& nota, const std::string& chiave, int* stato = nullptr) {
-    int s = -2;
+std::string Leggi(TNota& nota, const std::string& chiave, EsitoNota* stato = nullptr)
+{
+    EsitoNota s = TNota::Annullata;
     std::string testo = nota.LeggiNota("C", chiave, s);
     if (stato)
         *stato = s;
@@ -46,18 +47,18 @@ TEST_F(Collezione, RoundTripKeepsTheLayoutOfTheFiles) {
                         "titolo" + kNul);
     {
         TNota nota(dir.path());
-        EXPECT_EQ(nota.SalvaNota("C", "01001001", "uno"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "01001001", "uno"), TNota::Fatto);
         // Every save leaves keys and offsets on disk up to date.
         EXPECT_EQ(Qni(), "9lingua=greca\r\n99Seconda=Titolo\r\nTitolo\r\n01001001\r\n");
         EXPECT_EQ(Qnm(), Offsets({0, 7}));
-        EXPECT_EQ(nota.SalvaNota("C", "01001001", "u"), 0);  // shorter
-        EXPECT_EQ(nota.SalvaNota("C", "titolo", "Titolo lungo"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "01001001", "u"), TNota::Fatto);  // shorter
+        EXPECT_EQ(nota.SalvaNota("C", "titolo", "Titolo lungo"), TNota::Fatto);
         EXPECT_EQ(Qnc(), "titolo" + kNul + "uno" + kNul + "u" + kNul + "Titolo lungo" + kNul);
         EXPECT_EQ(Qni(), "9lingua=greca\r\n99Seconda=Titolo\r\n01001001\r\ntitolo\r\n");
         EXPECT_EQ(Qnm(), Offsets({11, 13}));
         EXPECT_EQ(nota.GetChiavi("C"), "00000000\r\n00000000\r\n01001001\r\ntitolo\r\n");
-        EXPECT_EQ(nota.SalvaNota("C", "02001001", "due"), 0);
-        EXPECT_EQ(nota.SalvaNota("C", "02001001", ""), 0);  // deleted
+        EXPECT_EQ(nota.SalvaNota("C", "02001001", "due"), TNota::Fatto);
+        EXPECT_EQ(nota.SalvaNota("C", "02001001", ""), TNota::Fatto);  // deleted
         EXPECT_EQ(Leggi(nota, "02001001"), "");
         EXPECT_EQ(Leggi(nota, "SECONDA"), "Titolo lungo");
         EXPECT_EQ(nota.GetProprieta("C", "LINGUA"), "greca");
@@ -76,15 +77,15 @@ TEST_F(Collezione, NewCollectionAndItsFirstNotes) {
     TNota nota(dir.path());
     ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
     EXPECT_EQ(nota.GetChiavi("C"), "");
-    EXPECT_EQ(nota.SalvaNota("C", "Ges\xF9", "primo"), 0);
+    EXPECT_EQ(nota.SalvaNota("C", "Ges\xF9", "primo"), TNota::Fatto);
     EXPECT_EQ(Qnm(), Offsets({0}));
     // Keys differing only in case are one key, in Windows-1252 as well.
     EXPECT_EQ(Leggi(nota, "GES\xD9"), "primo");
-    EXPECT_EQ(nota.SalvaNota("C", "ges\xF9", "secondo"), 0);
+    EXPECT_EQ(nota.SalvaNota("C", "ges\xF9", "secondo"), TNota::Fatto);
     EXPECT_EQ(Leggi(nota, "Ges\xF9"), "secondo");
     // An empty text for a key that does not exist changes nothing on disk.
     const std::string prima = Qni() + Qnm() + Qnc();
-    EXPECT_EQ(nota.SalvaNota("C", "Assente", ""), 0);
+    EXPECT_EQ(nota.SalvaNota("C", "Assente", ""), TNota::Fatto);
     EXPECT_EQ(Qni() + Qnm() + Qnc(), prima);
     EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
 }
@@ -94,7 +95,7 @@ TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection) {
         TNota nota(dir.path());
         ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
         nota.SalvaNota("C", "a", "x");
-        ASSERT_EQ(nota.SetIndiceOrdinato("C", "Indice\r\na\r\n\ta\r\n"), 0);
+        ASSERT_EQ(nota.SetIndiceOrdinato("C", "Indice\r\na\r\n\ta\r\n"), TNota::Fatto);
         nota.SalvaNota("C", "a", "");
         // Every node of a deleted note goes from the ordered index, at any depth.
         EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Indice\r\n");
@@ -106,22 +107,22 @@ TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection) {
 TEST_F(Collezione, OrderedIndexIsStoredAtOnce) {
     fixture::Collection(dir.path(), "C", "", "", "");
     TNota nota(dir.path());
-    EXPECT_EQ(nota.SetIndiceOrdinato("C", "Titolo\r\na\r\n\tb"), 0);
+    EXPECT_EQ(nota.SetIndiceOrdinato("C", "Titolo\r\na\r\n\tb"), TNota::Fatto);
     EXPECT_EQ(Read(File(dir.path(), "C", ".qno")), "Titolo\r\na\r\n\tb\r\n");
     EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Titolo\r\na\r\n\tb\r\n");
-    EXPECT_EQ(nota.SetIndiceOrdinato("C", ""), 0);
+    EXPECT_EQ(nota.SetIndiceOrdinato("C", ""), TNota::Fatto);
     EXPECT_FALSE(std::filesystem::exists(File(dir.path(), "C", ".qno")));
 }
 
 TEST_F(Collezione, KeyWithoutText) {
     fixture::Collection(dir.path(), "C", "a\r\nb\r\n", Offsets({0, -1}), "x" + kNul);
     TNota nota(dir.path());
-    int stato = -2;
+    EsitoNota stato = TNota::Annullata;
     EXPECT_EQ(Leggi(nota, "b", &stato), "");
-    EXPECT_EQ(stato, 1);
+    EXPECT_EQ(stato, TNota::SenzaTesto);
     EXPECT_EQ(Leggi(nota, "assente", &stato), "");
-    EXPECT_EQ(stato, 0);
-    EXPECT_EQ(nota.SalvaNota("C", "b", "testo"), 1);
+    EXPECT_EQ(stato, TNota::Fatto);
+    EXPECT_EQ(nota.SalvaNota("C", "b", "testo"), TNota::SenzaTesto);
     EXPECT_FALSE(nota.Danneggiata("C"));
 }
 
@@ -130,8 +131,8 @@ TEST_F(Collezione, FirstTitleBeginningWithNineComesBackAsAKey) {
     {
         TNota nota(dir.path());
         ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
-        EXPECT_EQ(nota.SalvaNota("C", "9 aprile", "festa"), 0);
-        EXPECT_EQ(nota.SalvaNota("C", "dopo", "altro"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "9 aprile", "festa"), TNota::Fatto);
+        EXPECT_EQ(nota.SalvaNota("C", "dopo", "altro"), TNota::Fatto);
     }
     TNota nota(dir.path());
     EXPECT_EQ(Leggi(nota, "9 aprile"), "festa");
@@ -241,17 +242,17 @@ TEST_F(Collezione, ReadOnlyFilesOpenReadOnly) {
 TEST_F(Collezione, SecondProgramOpensReadOnly) {
     fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
     auto prima = std::make_unique<TNota>(dir.path());
-    EXPECT_EQ(prima->SalvaNota("C", "b", "scritta"), 0);
+    EXPECT_EQ(prima->SalvaNota("C", "b", "scritta"), TNota::Fatto);
     {
         // A lock taken on another open file conflicts as it would in another process.
         TNota seconda(dir.path());
-        EXPECT_EQ(seconda.LeggiNota("C", "b", *std::make_unique<int>()), "scritta");
+        EXPECT_EQ(seconda.LeggiNota("C", "b", *std::make_unique<EsitoNota>()), "scritta");
         EXPECT_TRUE(seconda.InUsoAltrove("C"));
         EXPECT_EQ(seconda.SalvaNota("C", "a", "y"), TcCollezione::SolaLettura);
     }
     prima.reset();
     TNota dopo(dir.path());
-    EXPECT_EQ(dopo.SalvaNota("C", "a", "y"), 0);
+    EXPECT_EQ(dopo.SalvaNota("C", "a", "y"), TNota::Fatto);
     EXPECT_FALSE(dopo.InUsoAltrove("C"));
 }
 
@@ -291,7 +292,7 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
         {
             TNota nota(dir.path());
             EXPECT_EQ(Leggi(nota, "a"), "A");
-            EXPECT_EQ(nota.SalvaNota("C", "c", "C"), 0);
+            EXPECT_EQ(nota.SalvaNota("C", "c", "C"), TNota::Fatto);
             EXPECT_EQ(Leggi(nota, "b"), "B");
             EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
             if (morti == 1)
@@ -336,9 +337,9 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
         ::getrusage(RUSAGE_SELF, &prima);
         {
             TNota nota(dir.path());
-            int stato = -2;
+            EsitoNota stato = TNota::Annullata;
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
-            EXPECT_EQ(stato, caso.apre ? 0 : TNota::NonAperta);
+            EXPECT_EQ(stato, caso.apre ? TNota::Fatto : TNota::NonAperta);
             if (!caso.apre) {
                 EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoContenutoTroppoGrande);
             }
@@ -364,9 +365,9 @@ TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn) {
         ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
         {
             TNota nota(dir.path());
-            int stato = -2;
+            EsitoNota stato = TNota::Annullata;
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
-            EXPECT_EQ(stato, caso.apre ? 0 : -1);
+            EXPECT_EQ(stato, caso.apre ? TNota::Fatto : TNota::NonAperta);
         }
         std::filesystem::remove(file);
     }

@@ -19,7 +19,7 @@ struct Atteso {
 
 void Esegui(TNota& nota, Atteso& atteso) {
     auto salva = [&](const std::string& chiave, const std::string& testo) {
-        if (nota.SalvaNota("C", chiave, testo) != 0)
+        if (!nota.SalvaNota("C", chiave, testo).ok())
             return;
         if (testo.empty())
             atteso.note.erase(chiave);
@@ -29,7 +29,7 @@ void Esegui(TNota& nota, Atteso& atteso) {
     salva("n", "nuova");
     salva("a", "A, ora molto più lunga");
     salva("b", "");
-    if (nota.SetIndiceOrdinato("C", "T\r\na\r\n") == 0)
+    if (nota.SetIndiceOrdinato("C", "T\r\na\r\n").ok())
         atteso.indice = "T\r\na\r\n";
     salva("n", "n2");
 }
@@ -39,7 +39,7 @@ void Verifica(const std::filesystem::path& cartella, const Atteso& atteso) {
     ASSERT_FALSE(nota.Danneggiata("C"));
     std::string chiavi;
     for (const auto& [chiave, testo] : atteso.note) {
-        int stato = -1;
+        EsitoNota stato = TNota::NonAperta;
         EXPECT_EQ(nota.LeggiNota("C", chiave, stato), testo) << chiave;
         chiavi += chiave + "\r\n";
     }
@@ -92,7 +92,7 @@ TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles) {
     fixture::Write(dir / "altro.tmp", "nuovo");
     fixture::Write(dir / "C.commit", "D/../vittima\nR/../altro\n");
     TNota nota(dir.path());
-    int stato = -1;
+    EsitoNota stato = TNota::NonAperta;
     EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
     EXPECT_EQ(fixture::Read(dir / "vittima"), "dati");
     EXPECT_FALSE(std::filesystem::exists(dir / "altro"));
@@ -116,7 +116,7 @@ TEST(Guasti, MarkerCannotRemoveTheNotes) {
         fixture::Write(dir / "C.commit", marker);
         {
             TNota nota(dir.path());
-            int stato = -1;
+            EsitoNota stato = TNota::NonAperta;
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), "A");
             EXPECT_FALSE(nota.Danneggiata("C"));
             EXPECT_TRUE(notes::workFiles(dir / "C").empty());

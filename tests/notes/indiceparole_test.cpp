@@ -44,7 +44,12 @@ TEST_F(IndiceParole, RebuildAndQueries) {
     TNota nota(dir.path());
     EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
     std::vector<int> percentuali;
-    EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { percentuali.push_back(p); return 1; }), 0);
+    EXPECT_EQ(nota.AggiornaIndiceParole("C",
+                                        [&](int p) {
+                                            percentuali.push_back(p);
+                                            return 1;
+                                        }),
+              TNota::Fatto);
     EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
     EXPECT_EQ(percentuali.front(), 16);
     EXPECT_EQ(percentuali.back(), 100);
@@ -61,7 +66,7 @@ TEST_F(IndiceParole, RebuildAndQueries) {
 TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
     {
         TNota nota(dir.path());
-        ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
+        ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
     }
     const std::string scritto = fixture::Read(fixture::File(dir.path(), "C", ".qnr"));
     EXPECT_NE(scritto.find("dio=01001001\x01" "Amore\x01\r\n"), std::string::npos);
@@ -69,7 +74,7 @@ TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
         TNota nota(dir.path());
         EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
         EXPECT_EQ(nota.NoteConParole("C", "piena"), "rtf\r\n");
-        EXPECT_EQ(nota.SalvaNota("C", "nuova", "parola"), 0);
+        EXPECT_EQ(nota.SalvaNota("C", "nuova", "parola"), TNota::Fatto);
         EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
     }
     // A stale index is not written, and is found stale again.
@@ -80,10 +85,10 @@ TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
 
 TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas) {
     TNota nota(dir.path());
-    ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
-    ASSERT_EQ(nota.SalvaNota("C", "Amore", "cambiata"), 0);
+    ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
+    ASSERT_EQ(nota.SalvaNota("C", "Amore", "cambiata"), TNota::Fatto);
     for (int dopo : {10, 75}) {
-        EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { return p < dopo ? 1 : 0; }), 1);
+        EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { return p < dopo ? 1 : 0; }), TNota::Annullata);
         EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
         EXPECT_EQ(nota.NoteConParole("C", "amore"), "Amore\r\n");
     }
@@ -92,13 +97,15 @@ TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas) {
 TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale) {
     TNota nota(dir.path());
     bool scritta = false;
-    EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int) {
-        if (!scritta)
-            scritta = nota.SalvaNota("C", "nuova", "parola") == 0;
-        // Closing under a rebuild would pull the collection away from it.
-        EXPECT_FALSE(nota.ChiudiCollezione("C", false));
-        return 1;
-    }), 0);
+    EXPECT_EQ(nota.AggiornaIndiceParole("C",
+                                        [&](int) {
+                                            if (!scritta)
+                                                scritta = nota.SalvaNota("C", "nuova", "parola").ok();
+                                            // Closing under a rebuild would pull the collection away from it.
+                                            EXPECT_FALSE(nota.ChiudiCollezione("C", false));
+                                            return 1;
+                                        }),
+              TNota::Fatto);
     EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
 }
 
@@ -109,7 +116,7 @@ TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex) {
     TNota nota(dir.path());
     // A line of a file not written here: its last key counts without the closing 0x01.
     EXPECT_EQ(nota.NoteConParole("C", "parola\r\nvecchia"), "x\r\ny\r\n");
-    EXPECT_EQ(nota.AggiornaIndiceParole("C", nullptr), 0);
+    EXPECT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
     EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
     EXPECT_EQ(nota.ParoleIndicizzate("C", ""), "");
 }

@@ -64,7 +64,7 @@ protected:
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione("Seconda"));
         ASSERT_TRUE(nota.CreaCollezione(dir / "Commento"));
-        ASSERT_EQ(nota.SalvaNota("Commento", "01001001", "Nota sul principio"), 0);
+        ASSERT_EQ(nota.SalvaNota("Commento", "01001001", "Nota sul principio"), TNota::Fatto);
     }
 
     TRapportoInfo Crea(const std::string& testoRichiesto, std::vector<std::string> traduzioni, Progresso& progresso)
@@ -147,10 +147,10 @@ TEST_F(InfoBrano, WordReportSearchesTheWordAndFindsNotesThatHoldIt)
     ASSERT_TRUE(nota.CreaCollezione(dir / "Molte"));
     ASSERT_TRUE(nota.CreaCollezione(dir / "Poche"));
     for (int i = 1; i <= 12; ++i)
-        ASSERT_EQ(nota.SalvaNota("Molte", "Titolo " + std::to_string(i), "Qui si parla di amore."), 0);
-    ASSERT_EQ(nota.SalvaNota("Poche", "01001002", "Amore nel versetto."), 0);
-    ASSERT_EQ(nota.SalvaNota("Poche", "Un tema", "Ancora amore."), 0);
-    ASSERT_EQ(nota.SalvaNota("Poche", "Altro", "Niente qui."), 0);
+        ASSERT_EQ(nota.SalvaNota("Molte", "Titolo " + std::to_string(i), "Qui si parla di amore."), TNota::Fatto);
+    ASSERT_EQ(nota.SalvaNota("Poche", "01001002", "Amore nel versetto."), TNota::Fatto);
+    ASSERT_EQ(nota.SalvaNota("Poche", "Un tema", "Ancora amore."), TNota::Fatto);
+    ASSERT_EQ(nota.SalvaNota("Poche", "Altro", "Niente qui."), TNota::Fatto);
     for (const char* c : {"Molte", "Poche"})
         nota.AggiornaIndiceParole(c, {});
     collezioni = {"Commento", "Molte", "Poche"};
@@ -171,7 +171,7 @@ TEST_F(InfoBrano, WordReportSearchesTheWordAndFindsNotesThatHoldIt)
 
 TEST_F(InfoBrano, AWordWithoutHitsStillReportsItsNote)
 {
-    ASSERT_EQ(nota.SalvaNota("Commento", "zelo", "Nota sullo zelo."), 0);
+    ASSERT_EQ(nota.SalvaNota("Commento", "zelo", "Nota sullo zelo."), TNota::Fatto);
     Progresso progresso;
     const TRapportoInfo r = Crea("zelo", {"Prova"}, progresso);
     EXPECT_TRUE(r.trovato);

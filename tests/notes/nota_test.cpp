@@ -32,7 +32,7 @@ TEST(Nota, CollectionsAreLookedForInTheFoldersInOrder) {
     UnaNota(installata / ("Coll" + lungo.substr(0, 200)), lungo, "nome lungo");
     TNota nota(utente);
     nota.AggiungiDirectory(installata);
-    int stato = -2;
+    EsitoNota stato = TNota::Annullata;
     EXPECT_EQ(nota.LeggiNota("Doppia", "a", stato), "dell'utente");
     EXPECT_EQ(nota.LeggiNota("Propria", "a", stato), "nella sua cartella");
     EXPECT_EQ(nota.GetPercorso("Propria"), (installata / "CollPropria" / "Propria").string());
@@ -46,15 +46,15 @@ TEST(Nota, CollectionsAreLookedForInTheFoldersInOrder) {
 TEST(Nota, UnknownCollectionFailsEveryTimeAndCreatesNothing) {
     testsupport::TempDir dir;
     TNota nota(dir.path());
-    int stato = 0;
+    EsitoNota stato;
     for (int volta = 0; volta < 2; ++volta) {
         EXPECT_EQ(nota.IndiceCollezione("Nessuna"), -1);
         EXPECT_EQ(nota.LeggiNota("Nessuna", "a", stato), "");
-        EXPECT_EQ(stato, -1);
-        EXPECT_EQ(nota.SalvaNota("Nessuna", "a", "x"), -1);
+        EXPECT_EQ(stato, TNota::NonAperta);
+        EXPECT_EQ(nota.SalvaNota("Nessuna", "a", "x"), TNota::NonAperta);
         EXPECT_EQ(nota.GetNumeroTitoli("Nessuna"), 2147483647);
         EXPECT_EQ(nota.StatoIndiceParole("Nessuna"), -1);
-        EXPECT_EQ(nota.AggiornaIndiceParole("Nessuna", nullptr), 1);
+        EXPECT_EQ(nota.AggiornaIndiceParole("Nessuna", nullptr), TNota::NonAperta);
     }
     EXPECT_EQ(FileIn(dir.path()), 0u);
     TNota senzaCartelle("");
@@ -92,8 +92,8 @@ TEST(Nota, SaveDropsTheCollectionNameAtTheEndOfTheKey) {
         {" (C)", " (C)"},
     };
     for (const auto& [chiave, vera] : casi) {
-        EXPECT_EQ(nota.SalvaNota("C", chiave, "testo di " + chiave), 0);
-        int stato = -2;
+        EXPECT_EQ(nota.SalvaNota("C", chiave, "testo di " + chiave), TNota::Fatto);
+        EsitoNota stato = TNota::Annullata;
         EXPECT_EQ(nota.LeggiNota("C", vera, stato), "testo di " + chiave);
     }
     EXPECT_EQ(nota.GetChiavi("C"), "Titolo\r\nVedi (C) sopra\r\nTitolo (D)\r\n01001001\r\n (C)\r\n");
@@ -121,7 +121,7 @@ TEST(Nota, CreatingDoesNotEmptyAnOpenCollection) {
     TNota nota(dir.path());
     ASSERT_EQ(nota.IndiceCollezione("C"), 1);
     EXPECT_FALSE(nota.CreaCollezione(dir / "C"));
-    int stato = 0;
+    EsitoNota stato;
     EXPECT_EQ(nota.LeggiNota("C", "a", stato), "testo");
 }
 
@@ -143,7 +143,7 @@ TEST(Nota, ReplacingACollectionIsWholeOrNothing) {
         }
         platform::injectFault(0, false);
         TNota nota(dir.path());
-        int stato = -1;
+        EsitoNota stato = TNota::NonAperta;
         if (!creata) {
             EXPECT_EQ(nota.LeggiNota("C", "a", stato), "testo");
             EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Indice\r\na\r\n");
@@ -165,7 +165,7 @@ TEST(Nota, OnlineCollectionsAreNeverLookedForOnDisk) {
     EXPECT_EQ(nota.GetPercorso("Commento (I)"), " (I)");
     EXPECT_EQ(nota.SalvaNota("Commento (I)", "01001001", "x"), TcCollezione::SolaLettura);
     EXPECT_EQ(nota.SetIndiceOrdinato("Commento (I)", "x"), TcCollezione::SolaLettura);
-    EXPECT_EQ(nota.SetIndiceOrdinato("Commento (I)", ""), 0);
+    EXPECT_EQ(nota.SetIndiceOrdinato("Commento (I)", ""), TNota::Fatto);
     EXPECT_EQ(nota.GetChiavi("Commento (I)"), "");
     EXPECT_EQ(nota.DimensioneContenuto("Commento (I)"), 0);
     EXPECT_EQ(FileIn(dir.path()), 0u);

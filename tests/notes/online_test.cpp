@@ -41,9 +41,9 @@ TEST_F(Online, EachCollectionAsksItsOwnPage)
     };
     for (const Caso& caso : casi) {
         server.page(caso.richiesta, "<html><body><h3>Titolo</h3><p>Testo della nota</p></body></html>");
-        int stato = -1;
+        EsitoNota stato = TNota::NonAperta;
         const std::string nota = this->nota.LeggiNota(caso.collezione, caso.chiave, stato);
-        EXPECT_EQ(stato, 0);
+        EXPECT_EQ(stato, TNota::Fatto);
         EXPECT_EQ(server.requests().back(), caso.richiesta);
         EXPECT_TRUE(nota.starts_with("{\\rtf"));
         EXPECT_NE(Piano(nota).find("Testo della nota"), std::string::npos) << caso.richiesta;
@@ -52,9 +52,9 @@ TEST_F(Online, EachCollectionAsksItsOwnPage)
 
 TEST_F(Online, FailureGivesTheErrorText)
 {
-    int stato = -1;
+    EsitoNota stato = TNota::NonAperta;
     const std::string nota = this->nota.LeggiNota("Commento (I)", "01001001", stato);
-    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(stato, TNota::Fatto);
     const std::string piano = Piano(nota);
     EXPECT_NE(piano.find("Errore nel collegamento:"), std::string::npos) << piano;
     EXPECT_NE(piano.find("Codice di stato: 404"), std::string::npos) << piano;
@@ -72,7 +72,7 @@ TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText)
         porta = chiuso.port();
     }
     nota.SetHttpCli(&client, "http://127.0.0.1:" + std::to_string(porta) + "/");
-    int stato = -1;
+    EsitoNota stato = TNota::NonAperta;
     EXPECT_NE(Piano(nota.LeggiNota("Commento (I)", "01001001", stato)).find("Codice di stato: 404"), std::string::npos);
     // The first client stays.
     platform::CurlHttpClient altro;

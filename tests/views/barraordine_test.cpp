@@ -26,8 +26,8 @@ TEST(BarraOrdine, WalksTheIndexInTheSameWindowAndFollowsTheActiveWindow)
     TNota& note = contesto.Nota();
     ASSERT_TRUE(note.CreaCollezione(programma.Cartella() / "utente" / "C"));
     for (const char* chiave : {"a", "c"})
-        ASSERT_EQ(note.SalvaNota("C", chiave, std::string("nota ") + chiave), 0);
-    ASSERT_EQ(note.SetIndiceOrdinato("C", "C\r\n\ta\r\n\tb\r\n\tc\r\n"), 0);
+        ASSERT_EQ(note.SalvaNota("C", chiave, std::string("nota ") + chiave), TNota::Fatto);
+    ASSERT_EQ(note.SetIndiceOrdinato("C", "C\r\n\ta\r\n\tb\r\n\tc\r\n"), TNota::Fatto);
     const QToolBar* barra = p.findChild<QToolBar*>("tbOrdine");
     auto stato = [&p] {
         return QString("%1%2%3").arg(p.Pulsante("tbutPrec")->isEnabled()).arg(p.Pulsante("tbutIndice")->isEnabled())

@@ -67,13 +67,13 @@ TEST_F(ContestoFinestre, TwoWindowsOnTwoTranslationsWorkInTurnWithoutTouchingEac
     {
         SessioneMotore sessione = b.Sessione();
         sessione.Formato().SetMultipleVolte(0);
-        int stato = 0;
+        EsitoRicerca stato;
         EXPECT_EQ(sessione.Testo().RicercaElenco("tenebre", "", {}, stato).size(), 6u * 3);
     }
     a.VaiA(1, 3, 1, true);
     {
         SessioneMotore sessione = a.Sessione();
-        int stato = 0;
+        EsitoRicerca stato;
         EXPECT_TRUE(sessione.Testo().RicercaElenco("tenebre", "", {}, stato).empty());
     }
     b.VaiA(1, 1, 1, true);

@@ -60,7 +60,7 @@ protected:
 
     void Salva(const char* collezione, const char* chiave, const std::string& testo)
     {
-        ASSERT_EQ(contesto.Nota().SalvaNota(collezione, chiave, testo), 0);
+        ASSERT_EQ(contesto.Nota().SalvaNota(collezione, chiave, testo), TNota::Fatto);
     }
 
     testsupport::TempDir dir;
@@ -219,7 +219,7 @@ TEST(VisCollPrincipale, TheMenuOpensItAndTheNextStartRestoresIt)
     {
         TNota note(utente);
         ASSERT_TRUE(note.CreaCollezione(utente / "Studio"));
-        ASSERT_EQ(note.SalvaNota("Studio", "01002003", "nota di Genesi due"), 0);
+        ASSERT_EQ(note.SalvaNota("Studio", "01002003", "nota di Genesi due"), TNota::Fatto);
     }
     TfPrincipale& p = programma.Avvia();
     const QList<QAction*> voci = p.Menu("VisualNotaItem")->actions();

@@ -53,6 +53,26 @@ TEST_F(OggettoQuorelTestoTest, AnEngineOfItsOwnAnswersBooksReferencesWordsPassag
     EXPECT_EQ(q.VersioneLingua(), -1);
 }
 
+// A script reads a syntax error as 100 plus its 1-based place in the normalised text, and every
+// other outcome as its code.
+TEST_F(OggettoQuorelTestoTest, SearchOutcomesReachScriptsAsTheirNumbers)
+{
+    OggettoQuorelTesto q(contesto);
+    ASSERT_TRUE(q.Crea(256));
+    ASSERT_TRUE(q.CambiaVersione("A"));
+    struct Caso {
+        QString frase, riferimento;
+        int errore;
+    };
+    const Caso casi[] = {
+        {"luce", "", 0}, {"luce@", "", 105}, {"~luce", "", 101}, {"[luce", "", 2}, {"luce", "Zz 99", 4}};
+    for (const Caso& c : casi) {
+        int errore = -1;
+        q.RicercaE(c.frase, c.riferimento, errore);
+        EXPECT_EQ(errore, c.errore) << c.frase.toStdString() << " " << c.riferimento.toStdString();
+    }
+}
+
 TEST_F(OggettoQuorelTestoTest, OptionsGoThroughTheirSettersAndStyleFlagsAreWrittenDirectly)
 {
     OggettoQuorelTesto q(contesto);
