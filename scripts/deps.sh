@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format-14
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev libqt6svg6
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
   libcurl4-openssl-dev zlib1g-dev libpcre2-dev libx11-dev
