@@ -67,8 +67,8 @@ public:
     // The translations by the names the windows show; a window's translation is an index here.
     const QStringList& Traduzioni() const { return traduzioni_; }
     void ImpostaTraduzioni(const QStringList& nomi);
-    // Lists translations that came after the start (an import, the online ones after Connect): the indices of the listed ones,
-    // the current one and their flags stay.
+    // Lists translations that came after the start (an import, the online ones after Connect): the indices of the
+    // listed ones, the current one and their flags stay.
     void AggiungiTraduzioni(const QStringList& nomi);
     // One flag word per translation (FlagTraduzione).
     std::vector<int>& FlagTraduzioni() { return flagTraduzioni_; }

@@ -44,8 +44,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
-               QString* risultato2, const TSchemi* schemi);
+    TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato, QString* risultato2,
+               const TSchemi* schemi);
     void Lista(const QStringList& voci, Stile stile);
     void ImpostaControlli();
     void bEseguiClick();

@@ -67,8 +67,8 @@ Ipertesto Verde(ContestoApplicazione& contesto, const QString& testoLink)
     if (brani.empty() || !HaCifre(testoLink)) {
         risultato.tipo = TipoIpertesto::Ricerca;
         risultato.destinazione = testoLink;
-        risultato.titolo = "\"" + testoLink + "\"" + TestoInterfaccia(3200) + DaMotore(Ambito(testo)) + " (" +
-                           risultato.fonte + ")";
+        risultato.titolo =
+            "\"" + testoLink + "\"" + TestoInterfaccia(3200) + DaMotore(Ambito(testo)) + " (" + risultato.fonte + ")";
         risultato.descrizione = Etichetta(422) + ": " + risultato.titolo;
         return risultato;
     }
@@ -267,7 +267,8 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
     }
     ServiziFinestre& servizi = contesto.Servizi();
     switch (link.tipo) {
-    case TipoIpertesto::Nessuno: return;
+    case TipoIpertesto::Nessuno:
+        return;
     case TipoIpertesto::Versetto:
         if (link.libro > 0)
             servizi.ApriTraduzione(contesto.TraduzioneCorrente(), link.libro, link.capitolo, link.versetto);
@@ -295,7 +296,9 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
         return;
     }
     case TipoIpertesto::Nota:
-    case TipoIpertesto::NotaIpertesto: servizi.ApriNota(link.fonte, link.destinazione); return;
+    case TipoIpertesto::NotaIpertesto:
+        servizi.ApriNota(link.fonte, link.destinazione);
+        return;
     case TipoIpertesto::Web:
         // An address the desktop cannot open may still be a file's name.
         if (!QDesktopServices::openUrl(QUrl(link.destinazione, QUrl::StrictMode))) {
@@ -310,8 +313,12 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
         if (!servizi.ApriImmagine(link.destinazione))
             Avviso(platform::formatText(TestoInterfaccia(2195), link.destinazione));
         return;
-    case TipoIpertesto::Suono: Suona(link.destinazione, origine); return;
-    case TipoIpertesto::File: ApriFile(link.destinazione); return;
+    case TipoIpertesto::Suono:
+        Suona(link.destinazione, origine);
+        return;
+    case TipoIpertesto::File:
+        ApriFile(link.destinazione);
+        return;
     }
 }
 
@@ -335,10 +342,14 @@ Ipertesto LeggiIpertesto(ContestoApplicazione& contesto, const platform::RichTex
         return fuori;
     }
     switch (collegamento.colore) {
-    case ColoreCollegamento::Verde: return Verde(contesto, collegamento.testo);
-    case ColoreCollegamento::Blu: return Blu(contesto, collegamento.testo, origine);
-    case ColoreCollegamento::Rosso: return Rosso(contesto, collegamento.testo, origine);
-    case ColoreCollegamento::Nessuno: break;
+    case ColoreCollegamento::Verde:
+        return Verde(contesto, collegamento.testo);
+    case ColoreCollegamento::Blu:
+        return Blu(contesto, collegamento.testo, origine);
+    case ColoreCollegamento::Rosso:
+        return Rosso(contesto, collegamento.testo, origine);
+    case ColoreCollegamento::Nessuno:
+        break;
     }
     return Parola(contesto, controllo, dove.position());
 }

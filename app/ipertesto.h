@@ -39,7 +39,7 @@ struct OrigineIpertesto {
 // A link, or a word with a hypertext note, read and resolved without acting on it.
 struct Ipertesto {
     TipoIpertesto tipo = TipoIpertesto::Nessuno;
-    QString testo;         // the link's text (after "collection\" for a note), or the word
+    QString testo;  // the link's text (after "collection\" for a note), or the word
     // One line for a status panel or a tooltip: kind, ": ", target, and " (", source, ")" where
     // there is a source. "" when the caret is on nothing that can be followed.
     QString descrizione;
@@ -47,9 +47,9 @@ struct Ipertesto {
     QString destinazione;
     // The translation's short name for verses and searches, the collection for notes.
     QString fonte;
-    QString titolo;        // the result document's title of a search or of passages
+    QString titolo;                             // the result document's title of a search or of passages
     int libro = 0, capitolo = 0, versetto = 0;  // Versetto: where the browse window opens
-    int errore = 0;        // the interface text a click shows instead of following; 0 for none
+    int errore = 0;                             // the interface text a click shows instead of following; 0 for none
 };
 
 // Reads what is at the caret (or the selection) of the control; nothing is shown and nothing opens.

@@ -22,8 +22,11 @@ QVariant ModelloCronologia::data(const QModelIndex& indice, int ruolo) const
     if (!checkIndex(indice, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (ruolo) {
-    case Qt::DisplayRole: return cronologia_.Voci().value(indice.row());
-    case RuoloCorrente: return indice.row() == cronologia_.Indice();
-    default: return {};
+    case Qt::DisplayRole:
+        return cronologia_.Voci().value(indice.row());
+    case RuoloCorrente:
+        return indice.row() == cronologia_.Indice();
+    default:
+        return {};
     }
 }

@@ -26,12 +26,15 @@ QVariant ModelloTraduzioni::data(const QModelIndex& indice, int ruolo) const
         return {};
     const int riga = indice.row();
     switch (ruolo) {
-    case Qt::DisplayRole: return contesto_.Traduzioni().value(riga);
+    case Qt::DisplayRole:
+        return contesto_.Traduzioni().value(riga);
     case RuoloFlag: {
         const std::vector<int>& flag = contesto_.FlagTraduzioni();
         return riga < static_cast<int>(flag.size()) ? flag[static_cast<size_t>(riga)] : 0;
     }
-    case RuoloCorrente: return riga == contesto_.TraduzioneCorrente();
-    default: return {};
+    case RuoloCorrente:
+        return riga == contesto_.TraduzioneCorrente();
+    default:
+        return {};
     }
 }

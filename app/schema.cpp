@@ -84,7 +84,10 @@ QColor TSchema::GetColore(const QString& chiave, const QColor& predefinito) cons
         const char* prefisso;
         QRgb colore;
     } nomi[] = {
-        {"ne", 0x000000}, {"bo", 0x800000}, {"ve", 0x008000}, {"ol", 0x808000},
+        {"ne", 0x000000},
+        {"bo", 0x800000},
+        {"ve", 0x008000},
+        {"ol", 0x808000},
     };
     for (const auto& n : nomi)
         if (p == n.prefisso)
@@ -95,9 +98,8 @@ QColor TSchema::GetColore(const QString& chiave, const QColor& predefinito) cons
         const char* prefisso;
         QRgb colore;
     } altri[] = {
-        {"vi", 0x800080}, {"ac", 0x008080}, {"gr", 0x808080}, {"ar", 0xC0C0C0}, {"ro", 0xFF0000},
-        {"li", 0x00FF00}, {"gi", 0xFFFF00}, {"bl", 0x0000FF}, {"fu", 0xFF00FF}, {"az", 0x00FFFF},
-        {"bi", 0xFFFFFF},
+        {"vi", 0x800080}, {"ac", 0x008080}, {"gr", 0x808080}, {"ar", 0xC0C0C0}, {"ro", 0xFF0000}, {"li", 0x00FF00},
+        {"gi", 0xFFFF00}, {"bl", 0x0000FF}, {"fu", 0xFF00FF}, {"az", 0x00FFFF}, {"bi", 0xFFFFFF},
     };
     for (const auto& n : altri)
         if (p == n.prefisso)

@@ -8,9 +8,8 @@ namespace {
 
 QString VoceTestoVirgole(const QString& nome)
 {
-    const bool virgolette = std::any_of(nome.begin(), nome.end(), [](QChar c) {
-        return c == u' ' || c == u',' || c == u'"' || c.unicode() < 32;
-    });
+    const bool virgolette = std::any_of(
+        nome.begin(), nome.end(), [](QChar c) { return c == u' ' || c == u',' || c == u'"' || c.unicode() < 32; });
     if (!virgolette)
         return nome;
     QString doppie = nome;

@@ -15,7 +15,8 @@
 
 namespace {
 
-void Elenco(benchmark::State& state, const std::string& espressione) {
+void Elenco(benchmark::State& state, const std::string& espressione)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     EsitoRicerca stato;
     std::size_t colpi = 0;
@@ -30,7 +31,8 @@ void Elenco(benchmark::State& state, const std::string& espressione) {
         state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 
-void Documento(benchmark::State& state, const std::string& espressione) {
+void Documento(benchmark::State& state, const std::string& espressione)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     EsitoRicerca stato;
     std::size_t byte = 0;
@@ -46,32 +48,71 @@ void Documento(benchmark::State& state, const std::string& espressione) {
 }
 
 // The first k words of the lexicon made of plain letters, joined by `separatore`.
-std::string Alternative(int k, const std::string& separatore) {
+std::string Alternative(int k, const std::string& separatore)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     std::string e;
     for (int n = 1, prese = 0; prese < k && n <= testo.nParole(); ++n) {
         const std::string parola = testo.Vocaro(n);
-        if (parola.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-        if (prese++ > 0) e += separatore;
+        if (parola.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+            continue;
+        if (prese++ > 0)
+            e += separatore;
         e += parola;
     }
     return e;
 }
 
-void OParole(benchmark::State& s) { Elenco(s, Alternative(static_cast<int>(s.range(0)), "|")); }
+void OParole(benchmark::State& s)
+{
+    Elenco(s, Alternative(static_cast<int>(s.range(0)), "|"));
+}
 BENCHMARK(OParole)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-void Contiene(benchmark::State& s) { Elenco(s, "#e"); }
-void ContieneDocumento(benchmark::State& s) { Documento(s, "#e"); }
-void IniziaA(benchmark::State& s) { Elenco(s, "*a"); }
-void IniziaS(benchmark::State& s) { Elenco(s, "*s"); }
-void IniziaT(benchmark::State& s) { Elenco(s, "*t"); }
-void FraseIniziaA(benchmark::State& s) { Elenco(s, "[*a]"); }
-void FraseSeiIniziaT(benchmark::State& s) { Elenco(s, "[*t *t *t *t *t *t]"); }
-void FraseContiene(benchmark::State& s) { Elenco(s, "[#e #a]"); }
-void FraseTheThe(benchmark::State& s) { Elenco(s, "[the the]"); }
-void AndDocumento(benchmark::State& s) { Documento(s, "and"); }
-void LoveDocumento(benchmark::State& s) { Documento(s, "love"); }
+void Contiene(benchmark::State& s)
+{
+    Elenco(s, "#e");
+}
+void ContieneDocumento(benchmark::State& s)
+{
+    Documento(s, "#e");
+}
+void IniziaA(benchmark::State& s)
+{
+    Elenco(s, "*a");
+}
+void IniziaS(benchmark::State& s)
+{
+    Elenco(s, "*s");
+}
+void IniziaT(benchmark::State& s)
+{
+    Elenco(s, "*t");
+}
+void FraseIniziaA(benchmark::State& s)
+{
+    Elenco(s, "[*a]");
+}
+void FraseSeiIniziaT(benchmark::State& s)
+{
+    Elenco(s, "[*t *t *t *t *t *t]");
+}
+void FraseContiene(benchmark::State& s)
+{
+    Elenco(s, "[#e #a]");
+}
+void FraseTheThe(benchmark::State& s)
+{
+    Elenco(s, "[the the]");
+}
+void AndDocumento(benchmark::State& s)
+{
+    Documento(s, "and");
+}
+void LoveDocumento(benchmark::State& s)
+{
+    Documento(s, "love");
+}
 BENCHMARK(Contiene)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContieneDocumento)->Unit(benchmark::kMillisecond);
 BENCHMARK(IniziaA)->Unit(benchmark::kMillisecond);
@@ -86,9 +127,11 @@ BENCHMARK(AndDocumento)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
 
 // The check alone of a phrase of k alternatives.
-void ControlloAlternative(benchmark::State& state) {
+void ControlloAlternative(benchmark::State& state)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
-    const std::string espressione = std::string("[").append(Alternative(static_cast<int>(state.range(0)), "|")).append("]");
+    const std::string espressione =
+        std::string("[").append(Alternative(static_cast<int>(state.range(0)), "|")).append("]");
     EsitoRicerca stato;
     for (auto _ : state) {
         std::string e = espressione;
@@ -101,7 +144,8 @@ void ControlloAlternative(benchmark::State& state) {
 BENCHMARK(ControlloAlternative)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // The check alone of "#e": the part of its search spent before the index is read.
-void ControlloContiene(benchmark::State& state) {
+void ControlloContiene(benchmark::State& state)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     EsitoRicerca stato;
     for (auto _ : state) {
@@ -115,38 +159,45 @@ void ControlloContiene(benchmark::State& state) {
 BENCHMARK(ControlloContiene)->Unit(benchmark::kMillisecond);
 
 // Opening the translation's folder: the check of every file and the tables kept in memory.
-void Apertura(benchmark::State& state) {
+void Apertura(benchmark::State& state)
+{
     bench::Motore& motore = bench::MotoreCondiviso();
     const std::filesystem::path cartella = motore.percorso;
     for (auto _ : state) {
         bool ok = false;
         TcTraduzione t(nullptr, cartella, ok);
-        if (!ok) state.SkipWithError("the translation does not open");
+        if (!ok)
+            state.SkipWithError("the translation does not open");
     }
     state.counters["kjv"] = motore.kjv;
 }
 BENCHMARK(Apertura)->Unit(benchmark::kMillisecond);
 
 // A page of the online search as the server sends it: a heading and k lines of hits.
-void PaginaOnline(benchmark::State& state) {
+void PaginaOnline(benchmark::State& state)
+{
     std::string html = "<html><body><h3>Risultati:</h3>\r\n<p>";
     for (int i = 0; i < state.range(0); ++i)
         html += "<a href=\"vis?r=" + std::to_string(i) + "\">Gv 3:" + std::to_string(i % 40) +
-                "</a> <b>Dio</b> ha tanto amato il mondo &#232; <i>che</i><br>\r\n";
+            "</a> <b>Dio</b> ha tanto amato il mondo &#232; <i>che</i><br>\r\n";
     html += "</p></body></html>";
-    for (auto _ : state) benchmark::DoNotOptimize(HtmlInRtf(html).data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HtmlInRtf(html).data());
 }
 BENCHMARK(PaginaOnline)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // "#e" k times over: k times the words with an "e" as alternatives of one search, which tells what
 // an alternative costs and so how many the expression check lets through (LimiteAlternative).
-void EspansioniRipetute(benchmark::State& s) {
+void EspansioniRipetute(benchmark::State& s)
+{
     std::string e = "#e";
-    for (int k = 1; k < s.range(0); ++k) e += "|#e";
+    for (int k = 1; k < s.range(0); ++k)
+        e += "|#e";
     Elenco(s, e);
     TTesto& testo = *bench::MotoreCondiviso().testo;
     int parole = 0;
-    for (int n = 1; n <= testo.nParole(); ++n) parole += testo.Vocaro(n).find('e') != std::string::npos;
+    for (int n = 1; n <= testo.nParole(); ++n)
+        parole += testo.Vocaro(n).find('e') != std::string::npos;
     s.counters["alternative"] = double(parole) * double(s.range(0));
 }
 BENCHMARK(EspansioniRipetute)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);

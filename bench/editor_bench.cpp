@@ -21,9 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <sys/resource.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -33,9 +33,9 @@ std::string DocumentoGrande()
                       "{\\colortbl;\\red0\\green0\\blue255;}\\pard\\plain\\f0\\fs24 ";
     for (int i = 0; rtf.size() < 1'000'000; ++i)
         rtf += "{\\b Giovanni 3:" + std::to_string(i % 36 + 1) +
-               "} Poich\\'e9 Dio ha tanto amato il mondo, {\\i che ha dato il suo unigenito Figlio}, "
-               "{\\f3 ou\\'fatw ga\\'r h\\'ga\\'phsen o( qeo\\'s}, {\\cf1\\ul 43003016} affinch\\'e9 "
-               "chiunque crede in lui non perisca, ma abbia vita eterna.\\par ";
+            "} Poich\\'e9 Dio ha tanto amato il mondo, {\\i che ha dato il suo unigenito Figlio}, "
+            "{\\f3 ou\\'fatw ga\\'r h\\'ga\\'phsen o( qeo\\'s}, {\\cf1\\ul 43003016} affinch\\'e9 "
+            "chiunque crede in lui non perisca, ma abbia vita eterna.\\par ";
     return rtf + "}";
 }
 
@@ -101,7 +101,7 @@ void ApriDocumentoDiImmagini(benchmark::State& state)
         vista.loadRtf(rtf);
         benchmark::DoNotOptimize(vista.document()->characterCount());
     }
-    struct rusage uso {};
+    struct rusage uso { };
     ::getrusage(RUSAGE_SELF, &uso);
     state.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
     state.counters["file KB"] = static_cast<double>(rtf.size()) / 1024;
@@ -134,9 +134,10 @@ void SostituisciTutto5MB(benchmark::State& state)
 {
     Ambiente& a = Condiviso();
     QString testo;
-    const QString paragrafo = "For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
-                              "in him should not perish, but have everlasting life. And the light shineth in the "
-                              "darkness; and the darkness comprehended it not.\n";
+    const QString paragrafo =
+        "For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+        "in him should not perish, but have everlasting life. And the light shineth in the "
+        "darkness; and the darkness comprehended it not.\n";
     while (testo.size() < 5'000'000)
         testo += paragrafo;
     TfEditor editor(a.contesto, QChar(0) + QString("bench"));

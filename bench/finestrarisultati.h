@@ -32,12 +32,14 @@
 
 namespace bench {
 
-inline QApplication& Applicazione(const char* nomeProgramma) {
+inline QApplication& Applicazione(const char* nomeProgramma)
+{
     static int argc = 1;
     static std::string nome = nomeProgramma;
     static char* argv[] = {nome.data(), nullptr};
     static QApplication* applicazione = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-risultati-bench").toUtf8());
         return new QApplication(argc, argv);
     }();
@@ -48,7 +50,8 @@ inline QApplication& Applicazione(const char* nomeProgramma) {
 // text (the paint of the other widgets and the flush to the screen go with it).
 class OsservaPittura : public QObject {
 public:
-    explicit OsservaPittura(const QElapsedTimer& orologio) : orologio_(orologio) {
+    explicit OsservaPittura(const QElapsedTimer& orologio) : orologio_(orologio)
+    {
         QApplication::instance()->installEventFilter(this);
     }
     ~OsservaPittura() override { QApplication::instance()->removeEventFilter(this); }
@@ -56,7 +59,8 @@ public:
     qint64 dipintaNs = -1;
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
         if (evento->type() == QEvent::Paint) {
             dipinta = dipinta || (oggetto->parent() && qobject_cast<platform::RichTextView*>(oggetto->parent()));
         } else if (dipinta && dipintaNs < 0) {
@@ -70,8 +74,9 @@ private:
 };
 
 struct Risultati : ServiziAssenti {
-    explicit Risultati(ContestoApplicazione& c) : contesto(c) {}
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override {
+    explicit Risultati(ContestoApplicazione& c) : contesto(c) { }
+    void MostraRisultati(const QString& titolo, const std::string& rtf) override
+    {
         editor = ::MostraRisultati(contesto, titolo, rtf);
     }
     ContestoApplicazione& contesto;
@@ -81,7 +86,8 @@ struct Risultati : ServiziAssenti {
 // The main window's area and progress window, the engine on the benchmark translation, and the
 // search dialog open.
 struct Programma {
-    Programma() {
+    Programma()
+    {
         principale.setCentralWidget(area);
         principale.resize(1400, 900);
         principale.show();
@@ -101,7 +107,8 @@ struct Programma {
 
     // Enter on `espressione`; returns once the result window has painted its first lines, and
     // the time that took in seconds.
-    double Cerca(const std::string& espressione) {
+    double Cerca(const std::string& espressione)
+    {
         auto* frase = dialogo->findChild<QComboBox*>("cbFrase");
         frase->setEditText(QString::fromStdString(espressione));
         QElapsedTimer orologio;
@@ -109,7 +116,8 @@ struct Programma {
         orologio.start();
         QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(frase->lineEdit(), &invio);
-        while (pittura.dipintaNs < 0 && orologio.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (pittura.dipintaNs < 0 && orologio.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         return double(pittura.dipintaNs < 0 ? orologio.nsecsElapsed() : pittura.dipintaNs) / 1e9;
     }
 

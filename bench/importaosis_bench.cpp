@@ -81,8 +81,8 @@ void ImportaOltreIlLimite(benchmark::State& stato)
         std::size_t scritti = 0;
         for (int v = 0; scritti < static_cast<std::size_t>(stato.range(0)); ++v) {
             const std::string versetto = "<verse osisID=\"" + std::string(IdOsis(v / 50000 % 66 + 1)) + "." +
-                                         std::to_string(v / 200 % 250 + 1) + "." + std::to_string(v % 200 + 1) + "\">" +
-                                         std::string(prosa) + "</verse>\n";
+                std::to_string(v / 200 % 250 + 1) + "." + std::to_string(v % 200 + 1) + "\">" + std::string(prosa) +
+                "</verse>\n";
             osis << versetto;
             scritti += versetto.size();
         }
@@ -96,7 +96,7 @@ void ImportaOltreIlLimite(benchmark::State& stato)
         if (ImportaOSIS(opzioni).scritta)
             stato.SkipWithError("the text was taken");
     }
-    struct rusage uso {};
+    struct rusage uso { };
     ::getrusage(RUSAGE_SELF, &uso);
     stato.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
     stato.counters["peak %"] = 100.0 * static_cast<double>(uso.ru_maxrss) * 1024 / static_cast<double>(stato.range(0));

@@ -17,17 +17,21 @@
 
 namespace bench {
 
-inline std::filesystem::path CartellaKjv() {
-    if (const char* kjv = std::getenv("QUOREL_KJV"); kjv && *kjv) return kjv;
+inline std::filesystem::path CartellaKjv()
+{
+    if (const char* kjv = std::getenv("QUOREL_KJV"); kjv && *kjv)
+        return kjv;
     const char* dati = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (dati && *dati) return std::filesystem::path(dati) / "Quorel" / "Datikjv";
+    if (dati && *dati)
+        return std::filesystem::path(dati) / "Quorel" / "Datikjv";
     return home ? std::filesystem::path(home) / ".local/share/Quorel/Datikjv" : std::filesystem::path();
 }
 
 // 66 books of 20 chapters of 25 verses; the words with a small number occur far more often than the
 // others, as in running text, and word k has the root "r" followed by the letter of k % 10.
-inline testsupport::FixtureTranslation Grande() {
+inline testsupport::FixtureTranslation Grande()
+{
     testsupport::FixtureTranslation t{.language = "inglese", .name = "King James Version"};
     unsigned seme = 1;
     auto parola = [&seme] {
@@ -41,20 +45,23 @@ inline testsupport::FixtureTranslation Grande() {
             testsupport::FixtureChapter capitolo;
             for (int v = 0; v < 25; ++v) {
                 testsupport::FixtureVerse versetto;
-                for (int w = 0; w < 25; ++w) versetto.tokens.push_back({parola(), w == 24 ? "." : " "});
+                for (int w = 0; w < 25; ++w)
+                    versetto.tokens.push_back({parola(), w == 24 ? "." : " "});
                 capitolo.push_back(versetto);
             }
             libro.push_back(capitolo);
         }
         t.books.push_back(libro);
     }
-    for (int k = 0; k < 400; ++k) t.roots[testsupport::ParolaInLettere(k)] = std::string("r") + static_cast<char>('a' + k % 10);
+    for (int k = 0; k < 400; ++k)
+        t.roots[testsupport::ParolaInLettere(k)] = std::string("r") + static_cast<char>('a' + k % 10);
     return t;
 }
 
 // The engine with the benchmark translation current; `kjv` tells which one it is.
 struct Motore {
-    Motore() {
+    Motore()
+    {
         std::filesystem::path kjv = CartellaKjv();
         const char* osis = std::getenv("QUOREL_KJV_OSIS");
         if (!std::filesystem::exists(kjv / "nocc.ind") && osis && *osis) {
@@ -67,7 +74,8 @@ struct Motore {
         if (std::filesystem::exists(kjv / "nocc.ind")) {
             testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{kjv.parent_path()}, nullptr, 1);
             this->kjv = testo->CambiaVersione("King James Version");
-            if (this->kjv) percorso = kjv;
+            if (this->kjv)
+                percorso = kjv;
         }
         if (!this->kjv) {
             percorso = fixture / "datiGrande";
@@ -83,7 +91,8 @@ struct Motore {
     bool kjv = false;
 };
 
-inline Motore& MotoreCondiviso() {
+inline Motore& MotoreCondiviso()
+{
     static Motore motore;
     return motore;
 }

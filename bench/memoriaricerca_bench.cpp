@@ -18,34 +18,56 @@ namespace memoria {
 std::atomic<std::size_t> occupati{0};
 std::atomic<std::size_t> picco{0};
 
-void* Prendi(std::size_t n) {
+void* Prendi(std::size_t n)
+{
     void* p = std::malloc(n == 0 ? 1 : n);
-    if (p == nullptr) throw std::bad_alloc();
+    if (p == nullptr)
+        throw std::bad_alloc();
     const std::size_t ora = occupati += malloc_usable_size(p);
-    for (std::size_t visto = picco; ora > visto && !picco.compare_exchange_weak(visto, ora);) {
-    }
+    for (std::size_t visto = picco; ora > visto && !picco.compare_exchange_weak(visto, ora);) { }
     return p;
 }
 
-void Rendi(void* p) {
-    if (p == nullptr) return;
+void Rendi(void* p)
+{
+    if (p == nullptr)
+        return;
     occupati -= malloc_usable_size(p);
     std::free(p);
 }
 }  // namespace memoria
 
-void* operator new(std::size_t n) { return memoria::Prendi(n); }
-void* operator new[](std::size_t n) { return memoria::Prendi(n); }
-void operator delete(void* p) noexcept { memoria::Rendi(p); }
-void operator delete[](void* p) noexcept { memoria::Rendi(p); }
-void operator delete(void* p, std::size_t) noexcept { memoria::Rendi(p); }
-void operator delete[](void* p, std::size_t) noexcept { memoria::Rendi(p); }
+void* operator new(std::size_t n)
+{
+    return memoria::Prendi(n);
+}
+void* operator new[](std::size_t n)
+{
+    return memoria::Prendi(n);
+}
+void operator delete(void* p) noexcept
+{
+    memoria::Rendi(p);
+}
+void operator delete[](void* p) noexcept
+{
+    memoria::Rendi(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    memoria::Rendi(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    memoria::Rendi(p);
+}
 
 namespace {
 
 // The most the document of `espressione` holds at once, the document included, above what the
 // program held before.
-void Documento(benchmark::State& state, const std::string& espressione) {
+void Documento(benchmark::State& state, const std::string& espressione)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     EsitoRicerca stato;
     std::size_t picco = 0, byte = 0;
@@ -64,8 +86,14 @@ void Documento(benchmark::State& state, const std::string& espressione) {
         state.SkipWithError(("status " + std::to_string(NumeroErrore(stato))).c_str());
 }
 
-void AndDocumento(benchmark::State& s) { Documento(s, "and"); }
-void LoveDocumento(benchmark::State& s) { Documento(s, "love"); }
+void AndDocumento(benchmark::State& s)
+{
+    Documento(s, "and");
+}
+void LoveDocumento(benchmark::State& s)
+{
+    Documento(s, "love");
+}
 BENCHMARK(AndDocumento)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoveDocumento)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kNote = 30000;
 
-std::string Chiave(int i) {
+std::string Chiave(int i)
+{
     char chiave[32];
     if (i % 2 == 0)
         std::snprintf(chiave, sizeof chiave, "%02d%03d%03d", 1 + i / 20000 % 66, 1 + i / 200 % 100, 1 + i % 200);
@@ -24,13 +25,15 @@ std::string Chiave(int i) {
     return chiave;
 }
 
-std::string Testo(int i) {
+std::string Testo(int i)
+{
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs20 Nota numero " + std::to_string(i) +
-           ": un testo di qualche riga, come quelli che si scrivono studiando un passo.\\par }";
+        ": un testo di qualche riga, come quelli che si scrivono studiando un passo.\\par }";
 }
 
 // A collection of kNote notes, written straight into its files.
-void CreaCollezione(const std::filesystem::path& cartella) {
+void CreaCollezione(const std::filesystem::path& cartella)
+{
     std::string chiavi, posizioni, contenuto;
     for (int i = 0; i < kNote; ++i) {
         chiavi += Chiave(i) + "\r\n";
@@ -43,7 +46,8 @@ void CreaCollezione(const std::filesystem::path& cartella) {
     fixture::Collection(cartella, "Grande", chiavi, posizioni, contenuto);
 }
 
-void BM_SalvaNota(benchmark::State& state) {
+void BM_SalvaNota(benchmark::State& state)
+{
     testsupport::TempDir dir;
     CreaCollezione(dir.path());
     TNota nota(dir.path());
@@ -56,7 +60,8 @@ void BM_SalvaNota(benchmark::State& state) {
 }
 BENCHMARK(BM_SalvaNota)->Unit(benchmark::kMillisecond);
 
-void BM_ApriCollezione(benchmark::State& state) {
+void BM_ApriCollezione(benchmark::State& state)
+{
     testsupport::TempDir dir;
     CreaCollezione(dir.path());
     for (auto _ : state) {
@@ -70,7 +75,8 @@ BENCHMARK(BM_ApriCollezione)->Unit(benchmark::kMillisecond);
 // A collection whose contents file is 2 GB, nearly all of it a hole, with the notes at its start:
 // the opening reads the texts, not the file (the opening compacts it, so it is made anew each
 // time). The counter is the process's peak memory.
-void BM_ApriContenuto2GB(benchmark::State& state) {
+void BM_ApriContenuto2GB(benchmark::State& state)
+{
     testsupport::TempDir dir;
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,7 +88,7 @@ void BM_ApriContenuto2GB(benchmark::State& state) {
         if (nota.IndiceCollezione("Grande") != 1)
             state.SkipWithError("open failed");
     }
-    struct rusage uso {};
+    struct rusage uso { };
     ::getrusage(RUSAGE_SELF, &uso);
     state.counters["peak MB"] = static_cast<double>(uso.ru_maxrss) / 1024;
 }

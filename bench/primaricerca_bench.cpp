@@ -10,15 +10,18 @@
 
 namespace {
 
-void PrimaRicerca(benchmark::State& state) {
+void PrimaRicerca(benchmark::State& state)
+{
     bench::Applicazione("primaricerca_bench");
     bench::Programma programma;
     QElapsedTimer digitare;
     digitare.start();
-    while (digitare.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (digitare.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     for (auto _ : state) {
         state.SetIterationTime(programma.Cerca("love"));
-        if (!programma.risultati.editor) state.SkipWithError("no result window");
+        if (!programma.risultati.editor)
+            state.SkipWithError("no result window");
     }
     state.counters["kjv"] = bench::MotoreCondiviso().kjv;
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-void CapitoloPiuCinque(benchmark::State& state) {
+void CapitoloPiuCinque(benchmark::State& state)
+{
     bench::Motore& motore = bench::MotoreCondiviso();
     for (auto _ : state) {
         const std::string rtf = motore.testo->Brano("Matthew 5-10");
@@ -15,7 +16,8 @@ void CapitoloPiuCinque(benchmark::State& state) {
     state.counters["kjv"] = motore.kjv;
 }
 
-void SeiCapitoliUnoAllaVolta(benchmark::State& state) {
+void SeiCapitoliUnoAllaVolta(benchmark::State& state)
+{
     bench::Motore& motore = bench::MotoreCondiviso();
     for (auto _ : state)
         for (int c = 5; c <= 10; ++c) {

@@ -19,20 +19,23 @@
 
 namespace {
 
-bench::Programma& Condiviso() {
+bench::Programma& Condiviso()
+{
     bench::Applicazione("risultati_bench");
     static bench::Programma programma;
     return programma;
 }
 
-double HeapMb() {
+double HeapMb()
+{
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The longest pass of the event loop while the window takes in the rest of the result, up to
 // `limite` ms; `picco` the most heap in use meanwhile.
-double StalloMassimo(TfEditor& editor, int limite, double& picco) {
+double StalloMassimo(TfEditor& editor, int limite, double& picco)
+{
     QElapsedTimer orologio;
     orologio.start();
     qint64 ultimo = 0, massimo = 0;
@@ -57,15 +60,18 @@ double StalloMassimo(TfEditor& editor, int limite, double& picco) {
     return double(std::max(massimo, orologio.elapsed() - ultimo));
 }
 
-void Chiudi(TfEditor* editor) {
+void Chiudi(TfEditor* editor)
+{
     // The area's frame goes with the window in it.
     QWidget* finestra = editor;
-    if (editor && editor->parentWidget()) finestra = editor->parentWidget();
+    if (editor && editor->parentWidget())
+        finestra = editor->parentWidget();
     delete finestra;
     QApplication::processEvents();
 }
 
-void PrimeRighe(benchmark::State& state, const std::string& espressione) {
+void PrimeRighe(benchmark::State& state, const std::string& espressione)
+{
     bench::Programma& p = Condiviso();
     double stallo = 0, documento = 0, picco = 0;
     for (auto _ : state) {
@@ -91,7 +97,8 @@ void PrimeRighe(benchmark::State& state, const std::string& espressione) {
 }
 
 // The whole result loaded before the window shows, the engine's document as it comes.
-void InUnaVolta(benchmark::State& state, const std::string& espressione) {
+void InUnaVolta(benchmark::State& state, const std::string& espressione)
+{
     bench::Programma& p = Condiviso();
     TTesto& testo = *bench::MotoreCondiviso().testo;
     for (auto _ : state) {
@@ -108,7 +115,8 @@ void InUnaVolta(benchmark::State& state, const std::string& espressione) {
 }
 
 // The engine's part alone: the search and its document, no window.
-void SoloMotore(benchmark::State& state, const std::string& espressione) {
+void SoloMotore(benchmark::State& state, const std::string& espressione)
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     for (auto _ : state) {
         EsitoRicerca stato;
@@ -116,11 +124,26 @@ void SoloMotore(benchmark::State& state, const std::string& espressione) {
     }
 }
 
-void Love(benchmark::State& s) { PrimeRighe(s, "love"); }
-void And(benchmark::State& s) { PrimeRighe(s, "and"); }
-void AndInUnaVolta(benchmark::State& s) { InUnaVolta(s, "and"); }
-void MotoreLove(benchmark::State& s) { SoloMotore(s, "love"); }
-void MotoreAnd(benchmark::State& s) { SoloMotore(s, "and"); }
+void Love(benchmark::State& s)
+{
+    PrimeRighe(s, "love");
+}
+void And(benchmark::State& s)
+{
+    PrimeRighe(s, "and");
+}
+void AndInUnaVolta(benchmark::State& s)
+{
+    InUnaVolta(s, "and");
+}
+void MotoreLove(benchmark::State& s)
+{
+    SoloMotore(s, "love");
+}
+void MotoreAnd(benchmark::State& s)
+{
+    SoloMotore(s, "and");
+}
 BENCHMARK(Love)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(And)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(AndInUnaVolta)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -14,9 +14,10 @@ namespace {
 // One verse as the engine writes it: a linked reference, text with accented bytes, a Greek word.
 std::string verse(int n)
 {
-    return "\\b\\ul\\cf1 Gv 3:" + std::to_string(n) + "\\cf0\\ul0\\b0  Poich\xe9 Dio ha tanto amato il mondo, "
-           "che ha dato il suo unigenito Figlio, {\\f3 \xe1gaph} \\ldblquote affinch\xe9\\rdblquote  chiunque "
-           "crede in lui non perisca, ma abbia vita eterna.\\par\r\n";
+    return "\\b\\ul\\cf1 Gv 3:" + std::to_string(n) +
+        "\\cf0\\ul0\\b0  Poich\xe9 Dio ha tanto amato il mondo, "
+        "che ha dato il suo unigenito Figlio, {\\f3 \xe1gaph} \\ldblquote affinch\xe9\\rdblquote  chiunque "
+        "crede in lui non perisca, ma abbia vita eterna.\\par\r\n";
 }
 
 std::string document(size_t size)

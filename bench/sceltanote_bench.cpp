@@ -19,7 +19,8 @@ namespace {
 constexpr int kNote = 30000;
 
 // Each note holds its own word ("voce<i>") and words shared with many others.
-void CreaCollezione(const std::filesystem::path& cartella) {
+void CreaCollezione(const std::filesystem::path& cartella)
+{
     std::string chiavi, posizioni, contenuto;
     for (int i = 0; i < kNote; ++i) {
         chiavi += "Titolo " + std::to_string(i) + "\r\n";
@@ -27,13 +28,14 @@ void CreaCollezione(const std::filesystem::path& cartella) {
         for (int shift : {24, 16, 8, 0})
             posizioni += static_cast<char>(offset >> shift);
         contenuto += "{\\rtf1\\ansi Nota voce" + std::to_string(i) + " sul passo " + std::to_string(i % 500) +
-                     " con parole comuni e gruppo" + std::to_string(i % 97) + ".\\par }";
+            " con parole comuni e gruppo" + std::to_string(i % 97) + ".\\par }";
         contenuto += '\0';
     }
     fixture::Collection(cartella, "Grande", chiavi, posizioni, contenuto);
 }
 
-void BM_ParolaInTrentamilaNote(benchmark::State& state) {
+void BM_ParolaInTrentamilaNote(benchmark::State& state)
+{
     testsupport::TempDir dir;
     CreaCollezione(dir.path());
     TNota nota(dir.path());
@@ -41,7 +43,8 @@ void BM_ParolaInTrentamilaNote(benchmark::State& state) {
         state.SkipWithError("index not built");
     int i = 0;
     for (auto _ : state) {
-        const notes::RicercaParole trovate = notes::CercaParole(nota, "Grande", "voce" + std::to_string(i * 7919 % kNote));
+        const notes::RicercaParole trovate =
+            notes::CercaParole(nota, "Grande", "voce" + std::to_string(i * 7919 % kNote));
         if (trovate.note.titoli.empty())
             state.SkipWithError("word not found");
         ++i;
@@ -77,13 +80,15 @@ QString FileSegnalibri(const testsupport::TempDir& dir, int cartelle)
 }
 
 // The menu opened, with every folder's submenu opened too.
-void BM_MenuCinquemilaSegnalibri(benchmark::State& state) {
+void BM_MenuCinquemilaSegnalibri(benchmark::State& state)
+{
     Applicazione();
     testsupport::TempDir dir;
     const QString percorso = FileSegnalibri(dir, 500);
     for (auto _ : state) {
         QMenu menu;
-        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        CreaMenuSegnalibri(
+            menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
         emit menu.aboutToShow();
         for (QAction* voce : menu.actions())
             emit voce->menu()->aboutToShow();
@@ -94,25 +99,29 @@ BENCHMARK(BM_MenuCinquemilaSegnalibri)->Unit(benchmark::kMillisecond);
 
 // What the start pays for 300,000 bookmarks (target: 0.1 s at most), and the first opening of
 // the menu, which reads them and makes the 30,000 folders.
-void BM_AvvioTrecentomilaSegnalibri(benchmark::State& state) {
+void BM_AvvioTrecentomilaSegnalibri(benchmark::State& state)
+{
     Applicazione();
     testsupport::TempDir dir;
     const QString percorso = FileSegnalibri(dir, 30000);
     for (auto _ : state) {
         QMenu menu;
-        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        CreaMenuSegnalibri(
+            menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
         benchmark::DoNotOptimize(menu.actions().size());
     }
 }
 BENCHMARK(BM_AvvioTrecentomilaSegnalibri)->Unit(benchmark::kMicrosecond);
 
-void BM_AperturaTrecentomilaSegnalibri(benchmark::State& state) {
+void BM_AperturaTrecentomilaSegnalibri(benchmark::State& state)
+{
     Applicazione();
     testsupport::TempDir dir;
     const QString percorso = FileSegnalibri(dir, 30000);
     for (auto _ : state) {
         QMenu menu;
-        CreaMenuSegnalibri(menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
+        CreaMenuSegnalibri(
+            menu, [&] { return SegnalibriDelMenu(percorso, {}); }, [](const QString&) {});
         emit menu.aboutToShow();
         benchmark::DoNotOptimize(menu.actions().size());
     }

@@ -9,7 +9,8 @@
 
 namespace {
 
-void Cerca(benchmark::State& state, const std::string& kjv, const std::string& grande) {
+void Cerca(benchmark::State& state, const std::string& kjv, const std::string& grande)
+{
     bench::Motore& motore = bench::MotoreCondiviso();
     const std::string espressione = motore.kjv ? kjv : grande;
     EsitoRicerca stato;
@@ -27,36 +28,56 @@ void Cerca(benchmark::State& state, const std::string& kjv, const std::string& g
 }
 
 // Words of the large fixture separated by blanks.
-std::string Parole(std::initializer_list<int> numeri) {
+std::string Parole(std::initializer_list<int> numeri)
+{
     std::string testo;
     for (const int k : numeri) {
-        if (!testo.empty()) testo += ' ';
+        if (!testo.empty())
+            testo += ' ';
         testo += testsupport::ParolaInLettere(k);
     }
     return testo;
 }
 
 // The fixture's rarest word.
-std::string Rarissima() {
+std::string Rarissima()
+{
     TTesto& testo = *bench::MotoreCondiviso().testo;
     int scelta = 1;
     for (int n = 1; n <= testo.nParole(); ++n)
-        if (testo.nVolteVocaro(n) < testo.nVolteVocaro(scelta)) scelta = n;
+        if (testo.nVolteVocaro(n) < testo.nVolteVocaro(scelta))
+            scelta = n;
     return testo.Vocaro(scelta);
 }
 
-void Comune(benchmark::State& s) { Cerca(s, "and", Parole({0})); }
-void Rara(benchmark::State& s) { Cerca(s, "Melchisedec", Rarissima()); }
-void Love(benchmark::State& s) { Cerca(s, "love", Parole({3})); }
-void DueParole(benchmark::State& s) { Cerca(s, "faith love", Parole({3, 5})); }
-void Frase(benchmark::State& s) {
+void Comune(benchmark::State& s)
+{
+    Cerca(s, "and", Parole({0}));
+}
+void Rara(benchmark::State& s)
+{
+    Cerca(s, "Melchisedec", Rarissima());
+}
+void Love(benchmark::State& s)
+{
+    Cerca(s, "love", Parole({3}));
+}
+void DueParole(benchmark::State& s)
+{
+    Cerca(s, "faith love", Parole({3, 5}));
+}
+void Frase(benchmark::State& s)
+{
     std::string frase = Parole({0, 3, 0});
     frase.insert(frase.begin(), '[');
     frase.push_back(']');
     Cerca(s, "[love one another]", frase);
 }
 // The King James Version has no roots: there the words that begin with "lov" stand in.
-void Radice(benchmark::State& s) { Cerca(s, "*lov", "/rd"); }
+void Radice(benchmark::State& s)
+{
+    Cerca(s, "*lov", "/rd");
+}
 
 BENCHMARK(Comune)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rara)->Unit(benchmark::kMillisecond);

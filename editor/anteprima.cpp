@@ -27,12 +27,8 @@ QString TestoChiudi()
 
 TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinter> stampante,
                          std::function<void()> stampa, QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      documento_(documento.clone()),
-      stampante_(std::move(stampante)),
-      vista_(new QPrintPreviewWidget(stampante_.get(), this)),
-      etiPagina_(new QLabel(this)),
-      etiZoom_(new QLabel(this)),
+    : QWidget(owner, Qt::Window), documento_(documento.clone()), stampante_(std::move(stampante)),
+      vista_(new QPrintPreviewWidget(stampante_.get(), this)), etiPagina_(new QLabel(this)), etiZoom_(new QLabel(this)),
       sePasso_(new QSpinBox(this))
 {
     ImpostaContestoGuida(*this, 2600);

@@ -34,8 +34,10 @@ std::string TestoAnteprima(ContestoApplicazione& contesto, const Ipertesto& link
         return contesto.Nota().Nota(AlMotore(link.fonte), AlMotore(link.destinazione));
     case TipoIpertesto::Versetto:
     case TipoIpertesto::Brani:
-    case TipoIpertesto::Ricerca: break;
-    default: return {};
+    case TipoIpertesto::Ricerca:
+        break;
+    default:
+        return {};
     }
     SessioneMotore sessione = contesto.Sessione(contesto.TraduzioneCorrente());
     if (!sessione.Aperta())

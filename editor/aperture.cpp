@@ -52,9 +52,12 @@ bool ChiediSalvataggio(TfEditor& editor)
     switch (platform::showMessage({platform::formatText(TestoInterfaccia(2140), editor.windowTitle()),
                                    TestoInterfaccia(20), platform::MessageIcon::Question,
                                    platform::MessageButtons::YesNoCancel, platform::MessageAnswer::Yes})) {
-    case platform::MessageAnswer::Yes: return editor.FileSalva();
-    case platform::MessageAnswer::No: return true;
-    default: return false;
+    case platform::MessageAnswer::Yes:
+        return editor.FileSalva();
+    case platform::MessageAnswer::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -194,8 +197,8 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     if (stato == TNota::SenzaTesto)
         platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
     else if (stato == TNota::NonAperta)
-        platform::showMessage({platform::formatText(TestoInterfaccia(contesto.Nota().MotivoNonAperta()), collezione), TestoInterfaccia(15),
-                               platform::MessageIcon::Warning});
+        platform::showMessage({platform::formatText(TestoInterfaccia(contesto.Nota().MotivoNonAperta()), collezione),
+                               TestoInterfaccia(15), platform::MessageIcon::Warning});
 
     const QString caption = titolo + " (" + collezione + ")";
     if (editor) {

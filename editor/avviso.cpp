@@ -5,6 +5,6 @@
 
 void AvvisoConMotivo(int testo, const QString& motivo)
 {
-    platform::showMessage({TestoInterfaccia(testo) + "\n(" + motivo + ")", TestoInterfaccia(15),
-                           platform::MessageIcon::Warning});
+    platform::showMessage(
+        {TestoInterfaccia(testo) + "\n(" + motivo + ")", TestoInterfaccia(15), platform::MessageIcon::Warning});
 }

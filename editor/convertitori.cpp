@@ -33,8 +33,7 @@ QString Leggi(const QString& file, QString& errore, QByteArray& byte)
 std::string RtfDi(const QTextDocument& documento)
 {
     const platform::RtfDocument tabelle;
-    return platform::writeRtf(
-        platform::readTextDocument(documento, tabelle, {}, 0, documento.characterCount() - 1));
+    return platform::writeRtf(platform::readTextDocument(documento, tabelle, {}, 0, documento.characterCount() - 1));
 }
 
 }  // namespace
@@ -51,9 +50,10 @@ Convertitori::Convertitori(QString soffice) : soffice_(std::move(soffice))
         return;
     formati_[0].importa = true;
     formati_[0].qt.clear();
-    formati_.insert(formati_.begin(), {{"Word", "docx", {}, {}, true, true},
-                                       {"Word 97-2003", "doc", {}, {}, true, true},
-                                       {"WordPerfect", "wpd", {}, {}, true, false}});
+    formati_.insert(formati_.begin(),
+                    {{"Word", "docx", {}, {}, true, true},
+                     {"Word 97-2003", "doc", {}, {}, true, true},
+                     {"WordPerfect", "wpd", {}, {}, true, false}});
 }
 
 QString Convertitori::TrovaSoffice()
@@ -93,8 +93,8 @@ QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, 
     QProcess processo;
     processo.setProgram(soffice_);
     processo.setArguments({"-env:UserInstallation=" + QUrl::fromLocalFile(cartella + "/profilo").toString(),
-                           "--headless", "--norestore", "--convert-to", estensione, "--outdir",
-                           cartella + "/uscita", sorgente});
+                           "--headless", "--norestore", "--convert-to", estensione, "--outdir", cartella + "/uscita",
+                           sorgente});
     processo.setProcessChannelMode(QProcess::MergedChannels);
     processo.start();
     if (!processo.waitForStarted()) {
@@ -177,8 +177,8 @@ bool Convertitori::Esporta(const QTextDocument& documento, const std::string& rt
     } else {
         const QString sorgente = cartella.filePath("documento.rtf");
         QFile f(sorgente);
-        if (!f.open(QIODevice::WriteOnly) || f.write(rtf.data(), static_cast<qint64>(rtf.size())) !=
-                                                 static_cast<qint64>(rtf.size())) {
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size())) {
             errore = f.errorString();
             return false;
         }

@@ -13,10 +13,10 @@ class QTextDocument;
 // writes itself, and those of LibreOffice run headless when it is installed. Every conversion
 // works in a temporary folder; a file the user chose is only ever replaced whole, by a rename.
 struct FormatoDocumento {
-    QString nome;           // shown in the file dialog
-    QString estensione;     // without the dot
-    QStringList altre;      // other extensions read as the same format
-    QByteArray qt;          // QTextDocumentWriter's format name; empty for one LibreOffice converts
+    QString nome;        // shown in the file dialog
+    QString estensione;  // without the dot
+    QStringList altre;   // other extensions read as the same format
+    QByteArray qt;       // QTextDocumentWriter's format name; empty for one LibreOffice converts
     bool importa = false;
     bool esporta = false;
 };
@@ -48,8 +48,7 @@ public:
 
 private:
     // Converts `sorgente` into the folder `cartella` as `estensione`; the file made, or "".
-    QString Soffice(const QString& sorgente, const QString& cartella, const QString& estensione,
-                    QString& errore) const;
+    QString Soffice(const QString& sorgente, const QString& cartella, const QString& estensione, QString& errore) const;
 
     QString soffice_;
     std::vector<FormatoDocumento> formati_;

@@ -96,15 +96,22 @@ bool TfEditor::EventoCollegamenti(QObject* oggetto, QEvent* evento)
     switch (evento->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-    case QEvent::FocusIn: AzioneUtente(); break;
-    case QEvent::FocusOut: NascondiAnteprima(); break;
-    case QEvent::MouseMove: reEditorMouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint()); break;
+    case QEvent::FocusIn:
+        AzioneUtente();
+        break;
+    case QEvent::FocusOut:
+        NascondiAnteprima();
+        break;
+    case QEvent::MouseMove:
+        reEditorMouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
+        break;
     case QEvent::MouseButtonDblClick:
         // The first click put the caret on the link; the text still selects the word.
         if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
             GestisciIpertesto(contesto_, *reEditor_, 1, Origine());
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }
@@ -135,7 +142,7 @@ void TfEditor::reEditorMouseMove(const QPoint& punto)
             carattereMouse_ = carattere;
             manoAggiornata_ = true;
             reEditor_->viewport()->setCursor(Consultato().descrizione.isEmpty() ? Qt::IBeamCursor
-                                                                                 : Qt::PointingHandCursor);
+                                                                                : Qt::PointingHandCursor);
         }
     }
     if (!anteprimaNuova_ || punto != mouse_) {
@@ -193,8 +200,7 @@ void TfEditor::MostraAnteprima(const Ipertesto& link)
     documento.setTextWidth(-1);
     const int larghezzaTesto = static_cast<int>(std::ceil(documento.idealWidth())) + cornice;
     QWidget& area = *reEditor_->viewport();
-    edTooltip_->setGeometry(
-        RiquadroAnteprima(area.size(), mouse_, misura, larghezzaTesto).translated(area.pos()));
+    edTooltip_->setGeometry(RiquadroAnteprima(area.size(), mouse_, misura, larghezzaTesto).translated(area.pos()));
     // The view lays its text out again only when its size changes.
     documento.setTextWidth(edTooltip_->viewport()->width());
     edTooltip_->show();

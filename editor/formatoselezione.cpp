@@ -25,8 +25,8 @@ FormatoSelezione LeggiFormato(const QTextCursor& cursore)
     FormatoSelezione formato;
     const QTextBlockFormat paragrafo = cursore.document()->findBlock(cursore.selectionStart()).blockFormat();
     const Qt::Alignment a = paragrafo.alignment();
-    formato.allineamento = (a & Qt::AlignHCenter)  ? Allineamento::Centro
-                           : (a & Qt::AlignRight) ? Allineamento::Destra
+    formato.allineamento = (a & Qt::AlignHCenter) ? Allineamento::Centro
+        : (a & Qt::AlignRight)                    ? Allineamento::Destra
                                                   : Allineamento::Sinistra;
     formato.elenco = cursore.document()->findBlock(cursore.selectionStart()).textList() != nullptr;
     formato.selezione = cursore.hasSelection();

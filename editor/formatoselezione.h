@@ -25,8 +25,8 @@ FormatoSelezione LeggiFormato(const QTextCursor& cursore);
 
 // What the format toolbar holds when one of its controls is used.
 struct ValoriBarra {
-    QString font{};       // the font chosen in the list; empty when none is
-    QString dimensione{}; // the size box's text
+    QString font{};        // the font chosen in the list; empty when none is
+    QString dimensione{};  // the size box's text
     bool grassetto = false;
     bool corsivo = false;
     bool sottolineato = false;

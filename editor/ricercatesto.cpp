@@ -24,8 +24,8 @@ int RicercaTesto::Trova(int da, int a) const
         return -1;
     const Qt::CaseSensitivity caso = opzioni_.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int lunghezza = static_cast<int>(cercato_.size());
-    for (int at = static_cast<int>(testo_.indexOf(cercato_, std::max(da, 0), caso));
-         at >= 0 && at + lunghezza <= a; at = static_cast<int>(testo_.indexOf(cercato_, at + 1, caso))) {
+    for (int at = static_cast<int>(testo_.indexOf(cercato_, std::max(da, 0), caso)); at >= 0 && at + lunghezza <= a;
+         at = static_cast<int>(testo_.indexOf(cercato_, at + 1, caso))) {
         if (Confini(at, at > 0 ? testo_.at(at - 1) : QChar()))
             return at;
     }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int LinguaLibriRomena = 4;
 
-void Codici(const TStile& stile, std::string& on, std::string& off) {
+void Codici(const TStile& stile, std::string& on, std::string& off)
+{
     on.clear();
     off.clear();
     if (stile.Grassetto) {
@@ -32,28 +33,35 @@ void Codici(const TStile& stile, std::string& on, std::string& off) {
 }
 
 // The note key of a verse: program book in 2 digits, chapter in 3, verse in 3.
-std::string ChiaveNota(int libro, int capitolo, int versetto) {
+std::string ChiaveNota(int libro, int capitolo, int versetto)
+{
     char chiave[16];
     std::snprintf(chiave, sizeof chiave, "%02d%03d%03d", libro % 100, capitolo % 1000, versetto % 1000);
     return chiave;
 }
 
 // A section title runs from its offset in titoli.bin to the next NUL, or to the end of the file.
-std::string TitoloVersetto(TcTraduzione& t, int v) {
-    if (!t.Titoli.Aperto()) return {};
+std::string TitoloVersetto(TcTraduzione& t, int v)
+{
+    if (!t.Titoli.Aperto())
+        return {};
     const std::uint32_t inizio = t.Titoli.Numero3Da(3ull * (v - 1));
-    if (inizio == 0) return {};
+    if (inizio == 0)
+        return {};
     std::string titolo;
     for (std::uint64_t da = inizio - 1;;) {
         const std::string parte = t.Titoli.LeggiDa(da, 256);
         const auto nul = parte.find('\0');
         titolo += parte.substr(0, nul);
-        if (nul != std::string::npos || parte.size() < 256) return titolo;
+        if (nul != std::string::npos || parte.size() < 256)
+            return titolo;
         da += parte.size();
     }
 }
 
-TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codice, const std::vector<std::string>* parole) {
+TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codice,
+                        const std::vector<std::string>* parole)
+{
     const TFormato& f = testo.Formato;
     TOpzioniBrano op;
     op.testo = f.Testo();
@@ -65,7 +73,8 @@ TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codi
     op.ebraicoVocali = f.EbraicoVocali() != 0;
     op.lingua = lingua;
     op.fontDimensione = f.FontDimensione();
-    for (int i = 1; i <= 6; ++i) op.enfasi[i] = testo.CodiciEnfasi[i];
+    for (int i = 1; i <= 6; ++i)
+        op.enfasi[i] = testo.CodiciEnfasi[i];
     op.evidenzia = codice;
     op.EvidenziaParole(parole);
     op.collegamenti = f.Contesto() && op.Parole();
@@ -77,11 +86,16 @@ TOpzioniBrano OpzioniDi(const TTesto& testo, int lingua, const std::string& codi
 class TEvidenziate {
 public:
     TEvidenziate(const TOpzioniBrano& op, int nParole)
-        : op_(op), note_(op.Parole() ? static_cast<std::size_t>(nParole) + 1 : 0, 0) {}
-    bool Di(std::uint32_t numero, std::string_view parola) {
-        if (numero >= note_.size()) return op_.Evidenziata(parola);
+        : op_(op), note_(op.Parole() ? static_cast<std::size_t>(nParole) + 1 : 0, 0)
+    {
+    }
+    bool Di(std::uint32_t numero, std::string_view parola)
+    {
+        if (numero >= note_.size())
+            return op_.Evidenziata(parola);
         signed char& nota = note_[numero];
-        if (nota == 0) nota = op_.Evidenziata(parola) ? 1 : -1;
+        if (nota == 0)
+            nota = op_.Evidenziata(parola) ? 1 : -1;
         return nota > 0;
     }
 
@@ -94,7 +108,8 @@ private:
 // a chapter's end or start, or a chapter without verses never shifts the references that follow.
 // Its fragment goes behind `uscita`.
 void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
-             TEvidenziate& evidenziate, TBranoInCorso& brano, bool mantieni, std::string& uscita) {
+             TEvidenziate& evidenziate, TBranoInCorso& brano, bool mantieni, std::string& uscita)
+{
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
     int v = da;
@@ -107,7 +122,7 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
         rif.versetto = n;
         rif.primoDelBrano = v == da;
         rif.conNota = note && !rif.testo.empty() && b <= t.nLibri &&
-                      !testo.Nota->Nota(testo.CollezioneNote, ChiaveNota(t.LibroDiPosizione(b), c, n)).empty();
+            !testo.Nota->Nota(testo.CollezioneNote, ChiaveNota(t.LibroDiPosizione(b), c, n)).empty();
         const std::string_view byte = versetti.Versetto(v);
         if (byte.empty()) {
             brano.Vuoto(rif);
@@ -117,14 +132,18 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
         Dati::Token token;
         for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) {
             const std::string_view parola = t.Vocaro(static_cast<int>(token.parola));
-            if (token.punteggiatura < t.PunteggiaturePronte.size() && t.PunteggiaturePronte[token.punteggiatura].semplice) {
+            if (token.punteggiatura < t.PunteggiaturePronte.size() &&
+                t.PunteggiaturePronte[token.punteggiatura].semplice) {
                 const TPunteggiaturaPronta& pronta = t.PunteggiaturePronte[token.punteggiatura];
-                if (brano.TokenSemplice(parola, pronta, evidenziate.Di(token.parola, parola))) break;
+                if (brano.TokenSemplice(parola, pronta, evidenziate.Di(token.parola, parola)))
+                    break;
                 continue;
             }
-            const std::string_view p =
-                token.punteggiatura < t.Punteggiature.size() ? std::string_view(t.Punteggiature[token.punteggiatura]) : "";
-            if (brano.Token(parola, p, titolo)) break;
+            const std::string_view p = token.punteggiatura < t.Punteggiature.size()
+                ? std::string_view(t.Punteggiature[token.punteggiatura])
+                : "";
+            if (brano.Token(parola, p, titolo))
+                break;
         }
         brano.ScriviVersetto(rif);
     }
@@ -133,7 +152,8 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
 
 }  // namespace
 
-void TTesto::StileEnfasi() {
+void TTesto::StileEnfasi()
+{
     Codici(Formato.ParoleRicercate, CodiciEnfasi[1], CodiciEnfasi[2]);
     Codici(Formato.ParoleSpeciali, CodiciEnfasi[3], CodiciEnfasi[4]);
     Codici(Formato.Riferimenti, CodiciEnfasi[5], CodiciEnfasi[6]);
@@ -146,35 +166,43 @@ void TTesto::StileEnfasi() {
         CodiciEnfasi[6] += "\\f2";
     }
     for (int i = 1; i <= 6; ++i)
-        if (!CodiciEnfasi[i].empty()) CodiciEnfasi[i] += ' ';
+        if (!CodiciEnfasi[i].empty())
+            CodiciEnfasi[i] += ' ';
 }
 
 std::string TTesto::Brano(const std::string& testo, bool mantieniFineParagrafo, const std::string& codice,
-                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso)
+{
     return BranoDiBrani(ConverteRiferimento(testo), mantieniFineParagrafo, codice, parole, progresso);
 }
 
 std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
-                                 const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+                                 const std::vector<std::string>* parole, const FunzioneProgresso& progresso)
+{
     StileEnfasi();
     // The server renders an online translation's passages itself, heading and all.
-    if (VersioneOnline()) return RichiestaOnline(Nomi[-Attuale], brani, "");
+    if (VersioneOnline())
+        return RichiestaOnline(Nomi[-Attuale], brani, "");
     TcTraduzione* traduzione = Traduzione();
     std::string corpo;
-    if (traduzione) corpo = traduzione->BranoRTF(brani, mantieniFineParagrafo, codice, parole, progresso);
+    if (traduzione)
+        corpo = traduzione->BranoRTF(brani, mantieniFineParagrafo, codice, parole, progresso);
     std::string titolo;
     if (traduzione && Formato.NomeAzione()) {
         titolo = TestoInRtf(FormattaRiferimento(brani, 1));
-        if (GetLingua() == LinguaLibriRomena) titolo = "\\f6 " + titolo + "\\f2";
+        if (GetLingua() == LinguaLibriRomena)
+            titolo = "\\f6 " + titolo + "\\f2";
         titolo += "\\par\\par ";
     }
     return DocumentoRtf(titolo + corpo, Formato.GetFontNome(), Formato.FontDimensione());
 }
 
 std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
-                                   const std::vector<std::string>* parole, const FunzioneProgresso& progresso) {
+                                   const std::vector<std::string>* parole, const FunzioneProgresso& progresso)
+{
     const TFormato& f = Testo->Formato;
-    if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni()) return {};
+    if (f.RifFormato() == qrlRifFormatoNessuno && f.Testo() == qrlTestoNessuno && !f.TitoliSezioni())
+        return {};
     TOpzioniBrano op = OpzioniDi(*Testo, CodiceLingua, codice, parole);
     op.paroleInRtf = ParoleInRtf();
     op.elencoParole = Parole;
@@ -187,27 +215,36 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
-        if (i > 0) risultato += "\\par\\par";
+        if (i > 0)
+            risultato += "\\par\\par";
         const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
         const int a = ultimo(i);
         if (da >= 1)
             UnBrano(*this, da, a, versetti, op, evidenziate, brano, mantieniFineParagrafo, risultato);
         else
             brano.Finisci(mantieniFineParagrafo, risultato);
-        if (!progresso) continue;
-        const int percento = static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
-        if ((progresso(percento) & 0xFF) == 0) break;
+        if (!progresso)
+            continue;
+        const int percento =
+            static_cast<int>((static_cast<double>(i) + 6) * 100 / static_cast<double>(brani.size()) + 0.49);
+        if ((progresso(percento) & 0xFF) == 0)
+            break;
     }
     return risultato;
 }
 
-std::string TTesto::NoteBrano(const std::string& testo) { return NoteDiBrani(ConverteRiferimento(testo)); }
+std::string TTesto::NoteBrano(const std::string& testo)
+{
+    return NoteDiBrani(ConverteRiferimento(testo));
+}
 
 // Chapters are walked by book position, so a passage across the deuterocanonical books of a
 // 73-book translation ends; the notes are asked by program book number.
-std::string TTesto::NoteDiBrani(const ElencoBrani& brani) {
+std::string TTesto::NoteDiBrani(const ElencoBrani& brani)
+{
     TcTraduzione* t = Traduzione();
-    if (!Nota || !t) return {};
+    if (!Nota || !t)
+        return {};
     TRTFStream stream;
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         const RifCodificato primo = brani.substr(i, 3), ultimo = brani.substr(i + 3, 3);
@@ -220,13 +257,15 @@ std::string TTesto::NoteDiBrani(const ElencoBrani& brani) {
                 const int aVersetto = b == LibroDiRif(ultimo) && c == aCapitolo ? VersettoDiRif(ultimo) : 255;
                 const std::string note =
                     Nota->NoteDiVersetti(CollezioneNote, t->LibroDiPosizione(b), c, daVersetto, aVersetto);
-                if (note.empty()) continue;
+                if (note.empty())
+                    continue;
                 stream.Aggiungi(note);
                 stream.AggiungiRiga("");
             }
         }
     }
     const std::string semplice = stream.SenzaFormato();
-    if (semplice.find_first_not_of(" \r\n\t") == std::string::npos) return {};
+    if (semplice.find_first_not_of(" \r\n\t") == std::string::npos)
+        return {};
     return stream.GetTesto();
 }

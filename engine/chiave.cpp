@@ -14,11 +14,16 @@ std::string VoceInFont(const std::string& voce, int lingua, int fontDimensione)
 {
     const std::string protetta = ProteggiRtf(voce);
     switch (lingua) {
-    case 101: return "\\f3 " + protetta + "\\f2";
-    case 110: return "\\f4 " + protetta + "\\f2";
-    case 100: return "{\\f5\\fs" + std::to_string(2 * fontDimensione + 12) + " " + protetta + "}\\f2";
-    case 111: return "\\f6 " + protetta + "\\f2";
-    default: return protetta;
+    case 101:
+        return "\\f3 " + protetta + "\\f2";
+    case 110:
+        return "\\f4 " + protetta + "\\f2";
+    case 100:
+        return "{\\f5\\fs" + std::to_string(2 * fontDimensione + 12) + " " + protetta + "}\\f2";
+    case 111:
+        return "\\f6 " + protetta + "\\f2";
+    default:
+        return protetta;
     }
 }
 
@@ -28,7 +33,10 @@ bool Comune(const std::vector<std::string>& comuni, const std::string& voce)
                        [&voce](const std::string& c) { return platform::equalNoCase1252(c, voce); });
 }
 
-bool Continua(const PassoChiave& passo, int fatti, int totale) { return !passo || passo(fatti, totale); }
+bool Continua(const PassoChiave& passo, int fatti, int totale)
+{
+    return !passo || passo(fatti, totale);
+}
 
 // Merges ascending lists pairwise, level by level: every occurrence is copied once per level,
 // so a root with many words costs its occurrences times the levels, never times the words.
@@ -50,8 +58,8 @@ ElencoVersetti UnisciTutti(std::vector<ElencoVersetti> elenchi)
 
 const std::vector<std::string>& ParoleComuniPredefinite()
 {
-    static const std::vector<std::string> comuni = {"*",   "a",  "avere", "che", "con", "da", "di",
-                                                    "e",   "essere", "in", "non", "per", "uno"};
+    static const std::vector<std::string> comuni = {"*", "a",      "avere", "che", "con", "da", "di",
+                                                    "e", "essere", "in",    "non", "per", "uno"};
     return comuni;
 }
 
@@ -84,10 +92,9 @@ ElencoVersetti UnisciRiferimenti(const ElencoVersetti& a, const ElencoVersetti& 
     unito.reserve(fineA + fineB);
     size_t i = 0, j = 0;
     auto minore = [](const std::string& x, size_t px, const std::string& y, size_t py) {
-        return std::lexicographical_compare(x.begin() + px, x.begin() + px + kLungoRif, y.begin() + py,
-                                            y.begin() + py + kLungoRif, [](char c, char d) {
-                                                return static_cast<unsigned char>(c) < static_cast<unsigned char>(d);
-                                            });
+        return std::lexicographical_compare(
+            x.begin() + px, x.begin() + px + kLungoRif, y.begin() + py, y.begin() + py + kLungoRif,
+            [](char c, char d) { return static_cast<unsigned char>(c) < static_cast<unsigned char>(d); });
     };
     while (i < fineA && j < fineB) {
         if (minore(a, i, b, j)) {
@@ -107,8 +114,8 @@ std::string RigaChiave(TTesto& testo, const std::string& voce, const ElencoVerse
                        bool collegamenti)
 {
     const size_t n = occorrenze.size() / kLungoRif;
-    std::string riga = VoceInFont(voce, testo.VersioneLingua(), testo.Formato.FontDimensione()) + "," +
-                       std::to_string(n) + ": ";
+    std::string riga =
+        VoceInFont(voce, testo.VersioneLingua(), testo.Formato.FontDimensione()) + "," + std::to_string(n) + ": ";
     if (collegamenti)
         riga += "\\ul\\cf1 ";
     for (size_t k = 0; k < n; ++k) {

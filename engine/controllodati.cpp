@@ -55,7 +55,7 @@ CLONI_AVX2 bool TokenDiTreByte(std::string_view testo, std::size_t n, std::uint3
             std::memcpy(&a, byte + i + Larghezza * k, sizeof a);
             std::memcpy(&b, byte + i + Larghezza * k + 1, sizeof b);
             const Byte32 parolaFuori = (Byte32)(a > alto) | ((Byte32)(a == alto) & (Byte32)(b > basso)) |
-                                       ((Byte32)(a == zero) & (Byte32)(b == zero));
+                ((Byte32)(a == zero) & (Byte32)(b == zero));
             // A 0 wraps round to 255, so one comparison finds both ends.
             fuori |= (parolaFuori & parola[k]) | ((Byte32)(a - 1 > ultimaPunteggiatura) & punteggiatura[k]);
         }
@@ -98,12 +98,11 @@ CLONI_AVX2 bool TuttiVersetti(std::string_view posti, std::size_t n, std::uint16
 
 class Controllo {
 public:
-    explicit Controllo(const std::filesystem::path& cartella) : cartella_(cartella) {}
+    explicit Controllo(const std::filesystem::path& cartella) : cartella_(cartella) { }
 
     EsitoControllo Esegui()
     {
-        esito_.ok = Intestazione() && Vincinl() && Testo() && Parole() && Occorrenze() && Titoli() &&
-                    Radici();
+        esito_.ok = Intestazione() && Vincinl() && Testo() && Parole() && Occorrenze() && Titoli() && Radici();
         if (esito_.ok)
             Interlineare();
         return std::move(esito_);
@@ -277,8 +276,7 @@ private:
         const auto lista = File(ParoleLst);
         const auto indice = lista ? File(ParoleInd) : std::nullopt;
         const auto punteggiature = indice ? File(Puntegg) : std::nullopt;
-        if (!punteggiature ||
-            !Fini(ParoleInd, *indice, esito_.intestazione.nParole, 3, lista->size()))
+        if (!punteggiature || !Fini(ParoleInd, *indice, esito_.intestazione.nParole, 3, lista->size()))
             return false;
         std::size_t stringhe = 0;
         for (char c : *punteggiature)
@@ -286,8 +284,9 @@ private:
         if (!punteggiature->empty() && punteggiature->back() != '\0')
             return Errore(Puntegg, "the last string has no NUL");
         if (stringhe != static_cast<std::size_t>(esito_.intestazione.nPunteggiature))
-            return Errore(Puntegg, std::to_string(stringhe) + " strings, " +
-                                       std::to_string(esito_.intestazione.nPunteggiature) + " expected");
+            return Errore(Puntegg,
+                          std::to_string(stringhe) + " strings, " + std::to_string(esito_.intestazione.nPunteggiature) +
+                              " expected");
         return true;
     }
 
@@ -343,9 +342,8 @@ private:
         const auto pararad = indice ? File(Pararad) : std::nullopt;
         const auto radapar = pararad ? File(Radapar) : std::nullopt;
         const auto nvolter = radapar ? File(Nvolter) : std::nullopt;
-        if (!nvolter || !FiniRadici(*indice, lista->size()) ||
-            !Dimensione(Pararad, *pararad, 2u * i.nParole) || !Dimensione(Radapar, *radapar, 2u * i.nParole) ||
-            !Fini(Nvolter, *nvolter, i.nRadici, 2, i.nParole))
+        if (!nvolter || !FiniRadici(*indice, lista->size()) || !Dimensione(Pararad, *pararad, 2u * i.nParole) ||
+            !Dimensione(Radapar, *radapar, 2u * i.nParole) || !Fini(Nvolter, *nvolter, i.nRadici, 2, i.nParole))
             return false;
         for (int w = 0; w < i.nParole; ++w) {
             const std::uint32_t r = Leggi2(*pararad, 2u * w);
@@ -371,8 +369,9 @@ private:
             precedente = fine;
         }
         if (precedente != dimensioneLista)
-            return Errore(RadiciInd, "last entry " + std::to_string(precedente) + ", " +
-                                         std::to_string(dimensioneLista) + " expected");
+            return Errore(RadiciInd,
+                          "last entry " + std::to_string(precedente) + ", " + std::to_string(dimensioneLista) +
+                              " expected");
         return true;
     }
 
@@ -391,7 +390,7 @@ private:
         }
         if (indice->size() != 3u * esito_.nVersetti) {
             esito_.erroreInterlineare = "interlin.ind: " + std::to_string(indice->size()) + " bytes, " +
-                                        std::to_string(3u * esito_.nVersetti) + " expected";
+                std::to_string(3u * esito_.nVersetti) + " expected";
             return;
         }
         std::size_t precedente = 0;

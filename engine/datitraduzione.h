@@ -66,16 +66,16 @@ inline constexpr std::string_view FileRadici[] = {RadiciLst, RadiciInd, Pararad,
 
 // Marker bytes inside punctuation strings.
 namespace Segno {
-inline constexpr char TestoPrima = 5;              // 5 text 5: text before a verse's first word
-inline constexpr char ParentesiApertaDentro = 7;   // then 32 + k: "[" after k letters of the word
-inline constexpr char ParentesiChiusaDentro = 8;   // then 32 + k: "]"
-inline constexpr char SpecialiInizioDentro = 9;    // then 32 + k: "$" after k letters of the word
-inline constexpr char SpecialiFineDentro = 10;     // then 32 + k: "%"
-inline constexpr char VersettiVuoti = 11;          // k of them: the next k + 1 verses are empty
-inline constexpr char VersettoVuoto = 12;          // the next verse is empty
-inline constexpr char FineVersetto = 13;           // 13 13: end of verse and chapter
-inline constexpr char Titolo = 14;                 // the verse has a title in titoli.bin
-inline constexpr char ACapo = 16;                  // line break inside the verse
+inline constexpr char TestoPrima = 5;             // 5 text 5: text before a verse's first word
+inline constexpr char ParentesiApertaDentro = 7;  // then 32 + k: "[" after k letters of the word
+inline constexpr char ParentesiChiusaDentro = 8;  // then 32 + k: "]"
+inline constexpr char SpecialiInizioDentro = 9;   // then 32 + k: "$" after k letters of the word
+inline constexpr char SpecialiFineDentro = 10;    // then 32 + k: "%"
+inline constexpr char VersettiVuoti = 11;         // k of them: the next k + 1 verses are empty
+inline constexpr char VersettoVuoto = 12;         // the next verse is empty
+inline constexpr char FineVersetto = 13;          // 13 13: end of verse and chapter
+inline constexpr char Titolo = 14;                // the verse has a title in titoli.bin
+inline constexpr char ACapo = 16;                 // line break inside the verse
 inline constexpr char SpecialiInizio = '$';
 inline constexpr char SpecialiFine = '%';
 // Case flags: how the stored lower-case word is written.
@@ -88,12 +88,12 @@ inline constexpr char MaiuscoloOltreTrattino = 6;  // "AB-Cd": capitals up to th
 // Limits the layouts set.
 inline constexpr int MaxCapitoliLibro = 255;
 inline constexpr int MaxVersettiCapitolo = 255;
-inline constexpr int MaxVersetti = 65535;          // 2-byte verse numbers in posti.bin
+inline constexpr int MaxVersetti = 65535;  // 2-byte verse numbers in posti.bin
 inline constexpr std::uint32_t Max3Byte = 16777215;
-inline constexpr int MaxParoleConRadici = 65535;   // 2-byte numbers in pararad.bin, radapar.bin
+inline constexpr int MaxParoleConRadici = 65535;  // 2-byte numbers in pararad.bin, radapar.bin
 inline constexpr int MaxRadici = 65535;
-inline constexpr std::size_t LunghezzaRadice = 40; // a root text is shorter than this
-inline constexpr int PrimaRadiceOltre64K = 8001;   // see FineRadice
+inline constexpr std::size_t LunghezzaRadice = 40;  // a root text is shorter than this
+inline constexpr int PrimaRadiceOltre64K = 8001;    // see FineRadice
 inline constexpr std::uint32_t LimiteRadiciInd = 32000;
 inline constexpr std::size_t MaxRadiciLst = 65536 + LimiteRadiciInd - 2;  // 97,534 bytes
 inline constexpr std::size_t MaxInterlineareVersetto = 5999;
@@ -181,9 +181,9 @@ struct Intestazione {
     int nParole = 0;
     int nRadici = 0;
     int nPunteggiature = 0;
-    std::string lingua;      // line 4 as written (trimmed)
+    std::string lingua;  // line 4 as written (trimmed)
     int codiceLingua = LinguaSconosciuta;
-    std::string nome;        // line 5, the display name
+    std::string nome;  // line 5, the display name
     int nLibri = LibriSenzaDeuterocanonici;
 };
 // Nothing when the text has fewer than five lines. Lines may end in CR LF, LF or CR.
@@ -208,9 +208,9 @@ struct EsitoControllo {
     Intestazione intestazione;
     int nCapitoli = 0;
     int nVersetti = 0;
-    bool titoli = false;           // titoli.bin present and whole
-    bool treByte = false;          // every token of quorel.bin is three bytes long
-    bool interlineare = false;     // interlin.bin and interlin.ind present and whole
+    bool titoli = false;             // titoli.bin present and whole
+    bool treByte = false;            // every token of quorel.bin is three bytes long
+    bool interlineare = false;       // interlin.bin and interlin.ind present and whole
     std::string erroreInterlineare;  // why the interlinear pair is not usable, when present
     // The bytes of every file the check read, by name, so that whoever opens the folder reads it
     // once; the interlinear pair is not kept (it is read a verse at a time).

@@ -139,10 +139,10 @@ void Riferimenti(std::string& t)
         }
         long valore = numero.empty() ? -1 : 0;
         for (char c : numero) {
-            const int cifra = c >= '0' && c <= '9' ? c - '0'
-                              : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                   : -1;
+            const int cifra = c >= '0' && c <= '9'   ? c - '0'
+                : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
             if (cifra < 0) {
                 valore = -1;
                 break;
@@ -152,7 +152,8 @@ void Riferimenti(std::string& t)
         if (valore < 0) {
             out += ' ';
         } else {
-            const int byte = valore < 32 || valore > 0x10FFFF ? -1 : platform::unicodeToCp1252(static_cast<char32_t>(valore));
+            const int byte =
+                valore < 32 || valore > 0x10FFFF ? -1 : platform::unicodeToCp1252(static_cast<char32_t>(valore));
             const char c = byte < 0 ? '?' : static_cast<char>(byte);
             if (c == '\\' || c == '{' || c == '}')
                 out += '\\';
@@ -176,10 +177,11 @@ std::string DocumentoRtf(const std::string& testo, const std::string& font, int 
         intestazione += " \\fcharset2";
     intestazione += ' ';
     intestazione += font.empty() ? "Times New Roman" : font;
-    intestazione += ";}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
-                    "{\\f6\\fnil\\fcharset2 Dezedo;}}"
-                    "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
-                    "\\deflang1040\\pard\\plain\\f2\\cf0 ";
+    intestazione +=
+        ";}{\\f3\\fnil Greek;}{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}"
+        "{\\f6\\fnil\\fcharset2 Dezedo;}}"
+        "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
+        "\\deflang1040\\pard\\plain\\f2\\cf0 ";
     // The header ends in a blank and the text is followed by "}": no control word straddles them.
     std::string d;
     d.reserve(intestazione.size() + testo.size() + testo.size() / 16 + 1);

@@ -70,7 +70,7 @@ std::uint32_t FileDati::Numero3Da(std::uint64_t posizione)
     if (b.size() < 3)
         return 0;
     return static_cast<unsigned char>(b[0]) * 65536u + static_cast<unsigned char>(b[1]) * 256u +
-           static_cast<unsigned char>(b[2]);
+        static_cast<unsigned char>(b[2]);
 }
 
 void FileCaricato::Carica(FileInMemoria file)

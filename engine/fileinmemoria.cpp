@@ -35,7 +35,7 @@ std::optional<FileInMemoria> FileInMemoria::Apri(const std::filesystem::path& pe
     if (fd < 0)
         return std::nullopt;
     std::optional<FileInMemoria> file;
-    struct stat stato {};
+    struct stat stato { };
     if (fstat(fd, &stato) == 0 && S_ISREG(stato.st_mode)) {
         // One byte more than the size told: a file that grew meanwhile is read on to its end.
         std::size_t capienza = static_cast<std::size_t>(stato.st_size) + 1;

@@ -16,7 +16,11 @@ enum RifFormatoValori : std::uint8_t {
     qrlRifFormatoNessunoLibro = 4,
     qrlRifFormatoAbbRiconosciuta = 5
 };
-enum RifPostoValori : std::uint8_t { qrlRifPostoPrimaStessaRiga = 1, qrlRifPostoPrimaRigaDiversa = 2, qrlRifPostoDopo = 3 };
+enum RifPostoValori : std::uint8_t {
+    qrlRifPostoPrimaStessaRiga = 1,
+    qrlRifPostoPrimaRigaDiversa = 2,
+    qrlRifPostoDopo = 3
+};
 enum RifTipoValori : std::uint8_t { qrlRifTipoDuePunti = 1, qrlRifTipoVirgola = 2, qrlRifTipoCitazione = 3 };
 enum NoteValori : std::uint8_t { qrlNoteNessuna = 1, qrlNoteIndicate = 2, qrlNoteMostrate = 3 };
 
@@ -68,9 +72,9 @@ public:
     // Only a size above 0.
     void SetFontDimensione(std::int32_t punti);
 
-    TStile ParoleRicercate;   // words a search found
-    TStile ParoleSpeciali;    // words the text itself marks as special
-    TStile Riferimenti;       // references written into the text
+    TStile ParoleRicercate;  // words a search found
+    TStile ParoleSpeciali;   // words the text itself marks as special
+    TStile Riferimenti;      // references written into the text
 
 private:
     const TElencoFont* font_;
@@ -94,7 +98,7 @@ private:
 // back when it goes, also when the output ends with an exception.
 class TFormatoTemporaneo {
 public:
-    explicit TFormatoTemporaneo(TFormato& formato) : formato_(formato), copia_(formato) {}
+    explicit TFormatoTemporaneo(TFormato& formato) : formato_(formato), copia_(formato) { }
     ~TFormatoTemporaneo() { formato_.Assegna(copia_); }
     TFormatoTemporaneo(const TFormatoTemporaneo&) = delete;
     TFormatoTemporaneo& operator=(const TFormatoTemporaneo&) = delete;

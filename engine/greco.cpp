@@ -11,16 +11,26 @@ namespace {
 int MarcaDiCarattere(unsigned char c)
 {
     switch (c) {
-    case 96: return 1;
-    case 39: return 2;
-    case 147: return 4;
-    case 148: return 5;
-    case 150: return 8;
-    case 145: return 10;
-    case 146: return 11;
-    case 151: return 13;
-    case 160: return 14;
-    default: return 0;
+    case 96:
+        return 1;
+    case 39:
+        return 2;
+    case 147:
+        return 4;
+    case 148:
+        return 5;
+    case 150:
+        return 8;
+    case 145:
+        return 10;
+    case 146:
+        return 11;
+    case 151:
+        return 13;
+    case 160:
+        return 14;
+    default:
+        return 0;
     }
 }
 
@@ -28,15 +38,24 @@ int MarcaDiCarattere(unsigned char c)
 unsigned char CarattereDiMarca(int marca)
 {
     switch (marca) {
-    case 1: return 96;
-    case 2: return 39;
-    case 4: return 147;
-    case 5: return 148;
-    case 7: return 149;
-    case 8: return 150;
-    case 10: return 145;
-    case 11: return 146;
-    default: return 0;
+    case 1:
+        return 96;
+    case 2:
+        return 39;
+    case 4:
+        return 147;
+    case 5:
+        return 148;
+    case 7:
+        return 149;
+    case 8:
+        return 150;
+    case 10:
+        return 145;
+    case 11:
+        return 146;
+    default:
+        return 0;
     }
 }
 
@@ -44,18 +63,38 @@ unsigned char CarattereDiMarca(int marca)
 int Base(unsigned char c)
 {
     switch (c) {
-    case 'A': case 'a': return 160;
-    case 'E': case 'e': return 151;
-    case 'H': case 'h': return 184;
-    case 'I': case 'i': return 130;
-    case 'O': case 'o': return 207;
-    case 'R': case 'r': return 182;
-    case 'U': case 'u': return 215;
-    case 'W': case 'w': return 229;
-    case 'v': return 171;
-    case 'V': return 196;
-    case 'J': return 240;
-    default: return 0;
+    case 'A':
+    case 'a':
+        return 160;
+    case 'E':
+    case 'e':
+        return 151;
+    case 'H':
+    case 'h':
+        return 184;
+    case 'I':
+    case 'i':
+        return 130;
+    case 'O':
+    case 'o':
+        return 207;
+    case 'R':
+    case 'r':
+        return 182;
+    case 'U':
+    case 'u':
+        return 215;
+    case 'W':
+    case 'w':
+        return 229;
+    case 'v':
+        return 171;
+    case 'V':
+        return 196;
+    case 'J':
+        return 240;
+    default:
+        return 0;
     }
 }
 
@@ -65,8 +104,14 @@ struct Precomposti {
 };
 
 constexpr std::array<Precomposti, 8> Intervalli = {{
-    {131, 144, 'i'}, {152, 159, 'e'}, {161, 171, 'a'}, {183, 184, 'r'},
-    {185, 195, 'h'}, {208, 215, 'o'}, {216, 229, 'u'}, {230, 240, 'w'},
+    {131, 144, 'i'},
+    {152, 159, 'e'},
+    {161, 171, 'a'},
+    {183, 184, 'r'},
+    {185, 195, 'h'},
+    {208, 215, 'o'},
+    {216, 229, 'u'},
+    {230, 240, 'w'},
 }};
 
 }  // namespace

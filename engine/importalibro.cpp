@@ -14,9 +14,15 @@ namespace {
 constexpr char Apostrofo146 = '\x92';
 constexpr char Sterlina = '\xA3';
 
-bool Apostrofo(char c) { return c == '\'' || c == Apostrofo146; }
+bool Apostrofo(char c)
+{
+    return c == '\'' || c == Apostrofo146;
+}
 
-char Minuscola(char c) { return static_cast<char>(platform::lower1252(static_cast<unsigned char>(c))); }
+char Minuscola(char c)
+{
+    return static_cast<char>(platform::lower1252(static_cast<unsigned char>(c)));
+}
 
 void TogliSpaziFinali(std::string& t)
 {
@@ -64,8 +70,8 @@ bool ApostrofoFinaleNellaParola(int lingua, const std::string& l, char dopo)
 {
     switch (lingua) {
     case 0:
-        return InLista(l, {"a", "be", "co", "da", "de", "di", "die", "e", "fa", "fe", "fra", "l", "mo", "ne", "pe", "po",
-                           "que", "rifa", "se", "sta", "tra", "va", "vo"});
+        return InLista(l, {"a",  "be", "co", "da", "de",  "di",   "die", "e",   "fa",  "fe", "fra", "l",
+                           "mo", "ne", "pe", "po", "que", "rifa", "se",  "sta", "tra", "va", "vo"});
     case 6:
         return l == "t";
     case 3:
@@ -207,7 +213,8 @@ void TImportaQuorel::ProgressoLibro(int a)
 // Each word's punctuation string is registered when the next word starts (the sentinel "a" at the
 // end of the line starts the last one), so a verse registers exactly one string per word whatever
 // its markers: nothing can pair a word with another word's string, in this verse or a later one.
-void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo, int& token)
+void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo, int versetto, bool& titolo,
+                                       int& token)
 {
     const int lingua = CodiceLingua;
     const std::size_t n = t.size();
@@ -219,7 +226,8 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
     // word a "%" stays where it is and a "$", which opens nothing, goes.
     std::size_t segniDa = std::string::npos;
     auto luogo = [&](int testo) {
-        Rapporto.push_back({testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
+        Rapporto.push_back(
+            {testo, NomeLibroPosizione(a), " ", std::to_string(capitolo), ":", std::to_string(versetto), "."});
     };
     for (std::size_t i = 0; i < n; ++i) {
         const char c = t[i];
@@ -228,15 +236,17 @@ void TImportaQuorel::ScandisciVersetto(const std::string& t, int a, int capitolo
         const bool interno = i > 0 && i + 1 < n;
         bool parolaC = ELetteraAnsi(c) || ECifra(c) || c == '$' || c == '%' || c == Sterlina;
         if (!parolaC && Apostrofo(c)) {
-            parolaC = ((lingua == 1 || lingua == 4) && Minuscola(dopo) == 's' && !(i + 2 < n && ELetteraAnsi(t[i + 2])))
-                || lingua == 11;
+            parolaC =
+                ((lingua == 1 || lingua == 4) && Minuscola(dopo) == 's' && !(i + 2 < n && ELetteraAnsi(t[i + 2]))) ||
+                lingua == 11;
         }
         if (!parolaC && lingua == 11 && (c == '[' || c == ']'))
             parolaC = interno && ELetteraAnsi(prima) && ELetteraAnsi(dopo);
         if (!parolaC && lingua == 10)
             parolaC = c == '\x91' || c == Apostrofo146 || c == '\x9A' || c == '-';
         if (!parolaC && c == '-')
-            parolaC = interno && (ELetteraAnsi(prima) || ECifra(prima)) && (ELetteraAnsi(dopo) || ECifra(dopo) || dopo == '$' || dopo == '%');
+            parolaC = interno && (ELetteraAnsi(prima) || ECifra(prima)) &&
+                (ELetteraAnsi(dopo) || ECifra(dopo) || dopo == '$' || dopo == '%');
 
         if (parolaC) {
             if (c != '$' && c != '%' && c != Sterlina && c != '[' && c != ']') {

@@ -54,9 +54,9 @@ int LinguaOsis(std::string_view testo)
         int codice;
     };
     static constexpr Voce tabella[] = {
-        {"it", 0},  {"ita", 0}, {"itn", 0},  {"en", 1},  {"eng", 1},  {"es", 2},  {"spa", 2},  {"spn", 2},
-        {"fr", 3},  {"fra", 3}, {"fre", 3},  {"frn", 3}, {"de", 4},   {"ger", 4}, {"deu", 4},  {"pt", 5},
-        {"por", 5}, {"sq", 6},  {"alb", 6},  {"sqi", 6}, {"aln", 6},  {"als", 6}, {"he", 10},  {"heb", 10},
+        {"it", 0},   {"ita", 0}, {"itn", 0},  {"en", 1},   {"eng", 1}, {"es", 2},   {"spa", 2}, {"spn", 2},
+        {"fr", 3},   {"fra", 3}, {"fre", 3},  {"frn", 3},  {"de", 4},  {"ger", 4},  {"deu", 4}, {"pt", 5},
+        {"por", 5},  {"sq", 6},  {"alb", 6},  {"sqi", 6},  {"aln", 6}, {"als", 6},  {"he", 10}, {"heb", 10},
         {"hbo", 10}, {"el", 11}, {"grc", 11}, {"gko", 11}, {"la", 20}, {"lat", 20}, {"ltn", 20}};
     for (const Voce& v : tabella) {
         if (v.testo == testo)
@@ -375,8 +375,9 @@ void TImportaQuorel::LeggiOSIS()
             if (parte == Parte::StartTag)
                 speciali.push_back(apre);
         } else if (nome == "p" || nome == "l" || nome == "milestone") {
-            const bool paragrafo = nome == "l" || (nome == "p" && (!xml.attribute("eID").empty() || xml.attributeCount() == 0))
-                || (nome == "milestone" && xml.attribute("type") == "x-p");
+            const bool paragrafo = nome == "l" ||
+                (nome == "p" && (!xml.attribute("eID").empty() || xml.attributeCount() == 0)) ||
+                (nome == "milestone" && xml.attribute("type") == "x-p");
             if (paragrafo && (modoTitolo || !versetto.Vuoto()))
                 aggiungiSegno('/');
         } else if (nome == "verse" || nome == "v") {

@@ -29,17 +29,28 @@ std::string TImportaQuorel::NomeLibroPosizione(int a) const
 std::string_view NomeLinguaImportazione(int codice)
 {
     switch (codice) {
-    case 0: return "italiano";
-    case 1: return "inglese";
-    case 2: return "spagnolo";
-    case 3: return "francese";
-    case 4: return "tedesco";
-    case 5: return "portoghese";
-    case 6: return "albanese";
-    case 10: return "ebraico traslitterato";
-    case 11: return "greco traslitterato";
-    case 20: return "latino";
-    default: return "sconosciuta";
+    case 0:
+        return "italiano";
+    case 1:
+        return "inglese";
+    case 2:
+        return "spagnolo";
+    case 3:
+        return "francese";
+    case 4:
+        return "tedesco";
+    case 5:
+        return "portoghese";
+    case 6:
+        return "albanese";
+    case 10:
+        return "ebraico traslitterato";
+    case 11:
+        return "greco traslitterato";
+    case 20:
+        return "latino";
+    default:
+        return "sconosciuta";
     }
 }
 

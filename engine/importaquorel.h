@@ -79,8 +79,8 @@ public:
 
 private:
     struct Parola {
-        std::string testo;           // lower case
-        std::vector<int> versetti;   // absolute verse of each occurrence, in text order
+        std::string testo;          // lower case
+        std::vector<int> versetti;  // absolute verse of each occurrence, in text order
     };
 
     bool Progresso(int percentuale);
@@ -101,9 +101,9 @@ private:
     std::filesystem::path cartellaIngresso_;  // where parole_radici.txt is looked for
     bool osis_ = false;
 
-    std::vector<Parola> parole_;                        // by id - 1
-    std::unordered_map<std::string, int> idParole_;     // lower-case word -> id
-    std::vector<std::string> punteggiature_;            // in the order first met
+    std::vector<Parola> parole_;                     // by id - 1
+    std::unordered_map<std::string, int> idParole_;  // lower-case word -> id
+    std::vector<std::string> punteggiature_;         // in the order first met
     std::unordered_map<std::string, int> indicePunteggiature_;
     std::vector<int> tokenId_;
     std::vector<int> tokenPunteggiatura_;

@@ -22,7 +22,10 @@ namespace {
 
 constexpr std::string_view FileRadiciParole = "parole_radici.txt";
 
-bool PiuGrandeDi3Byte(std::size_t n) { return n > Dati::Max3Byte; }
+bool PiuGrandeDi3Byte(std::size_t n)
+{
+    return n > Dati::Max3Byte;
+}
 
 }  // namespace
 
@@ -74,11 +77,11 @@ bool TImportaQuorel::Scrivi()
     if (ok) {
         Progresso(99);
         const Dati::Intestazione intestazione{.nParole = static_cast<int>(parole_.size()),
-                                               .nRadici = nRadici,
-                                               .nPunteggiature = static_cast<int>(punteggiature_.size()),
-                                               .lingua = Lingua,
-                                               .nome = Nome,
-                                               .nLibri = NumeroLibri};
+                                              .nRadici = nRadici,
+                                              .nPunteggiature = static_cast<int>(punteggiature_.size()),
+                                              .lingua = Lingua,
+                                              .nome = Nome,
+                                              .nLibri = NumeroLibri};
         ok = ScriviFile(nuova, Dati::Nocc, Dati::TestoIntestazione(intestazione)) && MettiAlPosto(nuova);
     }
     fs::remove_all(nuova, ec);
@@ -119,7 +122,8 @@ bool TImportaQuorel::ScriviDati(const fs::path& cartella, int& nRadici)
     std::size_t t = 0;
     for (int n : tokenPerVersetto_) {
         for (int i = 0; i < n; ++i, ++t)
-            Dati::AggiungiToken(quorelBin, {numero[tokenId_[t] - 1], static_cast<std::uint32_t>(tokenPunteggiatura_[t] + 1)});
+            Dati::AggiungiToken(quorelBin,
+                                {numero[tokenId_[t] - 1], static_cast<std::uint32_t>(tokenPunteggiatura_[t] + 1)});
         if (PiuGrandeDi3Byte(quorelBin.size()))
             break;
         Dati::Aggiungi3(quorelInd, static_cast<std::uint32_t>(quorelBin.size()));
@@ -148,9 +152,9 @@ bool TImportaQuorel::ScriviDati(const fs::path& cartella, int& nRadici)
 
     // The layout's 3-byte offsets cannot go further: refuse rather than wrap.
     bool entro = true;
-    for (const auto& [nome, dimensione] : {std::pair{Dati::QuorelBin, quorelBin.size()},
-                                           std::pair{Dati::ParoleLst, paroleLst.size()},
-                                           std::pair{Dati::Titoli, titoli.size()}, std::pair{Dati::Posti, occorrenze}}) {
+    for (const auto& [nome, dimensione] :
+         {std::pair{Dati::QuorelBin, quorelBin.size()}, std::pair{Dati::ParoleLst, paroleLst.size()},
+          std::pair{Dati::Titoli, titoli.size()}, std::pair{Dati::Posti, occorrenze}}) {
         if (PiuGrandeDi3Byte(dimensione)) {
             Rapporto.push_back({TestoRapporto::FileTroppoGrande, std::string(nome)});
             entro = false;
@@ -198,7 +202,8 @@ int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int
     for (const std::string& riga : RigheTesto(*testo)) {
         const std::size_t uguale = riga.find('=');
         if (uguale != std::string::npos)
-            radiceDi.try_emplace(platform::lower1252(std::string_view(riga).substr(0, uguale)), riga.substr(uguale + 1));
+            radiceDi.try_emplace(platform::lower1252(std::string_view(riga).substr(0, uguale)),
+                                 riga.substr(uguale + 1));
     }
 
     struct Radice {
@@ -227,7 +232,8 @@ int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int
             return 0;
     }
     if (senzaRadice > 0) {
-        RigaRapporto riga{TestoRapporto::ParoleSenzaRadice, std::to_string(senzaRadice), TestoRapporto::ParoleSenzaRadice2};
+        RigaRapporto riga{TestoRapporto::ParoleSenzaRadice, std::to_string(senzaRadice),
+                          TestoRapporto::ParoleSenzaRadice2};
         if (senzaRadice >= 21)
             riga.emplace_back(TestoRapporto::ParoleSenzaRadiceAltre);
         riga.emplace_back(":" + mancanti + ".");
@@ -323,7 +329,7 @@ bool TImportaQuorel::MettiAlPosto(const fs::path& nuova)
         if (!ec)
             return true;
     }
-    Rapporto.push_back({TestoRapporto::FileNonScritto, platform::utf8ToCp1252(uscita.string() + "/"),
-                        std::string(Dati::Nocc), "."});
+    Rapporto.push_back(
+        {TestoRapporto::FileNonScritto, platform::utf8ToCp1252(uscita.string() + "/"), std::string(Dati::Nocc), "."});
     return false;
 }

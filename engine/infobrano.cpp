@@ -18,7 +18,7 @@ constexpr std::string_view kFineNota = "\r\n\\par }";
 // The notes' collection, which the session does not keep, put back on leaving.
 class CollezioneTemporanea {
 public:
-    explicit CollezioneTemporanea(TTesto& testo) : testo_(testo), collezione_(testo.CollezioneNote) {}
+    explicit CollezioneTemporanea(TTesto& testo) : testo_(testo), collezione_(testo.CollezioneNote) { }
     ~CollezioneTemporanea() { testo_.CollezioneNote = collezione_; }
     CollezioneTemporanea(const CollezioneTemporanea&) = delete;
     CollezioneTemporanea& operator=(const CollezioneTemporanea&) = delete;
@@ -161,8 +161,8 @@ private:
         if (!elenco.empty()) {
             trovato_ = true;
             raccolto = "\\i\\qc " + Intestazione(Testo(5300) + Testo(5320)) + titoloLungo_ + " (" +
-                       r_.traduzioneCorrente + ")\\i0" + "\\par\\pard " + (lingua == 101 ? "\\f3 " : "\\f2 ") + elenco +
-                       "\\par";
+                r_.traduzioneCorrente + ")\\i0" + "\\par\\pard " + (lingua == 101 ? "\\f3 " : "\\f2 ") + elenco +
+                "\\par";
         }
         Passo();
         if (annullato_)
@@ -344,8 +344,11 @@ private:
             return chiave;
         const int tipo = testo_.TipoRiferimento();
         return testo_.Abbreviazione(std::stoi(chiave.substr(0, 2))) + (tipo == 3 ? ", " : " ") +
-               std::to_string(std::stoi(chiave.substr(2, 3))) + (tipo == 2 ? "," : tipo == 3 ? ", " : ":") +
-               std::to_string(std::stoi(chiave.substr(5, 3)));
+            std::to_string(std::stoi(chiave.substr(2, 3))) +
+            (tipo == 2       ? ","
+                 : tipo == 3 ? ", "
+                             : ":") +
+            std::to_string(std::stoi(chiave.substr(5, 3)));
     }
 
     TTesto& testo_;

@@ -26,12 +26,12 @@ public:
 };
 
 struct TRichiestaInfo {
-    std::string testo;                         // a passage or a word, as typed
-    std::vector<std::string> traduzioni;       // the installed translations, in the program's order
+    std::string testo;                    // a passage or a word, as typed
+    std::vector<std::string> traduzioni;  // the installed translations, in the program's order
     std::string traduzioneCorrente;
     std::string collezionePredefinita;
-    std::vector<std::string> collezioni;       // the note collections of the note menu, in its order
-    std::string traduzionePredefinita;         // used for the notes when no translation reads the passage
+    std::vector<std::string> collezioni;  // the note collections of the note menu, in its order
+    std::string traduzionePredefinita;    // used for the notes when no translation reads the passage
     std::function<std::string(int)> testoInterfaccia;
     // The key tools' root list of the passages in a reference format, and their sort of a key's lines
     // (minimum count, language code). None: the root sections are left out.

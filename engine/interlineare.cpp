@@ -42,7 +42,7 @@ std::string Preparata(std::string_view s)
 
 class Riga {
 public:
-    Riga(int numero, const LarghezzaTesto& larghezza) : numero_(numero), larghezza_(larghezza) {}
+    Riga(int numero, const LarghezzaTesto& larghezza) : numero_(numero), larghezza_(larghezza) { }
 
     void Aggiungi(std::string_view pezzo)
     {
@@ -82,13 +82,9 @@ private:
 class Compositore {
 public:
     Compositore(const VersettoInterlineare& v, const LarghezzaTesto& larghezza)
-        : v_(v),
-          dati_(LeggiDatiInterlineari(v.dati)),
-          prime_(ParolePrimaRiga(v.primaRiga, v.direzione)),
-          seconde_(ParoleSecondaRiga(v.secondaRiga, v.direzione)),
-          uso_(seconde_.size() + 1, kInutilizzata),
-          r1_(1, larghezza),
-          r2_(2, larghezza)
+        : v_(v), dati_(LeggiDatiInterlineari(v.dati)), prime_(ParolePrimaRiga(v.primaRiga, v.direzione)),
+          seconde_(ParoleSecondaRiga(v.secondaRiga, v.direzione)), uso_(seconde_.size() + 1, kInutilizzata),
+          r1_(1, larghezza), r2_(2, larghezza)
     {
     }
 
@@ -137,7 +133,7 @@ private:
     std::string Vicino(bool precedente, int parola) const
     {
         return std::to_string(v_.capitolo) + v_.separatore + std::to_string(v_.versetto + (precedente ? -1 : 1)) + "/" +
-               std::to_string(parola);
+            std::to_string(parola);
     }
 
     // Codes in order, one run per first-line word; true when the next first-line word goes on

@@ -18,8 +18,8 @@ struct DatiInterlineari {
         int w = 0;
     };
     struct Codice {
-        int valore = 0;   // 1-123 a word, 124 none, 126 previous verse, 127 next verse
-        int parola = 0;   // for 126 and 127: the word of that verse
+        int valore = 0;  // 1-123 a word, 124 none, 126 previous verse, 127 next verse
+        int parola = 0;  // for 126 and 127: the word of that verse
     };
     std::vector<Gruppo> gruppi;
     std::vector<std::vector<Codice>> serie;  // one run of codes per word they are keyed on
@@ -35,10 +35,10 @@ struct VersettoInterlineare {
     int capitolo = 0;
     int versetto = 0;
     char separatore = ':';
-    std::string dati;          // the verse's interlinear text
-    std::string primaRiga;     // plain text of the verse on the first line
-    std::string secondaRiga;   // plain text of the verse on the second line
-    double inizio = 0;         // where the first word starts, after the bold verse number and a blank
+    std::string dati;         // the verse's interlinear text
+    std::string primaRiga;    // plain text of the verse on the first line
+    std::string secondaRiga;  // plain text of the verse on the second line
+    double inizio = 0;        // where the first word starts, after the bold verse number and a blank
 };
 
 struct RigheInterlineari {

@@ -19,5 +19,6 @@ struct DatiIntestazione {
 
 // The engine's result document with its heading "expression"; range; count: rewritten in words:
 // the description between quotes in the text font, "in" and the range, the count of verses listed
-// in bold with its noun, and the engine's count of hits after it when that differs. A landmark the document lacks leaves that step out.
+// in bold with its noun, and the engine's count of hits after it when that differs. A landmark the document lacks
+// leaves that step out.
 std::string RiscriviIntestazione(std::string documento, const DatiIntestazione& dati);

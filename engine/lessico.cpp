@@ -151,8 +151,14 @@ std::string TTesto::VocaroORadice(int flag, int n)
     return traduzione ? traduzione->VocaroORadice(flag, n) : std::string();
 }
 
-std::string TTesto::Vocaro(int n) { return VocaroORadice(1, n); }
-std::string TTesto::Radice(int n) { return VocaroORadice(0, n); }
+std::string TTesto::Vocaro(int n)
+{
+    return VocaroORadice(1, n);
+}
+std::string TTesto::Radice(int n)
+{
+    return VocaroORadice(0, n);
+}
 
 int TTesto::NumeroRadice(int n)
 {
@@ -198,7 +204,8 @@ std::string TTesto::NormalizzaVoce(const std::string& testo) const
         // The typographic apostrophes are the word list's "'", which a user types ("lord's" for the
         // "lord’s" of a text); in transliterated Hebrew they are letters of their own.
         if (VersioneLingua() != kEbraicoTraslitterato)
-            std::replace_if(voce.begin(), voce.end(), [](char c) { return c == '\x91' || c == '\x92'; }, '\'');
+            std::replace_if(
+                voce.begin(), voce.end(), [](char c) { return c == '\x91' || c == '\x92'; }, '\'');
         return voce;
     }
     }
@@ -287,8 +294,14 @@ int TTesto::TrovaVoce(const std::string& testo, int flag)
     return ConfrontaVoci(voce, voceNormalizzata(basso)) < 0 ? -1 : -alto;
 }
 
-int TTesto::TrovaVocaro(const std::string& testo) { return TrovaVoce(testo, 1); }
-int TTesto::TrovaRadice(const std::string& testo) { return TrovaVoce(testo, 0); }
+int TTesto::TrovaVocaro(const std::string& testo)
+{
+    return TrovaVoce(testo, 1);
+}
+int TTesto::TrovaRadice(const std::string& testo)
+{
+    return TrovaVoce(testo, 0);
+}
 
 std::string TTesto::RadiceDiVocaro(const std::string& testo)
 {

@@ -26,21 +26,30 @@ constexpr std::array<u8, 144> LettereEbraiche{
 
 constexpr std::string_view TraslitterateEbraiche{"-\x91\x92\x9A\xE2\xE4\xE6\xEA\xEB\xF4\xF6"};
 
-bool Ascii(u8 c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Ascii(u8 c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-void TogliSpazi(std::string_view& s) {
+void TogliSpazi(std::string_view& s)
+{
     const auto primo = s.find_first_not_of(' ');
     s.remove_prefix(primo == std::string_view::npos ? s.size() : primo);
 }
 
-bool Inizia(std::string_view s, u8 c) { return c != 0 && !s.empty() && static_cast<u8>(s.front()) == c; }
+bool Inizia(std::string_view s, u8 c)
+{
+    return c != 0 && !s.empty() && static_cast<u8>(s.front()) == c;
+}
 
 // A term goes into the heading's RTF as text: the Hebrew font's letters include the RTF specials.
-std::string Protetto(std::string_view termine) {
+std::string Protetto(std::string_view termine)
+{
     std::string fuori;
     fuori.reserve(termine.size());
     for (const char c : termine) {
-        if (c == '\\' || c == '{' || c == '}') fuori += '\\';
+        if (c == '\\' || c == '{' || c == '}')
+            fuori += '\\';
         fuori += c;
     }
     return fuori;
@@ -48,18 +57,21 @@ std::string Protetto(std::string_view termine) {
 
 }  // namespace
 
-const SimboliRicerca& SimboliRicerca::Di(int lingua) {
+const SimboliRicerca& SimboliRicerca::Di(int lingua)
+{
     return lingua == LinguaEbraico ? SimboliEbraici : SimboliNormali;
 }
 
-LinguaggioRicerca::LinguaggioRicerca(int lingua) : lingua_(lingua), simboli_(SimboliRicerca::Di(lingua)) {}
+LinguaggioRicerca::LinguaggioRicerca(int lingua) : lingua_(lingua), simboli_(SimboliRicerca::Di(lingua)) { }
 
-bool LinguaggioRicerca::Parola(u8 c) const {
+bool LinguaggioRicerca::Parola(u8 c) const
+{
     switch (lingua_) {
     case LinguaEbraico: {
         static const auto tabella = [] {
             std::array<bool, 256> t{};
-            for (const u8 l : LettereEbraiche) t[l] = true;
+            for (const u8 l : LettereEbraiche)
+                t[l] = true;
             return t;
         }();
         return tabella[c];
@@ -74,7 +86,8 @@ bool LinguaggioRicerca::Parola(u8 c) const {
     }
 }
 
-int LinguaggioRicerca::EstraiPrefisso(std::string_view& s) const {
+int LinguaggioRicerca::EstraiPrefisso(std::string_view& s) const
+{
     TogliSpazi(s);
     int prefisso = 0;
     if (Inizia(s, simboli_.radice))
@@ -85,15 +98,18 @@ int LinguaggioRicerca::EstraiPrefisso(std::string_view& s) const {
         prefisso = 3;
     else if (Inizia(s, simboli_.contiene))
         prefisso = 4;
-    if (prefisso == 0) return 0;
+    if (prefisso == 0)
+        return 0;
     s.remove_prefix(1);
     TogliSpazi(s);
     return prefisso;
 }
 
-int LinguaggioRicerca::EstraiOperatore(std::string_view& s) const {
+int LinguaggioRicerca::EstraiOperatore(std::string_view& s) const
+{
     TogliSpazi(s);
-    if (s.empty()) return 1;
+    if (s.empty())
+        return 1;
     const u8 c = s.front();
     int operatore = 0;
     if (c == '0')
@@ -116,13 +132,15 @@ int LinguaggioRicerca::EstraiOperatore(std::string_view& s) const {
         operatore = 2;
     else if (c == '^' && lingua_ != LinguaEbraico)
         operatore = 3;
-    if (operatore == 0) return 1;
+    if (operatore == 0)
+        return 1;
     s.remove_prefix(1);
     TogliSpazi(s);
     return operatore;
 }
 
-std::string LinguaggioRicerca::EstraiTermine(std::string_view& s) const {
+std::string LinguaggioRicerca::EstraiTermine(std::string_view& s) const
+{
     TogliSpazi(s);
     std::size_t lunghezza = 0;
     auto finoA = [&s](u8 chiusura) {
@@ -134,7 +152,8 @@ std::string LinguaggioRicerca::EstraiTermine(std::string_view& s) const {
     else if (Inizia(s, simboli_.apriFrase))
         lunghezza = finoA(simboli_.chiudiFrase);
     else
-        while (lunghezza < s.size() && Parola(static_cast<u8>(s[lunghezza]))) ++lunghezza;
+        while (lunghezza < s.size() && Parola(static_cast<u8>(s[lunghezza])))
+            ++lunghezza;
     std::string termine(s.substr(0, lunghezza));
     s.remove_prefix(lunghezza);
     TogliSpazi(s);
@@ -142,11 +161,13 @@ std::string LinguaggioRicerca::EstraiTermine(std::string_view& s) const {
 }
 
 std::string LinguaggioRicerca::DescriviEspressione(std::string_view e,
-                                                   const std::function<std::string(int)>& testo) const {
+                                                   const std::function<std::string(int)>& testo) const
+{
     std::string espressione(e);
     if (lingua_ != LinguaGreco)
         for (char& c : espressione)
-            if (static_cast<u8>(c) == 0xA0) c = ' ';
+            if (static_cast<u8>(c) == 0xA0)
+                c = ' ';
     std::string_view s = espressione;
     TogliSpazi(s);
     s = s.substr(0, s.find_last_not_of(' ') + 1);
@@ -170,18 +191,22 @@ std::string LinguaggioRicerca::DescriviEspressione(std::string_view e,
         primo = false;
         if (Inizia(s, simboli_.apriGruppo)) {
             s.remove_prefix(1);
-            if (!fuori.empty()) fuori += ' ';
+            if (!fuori.empty())
+                fuori += ' ';
             fuori += '(';
         }
         if (Inizia(s, simboli_.apriFrase)) {
             s.remove_prefix(1);
-            if (!fuori.empty()) fuori += ' ';
+            if (!fuori.empty())
+                fuori += ' ';
             fuori += "\\i " + testo(3843) + " \\i0(";
             inFrase = true;
         }
         const int prefisso = EstraiPrefisso(s);
-        if (prefisso > 0) fuori += "\\i " + testo(3820 + prefisso) + "\\i0  ";
-        if (!fuori.empty() && fuori.back() != '(' && fuori.back() != ' ') fuori += ' ';
+        if (prefisso > 0)
+            fuori += "\\i " + testo(3820 + prefisso) + "\\i0  ";
+        if (!fuori.empty() && fuori.back() != '(' && fuori.back() != ' ')
+            fuori += ' ';
         std::string termine = EstraiTermine(s);
         // A character that no rule reads would leave the rest as it was for ever: it stands as a
         // term of its own, so the description always reaches the end.
@@ -198,19 +223,24 @@ std::string LinguaggioRicerca::DescriviEspressione(std::string_view e,
         if (pezzi.size() > 1) {
             const std::string e = " \\i " + testo(3830) + "\\i0  ";
             termine = Protetto(pezzi[0]);
-            for (std::size_t i = 1; i < pezzi.size(); ++i) termine += e + Protetto(pezzi[i]);
-            if (!inFrase) termine = "\\i " + testo(3843) + " \\i0(" + termine + ")";
+            for (std::size_t i = 1; i < pezzi.size(); ++i)
+                termine += e + Protetto(pezzi[i]);
+            if (!inFrase)
+                termine = "\\i " + testo(3843) + " \\i0(" + termine + ")";
         } else {
             termine = Protetto(termine);
-            if (lingua_ == LinguaEbraico) termine = "{\\febraico" + termine + "}";
-            if (prefisso >= 2) termine = "'" + termine + "'";
+            if (lingua_ == LinguaEbraico)
+                termine = "{\\febraico" + termine + "}";
+            if (prefisso >= 2)
+                termine = "'" + termine + "'";
         }
         fuori += termine;
         if (Inizia(s, simboli_.chiudiGruppo)) {
             s.remove_prefix(1);
             fuori += ')';
         }
-        if (s.empty()) break;
+        if (s.empty())
+            break;
         if (Inizia(s, simboli_.chiudiFrase)) {
             s.remove_prefix(1);
             fuori += ')';

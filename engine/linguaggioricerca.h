@@ -8,8 +8,8 @@
 // Hebrew uses bytes of its font since the ASCII operators are letters there; 0 is a role the script
 // does not have.
 struct SimboliRicerca {
-    unsigned char apriGruppo, chiudiGruppo, apriFrase, chiudiFrase, comincia, contiene, salta, radice,
-        stessaRadice, o, non;
+    unsigned char apriGruppo, chiudiGruppo, apriFrase, chiudiFrase, comincia, contiene, salta, radice, stessaRadice, o,
+        non;
 
     static const SimboliRicerca& Di(int lingua);
 };

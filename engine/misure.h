@@ -14,7 +14,10 @@ constexpr int nMaxUnita = 11;
 int NumeroUnita(int categoria);
 
 // The interface text naming unit `unita` of `categoria`.
-inline int TestoUnita(int categoria, int unita) { return 7600 + 12 * categoria + unita; }
+inline int TestoUnita(int categoria, int unita)
+{
+    return 7600 + 12 * categoria + unita;
+}
 
 // `quantita` of unit `da` in unit `a` of `categoria`; nullopt for a unit or category out of range.
 std::optional<double> Converti(double quantita, int categoria, int da, int a);

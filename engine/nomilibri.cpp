@@ -11,7 +11,10 @@ namespace {
 
 const std::string kSconosciuto = "Sconosciuto";
 
-bool Valido(int n) { return n >= 0 && n <= TNomiLibri::nLibri; }
+bool Valido(int n)
+{
+    return n >= 0 && n <= TNomiLibri::nLibri;
+}
 
 std::string Trim(const std::string& s)
 {
@@ -40,8 +43,7 @@ std::vector<std::string> Righe(const std::string& testo)
 
 }  // namespace
 
-TNomiLibri::TNomiLibri()
-    : titoli_(nLibri + 1), abbreviazioni_(nLibri + 1), riconosciute_(nLibri + 1)
+TNomiLibri::TNomiLibri() : titoli_(nLibri + 1), abbreviazioni_(nLibri + 1), riconosciute_(nLibri + 1)
 {
     titoli_[0] = abbreviazioni_[0] = riconosciute_[0] = kSconosciuto;
     CreaIndiceAbbreviazioni();
@@ -81,7 +83,10 @@ bool TNomiLibri::Carica(const std::filesystem::path& cartellaDati, int lingua)
     return completo;
 }
 
-std::string TNomiLibri::Libro(int n) const { return Valido(n) ? titoli_[n] : std::string(); }
+std::string TNomiLibri::Libro(int n) const
+{
+    return Valido(n) ? titoli_[n] : std::string();
+}
 
 void TNomiLibri::SetLibro(int n, const std::string& testo)
 {
@@ -89,7 +94,10 @@ void TNomiLibri::SetLibro(int n, const std::string& testo)
         titoli_[n] = testo;
 }
 
-std::string TNomiLibri::Abbreviazione(int n) const { return Valido(n) ? abbreviazioni_[n] : std::string(); }
+std::string TNomiLibri::Abbreviazione(int n) const
+{
+    return Valido(n) ? abbreviazioni_[n] : std::string();
+}
 
 void TNomiLibri::SetAbbreviazione(int n, const std::string& testo)
 {
@@ -144,9 +152,8 @@ bool TNomiLibri::CreaIndiceAbbreviazioni()
             inizio = fine + 1;
         }
     }
-    std::stable_sort(indice_.begin(), indice_.end(), [](const auto& a, const auto& b) {
-        return platform::compareNoCase1252(a.first, b.first) < 0;
-    });
+    std::stable_sort(indice_.begin(), indice_.end(),
+                     [](const auto& a, const auto& b) { return platform::compareNoCase1252(a.first, b.first) < 0; });
     bool senzaRipetizioni = true;
     for (std::size_t k = 1; k < indice_.size(); ++k) {
         if (platform::equalNoCase1252(indice_[k].first, indice_[k - 1].first))
@@ -159,9 +166,10 @@ bool TNomiLibri::CreaIndiceAbbreviazioni()
 int TNomiLibri::LibroDiAbbreviazione(const std::string& abbreviazione) const
 {
     const auto primo = indice_.begin() + 1;
-    const auto trovato = std::lower_bound(primo, indice_.end(), abbreviazione, [](const auto& voce, const std::string& cercata) {
-        return platform::compareNoCase1252(voce.first, cercata) < 0;
-    });
+    const auto trovato =
+        std::lower_bound(primo, indice_.end(), abbreviazione, [](const auto& voce, const std::string& cercata) {
+            return platform::compareNoCase1252(voce.first, cercata) < 0;
+        });
     if (trovato == indice_.end() || platform::compareNoCase1252(trovato->first, abbreviazione) != 0)
         return 0;
     return trovato->second;

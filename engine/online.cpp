@@ -80,8 +80,8 @@ std::string TOnline::Pagina(const std::string& url, bool ricerca) const
     if (risposta.succeeded()) {
         testo = RigheCrLf(risposta.body);
     } else {
-        testo = "<h3></h3><p>" + testi_.Fallita + ":</p>\r\n<p>" + testi_.Stato + ": "
-                + std::to_string(risposta.status) + "</p>\r\n<p>" + testi_.Motivo + ": " + risposta.reason + "</p>";
+        testo = "<h3></h3><p>" + testi_.Fallita + ":</p>\r\n<p>" + testi_.Stato + ": " +
+            std::to_string(risposta.status) + "</p>\r\n<p>" + testi_.Motivo + ": " + risposta.reason + "</p>";
     }
     // The search page begins with a heading of its own; the error lines begin with an empty one.
     if (ricerca) {
@@ -99,8 +99,8 @@ std::string TOnline::RichiestaOnline(const std::string& nomeLista, const std::st
         return DocumentoRtf(HtmlInRtf(Pagina(UrlRicercaOnline(base_, frase, NomeSulServer(nomeLista), query), true)),
                             fontNome, fontDimensione);
     if (!nomeLista.empty())
-        return DocumentoRtf(HtmlInRtf(Pagina(UrlTestoOnline(base_, query, NomeSulServer(nomeLista)), false)),
-                            fontNome, fontDimensione);
+        return DocumentoRtf(HtmlInRtf(Pagina(UrlTestoOnline(base_, query, NomeSulServer(nomeLista)), false)), fontNome,
+                            fontDimensione);
     return HtmlInRtf(Pagina(UrlConteggioOnline(base_, query), false));
 }
 
@@ -125,8 +125,8 @@ int TOnline::Conteggio(const std::string& nomeLista, const std::string& condizio
     if (!NomeAdatto(nome))
         return 0;
     const std::string comando =
-        "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE Versioni.Nome = \""
-        + nome + "\" AND " + condizione;
+        "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = Versioni.id_t WHERE Versioni.Nome = \"" +
+        nome + "\" AND " + condizione;
     return LeggiConteggio(RichiestaOnline("", comando, "", "", 0), massimo);
 }
 
@@ -138,16 +138,16 @@ int TOnline::nCapitoli(const std::string& nomeLista, int libro) const
 
 int TOnline::nVersetti(const std::string& nomeLista, int libro, int capitolo) const
 {
-    return Conteggio(nomeLista, "Versetti.Libro = " + std::to_string(libro)
-                                    + " AND Versetti.Capitolo = " + std::to_string(capitolo),
-                     Dati::MaxVersettiCapitolo);
+    return Conteggio(
+        nomeLista, "Versetti.Libro = " + std::to_string(libro) + " AND Versetti.Capitolo = " + std::to_string(capitolo),
+        Dati::MaxVersettiCapitolo);
 }
 
 int TOnline::CapitoloAssoluto(const std::string& nomeLista, int libro, int capitolo) const
 {
     return Conteggio(nomeLista, "Versetti.Libro < " + std::to_string(libro) + " AND Versetti.Versetto = 1",
-                     massimoLibri * Dati::MaxCapitoliLibro)
-           + capitolo;
+                     massimoLibri * Dati::MaxCapitoliLibro) +
+        capitolo;
 }
 
 TCapitoloOnline TOnline::TrovaCapitolo(const std::string& nomeLista, int nLibri, int capitoloAssoluto) const

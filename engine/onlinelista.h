@@ -5,10 +5,10 @@
 
 // One line of the server's list "versioni.txt": "name,kind,books,installed name".
 struct TVoceOnline {
-    std::string Nome;           // the name on the server
-    char Tipo = 'v';            // 'v' a translation, 'c' a note collection
-    int nLibri = 0;             // books of a translation; 0 when the field is not a number
-    std::string NomeInstallato; // an installed translation that makes this one unnecessary
+    std::string Nome;            // the name on the server
+    char Tipo = 'v';             // 'v' a translation, 'c' a note collection
+    int nLibri = 0;              // books of a translation; 0 when the field is not a number
+    std::string NomeInstallato;  // an installed translation that makes this one unnecessary
 
     // The installed name to look for: the fourth field, or the name itself when that is empty.
     const std::string& NomeSostituto() const { return NomeInstallato.empty() ? Nome : NomeInstallato; }

@@ -33,15 +33,15 @@ std::string NomeSulServer(const std::string& nomeLista)
 
 std::string UrlTestoOnline(const std::string& base, const std::string& riferimento, const std::string& nomeServer)
 {
-    return base + "testoprg.php?riferimento=" + CodificaValoreUrl(riferimento)
-           + "&versioni[]=" + CodificaValoreUrl(nomeServer);
+    return base + "testoprg.php?riferimento=" + CodificaValoreUrl(riferimento) +
+        "&versioni[]=" + CodificaValoreUrl(nomeServer);
 }
 
 std::string UrlRicercaOnline(const std::string& base, const std::string& frase, const std::string& nomeServer,
                              const std::string& brano)
 {
-    std::string url = base + "ricercaprg.php?frase=" + CodificaValoreUrl(frase)
-                      + "&versione=" + CodificaValoreUrl(nomeServer);
+    std::string url =
+        base + "ricercaprg.php?frase=" + CodificaValoreUrl(frase) + "&versione=" + CodificaValoreUrl(nomeServer);
     if (!brano.empty())
         url += "&brano=" + CodificaValoreUrl(brano);
     return url;

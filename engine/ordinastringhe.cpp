@@ -65,7 +65,8 @@ private:
 
 }  // namespace
 
-void OrdinaStringhe(std::vector<std::string>& lista, int primo, int ultimo, const std::function<void(int, int)>& scambia)
+void OrdinaStringhe(std::vector<std::string>& lista, int primo, int ultimo,
+                    const std::function<void(int, int)>& scambia)
 {
     if (primo < 0 || ultimo >= static_cast<int>(lista.size()) || primo >= ultimo)
         return;

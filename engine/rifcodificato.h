@@ -20,6 +20,15 @@ inline int ByteDiRif(const RifCodificato& r, std::size_t i)
 {
     return r.size() >= 3 ? static_cast<unsigned char>(r[i]) : 0;
 }
-inline int LibroDiRif(const RifCodificato& r) { return ByteDiRif(r, 0); }
-inline int CapitoloDiRif(const RifCodificato& r) { return ByteDiRif(r, 1); }
-inline int VersettoDiRif(const RifCodificato& r) { return ByteDiRif(r, 2); }
+inline int LibroDiRif(const RifCodificato& r)
+{
+    return ByteDiRif(r, 0);
+}
+inline int CapitoloDiRif(const RifCodificato& r)
+{
+    return ByteDiRif(r, 1);
+}
+inline int VersettoDiRif(const RifCodificato& r)
+{
+    return ByteDiRif(r, 2);
+}

@@ -20,7 +20,10 @@ std::string Trim(std::string_view s)
     return std::string(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
 }
 
-bool EUnoDi(char c, std::string_view insieme) { return insieme.find(c) != std::string_view::npos; }
+bool EUnoDi(char c, std::string_view insieme)
+{
+    return insieme.find(c) != std::string_view::npos;
+}
 
 // The leading digits of s as a number: 0 when there are none, nothing when they do not fit 32 bits.
 std::optional<int> NumeroIniziale(std::string_view s)
@@ -50,8 +53,7 @@ std::string Normalizza(const std::string& testo)
         if (!ELetteraAnsi(s[i - 1]))
             continue;
         const bool ultimo = i + 1 == s.size();
-        const bool cifraIsolata =
-            !ultimo && ECifra(s[i + 1]) && (i + 2 == s.size() || !ELetteraAnsi(s[i + 2]));
+        const bool cifraIsolata = !ultimo && ECifra(s[i + 1]) && (i + 2 == s.size() || !ELetteraAnsi(s[i + 2]));
         if (s[i] == '.' || (s[i] == ',' && (ultimo || cifraIsolata)))
             s.erase(i, 1);
     }
@@ -103,8 +105,8 @@ bool ForseInStileVirgola(const std::string& s, int tipo)
     if (tipo != 1)
         return true;
     const auto virgola = s.find(',');
-    return dueDotti == std::string::npos && virgola != std::string::npos && virgola > 0 &&
-           virgola + 1 < s.size() && ECifra(s[virgola - 1]) && ECifra(s[virgola + 1]) && virgola < s.find('.');
+    return dueDotti == std::string::npos && virgola != std::string::npos && virgola > 0 && virgola + 1 < s.size() &&
+        ECifra(s[virgola - 1]) && ECifra(s[virgola + 1]) && virgola < s.find('.');
 }
 
 // Where the verse of a number text begins: after the first ":" or "." (under the comma styles
@@ -201,8 +203,8 @@ ElencoBrani TTesto::ConverteRiferimento(const std::string& testo) const
         if (!r.empty()) {
             if (!HaVersetto(parte.testo)) {
                 senzaSeparatore = true;
-                const bool restoNumero = pos < s.size() && !ELetteraAnsi(s[pos]) &&
-                                         (pos + 1 == s.size() || !ELetteraAnsi(s[pos + 1]));
+                const bool restoNumero =
+                    pos < s.size() && !ELetteraAnsi(s[pos]) && (pos + 1 == s.size() || !ELetteraAnsi(s[pos + 1]));
                 if (apreIntervallo && restoNumero) {
                     libroAvanti = true;  // "gv 3-5" ends at chapter 5 of the same book
                 } else if (attesoInizio) {
@@ -509,7 +511,7 @@ std::string TTesto::ChiaveRiferimento(const std::string& testo)
     if (brani.size() < 3)
         return {};
     char chiave[16];
-    std::snprintf(chiave, sizeof chiave, "%02d%03d%03d", LibroDiPosizione(LibroDiRif(brani)),
-                  CapitoloDiRif(brani), VersettoDiRif(brani));
+    std::snprintf(chiave, sizeof chiave, "%02d%03d%03d", LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani),
+                  VersettoDiRif(brani));
     return chiave;
 }

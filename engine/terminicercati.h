@@ -16,9 +16,11 @@ class TTerminiCercati {
 public:
     // The number kept for `termine`, or what `cerca(termine)` gives, which is then kept.
     template <typename F>
-    int Numero(std::string_view termine, F cerca) {
+    int Numero(std::string_view termine, F cerca)
+    {
         const std::uint32_t h = Hash(termine);
-        if (const int* numero = Trova(termine, h)) return *numero;
+        if (const int* numero = Trova(termine, h))
+            return *numero;
         const int numero = cerca(termine);
         Aggiungi(termine, h, numero);
         return numero;

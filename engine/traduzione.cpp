@@ -51,7 +51,8 @@ bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
     }
     PunteggiaturePronte.clear();
     PunteggiaturePronte.reserve(Punteggiature.size());
-    for (const std::string& p : Punteggiature) PunteggiaturePronte.push_back(PreparaPunteggiatura(p));
+    for (const std::string& p : Punteggiature)
+        PunteggiaturePronte.push_back(PreparaPunteggiatura(p));
 
     const auto libri = static_cast<std::size_t>(nLibri);
     BaseCapitoli.assign(1, 0);
@@ -61,11 +62,12 @@ bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
     for (std::size_t k = libri; k < vincinl.size(); ++k)
         BaseVersetti.push_back(BaseVersetti.back() + static_cast<unsigned char>(vincinl[k]));
     return static_cast<int>(FineParole.size()) == nParole + 1 && static_cast<int>(BaseCapitoli.size()) == nLibri + 1 &&
-           static_cast<int>(BaseVersetti.size()) == nCapitoliTotali() + 1;
+        static_cast<int>(BaseVersetti.size()) == nCapitoliTotali() + 1;
 }
 
 // Takes the bytes of the files that stay open: from the check's reads, or read now, each in one call.
-bool TcTraduzione::Carica(std::map<std::string, FileInMemoria, std::less<>>& byte, const std::filesystem::path& cartella)
+bool TcTraduzione::Carica(std::map<std::string, FileInMemoria, std::less<>>& byte,
+                          const std::filesystem::path& cartella)
 {
     auto carica = [&](FileCaricato& file, std::string_view nome) {
         if (const auto letto = byte.find(nome); letto != byte.end()) {
@@ -97,8 +99,8 @@ bool TcTraduzione::ApriFile(const std::filesystem::path& cartella)
 
 void TcTraduzione::ChiudiFile()
 {
-    for (FileCaricato* file : {&Radapar, &RadiciInd, &QuorelInd, &RadiciLst, &QuorelBin, &Nvolter, &Posti, &Pararad,
-                               &Nvoltep, &Titoli})
+    for (FileCaricato* file :
+         {&Radapar, &RadiciInd, &QuorelInd, &RadiciLst, &QuorelBin, &Nvolter, &Posti, &Pararad, &Nvoltep, &Titoli})
         file->Chiudi();
 }
 
@@ -216,20 +218,27 @@ std::string TcTraduzione::DaRifANumeri(const ElencoVersetti& s) const
     return numeri;
 }
 
-int TcTraduzione::VuotiSegnatiDopo(int v) {
-    if (v < 1 || v > nVersettiTotali()) return 0;
+int TcTraduzione::VuotiSegnatiDopo(int v)
+{
+    if (v < 1 || v > nVersettiTotali())
+        return 0;
     const std::uint32_t da = v > 1 ? QuorelInd.Numero3Da(3ull * (v - 2)) : 0;
     const std::uint32_t a = QuorelInd.Numero3Da(3ull * (v - 1));
-    if (a < da + 3) return 0;
+    if (a < da + 3)
+        return 0;
     const std::string_view byte = QuorelBin.Vista(da, a - da);
     Dati::Token token, ultimo;
-    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);) ultimo = token;
-    if (ultimo.punteggiatura >= Punteggiature.size()) return 0;
+    for (std::size_t pos = 0; Dati::LeggiToken(byte, pos, token);)
+        ultimo = token;
+    if (ultimo.punteggiatura >= Punteggiature.size())
+        return 0;
     const std::string& p = Punteggiature[ultimo.punteggiatura];
     const auto fine = p.find(Dati::Segno::FineVersetto);
-    if (fine == std::string::npos) return 0;
+    if (fine == std::string::npos)
+        return 0;
     const auto undici = std::count(p.begin() + static_cast<std::ptrdiff_t>(fine), p.end(), Dati::Segno::VersettiVuoti);
-    if (undici > 0) return static_cast<int>(undici) + 1;
+    if (undici > 0)
+        return static_cast<int>(undici) + 1;
     return p.find(Dati::Segno::VersettoVuoto, fine) != std::string::npos ? 1 : 0;
 }
 
@@ -237,6 +246,6 @@ bool TcTraduzione::ParoleInRtf()
 {
     if (!paroleInRtf_)
         paroleInRtf_ = Parole.find('\\') == std::string::npos && Parole.find('{') == std::string::npos &&
-                       Parole.find('}') == std::string::npos;
+            Parole.find('}') == std::string::npos;
     return *paroleInRtf_;
 }

@@ -3,9 +3,9 @@
 #include "engine/branoincorso.h"
 #include "engine/datitraduzione.h"
 #include "engine/filedati.h"
+#include "engine/funzioneprogresso.h"
 #include "engine/rifcodificato.h"
 #include "engine/terminicercati.h"
-#include "engine/funzioneprogresso.h"
 #include "engine/valutazione.h"
 
 #include <cstdint>
@@ -55,10 +55,7 @@ public:
     std::string DaRifANumeri(const ElencoVersetti& s) const;
 
     static int Numero2Byte(unsigned char b0, unsigned char b1) { return b0 * 256 + b1; }
-    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2)
-    {
-        return b0 * 65536 + b1 * 256 + b2;
-    }
+    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2) { return b0 * 65536 + b1 * 256 + b2; }
     static int NumeroDiRif(const RifCodificato& r)
     {
         return LibroDiRif(r) * 65536 + CapitoloDiRif(r) * 256 + VersettoDiRif(r);

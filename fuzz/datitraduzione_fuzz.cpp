@@ -24,7 +24,7 @@ namespace {
 
 class Lettore {
 public:
-    explicit Lettore(std::string_view dati) : dati_(dati) {}
+    explicit Lettore(std::string_view dati) : dati_(dati) { }
 
     bool Finito() const { return pos_ >= dati_.size(); }
     unsigned char Byte() { return Finito() ? 0 : static_cast<unsigned char>(dati_[pos_++]); }
@@ -55,8 +55,7 @@ private:
 // The folder the data folders are written in, removed when the run ends.
 class CartellaDiLavoro {
 public:
-    CartellaDiLavoro()
-        : percorso_(std::filesystem::temp_directory_path() / ("quorel-fuzz-" + std::to_string(getpid())))
+    CartellaDiLavoro() : percorso_(std::filesystem::temp_directory_path() / ("quorel-fuzz-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(percorso_);
     }
@@ -82,9 +81,9 @@ const std::filesystem::path& Radice()
 void ScriviGrezzo(Lettore& lettore, const std::filesystem::path& cartella)
 {
     static constexpr std::string_view kFile[] = {
-        Dati::Nocc,     Dati::Vincinl,   Dati::QuorelBin, Dati::QuorelInd, Dati::Puntegg,  Dati::ParoleLst,
-        Dati::ParoleInd, Dati::Posti,    Dati::Nvoltep,   Dati::Titoli,    Dati::RadiciLst, Dati::RadiciInd,
-        Dati::Pararad,  Dati::Radapar,   Dati::Nvolter,   Dati::InterlinBin, Dati::InterlinInd};
+        Dati::Nocc,      Dati::Vincinl, Dati::QuorelBin, Dati::QuorelInd,   Dati::Puntegg,    Dati::ParoleLst,
+        Dati::ParoleInd, Dati::Posti,   Dati::Nvoltep,   Dati::Titoli,      Dati::RadiciLst,  Dati::RadiciInd,
+        Dati::Pararad,   Dati::Radapar, Dati::Nvolter,   Dati::InterlinBin, Dati::InterlinInd};
     std::filesystem::create_directories(cartella);
     while (!lettore.Finito()) {
         const std::string_view nome = kFile[lettore.Byte() % std::size(kFile)];

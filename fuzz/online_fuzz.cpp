@@ -23,7 +23,7 @@ namespace {
 // The server: every page is the same reply.
 class Server : public platform::HttpClient {
 public:
-    explicit Server(std::string pagina) : pagina_(std::move(pagina)) {}
+    explicit Server(std::string pagina) : pagina_(std::move(pagina)) { }
     platform::HttpReply get(const std::string&) override { return {true, 200, "OK", pagina_}; }
 
 private:
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // As in the program, an installed translation comes first and the online ones after it.
     static const std::filesystem::path cartella = [] {
-        std::filesystem::path c = std::filesystem::temp_directory_path() / ("online_fuzz." + std::to_string(::getpid()));
+        std::filesystem::path c =
+            std::filesystem::temp_directory_path() / ("online_fuzz." + std::to_string(::getpid()));
         testsupport::writeTranslation(c / "datiLocale",
                                       {.books = {{testsupport::chapter({"In principio."})}}, .name = "Locale"});
         return c;

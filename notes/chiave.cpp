@@ -1,6 +1,7 @@
 #include "notes/chiave.h"
 
-std::optional<int> ChiaveIntera(std::string_view chiave) {
+std::optional<int> ChiaveIntera(std::string_view chiave)
+{
     std::string_view cifre = chiave;
     if (!cifre.empty() && (cifre.front() == '+' || cifre.front() == '-'))
         cifre.remove_prefix(1);
@@ -22,6 +23,7 @@ std::optional<int> ChiaveIntera(std::string_view chiave) {
     return static_cast<int>(valore);
 }
 
-ChiaveVersetto PartiChiave(int chiave) {
+ChiaveVersetto PartiChiave(int chiave)
+{
     return {chiave / 1000000, chiave / 1000 % 1000, chiave % 1000};
 }

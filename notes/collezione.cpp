@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "notes/nota.h"
 #include "notes/righe.h"
@@ -20,7 +20,8 @@ const std::string kChiaveEliminata = "00000000";
 const std::string kSuffissoOnline = " (I)";
 
 // A key is a title when it does not read as a 32-bit integer.
-bool ETitolo(const std::string& chiave) {
+bool ETitolo(const std::string& chiave)
+{
     size_t i = (!chiave.empty() && (chiave[0] == '+' || chiave[0] == '-')) ? 1 : 0;
     if (i == chiave.size())
         return true;
@@ -37,17 +38,21 @@ bool ETitolo(const std::string& chiave) {
 
 // A key that would break the files: a line break or NUL splits the key file from the offsets, an
 // empty key or "00000000" would stand for a dropped entry.
-bool ChiaveValida(const std::string& chiave) {
-    return !chiave.empty() && chiave != kChiaveEliminata && chiave.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+bool ChiaveValida(const std::string& chiave)
+{
+    return !chiave.empty() && chiave != kChiaveEliminata &&
+        chiave.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
 
-std::int32_t LeggiBigEndian(const std::string& dati, size_t posizione) {
+std::int32_t LeggiBigEndian(const std::string& dati, size_t posizione)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(dati.data() + posizione);
     return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
                                      (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
 }
 
-void ScriviBigEndian(std::string& dati, std::int32_t valore) {
+void ScriviBigEndian(std::string& dati, std::int32_t valore)
+{
     auto v = static_cast<std::uint32_t>(valore);
     dati += static_cast<char>(v >> 24);
     dati += static_cast<char>(v >> 16);
@@ -64,47 +69,62 @@ constexpr long long kContenutoMassimo = static_cast<long long>(INT32_MAX) + 1;
 
 // A file's modification time in the two-second steps in which collection files are compared
 // (equal steps count as the same time); none when the file cannot be reached.
-std::optional<long long> PassoDueSecondi(const std::filesystem::path& file) {
-    struct stat st {};
+std::optional<long long> PassoDueSecondi(const std::filesystem::path& file)
+{
+    struct stat st { };
     if (::stat(file.c_str(), &st) != 0)
         return std::nullopt;
     const long long secondi = st.st_mtim.tv_sec;
     return secondi / 2 - (secondi % 2 < 0 ? 1 : 0);
 }
 
-std::string PrimaDiUguale(const std::string& riga) { return riga.substr(0, riga.find('=')); }
+std::string PrimaDiUguale(const std::string& riga)
+{
+    return riga.substr(0, riga.find('='));
+}
 
-std::string DopoUguale(const std::string& riga) {
+std::string DopoUguale(const std::string& riga)
+{
     size_t uguale = riga.find('=');
     return uguale == std::string::npos ? std::string() : riga.substr(uguale + 1);
 }
 
 // A node of the ordered index: its depth in TABs, then the key.
-std::string ChiaveDelNodo(const std::string& riga) {
+std::string ChiaveDelNodo(const std::string& riga)
+{
     size_t inizio = riga.find_first_not_of('\t');
     return inizio == std::string::npos ? std::string() : riga.substr(inizio);
 }
 
-bool MenoNoCase(const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; }
+bool MenoNoCase(const std::string& a, const std::string& b)
+{
+    return platform::compareNoCase1252(a, b) < 0;
+}
 
 // The contents file read forward a window at a time, for a pass over the texts in file order:
 // only the windows the texts fall in are read, never the whole file.
 class Finestra {
 public:
-    explicit Finestra(int fd) : fd_(fd) {}
+    explicit Finestra(int fd) : fd_(fd) { }
 
     // The place of the first NUL from `da` to before `a`, or -1 when there is none there or the
     // file reads shorter (cut meanwhile).
-    long long PrimoNul(long long da, long long a) {
+    long long PrimoNul(long long da, long long a)
+    {
         long long nul = -1;
-        return Scorri(da, a, [](const char*, size_t) {}, nul) == Esito::Nul ? nul : -1;
+        return Scorri(
+                   da, a, [](const char*, size_t) {}, nul) == Esito::Nul
+            ? nul
+            : -1;
     }
 
     // Appends to `testo` the bytes from `da` up to the first NUL or to `a`; false when the file
     // reads shorter.
-    bool Testo(long long da, long long a, std::string& testo) {
+    bool Testo(long long da, long long a, std::string& testo)
+    {
         long long nul = -1;
-        return Scorri(da, a, [&](const char* pezzo, size_t n) { testo.append(pezzo, n); }, nul) != Esito::Corto;
+        return Scorri(
+                   da, a, [&](const char* pezzo, size_t n) { testo.append(pezzo, n); }, nul) != Esito::Corto;
     }
 
 private:
@@ -113,7 +133,8 @@ private:
     // Hands the bytes from `da` to the first NUL (its place put in `nul`) or to `a` to `prendi`,
     // piece by piece.
     template <typename F>
-    Esito Scorri(long long da, long long a, F&& prendi, long long& nul) {
+    Esito Scorri(long long da, long long a, F&& prendi, long long& nul)
+    {
         for (long long p = da; p < a;) {
             if (p < inizio_ || p >= inizio_ + static_cast<long long>(dati_.size())) {
                 inizio_ = p;
@@ -144,7 +165,8 @@ private:
 
 TcCollezione::TcCollezione(TNota& proprietario, const std::filesystem::path& cartella, const std::string& nome,
                            bool& ok)
-    : proprietario_(proprietario) {
+    : proprietario_(proprietario)
+{
     ok = false;
     if (nome.size() >= kSuffissoOnline.size() && nome.ends_with(kSuffissoOnline)) {
         online_ = true;
@@ -158,12 +180,14 @@ TcCollezione::TcCollezione(TNota& proprietario, const std::filesystem::path& car
     ok = Apri(cartella);
 }
 
-TcCollezione::~TcCollezione() {
+TcCollezione::~TcCollezione()
+{
     if (modificata_ && !protetta_)
         Compatta(true);
 }
 
-bool TcCollezione::Apri(const std::filesystem::path& cartella) {
+bool TcCollezione::Apri(const std::filesystem::path& cartella)
+{
     base_ = withSuffix(cartella / "", platform::cp1252ToUtf8(nome_));
     percorso_ = base_.string();
     const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
@@ -188,11 +212,12 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella) {
 }
 
 // Every file as one commit left it, even while another program is saving into the collection.
-bool TcCollezione::Carica() {
+bool TcCollezione::Carica()
+{
     const CommittedFiles file(base_);
     const std::optional<std::filesystem::path> qnc = file.file(".qnc"), qni = file.file(".qni"),
-                                                qnm = file.file(".qnm"), qnr = file.file(".qnr"),
-                                                qno = file.file(".qno");
+                                               qnm = file.file(".qnm"), qnr = file.file(".qnr"),
+                                               qno = file.file(".qno");
     if (!qnc || !qni || !qnm)
         return false;
     if (qnr)
@@ -201,7 +226,7 @@ bool TcCollezione::Carica() {
         indiceOrdinato_ = splitLines(*ordinato);
 
     contenuto_ = openRegular(*qnc, protetta_ ? O_RDONLY : O_RDWR);
-    struct stat st {};
+    struct stat st { };
     if (!contenuto_.valid() || ::fstat(contenuto_.get(), &st) != 0)
         return false;
     // Offsets are four bytes: a text can start no further in than that.
@@ -220,7 +245,8 @@ bool TcCollezione::Carica() {
 
 // Property lines ("9"), then alias lines ("99"), then keys from the first line that does not
 // begin with "9".
-void TcCollezione::CaricaChiavi(const std::string& testo) {
+void TcCollezione::CaricaChiavi(const std::string& testo)
+{
     chiavi_ = splitLines(testo);
     size_t intestazione = 0;
     while (intestazione < chiavi_.size() && !chiavi_[intestazione].empty() && chiavi_[intestazione][0] == '9') {
@@ -234,7 +260,8 @@ void TcCollezione::CaricaChiavi(const std::string& testo) {
 }
 
 // Four bytes per key; offsets missing from a short file stand for keys without text.
-void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
+void TcCollezione::CaricaPosizioni(const std::string& posizioni)
+{
     posizioni_.assign(chiavi_.size(), -1);
     for (size_t i = 0; i < chiavi_.size() && 4 * i + 4 <= posizioni.size(); ++i)
         posizioni_[i] = LeggiBigEndian(posizioni, 4 * i);
@@ -245,7 +272,8 @@ void TcCollezione::CaricaPosizioni(const std::string& posizioni) {
 // what lets a note's space be measured up to the next key's offset. A key without text beside
 // bytes that no key reaches has most likely lost its offset: its text may be among those bytes, so
 // the collection is not known to be whole. Counts the live bytes on the way.
-bool TcCollezione::Valida() {
+bool TcCollezione::Valida()
+{
     Finestra finestra(contenuto_.get());
     vivi_ = 0;
     bool senzaTesto = false;
@@ -268,49 +296,56 @@ bool TcCollezione::Valida() {
     return !senzaTesto || vivi_ == fineContenuto_;
 }
 
-void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc) {
+void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc)
+{
     std::optional<std::string> testo = readFile(qnr);
     if (!testo)
         return;
     indiceParole_ = splitLines(*testo);
     std::stable_sort(indiceParole_.begin(), indiceParole_.end(), MenoNoCase);
-    indiceParole_.erase(std::unique(indiceParole_.begin(), indiceParole_.end(),
-                                    [](const std::string& a, const std::string& b) {
-                                        return platform::equalNoCase1252(a, b);
-                                    }),
-                        indiceParole_.end());
+    indiceParole_.erase(
+        std::unique(indiceParole_.begin(), indiceParole_.end(),
+                    [](const std::string& a, const std::string& b) { return platform::equalNoCase1252(a, b); }),
+        indiceParole_.end());
     const std::optional<long long> dataIndice = PassoDueSecondi(qnr), dataContenuto = PassoDueSecondi(qnc);
     statoIndice_ = (dataIndice && dataContenuto && *dataIndice < *dataContenuto) ? 2 : 1;
 }
 
 // Stamps are compared in two-second steps, so an index written a moment before this save would
 // still look current at the next opening: its stamp is put a step before the contents'.
-void TcCollezione::InvecchiaIndice() const {
-    struct stat st {};
+void TcCollezione::InvecchiaIndice() const
+{
+    struct stat st { };
     if (::fstat(contenuto_.get(), &st) != 0)
         return;
     const struct timespec tempi[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec - 2, st.st_mtim.tv_nsec}};
     ::utimensat(AT_FDCWD, withSuffix(base_, ".qnr").c_str(), tempi, 0);
 }
 
-long long TcCollezione::FineTesto(size_t indice) const {
+long long TcCollezione::FineTesto(size_t indice) const
+{
     for (size_t i = indice + 1; i < posizioni_.size(); ++i)
         if (posizioni_[i] >= 0)
             return std::min<long long>(posizioni_[i], fineContenuto_);
     return fineContenuto_;
 }
 
-long long TcCollezione::Trova(const std::string& chiave) const {
+long long TcCollezione::Trova(const std::string& chiave) const
+{
     if (chiave.empty() || chiave == kChiaveEliminata)
         return -1;
     auto trovata = posizione_.find(platform::lower1252(chiave));
     return trovata == posizione_.end() ? -1 : static_cast<long long>(trovata->second);
 }
 
-void TcCollezione::Ricorda(size_t indice) { posizione_.try_emplace(platform::lower1252(chiavi_[indice]), indice); }
+void TcCollezione::Ricorda(size_t indice)
+{
+    posizione_.try_emplace(platform::lower1252(chiavi_[indice]), indice);
+}
 
 // Before the entry at `indice` is dropped: the key is found again at its next entry, if any.
-void TcCollezione::Dimentica(size_t indice) {
+void TcCollezione::Dimentica(size_t indice)
+{
     auto trovata = posizione_.find(platform::lower1252(chiavi_[indice]));
     if (trovata == posizione_.end() || trovata->second != indice)
         return;
@@ -368,7 +403,8 @@ EsitoNota TcCollezione::ScriviNota(const std::string& chiave, const std::string&
 // The new text goes after everything else and the old one stays where it is until compaction, so
 // an interruption at any point leaves it readable. Then the lists change and are published; if the
 // disk refuses, they are put back and the answer is false.
-bool TcCollezione::Registra(long long indice, const std::string& chiave, const std::string& testo) {
+bool TcCollezione::Registra(long long indice, const std::string& chiave, const std::string& testo)
+{
     const long long fine = fineContenuto_;
     const long long nuovaFine = fine + static_cast<long long>(testo.size()) + (testo.empty() ? 0 : 1);
     if (nuovaFine > INT32_MAX)
@@ -396,7 +432,8 @@ bool TcCollezione::Registra(long long indice, const std::string& chiave, const s
 // The old entry of the key (if any) is dropped; a text is added under the key at `posizione`; an
 // empty text takes the key's nodes out of the ordered index.
 void TcCollezione::CambiaElenchi(long long indice, const std::string& chiave, const std::string& testo,
-                                 long long posizione) {
+                                 long long posizione)
+{
     if (indice >= 0) {
         Dimentica(indice);
         posizioni_[indice] = static_cast<std::int32_t>(FineTesto(indice));
@@ -418,7 +455,8 @@ void TcCollezione::CambiaElenchi(long long indice, const std::string& chiave, co
 }
 
 void TcCollezione::RipristinaElenchi(const Elenchi& prima, long long indice, const std::string& chiave,
-                                     const std::string& testo) {
+                                     const std::string& testo)
+{
     if (!testo.empty()) {
         posizione_.erase(platform::lower1252(chiave));
         chiavi_.pop_back();
@@ -435,7 +473,8 @@ void TcCollezione::RipristinaElenchi(const Elenchi& prima, long long indice, con
 
 // The key and offset files as the lists stand, without dropped entries. A first key beginning
 // with "9" would be read back as a property: a dropped entry without text goes before it.
-std::vector<FileChange> TcCollezione::FileChiavi() const {
+std::vector<FileChange> TcCollezione::FileChiavi() const
+{
     std::vector<std::string> righe;
     righe.reserve(proprieta_.size() + alias_.size() + chiavi_.size() + 1);
     for (const std::string& proprieta : proprieta_)
@@ -457,15 +496,22 @@ std::vector<FileChange> TcCollezione::FileChiavi() const {
     return {{".qni", joinLines(righe)}, {".qnm", std::move(posizioni)}};
 }
 
-FileChange TcCollezione::FileIndiceOrdinato() const {
+FileChange TcCollezione::FileIndiceOrdinato() const
+{
     if (indiceOrdinato_.empty() || (indiceOrdinato_.size() == 1 && indiceOrdinato_[0].empty()))
         return {".qno", std::nullopt};
     return {".qno", joinLines(indiceOrdinato_)};
 }
 
-std::string TcCollezione::GetChiavi() const { return joinLines(chiavi_); }
+std::string TcCollezione::GetChiavi() const
+{
+    return joinLines(chiavi_);
+}
 
-std::string TcCollezione::GetIndiceOrdinato() const { return joinLines(indiceOrdinato_); }
+std::string TcCollezione::GetIndiceOrdinato() const
+{
+    return joinLines(indiceOrdinato_);
+}
 
 EsitoNota TcCollezione::SetIndiceOrdinato(const std::string& testo)
 {
@@ -483,7 +529,8 @@ EsitoNota TcCollezione::SetIndiceOrdinato(const std::string& testo)
     return Fatto;
 }
 
-std::string TcCollezione::GetProprieta(const std::string& nome) const {
+std::string TcCollezione::GetProprieta(const std::string& nome) const
+{
     for (const std::string& riga : proprieta_)
         if (platform::equalNoCase1252(PrimaDiUguale(riga), nome))
             return DopoUguale(riga);
@@ -493,7 +540,8 @@ std::string TcCollezione::GetProprieta(const std::string& nome) const {
 // Rewrites the contents file with the texts in key order and nothing else. Each text is taken as
 // reading takes it, bounded by the next text, and given back its NUL. The lists change only once
 // the new files stand. With no note left, closing removes the collection.
-void TcCollezione::Compatta(bool chiusura) {
+void TcCollezione::Compatta(bool chiusura)
+{
     Finestra finestra(contenuto_.get());
     std::string nuovo;
     nuovo.reserve(static_cast<size_t>(vivi_));
@@ -526,8 +574,7 @@ void TcCollezione::Compatta(bool chiusura) {
         cambi.push_back({".qnr", joinLines(indiceParole_)});
     cambi.push_back(FileIndiceOrdinato());
     UniqueFd compattato;
-    if (!commitFiles(base_, cambi) ||
-        !(compattato = openRegular(withSuffix(base_, ".qnc"), O_RDWR)).valid()) {
+    if (!commitFiles(base_, cambi) || !(compattato = openRegular(withSuffix(base_, ".qnc"), O_RDWR)).valid()) {
         std::swap(chiavi, chiavi_);
         std::swap(posizioni, posizioni_);
         return;
@@ -541,7 +588,8 @@ void TcCollezione::Compatta(bool chiusura) {
 
 // No note is left: the collection goes, and with it its own folder when it has one and nothing
 // else is in it.
-void TcCollezione::EliminaFile() {
+void TcCollezione::EliminaFile()
+{
     for (const char* suffisso : {".qnc", ".qni", ".qnm", ".qnr", ".qno"})
         removeFile(withSuffix(base_, suffisso));
     blocco_.release();

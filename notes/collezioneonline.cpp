@@ -7,7 +7,8 @@
 
 namespace {
 
-std::string Indirizzo(const std::string& base, const std::string& collezione, const std::string& chiave) {
+std::string Indirizzo(const std::string& base, const std::string& collezione, const std::string& chiave)
+{
     if (collezione == "Studi biblici")
         return base + "studiprg.php?brano=" + CodificaValoreUrl(chiave);
     if (collezione == "Nomi della Quorel")
@@ -16,7 +17,8 @@ std::string Indirizzo(const std::string& base, const std::string& collezione, co
 }
 
 // The page as lines joined by CR LF, or the error text when no page came.
-std::string Pagina(platform::HttpClient* client, const std::string& indirizzo) {
+std::string Pagina(platform::HttpClient* client, const std::string& indirizzo)
+{
     platform::HttpReply risposta;
     if (client)
         risposta = client->get(indirizzo);
@@ -28,12 +30,13 @@ std::string Pagina(platform::HttpClient* client, const std::string& indirizzo) {
         return pagina;
     }
     return "<h3></h3><p>Errore nel collegamento:</p>\r\n<p>Codice di stato: " + std::to_string(risposta.status) +
-           "</p>\r\n<p>Motivo: " + risposta.reason + "</p>";
+        "</p>\r\n<p>Motivo: " + risposta.reason + "</p>";
 }
 
 }  // namespace
 
-std::string TcCollezione::LeggiNotaOnline(const std::string& chiave) {
+std::string TcCollezione::LeggiNotaOnline(const std::string& chiave)
+{
     const std::string indirizzo = Indirizzo(proprietario_.IndirizzoBase(), nome_, chiave);
     return DocumentoRtf(HtmlInRtf(Pagina(proprietario_.HttpCli(), indirizzo)), "", 10);
 }

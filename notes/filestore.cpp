@@ -21,7 +21,8 @@ const char* const kSetSuffixes[] = {".qnc", ".qni", ".qnm", ".qnr", ".qno"};
 const char* const kRemovableSuffixes[] = {".qnr", ".qno"};
 
 template <size_t N>
-bool In(const char* const (&suffixes)[N], const std::string& suffix) {
+bool In(const char* const (&suffixes)[N], const std::string& suffix)
+{
     return std::find(std::begin(suffixes), std::end(suffixes), suffix) != std::end(suffixes);
 }
 
@@ -31,10 +32,10 @@ bool In(const char* const (&suffixes)[N], const std::string& suffix) {
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, bool exclusive)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
         if (fd_.valid())
-            while (::flock(fd_.get(), exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
-            }
+            while (::flock(fd_.get(), exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) { }
     }
     UniqueFd release() { return std::move(fd_); }
 
@@ -45,14 +46,16 @@ private:
 // The marker holds one line per change: "R" and the suffix of a file to replace, or "D" and the
 // suffix of a file to remove. Only what a commit of this store writes there is taken: a marker that
 // came with copied files, or was written by anyone else, may say anything.
-std::string markerText(const std::vector<FileChange>& changes) {
+std::string markerText(const std::vector<FileChange>& changes)
+{
     std::string text;
     for (const FileChange& change : changes)
         text += (change.content ? "R" : "D") + change.suffix + "\n";
     return text;
 }
 
-std::vector<FileChange> markerChanges(const std::string& marker) {
+std::vector<FileChange> markerChanges(const std::string& marker)
+{
     std::vector<FileChange> changes;
     size_t start = 0;
     while (start < marker.size()) {
@@ -71,12 +74,14 @@ std::vector<FileChange> markerChanges(const std::string& marker) {
 }
 
 // The marker's changes; none when there is no marker, or one that cannot be read.
-std::vector<FileChange> pendingChanges(const std::filesystem::path& base) {
+std::vector<FileChange> pendingChanges(const std::filesystem::path& base)
+{
     std::optional<std::string> text = readFile(withSuffix(base, kCommitSuffix));
     return text ? markerChanges(*text) : std::vector<FileChange>();
 }
 
-bool applyChanges(const std::filesystem::path& base, const std::vector<FileChange>& changes) {
+bool applyChanges(const std::filesystem::path& base, const std::vector<FileChange>& changes)
+{
     for (const FileChange& change : changes) {
         const std::filesystem::path target = withSuffix(base, change.suffix);
         if (!change.content) {
@@ -94,7 +99,8 @@ bool applyChanges(const std::filesystem::path& base, const std::vector<FileChang
 }
 
 // With the folder locked: carries out a decided change, then sweeps whatever a change left.
-bool finishLocked(const std::filesystem::path& base) {
+bool finishLocked(const std::filesystem::path& base)
+{
     const std::filesystem::path marker = withSuffix(base, kCommitSuffix);
     if (::access(marker.c_str(), F_OK) == 0 && !applyChanges(base, pendingChanges(base)))
         return false;
@@ -107,7 +113,8 @@ bool finishLocked(const std::filesystem::path& base) {
 
 }  // namespace
 
-bool commitFiles(const std::filesystem::path& base, const std::vector<FileChange>& changes) {
+bool commitFiles(const std::filesystem::path& base, const std::vector<FileChange>& changes)
+{
     const std::filesystem::path folder = folderOf(base);
     {
         FolderLock locked(folder, true);
@@ -138,12 +145,14 @@ bool commitFiles(const std::filesystem::path& base, const std::vector<FileChange
     return true;
 }
 
-bool finishPending(const std::filesystem::path& base) {
+bool finishPending(const std::filesystem::path& base)
+{
     FolderLock locked(folderOf(base), true);
     return finishLocked(base);
 }
 
-std::vector<std::filesystem::path> workFiles(const std::filesystem::path& base) {
+std::vector<std::filesystem::path> workFiles(const std::filesystem::path& base)
+{
     std::vector<std::filesystem::path> files;
     auto add = [&](const std::filesystem::path& file) {
         if (::access(file.c_str(), F_OK) == 0)
@@ -157,9 +166,12 @@ std::vector<std::filesystem::path> workFiles(const std::filesystem::path& base) 
 }
 
 CommittedFiles::CommittedFiles(const std::filesystem::path& base)
-    : base_(base), folder_(FolderLock(folderOf(base), false).release()), pending_(pendingChanges(base)) {}
+    : base_(base), folder_(FolderLock(folderOf(base), false).release()), pending_(pendingChanges(base))
+{
+}
 
-std::optional<std::filesystem::path> CommittedFiles::file(const std::string& suffix) const {
+std::optional<std::filesystem::path> CommittedFiles::file(const std::string& suffix) const
+{
     const std::filesystem::path target = withSuffix(base_, suffix);
     for (const FileChange& change : pending_) {
         if (change.suffix != suffix)
@@ -173,15 +185,20 @@ std::optional<std::filesystem::path> CommittedFiles::file(const std::string& suf
     return target;
 }
 
-FileLock::~FileLock() { release(); }
+FileLock::~FileLock()
+{
+    release();
+}
 
 // The lock file may be removed by the holder that lets it go just as it is opened here: a lock got
 // on a file no longer in the folder is tried again on the one that is.
-FileLock::Result FileLock::acquire(const std::filesystem::path& base) {
+FileLock::Result FileLock::acquire(const std::filesystem::path& base)
+{
     const std::filesystem::path file = withSuffix(base, ".lock");
     for (;;) {
         UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode))
             return Result::Unavailable;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -195,7 +212,8 @@ FileLock::Result FileLock::acquire(const std::filesystem::path& base) {
 }
 
 // Removed while still held, so that whoever opens it next finds either this file locked or none.
-void FileLock::release() {
+void FileLock::release()
+{
     if (!fd_.valid())
         return;
     ::unlink(file_.c_str());

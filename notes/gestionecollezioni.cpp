@@ -23,12 +23,14 @@ namespace {
 const std::string kEliminata = "00000000";
 const char* const kSuffissi[] = {".qnc", ".qni", ".qnm", ".qnr", ".qno"};
 
-std::string NomeDi(const std::filesystem::path& base) {
+std::string NomeDi(const std::filesystem::path& base)
+{
     return platform::utf8ToCp1252(base.filename().string());
 }
 
 // The collection's files as its last commit left them; none when a main file cannot be read.
-std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path& base) {
+std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path& base)
+{
     CommittedFiles commessi(base);
     std::vector<FileChange> file;
     for (const char* suffisso : kSuffissi) {
@@ -43,7 +45,8 @@ std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path&
 }
 
 // Opens `nome` again after closing it, so that its files hold every note; its base path, or none.
-std::optional<std::filesystem::path> BaseSorgente(TNota& nota, const std::string& nome) {
+std::optional<std::filesystem::path> BaseSorgente(TNota& nota, const std::string& nome)
+{
     const std::string percorso = nota.GetPercorso(nome);
     if (percorso.empty() || nome.ends_with(" (I)") || !nota.ChiudiCollezione(nome, false) ||
         nota.IndiceCollezione(nome) == TNota::NonTrovata)
@@ -53,7 +56,8 @@ std::optional<std::filesystem::path> BaseSorgente(TNota& nota, const std::string
 
 // Puts the files in place at `destinazione` and checks them: what is read back must be what was
 // meant, and the collection must open sound with its notes.
-EsitoGestione Scrivi(TNota& nota, const std::filesystem::path& destinazione, const std::vector<FileChange>& file) {
+EsitoGestione Scrivi(TNota& nota, const std::filesystem::path& destinazione, const std::vector<FileChange>& file)
+{
     const std::string nome = NomeDi(destinazione);
     // A destination open here is closed first (its own saves must not land after the copy); one
     // that is busy, or held by another program, is left alone.
@@ -78,17 +82,19 @@ EsitoGestione Scrivi(TNota& nota, const std::filesystem::path& destinazione, con
     return EsitoGestione::Fatto;
 }
 
-bool StessaBase(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione) {
+bool StessaBase(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
+{
     if (NomeDi(destinazione) == sorgente)
         return true;
     std::error_code errore;
     const std::string percorso = nota.GetPercorso(sorgente);
     return !percorso.empty() &&
-           std::filesystem::equivalent(std::filesystem::path(percorso + ".qni"),
-                                       std::filesystem::path(destinazione.string() + ".qni"), errore);
+        std::filesystem::equivalent(std::filesystem::path(percorso + ".qni"),
+                                    std::filesystem::path(destinazione.string() + ".qni"), errore);
 }
 
-void ScriviBigEndian(std::string& dati, std::int32_t valore) {
+void ScriviBigEndian(std::string& dati, std::int32_t valore)
+{
     const auto v = static_cast<std::uint32_t>(valore);
     for (int spostamento : {24, 16, 8, 0})
         dati += static_cast<char>((v >> spostamento) & 0xFF);
@@ -96,7 +102,8 @@ void ScriviBigEndian(std::string& dati, std::int32_t valore) {
 
 // The files of a collection holding `note` (key, text) in that order and the ordered index.
 std::vector<FileChange> FileNuovi(const std::vector<std::pair<std::string, std::string>>& note,
-                                  const std::vector<std::string>& ordinato) {
+                                  const std::vector<std::string>& ordinato)
+{
     std::string contenuto;
     std::vector<std::string> chiavi;
     std::string posizioni;
@@ -120,7 +127,8 @@ std::vector<FileChange> FileNuovi(const std::vector<std::pair<std::string, std::
 }
 
 // Removes every "name\\" (the RTF form of "name\") from a note, also one that a removal forms.
-std::string TogliCollegamenti(std::string testo, const std::string& nome) {
+std::string TogliCollegamenti(std::string testo, const std::string& nome)
+{
     const std::string cosa = nome + "\\\\";
     for (;;) {
         if (testo.find(cosa) == std::string::npos)
@@ -137,13 +145,15 @@ std::string TogliCollegamenti(std::string testo, const std::string& nome) {
 
 }  // namespace
 
-std::vector<std::string> ChiaviVive(TNota& nota, const std::string& nome) {
+std::vector<std::string> ChiaviVive(TNota& nota, const std::string& nome)
+{
     std::vector<std::string> chiavi = splitLines(nota.GetChiavi(nome));
     std::erase_if(chiavi, [](const std::string& chiave) { return chiave.empty() || chiave == kEliminata; });
     return chiavi;
 }
 
-EsitoGestione CopiaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione) {
+EsitoGestione CopiaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
+{
     if (StessaBase(nota, sorgente, destinazione))
         return EsitoGestione::StessaCollezione;
     const std::optional<std::filesystem::path> base = BaseSorgente(nota, sorgente);
@@ -155,8 +165,8 @@ EsitoGestione CopiaCollezione(TNota& nota, const std::string& sorgente, const st
     return Scrivi(nota, destinazione, *file);
 }
 
-EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente,
-                                 const std::filesystem::path& destinazione) {
+EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
+{
     const EsitoGestione esito = CopiaCollezione(nota, sorgente, destinazione);
     if (esito != EsitoGestione::Fatto)
         return esito;
@@ -170,7 +180,8 @@ EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente,
 }
 
 EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::string& b,
-                                const std::filesystem::path& destinazione) {
+                                const std::filesystem::path& destinazione)
+{
     if (nota.IndiceCollezione(a) == TNota::NonTrovata || nota.IndiceCollezione(b) == TNota::NonTrovata)
         return EsitoGestione::SorgenteMancante;
     // Both sources are read whole before the destination is written: the destination may be one
@@ -220,7 +231,8 @@ EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::st
     return Scrivi(nota, destinazione, file);
 }
 
-std::vector<std::string> VociDocumento(std::vector<std::string> chiavi, const std::string& indiceOrdinato) {
+std::vector<std::string> VociDocumento(std::vector<std::string> chiavi, const std::string& indiceOrdinato)
+{
     std::sort(chiavi.begin(), chiavi.end(), [](const std::string& x, const std::string& y) {
         return platform::lower1252(x) < platform::lower1252(y);
     });
@@ -240,7 +252,8 @@ std::vector<std::string> VociDocumento(std::vector<std::string> chiavi, const st
     return voci;
 }
 
-std::string NomeFileNota(const std::string& chiave) {
+std::string NomeFileNota(const std::string& chiave)
+{
     if (const std::optional<int> numero = ChiaveIntera(chiave)) {
         const int libro = *numero / 1000000;
         int posizione = libro;

@@ -13,18 +13,17 @@ namespace notes {
 
 enum class EsitoGestione {
     Fatto,
-    SorgenteMancante,   // a source cannot be opened
-    StessaCollezione,   // the destination is a source
-    InUso,              // the destination is busy here or held by another program
-    NonScritta,         // writing the destination failed: it is as it was
-    SorgenteRimasta,    // rename: the copy stands, but the source could not be removed
+    SorgenteMancante,  // a source cannot be opened
+    StessaCollezione,  // the destination is a source
+    InUso,             // the destination is busy here or held by another program
+    NonScritta,        // writing the destination failed: it is as it was
+    SorgenteRimasta,   // rename: the copy stands, but the source could not be removed
 };
 
 // `destinazione`: the new collection's base path (its folder and its name, without extension);
 // a collection already there is replaced whole, and only when the new one is complete.
 EsitoGestione CopiaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione);
-EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente,
-                                 const std::filesystem::path& destinazione);
+EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione);
 // The notes of `a`, then those of `b`; a key in both gets a's note, an empty line and b's. Links
 // from one source to the other become links inside the new collection.
 EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::string& b,

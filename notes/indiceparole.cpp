@@ -69,7 +69,8 @@ EsitoNota TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso)
     return Fatto;
 }
 
-std::string TcCollezione::ParoleIndicizzate(const std::string& prefisso) const {
+std::string TcCollezione::ParoleIndicizzate(const std::string& prefisso) const
+{
     std::string elenco;
     for (const std::string& riga : indiceParole_) {
         std::string_view parola(riga.data(), std::min(riga.find('='), riga.size()));
@@ -82,7 +83,8 @@ std::string TcCollezione::ParoleIndicizzate(const std::string& prefisso) const {
     return elenco;
 }
 
-void TcCollezione::NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const {
+void TcCollezione::NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const
+{
     // One pass over the index whatever the number of words: a prefix may list thousands.
     std::unordered_set<std::string> cercate;
     for (const std::string& parola : parole)
@@ -90,7 +92,8 @@ void TcCollezione::NoteConParole(const std::vector<std::string>& parole, std::ve
     std::set<std::string, MenoNoCase> trovate;
     for (const std::string& riga : indiceParole_) {
         size_t uguale = riga.find('=');
-        if (uguale == std::string::npos || !cercate.contains(platform::lower1252(std::string_view(riga).substr(0, uguale))))
+        if (uguale == std::string::npos ||
+            !cercate.contains(platform::lower1252(std::string_view(riga).substr(0, uguale))))
             continue;
         // Each key ends with 0x01; a last key without it (a file not written here) counts too.
         size_t inizio = uguale + 1;

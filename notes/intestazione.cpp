@@ -3,7 +3,8 @@
 #include "engine/testo.h"
 #include "notes/chiave.h"
 
-std::string RiferimentoChiave(const TTesto& testo, int chiave, bool abbreviato) {
+std::string RiferimentoChiave(const TTesto& testo, int chiave, bool abbreviato)
+{
     const ChiaveVersetto parti = PartiChiave(chiave);
     const int stile = testo.Formato.RifTipo();
     const char* s1 = stile == qrlRifTipoCitazione ? ", " : " ";
@@ -12,7 +13,8 @@ std::string RiferimentoChiave(const TTesto& testo, int chiave, bool abbreviato) 
     return libro + s1 + std::to_string(parti.capitolo) + s2 + std::to_string(parti.versetto);
 }
 
-std::string IntestazioneVoce(const TTesto& testo, const std::string& voce) {
+std::string IntestazioneVoce(const TTesto& testo, const std::string& voce)
+{
     const std::optional<int> chiave = ChiaveIntera(voce);
     if (!chiave || *chiave <= 0 || PartiChiave(*chiave).libro > 73)
         return voce;

@@ -9,14 +9,16 @@ namespace notes {
 
 namespace {
 
-int Valore(std::string_view testo) {
+int Valore(std::string_view testo)
+{
     const std::optional<int> valore = ChiaveIntera(testo);
     return valore ? *valore : -1;
 }
 
 // The first three values each run to the next comma, which goes with them; without a comma the
 // value is -1 and nothing is taken. The fourth runs to the next comma or to the end.
-RettangoloMappa Rettangolo(std::string chiave, std::string_view resto) {
+RettangoloMappa Rettangolo(std::string chiave, std::string_view resto)
+{
     RettangoloMappa r{std::move(chiave)};
     int* valori[] = {&r.x1, &r.y1, &r.x2};
     for (int* valore : valori) {
@@ -32,7 +34,8 @@ RettangoloMappa Rettangolo(std::string chiave, std::string_view resto) {
 
 }  // namespace
 
-MappaImmagine LeggiMappa(std::string_view testo) {
+MappaImmagine LeggiMappa(std::string_view testo)
+{
     MappaImmagine mappa;
     bool collezioneLetta = false;
     bool larghezzaLetta = false;
@@ -61,7 +64,8 @@ MappaImmagine LeggiMappa(std::string_view testo) {
     return mappa;
 }
 
-int RettangoloColpito(const MappaImmagine& mappa, int x, int y) {
+int RettangoloColpito(const MappaImmagine& mappa, int x, int y)
+{
     for (size_t i = 0; i < mappa.rettangoli.size(); ++i) {
         const RettangoloMappa& r = mappa.rettangoli[i];
         if (r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2)
@@ -70,13 +74,15 @@ int RettangoloColpito(const MappaImmagine& mappa, int x, int y) {
     return -1;
 }
 
-std::filesystem::path FileMappa(const std::filesystem::path& immagine) {
+std::filesystem::path FileMappa(const std::filesystem::path& immagine)
+{
     std::filesystem::path mappa = immagine;
     mappa.replace_extension(".qmb");
     return mappa;
 }
 
-Punto PuntoImmagine(int x, int y, int zoom, int larghezza, int altezza, int larghezzaFinestra, int altezzaFinestra) {
+Punto PuntoImmagine(int x, int y, int zoom, int larghezza, int altezza, int larghezzaFinestra, int altezzaFinestra)
+{
     if (zoom == -1) {
         if (larghezzaFinestra <= 0 || altezzaFinestra <= 0)
             return {-1, -1};

@@ -10,7 +10,8 @@ constexpr size_t kMaxNameBytes = 240;
 
 }  // namespace
 
-bool NomeCollezioneValido(std::string_view nome) {
+bool NomeCollezioneValido(std::string_view nome)
+{
     if (nome.empty() || nome == "." || nome == "..")
         return false;
     for (unsigned char c : nome) {

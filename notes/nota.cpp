@@ -15,37 +15,48 @@ namespace {
 
 const std::string kSuffissoOnline = " (I)";
 
-bool Esiste(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
+bool Esiste(const std::filesystem::path& file)
+{
+    return ::access(file.c_str(), F_OK) == 0;
+}
 
 // The folder of its own that a collection may have inside a base folder.
-std::filesystem::path CartellaPropria(const std::filesystem::path& cartella, const std::string& nome) {
+std::filesystem::path CartellaPropria(const std::filesystem::path& cartella, const std::string& nome)
+{
     return cartella / ("Coll" + platform::cp1252ToUtf8(nome.substr(0, 200)));
 }
 
-std::filesystem::path FileChiavi(const std::filesystem::path& cartella, const std::string& nome) {
+std::filesystem::path FileChiavi(const std::filesystem::path& cartella, const std::string& nome)
+{
     return withSuffix(cartella / platform::cp1252ToUtf8(nome), ".qni");
 }
 
-bool StessaCartella(const std::filesystem::path& a, const std::filesystem::path& b) {
+bool StessaCartella(const std::filesystem::path& a, const std::filesystem::path& b)
+{
     return (a / "").lexically_normal() == (b / "").lexically_normal();
 }
 
 }  // namespace
 
+TNota::TNota(const std::filesystem::path& cartella)
+{
+    AggiungiDirectory(cartella);
+}
 
-TNota::TNota(const std::filesystem::path& cartella) { AggiungiDirectory(cartella); }
-
-TNota::~TNota() {
+TNota::~TNota()
+{
     while (!collezioni_.empty())
         collezioni_.pop_back();
 }
 
-void TNota::AggiungiDirectory(const std::filesystem::path& cartella) {
+void TNota::AggiungiDirectory(const std::filesystem::path& cartella)
+{
     if (!cartella.empty())
         cartelle_.push_back(cartella);
 }
 
-bool TNota::SetHttpCli(platform::HttpClient* client, const std::string& indirizzoBase) {
+bool TNota::SetHttpCli(platform::HttpClient* client, const std::string& indirizzoBase)
+{
     if (httpCliImpostato_)
         return false;
     httpCli_ = client;
@@ -54,7 +65,8 @@ bool TNota::SetHttpCli(platform::HttpClient* client, const std::string& indirizz
     return true;
 }
 
-int TNota::IndiceCollezione(const std::string& nome) {
+int TNota::IndiceCollezione(const std::string& nome)
+{
     for (size_t i = 0; i < nomi_.size(); ++i)
         if (nomi_[i] == nome)
             return static_cast<int>(i) + 1;
@@ -63,7 +75,8 @@ int TNota::IndiceCollezione(const std::string& nome) {
     return static_cast<int>(collezioni_.size());
 }
 
-bool TNota::ApriCollezione(const std::string& nome) {
+bool TNota::ApriCollezione(const std::string& nome)
+{
     motivoNonAperta_ = TestoNonAperta;
     std::filesystem::path cartella;
     if (!nome.ends_with(kSuffissoOnline)) {
@@ -92,7 +105,8 @@ bool TNota::ApriCollezione(const std::string& nome) {
     return true;
 }
 
-bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase) {
+bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase)
+{
     const std::string nome = platform::utf8ToCp1252(percorsoBase.filename().string());
     if (!NomeCollezioneValido(nome) || nome.ends_with(kSuffissoOnline))
         return false;
@@ -113,17 +127,16 @@ bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase) {
             return false;
         // A collection of that name is replaced all at once, word and ordered index included, or
         // stays as it was.
-        if (!notes::commitFiles(percorsoBase, {{".qni", ""},
-                                               {".qnm", ""},
-                                               {".qnc", ""},
-                                               {".qnr", std::nullopt},
-                                               {".qno", std::nullopt}}))
+        if (!notes::commitFiles(
+                percorsoBase,
+                {{".qni", ""}, {".qnm", ""}, {".qnc", ""}, {".qnr", std::nullopt}, {".qno", std::nullopt}}))
             return false;
     }
     return ApriCollezione(nome);
 }
 
-bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile) {
+bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile)
+{
     size_t i = 0;
     while (i < nomi_.size() && nomi_[i] != nome)
         ++i;
@@ -148,7 +161,8 @@ bool TNota::ChiudiCollezione(const std::string& nome, bool eliminaFile) {
     return true;
 }
 
-TcCollezione* TNota::Collezione(const std::string& nome) {
+TcCollezione* TNota::Collezione(const std::string& nome)
+{
     int indice = IndiceCollezione(nome);
     return indice == NonTrovata ? nullptr : collezioni_[static_cast<size_t>(indice) - 1].get();
 }
@@ -160,7 +174,8 @@ std::string TNota::LeggiNota(const std::string& nome, const std::string& chiave,
     return collezione ? collezione->LeggiNota(chiave, esito) : std::string();
 }
 
-std::string TNota::Nota(const std::string& nome, const std::string& chiave) {
+std::string TNota::Nota(const std::string& nome, const std::string& chiave)
+{
     EsitoNota esito;
     return LeggiNota(nome, chiave, esito);
 }
@@ -179,17 +194,20 @@ EsitoNota TNota::SalvaNota(const std::string& nome, const std::string& chiave, c
     return collezione->ScriviNota(vera, testo);
 }
 
-std::string TNota::NoteDiVersetti(const std::string& nome, int libro, int capitolo, int primo, int ultimo) {
+std::string TNota::NoteDiVersetti(const std::string& nome, int libro, int capitolo, int primo, int ultimo)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->NoteDiVersetti(libro, capitolo, primo, ultimo) : std::string();
 }
 
-std::string TNota::GetChiavi(const std::string& nome) {
+std::string TNota::GetChiavi(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->GetChiavi() : std::string();
 }
 
-std::string TNota::GetIndiceOrdinato(const std::string& nome) {
+std::string TNota::GetIndiceOrdinato(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->GetIndiceOrdinato() : std::string();
 }
@@ -200,32 +218,38 @@ EsitoNota TNota::SetIndiceOrdinato(const std::string& nome, const std::string& t
     return collezione ? collezione->SetIndiceOrdinato(testo) : NonAperta;
 }
 
-std::string TNota::GetProprieta(const std::string& nome, const std::string& proprieta) {
+std::string TNota::GetProprieta(const std::string& nome, const std::string& proprieta)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->GetProprieta(proprieta) : std::string();
 }
 
-std::string TNota::GetPercorso(const std::string& nome) {
+std::string TNota::GetPercorso(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->Percorso() : std::string();
 }
 
-long long TNota::DimensioneContenuto(const std::string& nome) {
+long long TNota::DimensioneContenuto(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->DimensioneContenuto() : 0;
 }
 
-int TNota::GetNumeroTitoli(const std::string& nome) {
+int TNota::GetNumeroTitoli(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->NumeroTitoli() : TcCollezione::NonContati;
 }
 
-void TNota::SetNumeroTitoli(const std::string& nome, int numero) {
+void TNota::SetNumeroTitoli(const std::string& nome, int numero)
+{
     if (TcCollezione* collezione = Collezione(nome))
         collezione->SetNumeroTitoli(numero);
 }
 
-int TNota::StatoIndiceParole(const std::string& nome) {
+int TNota::StatoIndiceParole(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->StatoIndice() : NonTrovata;
 }
@@ -236,12 +260,14 @@ EsitoNota TNota::AggiornaIndiceParole(const std::string& nome, const FunzionePro
     return collezione ? collezione->AggiornaIndiceParole(progresso) : NonAperta;
 }
 
-std::string TNota::ParoleIndicizzate(const std::string& nome, const std::string& prefisso) {
+std::string TNota::ParoleIndicizzate(const std::string& nome, const std::string& prefisso)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione ? collezione->ParoleIndicizzate(prefisso) : std::string();
 }
 
-std::string TNota::NoteConParole(const std::string& nome, const std::string& parole) {
+std::string TNota::NoteConParole(const std::string& nome, const std::string& parole)
+{
     TcCollezione* collezione = Collezione(nome);
     if (!collezione)
         return {};
@@ -250,12 +276,14 @@ std::string TNota::NoteConParole(const std::string& nome, const std::string& par
     return notes::joinLines(chiavi);
 }
 
-bool TNota::Danneggiata(const std::string& nome) {
+bool TNota::Danneggiata(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione && collezione->Danneggiata();
 }
 
-bool TNota::InUsoAltrove(const std::string& nome) {
+bool TNota::InUsoAltrove(const std::string& nome)
+{
     TcCollezione* collezione = Collezione(nome);
     return collezione && collezione->InUsoAltrove();
 }

@@ -6,17 +6,25 @@ namespace {
 
 // The letters of the word index: ASCII letters and the accented ones (0xC0 to 0xFF), without the
 // multiplication and division signs.
-bool Lettera(unsigned char c) {
+bool Lettera(unsigned char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
-bool LetteraOCifra(unsigned char c) { return Lettera(c) || (c >= '0' && c <= '9'); }
+bool LetteraOCifra(unsigned char c)
+{
+    return Lettera(c) || (c >= '0' && c <= '9');
+}
 
-bool CarattereDiParola(unsigned char c) { return LetteraOCifra(c) || c == '-'; }
+bool CarattereDiParola(unsigned char c)
+{
+    return LetteraOCifra(c) || c == '-';
+}
 
 }  // namespace
 
-std::vector<std::string> ParoleDelTesto(const std::string& testo) {
+std::vector<std::string> ParoleDelTesto(const std::string& testo)
+{
     const std::string minuscolo = platform::lower1252(testo);
     const auto* t = reinterpret_cast<const unsigned char*>(minuscolo.data());
     size_t inizio = 0, fine = minuscolo.size();

@@ -2,7 +2,8 @@
 
 namespace notes {
 
-std::vector<std::string> splitLines(std::string_view text) {
+std::vector<std::string> splitLines(std::string_view text)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -19,7 +20,8 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
+std::string joinLines(const std::vector<std::string>& lines)
+{
     size_t size = 0;
     for (const std::string& line : lines)
         size += line.size() + 2;

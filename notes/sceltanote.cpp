@@ -17,7 +17,8 @@ constexpr size_t kMassimoVoci = 32735;
 
 }  // namespace
 
-ChiaviDivise DividiChiavi(const std::vector<std::string>& chiavi) {
+ChiaviDivise DividiChiavi(const std::vector<std::string>& chiavi)
+{
     ChiaviDivise divise;
     for (const std::string& chiave : chiavi) {
         if (chiave.empty() || chiave == "00000000")
@@ -46,14 +47,15 @@ ChiaviDivise DividiChiavi(const std::vector<std::string>& chiavi) {
     return divise;
 }
 
-RicercaParole CercaParole(TNota& nota, const std::string& collezione, const std::string& prefisso) {
+RicercaParole CercaParole(TNota& nota, const std::string& collezione, const std::string& prefisso)
+{
     RicercaParole ricerca;
     ricerca.parole = splitLines(nota.ParoleIndicizzate(collezione, platform::lower1252(prefisso)));
     if (ricerca.parole.size() > kMassimoVoci)
         ricerca.parole.resize(kMassimoVoci);
-    const std::vector<std::string> chiavi =
-        prefisso.empty() ? ChiaviVive(nota, collezione)
-                         : splitLines(nota.NoteConParole(collezione, joinLines(ricerca.parole)));
+    const std::vector<std::string> chiavi = prefisso.empty()
+        ? ChiaviVive(nota, collezione)
+        : splitLines(nota.NoteConParole(collezione, joinLines(ricerca.parole)));
     ricerca.note = DividiChiavi(chiavi);
     return ricerca;
 }

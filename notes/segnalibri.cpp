@@ -10,7 +10,8 @@ namespace {
 
 constexpr char kPilcrow = '\xB6';
 
-void Scrivi(const Segnalibro& segnalibro, size_t profondita, std::string& testo) {
+void Scrivi(const Segnalibro& segnalibro, size_t profondita, std::string& testo)
+{
     testo.append(profondita, '\t');
     testo += segnalibro.didascalia;
     if (!segnalibro.brano.empty()) {
@@ -22,7 +23,8 @@ void Scrivi(const Segnalibro& segnalibro, size_t profondita, std::string& testo)
         Scrivi(figlio, profondita + 1, testo);
 }
 
-size_t Conta(const std::vector<Segnalibro>& segnalibri) {
+size_t Conta(const std::vector<Segnalibro>& segnalibri)
+{
     size_t n = segnalibri.size();
     for (const Segnalibro& s : segnalibri)
         n += Conta(s.figli);
@@ -31,7 +33,8 @@ size_t Conta(const std::vector<Segnalibro>& segnalibri) {
 
 }  // namespace
 
-AlberoSegnalibri LeggiAlbero(std::string_view testo, bool spaziComeLivelli) {
+AlberoSegnalibri LeggiAlbero(std::string_view testo, bool spaziComeLivelli)
+{
     AlberoSegnalibri albero;
     // The path from the top to the last bookmark read: the place of every new line.
     std::vector<std::vector<Segnalibro>*> livelli{&albero.radici};
@@ -48,7 +51,8 @@ AlberoSegnalibri LeggiAlbero(std::string_view testo, bool spaziComeLivelli) {
             profondita = livelli.size() - 1;
         }
         livelli.resize(profondita + 1);
-        const std::string_view resto = std::string_view(riga).substr(riga.find_first_not_of(spaziComeLivelli ? "\t " : "\t"));
+        const std::string_view resto =
+            std::string_view(riga).substr(riga.find_first_not_of(spaziComeLivelli ? "\t " : "\t"));
         const size_t pilcrow = resto.find(kPilcrow);
         Segnalibro segnalibro;
         segnalibro.didascalia = std::string(resto.substr(0, pilcrow));
@@ -60,16 +64,21 @@ AlberoSegnalibri LeggiAlbero(std::string_view testo, bool spaziComeLivelli) {
     return albero;
 }
 
-std::string ScriviAlbero(const std::vector<Segnalibro>& radici) {
+std::string ScriviAlbero(const std::vector<Segnalibro>& radici)
+{
     std::string testo;
     for (const Segnalibro& segnalibro : radici)
         Scrivi(segnalibro, 0, testo);
     return testo;
 }
 
-size_t ContaSegnalibri(const std::vector<Segnalibro>& radici) { return Conta(radici); }
+size_t ContaSegnalibri(const std::vector<Segnalibro>& radici)
+{
+    return Conta(radici);
+}
 
-FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli) {
+FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli)
+{
     FileSegnalibri letto;
     const std::optional<std::string> testo = platform::readFile(file);
     if (!testo)
@@ -84,7 +93,8 @@ FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spazi
     return letto;
 }
 
-bool ScriviFileSegnalibri(const std::filesystem::path& file, const std::vector<Segnalibro>& radici) {
+bool ScriviFileSegnalibri(const std::filesystem::path& file, const std::vector<Segnalibro>& radici)
+{
     return platform::writeFileDurably(file, ScriviAlbero(radici));
 }
 

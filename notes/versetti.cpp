@@ -4,7 +4,8 @@
 #include "engine/rtfstream.h"
 #include "notes/collezione.h"
 
-std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int ultimo) {
+std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int ultimo)
+{
     char prefisso[16];
     std::snprintf(prefisso, sizeof prefisso, "%02d%03d", libro, capitolo);
     TRTFStream documento;

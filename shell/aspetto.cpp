@@ -91,13 +91,18 @@ void TAspetto::DisegnaClient()
         const int w = SfondoClient.width();
         const int h = SfondoClient.height();
         switch (TipoSfondoClient) {
-        case 1: pittore.fillRect(fondo.rect(), QBrush(SfondoClient)); break;
+        case 1:
+            pittore.fillRect(fondo.rect(), QBrush(SfondoClient));
+            break;
         case 2:
             pittore.drawPixmap(std::max(0, (misura.width() - w) / 2), std::max(0, (misura.height() - h) / 2),
                                SfondoClient);
             break;
-        case 3: pittore.drawPixmap(QRect(QPoint(0, 0), misura), SfondoClient); break;
-        default: break;
+        case 3:
+            pittore.drawPixmap(QRect(QPoint(0, 0), misura), SfondoClient);
+            break;
+        default:
+            break;
         }
     }
     area_->setBackground(QBrush(fondo));

@@ -12,24 +12,29 @@
 
 namespace {
 
-void ElencoFont(QComboBox& combo, bool disegnati) {
-    if (combo.count() > 0) return;
+void ElencoFont(QComboBox& combo, bool disegnati)
+{
+    if (combo.count() > 0)
+        return;
     QStringList famiglie = QFontDatabase::families();
     famiglie.sort(Qt::CaseInsensitive);
     combo.addItems(famiglie);
     // Style 3 draws every name in its own face.
     if (disegnati)
-        for (int i = 0; i < combo.count(); ++i) combo.setItemData(i, QFont(famiglie[i]), Qt::FontRole);
+        for (int i = 0; i < combo.count(); ++i)
+            combo.setItemData(i, QFont(famiglie[i]), Qt::FontRole);
 }
 
 }  // namespace
 
-void AnimazioneMenu(int tipo) {
+void AnimazioneMenu(int tipo)
+{
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, tipo >= 1 && tipo <= 6);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, tipo == 7);
 }
 
-void AvvioDifferito(TfPrincipale& principale) {
+void AvvioDifferito(TfPrincipale& principale)
+{
     const platform::Settings& registro = principale.Registro();
     MostraSuggerimenti(registro.readBool("Interfaccia", "Suggerimenti", true));
     AnimazioneMenu(registro.readInteger("Interfaccia", "MenuAnimation", 3));

@@ -15,26 +15,22 @@
 #include <QToolButton>
 
 TBarraFormato::TBarraFormato(TfPrincipale& principale)
-    : QObject(&principale),
-      principale_(principale),
-      cbFontTipo_(principale.findChild<QComboBox*>("cbFontTipo")),
-      cbFontDim_(principale.findChild<QComboBox*>("cbFontDim")),
-      tbutGrassetto_(principale.Pulsante("tbutGrassetto")),
-      tbutCorsivo_(principale.Pulsante("tbutCorsivo")),
-      tbutSotto_(principale.Pulsante("tbutSotto")),
-      tbutASinistra_(principale.Pulsante("tbutASinistra")),
-      tbutACentro_(principale.Pulsante("tbutACentro")),
-      tbutADestra_(principale.Pulsante("tbutADestra")),
-      tbutElenco_(principale.Pulsante("tbutElenco"))
+    : QObject(&principale), principale_(principale), cbFontTipo_(principale.findChild<QComboBox*>("cbFontTipo")),
+      cbFontDim_(principale.findChild<QComboBox*>("cbFontDim")), tbutGrassetto_(principale.Pulsante("tbutGrassetto")),
+      tbutCorsivo_(principale.Pulsante("tbutCorsivo")), tbutSotto_(principale.Pulsante("tbutSotto")),
+      tbutASinistra_(principale.Pulsante("tbutASinistra")), tbutACentro_(principale.Pulsante("tbutACentro")),
+      tbutADestra_(principale.Pulsante("tbutADestra")), tbutElenco_(principale.Pulsante("tbutElenco"))
 {
     setObjectName("BarraFormato");
     QStringList font = QFontDatabase::families();
     font.sort(Qt::CaseInsensitive);
     cbFontTipo_->addItems(font);
-    cbFontDim_->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
+    cbFontDim_->addItems(
+        {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
     cbFontDim_->setMaxVisibleItems(16);
     cbFontDim_->setInsertPolicy(QComboBox::NoInsert);
-    for (QToolButton* b : {tbutGrassetto_, tbutCorsivo_, tbutSotto_, tbutASinistra_, tbutACentro_, tbutADestra_, tbutElenco_})
+    for (QToolButton* b :
+         {tbutGrassetto_, tbutCorsivo_, tbutSotto_, tbutASinistra_, tbutACentro_, tbutADestra_, tbutElenco_})
         b->setCheckable(true);
     auto* allinea = new QButtonGroup(this);
     for (QToolButton* b : {tbutASinistra_, tbutACentro_, tbutADestra_})
@@ -91,9 +87,8 @@ void TBarraFormato::FinestraAttiva(QMdiSubWindow* finestra)
     if (!editor)
         return;
     connect(editor, &TfEditor::FormatoCambiato, this, &TBarraFormato::MostraFormato);
-    connect(editor, &TfEditor::Stato, this, [this](int pannello, const QString& testo) {
-        principale_.PannelloStato(pannello)->setText(testo);
-    });
+    connect(editor, &TfEditor::Stato, this,
+            [this](int pannello, const QString& testo) { principale_.PannelloStato(pannello)->setText(testo); });
     MostraFormato();
     editor->AggiornaStato();
 }

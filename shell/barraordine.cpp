@@ -49,9 +49,9 @@ void TBarraOrdine::Vai(const char* pulsante)
     if (!editor)
         return;
     const QString nome(pulsante);
-    const QString chiave = nome == "tbutPrec"     ? editor->NotaPrecedente
-                           : nome == "tbutIndice" ? editor->NotaIndice
-                                                  : editor->NotaSuccessiva;
+    const QString chiave = nome == "tbutPrec" ? editor->NotaPrecedente
+        : nome == "tbutIndice"                ? editor->NotaIndice
+                                              : editor->NotaSuccessiva;
     ApriNota(principale_.Contesto(), editor->Documento(), chiave, chiave, TipoFinestra::Nota, editor);
     Aggiorna();
 }

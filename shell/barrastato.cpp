@@ -28,10 +28,8 @@ QString NomeDiVoce(const QAction* voce)
 }  // namespace
 
 TBarraStato::TBarraStato(TfPrincipale& principale)
-    : QObject(&principale),
-      principale_(principale),
-      barra_(principale.statusBar()),
-      pannelliMenu_{principale.PannelloStato(2), principale.PannelloStato(3)}
+    : QObject(&principale), principale_(principale),
+      barra_(principale.statusBar()), pannelliMenu_{principale.PannelloStato(2), principale.PannelloStato(3)}
 {
     setObjectName("BarraStato");
     principale.installEventFilter(this);
@@ -90,7 +88,8 @@ bool TBarraStato::eventFilter(QObject* oggetto, QEvent* evento)
             }
         return false;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -98,8 +97,8 @@ void TBarraStato::ApriMenu(int pannello, const QPoint& dove)
 {
     QMenu* menu = principale_.Menu(pannello == 2 ? "pmTradStato" : "pmNotaStato");
     const ContestoApplicazione& contesto = principale_.Contesto();
-    const QString attuale = pannello == 2 ? contesto.Traduzioni().value(contesto.TraduzioneCorrente())
-                                          : principale_.CollezioneIpertesto;
+    const QString attuale =
+        pannello == 2 ? contesto.Traduzioni().value(contesto.TraduzioneCorrente()) : principale_.CollezioneIpertesto;
     for (QAction* voce : menu->actions()) {
         voce->setEnabled(true);
         voce->setCheckable(true);
@@ -162,8 +161,8 @@ void TBarraStato::FinestraAttiva(QMdiSubWindow* finestra)
     if (!navig || !edit || (navig->isHidden() && edit->isHidden()))
         return;
     // The bookmark manager moves browse windows too.
-    const bool navigazione = sfoglia || (finestra && finestra->widget() &&
-                                         finestra->widget()->objectName() == "fSegnalibri");
+    const bool navigazione =
+        sfoglia || (finestra && finestra->widget() && finestra->widget()->objectName() == "fSegnalibri");
     navig->setVisible(navigazione);
     edit->setVisible(!navigazione);
 }

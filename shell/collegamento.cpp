@@ -15,7 +15,6 @@
 
 #include <QMenu>
 
-
 namespace {
 
 void Messaggio(int testo, int titolo, platform::MessageIcon icona, const QString& dettaglio = {})
@@ -30,9 +29,7 @@ void Messaggio(int testo, int titolo, platform::MessageIcon icona, const QString
 }  // namespace
 
 TCollegamento::TCollegamento(TfPrincipale& principale, const QString& indirizzoElenco)
-    : QObject(&principale),
-      principale_(principale),
-      indirizzoElenco_(indirizzoElenco),
+    : QObject(&principale), principale_(principale), indirizzoElenco_(indirizzoElenco),
       client_(std::make_unique<platform::CurlHttpClient>()),
       richieste_(std::make_unique<TRichiesteOnline>(*client_, principale.Contesto()))
 {
@@ -62,7 +59,8 @@ bool TCollegamento::Collega(bool muto)
 
     const std::string indirizzo = indirizzoElenco_.toStdString();
     bool annullata = false;
-    const platform::HttpReply risposta = GetConProgresso(*client_, indirizzo, principale_.Contesto().Progresso(), annullata);
+    const platform::HttpReply risposta =
+        GetConProgresso(*client_, indirizzo, principale_.Contesto().Progresso(), annullata);
     inCorso_ = false;
     if (!risposta.succeeded()) {
         // Cancel was the user's own word: nothing to tell.

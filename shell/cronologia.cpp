@@ -12,8 +12,8 @@ void AggiornaPulsantiCronologia(TfPrincipale& principale)
     const int indice = principale.Contesto().Cronologia().Indice();
     auto aggiorna = [](QToolButton* pulsante, bool attivo, int testo, const QString& voce) {
         pulsante->setEnabled(attivo);
-        ImpostaSuggerimento(pulsante, attivo ? TestoInterfaccia(testo) + TestoInterfaccia(7087) + voce
-                                             : TestoInterfaccia(testo));
+        ImpostaSuggerimento(pulsante,
+                            attivo ? TestoInterfaccia(testo) + TestoInterfaccia(7087) + voce : TestoInterfaccia(testo));
     };
     aggiorna(principale.Pulsante("tbutNavIndietro"), indice > 0, 7080, cronologia.value(indice - 1));
     aggiorna(principale.Pulsante("tbutNavAvanti"), indice >= 0 && indice < cronologia.size() - 1, 7085,

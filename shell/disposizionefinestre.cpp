@@ -19,7 +19,10 @@ namespace {
 // placed (a stored place, a size larger than the area, the system's own choice).
 class DentroArea : public QObject {
 public:
-    explicit DentroArea(QMdiArea& area) : QObject(&area), spazio_(area.viewport()) { spazio_->installEventFilter(this); }
+    explicit DentroArea(QMdiArea& area) : QObject(&area), spazio_(area.viewport())
+    {
+        spazio_->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -42,8 +45,8 @@ private:
     {
         const int larghezza = std::min(posto.width(), spazio.width());
         const int altezza = std::min(posto.height(), spazio.height());
-        return {std::clamp(posto.x(), 0, spazio.width() - larghezza), std::clamp(posto.y(), 0, spazio.height() - altezza),
-                larghezza, altezza};
+        return {std::clamp(posto.x(), 0, spazio.width() - larghezza),
+                std::clamp(posto.y(), 0, spazio.height() - altezza), larghezza, altezza};
     }
 
     QPointer<QWidget> spazio_;

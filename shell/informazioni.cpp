@@ -36,8 +36,8 @@ TfInfo::TfInfo(QWidget* owner) : QDialog(owner)
     auto* etiTitolo = Etichetta(this, "etiTitolo", TestoInterfaccia(1), 2.2, true);
     auto* etiVersion = Etichetta(this, "etiVersion", TestoInterfaccia(8020) + VersioneProgramma, 1.5, false);
     const QString sito = SitoProgramma;
-    auto* etiSito = Etichetta(this, "etiSito", "<a href=\"" + sito.toHtmlEscaped() + "\">" + sito.toHtmlEscaped() + "</a>",
-                              1.3, true);
+    auto* etiSito = Etichetta(this, "etiSito",
+                              "<a href=\"" + sito.toHtmlEscaped() + "\">" + sito.toHtmlEscaped() + "</a>", 1.3, true);
     etiSito->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(etiSito, &QLabel::linkActivated, this, [](const QString& indirizzo) { ApriIndirizzoWeb(indirizzo); });
     auto* righe = new TTestoScorrevole(TestoInterfaccia(8030) + "\n\n" + sito, this);

@@ -38,8 +38,8 @@ int main(int argc, char** argv)
     if (server.registra || server.deregistra || !server.automazione) {
         const QString cartella = automazione::CartellaServizi();
         const automazione::EsitoRegistrazione esito = server.registra || !server.deregistra
-                                                          ? automazione::RegistraServer(Programma(), cartella)
-                                                          : automazione::DeregistraServer(cartella);
+            ? automazione::RegistraServer(Programma(), cartella)
+            : automazione::DeregistraServer(cartella);
         if (!esito.riuscita)
             std::fputs(("Quorel: " + esito.messaggio + "\n").toLocal8Bit().constData(), stderr);
         if (server.registra || server.deregistra)

@@ -24,7 +24,7 @@ struct Nodo {
     int padre;  // absolute index of the parent node, -1 for a top node
 };
 // The tree's nodes in absolute order; node k shows page k + 1.
-constexpr Nodo kNodi[] = {{6300, -1}, {6100, 0}, {6700, 0}, {6200, 0}, {6900, 0},
+constexpr Nodo kNodi[] = {{6300, -1}, {6100, 0},  {6700, 0},  {6200, 0}, {6900, 0},
                           {6400, -1}, {6600, -1}, {6500, -1}, {6950, 7}, {6800, -1}};
 constexpr int kPagine = static_cast<int>(std::size(kNodi));
 

@@ -278,7 +278,8 @@ QWidget* TfOpzioni::PaginaMenu()
     for (int testo = 6542; testo <= 6549; ++testo)
         cbMenuAnim->addItem(TestoInterfaccia(testo));
     const auto voce = std::find(kAnimazioni.begin(), kAnimazioni.end(), Leggi(registro, impostazioni::MenuAnimation));
-    cbMenuAnim->setCurrentIndex(voce != kAnimazioni.end() ? static_cast<int>(voce - kAnimazioni.begin()) : kNessunaVoce);
+    cbMenuAnim->setCurrentIndex(voce != kAnimazioni.end() ? static_cast<int>(voce - kAnimazioni.begin())
+                                                          : kNessunaVoce);
     riga->addWidget(EtichettaPer(pagina, "etiMenuAnim", 6540, cbMenuAnim));
     riga->addWidget(cbMenuAnim, 1);
     colonna->addLayout(riga);

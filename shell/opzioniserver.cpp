@@ -35,14 +35,13 @@ OpzioniServer LeggiOpzioniServer(const QStringList& argomenti)
 
 QString TestoUso()
 {
-    return QStringLiteral(
-        "Usage: quorel [OPTION]... [FILE]...\n"
-        "Bible study: reading, searching and notes.\n"
-        "Each FILE of a note collection (.qni, .qnc, .qnm, .qno) is opened at start.\n"
-        "\n"
-        "  -h, --help        print this help and exit\n"
-        "      --version     print the version and exit\n"
-        "  -RegServer        register the automation server and exit\n"
-        "  -UnregServer      unregister the automation server and exit\n"
-        "  -Automation       start as the automation server of a client\n");
+    return QStringLiteral("Usage: quorel [OPTION]... [FILE]...\n"
+                          "Bible study: reading, searching and notes.\n"
+                          "Each FILE of a note collection (.qni, .qnc, .qnm, .qno) is opened at start.\n"
+                          "\n"
+                          "  -h, --help        print this help and exit\n"
+                          "      --version     print the version and exit\n"
+                          "  -RegServer        register the automation server and exit\n"
+                          "  -UnregServer      unregister the automation server and exit\n"
+                          "  -Automation       start as the automation server of a client\n");
 }

@@ -6,8 +6,8 @@
 
 InfoVersione LeggiPaginaVersione(const QString& html)
 {
-    static const QRegularExpression meta(
-        R"re(<meta\s+name\s*=\s*"([^"]*)"\s+content\s*=\s*"([^"]*)")re", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(R"re(<meta\s+name\s*=\s*"([^"]*)"\s+content\s*=\s*"([^"]*)")re",
+                                         QRegularExpression::CaseInsensitiveOption);
     InfoVersione info;
     for (auto it = meta.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -46,8 +46,8 @@ bool IndirizzoAggiornamentoAmmesso(const QString& indirizzo, const QString& sito
     const QUrl proprio(sito);
     const QString schema = url.scheme();
     return url.isValid() && (schema == "https" || schema == "http") && schema == proprio.scheme() &&
-           url.userInfo().isEmpty() && url.host().compare(proprio.host(), Qt::CaseInsensitive) == 0 &&
-           url.port(schema == "https" ? 443 : 80) == proprio.port(schema == "https" ? 443 : 80);
+        url.userInfo().isEmpty() && url.host().compare(proprio.host(), Qt::CaseInsensitive) == 0 &&
+        url.port(schema == "https" ? 443 : 80) == proprio.port(schema == "https" ? 443 : 80);
 }
 
 QString NomeFileScaricato(const QString& indirizzo)

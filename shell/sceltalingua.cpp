@@ -4,8 +4,7 @@
 
 const QStringList& FileLinguaNoti()
 {
-    static const QStringList noti = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt",
-                                     "qrlintro.txt"};
+    static const QStringList noti = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
     return noti;
 }
 
@@ -22,8 +21,7 @@ QString Trova(const QStringList& trovati, const QString& nome)
 
 }  // namespace
 
-SceltaLingua ScegliLingua(const QStringList& trovati, const QString& linguaDLL,
-                          const std::function<int()>& leggiLingua)
+SceltaLingua ScegliLingua(const QStringList& trovati, const QString& linguaDLL, const std::function<int()>& leggiLingua)
 {
     SceltaLingua scelta;
     scelta.linguaDLL = linguaDLL;

@@ -17,8 +17,9 @@ TTestoScorrevole::TTestoScorrevole(const QString& testo, QWidget* padre) : QWidg
 
 int TTestoScorrevole::AltezzaTesto() const
 {
-    return fontMetrics().boundingRect(QRect(0, 0, std::max(1, width() - 2 * kMargine), 10000),
-                                      Qt::AlignHCenter | Qt::TextWordWrap, testo_)
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(1, width() - 2 * kMargine), 10000), Qt::AlignHCenter | Qt::TextWordWrap,
+                      testo_)
         .height();
 }
 

@@ -24,9 +24,9 @@ int ScegliTraduzioneCorrente(const std::vector<std::string>& nomi, std::vector<i
                 f &= ~FlagCorrente;
         } else if (nomi[static_cast<size_t>(i)] == "Nuova Riveduta") {
             preferita = i;
-        } else if (preferita == -1 && (nomi[static_cast<size_t>(i)] == "Nuova Diodati" ||
-                                       nomi[static_cast<size_t>(i)] == "C.E.I." ||
-                                       nomi[static_cast<size_t>(i)] == "Riveduta (Luzzi)")) {
+        } else if (preferita == -1 &&
+                   (nomi[static_cast<size_t>(i)] == "Nuova Diodati" || nomi[static_cast<size_t>(i)] == "C.E.I." ||
+                    nomi[static_cast<size_t>(i)] == "Riveduta (Luzzi)")) {
             preferita = i;
         }
         if (f & FlagMostrare)

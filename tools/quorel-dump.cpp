@@ -71,7 +71,9 @@ public:
                   << "tokens:       " << Dati::Leggi3(nvoltep_, nvoltep_.size() - 3) << "\n"
                   << "titles:       " << (esito_.titoli ? "yes" : "no") << "\n"
                   << "interlinear:  "
-                  << (esito_.interlineare ? "yes" : esito_.erroreInterlineare.empty() ? "no" : esito_.erroreInterlineare)
+                  << (esito_.interlineare                     ? "yes"
+                          : esito_.erroreInterlineare.empty() ? "no"
+                                                              : esito_.erroreInterlineare)
                   << "\n";
         std::cout << "chapters per book:";
         for (int b = 0; b < i.nLibri; ++b)
@@ -150,7 +152,7 @@ private:
                 const int versetti = static_cast<unsigned char>(vincinl_[capitolo]);
                 if (v <= versetti)
                     return "book position " + std::to_string(b) + ", chapter " + std::to_string(c) + ", verse " +
-                           std::to_string(v);
+                        std::to_string(v);
                 v -= versetti;
             }
         }

@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr char kUso[] =
-    "usage: quorel-import --osis FILE --out FOLDER\n"
-    "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
+constexpr char kUso[] = "usage: quorel-import --osis FILE --out FOLDER\n"
+                        "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
 
 int Uso()
 {
@@ -83,7 +82,8 @@ int main(int argc, char** argv)
             uscita = valore;
         else if (opzione == "--name")
             nome = platform::utf8ToCp1252(valore);
-        else if ((opzione == "--language" && !Intero(valore, lingua)) || (opzione == "--books" && !Intero(valore, linguaLibri)))
+        else if ((opzione == "--language" && !Intero(valore, lingua)) ||
+                 (opzione == "--books" && !Intero(valore, linguaLibri)))
             return Uso();
         else if (opzione != "--language" && opzione != "--books")
             return Uso();

@@ -32,24 +32,33 @@ struct Caratteri {
     std::array<const char*, 8> rapporti;
 };
 
-const Caratteri& CaratteriDi(int lingua) {
-    static const Caratteri comuni{'(', ')', '[', ']', {"", "/", "\\", "*", "#"}, {" ", "|", "~", "1", "2", "3", "9", ":"}};
-    static const Caratteri ebraico{'\x84', '\x96', '\xD5', '\xC0', {"", "\xD6", " ", "\xA8", " "},
-                                   {" ", "{", "\xF4", "1", "2", "3", "9", "\xD4"}};
-    static const Caratteri mongolo{'(', ')', '[', ']', {"", " ", " ", "0", " "}, {" ", ")", "(", "!", "1", "#", "*", "5"}};
-    static const Caratteri romeno{'(', ')', '[', ']', {"", "/", "\\", "]", "#"}, {" ", "|", "~", "1", "2", "3", "9", ":"}};
+const Caratteri& CaratteriDi(int lingua)
+{
+    static const Caratteri comuni{
+        '(', ')', '[', ']', {"", "/", "\\", "*", "#"}, {" ", "|", "~", "1", "2", "3", "9", ":"}};
+    static const Caratteri ebraico{
+        '\x84', '\x96', '\xD5', '\xC0', {"", "\xD6", " ", "\xA8", " "}, {" ", "{", "\xF4", "1", "2", "3", "9", "\xD4"}};
+    static const Caratteri mongolo{
+        '(', ')', '[', ']', {"", " ", " ", "0", " "}, {" ", ")", "(", "!", "1", "#", "*", "5"}};
+    static const Caratteri romeno{
+        '(', ')', '[', ']', {"", "/", "\\", "]", "#"}, {" ", "|", "~", "1", "2", "3", "9", ":"}};
     switch (lingua) {
-    case Ebraico: return ebraico;
-    case Mongolo: return mongolo;
-    case Romeno: return romeno;
-    default: return comuni;
+    case Ebraico:
+        return ebraico;
+    case Mongolo:
+        return mongolo;
+    case Romeno:
+        return romeno;
+    default:
+        return comuni;
     }
 }
 
 }  // namespace
 
 TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risultato, QWidget* owner)
-    : TfFinStandard(owner, schemi), Risultato(risultato), Lingua(lingua), codifica_(lingua) {
+    : TfFinStandard(owner, schemi), Risultato(risultato), Lingua(lingua), codifica_(lingua)
+{
     ImpostaContestoGuida(*this, 5800);
     setObjectName("AutoRicerca");
     // The caller owns it and reads its result after it closes.
@@ -66,7 +75,8 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
         const QString n = QString::number(r + 1);
         auto* tipo = new QComboBox(Bevel1);
         tipo->setObjectName("cbVocaroTipo" + n);
-        for (int t : tipi) tipo->addItem(TestoInterfaccia(t));
+        for (int t : tipi)
+            tipo->addItem(TestoInterfaccia(t));
         tipo->setToolTip(TestoInterfaccia(3829));
         cbVocaroTipo[size_t(r)] = tipo;
         auto* parola = new QLineEdit(Bevel1);
@@ -83,11 +93,13 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
         griglia->addWidget(parentesi, r + 1, 3);
         parentesi->setToolTip(TestoInterfaccia(3845));
         connect(parentesi, &QPushButton::clicked, this, [this, r] { butParentClick(r); });
-        if (r == 0) continue;
+        if (r == 0)
+            continue;
         auto* rapporto = new QComboBox(Bevel1);
         rapporto->setObjectName("cbRapporto" + n);
         griglia->addWidget(rapporto, r + 1, 0);
-        for (int t : rapporti) rapporto->addItem(TestoInterfaccia(t));
+        for (int t : rapporti)
+            rapporto->addItem(TestoInterfaccia(t));
         rapporto->setToolTip(TestoInterfaccia(3839));
         cbRapporto[size_t(r)] = rapporto;
     }
@@ -106,27 +118,33 @@ TfAutoRicerca::TfAutoRicerca(const TSchemi* schemi, int lingua, QString& risulta
     griglia->addWidget(bvOrdine, 6, 0, 1, 4);
     griglia->setColumnStretch(2, 1);
     griglia->setRowStretch(7, 1);
-    for (QRadioButton* rb : {rbOrdine1, rbOrdine2}) rb->setToolTip(TestoInterfaccia(3851));
+    for (QRadioButton* rb : {rbOrdine1, rbOrdine2})
+        rb->setToolTip(TestoInterfaccia(3851));
     rbOrdine1->setChecked(true);
     // Mongolian and Romanian expressions use characters the parser does not read as operators.
-    if (Lingua != Mongolo && Lingua != Romeno) ScomponiEspressione(risultato);
+    if (Lingua != Mongolo && Lingua != Romeno)
+        ScomponiEspressione(risultato);
     connect(bEsegui, &QPushButton::clicked, this, &TfAutoRicerca::bEseguiClick);
     Impagina();
 }
 
-void TfAutoRicerca::ScomponiEspressione(const QString& espressione) {
+void TfAutoRicerca::ScomponiEspressione(const QString& espressione)
+{
     const Caratteri& c = CaratteriDi(Lingua);
     const std::string tutto = codifica_.AlMotore(espressione);
     std::string_view s = tutto;
-    if (s.empty()) return;
-    if (s.size() >= 2 && s.front() == c.apriGruppo && s.back() == c.chiudiGruppo) s = s.substr(1, s.size() - 2);
+    if (s.empty())
+        return;
+    if (s.size() >= 2 && s.front() == c.apriGruppo && s.back() == c.chiudiGruppo)
+        s = s.substr(1, s.size() - 2);
     if (s.size() >= 2 && s.front() == c.apriFrase && s.back() == c.chiudiFrase) {
         s = s.substr(1, s.size() - 2);
         rbOrdine2->setChecked(true);
     }
     const LinguaggioRicerca parser(Lingua);
     for (size_t r = 0; r < 5 && (r == 0 || !s.empty()); ++r) {
-        if (r > 0) cbRapporto[r]->setCurrentIndex(std::max(0, parser.EstraiOperatore(s) - 1));
+        if (r > 0)
+            cbRapporto[r]->setCurrentIndex(std::max(0, parser.EstraiOperatore(s) - 1));
         cbVocaroTipo[r]->setCurrentIndex(parser.EstraiPrefisso(s));
         if (r < 4) {
             edVocaro[r]->setText(codifica_.DaMotore(parser.EstraiTermine(s)));
@@ -137,51 +155,65 @@ void TfAutoRicerca::ScomponiEspressione(const QString& espressione) {
     }
 }
 
-QString TfAutoRicerca::Espressione() const {
+QString TfAutoRicerca::Espressione() const
+{
     const Caratteri& c = CaratteriDi(Lingua);
     std::string out;
-    if (edVocaro[0]->text().isEmpty()) return {};
+    if (edVocaro[0]->text().isEmpty())
+        return {};
     for (size_t r = 0; r < 5; ++r) {
-        if (edVocaro[r]->text().isEmpty()) break;
+        if (edVocaro[r]->text().isEmpty())
+            break;
         if (r > 0) {
             int rapporto = cbRapporto[r]->currentIndex();
             // In any order, "followed by" is no more than "and".
-            if (rapporto == 7 && rbOrdine1->isChecked()) rapporto = 0;
+            if (rapporto == 7 && rbOrdine1->isChecked())
+                rapporto = 0;
             out += c.rapporti[size_t(std::clamp(rapporto, 0, 7))];
         }
         out += c.prefissi[size_t(std::clamp(cbVocaroTipo[r]->currentIndex(), 0, 4))];
         out += codifica_.AlMotore(edVocaro[r]->text());
     }
-    if (rbOrdine2->isChecked() && Lingua != Mongolo) out = c.apriFrase + out + c.chiudiFrase;
+    if (rbOrdine2->isChecked() && Lingua != Mongolo)
+        out = c.apriFrase + out + c.chiudiFrase;
     return codifica_.DaMotore(out);
 }
 
-void TfAutoRicerca::butParentClick(int riga) {
+void TfAutoRicerca::butParentClick(int riga)
+{
     QLineEdit* parola = edVocaro[size_t(riga)];
     parola->setText(SottoEspressione(parola->text()));
     cbVocaroTipo[size_t(riga)]->setCurrentIndex(0);
 }
 
-QString TfAutoRicerca::SottoEspressione(const QString& testo) {
+QString TfAutoRicerca::SottoEspressione(const QString& testo)
+{
     QString t = testo;
     // Closed without OK, the nested search leaves the row as it was.
     TfAutoRicerca nidificata(Schemi, Lingua, t);
-    if (ContestoGuidaServizi()) nidificata.ImpostaGuida(*ContestoGuidaServizi(), ContestoGuida());
-    if (!nidificata.Esegui()) return testo;
-    if (t.isEmpty()) return t;
+    if (ContestoGuidaServizi())
+        nidificata.ImpostaGuida(*ContestoGuidaServizi(), ContestoGuida());
+    if (!nidificata.Esegui())
+        return testo;
+    if (t.isEmpty())
+        return t;
     const Caratteri& c = CaratteriDi(Lingua);
-    if (Lingua == Mongolo) return "~" + t + "`";
-    if (t.startsWith(codifica_.DaMotore(std::string(1, c.apriFrase)))) return t;
+    if (Lingua == Mongolo)
+        return "~" + t + "`";
+    if (t.startsWith(codifica_.DaMotore(std::string(1, c.apriFrase))))
+        return t;
     return codifica_.DaMotore(std::string(1, c.apriGruppo)) + t + codifica_.DaMotore(std::string(1, c.chiudiGruppo));
 }
 
-void TfAutoRicerca::bEseguiClick() {
+void TfAutoRicerca::bEseguiClick()
+{
     Risultato = Espressione();
     accettato_ = true;
     close();
 }
 
-bool TfAutoRicerca::Esegui() {
+bool TfAutoRicerca::Esegui()
+{
     accettato_ = false;
     EseguiModale(*this);
     return accettato_;

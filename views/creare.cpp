@@ -31,20 +31,31 @@ namespace {
 const QString SezioneComuni = QStringLiteral("RadComun");
 const QString PrefissoRecenti = QStringLiteral("Crea");
 
-std::string Testo(int numero) { return AlMotore(TestoInterfaccia(numero)); }
+std::string Testo(int numero)
+{
+    return AlMotore(TestoInterfaccia(numero));
+}
 
-bool Romeno() { return TestoInterfaccia(10) == QStringLiteral("Romùnè"); }
+bool Romeno()
+{
+    return TestoInterfaccia(10) == QStringLiteral("Romùnè");
+}
 
 // The note that follows the verse set in the heading of a key in Greek, Mongolian, Hebrew or
 // Romanian.
 std::string NotaLingua(int lingua)
 {
     switch (lingua) {
-    case 101: return " (" + Testo(5330) + ")";
-    case 110: return " (" + Testo(5340) + ")";
-    case 100: return " (" + Testo(5350) + ")";
-    case 111: return " (" + Testo(5360) + ")";
-    default: return {};
+    case 101:
+        return " (" + Testo(5330) + ")";
+    case 110:
+        return " (" + Testo(5340) + ")";
+    case 100:
+        return " (" + Testo(5350) + ")";
+    case 111:
+        return " (" + Testo(5360) + ")";
+    default:
+        return {};
     }
 }
 
@@ -200,14 +211,14 @@ void TfCreare::bEseguiClick()
 
     const bool parole = rbParole->isChecked();
     const std::string tipo = Testo(5300) + Testo(parole ? 5310 : 5320);
-    const QString titolo = DaMotore(tipo + testo.FormattaRiferimento(brani, 2) + " (" +
-                                    testo.VersioneAbbreviazione() + ")");
+    const QString titolo =
+        DaMotore(tipo + testo.FormattaRiferimento(brani, 2) + " (" + testo.VersioneAbbreviazione() + ")");
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1));
         intestazione = (Romeno() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
-                       (testo.GetLingua() == 4 ? "\\f6 " + insieme + "\\f2" : insieme) +
-                       ProteggiRtf(NotaLingua(testo.VersioneLingua())) + "\\par\\par ";
+            (testo.GetLingua() == 4 ? "\\f6 " + insieme + "\\f2" : insieme) +
+            ProteggiRtf(NotaLingua(testo.VersioneLingua())) + "\\par\\par ";
     }
     std::vector<std::string> comuni;
     if (cbNRC->isChecked())
@@ -219,7 +230,8 @@ void TfCreare::bEseguiClick()
     const std::string corpo = parole ? ChiaveParole(testo, brani, comuni, cbIper->isChecked(), modo, passo)
                                      : ChiaveRadici(testo, brani, comuni, cbIper->isChecked(), modo, passo);
     contesto_.Servizi().MostraRisultati(
-        titolo, DocumentoRtf(intestazione + "\\f2 " + corpo, testo.Formato.GetFontNome(), testo.Formato.FontDimensione()));
+        titolo,
+        DocumentoRtf(intestazione + "\\f2 " + corpo, testo.Formato.GetFontNome(), testo.Formato.FontDimensione()));
     RegistraInputRecente(*cbVersetti);
 }
 

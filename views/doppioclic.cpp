@@ -11,7 +11,7 @@ namespace {
 
 class FiltroDoppioClic : public QObject {
 public:
-    FiltroDoppioClic(QObject* genitore, std::function<void()> segui) : QObject(genitore), segui_(std::move(segui)) {}
+    FiltroDoppioClic(QObject* genitore, std::function<void()> segui) : QObject(genitore), segui_(std::move(segui)) { }
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override

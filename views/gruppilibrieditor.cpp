@@ -1,6 +1,5 @@
 #include "views/gruppilibrieditor.h"
 
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,12 +17,14 @@
 
 namespace {
 
-QString Cella(const QTableWidget& t, int riga, int colonna) {
+QString Cella(const QTableWidget& t, int riga, int colonna)
+{
     const QTableWidgetItem* cella = t.item(riga, colonna);
     return cella ? cella->text() : QString();
 }
 
-void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& intervallo) {
+void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& intervallo)
+{
     t.setItem(riga, 0, new QTableWidgetItem(nome));
     t.setItem(riga, 1, new QTableWidgetItem(intervallo));
 }
@@ -31,7 +32,8 @@ void ScriviRiga(QTableWidget& t, int riga, const QString& nome, const QString& i
 }  // namespace
 
 TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
-    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto) {
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto)
+{
     setObjectName("GruppiLibri");
     setWindowTitle(TestoInterfaccia(3700));
     ImpostaGuida(contesto, 5170);
@@ -105,12 +107,14 @@ TfGruppiLibri::TfGruppiLibri(ContestoApplicazione& contesto, QWidget* owner)
     connect(edRiferimento, &QLineEdit::textChanged, this, &TfGruppiLibri::Aggiorna);
     connect(sgGruppi, &QTableWidget::itemSelectionChanged, this, &TfGruppiLibri::Aggiorna);
     connect(bEsegui, &QPushButton::clicked, this, &TfGruppiLibri::bEseguiClick);
-    if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(0);
+    if (sgGruppi->rowCount() > 0)
+        sgGruppi->selectRow(0);
     Aggiorna();
     Impagina();
 }
 
-void TfGruppiLibri::Aggiorna() {
+void TfGruppiLibri::Aggiorna()
+{
     const int r = sgGruppi->currentRow();
     const bool scelta = r >= 0 && !sgGruppi->selectedItems().isEmpty();
     butRimuovi->setEnabled(scelta);
@@ -119,7 +123,8 @@ void TfGruppiLibri::Aggiorna() {
     butAggiungi->setEnabled(!edNome->text().trimmed().isEmpty() && !edRiferimento->text().trimmed().isEmpty());
 }
 
-void TfGruppiLibri::butAggiungiClick() {
+void TfGruppiLibri::butAggiungiClick()
+{
     const int riga = sgGruppi->rowCount();
     sgGruppi->insertRow(riga);
     ScriviRiga(*sgGruppi, riga, edNome->text(), edRiferimento->text());
@@ -129,18 +134,23 @@ void TfGruppiLibri::butAggiungiClick() {
     Aggiorna();
 }
 
-void TfGruppiLibri::butRimuoviClick() {
+void TfGruppiLibri::butRimuoviClick()
+{
     const int r = sgGruppi->currentRow();
-    if (r < 0) return;
+    if (r < 0)
+        return;
     sgGruppi->removeRow(r);
-    if (sgGruppi->rowCount() > 0) sgGruppi->selectRow(std::min(r, sgGruppi->rowCount() - 1));
+    if (sgGruppi->rowCount() > 0)
+        sgGruppi->selectRow(std::min(r, sgGruppi->rowCount() - 1));
     Aggiorna();
 }
 
-void TfGruppiLibri::butSposta(int verso) {
+void TfGruppiLibri::butSposta(int verso)
+{
     const int r = sgGruppi->currentRow();
     const int altra = r + verso;
-    if (r < 0 || altra < 0 || altra >= sgGruppi->rowCount()) return;
+    if (r < 0 || altra < 0 || altra >= sgGruppi->rowCount())
+        return;
     for (int c = 0; c < 2; ++c) {
         QTableWidgetItem* a = sgGruppi->takeItem(r, c);
         QTableWidgetItem* b = sgGruppi->takeItem(altra, c);
@@ -151,9 +161,11 @@ void TfGruppiLibri::butSposta(int verso) {
     Aggiorna();
 }
 
-void TfGruppiLibri::bEseguiClick() {
+void TfGruppiLibri::bEseguiClick()
+{
     QList<GruppoUtente> gruppi;
-    for (int r = 0; r < sgGruppi->rowCount(); ++r) gruppi.append({Cella(*sgGruppi, r, 0), Cella(*sgGruppi, r, 1)});
+    for (int r = 0; r < sgGruppi->rowCount(); ++r)
+        gruppi.append({Cella(*sgGruppi, r, 0), Cella(*sgGruppi, r, 1)});
     ScriviGruppi(contesto_.Impostazioni(), gruppi);
     emit Memorizzati();
     close();

@@ -11,14 +11,16 @@ const QString Numero = QStringLiteral("Numero");
 
 }  // namespace
 
-QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartate) {
+QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartate)
+{
     QList<GruppoUtente> gruppi;
     QSet<QString> nomi;
     for (const QString& riga : righe) {
         const qsizetype uguale = riga.indexOf(u'=');
         const GruppoUtente gruppo{riga.left(uguale).trimmed(), riga.mid(uguale + 1).trimmed()};
         if (uguale < 0 || gruppo.nome.isEmpty() || gruppo.intervallo.isEmpty() || nomi.contains(gruppo.nome)) {
-            if (scartate) scartate->append(riga);
+            if (scartate)
+                scartate->append(riga);
             continue;
         }
         nomi.insert(gruppo.nome);
@@ -27,7 +29,8 @@ QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartat
     return gruppi;
 }
 
-QStringList LeggiRigheGruppi(const platform::Settings& impostazioni) {
+QStringList LeggiRigheGruppi(const platform::Settings& impostazioni)
+{
     QStringList righe;
     const int n = impostazioni.readInteger(Sezione, Numero, 0);
     // A damaged count must not make the start read for ever: the lines end at the first missing one.
@@ -36,12 +39,14 @@ QStringList LeggiRigheGruppi(const platform::Settings& impostazioni) {
     return righe;
 }
 
-void ScriviGruppi(platform::Settings& impostazioni, const QList<GruppoUtente>& gruppi) {
+void ScriviGruppi(platform::Settings& impostazioni, const QList<GruppoUtente>& gruppi)
+{
     int n = 0;
     for (const GruppoUtente& g : gruppi) {
         const QString nome = g.nome.trimmed();
         const QString intervallo = g.intervallo.trimmed();
-        if (nome.isEmpty() || intervallo.isEmpty()) continue;
+        if (nome.isEmpty() || intervallo.isEmpty())
+            continue;
         impostazioni.writeString(Sezione, QString::number(n++), nome + u'=' + intervallo);
     }
     impostazioni.writeInteger(Sezione, Numero, n);

@@ -15,8 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner)
-    : TfFinStandard(owner, contesto.Schemi())
+TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner) : TfFinStandard(owner, contesto.Schemi())
 {
     setWindowTitle(TestoInterfaccia(7500));
     ImpostaGuida(contesto, 5600);
@@ -89,10 +88,12 @@ void TfMisure::ScegliCategoria(int categoria)
 // interface language's separator.
 bool TfMisure::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto != edNumero || evento->type() != QEvent::KeyPress) return false;
+    if (oggetto != edNumero || evento->type() != QEvent::KeyPress)
+        return false;
     auto* tasto = static_cast<QKeyEvent*>(evento);
     const QString testo = tasto->text();
-    if (testo.size() != 1 || !testo[0].isPrint()) return false;
+    if (testo.size() != 1 || !testo[0].isPrint())
+        return false;
     if (testo == QStringLiteral(",") || testo == QStringLiteral(".")) {
         edNumero->insert(Separatore());
         return true;
@@ -107,19 +108,20 @@ void TfMisure::Aggiorna()
         labOutput->clear();
         return;
     }
-    if (cbDestra->currentIndex() < 0) return;
+    if (cbDestra->currentIndex() < 0)
+        return;
     // A pasted text may hold either separator; more than one, or none with no digit, is no number.
     testo.replace(QLatin1Char(','), QLatin1Char('.'));
     bool numero = false;
     const double quantita = testo.count(QLatin1Char('.')) <= 1 ? testo.toDouble(&numero) : 0;
-    const std::optional<double> risultato =
-        numero ? misure::Converti(quantita, Categoria, cbSinistra->currentIndex(), cbDestra->currentIndex())
-               : std::nullopt;
+    const std::optional<double> risultato = numero
+        ? misure::Converti(quantita, Categoria, cbSinistra->currentIndex(), cbDestra->currentIndex())
+        : std::nullopt;
     const std::optional<std::string> mostrato =
         risultato ? misure::Formatta(*risultato, Separatore().toLatin1()) : std::nullopt;
     if (!mostrato) {
-        platform::showMessage({TestoInterfaccia(7580).arg(edNumero->text()), TestoInterfaccia(7500),
-                               platform::MessageIcon::Error});
+        platform::showMessage(
+            {TestoInterfaccia(7580).arg(edNumero->text()), TestoInterfaccia(7500), platform::MessageIcon::Error});
         return;
     }
     labOutput->setText(QString::fromStdString(*mostrato));

@@ -122,8 +122,7 @@ bool TfMostrare::MostraVersetti(ContestoApplicazione& contesto, const QString& r
     if (!scritto) {
         inCorso.reset();
         if (avvisa)
-            platform::showMessage(
-                {TestoInterfaccia(4400) + ".", TestoInterfaccia(15), platform::MessageIcon::Warning});
+            platform::showMessage({TestoInterfaccia(4400) + ".", TestoInterfaccia(15), platform::MessageIcon::Warning});
         return false;
     }
     // The notes are those of the current collection on the verses as the last translation read them.

@@ -32,7 +32,10 @@
 
 namespace {
 
-std::string Testo(int numero) { return AlMotore(TestoInterfaccia(numero)); }
+std::string Testo(int numero)
+{
+    return AlMotore(TestoInterfaccia(numero));
+}
 
 // `nome`, when given, follows the message on a line of its own.
 void Avvisa(int messaggio, const QString& nome = {})
@@ -130,9 +133,12 @@ void TfOrdinare::rbSchermoClick()
 
 void TfOrdinare::butSfogliaClick()
 {
-    const QString file = platform::chooseOpenFile(
-        {TestoInterfaccia(5530).remove(u'&'), contesto_.Servizi().CartellaSalvare(false), {},
-         TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)", {}});
+    const QString file =
+        platform::chooseOpenFile({TestoInterfaccia(5530).remove(u'&'),
+                                  contesto_.Servizi().CartellaSalvare(false),
+                                  {},
+                                  TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)",
+                                  {}});
     if (file.isEmpty())
         return;
     edFile->setText(file);
@@ -209,10 +215,11 @@ void TfOrdinare::bEseguiClick()
     if (testo.Formato.NomeAzione()) {
         const std::string protetto = ProteggiRtf(titolo);
         intestazione = (TestoInterfaccia(10) == QStringLiteral("Romùnè") ? "\\f6 " + protetto + "\\f2 " : protetto) +
-                       "\\par\\par ";
+            "\\par\\par ";
     }
     contesto_.Servizi().MostraRisultati(
-        DaMotore(titolo), DocumentoRtf(intestazione + corpo, testo.Formato.GetFontNome(), testo.Formato.FontDimensione()));
+        DaMotore(titolo),
+        DocumentoRtf(intestazione + corpo, testo.Formato.GetFontNome(), testo.Formato.FontDimensione()));
     inCorso.reset();
     close();
 }

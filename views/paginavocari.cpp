@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-int PrimaRigaDopoScorrimento(int posizione, int corrente, int prima, int righe, int n) {
+int PrimaRigaDopoScorrimento(int posizione, int corrente, int prima, int righe, int n)
+{
     const int ultimaPagina = std::max(1, n + 1 - righe);
     const int passo = posizione - corrente;
     int t = prima;
     if (passo == -1) {
-        if (corrente == prima) t = prima - 1;
+        if (corrente == prima)
+            t = prima - 1;
     } else if (passo == 1) {
-        if (corrente == prima + righe - 1) t = prima + 1;
+        if (corrente == prima + righe - 1)
+            t = prima + 1;
     } else if (passo == -righe) {
         t = prima - righe;
     } else if (passo == righe) {
@@ -21,16 +24,19 @@ int PrimaRigaDopoScorrimento(int posizione, int corrente, int prima, int righe, 
     return std::max(1, t);
 }
 
-QString InserisciParola(const QString& testo, const QString& parola, int& cursore) {
+QString InserisciParola(const QString& testo, const QString& parola, int& cursore)
+{
     if (testo.isEmpty()) {
         cursore = int(parola.size());
         return parola;
     }
     const int j = std::clamp(cursore, 0, int(testo.size()));
     QString prima = testo.left(j);
-    if (j > 0 && !QStringLiteral(" ([*#/\\~^").contains(testo[j - 1])) prima += u' ';
+    if (j > 0 && !QStringLiteral(" ([*#/\\~^").contains(testo[j - 1]))
+        prima += u' ';
     QString dopo = testo.mid(j);
-    if (j < testo.size() && !QStringLiteral(" )]").contains(testo[j])) dopo.prepend(u' ');
+    if (j < testo.size() && !QStringLiteral(" )]").contains(testo[j]))
+        dopo.prepend(u' ');
     cursore = int(prima.size() + parola.size());
     return prima + parola + dopo;
 }

@@ -1,6 +1,5 @@
 #include "views/scegliervocaro.h"
 
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,12 +25,16 @@
 namespace {
 
 // The lexicon's numbers run from 1; a look-up gives the entry or, negated, where it would stand.
-int Posizione(int trovato) { return std::max(1, std::abs(trovato)); }
+int Posizione(int trovato)
+{
+    return std::max(1, std::abs(trovato));
+}
 
 }  // namespace
 
 TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
-    : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca), codifica_(ricerca.Codifica()) {
+    : TfFinStandard(nullptr, contesto.Schemi()), contesto_(contesto), ricerca_(&ricerca), codifica_(ricerca.Codifica())
+{
     setObjectName("ScegliereVocaro");
     setWindowTitle(TestoInterfaccia(3600));
     ImpostaGuida(contesto, 5500);
@@ -82,7 +85,8 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     };
     // A page is as many rows as the list shows whole in the interface font.
     lbVocaro->addItem(QStringLiteral("M"));
-    RighePagina = std::max(1, (lbVocaro->height() - 2 * lbVocaro->frameWidth()) / std::max(1, lbVocaro->sizeHintForRow(0)));
+    RighePagina =
+        std::max(1, (lbVocaro->height() - 2 * lbVocaro->frameWidth()) / std::max(1, lbVocaro->sizeHintForRow(0)));
     lbVocaro->clear();
     sbVocaro = barra("sbVocaro", lbVocaro, 0);
     sbRad = barra("sbRad", lbRad, 1);
@@ -121,12 +125,14 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
             nParole_ = testo.nParole();
             nRadici_ = testo.nRadici();
             inizioVocaro = Posizione(testo.TrovaVocaro(inizio));
-            if (nRadici_ > 0) inizioRadice = Posizione(testo.TrovaRadice(inizio));
+            if (nRadici_ > 0)
+                inizioRadice = Posizione(testo.TrovaRadice(inizio));
         }
     }
     VoceCorrente = PrimaVoce = std::min(inizioVocaro, std::max(1, nParole_));
     RadiceCorrente = PrimaRadice = std::min(inizioRadice, std::max(1, nRadici_));
-    for (QScrollBar* sb : {sbVocaro, sbRad}) sb->setPageStep(RighePagina);
+    for (QScrollBar* sb : {sbVocaro, sbRad})
+        sb->setPageStep(RighePagina);
     sbVocaro->setRange(1, std::max(1, nParole_));
     sbVocaro->setValue(VoceCorrente);
     sbRad->setRange(1, std::max(1, nRadici_));
@@ -136,7 +142,8 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
                            static_cast<QWidget*>(edPR), static_cast<QWidget*>(butAggRad),
                            static_cast<QWidget*>(butAggPR), static_cast<QWidget*>(sbRad)})
             w->setEnabled(false);
-        for (QLabel* l : {labRadDiVocaro, labNVRad, labNVPR, labNPR}) l->hide();
+        for (QLabel* l : {labRadDiVocaro, labNVRad, labNVPR, labNPR})
+            l->hide();
     }
     connect(sbVocaro, &QScrollBar::valueChanged, this, &TfScegliereVocaro::sbVocaroChange);
     connect(sbRad, &QScrollBar::valueChanged, this, &TfScegliereVocaro::sbRadChange);
@@ -151,26 +158,34 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     edVocaro->setFocus();
 }
 
-void TfScegliereVocaro::AggiornaListe(int motivo) {
-    if (!contesto_.HaMotore()) return;
+void TfScegliereVocaro::AggiornaListe(int motivo)
+{
+    if (!contesto_.HaMotore())
+        return;
     SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
-    if (!sessione.Aperta()) return;
+    if (!sessione.Aperta())
+        return;
     TTesto& testo = sessione.Testo();
     const bool radici = nRadici_ > 0;
     InAggiornamento = true;
     const bool parole = motivo == 0 || motivo == 3 || motivo == -3;
     const bool pagRadici = motivo == 1 || motivo == 3;
-    if (parole) lbVocaro->clear();
-    if (pagRadici) lbRad->clear();
+    if (parole)
+        lbVocaro->clear();
+    if (pagRadici)
+        lbRad->clear();
     for (int i = 0; i < RighePagina; ++i) {
-        if (parole && PrimaVoce + i <= nParole_) lbVocaro->addItem(codifica_.DaMotore(testo.Vocaro(PrimaVoce + i)));
-        if (pagRadici && PrimaRadice + i <= nRadici_) lbRad->addItem(codifica_.DaMotore(testo.Radice(PrimaRadice + i)));
+        if (parole && PrimaVoce + i <= nParole_)
+            lbVocaro->addItem(codifica_.DaMotore(testo.Vocaro(PrimaVoce + i)));
+        if (pagRadici && PrimaRadice + i <= nRadici_)
+            lbRad->addItem(codifica_.DaMotore(testo.Radice(PrimaRadice + i)));
     }
     if (parole || motivo == 4) {
         lbVocaro->setCurrentRow(VoceCorrente - PrimaVoce);
         labNVVocaro->setText(TestoInterfaccia(3640) + QString::number(testo.nVolteVocaro(VoceCorrente)));
         if (radici)
-            labRadDiVocaro->setText(TestoInterfaccia(3650) + codifica_.DaMotore(testo.RadiceDiVocaro(testo.Vocaro(VoceCorrente))));
+            labRadDiVocaro->setText(TestoInterfaccia(3650) +
+                                    codifica_.DaMotore(testo.RadiceDiVocaro(testo.Vocaro(VoceCorrente))));
     }
     if (pagRadici || motivo == 5) {
         lbRad->setCurrentRow(RadiceCorrente - PrimaRadice);
@@ -193,33 +208,41 @@ void TfScegliereVocaro::AggiornaListe(int motivo) {
     if (pagRadici || motivo == 5 || motivo == 2) {
         QString testoVolte = TestoInterfaccia(3640);
         if (QListWidgetItem* voce = lbPR->currentItem())
-            testoVolte += QString::number(testo.nVolteVocaro(Posizione(testo.TrovaVocaro(codifica_.AlMotore(voce->text())))));
+            testoVolte +=
+                QString::number(testo.nVolteVocaro(Posizione(testo.TrovaVocaro(codifica_.AlMotore(voce->text())))));
         labNVPR->setText(testoVolte);
     }
     InAggiornamento = false;
 }
 
-void TfScegliereVocaro::sbVocaroChange(int posizione) {
-    if (posizione == VoceCorrente) return;
+void TfScegliereVocaro::sbVocaroChange(int posizione)
+{
+    if (posizione == VoceCorrente)
+        return;
     PrimaVoce = PrimaRigaDopoScorrimento(posizione, VoceCorrente, PrimaVoce, RighePagina, nParole_);
     VoceCorrente = posizione;
     AggiornaListe(0);
 }
 
-void TfScegliereVocaro::sbRadChange(int posizione) {
-    if (posizione == RadiceCorrente) return;
+void TfScegliereVocaro::sbRadChange(int posizione)
+{
+    if (posizione == RadiceCorrente)
+        return;
     PrimaRadice = PrimaRigaDopoScorrimento(posizione, RadiceCorrente, PrimaRadice, RighePagina, nRadici_);
     RadiceCorrente = posizione;
     AggiornaListe(1);
 }
 
-void TfScegliereVocaro::CercaDigitato(int tipo) {
-    if (!contesto_.HaMotore()) return;
+void TfScegliereVocaro::CercaDigitato(int tipo)
+{
+    if (!contesto_.HaMotore())
+        return;
     int posizione = 0;
     std::string testoDigitato;
     {
         SessioneMotore sessione = contesto_.Sessione(contesto_.TraduzioneCorrente());
-        if (!sessione.Aperta()) return;
+        if (!sessione.Aperta())
+            return;
         TTesto& testo = sessione.Testo();
         const QLineEdit* box = tipo == 0 ? edVocaro : tipo == 1 ? edRad : edPR;
         testoDigitato = codifica_.AlMotore(box->text().toLower());
@@ -239,38 +262,50 @@ void TfScegliereVocaro::CercaDigitato(int tipo) {
             InAggiornamento = false;
         }
     }
-    if (tipo == 0) sbVocaro->setValue(posizione);
-    if (tipo == 1) sbRad->setValue(posizione);
-    if (tipo == 2) AggiornaListe(2);
+    if (tipo == 0)
+        sbVocaro->setValue(posizione);
+    if (tipo == 1)
+        sbRad->setValue(posizione);
+    if (tipo == 2)
+        AggiornaListe(2);
 }
 
-void TfScegliereVocaro::lbVocaroClick() {
-    if (InAggiornamento || lbVocaro->currentRow() < 0) return;
+void TfScegliereVocaro::lbVocaroClick()
+{
+    if (InAggiornamento || lbVocaro->currentRow() < 0)
+        return;
     VoceCorrente = PrimaVoce + lbVocaro->currentRow();
     edVocaro->setText(lbVocaro->currentItem()->text());
     sbVocaro->setValue(VoceCorrente);
     AggiornaListe(4);
 }
 
-void TfScegliereVocaro::lbRadClick() {
-    if (InAggiornamento || lbRad->currentRow() < 0) return;
+void TfScegliereVocaro::lbRadClick()
+{
+    if (InAggiornamento || lbRad->currentRow() < 0)
+        return;
     RadiceCorrente = PrimaRadice + lbRad->currentRow();
     edRad->setText(lbRad->currentItem()->text());
     sbRad->setValue(RadiceCorrente);
     AggiornaListe(5);
 }
 
-void TfScegliereVocaro::lbPRClick() {
-    if (InAggiornamento || !lbPR->currentItem()) return;
+void TfScegliereVocaro::lbPRClick()
+{
+    if (InAggiornamento || !lbPR->currentItem())
+        return;
     edPR->setText(lbPR->currentItem()->text());
     AggiornaListe(2);
 }
 
-void TfScegliereVocaro::Inserisci(QListWidget* lista) {
-    if (const QListWidgetItem* voce = lista->currentItem()) InserisciNellaRicerca(voce->text());
+void TfScegliereVocaro::Inserisci(QListWidget* lista)
+{
+    if (const QListWidgetItem* voce = lista->currentItem())
+        InserisciNellaRicerca(voce->text());
 }
 
-void TfScegliereVocaro::InserisciNellaRicerca(const QString& parola) {
+void TfScegliereVocaro::InserisciNellaRicerca(const QString& parola)
+{
     bool numero = false;
     if (parola == QStringLiteral("*") || (parola.toInt(&numero) > 0 && numero)) {
         platform::showMessage({TestoInterfaccia(3690), TestoInterfaccia(15), platform::MessageIcon::Warning});
@@ -285,7 +320,8 @@ void TfScegliereVocaro::InserisciNellaRicerca(const QString& parola) {
     ricerca_->ImpostaEspressione(testo, cursore);
 }
 
-TfScegliereVocaro& ApriScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca) {
+TfScegliereVocaro& ApriScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
+{
     if (QMdiArea* area = contesto.Area())
         for (QMdiSubWindow* sotto : area->subWindowList())
             if (auto* aperto = qobject_cast<TfScegliereVocaro*>(sotto->widget())) {

@@ -115,8 +115,9 @@ void TfVisColl::Mostra(bool interattivo)
                 platform::showMessage(
                     {TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
             else if (stato == TNota::NonAperta)
-                platform::showMessage({platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), titolo), TestoInterfaccia(15),
-                                       platform::MessageIcon::Warning});
+                platform::showMessage(
+                    {platform::formatText(TestoInterfaccia(contesto_.Nota().MotivoNonAperta()), titolo),
+                     TestoInterfaccia(15), platform::MessageIcon::Warning});
         }
         if (rtf.empty())
             rtf = AlMotore(TestoInterfaccia(7050));
@@ -130,8 +131,8 @@ void TfVisColl::Mostra(bool interattivo)
         predefinito.setFontPointSize(reTesto->font().pointSizeF());
         // A note that starts in one of the program's coded fonts (Greek, Hebrew, ...) would draw
         // the reference in its letters.
-        if (platform::programFont(
-                predefinito.fontFamilies().toStringList().value(0).toLatin1().toStdString()) != platform::ProgramFont::None)
+        if (platform::programFont(predefinito.fontFamilies().toStringList().value(0).toLatin1().toStdString()) !=
+            platform::ProgramFont::None)
             predefinito.setFontFamilies(QStringList{reTesto->font().family()});
         // The heading line goes above the note's first paragraph, in a paragraph of its own.
         QTextCursor inizio(reTesto->document());

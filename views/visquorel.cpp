@@ -41,13 +41,26 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
         if (azione != QAbstractSlider::SliderMove)
             sbVersetto->setSliderPosition(sbVersetto->value());
         switch (azione) {
-        case QAbstractSlider::SliderSingleStepSub: Scorri(RigaSu); break;
-        case QAbstractSlider::SliderSingleStepAdd: Scorri(RigaGiu); break;
-        case QAbstractSlider::SliderPageStepSub: Scorri(PaginaSu); break;
-        case QAbstractSlider::SliderPageStepAdd: Scorri(PaginaGiu); break;
-        case QAbstractSlider::SliderToMinimum: Scorri(Inizio); break;
-        case QAbstractSlider::SliderToMaximum: Scorri(Fine); break;
-        default: break;
+        case QAbstractSlider::SliderSingleStepSub:
+            Scorri(RigaSu);
+            break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            Scorri(RigaGiu);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            Scorri(PaginaSu);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            Scorri(PaginaGiu);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            Scorri(Inizio);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            Scorri(Fine);
+            break;
+        default:
+            break;
         }
     });
     connect(sbVersetto, &QScrollBar::sliderReleased, this, [this] { Scorri(Cursore); });
@@ -106,9 +119,8 @@ void TfVisQuorel::Mostra(bool interattivo)
             MostraInterlineare(testo);
         } else if (libro > 0 && testo.nCapitoli(p) > 0) {
             const RifCodificato fine = testo.TrovaCapitolo(testo.CapitoloAssoluto(CreaRif(p, capitolo, 1)) + 5);
-            const std::string riferimento =
-                testo.PrimaAbbreviazioneRiconosciuta(libro) + std::to_string(capitolo) + separatore + "1-" +
-                testo.PrimaAbbreviazioneRiconosciuta(testo.LibroDiPosizione(LibroDiRif(fine))) +
+            const std::string riferimento = testo.PrimaAbbreviazioneRiconosciuta(libro) + std::to_string(capitolo) +
+                separatore + "1-" + testo.PrimaAbbreviazioneRiconosciuta(testo.LibroDiPosizione(LibroDiRif(fine))) +
                 std::to_string(CapitoloDiRif(fine)) + separatore + "200";
             testo.Formato.SetNomeAzione(0);
             testo.Formato.SetNote(qrlNoteNessuna);
@@ -138,7 +150,7 @@ void TfVisQuorel::Mostra(bool interattivo)
         // A book name that begins with a number ("2 Corinthians") is written the way the options
         // set for this render say.
         PortaVersettoInCima(DaMotore(testo.Formato.RifFormato() == qrlRifFormatoIntero ? testo.Libro(libro)
-                                                                                      : testo.Abbreviazione(libro)));
+                                                                                       : testo.Abbreviazione(libro)));
     }
     RiempiDestra();
     Sincronizza(interattivo);
@@ -264,9 +276,14 @@ void TfVisQuorel::Scorri(int codice)
             VaiA(testo.LibroDiPosizione(LibroDiRif(v)), CapitoloDiRif(v), VersettoDiRif(v), true);
             break;
         }
-        case Inizio: VaiA(1, 1, 1, true); break;
-        case Fine: VaiA(testo.LibroDiPosizione(testo.nLibri()), 200, 200, true); break;
-        default: break;
+        case Inizio:
+            VaiA(1, 1, 1, true);
+            break;
+        case Fine:
+            VaiA(testo.LibroDiPosizione(testo.nLibri()), 200, 200, true);
+            break;
+        default:
+            break;
         }
     }
     if (codice == RigaSu || codice == RigaGiu || codice == PaginaSu || codice == PaginaGiu)
@@ -331,10 +348,18 @@ bool TfVisQuorel::TastoDiScorrimento(const QKeyEvent& tasto)
         return false;
     const bool ctrl = tasto.modifiers() & Qt::ControlModifier;
     switch (tasto.key()) {
-    case Qt::Key_Up: Scorri(RigaSu); return true;
-    case Qt::Key_Down: Scorri(RigaGiu); return true;
-    case Qt::Key_PageUp: Scorri(PaginaSu); return true;
-    case Qt::Key_PageDown: Scorri(PaginaGiu); return true;
+    case Qt::Key_Up:
+        Scorri(RigaSu);
+        return true;
+    case Qt::Key_Down:
+        Scorri(RigaGiu);
+        return true;
+    case Qt::Key_PageUp:
+        Scorri(PaginaSu);
+        return true;
+    case Qt::Key_PageDown:
+        Scorri(PaginaGiu);
+        return true;
     case Qt::Key_Home:
         if (!ctrl)
             return false;
@@ -345,7 +370,8 @@ bool TfVisQuorel::TastoDiScorrimento(const QKeyEvent& tasto)
             return false;
         Scorri(Fine);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -141,7 +141,8 @@ void TfVisQuorel::MostraInterlineare(TTesto& testo)
                                    .primaRiga = Piano(testo, primo, riferimento),
                                    .secondaRiga = Piano(testo, secondo, riferimento)};
             const QString cifre = QString::number(m);
-            v.inizio = QFontMetricsF(numero.font()).horizontalAdvance(cifre) + m1.horizontalAdvance(QStringLiteral(" "));
+            v.inizio =
+                QFontMetricsF(numero.font()).horizontalAdvance(cifre) + m1.horizontalAdvance(QStringLiteral(" "));
             const RigheInterlineari righe = ComponiInterlineare(v, larghezza);
             cursore.insertText(cifre, numero);
             cursore.insertText(QStringLiteral(" ") + c1.decode(righe.prima), f1);
@@ -176,7 +177,7 @@ void TfVisQuorel::RiempiDestra()
         const int tipo = testo.Formato.RifTipo();
         separatore = tipo == qrlRifTipoDuePunti ? ':' : ',';
         intestazione = DaMotore(testo.Libro(libro)) + (tipo == qrlRifTipoCitazione ? ", " : " ") +
-                       QString::number(capitolo) + QChar(separatore) + QString::number(versetto);
+            QString::number(capitolo) + QChar(separatore) + QString::number(versetto);
     }
     const QTextCharFormat normale = Formato(reTesto->font().family(), reTesto->font().pointSizeF());
     const QTextCharFormat testo =
@@ -207,7 +208,8 @@ void TfVisQuorel::RiempiDestra()
         }
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine linea = layout->lineAt(i);
-            aggiungi(byte.substr(inizio + static_cast<size_t>(linea.textStart()), static_cast<size_t>(linea.textLength())));
+            aggiungi(
+                byte.substr(inizio + static_cast<size_t>(linea.textStart()), static_cast<size_t>(linea.textLength())));
         }
     }
     reDestra->moveCursor(QTextCursor::Start);

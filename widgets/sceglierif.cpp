@@ -1,6 +1,5 @@
 #include "widgets/sceglierif.h"
 
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,10 +29,14 @@
 
 namespace {
 
-QString SenzaAcceleratori(QString testo) { return testo.remove(u'&'); }
+QString SenzaAcceleratori(QString testo)
+{
+    return testo.remove(u'&');
+}
 
 // The access key moves one letter on, so that the two columns of a passage get different keys.
-QString AcceleratoreSeguente(QString testo) {
+QString AcceleratoreSeguente(QString testo)
+{
     const int i = testo.indexOf(u'&');
     if (i >= 0 && i + 2 <= testo.size()) {
         testo.insert(i + 2, u'&');
@@ -42,7 +45,8 @@ QString AcceleratoreSeguente(QString testo) {
     return testo;
 }
 
-int Numero(const QLineEdit* box) {
+int Numero(const QLineEdit* box)
+{
     bool ok = false;
     const int n = box->text().toInt(&ok);
     return ok ? n : 1;
@@ -50,13 +54,17 @@ int Numero(const QLineEdit* box) {
 
 // A slider's maximum, its value brought down when above it; a book or chapter the translation
 // lacks still gives a range of one.
-void ImpostaMassimo(QSlider* slider, int massimo) { slider->setMaximum(std::max(1, massimo)); }
+void ImpostaMassimo(QSlider* slider, int massimo)
+{
+    slider->setMaximum(std::max(1, massimo));
+}
 
 }  // namespace
 
 TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultato, int modo, int traduzione,
                                QWidget* owner)
-    : TfFinStandard(owner, contesto.Schemi()), Risultato(risultato), modo_(modo) {
+    : TfFinStandard(owner, contesto.Schemi()), Risultato(risultato), modo_(modo)
+{
     setObjectName("ScegliereRif");
     // The caller owns it and reads its result after it closes.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -87,7 +95,8 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
         }
         for (int lato = 0; lato < (modo_ == Brano ? 2 : 1); ++lato) {
             Colonna& c = colonne_[size_t(lato)];
-            for (const Libro& l : libri_) c.lbLibri->addItem(l.nome);
+            for (const Libro& l : libri_)
+                c.lbLibri->addItem(l.nome);
             {
                 const QSignalBlocker b1(c.tbCap), b2(c.tbVers), b3(c.lbLibri);
                 c.lbLibri->setCurrentRow(0);
@@ -100,17 +109,21 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
             connect(c.edCap, &QLineEdit::textChanged, this, [this, lato] { edCapChange(lato); });
             connect(c.edVers, &QLineEdit::textChanged, this, [this, lato] { edVersChange(lato); });
         }
-        if (tvRif) MostraVersetto(1, 1, 1);
+        if (tvRif)
+            MostraVersetto(1, 1, 1);
     }
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereRif::bEseguiClick);
     Impagina();
     bEsegui->setFocus();
 }
 
-void TfScegliereRif::LeggiLibri(ContestoApplicazione& contesto, int traduzione) {
-    if (!contesto.HaMotore()) return;
+void TfScegliereRif::LeggiLibri(ContestoApplicazione& contesto, int traduzione)
+{
+    if (!contesto.HaMotore())
+        return;
     SessioneMotore sessione = contesto.Sessione(traduzione >= 0 ? traduzione : contesto.TraduzioneCorrente());
-    if (!sessione.Aperta()) return;
+    if (!sessione.Aperta())
+        return;
     TTesto& testo = sessione.Testo();
     rifTipo_ = sessione.Formato().RifTipo();
     nLibri_ = testo.nLibri();
@@ -121,12 +134,14 @@ void TfScegliereRif::LeggiLibri(ContestoApplicazione& contesto, int traduzione) 
     for (int p = primo_; p <= ultimo; ++p) {
         Libro libro{DaMotore(testo.LibroVersione(p)), {}};
         const int capitoli = testo.nCapitoli(p);
-        for (int c = 1; c <= capitoli; ++c) libro.versetti.push_back(testo.nVersetti(p, c));
+        for (int c = 1; c <= capitoli; ++c)
+            libro.versetti.push_back(testo.nVersetti(p, c));
         libri_.push_back(std::move(libro));
     }
 }
 
-QWidget* TfScegliereRif::NuovaColonna(Colonna& c, const QString& titolo, bool secondo) {
+QWidget* TfScegliereRif::NuovaColonna(Colonna& c, const QString& titolo, bool secondo)
+{
     auto* pannello = new QWidget(Bevel1);
     pannello->setObjectName(secondo ? "pan3" : "pan1");
     auto* griglia = new QGridLayout(pannello);
@@ -164,7 +179,8 @@ QWidget* TfScegliereRif::NuovaColonna(Colonna& c, const QString& titolo, bool se
     return pannello;
 }
 
-void TfScegliereRif::CostruisciAlbero() {
+void TfScegliereRif::CostruisciAlbero()
+{
     const QString capitolo = SenzaAcceleratori(TestoInterfaccia(7035));
     tvRif->setUpdatesEnabled(false);
     for (const Libro& l : libri_) {
@@ -178,11 +194,13 @@ void TfScegliereRif::CostruisciAlbero() {
     connect(tvRif, &QTreeWidget::itemExpanded, this, &TfScegliereRif::tvRifExpanding);
     connect(tvRif, &QTreeWidget::itemClicked, this, &TfScegliereRif::tvRifClick);
     connect(tvRif, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* nodo) {
-        if (nodo->parent() && nodo->parent()->parent()) bEseguiClick();
+        if (nodo->parent() && nodo->parent()->parent())
+            bEseguiClick();
     });
 }
 
-void TfScegliereRif::CostruisciLibri() {
+void TfScegliereRif::CostruisciLibri()
+{
     auto* pan2 = new QWidget(Bevel1);
     pan2->setObjectName("pan2");
     (new QHBoxLayout(Bevel1))->addWidget(pan2);
@@ -224,7 +242,8 @@ void TfScegliereRif::CostruisciLibri() {
     pmGruppi->setObjectName("pmGruppi");
     const int voci[] = {4650, 4651, 4652, 4653, 4654, 4655, 4656, 4657};
     for (int g = 1; g <= 8; ++g) {
-        if (g == 3) pmGruppi->addSeparator();
+        if (g == 3)
+            pmGruppi->addSeparator();
         pmGruppi->addAction(TestoInterfaccia(voci[g - 1]), this, [this, g] { pmGClick(g); })->setData(g);
     }
     pulGruppo->setMenu(pmGruppi);
@@ -235,18 +254,25 @@ void TfScegliereRif::CostruisciLibri() {
     SetButtons();
 }
 
-int TfScegliereRif::nCapitoli(int riga) const {
+int TfScegliereRif::nCapitoli(int riga) const
+{
     return riga >= 0 && size_t(riga) < libri_.size() ? int(libri_[size_t(riga)].versetti.size()) : 0;
 }
 
-int TfScegliereRif::nVersetti(int riga, int capitolo) const {
-    if (capitolo < 1 || capitolo > nCapitoli(riga)) return 0;
+int TfScegliereRif::nVersetti(int riga, int capitolo) const
+{
+    if (capitolo < 1 || capitolo > nCapitoli(riga))
+        return 0;
     return libri_[size_t(riga)].versetti[size_t(capitolo - 1)];
 }
 
-int TfScegliereRif::RigaLibro(int lato) const { return colonne_[size_t(lato)].lbLibri->currentRow(); }
+int TfScegliereRif::RigaLibro(int lato) const
+{
+    return colonne_[size_t(lato)].lbLibri->currentRow();
+}
 
-void TfScegliereRif::lbLibriClick(int lato) {
+void TfScegliereRif::lbLibriClick(int lato)
+{
     Colonna& c = colonne_[size_t(lato)];
     if (modo_ == Brano && RigaLibro(1) < RigaLibro(0)) {
         // The last book may not stand before the first: the other column follows this one.
@@ -264,7 +290,8 @@ void TfScegliereRif::lbLibriClick(int lato) {
     tbCapChange(lato);
 }
 
-void TfScegliereRif::tbCapChange(int lato) {
+void TfScegliereRif::tbCapChange(int lato)
+{
     Colonna& c = colonne_[size_t(lato)];
     Colonna& primo = colonne_[0];
     Colonna& ultimo = colonne_[1];
@@ -285,10 +312,12 @@ void TfScegliereRif::tbCapChange(int lato) {
         c.edCap->setText(QString::number(c.tbCap->value()));
     }
     tbVersChange(lato);
-    if (!tenuto) BloccoCapitolo = false;
+    if (!tenuto)
+        BloccoCapitolo = false;
 }
 
-void TfScegliereRif::tbVersChange(int lato) {
+void TfScegliereRif::tbVersChange(int lato)
+{
     Colonna& c = colonne_[size_t(lato)];
     Colonna& primo = colonne_[0];
     Colonna& ultimo = colonne_[1];
@@ -304,16 +333,19 @@ void TfScegliereRif::tbVersChange(int lato) {
         c.edVers->setText(QString::number(c.tbVers->value()));
     }
     BloccoVersetto = false;
-    if (modo_ == Versetto) MostraVersetto(RigaLibro(0) + 1, Numero(c.edCap), Numero(c.edVers));
+    if (modo_ == Versetto)
+        MostraVersetto(RigaLibro(0) + 1, Numero(c.edCap), Numero(c.edVers));
 }
 
-void TfScegliereRif::edCapChange(int lato) {
+void TfScegliereRif::edCapChange(int lato)
+{
     Colonna& c = colonne_[size_t(lato)];
     if (Numero(c.edCap) > c.tbCap->maximum()) {
         c.edCap->setText(QString::number(c.tbCap->maximum()));
         return;
     }
-    if (BloccoCapitolo) return;
+    if (BloccoCapitolo)
+        return;
     BloccoCapitolo = true;
     c.tbCap->setValue(Numero(c.edCap));
     if (modo_ == Brano) {
@@ -323,13 +355,15 @@ void TfScegliereRif::edCapChange(int lato) {
     BloccoCapitolo = false;
 }
 
-void TfScegliereRif::edVersChange(int lato) {
+void TfScegliereRif::edVersChange(int lato)
+{
     Colonna& c = colonne_[size_t(lato)];
     if (Numero(c.edVers) > c.tbVers->maximum()) {
         c.edVers->setText(QString::number(c.tbVers->maximum()));
         return;
     }
-    if (BloccoVersetto) return;
+    if (BloccoVersetto)
+        return;
     BloccoVersetto = true;
     c.tbVers->setValue(Numero(c.edVers));
     if (modo_ == Brano) {
@@ -339,8 +373,10 @@ void TfScegliereRif::edVersChange(int lato) {
     BloccoVersetto = false;
 }
 
-void TfScegliereRif::tvRifExpanding(QTreeWidgetItem* nodo) {
-    if (nodo->parent() || nodo->childCount() == 0 || nodo->child(0)->childCount() > 0) return;
+void TfScegliereRif::tvRifExpanding(QTreeWidgetItem* nodo)
+{
+    if (nodo->parent() || nodo->childCount() == 0 || nodo->child(0)->childCount() > 0)
+        return;
     const CursoreAttesa attesa;
     const int riga = tvRif->indexOfTopLevelItem(nodo);
     const QString versetto = SenzaAcceleratori(TestoInterfaccia(7038)) + " ";
@@ -349,14 +385,17 @@ void TfScegliereRif::tvRifExpanding(QTreeWidgetItem* nodo) {
         const int versetti = nVersetti(riga, k);
         QList<QTreeWidgetItem*> figli;
         figli.reserve(versetti);
-        for (int m = 1; m <= versetti; ++m) figli.append(new QTreeWidgetItem({versetto + QString::number(m)}));
+        for (int m = 1; m <= versetti; ++m)
+            figli.append(new QTreeWidgetItem({versetto + QString::number(m)}));
         capitolo->addChildren(figli);
         capitolo->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     }
 }
 
-void TfScegliereRif::tvRifClick(QTreeWidgetItem* nodo) {
-    if (!nodo || !nodo->parent() || !nodo->parent()->parent()) return;
+void TfScegliereRif::tvRifClick(QTreeWidgetItem* nodo)
+{
+    if (!nodo || !nodo->parent() || !nodo->parent()->parent())
+        return;
     QTreeWidgetItem* capitolo = nodo->parent();
     QTreeWidgetItem* libro = capitolo->parent();
     // The controls follow the tree; the tree stays where the user scrolled it.
@@ -368,10 +407,13 @@ void TfScegliereRif::tvRifClick(QTreeWidgetItem* nodo) {
     BloccoAlbero = false;
 }
 
-void TfScegliereRif::MostraVersetto(int libro, int capitolo, int versetto) {
-    if (BloccoAlbero || !tvRif) return;
+void TfScegliereRif::MostraVersetto(int libro, int capitolo, int versetto)
+{
+    if (BloccoAlbero || !tvRif)
+        return;
     QTreeWidgetItem* nodoLibro = tvRif->topLevelItem(libro - 1);
-    if (!nodoLibro) return;
+    if (!nodoLibro)
+        return;
     tvRif->setUpdatesEnabled(false);
     nodoLibro->setExpanded(true);
     if (QTreeWidgetItem* nodoCapitolo = nodoLibro->child(capitolo - 1)) {
@@ -380,17 +422,20 @@ void TfScegliereRif::MostraVersetto(int libro, int capitolo, int versetto) {
             tvRif->setCurrentItem(nodo);
             // The verse stands on the third visible row, with two rows of context above it.
             QTreeWidgetItem* cima = nodo;
-            for (int i = 0; i < 2 && tvRif->itemAbove(cima); ++i) cima = tvRif->itemAbove(cima);
+            for (int i = 0; i < 2 && tvRif->itemAbove(cima); ++i)
+                cima = tvRif->itemAbove(cima);
             tvRif->scrollToItem(cima, QAbstractItemView::PositionAtTop);
         }
     }
     tvRif->setUpdatesEnabled(true);
 }
 
-void TfScegliereRif::SetItem(QListWidget* lista, int riga) {
+void TfScegliereRif::SetItem(QListWidget* lista, int riga)
+{
     lista->setFocus();
     SetButtons();
-    if (lista->count() == 0) return;
+    if (lista->count() == 0)
+        return;
     // The row selected after a move is the one the moved rows left, on the list as rebuilt.
     riga = std::clamp(riga, 0, lista->count() - 1);
     lista->clearSelection();
@@ -398,13 +443,16 @@ void TfScegliereRif::SetItem(QListWidget* lista, int riga) {
     lista->setCurrentRow(riga, QItemSelectionModel::Current);
 }
 
-void TfScegliereRif::SetButtons() {
+void TfScegliereRif::SetButtons()
+{
     QStringList scelti;
-    for (int i = 0; i < lbA->count(); ++i) scelti.append(lbA->item(i)->text());
+    for (int i = 0; i < lbA->count(); ++i)
+        scelti.append(lbA->item(i)->text());
     lbDa->setUpdatesEnabled(false);
     lbDa->clear();
     for (const Libro& l : libri_)
-        if (!scelti.contains(l.nome)) lbDa->addItem(l.nome);
+        if (!scelti.contains(l.nome))
+            lbDa->addItem(l.nome);
     lbDa->setUpdatesEnabled(true);
     pulInc->setEnabled(lbDa->count() > 0);
     pulIncTutti->setEnabled(lbDa->count() > 0);
@@ -414,74 +462,91 @@ void TfScegliereRif::SetButtons() {
 
 namespace {
 
-int PrimaVoceSelezionata(const QListWidget* lista) {
+int PrimaVoceSelezionata(const QListWidget* lista)
+{
     for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->isSelected()) return i;
+        if (lista->item(i)->isSelected())
+            return i;
     return -1;
 }
 
 }  // namespace
 
-void TfScegliereRif::pulIncClick() {
+void TfScegliereRif::pulIncClick()
+{
     const int r = PrimaVoceSelezionata(lbDa);
     for (int i = 0; i < lbDa->count(); ++i)
-        if (lbDa->item(i)->isSelected()) lbA->addItem(lbDa->item(i)->text());
+        if (lbDa->item(i)->isSelected())
+            lbA->addItem(lbDa->item(i)->text());
     SetItem(lbDa, r);
 }
 
-void TfScegliereRif::pulEscClick() {
+void TfScegliereRif::pulEscClick()
+{
     const int r = PrimaVoceSelezionata(lbA);
     for (int i = lbA->count() - 1; i >= 0; --i)
-        if (lbA->item(i)->isSelected()) delete lbA->takeItem(i);
+        if (lbA->item(i)->isSelected())
+            delete lbA->takeItem(i);
     SetItem(lbA, r);
 }
 
-void TfScegliereRif::pulIncTuttiClick() {
-    for (int i = 0; i < lbDa->count(); ++i) lbA->addItem(lbDa->item(i)->text());
+void TfScegliereRif::pulIncTuttiClick()
+{
+    for (int i = 0; i < lbDa->count(); ++i)
+        lbA->addItem(lbDa->item(i)->text());
     lbDa->clear();
     SetItem(lbDa, 0);
 }
 
-void TfScegliereRif::pulEscTuttiClick() {
+void TfScegliereRif::pulEscTuttiClick()
+{
     lbA->clear();
     SetItem(lbA, 0);
 }
 
-void TfScegliereRif::pmGClick(int gruppo) {
+void TfScegliereRif::pmGClick(int gruppo)
+{
     const LibriGruppo g = GruppoPredefinito(gruppo, nLibri_);
     lbDa->clearSelection();
     for (int p = g.primo; p <= g.ultimo; ++p) {
         const size_t riga = size_t(p - primo_);
-        if (p < primo_ || riga >= libri_.size()) continue;
+        if (p < primo_ || riga >= libri_.size())
+            continue;
         const QList<QListWidgetItem*> trovati = lbDa->findItems(libri_[riga].nome, Qt::MatchExactly);
-        for (QListWidgetItem* voce : trovati) voce->setSelected(true);
+        for (QListWidgetItem* voce : trovati)
+            voce->setSelected(true);
     }
     pulIncClick();
 }
 
-QString TfScegliereRif::RiferimentoColonna(const Colonna& c) const {
+QString TfScegliereRif::RiferimentoColonna(const Colonna& c) const
+{
     const QString libro = c.lbLibri->currentItem() ? c.lbLibri->currentItem()->text() : QString();
     const QString traLibro = rifTipo_ == qrlRifTipoCitazione ? QStringLiteral(", ") : QStringLiteral(" ");
-    const QString traCapitolo = rifTipo_ == qrlRifTipoVirgola     ? QStringLiteral(",")
-                                : rifTipo_ == qrlRifTipoCitazione ? QStringLiteral(", ")
-                                                                  : QStringLiteral(":");
+    const QString traCapitolo = rifTipo_ == qrlRifTipoVirgola ? QStringLiteral(",")
+        : rifTipo_ == qrlRifTipoCitazione                     ? QStringLiteral(", ")
+                                                              : QStringLiteral(":");
     return libro + traLibro + QString::number(c.tbCap->value()) + traCapitolo + QString::number(c.tbVers->value());
 }
 
-void TfScegliereRif::bEseguiClick() {
+void TfScegliereRif::bEseguiClick()
+{
     if (modo_ == Libri) {
         QStringList nomi;
-        for (int i = 0; i < lbA->count(); ++i) nomi.append(lbA->item(i)->text());
+        for (int i = 0; i < lbA->count(); ++i)
+            nomi.append(lbA->item(i)->text());
         Risultato = nomi.join(u';');
     } else {
         Risultato = RiferimentoColonna(colonne_[0]);
-        if (modo_ == Brano) Risultato += "-" + RiferimentoColonna(colonne_[1]);
+        if (modo_ == Brano)
+            Risultato += "-" + RiferimentoColonna(colonne_[1]);
     }
     accettato_ = true;
     close();
 }
 
-bool TfScegliereRif::Esegui() {
+bool TfScegliereRif::Esegui()
+{
     accettato_ = false;
     EseguiModale(*this);
     return accettato_;

@@ -64,7 +64,7 @@ QString InterfacciaTipo::XmlServito() const
         const QString testo = TestoInterfaccia(annotazione.captured(3).toInt());
         servito += QStringView(xml).mid(da, annotazione.capturedStart() - da);
         servito += "<annotation name=\"" + annotazione.captured(1) + "\" value=\"" +
-                   (testo.isEmpty() ? annotazione.captured(2) : testo.toHtmlEscaped()) + "\"/>";
+            (testo.isEmpty() ? annotazione.captured(2) : testo.toHtmlEscaped()) + "\"/>";
         da = annotazione.capturedEnd();
     }
     servito += QStringView(xml).mid(da);

@@ -25,7 +25,7 @@ QString Citato(QString percorso)
 QString Contenuto(const ClasseAutomazione& classe, const QString& programma)
 {
     return "# " + QString::fromUtf8(classe.descrizione) + "\n[D-BUS Service]\nName=" + classe.progId +
-           "\nExec=" + Citato(programma) + " -Automation\n";
+        "\nExec=" + Citato(programma) + " -Automation\n";
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QEvent>
 #include <QDBusObjectPath>
+#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -184,8 +184,7 @@ QDBusMessage ServerAutomazione::Chiamata(const QString& percorso, const QDBusMes
     if (istanza == istanze_.end())
         return Errore(message, "org.freedesktop.DBus.Error.UnknownObject", "No object at " + percorso);
     if (istanza->second.proprietario != message.service())
-        return Errore(message, "Quorel.Error.AccessDenied",
-                      percorso + " belongs to another connection");
+        return Errore(message, "Quorel.Error.AccessDenied", percorso + " belongs to another connection");
     const QString interfaccia = message.interface();
     if (interfaccia == kOggetto && message.member() == u"Release") {
         Rilascia(istanza);

@@ -4,7 +4,7 @@
 #include "engine/rtfstream.h"
 #include "platform/ui/testointerfaccia.h"
 
-OggettoRTF::OggettoRTF(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent) {}
+OggettoRTF::OggettoRTF(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent) { }
 
 OggettoRTF::~OggettoRTF() = default;
 

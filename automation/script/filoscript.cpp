@@ -9,7 +9,7 @@ constexpr std::chrono::microseconds kGiro{100};
 
 }  // namespace
 
-TFiloScript::TFiloScript() : filo_([this] { Ciclo(); }) {}
+TFiloScript::TFiloScript() : filo_([this] { Ciclo(); }) { }
 
 TFiloScript::~TFiloScript()
 {
@@ -22,7 +22,8 @@ TFiloScript::~TFiloScript()
 }
 
 template <class P>
-void TFiloScript::Attendi(std::unique_lock<std::mutex>& lock, std::condition_variable& segnale, P pronto, Istante scadenza)
+void TFiloScript::Attendi(std::unique_lock<std::mutex>& lock, std::condition_variable& segnale, P pronto,
+                          Istante scadenza)
 {
     if (!pronto()) {
         lock.unlock();
@@ -54,7 +55,8 @@ void TFiloScript::Ciclo()
     }
 }
 
-bool TFiloScript::Esegui(const std::function<void()>& compito, Istante scadenza, const std::function<Istante()>& scaduto)
+bool TFiloScript::Esegui(const std::function<void()>& compito, Istante scadenza,
+                         const std::function<Istante()>& scaduto)
 {
     if (!scaduto)
         scadenza = Istante::max();  // nobody to ask: no time-out to wake for
@@ -66,7 +68,8 @@ bool TFiloScript::Esegui(const std::function<void()>& compito, Istante scadenza,
     compito_ = &compito;
     alFilo_.notify_one();
     for (;;) {
-        Attendi(lock, alChiamante_, [this] { return compitoFinito_ || richiesta_; }, scadenza);
+        Attendi(
+            lock, alChiamante_, [this] { return compitoFinito_ || richiesta_; }, scadenza);
         if (const std::function<void()>* richiesta = richiesta_.exchange(nullptr)) {
             lock.unlock();
             (*richiesta)();
@@ -92,5 +95,6 @@ void TFiloScript::SulChiamante(const std::function<void()>& richiesta)
     richiestaFatta_ = false;
     richiesta_ = &richiesta;
     alChiamante_.notify_one();
-    Attendi(lock, alFilo_, [this] { return richiestaFatta_.load(); }, Istante::max());
+    Attendi(
+        lock, alFilo_, [this] { return richiestaFatta_.load(); }, Istante::max());
 }

@@ -24,7 +24,7 @@ class FunzioniJScript : public QObject {
     Q_OBJECT
 
 public:
-    explicit FunzioniJScript(MotoreJScript& motore) : motore_(motore) {}
+    explicit FunzioniJScript(MotoreJScript& motore) : motore_(motore) { }
 
     Q_INVOKABLE int MsgBox(const QString& messaggio, int pulsanti = 0, const QString& titolo = {});
     // "" when cancelled, as in VBScript.
@@ -84,7 +84,7 @@ private:
 
     DialoghiScript dialoghi_;
     TFiloScript filo_;
-    std::unique_ptr<Lato> lato_;                // made, used and dropped on filo_
+    std::unique_ptr<Lato> lato_;                  // made, used and dropped on filo_
     std::unique_ptr<TSpecchioJScript> specchio_;  // on the calling thread
     std::mutex fermaMutex_;
     QJSEngine* motore_ = nullptr;  // lato_'s engine, to be interrupted from anywhere (under fermaMutex_)

@@ -37,7 +37,8 @@ TfEditor* UltimoEditor(const ContestoApplicazione& contesto)
 std::vector<OggettoScript> OggettiProgramma(ContestoApplicazione& contesto)
 {
     std::vector<OggettoScript> oggetti;
-    oggetti.push_back({"Editor", [&contesto] {
+    oggetti.push_back({"Editor",
+                       [&contesto] {
                            auto oggetto = std::make_unique<OggettoEditor>(contesto);
                            TfEditor* editor = UltimoEditor(contesto);
                            if (!editor)
@@ -46,7 +47,8 @@ std::vector<OggettoScript> OggettiProgramma(ContestoApplicazione& contesto)
                            return std::unique_ptr<QObject>(std::move(oggetto));
                        },
                        {}});
-    oggetti.push_back({"Visualizza", [&contesto] {
+    oggetti.push_back({"Visualizza",
+                       [&contesto] {
                            auto oggetto = std::make_unique<OggettoVisualizza>(contesto);
                            oggetto->Crea();
                            if (QMdiArea* area = contesto.Area())
@@ -56,13 +58,15 @@ std::vector<OggettoScript> OggettiProgramma(ContestoApplicazione& contesto)
                            return std::unique_ptr<QObject>(std::move(oggetto));
                        },
                        [](QObject& oggetto) { static_cast<OggettoVisualizza&>(oggetto).Distruggi(); }});
-    oggetti.push_back({"QuorelTesto", [&contesto] {
+    oggetti.push_back({"QuorelTesto",
+                       [&contesto] {
                            auto oggetto = std::make_unique<OggettoQuorelTesto>(contesto);
                            oggetto->LegaMotoreProgramma();
                            return std::unique_ptr<QObject>(std::move(oggetto));
                        },
                        {}});
-    oggetti.push_back({"RTF", [&contesto] {
+    oggetti.push_back({"RTF",
+                       [&contesto] {
                            auto oggetto = std::make_unique<OggettoRTF>(contesto);
                            oggetto->Crea();
                            return std::unique_ptr<QObject>(std::move(oggetto));

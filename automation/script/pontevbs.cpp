@@ -39,20 +39,26 @@ vbs::Value Valore(const QVariant& v)
 {
     switch (v.metaType().id()) {
     case QMetaType::UnknownType:
-    case QMetaType::Void: return {};
-    case QMetaType::Bool: return vbs::Value::boolean(v.toBool());
+    case QMetaType::Void:
+        return {};
+    case QMetaType::Bool:
+        return vbs::Value::boolean(v.toBool());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
-    case QMetaType::UChar: return vbs::Value::longValue(v.toInt());
+    case QMetaType::UChar:
+        return vbs::Value::longValue(v.toInt());
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float: return vbs::Value::number(v.toDouble());
-    case QMetaType::QString: return vbs::Value::string(AVbs(v.toString()));
-    default: break;
+    case QMetaType::Float:
+        return vbs::Value::number(v.toDouble());
+    case QMetaType::QString:
+        return vbs::Value::string(AVbs(v.toString()));
+    default:
+        break;
     }
     if (v.metaType().flags() & QMetaType::PointerToQObject) {
         QObject* oggetto = v.value<QObject*>();
@@ -80,13 +86,20 @@ QVariant DaValore(const vbs::Value& valore, QMetaType tipo)
     if (v.isMissing())
         return QVariant(tipo);
     switch (tipo.id()) {
-    case QMetaType::QString: return DaVbs(vbs::toString(v));
-    case QMetaType::Bool: return vbs::toBool(v);
-    case QMetaType::Int: return vbs::toLong(v);
-    case QMetaType::Short: return static_cast<short>(vbs::toInteger(v));
-    case QMetaType::LongLong: return static_cast<qlonglong>(vbs::toDouble(v));
-    case QMetaType::Double: return vbs::toDouble(v);
-    case QMetaType::Float: return static_cast<float>(vbs::toDouble(v));
+    case QMetaType::QString:
+        return DaVbs(vbs::toString(v));
+    case QMetaType::Bool:
+        return vbs::toBool(v);
+    case QMetaType::Int:
+        return vbs::toLong(v);
+    case QMetaType::Short:
+        return static_cast<short>(vbs::toInteger(v));
+    case QMetaType::LongLong:
+        return static_cast<qlonglong>(vbs::toDouble(v));
+    case QMetaType::Double:
+        return vbs::toDouble(v);
+    case QMetaType::Float:
+        return static_cast<float>(vbs::toDouble(v));
     case QMetaType::QVariant: {
         if (v.isString())
             return QVariant::fromValue(QVariant(DaVbs(v.str())));
@@ -98,7 +111,8 @@ QVariant DaValore(const vbs::Value& valore, QMetaType tipo)
             return QVariant::fromValue(QVariant(vbs::toDouble(v)));
         return QVariant::fromValue(QVariant());
     }
-    default: break;
+    default:
+        break;
     }
     vbs::fail(vbs::err::TypeMismatch);
 }
@@ -163,9 +177,9 @@ std::u16string AVbs(const QString& testo)
     return std::u16string(reinterpret_cast<const char16_t*>(testo.utf16()), static_cast<size_t>(testo.size()));
 }
 
-OggettoQt::OggettoQt(QObject* oggetto) : oggetto_(oggetto) {}
+OggettoQt::OggettoQt(QObject* oggetto) : oggetto_(oggetto) { }
 
-OggettoQt::OggettoQt(std::unique_ptr<QObject> oggetto) : oggetto_(oggetto.get()), proprio_(std::move(oggetto)) {}
+OggettoQt::OggettoQt(std::unique_ptr<QObject> oggetto) : oggetto_(oggetto.get()), proprio_(std::move(oggetto)) { }
 
 OggettoQt::~OggettoQt() = default;
 

@@ -2,8 +2,8 @@
 
 #include "automation/vbscript/value.h"
 
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 

@@ -45,7 +45,7 @@ private:
 
     // Made for the script: they go after the engine that wraps them.
     std::vector<std::unique_ptr<QObject>> propri_;
-    QJSEngine motore_;  // declared first: the values below go before the engine that holds them
+    QJSEngine motore_;         // declared first: the values below go before the engine that holds them
     QJSValue leggi_, scrivi_;  // reached as the engine's own code, so that their errors come back
     std::vector<QObject*> oggetti_;
     std::vector<QJSValue> involucri_;

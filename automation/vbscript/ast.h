@@ -16,22 +16,41 @@ struct ClassDef;
 enum class ExprKind { Literal, Name, Member, Apply, Unary, Binary, Paren, New, Me };
 
 enum class Op {
-    Imp, Eqv, Xor, Or, And, Not,
-    Eq, Ne, Lt, Gt, Le, Ge, Is,
-    Concat, Add, Sub, Mod, IntDiv, Mul, Div, Neg, Pow,
+    Imp,
+    Eqv,
+    Xor,
+    Or,
+    And,
+    Not,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Is,
+    Concat,
+    Add,
+    Sub,
+    Mod,
+    IntDiv,
+    Mul,
+    Div,
+    Neg,
+    Pow,
 };
 
 struct Expr {
     ExprKind kind;
     int line = 0, column = 0;
     int depth = 1;  // height of the tree below, bounded so that walking it cannot exhaust the stack
-    explicit Expr(ExprKind k) : kind(k) {}
+    explicit Expr(ExprKind k) : kind(k) { }
     virtual ~Expr() = default;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
 struct LiteralExpr : Expr {
-    LiteralExpr() : Expr(ExprKind::Literal) {}
+    LiteralExpr() : Expr(ExprKind::Literal) { }
     Value value;
 };
 
@@ -39,65 +58,79 @@ struct LiteralExpr : Expr {
 enum class Binding : uint8_t { Unknown, Local, Global };
 
 struct NameExpr : Expr {
-    NameExpr() : Expr(ExprKind::Name) {}
+    NameExpr() : Expr(ExprKind::Name) { }
     std::u16string name, key;
     static constexpr int kFrameLookup = -2;  // code run by Execute or Eval: look the name up by key
-    int local = -1;  // slot in the procedure's frame, or -1
+    int local = -1;                          // slot in the procedure's frame, or -1
     mutable Binding binding = Binding::Unknown;
     mutable size_t global = 0;
 };
 
 struct MemberExpr : Expr {
-    MemberExpr() : Expr(ExprKind::Member) {}
+    MemberExpr() : Expr(ExprKind::Member) { }
     ExprPtr object;  // null for a member of the With object
     std::u16string name;
 };
 
 // Name(args), obj.M(args), x(args)(args): a call, an index or a default member.
 struct ApplyExpr : Expr {
-    ApplyExpr() : Expr(ExprKind::Apply) {}
+    ApplyExpr() : Expr(ExprKind::Apply) { }
     ExprPtr target;
     std::vector<ExprPtr> args;  // null entries are arguments left out
 };
 
 struct UnaryExpr : Expr {
-    UnaryExpr() : Expr(ExprKind::Unary) {}
+    UnaryExpr() : Expr(ExprKind::Unary) { }
     Op op = Op::Neg;
     ExprPtr operand;
 };
 
 struct BinaryExpr : Expr {
-    BinaryExpr() : Expr(ExprKind::Binary) {}
+    BinaryExpr() : Expr(ExprKind::Binary) { }
     Op op = Op::Add;
     ExprPtr left, right;
     bool literalSide = false;  // one side is a literal: a number compares with a string as numbers
 };
 
 struct ParenExpr : Expr {
-    ParenExpr() : Expr(ExprKind::Paren) {}
+    ParenExpr() : Expr(ExprKind::Paren) { }
     ExprPtr inner;
 };
 
 struct NewExpr : Expr {
-    NewExpr() : Expr(ExprKind::New) {}
+    NewExpr() : Expr(ExprKind::New) { }
     std::u16string name, key;
 };
 
 enum class StmtKind {
-    Assign, Call, Dim, ReDim, If, For, ForEach, Do, Select, Exit, OnError, With, Erase, Execute, Nop,
+    Assign,
+    Call,
+    Dim,
+    ReDim,
+    If,
+    For,
+    ForEach,
+    Do,
+    Select,
+    Exit,
+    OnError,
+    With,
+    Erase,
+    Execute,
+    Nop,
 };
 
 struct Stmt {
     StmtKind kind;
     int line = 0, column = 0;
-    explicit Stmt(StmtKind k) : kind(k) {}
+    explicit Stmt(StmtKind k) : kind(k) { }
     virtual ~Stmt() = default;
 };
 using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;
 
 struct AssignStmt : Stmt {
-    AssignStmt() : Stmt(StmtKind::Assign) {}
+    AssignStmt() : Stmt(StmtKind::Assign) { }
     ExprPtr target, value;
     bool isSet = false;
     // x = x & ...: the pieces after x, appended to x's string in place.
@@ -105,7 +138,7 @@ struct AssignStmt : Stmt {
 };
 
 struct CallStmt : Stmt {
-    CallStmt() : Stmt(StmtKind::Call) {}
+    CallStmt() : Stmt(StmtKind::Call) { }
     ExprPtr call;  // a Name, Member or Apply
 };
 
@@ -116,39 +149,39 @@ struct DimItem {
 };
 
 struct DimStmt : Stmt {
-    DimStmt() : Stmt(StmtKind::Dim) {}
+    DimStmt() : Stmt(StmtKind::Dim) { }
     std::vector<DimItem> items;
     ExprPtr constValue;  // Const: one item and its value
 };
 
 struct ReDimStmt : Stmt {
-    ReDimStmt() : Stmt(StmtKind::ReDim) {}
+    ReDimStmt() : Stmt(StmtKind::ReDim) { }
     bool preserve = false;
     std::vector<DimItem> items;
 };
 
 struct IfStmt : Stmt {
-    IfStmt() : Stmt(StmtKind::If) {}
+    IfStmt() : Stmt(StmtKind::If) { }
     std::vector<ExprPtr> conditions;
     std::vector<Block> blocks;  // one per condition, then the Else block if any
 };
 
 struct ForStmt : Stmt {
-    ForStmt() : Stmt(StmtKind::For) {}
+    ForStmt() : Stmt(StmtKind::For) { }
     std::unique_ptr<NameExpr> var;
     ExprPtr from, to, step;
     Block body;
 };
 
 struct ForEachStmt : Stmt {
-    ForEachStmt() : Stmt(StmtKind::ForEach) {}
+    ForEachStmt() : Stmt(StmtKind::ForEach) { }
     std::unique_ptr<NameExpr> var;
     ExprPtr collection;
     Block body;
 };
 
 struct DoStmt : Stmt {
-    DoStmt() : Stmt(StmtKind::Do) {}
+    DoStmt() : Stmt(StmtKind::Do) { }
     ExprPtr condition;  // null: no condition
     bool until = false;
     bool testFirst = true;
@@ -161,7 +194,7 @@ struct CaseClause {
 };
 
 struct SelectStmt : Stmt {
-    SelectStmt() : Stmt(StmtKind::Select) {}
+    SelectStmt() : Stmt(StmtKind::Select) { }
     ExprPtr subject;
     std::vector<CaseClause> cases;
 };
@@ -169,29 +202,29 @@ struct SelectStmt : Stmt {
 enum class ExitKind { Do, For, Sub, Function, Property };
 
 struct ExitStmt : Stmt {
-    ExitStmt() : Stmt(StmtKind::Exit) {}
+    ExitStmt() : Stmt(StmtKind::Exit) { }
     ExitKind what = ExitKind::Do;
 };
 
 struct OnErrorStmt : Stmt {
-    OnErrorStmt() : Stmt(StmtKind::OnError) {}
+    OnErrorStmt() : Stmt(StmtKind::OnError) { }
     bool resumeNext = false;
 };
 
 struct WithStmt : Stmt {
-    WithStmt() : Stmt(StmtKind::With) {}
+    WithStmt() : Stmt(StmtKind::With) { }
     ExprPtr object;
     Block body;
 };
 
 struct EraseStmt : Stmt {
-    EraseStmt() : Stmt(StmtKind::Erase) {}
+    EraseStmt() : Stmt(StmtKind::Erase) { }
     ExprPtr target;
 };
 
 // Execute and ExecuteGlobal statements.
 struct ExecuteStmt : Stmt {
-    ExecuteStmt() : Stmt(StmtKind::Execute) {}
+    ExecuteStmt() : Stmt(StmtKind::Execute) { }
     ExprPtr code;
     bool global = false;
 };
@@ -208,7 +241,7 @@ struct Procedure {
     std::u16string name, key;
     bool isPublic = true;
     bool isDefault = false;
-    std::vector<Param> params;      // slots 1..n (slot 0 is the result)
+    std::vector<Param> params;              // slots 1..n (slot 0 is the result)
     std::vector<std::u16string> localKeys;  // every slot's key, in slot order
     Block body;
     int line = 0;

@@ -122,7 +122,7 @@ Value filter(Runtime&, Args a)
 // GetRef's result: calling it (its default member) calls the procedure.
 class ProcedureRef : public Object {
 public:
-    ProcedureRef(Runtime& rt, std::u16string name) : rt_(rt), name_(std::move(name)) {}
+    ProcedureRef(Runtime& rt, std::u16string name) : rt_(rt), name_(std::move(name)) { }
     std::u16string typeName() const override { return u"Object"; }
     Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
     {
@@ -146,8 +146,8 @@ Value getRef(Runtime& rt, Args a)
 
 bool keptByEscape(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || std::u16string_view(u"@*_+-./").find(c) != std::u16string_view::npos;
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+        std::u16string_view(u"@*_+-./").find(c) != std::u16string_view::npos;
 }
 
 Value escape(Runtime&, Args a)

@@ -131,8 +131,7 @@ Value createObject(Runtime& rt, Args a)
         return Value::object(std::make_shared<Dictionary>());
     std::shared_ptr<Object> object = rt.host().createObject ? rt.host().createObject(progId) : nullptr;
     if (!object)
-        throw ScriptException(err::CannotCreateObject,
-                              errorText(err::CannotCreateObject) + u": '" + progId + u"'");
+        throw ScriptException(err::CannotCreateObject, errorText(err::CannotCreateObject) + u": '" + progId + u"'");
     return Value::object(std::move(object));
 }
 

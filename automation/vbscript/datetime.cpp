@@ -68,8 +68,8 @@ bool splitPieces(std::u16string_view t, std::vector<Piece>& out)
             ++i;
         if (i < t.size() && (t[i] == u'/' || t[i] == u'-' || t[i] == u':' || t[i] == u',')) {
             p.after = t[i++];
-        } else if (i < t.size() && !(t[i] >= u'0' && t[i] <= u'9') && !p.word
-                   && !((t[i] >= u'a' && t[i] <= u'z') || (t[i] >= u'A' && t[i] <= u'Z'))) {
+        } else if (i < t.size() && !(t[i] >= u'0' && t[i] <= u'9') && !p.word &&
+                   !((t[i] >= u'a' && t[i] <= u'z') || (t[i] >= u'A' && t[i] <= u'Z'))) {
             return false;
         }
         out.push_back(std::move(p));
@@ -105,16 +105,17 @@ bool validDay(int y, int m, int d)
 
 std::u16string monthName(int month, bool abbreviate)
 {
-    static constexpr const char16_t* names[] = {u"January", u"February", u"March", u"April", u"May", u"June",
-        u"July", u"August", u"September", u"October", u"November", u"December"};
+    static constexpr const char16_t* names[] = {u"January",   u"February", u"March",    u"April",
+                                                u"May",       u"June",     u"July",     u"August",
+                                                u"September", u"October",  u"November", u"December"};
     const std::u16string full = names[month - 1];
     return abbreviate ? full.substr(0, 3) : full;
 }
 
 std::u16string weekdayName(int day, bool abbreviate)
 {
-    static constexpr const char16_t* names[] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday",
-        u"Friday", u"Saturday"};
+    static constexpr const char16_t* names[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                                u"Thursday", u"Friday", u"Saturday"};
     const std::u16string full = names[day - 1];
     return abbreviate ? full.substr(0, 3) : full;
 }
@@ -265,8 +266,8 @@ double now()
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
-         + timeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+    return dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+        timeSerial(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 double secondsSinceMidnight()

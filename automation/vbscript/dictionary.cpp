@@ -20,9 +20,9 @@ std::u16string Dictionary::hashKey(const Value& key) const
     if (key.isArray())
         fail(err::TypeMismatch);
     const char16_t kind = key.isObject() ? u'o'
-                        : key.isString() ? u's'
-                        : key.isEmpty()  ? u'e'
-                        : key.isNull()   ? u'n'
+        : key.isString()                 ? u's'
+        : key.isEmpty()                  ? u'e'
+        : key.isNull()                   ? u'n'
                                          : u'd';
     std::u16string hash(1, kind);
     if (key.isObject())

@@ -81,9 +81,9 @@ struct ScriptError {
     int number = 0;
     std::u16string description;
     std::u16string source;
-    int line = 0;    // 1-based; 0 when unknown
-    int column = 0;  // 0-based character position in the line, as the Script Control reports it
-    std::u16string text;  // the source line, for compile errors
+    int line = 0;          // 1-based; 0 when unknown
+    int column = 0;        // 0-based character position in the line, as the Script Control reports it
+    std::u16string text;   // the source line, for compile errors
     bool stopped = false;  // ended by the time-out or by the host, not by a fault of the script
 };
 
@@ -102,6 +102,6 @@ public:
 [[noreturn]] void failFromHost(std::u16string source, std::u16string description);
 
 // Ends a script past any On Error Resume Next: the time-out or the host's interruption.
-struct StopScript {};
+struct StopScript { };
 
 }  // namespace vbs

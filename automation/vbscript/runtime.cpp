@@ -42,7 +42,7 @@ void Runtime::releaseAll()
     beginRun();
     for (size_t i = 0; i < globals_.size(); ++i) {
         if (std::find(hostSlots_.begin(), hostSlots_.end(), i) != hostSlots_.end())
-            continue;  // the host's objects stay for the handlers to use
+            continue;                               // the host's objects stay for the handlers to use
         const Value held = std::move(globals_[i]);  // released after the slot is Empty
         globals_[i] = Value();
     }

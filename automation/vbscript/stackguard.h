@@ -9,8 +9,7 @@ namespace vbs {
 
 class StackGuard {
 public:
-    explicit StackGuard(size_t budget)
-        : base_(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))), budget_(budget)
+    explicit StackGuard(size_t budget) : base_(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))), budget_(budget)
     {
     }
     bool exhausted() const

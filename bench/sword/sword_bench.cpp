@@ -19,13 +19,15 @@ namespace {
 
 constexpr const char* ModuloKjv = "engKJV2006eb";
 
-sword::SWMgr& Sword() {
+sword::SWMgr& Sword()
+{
     static sword::SWMgr mgr;
     return mgr;
 }
 
 // The search with its result document, as the search dialog asks for it.
-void Quorel(benchmark::State& state, const std::string& espressione) {
+void Quorel(benchmark::State& state, const std::string& espressione)
+{
     bench::Motore& motore = bench::MotoreCondiviso();
     if (!motore.kjv) {
         state.SkipWithError("the King James Version is not there ($QUOREL_KJV or $QUOREL_KJV_OSIS)");
@@ -42,7 +44,8 @@ void Quorel(benchmark::State& state, const std::string& espressione) {
 }
 
 // SWORD's search of the same words, each verse found rendered as its text.
-void Scansione(benchmark::State& state, const char* testo, int tipo, int opzioni) {
+void Scansione(benchmark::State& state, const char* testo, int tipo, int opzioni)
+{
     sword::SWModule* kjv = Sword().getModule(ModuloKjv);
     if (kjv == nullptr) {
         state.SkipWithError("SWORD's KJV module is not installed (sword-text-kjv)");
@@ -61,7 +64,8 @@ void Scansione(benchmark::State& state, const char* testo, int tipo, int opzioni
     state.counters["versetti"] = static_cast<double>(versetti);
 }
 
-void ApriQuorel(benchmark::State& state) {
+void ApriQuorel(benchmark::State& state)
+{
     const std::filesystem::path cartella = bench::MotoreCondiviso().percorso;
     for (auto _ : state) {
         TTesto testo(QUOREL_INSTALL_DIR, {cartella.parent_path()}, nullptr, 1);
@@ -69,7 +73,8 @@ void ApriQuorel(benchmark::State& state) {
     }
 }
 
-void ApriSword(benchmark::State& state) {
+void ApriSword(benchmark::State& state)
+{
     for (auto _ : state) {
         sword::SWMgr mgr;
         sword::SWModule* kjv = mgr.getModule(ModuloKjv);
@@ -82,14 +87,38 @@ void ApriSword(benchmark::State& state) {
     }
 }
 
-void LoveQuorel(benchmark::State& s) { Quorel(s, "love"); }
-void LoveSword(benchmark::State& s) { Scansione(s, "love", -2, REG_ICASE); }
-void FraseQuorel(benchmark::State& s) { Quorel(s, "[the the]"); }
-void FraseSword(benchmark::State& s) { Scansione(s, "the the", -1, REG_ICASE); }
-void ContieneQuorel(benchmark::State& s) { Quorel(s, "#e"); }
-void ContieneSword(benchmark::State& s) { Scansione(s, "e", 0, REG_ICASE); }
-void AndQuorel(benchmark::State& s) { Quorel(s, "and"); }
-void AndSword(benchmark::State& s) { Scansione(s, "and", -2, REG_ICASE); }
+void LoveQuorel(benchmark::State& s)
+{
+    Quorel(s, "love");
+}
+void LoveSword(benchmark::State& s)
+{
+    Scansione(s, "love", -2, REG_ICASE);
+}
+void FraseQuorel(benchmark::State& s)
+{
+    Quorel(s, "[the the]");
+}
+void FraseSword(benchmark::State& s)
+{
+    Scansione(s, "the the", -1, REG_ICASE);
+}
+void ContieneQuorel(benchmark::State& s)
+{
+    Quorel(s, "#e");
+}
+void ContieneSword(benchmark::State& s)
+{
+    Scansione(s, "e", 0, REG_ICASE);
+}
+void AndQuorel(benchmark::State& s)
+{
+    Quorel(s, "and");
+}
+void AndSword(benchmark::State& s)
+{
+    Scansione(s, "and", -2, REG_ICASE);
+}
 
 }  // namespace
 

@@ -24,8 +24,6 @@
 
 #include <QApplication>
 
-#include <cerrno>
-#include <cstring>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +32,8 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -229,9 +229,9 @@ std::optional<std::filesystem::path> TfCollezioni::Destinazione(const QString& n
     TNota& nota = contesto_.Nota();
     const std::string motore = AlMotore(nome);
     if (const std::string percorso = nota.GetPercorso(motore); !percorso.empty()) {
-        const auto risposta = platform::showMessage({TestoInterfaccia(9153), TestoInterfaccia(9155),
-                                                     platform::MessageIcon::Question,
-                                                     platform::MessageButtons::YesNo, platform::MessageAnswer::No});
+        const auto risposta =
+            platform::showMessage({TestoInterfaccia(9153), TestoInterfaccia(9155), platform::MessageIcon::Question,
+                                   platform::MessageButtons::YesNo, platform::MessageAnswer::No});
         if (risposta != platform::MessageAnswer::Yes)
             return std::nullopt;
         return std::filesystem::path(percorso);
@@ -416,7 +416,8 @@ void TfCollezioni::pulCreaDocClick()
         return;
     }
     if (!platform::writeFileDurably(Percorso(file), platform::cp1252ToUtf8(documento))) {
-        Avviso(platform::formatText(TestoInterfaccia(9130), file) + ": " + QString::fromLocal8Bit(std::strerror(errno)) + ".");
+        Avviso(platform::formatText(TestoInterfaccia(9130), file) + ": " +
+               QString::fromLocal8Bit(std::strerror(errno)) + ".");
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))

@@ -150,8 +150,8 @@ QString TfImmagine::ChiaveIn(const QPoint& punto) const
 {
     if (collezione_.isEmpty())
         return {};
-    const notes::Punto p = notes::PuntoImmagine(punto.x(), punto.y(), zoom_, dimensione_.width(),
-                                                dimensione_.height(), width(), height());
+    const notes::Punto p =
+        notes::PuntoImmagine(punto.x(), punto.y(), zoom_, dimensione_.width(), dimensione_.height(), width(), height());
     const int colpito = notes::RettangoloColpito(mappa_, p.x, p.y);
     return colpito < 0 ? QString() : DaMotore(mappa_.rettangoli[static_cast<size_t>(colpito)].chiave);
 }

@@ -105,7 +105,8 @@ notes::Segnalibro NodoSegnalibro(const QTreeWidgetItem* voce)
     didascalia.remove(QChar(0xB6));
     if (didascalia.trimmed().isEmpty())
         didascalia = TestoInterfaccia(7270);
-    notes::Segnalibro segnalibro{AlMotore(didascalia.trimmed()), AlMotore(voce->data(0, VistaSegnalibri::RuoloBrano).toString()), {}};
+    notes::Segnalibro segnalibro{
+        AlMotore(didascalia.trimmed()), AlMotore(voce->data(0, VistaSegnalibri::RuoloBrano).toString()), {}};
     for (int i = 0; i < voce->childCount(); ++i)
         segnalibro.figli.push_back(NodoSegnalibro(voce->child(i)));
     return segnalibro;
@@ -213,8 +214,9 @@ void TfSegnalibri::CaricaSegnalibri(const QString& file)
 {
     const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
     if (letto.albero.danneggiato)
-        Avviso(letto.copiaFatta ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
-                                : platform::formatText(TestoInterfaccia(30311), file));
+        Avviso(letto.copiaFatta
+                   ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
+                   : platform::formatText(TestoInterfaccia(30311), file));
     Riempi(letto.albero.radici);
     if (tvSL->topLevelItemCount() == 0)
         Riempi({{AlMotore(TestoInterfaccia(7270)), {}, {}}});
@@ -380,10 +382,9 @@ void TfSegnalibri::closeEvent(QCloseEvent* event)
 {
     MemorizzaBrano();
     if (modificato_) {
-        const auto risposta = platform::showMessage({TestoInterfaccia(7280), TestoInterfaccia(20),
-                                                     platform::MessageIcon::Question,
-                                                     platform::MessageButtons::YesNoCancel,
-                                                     platform::MessageAnswer::Yes});
+        const auto risposta =
+            platform::showMessage({TestoInterfaccia(7280), TestoInterfaccia(20), platform::MessageIcon::Question,
+                                   platform::MessageButtons::YesNoCancel, platform::MessageAnswer::Yes});
         // A file that cannot be written keeps the window open: closing would lose the changes.
         if (risposta == platform::MessageAnswer::Cancel ||
             (risposta == platform::MessageAnswer::Yes && !SalvaSegnalibri(FileUtente(contesto_)))) {

@@ -16,19 +16,22 @@ namespace {
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& file)
-        : name_((folderOf(file) / std::string(".").append(file.filename().string()).append(".XXXXXX")).string()) {
+        : name_((folderOf(file) / std::string(".").append(file.filename().string()).append(".XXXXXX")).string())
+    {
         if (!stepFails())
             fd_ = UniqueFd(::mkostemp(name_.data(), O_CLOEXEC));
         created_ = fd_.valid();
     }
-    ~NewFile() {
+    ~NewFile()
+    {
         if (created_ && !kept_)
             ::unlink(name_.c_str());
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    bool write(std::string_view data) {
+    bool write(std::string_view data)
+    {
         if (!created_ || !writeAtDurably(fd_.get(), 0, data))
             return false;
         // mkstemp makes the file readable by its owner only.
@@ -37,7 +40,8 @@ public:
         return ::fchmod(fd_.get(), 0666 & ~mask) == 0 && ::close(fd_.release()) == 0;
     }
 
-    bool renameTo(const std::filesystem::path& file) {
+    bool renameTo(const std::filesystem::path& file)
+    {
         kept_ = renameFile(name_, file);
         return kept_;
     }
@@ -51,7 +55,8 @@ private:
 
 }  // namespace
 
-bool writeFileDurably(const std::filesystem::path& file, std::string_view data) {
+bool writeFileDurably(const std::filesystem::path& file, std::string_view data)
+{
     if (file.filename().empty())
         return false;
     NewFile fresh(file);

@@ -15,7 +15,8 @@ int stepCount = 0;
 bool readOnly = false;
 std::function<void(const std::filesystem::path&)> renameHook;
 
-bool writeAll(int fd, std::string_view data, long long offset) {
+bool writeAll(int fd, std::string_view data, long long offset)
+{
     while (!data.empty()) {
         ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
         if (n < 0 && errno == EINTR)
@@ -28,7 +29,8 @@ bool writeAll(int fd, std::string_view data, long long offset) {
     return true;
 }
 
-bool syncFd(int fd) {
+bool syncFd(int fd)
+{
     if (stepFails())
         return false;
     return ::fsync(fd) == 0;
@@ -37,7 +39,8 @@ bool syncFd(int fd) {
 }  // namespace
 
 // Every change made to the disk asks here first whether it must fail.
-bool stepFails() {
+bool stepFails()
+{
     ++stepCount;
     if (readOnly)
         return true;
@@ -46,24 +49,36 @@ bool stepFails() {
     return stepCount == failStep || (failAfter && stepCount > failStep);
 }
 
-void injectFault(int passo, bool eDopo) {
+void injectFault(int passo, bool eDopo)
+{
     failStep = passo;
     failAfter = eDopo;
     stepCount = 0;
 }
 
-int faultSteps() { return stepCount; }
+int faultSteps()
+{
+    return stepCount;
+}
 
-void injectReadOnly(bool attivo) { readOnly = attivo; }
+void injectReadOnly(bool attivo)
+{
+    readOnly = attivo;
+}
 
-void onRename(std::function<void(const std::filesystem::path&)> hook) { renameHook = std::move(hook); }
+void onRename(std::function<void(const std::filesystem::path&)> hook)
+{
+    renameHook = std::move(hook);
+}
 
-UniqueFd::~UniqueFd() {
+UniqueFd::~UniqueFd()
+{
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
     if (this != &other) {
         if (fd_ >= 0)
             ::close(fd_);
@@ -72,21 +87,24 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     return *this;
 }
 
-int UniqueFd::release() {
+int UniqueFd::release()
+{
     int fd = fd_;
     fd_ = -1;
     return fd;
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix) {
+std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix)
+{
     std::string name = base.native();
     name += suffix;
     return name;
 }
 
-UniqueFd openRegular(const std::filesystem::path& file, int flags) {
+UniqueFd openRegular(const std::filesystem::path& file, int flags)
+{
     UniqueFd fd(::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
+    struct stat st { };
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     // Nonblocking only mattered for opening: reads and writes of a regular file wait as usual.
@@ -94,16 +112,21 @@ UniqueFd openRegular(const std::filesystem::path& file, int flags) {
     return fd;
 }
 
-bool isRegularFile(const std::filesystem::path& file) {
-    struct stat st {};
+bool isRegularFile(const std::filesystem::path& file)
+{
+    struct stat st { };
     return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool writable(const std::filesystem::path& path) { return !readOnly && ::access(path.c_str(), W_OK) == 0; }
+bool writable(const std::filesystem::path& path)
+{
+    return !readOnly && ::access(path.c_str(), W_OK) == 0;
+}
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+std::optional<std::string> readFile(const std::filesystem::path& file)
+{
     UniqueFd fd = openRegular(file, O_RDONLY);
-    struct stat st {};
+    struct stat st { };
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
         return std::nullopt;
     std::string data = readAt(fd.get(), 0, st.st_size);
@@ -112,7 +135,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return data;
 }
 
-std::string readAt(int fd, long long offset, long long length) {
+std::string readAt(int fd, long long offset, long long length)
+{
     std::string data;
     if (length <= 0 || offset < 0)
         return data;
@@ -130,7 +154,8 @@ std::string readAt(int fd, long long offset, long long length) {
     return data;
 }
 
-bool writeNewFile(const std::filesystem::path& file, std::string_view data) {
+bool writeNewFile(const std::filesystem::path& file, std::string_view data)
+{
     if (stepFails() || (::unlink(file.c_str()) != 0 && errno != ENOENT))
         return false;
     UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -141,19 +166,22 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view data) {
     return syncFd(fd.get());
 }
 
-bool writeAtDurably(int fd, long long offset, std::string_view data) {
+bool writeAtDurably(int fd, long long offset, std::string_view data)
+{
     if (stepFails() || !writeAll(fd, data, offset))
         return false;
     return syncFd(fd);
 }
 
-bool truncateFile(int fd, long long length) {
+bool truncateFile(int fd, long long length)
+{
     if (stepFails())
         return false;
     return ::ftruncate(fd, length) == 0;
 }
 
-bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
     if (renameHook)
         renameHook(to);
     if (stepFails())
@@ -161,20 +189,23 @@ bool renameFile(const std::filesystem::path& from, const std::filesystem::path& 
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool syncFolder(const std::filesystem::path& folder) {
+bool syncFolder(const std::filesystem::path& folder)
+{
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return false;
     return syncFd(fd.get());
 }
 
-bool removeFile(const std::filesystem::path& file) {
+bool removeFile(const std::filesystem::path& file)
+{
     if (stepFails())
         return false;
     return ::unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& file) {
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
     std::filesystem::path folder = file.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }

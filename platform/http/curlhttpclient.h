@@ -10,9 +10,9 @@ namespace platform {
 
 // What the settings say about reaching the web server; the caller reads them and passes them in.
 struct HttpSettings {
-    std::string proxyHost;            // empty: no proxy, whatever the environment says
+    std::string proxyHost;  // empty: no proxy, whatever the environment says
     int proxyPort = 80;
-    long timeoutMs = 30000;           // the whole request, from connecting to the last byte
+    long timeoutMs = 30000;                // the whole request, from connecting to the last byte
     std::size_t maxBodyBytes = 16u << 20;  // a longer reply fails instead of filling memory
 };
 

@@ -29,10 +29,10 @@ constexpr Tables makeTables()
         if (c != 0xD7)
             pair(c, c + 32);
     }
-    pair(0x8A, 0x9A);  // Š š
-    pair(0x8C, 0x9C);  // Œ œ
-    pair(0x8E, 0x9E);  // Ž ž
-    pair(0x9F, 0xFF);  // Ÿ ÿ
+    pair(0x8A, 0x9A);                             // Š š
+    pair(0x8C, 0x9C);                             // Œ œ
+    pair(0x8E, 0x9E);                             // Ž ž
+    pair(0x9F, 0xFF);                             // Ÿ ÿ
     for (int c : {0x83, 0xAA, 0xB5, 0xBA, 0xDF})  // ƒ ª µ º ß: letters without a case partner
         t.letter[c] = true;
     return t;
@@ -42,9 +42,18 @@ constexpr Tables kTables = makeTables();
 
 }  // namespace
 
-unsigned char upper1252(unsigned char c) { return kTables.upper[c]; }
-unsigned char lower1252(unsigned char c) { return kTables.lower[c]; }
-bool isLetter1252(unsigned char c) { return kTables.letter[c]; }
+unsigned char upper1252(unsigned char c)
+{
+    return kTables.upper[c];
+}
+unsigned char lower1252(unsigned char c)
+{
+    return kTables.lower[c];
+}
+bool isLetter1252(unsigned char c)
+{
+    return kTables.letter[c];
+}
 
 std::string upper1252(std::string_view s)
 {

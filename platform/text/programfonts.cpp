@@ -88,14 +88,17 @@ Characters greek()
 Characters vodevedu()
 {
     Builder b;
-    b.set("abgdhwzjfyklmnsx[pqrt`", u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DB\u05DC\u05DE"
-                                   u"\u05E0\u05E1\u05E6\u05E2\u05E4\u05E7\u05E8\u05EA\u05E9");
-    b.set("BGDHWZFYLQRSTK&*M@NP$X", u"\uFB31\uFB32\uFB33\uFB34\uFB35\uFB36\uFB38\uFB39\uFB3C\uFB47\uFB48\uFB41"
-                                   u"\uFB4A\u05DA\uFB3B\uFB3A\u05DD\uFB3E\u05DF\u05E3\uFB44\u05E5");
+    b.set("abgdhwzjfyklmnsx[pqrt`",
+          u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DB\u05DC\u05DE"
+          u"\u05E0\u05E1\u05E6\u05E2\u05E4\u05E7\u05E8\u05EA\u05E9");
+    b.set("BGDHWZFYLQRSTK&*M@NP$X",
+          u"\uFB31\uFB32\uFB33\uFB34\uFB35\uFB36\uFB38\uFB39\uFB3C\uFB47\uFB48\uFB41"
+          u"\uFB4A\u05DA\uFB3B\uFB3A\u05DD\uFB3E\u05DF\u05E3\uFB44\u05E5");
     b.set("\x81^+#cCvV", u"\uFB30\uFB1D\u05F2\uFB20\uFB2A\uFB2C\uFB2B\uFB2D");
     b.set("A.{", u"\u05BE\u05C3\u05C0");
-    b.set(":;<>EeiOou]}\"'\xBE", u"\u05B0\u05B2\u05B1\u05B3\u05B5\u05B6\u05B4\u05B9\u05C7\u05BB\u05B8\u05B7\u05BC"
-                                 u"\u05BF\u05BD");
+    b.set(":;<>EeiOou]}\"'\xBE",
+          u"\u05B0\u05B2\u05B1\u05B3\u05B5\u05B6\u05B4\u05B9\u05C7\u05BB\u05B8\u05B7\u05BC"
+          u"\u05BF\u05BD");
     b.set("\x84\x96\xD5\xC0\xA8\xD4\xD6\xF4", u"()[]*:/~");
     // The rest of the font's letters, points and accents have no character we know.
     for (char c : kHebrewAlphabet)

@@ -33,17 +33,25 @@ void TArrowButton::paintEvent(QPaintEvent*)
     QPoint p[3];
     // The outer triangle, then its fill moved inwards inside the black frame.
     switch (CurrentDirection) {
-    case arwUP: p[0] = {w / 2, 3}, p[1] = {w - 3, h - 3}, p[2] = {3, h - 3}; break;
-    case arwRIGHT: p[0] = {3, 3}, p[1] = {w - 3, h / 2}, p[2] = {3, h - 3}; break;
-    case arwDOWN: p[0] = {w - 3, 3}, p[1] = {w / 2, h - 3}, p[2] = {3, 3}; break;
-    case arwLEFT: p[0] = {w - 3, 3}, p[1] = {w - 3, h - 3}, p[2] = {3, h / 2}; break;
+    case arwUP:
+        p[0] = {w / 2, 3}, p[1] = {w - 3, h - 3}, p[2] = {3, h - 3};
+        break;
+    case arwRIGHT:
+        p[0] = {3, 3}, p[1] = {w - 3, h / 2}, p[2] = {3, h - 3};
+        break;
+    case arwDOWN:
+        p[0] = {w - 3, 3}, p[1] = {w / 2, h - 3}, p[2] = {3, 3};
+        break;
+    case arwLEFT:
+        p[0] = {w - 3, 3}, p[1] = {w - 3, h - 3}, p[2] = {3, h / 2};
+        break;
     }
     hitRegion_ = QPolygon({p[0], p[1], p[2]});
     static constexpr int spostamenti[4][3][2] = {
-        {{0, 3}, {-4, -2}, {3, -2}},   // up
-        {{2, 3}, {-3, 0}, {2, -3}},    // right
-        {{-2, 3}, {-2, -2}, {3, 0}},   // left
-        {{-3, 2}, {0, -3}, {2, 2}},    // down
+        {{0, 3}, {-4, -2}, {3, -2}},  // up
+        {{2, 3}, {-3, 0}, {2, -3}},   // right
+        {{-2, 3}, {-2, -2}, {3, 0}},  // left
+        {{-3, 2}, {0, -3}, {2, 2}},   // down
     };
     for (int i = 0; i < 3; ++i)
         p[i] += QPoint(spostamenti[CurrentDirection][i][0], spostamenti[CurrentDirection][i][1]);

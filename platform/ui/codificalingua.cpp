@@ -14,17 +14,22 @@ constexpr int LinguaRomena = 111;
 QString Famiglia(int lingua)
 {
     switch (lingua) {
-    case LinguaGreca: return QStringLiteral("Greek");
-    case LinguaEbraica: return QStringLiteral("Vodevedu");
-    case LinguaMongola: return QStringLiteral("Saihan95");
-    case LinguaRomena: return QStringLiteral("Dezedo");
-    default: return {};
+    case LinguaGreca:
+        return QStringLiteral("Greek");
+    case LinguaEbraica:
+        return QStringLiteral("Vodevedu");
+    case LinguaMongola:
+        return QStringLiteral("Saihan95");
+    case LinguaRomena:
+        return QStringLiteral("Dezedo");
+    default:
+        return {};
     }
 }
 
 }  // namespace
 
-CodificaLingua::CodificaLingua(int lingua) : lingua_(lingua), coding_(Famiglia(lingua), 0) {}
+CodificaLingua::CodificaLingua(int lingua) : lingua_(lingua), coding_(Famiglia(lingua), 0) { }
 
 QString CodificaLingua::DaMotore(std::string_view testo) const
 {

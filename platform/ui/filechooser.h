@@ -8,10 +8,10 @@ namespace platform {
 // What a file dialog asks for.
 struct FileRequest {
     QString caption;
-    QString folder;        // where the dialog starts
-    QString fileName;      // the name it proposes
-    QString filter;        // as QFileDialog takes it: "Documents (*.rtf *.txt)"
-    QString defaultSuffix; // added to a name typed without one
+    QString folder;                   // where the dialog starts
+    QString fileName;                 // the name it proposes
+    QString filter;                   // as QFileDialog takes it: "Documents (*.rtf *.txt)"
+    QString defaultSuffix;            // added to a name typed without one
     QString* chosenFilter = nullptr;  // receives the filter the file was chosen under, if told
 };
 

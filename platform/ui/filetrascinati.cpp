@@ -19,8 +19,8 @@ void Aggiungi(const QFileInfo& voce, QStringList& file, QSet<QString>& cartelle)
         return;
     cartelle.insert(vera);
     const QFileInfoList voci =
-        QDir(voce.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                    QDir::Name);
+        QDir(voce.absoluteFilePath())
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& dentro : voci)
         if (!dentro.fileName().startsWith('.'))
             Aggiungi(dentro, file, cartelle);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 enum class Scrittura { Latina, Greca, Ebraica };
@@ -43,9 +42,9 @@ std::string VocaroAlCursore(const platform::RichTextView& controllo)
 std::string VocaroAlCursore(const platform::RichTextView& controllo, int posizione)
 {
     const std::string font = controllo.formatAt(posizione).fontName;
-    const Scrittura scrittura = font == "Greek"      ? Scrittura::Greca
-                                : font == "Vodevedu" ? Scrittura::Ebraica
-                                                     : Scrittura::Latina;
+    const Scrittura scrittura = font == "Greek" ? Scrittura::Greca
+        : font == "Vodevedu"                    ? Scrittura::Ebraica
+                                                : Scrittura::Latina;
     // No word crosses a paragraph end: the paragraph is all there is to read, however long the
     // document.
     const QTextBlock blocco = controllo.document()->findBlock(posizione);
@@ -61,9 +60,9 @@ std::string VocaroAlCursore(const platform::RichTextView& controllo, int posizio
     auto carattere = [&testo](int posizione) { return static_cast<unsigned char>(testo[posizione - 1]); };
     // The apostrophe of a possessive "'s" stands inside the word, as the import keeps it ("lord's").
     auto possessivo = [&](int k) {
-        return k > 1 && k + 1 <= lunghezza && (carattere(k) == '\'' || carattere(k) == 0x92)
-            && CarattereDiParola(carattere(k - 1), scrittura) && platform::lower1252(carattere(k + 1)) == 's'
-            && (k + 2 > lunghezza || !platform::isLetter1252(carattere(k + 2)));
+        return k > 1 && k + 1 <= lunghezza && (carattere(k) == '\'' || carattere(k) == 0x92) &&
+            CarattereDiParola(carattere(k - 1), scrittura) && platform::lower1252(carattere(k + 1)) == 's' &&
+            (k + 2 > lunghezza || !platform::isLetter1252(carattere(k + 2)));
     };
     while (j <= lunghezza && (CarattereDiParola(carattere(j), scrittura) || possessivo(j)))
         ++j;

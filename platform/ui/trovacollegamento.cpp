@@ -13,10 +13,14 @@ ColoreCollegamento ColoreDi(const platform::RichTextView::CharInfo& info)
         return ColoreCollegamento::Nessuno;
     const QRgb rgb = info.color.rgb() & 0xFFFFFF;
     switch (rgb) {
-    case 0x008000: return ColoreCollegamento::Verde;
-    case 0x0000FF: return ColoreCollegamento::Blu;
-    case 0xFF0000: return ColoreCollegamento::Rosso;
-    default: return ColoreCollegamento::Nessuno;
+    case 0x008000:
+        return ColoreCollegamento::Verde;
+    case 0x0000FF:
+        return ColoreCollegamento::Blu;
+    case 0xFF0000:
+        return ColoreCollegamento::Rosso;
+    default:
+        return ColoreCollegamento::Nessuno;
     }
 }
 

@@ -14,7 +14,7 @@ MappedFile::MappedFile(const std::filesystem::path& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         size_ = static_cast<std::size_t>(info.st_size);
         if (size_ == 0) {

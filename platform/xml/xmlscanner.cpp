@@ -6,7 +6,10 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool isNameStart(char c)
 {
@@ -51,7 +54,7 @@ char32_t characterReference(std::string_view body)
 
 }  // namespace
 
-XmlScanner::XmlScanner(std::string_view document) : doc_(document) {}
+XmlScanner::XmlScanner(std::string_view document) : doc_(document) { }
 
 XmlScanner::Part XmlScanner::next()
 {
@@ -159,7 +162,8 @@ void XmlScanner::readAttributes()
         if (pos_ >= doc_.size() || doc_[pos_] == '>' || doc_[pos_] == '/')
             return;
         const std::size_t start = pos_;
-        while (pos_ < doc_.size() && !isBlank(doc_[pos_]) && doc_[pos_] != '=' && doc_[pos_] != '>' && doc_[pos_] != '/')
+        while (pos_ < doc_.size() && !isBlank(doc_[pos_]) && doc_[pos_] != '=' && doc_[pos_] != '>' &&
+               doc_[pos_] != '/')
             ++pos_;
         if (pos_ == start) {
             ++pos_;  // a stray character such as a lone quote

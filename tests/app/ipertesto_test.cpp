@@ -156,7 +156,7 @@ TEST_F(Ipertesti, EachKindDescribesItsTargetAndAClickAsksForIt)
         {"https://", 3, "To a file: https://example.org/y", ""},
         {"foto", 2, "To a file: " + QString::fromStdString((dir / "foto.jpg").string()), "picture foto.jpg"},
         {"canto", 2, "To a file: " + QString::fromStdString((dir / "canto.wav").string()), ""},
-        {"Plain", 8, "", ""},        // green, not underlined
+        {"Plain", 8, "", ""},                                                    // green, not underlined
         {"lucente", 3, "To a note: lucente (Lessico)", "note Lessico lucente"},  // the word's own note
         {"Gen 1:1", 3, "To a verse: Genesis 1:1" + b, "window 0 at 1 1:1"},
     };

@@ -62,10 +62,9 @@ const char* const kDocumento =
     " plain words.\\par }";
 
 // A note that itself holds a verse link.
-const char* const kNota =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
-    "{\\colortbl;\\red0\\green128\\blue0;}"
-    "The beginning, \\ul\\cf1 Gen 2:2\\cf0\\ul0 .\\par }";
+const char* const kNota = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
+                          "{\\colortbl;\\red0\\green128\\blue0;}"
+                          "The beginning, \\ul\\cf1 Gen 2:2\\cf0\\ul0 .\\par }";
 
 class Collegamenti : public ::testing::Test {
 protected:
@@ -292,8 +291,8 @@ TEST_F(Collegamenti, ADoubleClickFollowsTheLinkAndASingleClickDoesNot)
     const QPoint punto = Su(Vista(), "Gen 1:3");
     QWidget* viewport = Vista().viewport();
     const auto clic = [&](QEvent::Type tipo) {
-        QMouseEvent evento(tipo, QPointF(punto), QPointF(viewport->mapToGlobal(punto)), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent evento(tipo, QPointF(punto), QPointF(viewport->mapToGlobal(punto)), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
         QApplication::sendEvent(viewport, &evento);
     };
     clic(QEvent::MouseButtonPress);

@@ -69,8 +69,10 @@ TEST_F(Convertire, ExportGetsItsExtensionAndReplacesTheFileWhole)
         const char* contiene;
         QString tipo = {};  // the file type chosen in the dialog
     } casi[] = {
-        {"uscita/a.html", "uscita/a.html", "font-weight:700;\">due"},   {"uscita/b.md", "uscita/b.md", "**due**"},
-        {"uscita/c.txt", "uscita/c.txt", "Uno due"}, {"uscita/d.odt", "uscita/d.odt", "PK"},
+        {"uscita/a.html", "uscita/a.html", "font-weight:700;\">due"},
+        {"uscita/b.md", "uscita/b.md", "**due**"},
+        {"uscita/c.txt", "uscita/c.txt", "Uno due"},
+        {"uscita/d.odt", "uscita/d.odt", "PK"},
         {"uscita/e.rtf", "uscita/e.rtf.odt", "PK"},
         {"uscita/exp1", "uscita/exp1.html", "font-weight:700;\">due", "HTML (*.html)"},
         {"uscita/f.txt", "uscita/f.txt", "**due**", "Markdown (*.md)"},
@@ -185,7 +187,8 @@ TEST_F(Convertire, WordRoundTripThroughLibreOffice)
                         "{\\ul sottolineato}, {\\cf1\\ul Giovanni 3:16}, \\'e0\\'e8\\'ec.\\par"
                         "\\pard\\li720 Rientrato\\par}");
     file.risposta = Percorso("andata.docx");
-    ASSERT_TRUE(sorgente->FileEsporta(lo)) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    ASSERT_TRUE(sorgente->FileEsporta(lo))
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
     TfEditor* letto = ImportaDocumento(contesto, lo);
     ASSERT_NE(letto, nullptr);
     file.risposta = Percorso("ritorno.docx");
@@ -193,16 +196,19 @@ TEST_F(Convertire, WordRoundTripThroughLibreOffice)
     TfEditor* ancora = ImportaDocumento(contesto, lo);
     ASSERT_NE(ancora, nullptr);
     const QString testo = ancora->Editor().toPlainText();
-    EXPECT_TRUE(testo.contains(QString::fromUtf8("Testo grassetto, corsivo, sottolineato, Giovanni 3:16, àèì."))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QString::fromUtf8("Testo grassetto, corsivo, sottolineato, Giovanni 3:16, àèì.")))
+        << testo.toStdString();
     const auto formato = [&](const QString& parola) {
-        ancora->Editor().select(static_cast<int>(testo.indexOf(parola)), static_cast<int>(testo.indexOf(parola) + parola.size()));
+        ancora->Editor().select(static_cast<int>(testo.indexOf(parola)),
+                                static_cast<int>(testo.indexOf(parola) + parola.size()));
         return ancora->Formato();
     };
     EXPECT_TRUE(formato("grassetto").grassetto);
     EXPECT_TRUE(formato("corsivo").corsivo);
     EXPECT_TRUE(formato("sottolineato").sottolineato);
     EXPECT_EQ(formato("Titolo").allineamento, Allineamento::Centro);
-    const platform::RichTextView::CharInfo link = ancora->Editor().formatAt(static_cast<int>(testo.indexOf("Giovanni")) + 1);
+    const platform::RichTextView::CharInfo link =
+        ancora->Editor().formatAt(static_cast<int>(testo.indexOf("Giovanni")) + 1);
     EXPECT_EQ(link.color, QColor(0, 128, 0));
     EXPECT_TRUE(link.underline);
     std::cout << ancora->Editor().rtf() << "\n";

@@ -59,8 +59,9 @@ TEST_F(FontVisualizzazione, NewDocumentsAndPlainTextTakeTheDisplayFontAndRtfKeep
     EXPECT_FALSE(piano->Modificato());
     EXPECT_FALSE(piano->Editor().document()->isUndoAvailable()) << "the font is no edit to undo";
 
-    Scrivi("greco.rtf", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}}"
-                        "\\pard\\plain\\f0\\fs24 Parola {\\f3 lo/goj}\\par}");
+    Scrivi("greco.rtf",
+           "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}}"
+           "\\pard\\plain\\f0\\fs24 Parola {\\f3 lo/goj}\\par}");
     TfEditor* rtf = ApriDocumento(contesto, Percorso("greco.rtf"));
     ASSERT_NE(rtf, nullptr);
     EXPECT_EQ(Font(*rtf), (QStringList{"Times New Roman 12", "Greek 12"}));

@@ -21,7 +21,7 @@ std::string Rtf(const std::string& corpo)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}"
            "{\\f5\\fnil\\fcharset2 Vodevedu;}}" +
-           corpo + "}";
+        corpo + "}";
 }
 
 class Note : public EditorFixture {

@@ -82,10 +82,9 @@ TEST_F(Oggetti, PasteSpecialOffersTheFormatsTheClipboardHolds)
 // also after the text round it has changed.
 TEST_F(Oggetti, AnObjectGroupIsWrittenBackByteForByte)
 {
-    const std::string oggetto =
-        "{\\object\\objemb{\\*\\objclass Word.Document.8}\\objw2000\\objh500{\\*\\objdata "
-        "0105000002000000\r\n0b000000576f72642e446f63756d656e742e3800}"
-        "{\\result{\\pict\\pngblip\\picw1\\pich1 " +
+    const std::string oggetto = "{\\object\\objemb{\\*\\objclass Word.Document.8}\\objw2000\\objh500{\\*\\objdata "
+                                "0105000002000000\r\n0b000000576f72642e446f63756d656e742e3800}"
+                                "{\\result{\\pict\\pngblip\\picw1\\pich1 " +
         Immagine("PNG", 1).toHex().toStdString() + "}}}";
     Scrivi("oggetto.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0 prima " + oggetto + " dopo\\par}");
     TfEditor* editor = ApriDocumento(contesto, Percorso("oggetto.rtf"));
@@ -137,12 +136,14 @@ TEST_F(Oggetti, PastedRtfKeepsItsPicturesBesideTheDocumentsOwn)
 {
     const std::string png = Immagine("PNG", 2).toHex().toStdString();
     TfEditor* editor = NuovoDocumento(contesto);
-    editor->CaricaRTF("{\\rtf1\\ansi\\pard uno {\\pict\\pngblip\\picw1\\pich1 " + Immagine("PNG", 1).toHex().toStdString() +
-                      "} due\\par}");
+    editor->CaricaRTF("{\\rtf1\\ansi\\pard uno {\\pict\\pngblip\\picw1\\pich1 " +
+                      Immagine("PNG", 1).toHex().toStdString() + "} due\\par}");
     editor->Editor().moveCursor(QTextCursor::End);
     QMimeData dati;
-    dati.setData("text/rtf", QByteArray::fromStdString("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0 {\\b tre} "
-                                                       "{\\pict\\pngblip\\picw2\\pich2 " + png + "}\\par}"));
+    dati.setData("text/rtf",
+                 QByteArray::fromStdString("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0 {\\b tre} "
+                                           "{\\pict\\pngblip\\picw2\\pich2 " +
+                                           png + "}\\par}"));
     ASSERT_TRUE(editor->Incolla(dati, FormatoIncolla::Rtf));
     std::string rtf = editor->Editor().rtf();
     // Picture bytes are written in lines of hex.

@@ -38,9 +38,9 @@ TEST(RicercaEditor, SearchesTheWordOrItsRootAndPutsTheEngineBack)
     platform::InterfaceTexts testi;
     ASSERT_TRUE(testi.load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/qrlinten.txt")));
     ImpostaLinguaInterfaccia(&testi);
-    testsupport::writeTranslation(dir.path() / "datiA",
-                                  {.books = {{testsupport::chapter({"In principio luce.", "E la luce era."})}},
-                                   .name = "A"});
+    testsupport::writeTranslation(
+        dir.path() / "datiA",
+        {.books = {{testsupport::chapter({"In principio luce.", "E la luce era."})}}, .name = "A"});
     platform::Settings impostazioni;
     ContestoApplicazione contesto(impostazioni);
     auto nota = std::make_unique<TNota>(dir.path());

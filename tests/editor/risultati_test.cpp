@@ -22,7 +22,8 @@ std::string Risultato(int versetti)
                       "{\\colortbl;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}"
                       "\\pard\\plain\\f0\\fs24 \"and\" in Genesis 1:1 - Revelation 22:21\\par\\par ";
     for (int v = 1; v <= versetti; ++v)
-        rtf += "{\\b Genesis " + std::to_string(v) + "}  In the beginning {\\cf3 and} the earth {\\cf3 and} light.\\par\\par ";
+        rtf += "{\\b Genesis " + std::to_string(v) +
+            "}  In the beginning {\\cf3 and} the earth {\\cf3 and} light.\\par\\par ";
     return rtf + "}";
 }
 
@@ -57,7 +58,7 @@ bool Attendi(Condizione fatto)
     return fatto();
 }
 
-class Risultati : public EditorFixture {};
+class Risultati : public EditorFixture { };
 
 }  // namespace
 

@@ -10,14 +10,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QLabel>
 #include <QTest>
-#include <QToolButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>

@@ -8,8 +8,8 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QCheckBox>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -50,7 +50,12 @@ TEST_F(Trova, FindNextStartsWrapsAndReportsByTheSelection)
         {"only occurrence selected", "a cat", {2, 5}, "cat", {}, {2, 5}, "Cannot find \"cat\" in the selection."},
         {"selection equal but for case goes on", "CAT cat", {0, 3}, "cat", {}, {4, 7}, nullptr},
         {"other selection limits the search", "cat dog cat", {4, 11}, "cat", {}, {8, 11}, nullptr},
-        {"hit at the start of the selection", "cat dog", {0, 7}, "cat", {}, {0, 7},
+        {"hit at the start of the selection",
+         "cat dog",
+         {0, 7},
+         "cat",
+         {},
+         {0, 7},
          "Cannot find \"cat\" in the selection."},
         {"nothing anywhere", "abc", {1, 1}, "x", {}, {1, 1}, "Cannot find \"x\"."},
         {"a paragraph end counts one", "uno\ndue uno", {1, 1}, "uno", {}, {8, 11}, nullptr},

@@ -20,7 +20,8 @@ using testsupport::verse;
 
 // Genesis with an empty verse inside a chapter, at a chapter's end and at the next one's start, a
 // chapter with no verse at all, a section title and special words.
-FixtureTranslation Genesi() {
+FixtureTranslation Genesi()
+{
     FixtureTranslation t{.name = "Prova"};
     testsupport::FixtureBook genesi = {
         chapter({"In principio Dio cre\xF2 il cielo.", "", "La terra era informe.", ""}),
@@ -34,7 +35,8 @@ FixtureTranslation Genesi() {
 
 class Brano : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         testsupport::writeTranslation(dir / "datiProva", Genesi());
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione("Prova"));
@@ -46,7 +48,8 @@ protected:
     TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
 };
 
-TEST_F(Brano, VersettiVuotiEConfiniDiCapitoloNonSpostanoIRiferimenti) {
+TEST_F(Brano, VersettiVuotiEConfiniDiCapitoloNonSpostanoIRiferimenti)
+{
     EXPECT_EQ(Testo("Gn 1:1-4:2"),
               "Genesi 1:1 In principio Dio cre\xF2 il cielo.\n"
               "Genesi 1:2 ...\n"
@@ -62,7 +65,8 @@ TEST_F(Brano, VersettiVuotiEConfiniDiCapitoloNonSpostanoIRiferimenti) {
     EXPECT_EQ(Testo("Gn 2:1"), "Genesi 2:1 ...");
 }
 
-TEST_F(Brano, MatriceDelleOpzioni) {
+TEST_F(Brano, MatriceDelleOpzioni)
+{
     struct Caso {
         int testo, rifFormato, rifPosto, titoli, aCapo;
         std::string atteso;
@@ -89,14 +93,16 @@ TEST_F(Brano, MatriceDelleOpzioni) {
     }
 }
 
-TEST_F(Brano, TitoloEParoleSpecialiNellRtf) {
+TEST_F(Brano, TitoloEParoleSpecialiNellRtf)
+{
     const std::string rtf = testo.Brano("Gn 4:1-2");
     EXPECT_NE(rtf.find("\\titolo1La famiglia\\titolo0"), std::string::npos);
     EXPECT_NE(rtf.find("\\i1 Caino\\i0"), std::string::npos);
     EXPECT_NE(rtf.find("\\b1 Genesi 4:1\\b0"), std::string::npos);
 }
 
-TEST_F(Brano, IntestazioneEBraniSeparati) {
+TEST_F(Brano, IntestazioneEBraniSeparati)
+{
     testo.Formato.SetNomeAzione(1);
     EXPECT_EQ(Testo("Gn 1:1; 1:3"),
               "Genesi 1:1,3\n\nGenesi 1:1 In principio Dio cre\xF2 il cielo.\n\nGenesi 1:3 La terra era informe.");
@@ -106,18 +112,21 @@ TEST_F(Brano, IntestazioneEBraniSeparati) {
     EXPECT_EQ(Testo("Gn 1:1"), "Genesi 1:1\n\n");
 }
 
-TEST_F(Brano, ProgressoPerBranoEFermata) {
+TEST_F(Brano, ProgressoPerBranoEFermata)
+{
     std::vector<int> chiamate;
     testo.Brano("Gn 1:1; 1:3; 2:2", false, {}, nullptr, [&](int p) {
         chiamate.push_back(p);
         return 1;
     });
     EXPECT_EQ(chiamate, (std::vector<int>{33, 67, 100}));
-    const std::string fermato = testsupport::testoSemplice(testo.Brano("Gn 1:1; 1:3", false, {}, nullptr, [](int) { return 256; }));
+    const std::string fermato =
+        testsupport::testoSemplice(testo.Brano("Gn 1:1; 1:3", false, {}, nullptr, [](int) { return 256; }));
     EXPECT_EQ(fermato, "Genesi 1:1 In principio Dio cre\xF2 il cielo.");
 }
 
-TEST_F(Brano, ParoleEvidenziateEContesto) {
+TEST_F(Brano, ParoleEvidenziateEContesto)
+{
     testo.Formato.SetContesto(1);
     const std::vector<std::string> parole = {"terra"};
     const std::string rtf = testo.Brano("Gn 1:3", false, "\\ul1", &parole);
@@ -129,10 +138,12 @@ TEST_F(Brano, ParoleEvidenziateEContesto) {
 // The note collections as the rendering asks them, recording the questions.
 class NoteDiProva : public TFonteNote {
 public:
-    std::string Nota(const std::string&, const std::string& chiave) override {
+    std::string Nota(const std::string&, const std::string& chiave) override
+    {
         return chiave == "01001003" ? "{\\rtf1 nota}" : "";
     }
-    std::string NoteDiVersetti(const std::string&, int libro, int capitolo, int primo, int ultimo) override {
+    std::string NoteDiVersetti(const std::string&, int libro, int capitolo, int primo, int ultimo) override
+    {
         domande.emplace_back(libro, capitolo, primo, ultimo);
         return libro == 17 ? "{\\rtf1 Ester " + std::to_string(capitolo) + "}" : "";
     }
@@ -140,7 +151,8 @@ public:
     std::vector<std::tuple<int, int, int, int>> domande;
 };
 
-TEST_F(Brano, VersettoConNotaSottolineatoInBlu) {
+TEST_F(Brano, VersettoConNotaSottolineatoInBlu)
+{
     NoteDiProva note;
     testo.Nota = &note;
     testo.CollezioneNote = "Mie";
@@ -150,10 +162,12 @@ TEST_F(Brano, VersettoConNotaSottolineatoInBlu) {
     EXPECT_EQ(rtf.find("\\cf2 \\b1 Genesi 1:1"), std::string::npos);
 }
 
-TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
+TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione)
+{
     testsupport::TempDir dir;
     FixtureTranslation t{.bookCount = LibriConDeuterocanonici, .name = "Lunga"};
-    for (int p = 1; p <= LibriConDeuterocanonici; ++p) t.books.push_back({chapter({"Uno.", "Due."}), chapter({"Tre."})});
+    for (int p = 1; p <= LibriConDeuterocanonici; ++p)
+        t.books.push_back({chapter({"Uno.", "Due."}), chapter({"Tre."})});
     testsupport::writeTranslation(dir / "datiLunga", t);
     NoteDiProva note;
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, &note, 0};
@@ -163,8 +177,9 @@ TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
     ElencoBrani brani = CreaRif(17, 1, 2) + CreaRif(19, 2, 1);
     const std::string rtf = testo.NoteDiBrani(brani);
     using D = std::tuple<int, int, int, int>;
-    EXPECT_EQ(note.domande, (std::vector<D>{D{67, 1, 2, 255}, D{67, 2, 1, 255}, D{68, 1, 1, 255}, D{68, 2, 1, 255},
-                                            D{17, 1, 1, 255}, D{17, 2, 1, 1}}));
+    EXPECT_EQ(note.domande,
+              (std::vector<D>{D{67, 1, 2, 255}, D{67, 2, 1, 255}, D{68, 1, 1, 255}, D{68, 2, 1, 255}, D{17, 1, 1, 255},
+                              D{17, 2, 1, 1}}));
     EXPECT_EQ(testsupport::testoSemplice(rtf), "Ester 1\nEster 2\n");
 
     note.domande.clear();
@@ -174,7 +189,8 @@ TEST(NoteBrano, Traduzione73LibriCamminaPerPosizione) {
 }
 
 // Hebrew: references in the display font at the Hebrew size, words without vowel points on request.
-TEST(BranoEbraico, RiferimentiNelFontDelTestoEVocali) {
+TEST(BranoEbraico, RiferimentiNelFontDelTestoEVocali)
+{
     testsupport::TempDir dir;
     FixtureTranslation t{.language = "ebraico", .name = "Ebraica"};
     testsupport::FixtureVerse v;
@@ -192,7 +208,8 @@ TEST(BranoEbraico, RiferimentiNelFontDelTestoEVocali) {
 }
 
 // A text whose tokens carry no verse-end markers still ends each verse where the verse index says.
-TEST(BranoLungo, SenzaSegniDiFineVersetto) {
+TEST(BranoLungo, SenzaSegniDiFineVersetto)
+{
     testsupport::TempDir dir;
     FixtureTranslation t{.name = "Nuda", .markers = false};
     t.books.push_back({chapter({"Uno due.", "", "Tre."}), chapter({"Quattro."})});
@@ -201,16 +218,19 @@ TEST(BranoLungo, SenzaSegniDiFineVersetto) {
     ASSERT_TRUE(testo.CambiaVersione("Nuda"));
     testo.Formato.SetNomeAzione(0);
     testo.Formato.SetTesto(2);
-    EXPECT_EQ(testsupport::testoSemplice(testo.Brano("Gn 1:1-2:1")), "Genesi 1:1 Uno due. Genesi 1:2 ... Genesi 1:3 Tre. Genesi 2:1 Quattro.");
+    EXPECT_EQ(testsupport::testoSemplice(testo.Brano("Gn 1:1-2:1")),
+              "Genesi 1:1 Uno due. Genesi 1:2 ... Genesi 1:3 Tre. Genesi 2:1 Quattro.");
 }
 
 // Tokens far longer than a read block and a large punctuation list are read whole.
-TEST(BranoLungo, MoltePunteggiatureEVersettiLunghi) {
+TEST(BranoLungo, MoltePunteggiatureEVersettiLunghi)
+{
     testsupport::TempDir dir;
     testsupport::FixtureVerse lungo;
     for (int i = 0; i < 3000; ++i) {
         std::string p = " ";
-        for (int b = i; b > 0; b /= 2) p += b % 2 ? "!" : "?";
+        for (int b = i; b > 0; b /= 2)
+            p += b % 2 ? "!" : "?";
         lungo.tokens.push_back({"a", p});
     }
     lungo.tokens.back().punctuation = ";";

@@ -8,7 +8,8 @@
 
 namespace {
 
-TOpzioniBrano Opzioni() {
+TOpzioniBrano Opzioni()
+{
     TOpzioniBrano op;
     op.enfasi[3] = "\\i1 ";
     op.enfasi[4] = "\\i0 ";
@@ -17,23 +18,30 @@ TOpzioniBrano Opzioni() {
     return op;
 }
 
-std::string NessunTitolo() { return ""; }
+std::string NessunTitolo()
+{
+    return "";
+}
 
 // Writes one verse of tokens (word, punctuation) under the reference "R 1:1" and gives the fragment.
 std::string Versetto(const TOpzioniBrano& op, const std::vector<std::pair<std::string, std::string>>& token,
-                     std::string titolo = "") {
+                     std::string titolo = "")
+{
     TBranoInCorso brano(op);
-    for (const auto& [parola, p] : token) brano.Token(parola, p, [&] { return titolo; });
+    for (const auto& [parola, p] : token)
+        brano.Token(parola, p, [&] { return titolo; });
     brano.ScriviVersetto({"R 1:1", 1, true, false});
     return brano.Finisci(false);
 }
 
-TEST(BranoInCorso, ParolaConRiferimentoPrima) {
+TEST(BranoInCorso, ParolaConRiferimentoPrima)
+{
     EXPECT_EQ(Versetto(Opzioni(), {{"in", "\x01 "}, {"principio", ".\r"}}),
               "\\pard\\plain\\f2 \\b1 R 1:1\\b0  In principio.");
 }
 
-TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
+TEST(BranoInCorso, SegniDentroEAttornoAllaParola)
+{
     struct Caso {
         std::string parola, p, atteso;
     } casi[] = {
@@ -52,7 +60,9 @@ TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
         {"ab-cd-ef", "\x03\r", "Ab-Cd-Ef"},
         {"ab-cd", "\x06\r", "AB-Cd"},
         {"abc", "\x06\r", "Abc"},
-        {"abc", "\x05\xAB\x05\x01, \r", "\xAB" "Abc,"},
+        {"abc", "\x05\xAB\x05\x01, \r",
+         "\xAB"
+         "Abc,"},
         // Text from data never becomes RTF control words.
         {"a}b", "{\\par}\r", "a\\}b\\{\\\\par\\}"},
         // Nor does a letter count that happens to be a backslash or a brace.
@@ -66,7 +76,8 @@ TEST(BranoInCorso, SegniDentroEAttornoAllaParola) {
         EXPECT_EQ(Versetto(op, {{c.parola, c.p}}), "\\pard\\plain\\f2 R 1:1 " + c.atteso) << c.parola;
 }
 
-TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali) {
+TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali)
+{
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     EXPECT_EQ(Versetto(op, {{"a", "\x05\x0E\x05\r"}}, "Il {nuovo} $Re% e"),
@@ -78,7 +89,8 @@ TEST(BranoInCorso, TitoliDaiDatiEscapatiEConParoleSpeciali) {
 // A title after the verse's words (the closing note of an epistle) follows them, after the last
 // word as after any other, and ends its own line with no empty line after it; one before the first
 // word heads the verse.
-TEST(BranoInCorso, TitoloDopoLeParoleLeSegue) {
+TEST(BranoInCorso, TitoloDopoLeParoleLeSegue)
+{
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     EXPECT_EQ(Versetto(op, {{"amen", ". \x0E\r"}}, "Scritta"),
@@ -89,7 +101,8 @@ TEST(BranoInCorso, TitoloDopoLeParoleLeSegue) {
               "\\pard\\plain\\f2 \\titolo1Prima\\titolo0\\par R 1:1 a b.");
 }
 
-TEST(BranoInCorso, FineDiCapitoloEVersettiVuoti) {
+TEST(BranoInCorso, FineDiCapitoloEVersettiVuoti)
+{
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     TBranoInCorso brano(op);
@@ -104,7 +117,8 @@ TEST(BranoInCorso, FineDiCapitoloEVersettiVuoti) {
     EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 R 1:1 a.\\par\\par R 2:1 ...\\par R 2:2 b c");
 }
 
-TEST(BranoInCorso, PostoDelRiferimento) {
+TEST(BranoInCorso, PostoDelRiferimento)
+{
     struct Caso {
         int testo, rifFormato, rifPosto;
         std::string atteso;
@@ -137,7 +151,8 @@ TEST(BranoInCorso, PostoDelRiferimento) {
 // Lines of poetry: verse 1 ends its line, verse 2 begins a new paragraph before its first word.
 // Each verse stands on its own line with no empty line between, and a line end at a verse's start
 // goes before its reference.
-TEST(BranoInCorso, RigheDiPoesia) {
+TEST(BranoInCorso, RigheDiPoesia)
+{
     struct Caso {
         int testo, rifPosto;
         bool aCapo;
@@ -162,11 +177,13 @@ TEST(BranoInCorso, RigheDiPoesia) {
         brano.ScriviVersetto({"R 1:2", 2, false, false});
         brano.Token("d", ".\r", NessunTitolo);
         brano.ScriviVersetto({"R 1:3", 3, false, false});
-        EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 " + c.atteso) << c.testo << " " << c.rifPosto << " " << c.aCapo;
+        EXPECT_EQ(brano.Finisci(false), "\\pard\\plain\\f2 " + c.atteso)
+            << c.testo << " " << c.rifPosto << " " << c.aCapo;
     }
 }
 
-TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
+TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate)
+{
     TOpzioniBrano op = Opzioni();
     op.enfasi[5] = op.enfasi[6] = "";
     const std::vector<std::string> parole = {"Alfa", "beta"};
@@ -184,21 +201,17 @@ TEST(BranoInCorso, NoteCollegamentiEParoleEvidenziate) {
 
 // Capitals on a token without markers, written straight into the verse: the same word as the full
 // path gives, escaped characters and accented letters included, both ways a token is written.
-TEST(BranoInCorso, MaiuscoleSenzaSegni) {
+TEST(BranoInCorso, MaiuscoleSenzaSegni)
+{
     struct Caso {
         std::string parola, p, atteso;
         int lingua = 0;
     } casi[] = {
-        {"dio", "\x01 ", "Dio "},
-        {"\xE9lie", "\x04,", "\xC9lie,"},
-        {"lord's", "\x02.", "LORD's."},
-        {"lord's", "\x02.", "LORD'S.", 11},
-        {"ab-cd-ef", "\x03 ", "Ab-Cd-Ef "},
-        {"ab-cd", "\x06 ", "AB-Cd "},
-        {"abc", "\x06 ", "Abc "},
-        {"{ab}", "\x02 ", "\\{AB\\} "},
-        {"a\\b", "\x01 ", "A\\\\b "},
-        {"", "\x01 ", ""},
+        {"dio", "\x01 ", "Dio "},           {"\xE9lie", "\x04,", "\xC9lie,"},
+        {"lord's", "\x02.", "LORD's."},     {"lord's", "\x02.", "LORD'S.", 11},
+        {"ab-cd-ef", "\x03 ", "Ab-Cd-Ef "}, {"ab-cd", "\x06 ", "AB-Cd "},
+        {"abc", "\x06 ", "Abc "},           {"{ab}", "\x02 ", "\\{AB\\} "},
+        {"a\\b", "\x01 ", "A\\\\b "},       {"", "\x01 ", ""},
     };
     for (const Caso& c : casi) {
         TOpzioniBrano op = Opzioni();
@@ -216,9 +229,12 @@ TEST(BranoInCorso, MaiuscoleSenzaSegni) {
     }
 }
 
-TEST(BranoInCorso, EbraicoSenzaVocali) {
+TEST(BranoInCorso, EbraicoSenzaVocali)
+{
     EXPECT_EQ(TBranoInCorso::EbraicoSenzaVocali("B:R\x81'+*&/%"), "bra^^^^");
-    EXPECT_EQ(TBranoInCorso::TraslitteratoSenzaVocali("b\xE2r\x92\xEA" "a"), "br\x92");
+    EXPECT_EQ(TBranoInCorso::TraslitteratoSenzaVocali("b\xE2r\x92\xEA"
+                                                      "a"),
+              "br\x92");
 }
 
 }  // namespace
@@ -227,7 +243,8 @@ namespace {
 
 // Punctuation strings with any bytes, markers in any order and offsets of any value, are written
 // without reading outside the word or the string.
-TEST(BranoInCorso, PunteggiatureCasuali) {
+TEST(BranoInCorso, PunteggiatureCasuali)
+{
     std::mt19937 caso(99);
     for (const int lingua : {0, 10, 100, 101}) {
         TOpzioniBrano op = Opzioni();
@@ -236,10 +253,16 @@ TEST(BranoInCorso, PunteggiatureCasuali) {
         TBranoInCorso brano(op);
         for (int i = 0; i < 3000; ++i) {
             std::string p(caso() % 8, ' ');
-            for (char& c : p) c = static_cast<char>(caso() % 4 ? caso() % 20 : caso() % 256);
+            for (char& c : p)
+                c = static_cast<char>(caso() % 4 ? caso() % 20 : caso() % 256);
             std::string parola(caso() % 6, 'a');
-            for (char& c : parola) c = static_cast<char>(caso() % 256);
-            if (brano.Token(parola, p, [] { return std::string("T$i%t\x10" "olo"); })) brano.ScriviVersetto({"R 1:1", 1, false, false});
+            for (char& c : parola)
+                c = static_cast<char>(caso() % 256);
+            if (brano.Token(parola, p, [] {
+                    return std::string("T$i%t\x10"
+                                       "olo");
+                }))
+                brano.ScriviVersetto({"R 1:1", 1, false, false});
         }
         EXPECT_TRUE(brano.Finisci(false).starts_with("\\pard\\plain\\f"));
     }
@@ -252,7 +275,8 @@ namespace {
 // The plain tokens of a verse are gathered in a run of their own: written with the rest, in any
 // mix, they give what the full path gives. Words are read from a word list up to its last byte
 // (the list's last words among them), long words and long verses fill the run more than once.
-TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
+TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero)
+{
     std::mt19937 caso(7);
     std::string lettere;
     std::vector<std::pair<std::size_t, std::size_t>> posti;
@@ -263,11 +287,12 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
         // some begin with a digit.
         for (std::size_t k = n; k < n + lunghezza; ++k)
             lettere += n < 10 || k % 4 ? static_cast<char>('a' + k % 26) : "-'\xE9"[k % 3];
-        if (n >= 10 && n % 10 == 5) lettere[posti.back().first] = '7';
+        if (n >= 10 && n % 10 == 5)
+            lettere[posti.back().first] = '7';
     }
     const std::string elenco(lettere);  // no spare room after the list: a read past it is seen
-    const std::vector<std::string> punteggiature = {" ", "\x01 ", ", ", " -- a long aside of punctuation -- ", "",
-                                                    "$ ", "% ", "\x02;", "\x03's ", "\x0E "};
+    const std::vector<std::string> punteggiature = {
+        " ", "\x01 ", ", ", " -- a long aside of punctuation -- ", "", "$ ", "% ", "\x02;", "\x03's ", "\x0E "};
     // Highlighted, in a code that ends with a digit: a word that begins with one, and two others.
     const std::vector<std::string> evidenziate = {elenco.substr(posti[25].first, posti[25].second), "def", "hijklmn"};
     struct Caso {
@@ -291,7 +316,8 @@ TEST(BranoInCorso, TokenLisciComeIlPercorsoIntero) {
                 const std::string_view parola = std::string_view(elenco).substr(da, lunghezza);
                 // The long verses have plain punctuation only: one run of tokens fills more than once.
                 std::string tutta = punteggiature[caso() % (versetto % 4 == 0 ? 4 : punteggiature.size())];
-                if (i + 1 == token) tutta += versetto % 3 ? "\r" : "\r\r";
+                if (i + 1 == token)
+                    tutta += versetto % 3 ? "\r" : "\r\r";
                 intero.Token(parola, tutta, NessunTitolo);
                 const TPunteggiaturaPronta pronta = PreparaPunteggiatura(tutta);
                 if (pronta.semplice)
@@ -313,10 +339,11 @@ namespace {
 
 // One writer for many passages: whatever a passage leaves open (special words, a title, a verse
 // without its reference, a line end before it), the next one is written as by a writer of its own.
-TEST(BranoInCorso, UnoScrittorePerMoltiBrani) {
+TEST(BranoInCorso, UnoScrittorePerMoltiBrani)
+{
     std::mt19937 caso(11);
-    const std::vector<std::string> punteggiature = {" ", ",\r", "$ ", "\x05\x10(a)\x05 ", "\x0E ", "\x0E\x05(b)\x05 ",
-                                                    "\x10 ", " \\par \\i0  ", "\x01;\r\r", "% "};
+    const std::vector<std::string> punteggiature = {
+        " ", ",\r", "$ ", "\x05\x10(a)\x05 ", "\x0E ", "\x0E\x05(b)\x05 ", "\x10 ", " \\par \\i0  ", "\x01;\r\r", "% "};
     for (const bool mantieni : {false, true}) {
         TOpzioniBrano op = Opzioni();
         TBranoInCorso riusato(op);
@@ -349,7 +376,8 @@ namespace {
 
 // The reference is written in the text's font and back in the script's own: Greek, Mongolian,
 // Romanian and Hebrew (with the Hebrew font's size) each have theirs.
-TEST(BranoInCorso, RiferimentoNelFontDellaScrittura) {
+TEST(BranoInCorso, RiferimentoNelFontDellaScrittura)
+{
     const struct {
         int lingua;
         std::string atteso;

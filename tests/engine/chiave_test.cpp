@@ -30,7 +30,10 @@ protected:
     TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
 };
 
-std::string V(int libro, int capitolo, int versetto) { return CreaRif(libro, capitolo, versetto); }
+std::string V(int libro, int capitolo, int versetto)
+{
+    return CreaRif(libro, capitolo, versetto);
+}
 
 TEST_F(Chiave, RigheDiUnLibroEDiPiuLibri)
 {
@@ -92,9 +95,8 @@ TEST_F(Chiave, VociProtetteNelFontDellaLingua)
         {"italiano", "pa{ro}la", "pa\\{ro\\}la,1: "},
     };
     for (const Caso& c : casi) {
-        testsupport::FixtureTranslation t{.books = {{{testsupport::FixtureVerse{{{c.voce, " "}}}}}},
-                                          .language = c.lingua,
-                                          .name = c.lingua};
+        testsupport::FixtureTranslation t{
+            .books = {{{testsupport::FixtureVerse{{{c.voce, " "}}}}}}, .language = c.lingua, .name = c.lingua};
         testsupport::writeTranslation(dir / (std::string("dati") + c.lingua), t);
         testo.CercaVersioni(dir.path());
         ASSERT_TRUE(testo.CambiaVersione(c.lingua));
@@ -115,9 +117,9 @@ TEST(UnisciRiferimenti, Tabella)
         {x + z, "", x + z},
         {"", y, y},
         {x + z, y + w, x + y + z + w},
-        {x + y, y, x + y + y},          // a verse in both comes twice
-        {z, y, y + z},                  // 200 compares as an unsigned byte, above 1
-        {x + y + "\x01", w, x + y + w}, // an incomplete code is dropped
+        {x + y, y, x + y + y},           // a verse in both comes twice
+        {z, y, y + z},                   // 200 compares as an unsigned byte, above 1
+        {x + y + "\x01", w, x + y + w},  // an incomplete code is dropped
     };
     for (const Caso& c : casi)
         EXPECT_EQ(UnisciRiferimenti(c.a, c.b), c.atteso);
@@ -125,9 +127,16 @@ TEST(UnisciRiferimenti, Tabella)
 
 TEST(OrdinaChiave, PerContoStabileConMinimo)
 {
-    const std::vector<std::string> righe = {
-        "Chiave delle parole di Giovanni 1", "", "a,3: 1:1;1:2;1:3", "b,5: x", "c,3: y", "d,7: z",
-        "senza virgola: 4", "senza, due punti 9", "e,quattro: y", "f:,9 y"};
+    const std::vector<std::string> righe = {"Chiave delle parole di Giovanni 1",
+                                            "",
+                                            "a,3: 1:1;1:2;1:3",
+                                            "b,5: x",
+                                            "c,3: y",
+                                            "d,7: z",
+                                            "senza virgola: 4",
+                                            "senza, due punti 9",
+                                            "e,quattro: y",
+                                            "f:,9 y"};
     struct Caso {
         int minimo;
         std::string atteso;
@@ -142,7 +151,8 @@ TEST(OrdinaChiave, PerContoStabileConMinimo)
         EXPECT_EQ(OrdinaChiave(righe, c.minimo, 0, 10), c.atteso) << c.minimo;
 
     // The entries come from any file: escaped; Greek opens the list in its font.
-    EXPECT_EQ(OrdinaChiave({"lo}gos,2: a", "a{,3: b"}, 1, 101, 10), "\\f3 3\t\\f3 a\\{\\f2\\par 2\t\\f3 lo\\}gos\\f2\\par ");
+    EXPECT_EQ(OrdinaChiave({"lo}gos,2: a", "a{,3: b"}, 1, 101, 10),
+              "\\f3 3\t\\f3 a\\{\\f2\\par 2\t\\f3 lo\\}gos\\f2\\par ");
     EXPECT_EQ(OrdinaChiave({"s\\,2: a"}, 1, 100, 12), "2\t{\\f5\\fs36 s\\\\}\\f2\\par ");
 
     int passi = 0;

@@ -49,7 +49,8 @@ TEST(Token, CodificaEDecodifica)
 
 TEST(Token, TroncatoNonSiLegge)
 {
-    for (const std::string& s : {Byte({}), Byte({0}), Byte({0, 1}), Byte({0, 0, 0, 1}), Byte({0, 1, 0}), Byte({0, 0})}) {
+    for (const std::string& s :
+         {Byte({}), Byte({0}), Byte({0, 1}), Byte({0, 0, 0, 1}), Byte({0, 1, 0}), Byte({0, 0})}) {
         std::size_t pos = 0;
         Dati::Token t{7, 7};
         EXPECT_FALSE(Dati::LeggiToken(s, pos, t)) << s.size();
@@ -75,9 +76,9 @@ TEST(Radici, FineOltre64K)
     EXPECT_EQ(Dati::FineRadice(8001, 32000), 32000u);
     EXPECT_EQ(Dati::ValoreFineRadice(8001, 65636), std::optional<std::uint32_t>(100));
     EXPECT_EQ(Dati::ValoreFineRadice(9000, 40000), std::optional<std::uint32_t>(40000));
-    EXPECT_EQ(Dati::ValoreFineRadice(8000, 65536), std::nullopt);   // before root 8001 the rule cannot help
+    EXPECT_EQ(Dati::ValoreFineRadice(8000, 65536), std::nullopt);  // before root 8001 the rule cannot help
     EXPECT_EQ(Dati::ValoreFineRadice(9000, 65536 + 32000), std::nullopt);
-    EXPECT_EQ(Dati::ValoreFineRadice(9000, 31999), std::nullopt);   // would be read as 97,535
+    EXPECT_EQ(Dati::ValoreFineRadice(9000, 31999), std::nullopt);  // would be read as 97,535
 }
 
 TEST(Intestazione, RegoleDelLettore)
@@ -137,17 +138,17 @@ TEST(Fixture, ByteDeiFile)
 {
     TempDir tmp;
     const auto cartella = tmp / "datiProva";
-    const FixtureData d = writeTranslation(
-        cartella, {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}}});
+    const FixtureData d =
+        writeTranslation(cartella, {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}}});
 
     EXPECT_EQ(d.words, (std::vector<std::string>{"dio", "e", "fu", "vide"}));
-    EXPECT_EQ(d.punctuation, (std::vector<std::string>{Byte({5, 14, 5, 1, ' '}), ", ", Byte({'.', 13, 12}),
-                                                       Byte({1, ' '}), Byte({'.', 13, 13})}));
+    EXPECT_EQ(d.punctuation,
+              (std::vector<std::string>{Byte({5, 14, 5, 1, ' '}), ", ", Byte({'.', 13, 12}), Byte({1, ' '}),
+                                        Byte({'.', 13, 13})}));
     EXPECT_EQ(readFile(cartella / "nocc.ind"), "4\r\n0\r\n5\r\nitaliano\r\nProva\r\n");
     std::string vincinl = Byte({1}) + std::string(65, '\0') + Byte({3});
     EXPECT_EQ(readFile(cartella / "vincinl.bin"), vincinl);
-    EXPECT_EQ(readFile(cartella / "quorel.bin"),
-              Byte({0, 1, 1, 0, 4, 2, 0, 4, 3, 0, 2, 4, 0, 3, 5}));
+    EXPECT_EQ(readFile(cartella / "quorel.bin"), Byte({0, 1, 1, 0, 4, 2, 0, 4, 3, 0, 2, 4, 0, 3, 5}));
     EXPECT_EQ(readFile(cartella / "quorel.ind"), Byte({0, 0, 9, 0, 0, 9, 0, 0, 15}));
     EXPECT_EQ(readFile(cartella / "parole.lst"), "dioefuvide");
     EXPECT_EQ(readFile(cartella / "parole.ind"), Byte({0, 0, 3, 0, 0, 4, 0, 0, 6, 0, 0, 10}));
@@ -165,8 +166,8 @@ TEST(Fixture, ByteDeiFile)
 TEST(Fixture, MarcatoriDeiVersettiVuoti)
 {
     TempDir tmp;
-    const FixtureData d = writeTranslation(
-        tmp / "dati", {.books = {{chapter({"a", "", "b", "", "", "c", "", "", "", "d", "", ""})}}});
+    const FixtureData d =
+        writeTranslation(tmp / "dati", {.books = {{chapter({"a", "", "b", "", "", "c", "", "", "", "d", "", ""})}}});
     EXPECT_EQ(d.punctuation, (std::vector<std::string>{Byte({13, 12}), Byte({13, 11}), Byte({13, 11, 11})}));
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
 }
@@ -190,9 +191,10 @@ TEST(Fixture, RadiciEInterlineare)
 {
     TempDir tmp;
     const auto cartella = tmp / "datiR";
-    const FixtureData d = writeTranslation(cartella, {.books = {{chapter({"ama amo", "cane"})}},
-                                                      .roots = {{"ama", "Amare"}, {"amo", "amare"}},
-                                                      .interlinear = {{2, "dog"}}});
+    const FixtureData d = writeTranslation(cartella,
+                                           {.books = {{chapter({"ama amo", "cane"})}},
+                                            .roots = {{"ama", "Amare"}, {"amo", "amare"}},
+                                            .interlinear = {{2, "dog"}}});
     EXPECT_EQ(d.roots, (std::vector<std::string>{"*", "Amare"}));
     EXPECT_EQ(readFile(cartella / "radici.lst"), "*Amare");
     EXPECT_EQ(readFile(cartella / "radici.ind"), Byte({0, 1, 0, 6}));
@@ -218,7 +220,7 @@ TEST(Fixture, SettantatreLibriEParoleOltre64K)
     EXPECT_EQ(d.words.size(), 65537u);
     EXPECT_EQ(readFile(tmp / "dati" / "nocc.ind").substr(readFile(tmp / "dati" / "nocc.ind").size() - 4), "73\r\n");
     const std::string testo = readFile(tmp / "dati" / "quorel.bin");
-    EXPECT_EQ(testo.substr(testo.size() - 5, 4), Byte({0, 0, 0, 2}));   // word 65,537
+    EXPECT_EQ(testo.substr(testo.size() - 5, 4), Byte({0, 0, 0, 2}));  // word 65,537
     const auto esito = Dati::ControllaCartella(tmp / "dati");
     EXPECT_TRUE(esito.ok) << esito.errore;
     EXPECT_EQ(esito.intestazione.nLibri, 73);
@@ -271,7 +273,8 @@ TEST(ControllaCartella, CartelleDanneggiate)
         {"vincinl long", scrivi("vincinl.bin", Byte({1}) + std::string(65, '\0') + Byte({3, 9})), "vincinl.bin"},
         {"quorel.ind short", tronca("quorel.ind", 3), "quorel.ind"},
         {"quorel.bin short", tronca("quorel.bin", 1), "quorel.ind"},
-        {"quorel.bin too large to read", [](const std::filesystem::path& c) { truncateFile(c / "quorel.bin", 2 * Dati::Max3Byte + 1); }, "quorel.bin"},
+        {"quorel.bin too large to read",
+         [](const std::filesystem::path& c) { truncateFile(c / "quorel.bin", 2 * Dati::Max3Byte + 1); }, "quorel.bin"},
         {"verse end backwards", cambia("quorel.ind", 5, 1), "quorel.ind"},
         {"token across verses", cambia("quorel.ind", 2, 10), "quorel.bin"},
         {"word number out of range", cambia("quorel.bin", 1, 9), "quorel.bin"},
@@ -297,8 +300,9 @@ TEST(ControllaCartella, CartelleDanneggiate)
     for (const Caso& c : casi) {
         TempDir tmp;
         const auto cartella = tmp / "datiProva";
-        writeTranslation(cartella, {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}},
-                                    .roots = {{"dio", "dio"}}});
+        writeTranslation(
+            cartella,
+            {.books = {{{verse("Dio vide, vide.", "Luce"), verse(""), verse("E fu.")}}}, .roots = {{"dio", "dio"}}});
         ASSERT_TRUE(Dati::ControllaCartella(cartella).ok) << c.nome;
         c.modifica(cartella);
         const auto esito = Dati::ControllaCartella(cartella);
@@ -319,7 +323,8 @@ TEST(ControllaCartella, OgniTokenDelTestoControllato)
     for (int v = 0; v < 10; ++v) {
         FixtureVerse versetto;
         for (int w = 0; w < 30; ++w)
-            versetto.tokens.push_back({ParolaInLettere(v * 30 + w), w == 29 ? std::string(".") : std::string(v % 2 ? ", " : " ")});
+            versetto.tokens.push_back(
+                {ParolaInLettere(v * 30 + w), w == 29 ? std::string(".") : std::string(v % 2 ? ", " : " ")});
         capitolo.push_back(versetto);
     }
     const FixtureData d = writeTranslation(cartella, {.books = {{capitolo}}});
@@ -354,7 +359,8 @@ TEST(ControllaCartella, OgniTokenDelTestoControllato)
             const auto esito = Dati::ControllaCartella(cartella);
             EXPECT_FALSE(esito.ok) << danno.nome << " at byte " << pos;
             if (!esito.ok) {
-                EXPECT_EQ(esito.errore.rfind("quorel.bin", 0), 0u) << danno.nome << " at " << pos << ": " << esito.errore;
+                EXPECT_EQ(esito.errore.rfind("quorel.bin", 0), 0u)
+                    << danno.nome << " at " << pos << ": " << esito.errore;
             }
         }
     }
@@ -406,7 +412,7 @@ void LeggiTutto(const std::filesystem::path& c, const Dati::EsitoControllo& esit
     auto f = [&](const char* nome) { return readFile(c / nome); };
     auto n3 = [](const std::string& s, std::size_t i) {
         return static_cast<unsigned char>(s.at(i)) * 65536u + static_cast<unsigned char>(s.at(i + 1)) * 256u +
-               static_cast<unsigned char>(s.at(i + 2));
+            static_cast<unsigned char>(s.at(i + 2));
     };
     auto n2 = [](const std::string& s, std::size_t i) {
         return static_cast<unsigned char>(s.at(i)) * 256u + static_cast<unsigned char>(s.at(i + 1));
@@ -490,9 +496,10 @@ TEST(ControllaCartella, DanniACasoRifiutatiOInnocui)
 {
     TempDir tmp;
     const auto cartella = tmp / "dati";
-    writeTranslation(cartella, {.books = {{chapter({"In principio Dio cre\xF2.", "", "E la terra, era."}),
-                                           {verse("Il $vuoto% era.", "Titolo"), verse("Ama amo.")}}},
-                                .roots = {{"ama", "amare"}, {"amo", "amare"}}});
+    writeTranslation(cartella,
+                     {.books = {{chapter({"In principio Dio cre\xF2.", "", "E la terra, era."}),
+                                 {verse("Il $vuoto% era.", "Titolo"), verse("Ama amo.")}}},
+                      .roots = {{"ama", "amare"}, {"amo", "amare"}}});
     std::vector<std::pair<std::string, std::string>> originali;
     for (const auto& voce : std::filesystem::directory_iterator(cartella))
         originali.emplace_back(voce.path().filename().string(), readFile(voce.path()));

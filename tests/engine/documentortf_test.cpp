@@ -23,12 +23,13 @@ TEST(DocumentoRtf, ADocumentComesBackUnchanged)
 TEST(DocumentoRtf, Header)
 {
     const std::string d = DocumentoRtf("Gv 3:16", "", 10);
-    EXPECT_EQ(d,
-              "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}"
-              "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}"
-              "{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}{\\f6\\fnil\\fcharset2 Dezedo;}}"
-              "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
-              "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 Gv 3:16}");
+    EXPECT_EQ(
+        d,
+        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Times New Roman;}"
+        "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fnil Times New Roman;}{\\f3\\fnil Greek;}"
+        "{\\f4\\fnil Saihan95;}{\\f5\\fnil\\fcharset2 Vodevedu;}{\\f6\\fnil\\fcharset2 Dezedo;}}"
+        "{\\colortbl\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue;}"
+        "\\deflang1040\\pard\\plain\\f2\\fs20\\cf0 Gv 3:16}");
     EXPECT_NE(DocumentoRtf("x", "Vodevedu", 10).find("{\\f2\\fnil \\fcharset2 Vodevedu;}"), std::string::npos);
     EXPECT_NE(DocumentoRtf("x", "Arial", 10).find("{\\f2\\fnil Arial;}"), std::string::npos);
 }

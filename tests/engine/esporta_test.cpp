@@ -24,7 +24,10 @@ bool Lettera(char c)
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 192 && u != 215 && u != 247);
 }
 
-std::string Converti(const std::string& rtf, int& contatore) { return ConverteVersettoRTF(rtf, contatore, Lettera); }
+std::string Converti(const std::string& rtf, int& contatore)
+{
+    return ConverteVersettoRTF(rtf, contatore, Lettera);
+}
 
 // A translation for the export: book positions 1 and 2 (or 40 and 47 of 73) with verses given as
 // RTF documents, one chapter list per book.
@@ -38,7 +41,9 @@ struct Prova {
         sorgente.abbreviazione = "PRV";
         sorgente.lingua = 0;
         sorgente.nLibri = nLibri;
-        sorgente.libroDiPosizione = [nLibri](int p) { return nLibri == LibriConDeuterocanonici ? OrdineLibri73(p) : p; };
+        sorgente.libroDiPosizione = [nLibri](int p) {
+            return nLibri == LibriConDeuterocanonici ? OrdineLibri73(p) : p;
+        };
         sorgente.nCapitoli = [this](int p) { return libri.contains(p) ? static_cast<int>(libri[p].size()) : 0; };
         sorgente.nVersetti = [this](int p, int c) { return static_cast<int>(libri[p][c - 1].size()); };
         sorgente.rtfVersetto = [this](int p, int c, int v) { return libri[p][c - 1][v - 1]; };
@@ -101,7 +106,8 @@ TEST(ConverteVersettoRTF, OsisForm)
         int contatoreDopo;
     };
     const Caso casi[] = {
-        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <transChange type=\"added\">Dio</transChange> disse", 1},
+        {"{a & b <c> \\i1 Dio\\i0  disse}", "a &amp; b &lt;c&gt; <transChange type=\"added\">Dio</transChange> disse",
+         1},
         {"{Dio disse:\\par Sia.}", "Dio disse:<p eID=\"1\" /><p sID=\"2\" />Sia.", 2},
         // Special words that run over the verse's end, or that began in the verse before.
         {"{disse: \\i1 ma egli}", "disse: <transChange type=\"added\">ma egli</transChange>", 1},
@@ -109,7 +115,8 @@ TEST(ConverteVersettoRTF, OsisForm)
         {"{uno\\par \\par due}", "uno<p eID=\"1\" /><p sID=\"2\" /> due", 2},
         {"{my name \\\\nd \\{JEHOVAH\\}}", "my name \\nd {JEHOVAH}", 1},
         {"{\\par\\titolo1Creazione\\titolo0\\nuovopar\\par In principio}",
-         "<p eID=\"1\" /><p sID=\"2\" /><head>Creazione</head><p eID=\"2\" /><p sID=\"3\" /><p eID=\"3\" /><p sID=\"4\" />"
+         "<p eID=\"1\" /><p sID=\"2\" /><head>Creazione</head><p eID=\"2\" /><p sID=\"3\" /><p eID=\"3\" /><p "
+         "sID=\"4\" />"
          "In principio",
          4},
     };
@@ -126,8 +133,13 @@ TEST(Esporta, NamesAndTextFromDataStayInTheirPlace)
         const char* nome;
         const char* atteso;
     };
-    const Caso nomi[] = {{"Giosu\xE8", "Giosu\xC3\xA8"}, {"../x", ".._x"}, {"a/b\\c", "a_b_c"}, {"..", "_.."},
-                         {".", "_."}, {"", "_"}, {"a\nb", "a_b"}};
+    const Caso nomi[] = {{"Giosu\xE8", "Giosu\xC3\xA8"},
+                         {"../x", ".._x"},
+                         {"a/b\\c", "a_b_c"},
+                         {"..", "_.."},
+                         {".", "_."},
+                         {"", "_"},
+                         {"a\nb", "a_b"}};
     for (const Caso& c : nomi)
         EXPECT_EQ(NomeFileSicuro(c.nome), c.atteso) << c.nome;
 
@@ -183,11 +195,13 @@ TEST(Esporta, TestamentsOf66And73Books)
         Prova prova(libri);
         prova.libri[1] = {{"{Uno.}"}};
         prova.libri[libri] = {{"{Ultimo.}"}};
-        const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
+        const EsitoEsportazione esito =
+            EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
         ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
         EXPECT_EQ(testsupport::xmllint(esito.file), 0);
         const std::string xml = testsupport::readFile(esito.file);
-        EXPECT_NE(xml.find("</div>\r\n<div type=\"testament\">\r\n<div type=\"book\" osisID=\"Rev\">"), std::string::npos);
+        EXPECT_NE(xml.find("</div>\r\n<div type=\"testament\">\r\n<div type=\"book\" osisID=\"Rev\">"),
+                  std::string::npos);
         EXPECT_NE(xml.find("<verse osisID=\"Gen.1.1\">Uno.</verse>"), std::string::npos);
     }
 }
@@ -201,12 +215,14 @@ TEST(Esporta, CancelAndFailureLeaveNoFileThatLooksComplete)
     int chiamate = 0;
     const FunzioneProgresso annulla = [&](int) { return ++chiamate < 2 ? 1 : 0; };
 
-    const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, annulla);
+    const EsitoEsportazione osis =
+        EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, annulla);
     EXPECT_EQ(osis.stato, EsitoEsportazione::Stato::Annullata);
     EXPECT_FALSE(fs::exists(osis.file));
 
     chiamate = 0;
-    const EsitoEsportazione testo = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, annulla);
+    const EsitoEsportazione testo =
+        EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, annulla);
     EXPECT_EQ(testo.stato, EsitoEsportazione::Stato::Annullata);
     EXPECT_FALSE(fs::exists(testo.cartella / "Libro1.txt"));
 
@@ -223,7 +239,9 @@ TEST(Esporta, WordToRootList)
     prova.sorgente.nParole = 2;
     prova.sorgente.nRadici = 1;
     prova.sorgente.vocaro = [](int n) { return std::string(n == 1 ? "dio" : "luce"); };
-    prova.sorgente.radiceDiVocaro = [](const std::string& p) { return p == "dio" ? std::string("dio") : std::string(); };
+    prova.sorgente.radiceDiVocaro = [](const std::string& p) {
+        return p == "dio" ? std::string("dio") : std::string();
+    };
     const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
     ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
     EXPECT_EQ(testsupport::readFile(esito.cartella / "Prova.parole_radici"), "dio=dio\r\nluce=\r\n");

@@ -15,28 +15,36 @@ namespace {
 // are not normalised.
 class LessicoDiProva : public TLessicoEspressione {
 public:
-    explicit LessicoDiProva(std::vector<std::string> parole, std::vector<std::pair<std::string, std::string>> radici = {})
-        : parole_(std::move(parole)), radici_(std::move(radici)) {
+    explicit LessicoDiProva(std::vector<std::string> parole,
+                            std::vector<std::pair<std::string, std::string>> radici = {})
+        : parole_(std::move(parole)), radici_(std::move(radici))
+    {
         std::sort(parole_.begin(), parole_.end());
     }
     int lingua = LinguaItaliano;
-    std::string NormalizzaVoce(const std::string& voce) override {
+    std::string NormalizzaVoce(const std::string& voce) override
+    {
         return lingua == LinguaEbraico ? voce : platform::lower1252(voce);
     }
     int nParole() override { return static_cast<int>(parole_.size()); }
-    std::string_view Vocaro(int n) override {
+    std::string_view Vocaro(int n) override
+    {
         return n >= 1 && n <= nParole() ? std::string_view(parole_[n - 1]) : std::string_view();
     }
     int ConfrontaVoci(const std::string& a, const std::string& b) override { return a < b ? -2 : a > b ? 2 : 0; }
-    std::string RadiceDiVocaro(const std::string& parola) override {
+    std::string RadiceDiVocaro(const std::string& parola) override
+    {
         for (const auto& [p, r] : radici_)
-            if (p == parola) return r;
+            if (p == parola)
+                return r;
         return "";
     }
-    std::string ParoleDiRadice(const std::string& radice) override {
+    std::string ParoleDiRadice(const std::string& radice) override
+    {
         std::string elenco;
         for (const auto& [p, r] : radici_)
-            if (r == radice) elenco += (elenco.empty() ? "" : " ") + p;
+            if (r == radice)
+                elenco += (elenco.empty() ? "" : " ") + p;
         return elenco;
     }
 
@@ -45,7 +53,8 @@ private:
     std::vector<std::pair<std::string, std::string>> radici_;
 };
 
-LessicoDiProva Lessico() {
+LessicoDiProva Lessico()
+{
     return LessicoDiProva({"amare", "amico", "amore", "anima", "casa", "dio", "padre", "amato"},
                           {{"amare", "am"}, {"amato", "am"}, {"amore", "am"}, {"casa", "cas"}});
 }
@@ -57,9 +66,10 @@ struct Caso {
     std::string normale;  // checked only with status 0
 };
 
-class Espressioni : public ::testing::TestWithParam<Caso> {};
+class Espressioni : public ::testing::TestWithParam<Caso> { };
 
-TEST_P(Espressioni, NormaleEStato) {
+TEST_P(Espressioni, NormaleEStato)
+{
     const Caso& caso = GetParam();
     auto lessico = Lessico();
     lessico.lingua = caso.lingua;
@@ -93,15 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{En, "-a", 101, ""}, Caso{En, "a-b c'd", 0, "a-b0c'd"}, Caso{En, "(a)b", 0, "(a)0b"},
         Caso{En, "[a] [b]", 0, "[a]0[b]"}, Caso{En, "a @", 102, ""},
         // Hebrew: operators are bytes of the Hebrew font, "|" and "(" are letters or unknown there.
-        Caso{LinguaEbraico, "\xD5" "b g\xC0", 0, "\xD5" "b0g\xC0"}, Caso{LinguaEbraico, "b{g", 0, "b{g"},
-        Caso{LinguaEbraico, "b 3 g", 0, "b3g"}, Caso{LinguaEbraico, "b(g", 102, ""},
-        Caso{LinguaEbraico, "\x84" "b g", 1, ""},
+        Caso{LinguaEbraico,
+             "\xD5"
+             "b g\xC0",
+             0,
+             "\xD5"
+             "b0g\xC0"},
+        Caso{LinguaEbraico, "b{g", 0, "b{g"}, Caso{LinguaEbraico, "b 3 g", 0, "b3g"},
+        Caso{LinguaEbraico, "b(g", 102, ""},
+        Caso{LinguaEbraico,
+             "\x84"
+             "b g",
+             1, ""},
         // Mongolian and Romanian keyboards: characters mapped, then only the character set checked.
         Caso{LinguaMongolo, "Ab Cd", 0, "ab0cd"}, Caso{LinguaMongolo, "a(b", 0, "a~b"},
         Caso{LinguaMongolo, "a@b", 102, ""}, Caso{LinguaRomeno, "A*b [c", 0, "a+b0*c"},
         Caso{LinguaRomeno, "ab\x80", 103, ""}));
 
-TEST(Termine, LegeLaParolaDopoLaPosizione) {
+TEST(Termine, LegeLaParolaDopoLaPosizione)
+{
     EXPECT_EQ(TermineDa(En, "dio0padre", 0), "dio");
     EXPECT_EQ(TermineDa(En, "dio0padre", 4), "padre");
     EXPECT_EQ(TermineDa(En, "12ab", 0), "12");
@@ -112,7 +132,8 @@ TEST(Termine, LegeLaParolaDopoLaPosizione) {
     EXPECT_EQ(TermineDa(En, "abc", 9), "");
 }
 
-TEST(Lettere, PerLingua) {
+TEST(Lettere, PerLingua)
+{
     EXPECT_TRUE(ELetteraLingua(En, 0xE9));
     EXPECT_FALSE(ELetteraLingua(En, 0xD7));
     EXPECT_FALSE(ELetteraLingua(En, '\''));
@@ -126,7 +147,8 @@ TEST(Lettere, PerLingua) {
 }
 
 // Whatever is typed, the check ends and gives a status it knows.
-TEST(Espressioni, CasualiFinisconoConUnoStatoNoto) {
+TEST(Espressioni, CasualiFinisconoConUnoStatoNoto)
+{
     auto lessico = Lessico();
     std::mt19937 caso(12345);
     const std::string alfabeto = "ab ab ()[]*#/\\|!~^:'-0123456789\x91\x92\xA0\x84\x96\xD5\xC0{\xD4\xA8\xD6\xF4";
@@ -135,18 +157,20 @@ TEST(Espressioni, CasualiFinisconoConUnoStatoNoto) {
         const int lingua = lingue[i % std::size(lingue)];
         lessico.lingua = lingua;
         std::string e(1 + caso() % 20, ' ');
-        for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
+        for (char& c : e)
+            c = alfabeto[caso() % alfabeto.size()];
         std::string normale = e;
         const int stato = NumeroErrore(ControllaEspressione(normale, lingua, lessico));
         const bool noto = (stato >= 0 && stato <= 3) ||
-                          (stato > 100 && stato <= 100 + static_cast<int>(std::max(e.size(), normale.size())));
+            (stato > 100 && stato <= 100 + static_cast<int>(std::max(e.size(), normale.size())));
         ASSERT_TRUE(noto) << "'" << e << "' lingua " << lingua << " stato " << stato;
     }
 }
 
 // The prefix operators of one expression may stand for LimiteAlternative words together, and
 // not one more: the check refuses without building the long expression.
-TEST(Espressioni, TroppeAlternativeRifiutate) {
+TEST(Espressioni, TroppeAlternativeRifiutate)
+{
     std::vector<std::string> parole;
     const std::size_t n = 1000;
     for (std::size_t i = 0; i < n; ++i)
@@ -154,7 +178,8 @@ TEST(Espressioni, TroppeAlternativeRifiutate) {
     LessicoDiProva lessico(parole);
     const std::size_t termini = LimiteAlternative / n;
     std::string alPiu;
-    for (std::size_t t = 0; t < termini; ++t) alPiu += (t ? " #w" : "#w");
+    for (std::size_t t = 0; t < termini; ++t)
+        alPiu += (t ? " #w" : "#w");
     std::string e = alPiu;
     EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreNessuno);
     for (const char* oltre : {" *w", "|#a", " *wa"}) {

@@ -25,8 +25,8 @@ TEST(Greco, Minuscolo)
         {"A'", true, "a'"},
         {"`Ihsou", true, B({131}) + "hsou"},
         {B({160}) + "O", true, B({207 + 14})},
-        {B({149}) + "A", true, B({149}) + "a"},      // 149 is not read as a mark
-        {"'L", true, B({2})},                          // a mark before a letter without marks
+        {B({149}) + "A", true, B({149}) + "a"},  // 149 is not read as a mark
+        {"'L", true, B({2})},                    // a mark before a letter without marks
         {"JVAv", true, "JVav"},
         {"'v'V'J", true, B({173, 198, 242})},
         {"\xC9", true, "\xC9"},
@@ -49,7 +49,7 @@ TEST(Greco, Maiuscolo)
         {B({162}), false, B({162})},
         {B({175}) + "bc", true, B({175}) + "BC"},
         {B({131}) + "hsou", true, "`IHSOU"},
-        {B({144}), true, "I"},                         // mark 14: nothing written in front
+        {B({144}), true, "I"},  // mark 14: nothing written in front
         {B({160 + 7}) + "b", true, B({149}) + "AB"},
         {B({230}), true, "`W"},
         {B({240}), true, B({146}) + "W"},

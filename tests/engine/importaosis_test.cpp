@@ -110,8 +110,8 @@ int Assoluto(const std::string& vincinl, int nLibri, int libro, int capitolo, in
 std::string Osis(std::string_view corpo)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText xml:lang=\"en\">\n<header><work>"
-           "<title>Test</title></work></header>\n"
-        + std::string(corpo) + "\n</osisText></osis>\n";
+           "<title>Test</title></work></header>\n" +
+        std::string(corpo) + "\n</osisText></osis>\n";
 }
 
 }  // namespace
@@ -126,26 +126,32 @@ TEST(ImportaOSIS, ElementsBecomeLines)
     };
     const Caso casi[] = {
         {"container verses",
-         "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n  <verse osisID=\"Gen.1.1\">In the beginning.</verse>\n"
+         "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n  <verse osisID=\"Gen.1.1\">In the "
+         "beginning.</verse>\n"
          "  <verse osisID=\"Gen.1.2\">And the earth.</verse>\n</chapter></div>",
          "In the beginning.\nAnd the earth."},
         {"milestone verses",
-         "<chapter sID=\"Gen.1\" osisID=\"Gen.1\"/>\n<verse sID=\"Gen.1.1\" osisID=\"Gen.1.1\"/>In the beginning.<verse eID=\"Gen.1.1\"/>\n"
+         "<chapter sID=\"Gen.1\" osisID=\"Gen.1\"/>\n<verse sID=\"Gen.1.1\" osisID=\"Gen.1.1\"/>In the "
+         "beginning.<verse eID=\"Gen.1.1\"/>\n"
          "<verse sID=\"Gen.1.2\" osisID=\"Gen.1.2\"/>And the earth.<verse eID=\"Gen.1.2\"/>\n<chapter eID=\"Gen.1\"/>",
          "In the beginning.\nAnd the earth."},
         {"head and psalm title",
-         "<chapter osisID=\"Gen.1\">\n <head>The  Creation</head>\n <verse osisID=\"Gen.1.1\">In the beginning.</verse>\n"
+         "<chapter osisID=\"Gen.1\">\n <head>The  Creation</head>\n <verse osisID=\"Gen.1.1\">In the "
+         "beginning.</verse>\n"
          " <verse osisID=\"Gen.1.2\"><title type=\"psalm\">A Psalm.</title> And the earth.</verse></chapter>",
          "|The Creation|In the beginning.\n|A Psalm.|And the earth."},
         {"added words and quotations",
-         "<verse osisID=\"Gen.1.1\">God <transChange type=\"added\">was</transChange> there; <q who=\"Jesus\">Come</q>, "
+         "<verse osisID=\"Gen.1.1\">God <transChange type=\"added\">was</transChange> there; <q "
+         "who=\"Jesus\">Come</q>, "
          "<q n=\"a\">said he</q>.</verse>",
          "God $was\xA3 there; Come, $said he\xA3."},
         {"notes are left out",
-         "<verse osisID=\"Gen.1.1\">Light<note>Heb. <transChange type=\"added\">or</transChange> day</note> came.</verse>",
+         "<verse osisID=\"Gen.1.1\">Light<note>Heb. <transChange type=\"added\">or</transChange> day</note> "
+         "came.</verse>",
          "Light came."},
         {"gaps and empty verses",
-         "<verse osisID=\"Gen.1.1\">One.</verse><verse osisID=\"Gen.1.4\">Four.</verse><verse osisID=\"Gen.1.5\"></verse>"
+         "<verse osisID=\"Gen.1.1\">One.</verse><verse osisID=\"Gen.1.4\">Four.</verse><verse "
+         "osisID=\"Gen.1.5\"></verse>"
          "<verse osisID=\"Gen.3.1\">Three.</verse>",
          "One.\n.\n.\nFour.\n.\n\n\nThree."},
         {"mismatched tags",
@@ -169,7 +175,8 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
         ASSERT_TRUE(ImportaTesto(o).scritta);
         for (std::string_view nome : Dati::FileSempre)
-            EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome)) << nome;
+            EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome))
+                << nome;
         EXPECT_EQ(fs::exists(tmp / "datiOsis" / "titoli.bin"), fs::exists(tmp / "datiTesto" / "titoli.bin"));
     }
 }
@@ -186,7 +193,10 @@ TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
     const Caso casi[] = {
         {"<w>God</w><note>Heb. Elohim</note><w>created</w> all.", "God created all."},
         {"he said,<note>n</note>and went.", "he said, and went."},
-        {"and said,<note>n</note>\xE2\x80\x9C" "Come.\xE2\x80\x9D", "and said, \x93" "Come.\x94"},
+        {"and said,<note>n</note>\xE2\x80\x9C"
+         "Come.\xE2\x80\x9D",
+         "and said, \x93"
+         "Come.\x94"},
         {"<q who=\"Jesus\">be holy.<note>n</note>\xE2\x80\x9D</q> So", "be holy.\x94 So"},
         {"twenty gerahs<note>n</note>); a shekel.", "twenty gerahs); a shekel."},
         {"the land of<note>n</note><transChange type=\"added\">Tob</transChange>.", "the land of Tob."},
@@ -198,7 +208,8 @@ TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.corpo);
         testsupport::TempDir tmp;
-        testsupport::writeFile(tmp / "t.xml", Osis(std::string("<verse osisID=\"Gen.1.1\">") + caso.corpo + "</verse>"));
+        testsupport::writeFile(tmp / "t.xml",
+                               Osis(std::string("<verse osisID=\"Gen.1.1\">") + caso.corpo + "</verse>"));
         ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
         EXPECT_EQ(Testo(tmp / "dati").Versetto(1), caso.versetto);
     }
@@ -222,13 +233,19 @@ TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
          ""},
         {"marker characters in the text",
          "<head>A|B/C</head><verse osisID=\"Gen.1.1\">God/Lord | one$ two% \xC2\xA3 three [x].</verse>",
-         {{"god", "\x05\x0E\x05\x01/"}, {"lord", "\x01 | "}, {"one", " "}, {"two", " \xA3 "}, {"three", " ["}, {"x", "].\r"}},
+         {{"god", "\x05\x0E\x05\x01/"},
+          {"lord", "\x01 | "},
+          {"one", " "},
+          {"two", " \xA3 "},
+          {"three", " ["},
+          {"x", "].\r"}},
          std::string("A|B/C\0", 6)},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         testsupport::TempDir tmp;
-        testsupport::writeFile(tmp / "t.xml", Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
+        testsupport::writeFile(tmp / "t.xml",
+                               Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
         ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
         const Testo testo(tmp / "dati");
         EXPECT_EQ(testo.Tokens(1), caso.token);
@@ -280,8 +297,9 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
                                 "<verse osisID=\"Gen.2.1\">nove</verse>"));
     const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
     ASSERT_TRUE(esito.scritta);
-    EXPECT_EQ(esito.rapporto,
-              (std::vector<RigaRapporto>{{TestoRapporto::OsisFuoriOrdine, "PrMan.1.1"}, {TestoRapporto::NessunaRadice}}));
+    EXPECT_EQ(
+        esito.rapporto,
+        (std::vector<RigaRapporto>{{TestoRapporto::OsisFuoriOrdine, "PrMan.1.1"}, {TestoRapporto::NessunaRadice}}));
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
     ASSERT_TRUE(controllo.ok) << controllo.errore;
     EXPECT_EQ(controllo.intestazione.nLibri, 73);
@@ -338,9 +356,10 @@ TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
 TEST(ImportaOSIS, ApostrophesOfEitherKind)
 {
     testsupport::TempDir tmp;
-    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
-                                               "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
-                                               "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
+    testsupport::writeFile(tmp / "t.xml",
+                           Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
+                                "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
+                                "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
     ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").scritta);
     EXPECT_EQ(Testo(tmp / "traduzioni" / "Datitest").Versetto(1), "The LORD's day.");
     EXPECT_EQ(testsupport::readFile(tmp / "traduzioni" / "Datitest" / "parole.lst").find('\x92'), std::string::npos);
@@ -381,13 +400,15 @@ TEST(ImportaOSIS, NumbersPastTheLimitsAreRefused)
     };
     for (const Caso& caso : casi) {
         testsupport::TempDir tmp;
-        testsupport::writeFile(tmp / "t.xml", std::string("<osis><verse osisID=\"Gen.1.1\">Uno.</verse><verse osisID=\"") +
-                                                  caso.id + "\">Due.</verse></osis>");
+        testsupport::writeFile(tmp / "t.xml",
+                               std::string("<osis><verse osisID=\"Gen.1.1\">Uno.</verse><verse osisID=\"") + caso.id +
+                                   "\">Due.</verse></osis>");
         const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
         EXPECT_FALSE(esito.scritta) << caso.id;
-        EXPECT_TRUE(std::find_if(esito.rapporto.begin(), esito.rapporto.end(), [&](const RigaRapporto& riga) {
-                        return !riga.empty() && riga.front().testo == caso.rapporto;
-                    }) != esito.rapporto.end())
+        EXPECT_TRUE(std::find_if(esito.rapporto.begin(), esito.rapporto.end(),
+                                 [&](const RigaRapporto& riga) {
+                                     return !riga.empty() && riga.front().testo == caso.rapporto;
+                                 }) != esito.rapporto.end())
             << caso.id;
         EXPECT_FALSE(fs::exists(tmp / "dati")) << caso.id;
     }
@@ -402,7 +423,8 @@ TEST(ImportaOSIS, TooManyWordsAreRefusedWithoutReadingOn)
         parole += "a ";
     std::string osis = "<osis>";
     for (int v = 0; v < 5700; ++v)
-        osis += "<verse osisID=\"Gen." + std::to_string(v / 200 + 1) + "." + std::to_string(v % 200 + 1) + "\">" + parole + "</verse>";
+        osis += "<verse osisID=\"Gen." + std::to_string(v / 200 + 1) + "." + std::to_string(v % 200 + 1) + "\">" +
+            parole + "</verse>";
     osis += "<verse osisID=\"Matt\">x</verse></osis>";
     testsupport::TempDir tmp;
     testsupport::writeFile(tmp / "t.xml", osis);

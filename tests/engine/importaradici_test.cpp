@@ -59,8 +59,8 @@ int Radici(const fs::path& dati)
 TEST(ImportaRadici, OffsetsBeyond64KOnlyFromRoot8001)
 {
     struct Caso {
-        int pieno;   // the root at which radici.lst holds 65,535 bytes
-        bool radici; // whether the root files are written
+        int pieno;    // the root at which radici.lst holds 65,535 bytes
+        bool radici;  // whether the root files are written
     };
     for (const Caso caso : {Caso{7999, false}, Caso{8000, true}}) {
         testsupport::TempDir tmp;

@@ -16,7 +16,10 @@ using testsupport::FixtureVerse;
 
 namespace {
 
-std::string NomeLibro(int libro) { return "Libro" + std::to_string(libro); }
+std::string NomeLibro(int libro)
+{
+    return "Libro" + std::to_string(libro);
+}
 
 void ScriviLibro(const fs::path& cartella, int libro, std::string_view righe)
 {
@@ -70,8 +73,8 @@ TEST(ImportaTesto, TinyFolderGivesExactlyTheExpectedFiles)
         ScriviLibro(tmp / "testo", libro, "\r\n");
 
     testsupport::FixtureTranslation attesa;
-    attesa.books.push_back({testsupport::chapter({"In principio Dio cre\xF2 il cielo."}),
-                            testsupport::chapter({"DIO vide."})});
+    attesa.books.push_back(
+        {testsupport::chapter({"In principio Dio cre\xF2 il cielo."}), testsupport::chapter({"DIO vide."})});
     attesa.books[0][0].push_back(testsupport::verse("E la terra era $vuota%.", "Creazione"));
     attesa.books[0][0].push_back(FixtureVerse{});
     attesa.books.push_back({testsupport::chapter({"Poi Dio parl\xF2."})});
@@ -101,7 +104,8 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
         {"l'uomo $eterno%", 0, {{"l'", ""}, {"uomo", " "}, {"eterno", "$\x0A&"}}},
         {"\xABS\xEC\xBB disse", 0, {{"s\xEC", "\x05\xAB\x05\x01\xBB "}, {"disse", ""}}},
         {"un po' di", 0, {{"un", " "}, {"po'", " "}, {"di", ""}}},
-        {"Ges\xF9-Cristo GES\xD9 AB-cd AB-Cd", 0,
+        {"Ges\xF9-Cristo GES\xD9 AB-cd AB-Cd",
+         0,
          {{"ges\xF9-cristo", "\x03 "}, {"ges\xF9", "\x02 "}, {"ab-cd", "\x02 "}, {"ab-cd", "\x06"}}},
         // Either apostrophe gives one word; capitals stop at it as at a hyphen.
         {"the LORD\x92s rod, lord's", 1, {{"the", " "}, {"lord's", "\x02 "}, {"rod", ", "}, {"lord's", ""}}},
@@ -218,7 +222,8 @@ TEST(ImportaTesto, ProblemsAreReportedAndLimitsRefused)
         EXPECT_EQ(esito.scritta, caso.scritta) << caso.nome;
         EXPECT_TRUE(testsupport::haRigaRapporto(esito, caso.rapporto)) << caso.nome;
         EXPECT_EQ(fs::exists(tmp / "dati" / "nocc.ind"), caso.scritta) << caso.nome;
-        EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::FileLibroMancante)) << caso.nome;  // books 2 to 66
+        EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::FileLibroMancante))
+            << caso.nome;  // books 2 to 66
     }
 }
 

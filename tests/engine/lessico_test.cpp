@@ -48,7 +48,7 @@ TEST_F(Lessico, WordsByNumberAndByText)
         int numero;
     };
     const Caso casi[] = {
-        {"", 0},       {"cielo", 1}, {"Dio", 2},   {"E", 3},  {"terra", 4}, {"zeta", 5},
+        {"", 0},        {"cielo", 1}, {"Dio", 2},    {"E", 3},    {"terra", 4}, {"zeta", 5},
         {"abisso", -1}, {"dal", -2},  {"fuoco", -4}, {"zzz", -5}, {"ci", -1},
     };
     for (const Caso& caso : casi)

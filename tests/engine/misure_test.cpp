@@ -33,7 +33,7 @@ TEST(Misure, ConvertsAndFormatsInBothSeparators)
 
 TEST(Misure, OutOfRangeAndNonFiniteGiveNothing)
 {
-    EXPECT_FALSE(misure::Converti(1, 0, 8, 0));   // category 0 has 8 units
+    EXPECT_FALSE(misure::Converti(1, 0, 8, 0));  // category 0 has 8 units
     EXPECT_FALSE(misure::Converti(1, 4, 0, 0));
     EXPECT_FALSE(misure::Converti(1, 3, 0, -1));
     EXPECT_TRUE(misure::Converti(1, 3, 10, 10));
@@ -41,7 +41,8 @@ TEST(Misure, OutOfRangeAndNonFiniteGiveNothing)
     EXPECT_FALSE(misure::Formatta(std::numeric_limits<double>::quiet_NaN(), '.'));
     EXPECT_EQ(misure::Formatta(1e20, '.'), "100000000000000000000");
     const int unita[] = {8, 10, 9, 11};
-    for (int c = 0; c < misure::nCategorie; ++c) EXPECT_EQ(misure::NumeroUnita(c), unita[c]);
+    for (int c = 0; c < misure::nCategorie; ++c)
+        EXPECT_EQ(misure::NumeroUnita(c), unita[c]);
     EXPECT_EQ(misure::NumeroUnita(4), 0);
 }
 

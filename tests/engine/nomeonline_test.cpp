@@ -9,11 +9,21 @@ TEST(NomeOnline, OnlyNamesSafeAsCaptionPathAndQueryAreTaken)
     const struct {
         std::string nome;
         bool sicuro;
-    } casi[] = {{"Nuova Riveduta", true}, {"Diodati 1649, rivista", true}, {std::string(64, 'a'), true},
-                {"Gesù", true},           {"", false},                      {std::string(65, 'a'), false},
-                {"../../etc", false},     {"a/b", false},                   {"a\\b", false},
-                {"a..b", false},          {"tab\there", false},             {std::string("nul\0x", 5), false},
-                {"x\x7f", false},         {"it's", false},                  {"a\"b", false},
+    } casi[] = {{"Nuova Riveduta", true},
+                {"Diodati 1649, rivista", true},
+                {std::string(64, 'a'), true},
+                {"Gesù", true},
+                {"", false},
+                {std::string(65, 'a'), false},
+                {"../../etc", false},
+                {"a/b", false},
+                {"a\\b", false},
+                {"a..b", false},
+                {"tab\there", false},
+                {std::string("nul\0x", 5), false},
+                {"x\x7f", false},
+                {"it's", false},
+                {"a\"b", false},
                 {"100%", false}};
     for (const auto& c : casi)
         EXPECT_EQ(NomeOnlineSicuro(c.nome), c.sicuro) << c.nome;

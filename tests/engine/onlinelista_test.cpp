@@ -43,9 +43,19 @@ TEST(OnlineLista, ATranslationWithABookCountNoTranslationHasIsSkippedAndItsLineK
     const struct {
         std::string campo;
         int libri;  // -1: the line is skipped
-    } casi[] = {{"0", 0},   {"66", 66},         {"73", 73},          {"74", -1},          {"-1", -1},
-                {"-0", 0},  {"2147483647", -1}, {"2147483648", -1}, {"-2147483649", -1}, {"99999999999999999999", -1},
-                {"x", 0},   {"", 0},            {"7x", 0}};
+    } casi[] = {{"0", 0},
+                {"66", 66},
+                {"73", 73},
+                {"74", -1},
+                {"-1", -1},
+                {"-0", 0},
+                {"2147483647", -1},
+                {"2147483648", -1},
+                {"-2147483649", -1},
+                {"99999999999999999999", -1},
+                {"x", 0},
+                {"", 0},
+                {"7x", 0}};
     for (const auto& c : casi) {
         const std::string riga = "Tr,v," + c.campo + ",";
         std::vector<std::string> scartate;

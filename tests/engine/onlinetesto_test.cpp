@@ -22,7 +22,8 @@ protected:
     {
         testsupport::writeTranslation(dir_ / "datiProva",
                                       {.books = {{testsupport::chapter({"In principio."})}}, .name = "Prova"});
-        testo_ = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector<std::filesystem::path>{dir_.path()}, nullptr, 0);
+        testo_ =
+            std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector<std::filesystem::path>{dir_.path()}, nullptr, 0);
         server_.page("/quorel/versioni.txt", "Nuova Riveduta,v,66,\r\nProva,v,66,\r\nStudi biblici,c,0,\r\n");
         platform::HttpSettings impostazioni;
         impostazioni.timeoutMs = 500;
@@ -52,8 +53,9 @@ TEST_F(OnlineTesto, TheListAddsWhatIsNotInstalled)
 
 TEST_F(OnlineTesto, APassageIsAskedOfTheServer)
 {
-    server_.page("/quorel/testoprg.php?riferimento=gv3:16&versioni[]=Nuova%20Riveduta",
-                 "<html><body><h3>Giovanni 3:16</h3>\r\n<p>Perch\xE9 Dio {ha} tanto amato \\ il mondo</p></body></html>");
+    server_.page(
+        "/quorel/testoprg.php?riferimento=gv3:16&versioni[]=Nuova%20Riveduta",
+        "<html><body><h3>Giovanni 3:16</h3>\r\n<p>Perch\xE9 Dio {ha} tanto amato \\ il mondo</p></body></html>");
     ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
     testo_->Formato.SetFontDimensione(12);
     const std::string rtf = testo_->Brano("Gv. 3: 16");
@@ -84,9 +86,10 @@ TEST_F(OnlineTesto, ASearchIsAskedOfTheServer)
 TEST_F(OnlineTesto, CountsAreAskedOfTheServer)
 {
     const auto comando = [](const std::string& condizione) {
-        return UrlConteggioOnline("/quorel/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                              "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND "
-                                              + condizione);
+        return UrlConteggioOnline("/quorel/",
+                                  "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                  "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND " +
+                                      condizione);
     };
     server_.page(comando("Versetti.Libro = 1 AND Versetti.Versetto = 1"), "50");
     server_.page(comando("Versetti.Libro = 2 AND Versetti.Versetto = 1"), "40");
@@ -102,9 +105,10 @@ TEST_F(OnlineTesto, CountsAreAskedOfTheServer)
 TEST_F(OnlineTesto, ACountBeyondWhatATranslationHoldsIsNoCount)
 {
     const auto comando = [](const std::string& condizione) {
-        return UrlConteggioOnline("/quorel/", "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
-                                              "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND "
-                                              + condizione);
+        return UrlConteggioOnline("/quorel/",
+                                  "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                  "Versioni.id_t WHERE Versioni.Nome = \"Nuova Riveduta\" AND " +
+                                      condizione);
     };
     ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
     for (const auto& [risposta, attesa] : {std::pair{"255", 255}, std::pair{"256", 0}, std::pair{"2147483647", 0}}) {

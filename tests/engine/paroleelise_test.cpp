@@ -17,22 +17,28 @@ namespace {
 using testsupport::FixtureToken;
 using testsupport::FixtureVerse;
 
-std::string V(int c, int v) { return CreaRif(1, c, v); }
+std::string V(int c, int v)
+{
+    return CreaRif(1, c, v);
+}
 
-FixtureVerse Versetto(std::initializer_list<const char*> parole) {
+FixtureVerse Versetto(std::initializer_list<const char*> parole)
+{
     FixtureVerse v;
-    for (const char* p : parole) v.tokens.push_back({p, " "});
+    for (const char* p : parole)
+        v.tokens.push_back({p, " "});
     v.tokens.back().punctuation.assign(1, '.');
     return v;
 }
 
 struct Caso {
     const char* scritta;
-    const char* pezzi;   // the same search with the stored pieces typed out; "" where the language cannot say it
+    const char* pezzi;  // the same search with the stored pieces typed out; "" where the language cannot say it
     ElencoVersetti attesi;
 };
 
-void Verifica(TTesto& testo, std::initializer_list<Caso> casi) {
+void Verifica(TTesto& testo, std::initializer_list<Caso> casi)
+{
     testo.Formato.SetMultipleVolte(1);
     for (const Caso& c : casi) {
         EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
@@ -45,50 +51,55 @@ void Verifica(TTesto& testo, std::initializer_list<Caso> casi) {
     }
 }
 
-TEST(ParoleElise, InglesePezziComeFrase) {
+TEST(ParoleElise, InglesePezziComeFrase)
+{
     testsupport::TempDir dir;
     testsupport::FixtureTranslation t{.language = "inglese", .name = "Prova"};
-    t.books.push_back({{Versetto({"i", "don'", "t", "know"}), Versetto({"don'", "go", "t"}),
-                        Versetto({"the", "lord's", "house"}), Versetto({"don'", "t", "don'", "t"}),
-                        Versetto({"we", "can'", "t", "go"})}});
+    t.books.push_back(
+        {{Versetto({"i", "don'", "t", "know"}), Versetto({"don'", "go", "t"}), Versetto({"the", "lord's", "house"}),
+          Versetto({"don'", "t", "don'", "t"}), Versetto({"we", "can'", "t", "go"})}});
     testsupport::writeTranslation(dir / "datiProva", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
-    Verifica(testo, {
-        {"don't", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
-        {"Don\x92T", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
-        {"don't|can't", "[don' t]|[can' t]", V(1, 1) + V(1, 4) + V(1, 4) + V(1, 5)},
-        {"(don't|can't) go", "", V(1, 5)},
-        {"don't ~know", "[don' t] ~know", V(1, 4) + V(1, 4)},
-        {"[i don't know]", "[i don' t know]", V(1, 1)},
-        {"[don't know]", "[don' t know]", V(1, 1)},
-        {"[don't:go]", "[don' t:go]", ""},
-        // The "'s" of a possessive stays inside the word, as the import keeps it.
-        {"lord's", "lord's", V(1, 3)},
-        {"don' t", "don' t", V(1, 1) + V(1, 2) + V(1, 4) + V(1, 4)},
-    });
+    Verifica(testo,
+             {
+                 {"don't", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
+                 {"Don\x92T", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
+                 {"don't|can't", "[don' t]|[can' t]", V(1, 1) + V(1, 4) + V(1, 4) + V(1, 5)},
+                 {"(don't|can't) go", "", V(1, 5)},
+                 {"don't ~know", "[don' t] ~know", V(1, 4) + V(1, 4)},
+                 {"[i don't know]", "[i don' t know]", V(1, 1)},
+                 {"[don't know]", "[don' t know]", V(1, 1)},
+                 {"[don't:go]", "[don' t:go]", ""},
+                 // The "'s" of a possessive stays inside the word, as the import keeps it.
+                 {"lord's", "lord's", V(1, 3)},
+                 {"don' t", "don' t", V(1, 1) + V(1, 2) + V(1, 4) + V(1, 4)},
+             });
 }
 
 // A word in pieces as one alternative of a phrase's place: the place holds either all its pieces
 // in a row or one of the other words, and a negated place is missing only when all its pieces are.
-TEST(ParoleElise, PezziComeAlternativaInFrase) {
+TEST(ParoleElise, PezziComeAlternativaInFrase)
+{
     testsupport::TempDir dir;
     testsupport::FixtureTranslation t{.language = "inglese", .name = "Prova"};
-    t.books.push_back({{Versetto({"a", "do", "it"}), Versetto({"a", "don'", "t", "go"}), Versetto({"a", "don'", "go", "t"}),
-                        Versetto({"do", "don'", "t", "a"})}});
+    t.books.push_back({{Versetto({"a", "do", "it"}), Versetto({"a", "don'", "t", "go"}),
+                        Versetto({"a", "don'", "go", "t"}), Versetto({"do", "don'", "t", "a"})}});
     testsupport::writeTranslation(dir / "datiProva", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
-    Verifica(testo, {
-        {"[a don't|do]", "", V(1, 1) + V(1, 2)},
-        {"[a do|don't]", "", V(1, 1) + V(1, 2)},
-        {"[don't|do a]", "", V(1, 4)},
-        {"[a ~don't]", "", V(1, 1) + V(1, 3) + V(1, 4)},
-        {"[a 1 don't|it]", "", V(1, 1) + V(1, 2)},
-    });
+    Verifica(testo,
+             {
+                 {"[a don't|do]", "", V(1, 1) + V(1, 2)},
+                 {"[a do|don't]", "", V(1, 1) + V(1, 2)},
+                 {"[don't|do a]", "", V(1, 4)},
+                 {"[a ~don't]", "", V(1, 1) + V(1, 3) + V(1, 4)},
+                 {"[a 1 don't|it]", "", V(1, 1) + V(1, 2)},
+             });
 }
 
-TEST(ParoleElise, ItalianoArticoloElisoComeFrase) {
+TEST(ParoleElise, ItalianoArticoloElisoComeFrase)
+{
     testsupport::TempDir dir;
     testsupport::FixtureTranslation t{.name = "Prova"};
     t.books.push_back({{Versetto({"beato", "l'", "uomo"}), Versetto({"l'", "altro", "uomo"}),
@@ -96,17 +107,19 @@ TEST(ParoleElise, ItalianoArticoloElisoComeFrase) {
     testsupport::writeTranslation(dir / "datiProva", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
-    Verifica(testo, {
-        {"l'uomo", "[l' uomo]", V(1, 1) + V(1, 3)},
-        {"L'uomo|dell'uomo", "[l' uomo]|[dell' uomo]", V(1, 1) + V(1, 3) + V(1, 3)},
-        {"[e l'uomo]", "[e l' uomo]", V(1, 3)},
-        {"l'altro", "[l' altro]", V(1, 2)},
-    });
+    Verifica(testo,
+             {
+                 {"l'uomo", "[l' uomo]", V(1, 1) + V(1, 3)},
+                 {"L'uomo|dell'uomo", "[l' uomo]|[dell' uomo]", V(1, 1) + V(1, 3) + V(1, 3)},
+                 {"[e l'uomo]", "[e l' uomo]", V(1, 3)},
+                 {"l'altro", "[l' altro]", V(1, 2)},
+             });
 }
 
 // The contractions of Debian's World English Bible and what the King James Version holds with an
 // apostrophe, each verse once.
-TEST(ParoleElise, TraduzioniVere) {
+TEST(ParoleElise, TraduzioniVere)
+{
     struct Reale {
         const char* ambiente;
         const char* nome;
@@ -140,7 +153,8 @@ TEST(ParoleElise, TraduzioniVere) {
         TTesto testo{QUOREL_INSTALL_DIR, {cartella}, nullptr, 0};
         testo.Formato.SetMultipleVolte(0);
         for (const Reale& r : tabella) {
-            if (std::string(r.ambiente) != ambiente) continue;
+            if (std::string(r.ambiente) != ambiente)
+                continue;
             ASSERT_TRUE(testo.CambiaVersione(r.nome)) << r.nome;
             EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
             const ElencoVersetti colpi = testo.RicercaElenco(r.scritta, "", {}, stato);

@@ -32,7 +32,8 @@ FixtureTranslation Bibbia(int libri)
     const int spostamento = libri == 73 ? 7 : 0;
     t.books[22 - 1 + (libri == 73 ? 4 : 0)] = Libro({17, 17, 11, 16, 16, 13, 13, 14});
     t.books[40 - 1 + spostamento] = Libro({25, 23, 17, 25, 48});
-    t.books[43 - 1 + spostamento] = Libro({51, 25, 36, 54, 47, 71, 53, 59, 41, 42, 57, 50, 38, 31, 27, 33, 26, 40, 42, 31, 25});
+    t.books[43 - 1 + spostamento] =
+        Libro({51, 25, 36, 54, 47, 71, 53, 59, 41, 42, 57, 50, 38, 31, 27, 33, 26, 40, 42, 31, 25});
     t.books[46 - 1 + spostamento] = Libro({31, 16, 23, 21, 13, 20, 40, 13, 27, 33, 34, 31, 13, 40, 58, 24});
     t.books[65 - 1 + spostamento] = Libro({25});
     return t;
@@ -52,8 +53,14 @@ protected:
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
 };
 
-std::string B(int b, int c1, int v1, int c2, int v2) { return CreaRif(b, c1, v1) + CreaRif(b, c2, v2); }
-std::string V(int b, int c, int v) { return B(b, c, v, c, v); }
+std::string B(int b, int c1, int v1, int c2, int v2)
+{
+    return CreaRif(b, c1, v1) + CreaRif(b, c2, v2);
+}
+std::string V(int b, int c, int v)
+{
+    return B(b, c, v, c, v);
+}
 
 TEST_F(Riferimenti, ConvertsEveryForm)
 {
@@ -122,21 +129,64 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
     const std::string cor134 = V(46, 13, 4);
     const std::string mt5 = B(40, 5, 3, 5, 12);
     const std::vector<std::vector<Caso>> lingue = {
-        {{"Gv 3,16", gv316}, {"Gv 3:16", gv316}, {"Gv 3 16", gv316}, {"gv 3, 16", gv316}, {"Giovanni 3,16", gv316},
-         {"Giov 3,16", gv316}, {"1Cor 13,4", cor134}, {"1 Cor 13,4", cor134}, {"1 Corinzi 13,4", cor134},
-         {"1co 13 4", cor134}, {"Mt 5,3-12", mt5}, {"Gv 3,16.18", gv316 + V(43, 3, 18)},
-         {"Gv 3,16-18", B(43, 3, 16, 3, 18)}, {"Gv 3,16; 4", gv316 + B(43, 4, 1, 4, 54)}, {"Gd 5", V(65, 1, 5)},
-         {"Gd 5,7", V(65, 1, 5) + V(65, 1, 7)}, {"Ct 2,3", V(22, 2, 3)}, {"Jn 3:16", ""}},
-        {{"John 3:16", gv316}, {"Jn 3:16", gv316}, {"jn 3 16", gv316}, {"Jn 3.16", gv316}, {"Jn. 3:16", gv316},
-         {"1 Cor 13:4", cor134}, {"1Cor 13:4", cor134}, {"1 Corinthians 13:4", cor134}, {"Mt 5:3-12", mt5},
-         {"Matt 5:3-12", mt5}, {"Jude 5", V(65, 1, 5)}, {"Song 2:3", V(22, 2, 3)}, {"SS 2:3", V(22, 2, 3)},
+        {{"Gv 3,16", gv316},
+         {"Gv 3:16", gv316},
+         {"Gv 3 16", gv316},
+         {"gv 3, 16", gv316},
+         {"Giovanni 3,16", gv316},
+         {"Giov 3,16", gv316},
+         {"1Cor 13,4", cor134},
+         {"1 Cor 13,4", cor134},
+         {"1 Corinzi 13,4", cor134},
+         {"1co 13 4", cor134},
+         {"Mt 5,3-12", mt5},
+         {"Gv 3,16.18", gv316 + V(43, 3, 18)},
+         {"Gv 3,16-18", B(43, 3, 16, 3, 18)},
+         {"Gv 3,16; 4", gv316 + B(43, 4, 1, 4, 54)},
+         {"Gd 5", V(65, 1, 5)},
+         {"Gd 5,7", V(65, 1, 5) + V(65, 1, 7)},
+         {"Ct 2,3", V(22, 2, 3)},
+         {"Jn 3:16", ""}},
+        {{"John 3:16", gv316},
+         {"Jn 3:16", gv316},
+         {"jn 3 16", gv316},
+         {"Jn 3.16", gv316},
+         {"Jn. 3:16", gv316},
+         {"1 Cor 13:4", cor134},
+         {"1Cor 13:4", cor134},
+         {"1 Corinthians 13:4", cor134},
+         {"Mt 5:3-12", mt5},
+         {"Matt 5:3-12", mt5},
+         {"Jude 5", V(65, 1, 5)},
+         {"Song 2:3", V(22, 2, 3)},
+         {"SS 2:3", V(22, 2, 3)},
          {"John 3:16,18", gv316 + V(43, 3, 18)}},
-        {{"Jn 3,16", gv316}, {"Juan 3:16", gv316}, {"Jn 3, 16", gv316}, {"Juan 3 16", gv316}, {"1 Co 13,4", cor134},
-         {"1 Corintios 13,4", cor134}, {"Mt 5,3-12", mt5}, {"Jud 5", V(65, 1, 5)}, {"Cnt 2,3", V(22, 2, 3)}},
-        {{"Jn 3,16", gv316}, {"Jean 3,16", gv316}, {"Jean 3.16", gv316}, {"Jn 3:16", gv316}, {"1 Co 13,4", cor134},
-         {"1 Corinthiens 13,4", cor134}, {"Mt 5,3-12", mt5}, {"Jude 5", V(65, 1, 5)}, {"Ct 2,3", V(22, 2, 3)}},
-        {{"Ioan 3:16", gv316}, {"In 3,16", gv316}, {"Ioan 3 16", gv316}, {"1 Cor 13:4", cor134},
-         {"1 Corinteni 13:4", cor134}, {"Mt 5:3-12", mt5}, {"Iuda 5", V(65, 1, 5)}, {"Cc 2:3", V(22, 2, 3)}},
+        {{"Jn 3,16", gv316},
+         {"Juan 3:16", gv316},
+         {"Jn 3, 16", gv316},
+         {"Juan 3 16", gv316},
+         {"1 Co 13,4", cor134},
+         {"1 Corintios 13,4", cor134},
+         {"Mt 5,3-12", mt5},
+         {"Jud 5", V(65, 1, 5)},
+         {"Cnt 2,3", V(22, 2, 3)}},
+        {{"Jn 3,16", gv316},
+         {"Jean 3,16", gv316},
+         {"Jean 3.16", gv316},
+         {"Jn 3:16", gv316},
+         {"1 Co 13,4", cor134},
+         {"1 Corinthiens 13,4", cor134},
+         {"Mt 5,3-12", mt5},
+         {"Jude 5", V(65, 1, 5)},
+         {"Ct 2,3", V(22, 2, 3)}},
+        {{"Ioan 3:16", gv316},
+         {"In 3,16", gv316},
+         {"Ioan 3 16", gv316},
+         {"1 Cor 13:4", cor134},
+         {"1 Corinteni 13:4", cor134},
+         {"Mt 5:3-12", mt5},
+         {"Iuda 5", V(65, 1, 5)},
+         {"Cc 2:3", V(22, 2, 3)}},
     };
     for (int lingua = 0; lingua < 5; ++lingua) {
         testo.SetLingua(lingua);

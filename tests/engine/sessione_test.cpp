@@ -18,10 +18,10 @@ class Sessioni : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::writeTranslation(dir / "datiA", {.books = {{chapter({"In principio luce.", "E acqua."})}},
-                                                      .name = "A"});
-        testsupport::writeTranslation(dir / "datiB", {.books = {{chapter({"In principio tenebre.", "E terra."})}},
-                                                      .name = "B"});
+        testsupport::writeTranslation(dir / "datiA",
+                                      {.books = {{chapter({"In principio luce.", "E acqua."})}}, .name = "A"});
+        testsupport::writeTranslation(dir / "datiB",
+                                      {.books = {{chapter({"In principio tenebre.", "E terra."})}}, .name = "B"});
         motore = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nullptr, 0);
         ASSERT_TRUE(motore->CambiaVersione("A"));
     }

@@ -27,7 +27,8 @@ std::vector<std::string> Dividi(const std::string& testo, char separatore)
     std::vector<std::string> parti;
     std::stringstream in(testo);
     std::string parte;
-    while (std::getline(in, parte, separatore)) parti.push_back(parte);
+    while (std::getline(in, parte, separatore))
+        parti.push_back(parte);
     return parti;
 }
 
@@ -54,13 +55,16 @@ bool LeggiPasso(int libro, const std::string& testo, Passo& passo)
     if (!LeggiNumero(testo, p, capitolo) || p >= testo.size() || testo[p++] != ':' || !LeggiNumero(testo, p, verso))
         return false;
     passo = {libro, capitolo, verso, capitolo, verso};
-    if (p == testo.size()) return true;
+    if (p == testo.size())
+        return true;
     int fine = 0;
-    if (testo[p++] != '-' || !LeggiNumero(testo, p, fine)) return false;
+    if (testo[p++] != '-' || !LeggiNumero(testo, p, fine))
+        return false;
     if (p < testo.size() && testo[p] == ':') {
         ++p;
         passo.capitoloFine = fine;
-        if (!LeggiNumero(testo, p, fine)) return false;
+        if (!LeggiNumero(testo, p, fine))
+            return false;
     }
     passo.versoFine = fine;
     return p == testo.size();
@@ -73,7 +77,8 @@ std::vector<std::pair<int, Passo>> Passi(const TTabellaSinottica& tabella)
     for (int r = 0; r < TTabellaSinottica::nRighe; ++r) {
         for (int g = 0; g < 3; ++g) {
             std::string campo = tabella.Campo(r, g);
-            if (TTabellaSinottica::Marcato(campo)) campo.pop_back();
+            if (TTabellaSinottica::Marcato(campo))
+                campo.pop_back();
             for (const std::string& testo : Dividi(campo, ',')) {
                 Passo passo{};
                 EXPECT_TRUE(LeggiPasso(40 + g, testo, passo)) << "row " << r << ": " << testo;
@@ -95,9 +100,8 @@ std::vector<std::pair<int, Passo>> Passi(const TTabellaSinottica& tabella)
 TEST(TTabellaSinottica, StartKeys)
 {
     const std::pair<const char*, const char*> casi[] = {
-        {"1:1-17x", "01:01"},       {"16:24-28x", "16:24"}, {"8:34-9:1x", "08:34"},
-        {"4:23x", "04:23"},         {"27:32", "27:32"},     {"6:12,6:20", "06:12,6:20"},
-        {"9:35-10:16x", "09:35"},   {"", ""},
+        {"1:1-17x", "01:01"}, {"16:24-28x", "16:24"},      {"8:34-9:1x", "08:34"},   {"4:23x", "04:23"},
+        {"27:32", "27:32"},   {"6:12,6:20", "06:12,6:20"}, {"9:35-10:16x", "09:35"}, {"", ""},
     };
     for (const auto& [campo, chiave] : casi)
         EXPECT_EQ(TTabellaSinottica::ChiaveInizio(campo), chiave) << campo;
@@ -115,17 +119,20 @@ TEST(TTabellaSinottica, AuthoredTableKeepsItsInvariants)
         {12, "3:1-6x;1:1-6x;3:1-6x;23 40:3-5,39 3:1"},
         {18, "1:1-16;;3:23-38x;13 3:17,13 2:1-15,8 4:18-22,13 1:24-27,13 1:1-4"},
         {29, "5:1-2x;;6:12,6:20;"},
-        {69, "9:35-10:16x;3:13-19,6:6-11,6:34;6:13-16,9:1-5,10:1-12;4 27:17,11 22:17,43 4:35,43 "
-             "1:42,54 5:18,46 9:14"},
+        {69,
+         "9:35-10:16x;3:13-19,6:6-11,6:34;6:13-16,9:1-5,10:1-12;4 27:17,11 22:17,43 4:35,43 "
+         "1:42,54 5:18,46 9:14"},
         {134, "16:24-28x;8:34-9:1x;9:23-37x;43 12:25,19 62:12"},
         {267, ";16:9-20x;;43 20:11-23"},
     };
     for (const auto& [riga, testo] : campioni) {
         std::string unita;
-        for (int c = 0; c < 4; ++c) unita.append(c ? ";" : "").append(tabella.Campo(riga, c));
+        for (int c = 0; c < 4; ++c)
+            unita.append(c ? ";" : "").append(tabella.Campo(riga, c));
         EXPECT_EQ(unita, testo) << "row " << riga;
     }
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(tabella.Campo(0, c), "");
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(tabella.Campo(0, c), "");
 
     const int attesi[3] = {166, 103, 158};
     for (int g = 0; g < 3; ++g) {
@@ -134,7 +141,8 @@ TEST(TTabellaSinottica, AuthoredTableKeepsItsInvariants)
         std::set<std::string> chiavi;
         for (int r = 1; r < TTabellaSinottica::nRighe; ++r) {
             const std::string campo = tabella.Campo(r, g);
-            if (!TTabellaSinottica::Marcato(campo)) continue;
+            if (!TTabellaSinottica::Marcato(campo))
+                continue;
             ++marcati;
             EXPECT_EQ(campo.find('x'), campo.size() - 1) << "row " << r;
             EXPECT_EQ(campo.find(','), std::string::npos) << "row " << r;
@@ -175,12 +183,11 @@ TEST(TTabellaSinottica, StepsFollowEachGospelsOrder)
         bool avanti;
         int attesa;
     } casi[] = {
-        {18, 0, true, 7},     // "1:1-16" unmarked: the least marked key above "01:01"
-        {134, 1, false, 133}, {134, 1, true, 135},
-        {1, 2, true, 19},     // Luke "3:23-34" to "4:1-13x"
-        {1, 0, false, 1},     // nothing before Matthew 1:1: the section stays
-        {267, 1, true, 267},  // nothing after Mark 16:9
-        {0, 0, true, 1},      // an empty field goes to the Gospel's first marked section
+        {18, 0, true, 7},  // "1:1-16" unmarked: the least marked key above "01:01"
+        {134, 1, false, 133}, {134, 1, true, 135}, {1, 2, true, 19},  // Luke "3:23-34" to "4:1-13x"
+        {1, 0, false, 1},                                             // nothing before Matthew 1:1: the section stays
+        {267, 1, true, 267},                                          // nothing after Mark 16:9
+        {0, 0, true, 1},  // an empty field goes to the Gospel's first marked section
     };
     for (const Caso& c : casi)
         EXPECT_EQ(tabella.Passo(c.riga, c.vangelo, c.avanti), c.attesa)
@@ -198,7 +205,8 @@ TEST(TTabellaSinottica, DamagedOrMissingTableIsEmptyAndSafe)
     for (const auto& [nome, contenuto] : casi) {
         const std::filesystem::path cartella = dir / nome;
         std::filesystem::create_directories(cartella);
-        if (!contenuto.empty()) std::ofstream(cartella / "sinottici.txt") << contenuto;
+        if (!contenuto.empty())
+            std::ofstream(cartella / "sinottici.txt") << contenuto;
         TTabellaSinottica tabella;
         EXPECT_FALSE(tabella.Carica(cartella)) << nome;
         EXPECT_EQ(tabella.Campo(100, 0), "") << nome;
@@ -217,7 +225,8 @@ TEST(TTabellaSinottica, DamagedOrMissingTableIsEmptyAndSafe)
 TEST(TTabellaSinottica, EveryPassageExistsInTheKingJamesVersion)
 {
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
-    if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    if (osis == nullptr || *osis == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     std::ifstream in(osis, std::ios::binary);
     ASSERT_TRUE(in);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -37,12 +37,10 @@ TEST(TTesto, ScansSeveralFoldersSortedWithoutRepeats)
     testsupport::writeTranslation(installazione / "datiB", Traduzione("beta"));
     testsupport::writeTranslation(installazione / "DATIa", Traduzione("Alfa"));
     testsupport::writeTranslation(utente / "datiC", Traduzione("ALFA"));
-    testsupport::writeTranslation(utente / "datiI", {.books = {{chapter({"Uno."})}},
-                                                     .name = "Gamma",
-                                                     .interlinear = {{1, "uno"}}});
-    testsupport::writeTranslation(utente / "datiX", {.books = {{chapter({"Uno."})}},
-                                                     .name = "Delta",
-                                                     .interlinear = {{1, "uno"}}});
+    testsupport::writeTranslation(utente / "datiI",
+                                  {.books = {{chapter({"Uno."})}}, .name = "Gamma", .interlinear = {{1, "uno"}}});
+    testsupport::writeTranslation(utente / "datiX",
+                                  {.books = {{chapter({"Uno."})}}, .name = "Delta", .interlinear = {{1, "uno"}}});
     std::filesystem::remove(utente / "datiX" / "interlin.ind");
     testsupport::writeTranslation(utente / "altro", Traduzione("Zeta"));
     testsupport::writeFile(utente / "datifoo", "not a folder");
@@ -50,8 +48,8 @@ TEST(TTesto, ScansSeveralFoldersSortedWithoutRepeats)
     testsupport::writeFile(utente / "datiVuota" / "nocc.ind", "1\r\n0\r\n1\r\nitaliano\r\n");
 
     TTesto testo = Motore({installazione.path(), utente.path()});
-    EXPECT_EQ(Elenco(testo), (std::vector<std::string>{"Alfa", "beta", "Delta", "Gamma", "Interlineare a I",
-                                                        "Interlineare da I"}));
+    EXPECT_EQ(Elenco(testo),
+              (std::vector<std::string>{"Alfa", "beta", "Delta", "Gamma", "Interlineare a I", "Interlineare da I"}));
     EXPECT_EQ(testo.VersioneNome(0), "");
     EXPECT_EQ(testo.VersioneNome(7), "");
     EXPECT_EQ(testo.VersioneAttuale(), 7);
@@ -165,8 +163,9 @@ TEST(TTesto, OnlineTranslations)
     // The count comes from the server's list: a negative one is no count, like a field that is
     // not a number, a larger one than any translation has is the largest, and neither ever stands
     // for a translation on disk.
-    const std::pair<int, int> casi[] = {{-1, 0}, {-3, 0}, {-1000, 0}, {std::numeric_limits<int>::min(), 0},
-                                        {74, 73}, {std::numeric_limits<int>::max(), 73}};
+    const std::pair<int, int> casi[] = {{-1, 0},    {-3, 0},
+                                        {-1000, 0}, {std::numeric_limits<int>::min(), 0},
+                                        {74, 73},   {std::numeric_limits<int>::max(), 73}};
     for (const auto& [libri, attesi] : casi) {
         const std::string nome = std::string("N").append(std::to_string(libri)).append(" (I)");
         testo.AggiungiVersioneOnline(nome, libri);
@@ -214,9 +213,10 @@ TEST(TTesto, BookLanguage)
 TEST(TTesto, Interlinear)
 {
     testsupport::TempDir dir;
-    testsupport::writeTranslation(dir / "datiI", {.books = {{chapter({"Uno.", "Due.", "Tre."})}},
-                                                  .name = "I",
-                                                  .interlinear = {{1, "a"}, {2, std::string("b\0c", 3)}, {3, "fine"}}});
+    testsupport::writeTranslation(dir / "datiI",
+                                  {.books = {{chapter({"Uno.", "Due.", "Tre."})}},
+                                   .name = "I",
+                                   .interlinear = {{1, "a"}, {2, std::string("b\0c", 3)}, {3, "fine"}}});
     TTesto testo = Motore({dir.path()});
     EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 1), "");
     ASSERT_TRUE(testo.CambiaVersione("I"));
@@ -231,9 +231,9 @@ TEST(TTesto, Interlinear)
 TEST(TTesto, InterlinearVerseWithoutText)
 {
     testsupport::TempDir dir;
-    testsupport::writeTranslation(dir / "datiI", {.books = {{chapter({"Uno.", "Due.", "Tre.", "Quattro."})}},
-                                                  .name = "I",
-                                                  .interlinear = {{1, "a"}, {3, "c"}}});
+    testsupport::writeTranslation(
+        dir / "datiI",
+        {.books = {{chapter({"Uno.", "Due.", "Tre.", "Quattro."})}}, .name = "I", .interlinear = {{1, "a"}, {3, "c"}}});
     TTesto testo = Motore({dir.path()});
     ASSERT_TRUE(testo.CambiaVersione("I"));
     EXPECT_EQ(testo.TestoInterlineare("I", 1, 1, 1), "a");

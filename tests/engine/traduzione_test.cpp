@@ -107,10 +107,10 @@ TEST(TcTraduzione, HeaderVariants)
         int codice;
     };
     const Caso casi[] = {
-        {"0", "italiano", nullptr, true, 66, 0},  {"0", "Romeno", nullptr, true, 66, 111},
-        {"0", "greco ", nullptr, true, 66, 101},  {"0", "klingon", nullptr, true, 66, 255},
-        {"", "italiano", nullptr, false, 0, 0},   {"x", "italiano", nullptr, false, 0, 0},
-        {"0", "italiano", "200", false, 0, 0},    {"0", "dezedo", nullptr, true, 66, 111},
+        {"0", "italiano", nullptr, true, 66, 0}, {"0", "Romeno", nullptr, true, 66, 111},
+        {"0", "greco ", nullptr, true, 66, 101}, {"0", "klingon", nullptr, true, 66, 255},
+        {"", "italiano", nullptr, false, 0, 0},  {"x", "italiano", nullptr, false, 0, 0},
+        {"0", "italiano", "200", false, 0, 0},   {"0", "dezedo", nullptr, true, 66, 111},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lingua);
@@ -121,7 +121,7 @@ TEST(TcTraduzione, HeaderVariants)
         const auto riga4 = nocc.find("\r\n", riga3 + 2);
         const auto riga5 = nocc.find("\r\n", riga4 + 2);
         std::string nuovo = nocc.substr(0, riga1 + 2) + caso.radici + nocc.substr(riga3, riga4 + 2 - riga3) +
-                            caso.lingua + nocc.substr(riga5);
+            caso.lingua + nocc.substr(riga5);
         if (caso.sesta)
             nuovo += std::string(caso.sesta) + "\r\n";
         testsupport::writeFile(a.cartella / "nocc.ind", nuovo);
@@ -154,7 +154,7 @@ TEST(TcTraduzione, DamagedFolderIsUnusable)
         const char* file;
         std::uintmax_t dimensione;
     };
-    const Caso casi[] = {{"parole.ind", 4}, {"quorel.ind", 5}, {"vincinl.bin", 66}, {"quorel.bin", 7},
+    const Caso casi[] = {{"parole.ind", 4}, {"quorel.ind", 5},  {"vincinl.bin", 66}, {"quorel.bin", 7},
                          {"posti.bin", 1},  {"nvoltep.bin", 0}, {"puntegg.lst", 0}};
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.file);
@@ -225,8 +225,9 @@ TEST(TcTraduzione, VerseNumbersRoundTrip)
     for (int n = 1; n <= t.nVersettiTotali(); ++n)
         numeri += {static_cast<char>(n >> 8), static_cast<char>(n)};
     const ElencoVersetti tutti = t.DaNumeriARif(numeri + "\x01");
-    EXPECT_EQ(tutti, CreaRif(1, 1, 1) + CreaRif(1, 1, 2) + CreaRif(1, 1, 3) + CreaRif(1, 2, 1) + CreaRif(1, 2, 2) +
-                         CreaRif(2, 1, 1));
+    EXPECT_EQ(tutti,
+              CreaRif(1, 1, 1) + CreaRif(1, 1, 2) + CreaRif(1, 1, 3) + CreaRif(1, 2, 1) + CreaRif(1, 2, 2) +
+                  CreaRif(2, 1, 1));
     EXPECT_EQ(t.DaRifANumeri(tutti + "\x01\x01"), numeri);
     // Numbers past the last verse, and 0, are skipped.
     EXPECT_EQ(t.DaNumeriARif(std::string("\0\7\0\0", 4)), "");

@@ -34,11 +34,16 @@ TEST(Utilita, FunzioniSuStringhe)
         {TogliSuffisso("nome", ""), "nome"},
         {TogliSuffisso("xt", ".txt"), "xt"},
         {TogliCarattere("a-b-c-", '-'), "abc"},
-        {PulisciTermine("\xAB" "parola\xBB,"), "parola"},
+        {PulisciTermine("\xAB"
+                        "parola\xBB,"),
+         "parola"},
         {PulisciTermine("..."), ""},
         {PulisciTermine(""), ""},
         {PulisciTermine("(l'uomo)"), "l'uomo"},
-        {PulisciTermine("\xD7\xE8" "1\xF7"), "\xE8" "1"},
+        {PulisciTermine("\xD7\xE8"
+                        "1\xF7"),
+         "\xE8"
+         "1"},
         {AggiungiBarra(""), ""},
         {AggiungiBarra("/dati"), "/dati/"},
         {AggiungiBarra("/dati/"), "/dati/"},
@@ -55,11 +60,8 @@ TEST(Utilita, SostituisciTutti)
         std::string atteso;
     };
     const Caso casi[] = {
-        {"a  b  c", "  ", " ", "a b c"},
-        {"aaa", "aa", "b", "ba"},
-        {"<b>x</b>", "<b>", "\\b ", "\\b x</b>"},
-        {"abc", "", "x", "abc"},
-        {"abc", "d", "x", "abc"},
+        {"a  b  c", "  ", " ", "a b c"}, {"aaa", "aa", "b", "ba"}, {"<b>x</b>", "<b>", "\\b ", "\\b x</b>"},
+        {"abc", "", "x", "abc"},         {"abc", "d", "x", "abc"},
     };
     for (Caso c : casi) {
         SostituisciTutti(c.testo, c.cosa, c.con);

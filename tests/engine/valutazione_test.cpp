@@ -17,11 +17,13 @@ namespace {
 // verses as tokens of three bytes, as a translation stored so does.
 class IndiceDiProva : public TIndiceRicerca {
 public:
-    explicit IndiceDiProva(const std::vector<std::string>& testi, bool treByte = false) : treByte_(treByte) {
+    explicit IndiceDiProva(const std::vector<std::string>& testi, bool treByte = false) : treByte_(treByte)
+    {
         std::map<std::string, std::vector<int>> posti;
         for (std::size_t v = 0; v < testi.size(); ++v) {
             std::istringstream parole(testi[v]);
-            for (std::string p; parole >> p;) posti[p].push_back(static_cast<int>(v) + 1);
+            for (std::string p; parole >> p;)
+                posti[p].push_back(static_cast<int>(v) + 1);
         }
         for (auto& [parola, elenco] : posti) {
             parole_.push_back(parola);
@@ -30,27 +32,34 @@ public:
         for (const auto& testo : testi) {
             std::istringstream parole(testo);
             std::vector<int> numeri;
-            for (std::string p; parole >> p;) numeri.push_back(TrovaVocaro(p));
+            for (std::string p; parole >> p;)
+                numeri.push_back(TrovaVocaro(p));
             versetti_.push_back(numeri);
             std::string token;
-            for (const int n : numeri) token += {static_cast<char>(n >> 8), static_cast<char>(n & 0xFF), '\x01'};
+            for (const int n : numeri)
+                token += {static_cast<char>(n >> 8), static_cast<char>(n & 0xFF), '\x01'};
             token_.push_back(token);
         }
     }
-    int TrovaVocaro(const std::string& termine) override {
+    int TrovaVocaro(const std::string& termine) override
+    {
         const auto i = std::find(parole_.begin(), parole_.end(), termine);
         return i == parole_.end() ? -1 : static_cast<int>(i - parole_.begin()) + 1;
     }
-    void Posti(int parola, std::vector<int>& posti) override {
+    void Posti(int parola, std::vector<int>& posti) override
+    {
         const std::vector<int>& mie = posti_.at(parola - 1);
         posti.insert(posti.end(), mie.begin(), mie.end());
     }
-    void ParoleDelVersetto(int versetto, std::vector<int>& parole) override {
+    void ParoleDelVersetto(int versetto, std::vector<int>& parole) override
+    {
         ++letture;
         parole = versetti_.at(versetto - 1);
     }
-    std::string_view TokenTreByte(int versetto) override {
-        if (!treByte_) return {};
+    std::string_view TokenTreByte(int versetto) override
+    {
+        if (!treByte_)
+            return {};
         ++letture;
         return token_.at(static_cast<std::size_t>(versetto) - 1);
     }
@@ -86,10 +95,11 @@ struct Caso {
     int stato = 0;
 };
 
-class Valutazione : public ::testing::TestWithParam<Caso> {};
+class Valutazione : public ::testing::TestWithParam<Caso> { };
 
 // The verses read as lists of word numbers or as tokens of three bytes.
-TEST_P(Valutazione, Colpi) {
+TEST_P(Valutazione, Colpi)
+{
     for (const bool treByte : {false, true}) {
         IndiceDiProva indice(Testo, treByte);
         TScortaRicerca scorta;
@@ -103,34 +113,33 @@ TEST_P(Valutazione, Colpi) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabella, Valutazione,
-    ::testing::Values(Caso{"a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0b", {1, 1, 5, 7, 8}},
-                      Caso{"a1b", {1, 1, 3, 5, 7, 8}}, Caso{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
-                      Caso{"a2~b", {12, 13}}, Caso{"a0~b", {3, 12, 13}}, Caso{"(a|d)0c", {5, 6, 13}},
-                      Caso{"a0(b|c)", {1, 1, 5, 7, 8, 13}}, Caso{"nessuna", {}}, Caso{"a0nessuna", {}},
-                      // A group that is the whole expression (what a prefix operator expands into),
-                      // and groups that are only part of it.
-                      Caso{"(a|b)", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
-                      Caso{"((a|b))", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
-                      Caso{"(a|b)0c", {5, 5, 13}}, Caso{"c0(a|b)", {5, 13}},
-                      Caso{"(a|b)|d", {1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13}},
-                      Caso{"(a|b)0(c|d)", {5, 5, 12, 13}},
-                      // Phrases: the words in order inside one verse.
-                      Caso{"[a0b]", {1, 5}}, Caso{"[a:b]", {1, 1, 5, 8}}, Caso{"[a2b]", {1, 1, 5, 8}},
-                      Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}},
-                      Caso{"[b0a]", {7}}, Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}},
-                      Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
-                      // A word near itself, and phrases that repeat a word: a place after a negated
-                      // one is not read, so it asks no second occurrence of the word.
-                      Caso{"a1a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0~a", {}}, Caso{"[a0a]", {}},
-                      Caso{"[a1a]", {1}}, Caso{"[a0~b0a]", {1, 3, 7, 8, 12, 13}}, Caso{"[a:a|b]", {1, 1, 5, 8}},
-                      Caso{"~a", {}}, Caso{"[]", {}}, Caso{"()", {}},
-                      // Texts only the character-set check lets through end with a fault.
-                      Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2},
-                      Caso{"a]", {}, 2}, Caso{"@a", {}, 101}, Caso{"a0b@", {}, 104}));
+    ::testing::Values(
+        Caso{"a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0b", {1, 1, 5, 7, 8}}, Caso{"a1b", {1, 1, 3, 5, 7, 8}},
+        Caso{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}}, Caso{"a2~b", {12, 13}}, Caso{"a0~b", {3, 12, 13}},
+        Caso{"(a|d)0c", {5, 6, 13}}, Caso{"a0(b|c)", {1, 1, 5, 7, 8, 13}}, Caso{"nessuna", {}}, Caso{"a0nessuna", {}},
+        // A group that is the whole expression (what a prefix operator expands into),
+        // and groups that are only part of it.
+        Caso{"(a|b)", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+        Caso{"((a|b))", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}}, Caso{"(a|b)0c", {5, 5, 13}},
+        Caso{"c0(a|b)", {5, 13}}, Caso{"(a|b)|d", {1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13}},
+        Caso{"(a|b)0(c|d)", {5, 5, 12, 13}},
+        // Phrases: the words in order inside one verse.
+        Caso{"[a0b]", {1, 5}}, Caso{"[a:b]", {1, 1, 5, 8}}, Caso{"[a2b]", {1, 1, 5, 8}},
+        Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}}, Caso{"[b0a]", {7}},
+        Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}}, Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
+        // A word near itself, and phrases that repeat a word: a place after a negated
+        // one is not read, so it asks no second occurrence of the word.
+        Caso{"a1a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0~a", {}}, Caso{"[a0a]", {}}, Caso{"[a1a]", {1}},
+        Caso{"[a0~b0a]", {1, 3, 7, 8, 12, 13}}, Caso{"[a:a|b]", {1, 1, 5, 8}}, Caso{"~a", {}}, Caso{"[]", {}},
+        Caso{"()", {}},
+        // Texts only the character-set check lets through end with a fault.
+        Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2}, Caso{"a]", {}, 2},
+        Caso{"@a", {}, 101}, Caso{"a0b@", {}, 104}));
 
 // Asked for each verse once, the evaluation gives the verses of the hits with repeats, each once,
 // and still counts every hit.
-TEST_P(Valutazione, OgniVersettoUnaVolta) {
+TEST_P(Valutazione, OgniVersettoUnaVolta)
+{
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     scorta.unaVolta = true;
@@ -143,7 +152,8 @@ TEST_P(Valutazione, OgniVersettoUnaVolta) {
     EXPECT_EQ(scorta.contati, GetParam().attesi.size()) << GetParam().espressione;
 }
 
-TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
+TEST(Valutazione, AmbitoLimitaIColpiAiBrani)
+{
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
@@ -155,7 +165,8 @@ TEST(Valutazione, AmbitoLimitaIColpiAiBrani) {
     EXPECT_EQ(ValutaEspressione("b", 1, {{2, 4}}, indice, scorta, cercate, stato), (std::vector<int>{4}));
 }
 
-TEST(Valutazione, RegistraLeParoleTrovate) {
+TEST(Valutazione, RegistraLeParoleTrovate)
+{
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
@@ -166,13 +177,16 @@ TEST(Valutazione, RegistraLeParoleTrovate) {
 
 // A phrase of one word repeated, against a verse of that word repeated: every place of each word
 // could be tried against every place of the next, which would not end in a lifetime.
-TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
+TEST(Valutazione, FraseDiParoleRipetuteFinisce)
+{
     std::string versetto;
-    for (int i = 0; i < 60; ++i) versetto += "a ";
+    for (int i = 0; i < 60; ++i)
+        versetto += "a ";
     IndiceDiProva indice({versetto});
     for (const auto& [gruppi, attesi] : {std::pair{60, std::vector<int>{1}}, std::pair{61, std::vector<int>{}}}) {
         std::string frase = "[a";
-        for (int i = 1; i < gruppi; ++i) frase += ":a";
+        for (int i = 1; i < gruppi; ++i)
+            frase += ":a";
         frase += "]";
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
@@ -184,11 +198,12 @@ TEST(Valutazione, FraseDiParoleRipetuteFinisce) {
 
 // Verses of the same length one after another: what the phrase found at a place of one verse
 // holds nothing for the same place of the next.
-TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo) {
+TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo)
+{
     IndiceDiProva indice({"a b c", "a b d", "a b c", "d b c"});
     const std::pair<std::string, std::vector<int>> casi[] = {
-        {"[a0b0c]", {1, 3}},      {"[a0b:c]", {1, 3}},       {"[a0b0~c]", {2}},
-        {"[(a|d)0b0c]", {1, 3, 4}}, {"[b0c]", {1, 3, 4}},     {"[a0b]|[b0c]", {1, 1, 2, 3, 3, 4}},
+        {"[a0b0c]", {1, 3}},        {"[a0b:c]", {1, 3}},  {"[a0b0~c]", {2}},
+        {"[(a|d)0b0c]", {1, 3, 4}}, {"[b0c]", {1, 3, 4}}, {"[a0b]|[b0c]", {1, 1, 2, 3, 3, 4}},
     };
     TScortaRicerca scorta;
     for (const auto& [espressione, attesi] : casi) {
@@ -199,7 +214,8 @@ TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo) {
     }
 }
 
-TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
+TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta)
+{
     IndiceDiProva indice(Testo);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
@@ -209,14 +225,15 @@ TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta) {
 }
 
 // A phrase that repeats a word reads only the verses that hold the word as often.
-TEST(Valutazione, LaFraseNonLeggeIVersettiConTroppoPocheOccorrenze) {
+TEST(Valutazione, LaFraseNonLeggeIVersettiConTroppoPocheOccorrenze)
+{
     const struct {
         std::string espressione;
         std::vector<int> attesi;
         int letture;
     } casi[] = {
-        {"[a0a]", {1, 5}, 3}, {"[a:a]", {1, 2, 5, 5}, 3}, {"[a0x0a0a]", {5}, 1}, {"[a0a0a]", {}, 1},
-        {"[a:b:a]", {2}, 1},
+        {"[a0a]", {1, 5}, 3}, {"[a:a]", {1, 2, 5, 5}, 3}, {"[a0x0a0a]", {5}, 1},
+        {"[a0a0a]", {}, 1},   {"[a:b:a]", {2}, 1},
     };
     for (const bool treByte : {false, true}) {
         IndiceDiProva indice({"a a", "a b a", "a", "b a", "a x a a", "a b"}, treByte);
@@ -240,7 +257,8 @@ namespace {
 // only checked for their characters), it ends, and its hits are verses of the text. The lists kept
 // from the searches before change none of them, asked for each verse once it gives the same verses
 // and count, and verses read as tokens of three bytes give the same hits.
-TEST(Valutazione, TestiCasualiFinisconoSempre) {
+TEST(Valutazione, TestiCasualiFinisconoSempre)
+{
     IndiceDiProva indice(Testo);
     IndiceDiProva treByte(Testo, true);
     std::mt19937 caso(4321);
@@ -248,14 +266,17 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
     TScortaRicerca usata;
     for (int i = 0; i < 5000; ++i) {
         std::string e(1 + caso() % 16, ' ');
-        for (char& c : e) c = alfabeto[caso() % alfabeto.size()];
+        for (char& c : e)
+            c = alfabeto[caso() % alfabeto.size()];
         TScortaRicerca nuova;
         std::vector<std::string> cercate;
         EsitoRicerca esito;
         const std::vector<int> colpi = ValutaEspressione(e, 1, {}, indice, nuova, cercate, esito);
         const int stato = NumeroErrore(esito);
-        for (const int v : colpi) ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
-        ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 || (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
+        for (const int v : colpi)
+            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
+        ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 ||
+                    (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
             << e;
         EsitoRicerca statoUsata;
         ASSERT_EQ(ValutaEspressione(e, 1, {}, indice, usata, cercate, statoUsata), colpi) << e;
@@ -275,7 +296,8 @@ TEST(Valutazione, TestiCasualiFinisconoSempre) {
 
 // Only a phrase that starts with a word and holds words alone (no number, no operator in front)
 // has a verse's entries follow the occurrences of its first word; any other reads every candidate.
-TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta) {
+TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta)
+{
     const struct {
         std::vector<std::string> versetti;
         std::string espressione;
@@ -297,9 +319,10 @@ TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta) {
 // Phrases of a few common words, repeated, against verses that repeat them: a phrase finds the same
 // verses when its first word stands in brackets, where no count of the words' occurrences may pass
 // over a verse before it is read.
-TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo) {
-    const std::vector<std::string> versetti = {"a a",   "a b a", "a",         "b a",     "a x a a",
-                                               "a b",   "a a a", "b a b a a", "x a x a", "a a x a a"};
+TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo)
+{
+    const std::vector<std::string> versetti = {"a a", "a b a", "a",         "b a",     "a x a a",
+                                               "a b", "a a a", "b a b a a", "x a x a", "a a x a a"};
     const std::string parole[] = {"a", "a", "a", "b", "x", "a|b", "5a"};
     const std::string operatori[] = {"0", "0", "1", ":", "0~", "2"};
     std::mt19937 caso(97);
@@ -323,7 +346,8 @@ TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo) {
 
 // Groups inside groups as deep as a pasted or scripted text may go: a fault at the first opening
 // too deep, never the end of the program. Nesting of ordinary depth is evaluated.
-TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore) {
+TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore)
+{
     IndiceDiProva indice(Testo);
     auto annidata = [](char apri, int n, char chiudi) { return std::string(n, apri) + "b" + std::string(n, chiudi); };
     struct Profondo {

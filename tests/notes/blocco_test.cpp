@@ -16,13 +16,15 @@ namespace {
 
 const std::string kNul(1, '\0');
 
-size_t FileNellaCartella(const std::filesystem::path& cartella) {
+size_t FileNellaCartella(const std::filesystem::path& cartella)
+{
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(cartella), {}));
 }
 
 // The lock that keeps a second writer out leaves nothing in the folder once the collection is
 // closed, and still keeps writers apart after its file has gone and come back.
-TEST(Blocco, TwoWritersNeverMeetAndNoLockFileIsLeft) {
+TEST(Blocco, TwoWritersNeverMeetAndNoLockFileIsLeft)
+{
     testsupport::TempDir dir;
     fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "x" + kNul);
     auto prima = std::make_unique<TNota>(dir.path());
@@ -42,7 +44,8 @@ TEST(Blocco, TwoWritersNeverMeetAndNoLockFileIsLeft) {
 }
 
 // A collection in its own folder, compacted to nothing or deleted, takes its folder with it.
-TEST(Blocco, EmptiedOrDeletedCollectionLeavesNoFolder) {
+TEST(Blocco, EmptiedOrDeletedCollectionLeavesNoFolder)
+{
     for (bool elimina : {false, true}) {
         SCOPED_TRACE(elimina);
         testsupport::TempDir dir;
@@ -63,7 +66,8 @@ TEST(Blocco, EmptiedOrDeletedCollectionLeavesNoFolder) {
 // A second program that opens the collection while the first is half way through replacing its key
 // and offset files reads one state: before the save or after it, never keys of one with offsets of
 // the other.
-TEST(Blocco, ReaderSeesOneCommitWhileTheWriterIsBetweenItsRenames) {
+TEST(Blocco, ReaderSeesOneCommitWhileTheWriterIsBetweenItsRenames)
+{
     testsupport::TempDir dir;
     fixture::Collection(dir.path(), "C", "a\r\nb\r\n", fixture::Offsets({0, 2}), "A" + kNul + "B" + kNul);
     TNota scrittore(dir.path());

@@ -42,7 +42,8 @@ std::string Leggi(TNota& nota, const std::string& chiave, EsitoNota* stato = nul
 }  // namespace
 
 // Written by the store, read back by the store and checked byte by byte on the way.
-TEST_F(Collezione, RoundTripKeepsTheLayoutOfTheFiles) {
+TEST_F(Collezione, RoundTripKeepsTheLayoutOfTheFiles)
+{
     fixture::Collection(dir.path(), "C", "9lingua=greca\r\n99Seconda=Titolo\r\nTitolo\r\n", Offsets({0}),
                         "titolo" + kNul);
     {
@@ -73,7 +74,8 @@ TEST_F(Collezione, RoundTripKeepsTheLayoutOfTheFiles) {
     EXPECT_EQ(nota.GetChiavi("C"), "01001001\r\ntitolo\r\n");
 }
 
-TEST_F(Collezione, NewCollectionAndItsFirstNotes) {
+TEST_F(Collezione, NewCollectionAndItsFirstNotes)
+{
     TNota nota(dir.path());
     ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
     EXPECT_EQ(nota.GetChiavi("C"), "");
@@ -90,7 +92,8 @@ TEST_F(Collezione, NewCollectionAndItsFirstNotes) {
     EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
 }
 
-TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection) {
+TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection)
+{
     {
         TNota nota(dir.path());
         ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
@@ -104,7 +107,8 @@ TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection) {
         EXPECT_FALSE(std::filesystem::exists(File(dir.path(), "C", ext))) << ext;
 }
 
-TEST_F(Collezione, OrderedIndexIsStoredAtOnce) {
+TEST_F(Collezione, OrderedIndexIsStoredAtOnce)
+{
     fixture::Collection(dir.path(), "C", "", "", "");
     TNota nota(dir.path());
     EXPECT_EQ(nota.SetIndiceOrdinato("C", "Titolo\r\na\r\n\tb"), TNota::Fatto);
@@ -114,7 +118,8 @@ TEST_F(Collezione, OrderedIndexIsStoredAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(File(dir.path(), "C", ".qno")));
 }
 
-TEST_F(Collezione, KeyWithoutText) {
+TEST_F(Collezione, KeyWithoutText)
+{
     fixture::Collection(dir.path(), "C", "a\r\nb\r\n", Offsets({0, -1}), "x" + kNul);
     TNota nota(dir.path());
     EsitoNota stato = TNota::Annullata;
@@ -127,7 +132,8 @@ TEST_F(Collezione, KeyWithoutText) {
 }
 
 // A title beginning with "9" as the first key would be read back as a property line.
-TEST_F(Collezione, FirstTitleBeginningWithNineComesBackAsAKey) {
+TEST_F(Collezione, FirstTitleBeginningWithNineComesBackAsAKey)
+{
     {
         TNota nota(dir.path());
         ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
@@ -141,12 +147,18 @@ TEST_F(Collezione, FirstTitleBeginningWithNineComesBackAsAKey) {
     EXPECT_FALSE(nota.Danneggiata("C"));
 }
 
-TEST_F(Collezione, KeysAndTextsThatWouldBreakTheFilesAreRefused) {
+TEST_F(Collezione, KeysAndTextsThatWouldBreakTheFilesAreRefused)
+{
     TNota nota(dir.path());
     ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
     const std::pair<std::string, std::string> casi[] = {
-        {"", "x"}, {"00000000", "x"}, {"a\r\nb", "x"}, {"a\nb", "x"}, {"a\rb", "x"},
-        {std::string("a\0b", 3), "x"}, {"chiave", std::string("a\0b", 3)},
+        {"", "x"},
+        {"00000000", "x"},
+        {"a\r\nb", "x"},
+        {"a\nb", "x"},
+        {"a\rb", "x"},
+        {std::string("a\0b", 3), "x"},
+        {"chiave", std::string("a\0b", 3)},
     };
     for (const auto& [chiave, testo] : casi)
         EXPECT_EQ(nota.SalvaNota("C", chiave, testo), TcCollezione::NonValida) << chiave;
@@ -155,14 +167,15 @@ TEST_F(Collezione, KeysAndTextsThatWouldBreakTheFilesAreRefused) {
 
 // Stamps count in two-second steps, equal steps as current: an index made by another program a
 // moment before its contents is current.
-TEST_F(Collezione, WordIndexOlderThanTheContentsByAStepIsStale) {
+TEST_F(Collezione, WordIndexOlderThanTheContentsByAStepIsStale)
+{
     struct Caso {
         long long contenuto, indice;  // in tenths of a second
         int stato;
     };
     const Caso casi[] = {
         {10009, 10002, 1}, {10019, 10000, 1}, {10020, 10019, 2}, {10000, 10000, 1},
-        {10000, 10030, 1}, {10030, 10000, 2}, {-9, -15, 1}, {-1, -21, 2},
+        {10000, 10030, 1}, {10030, 10000, 2}, {-9, -15, 1},      {-1, -21, 2},
     };
     auto stampa = [](const std::filesystem::path& file, long long decimi) {
         const long long secondi = decimi >= 0 ? decimi / 10 : -((-decimi + 9) / 10);
@@ -181,7 +194,8 @@ TEST_F(Collezione, WordIndexOlderThanTheContentsByAStepIsStale) {
 }
 
 // Damaged files never read out of range (the sanitizers watch) and open read-only, saying so.
-TEST_F(Collezione, DamagedFilesOpenReadOnly) {
+TEST_F(Collezione, DamagedFilesOpenReadOnly)
+{
     struct Caso {
         const char* nome;
         std::string chiavi, posizioni, contenuto;
@@ -215,7 +229,8 @@ TEST_F(Collezione, DamagedFilesOpenReadOnly) {
     }
 }
 
-TEST_F(Collezione, MissingTerminatorEndsTheTextAtTheNextNote) {
+TEST_F(Collezione, MissingTerminatorEndsTheTextAtTheNextNote)
+{
     fixture::Collection(dir.path(), "C", "a\r\nb\r\n", Offsets({0, 2}), "xy" + std::string("z") + kNul);
     TNota nota(dir.path());
     EXPECT_EQ(Leggi(nota, "a"), "xy");
@@ -223,7 +238,8 @@ TEST_F(Collezione, MissingTerminatorEndsTheTextAtTheNextNote) {
 }
 
 // A disk that refuses every write (read-only files, folder or mount).
-TEST_F(Collezione, ReadOnlyFilesOpenReadOnly) {
+TEST_F(Collezione, ReadOnlyFilesOpenReadOnly)
+{
     fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
     platform::injectReadOnly(true);
     {
@@ -239,7 +255,8 @@ TEST_F(Collezione, ReadOnlyFilesOpenReadOnly) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
-TEST_F(Collezione, SecondProgramOpensReadOnly) {
+TEST_F(Collezione, SecondProgramOpensReadOnly)
+{
     fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
     auto prima = std::make_unique<TNota>(dir.path());
     EXPECT_EQ(prima->SalvaNota("C", "b", "scritta"), TNota::Fatto);
@@ -256,7 +273,8 @@ TEST_F(Collezione, SecondProgramOpensReadOnly) {
     EXPECT_FALSE(dopo.InUsoAltrove("C"));
 }
 
-TEST_F(Collezione, TitleCountFollowsTheSavesOnceCounted) {
+TEST_F(Collezione, TitleCountFollowsTheSavesOnceCounted)
+{
     TNota nota(dir.path());
     ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
     EXPECT_EQ(nota.GetNumeroTitoli("C"), TcCollezione::NonContati);
@@ -276,7 +294,8 @@ TEST_F(Collezione, TitleCountFollowsTheSavesOnceCounted) {
 
 // Saves that no clean close followed leave dead texts behind: far more of them than live ones and
 // the opening compacts, through the same commit (the word index stays current); a few are left.
-TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
+TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes)
+{
     const std::string morto(40 * 1024, 'm');
     const std::string vivi = "A" + kNul + "B" + kNul;
     for (int morti : {1, 4}) {
@@ -323,7 +342,8 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes) {
 // on: the collection does not open, or opens without that file.
 // A huge contents file, mostly a hole: the opening reads the texts the keys reach, not the file;
 // past what four-byte offsets can address the collection does not open, and says why.
-TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
+TEST_F(Collezione, HugeContentsFilesAreNotReadWhole)
+{
     const long long limite = (1LL << 31);
     struct Caso {
         long long dimensione;
@@ -333,7 +353,7 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
         SCOPED_TRACE(caso.dimensione);
         fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
         ASSERT_EQ(::truncate(File(dir.path(), "C", ".qnc").c_str(), caso.dimensione), 0);
-        struct rusage prima {};
+        struct rusage prima { };
         ::getrusage(RUSAGE_SELF, &prima);
         {
             TNota nota(dir.path());
@@ -344,18 +364,19 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole) {
                 EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoContenutoTroppoGrande);
             }
         }
-        struct rusage dopo {};
+        struct rusage dopo { };
         ::getrusage(RUSAGE_SELF, &dopo);
         EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 256L * 1024) << "kB taken at the peak";
     }
 }
 
-TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn) {
+TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn)
+{
     struct Caso {
         const char* estensione;
         bool apre;
     };
-    const Caso casi[] = {{".qni", false}, {".qnm", false}, {".qnc", false}, {".qnr", true},
+    const Caso casi[] = {{".qni", false}, {".qnm", false},   {".qnc", false}, {".qnr", true},
                          {".qno", true},  {".commit", true}, {".lock", true}};
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.estensione);

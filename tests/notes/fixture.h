@@ -10,7 +10,8 @@
 // Collection files written byte by byte, independent of the store that reads them.
 namespace fixture {
 
-inline std::string Offsets(std::initializer_list<std::int32_t> offsets) {
+inline std::string Offsets(std::initializer_list<std::int32_t> offsets)
+{
     std::string bytes;
     for (std::int32_t offset : offsets) {
         auto v = static_cast<std::uint32_t>(offset);
@@ -20,23 +21,27 @@ inline std::string Offsets(std::initializer_list<std::int32_t> offsets) {
     return bytes;
 }
 
-inline void Write(const std::filesystem::path& file, const std::string& bytes) {
+inline void Write(const std::filesystem::path& file, const std::string& bytes)
+{
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
-inline std::string Read(const std::filesystem::path& file) {
+inline std::string Read(const std::filesystem::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::filesystem::path File(const std::filesystem::path& folder, const std::string& name, const char* ext) {
+inline std::filesystem::path File(const std::filesystem::path& folder, const std::string& name, const char* ext)
+{
     return folder / (name + ext);
 }
 
 // The three files a collection needs, in `folder`, for the collection `name`.
 inline void Collection(const std::filesystem::path& folder, const std::string& name, const std::string& keys,
-                       const std::string& offsets, const std::string& contents) {
+                       const std::string& offsets, const std::string& contents)
+{
     Write(File(folder, name, ".qni"), keys);
     Write(File(folder, name, ".qnm"), offsets);
     Write(File(folder, name, ".qnc"), contents);

@@ -19,7 +19,8 @@ using Note = std::map<std::string, std::string>;
 const std::string kNul(1, '\0');
 
 // Every note of a collection, read by a fresh set of collections as the next start would.
-Note Leggi(const std::filesystem::path& cartella, const std::string& nome) {
+Note Leggi(const std::filesystem::path& cartella, const std::string& nome)
+{
     TNota nota(cartella);
     Note note;
     for (const std::string& chiave : notes::ChiaviVive(nota, nome))
@@ -28,7 +29,8 @@ Note Leggi(const std::filesystem::path& cartella, const std::string& nome) {
 }
 
 // "A": two notes, an ordered index and one property; "D": a collection that a copy may replace.
-void Fixture(const std::filesystem::path& cartella) {
+void Fixture(const std::filesystem::path& cartella)
+{
     fixture::Collection(cartella, "A", "9lingua=greca\r\na\r\nb\r\n", fixture::Offsets({0, 4}),
                         "uno" + kNul + "due" + kNul);
     fixture::Write(fixture::File(cartella, "A", ".qno"), "Corso\r\nb\r\n\ta\r\n");
@@ -41,7 +43,8 @@ const Note kD{{"d", "vecchia"}};
 
 }  // namespace
 
-TEST(GestioneCollezioni, CopyAndRenameCarryEveryFile) {
+TEST(GestioneCollezioni, CopyAndRenameCarryEveryFile)
+{
     testsupport::TempDir dir;
     Fixture(dir.path());
     {
@@ -65,7 +68,8 @@ TEST(GestioneCollezioni, CopyAndRenameCarryEveryFile) {
 }
 
 // A copy onto its own source would replace the notes it is reading.
-TEST(GestioneCollezioni, CopyOrRenameOntoItselfIsRefused) {
+TEST(GestioneCollezioni, CopyOrRenameOntoItselfIsRefused)
+{
     testsupport::TempDir dir;
     Fixture(dir.path());
     TNota nota(dir.path());
@@ -77,7 +81,8 @@ TEST(GestioneCollezioni, CopyOrRenameOntoItselfIsRefused) {
 
 // Combining A (a, b) and B (b, c): a, then b with both notes, then c; B's link to A's note becomes
 // a link inside the new collection; A's ordered index comes first.
-TEST(GestioneCollezioni, CombineJoinsSharedKeysAndKeepsOrder) {
+TEST(GestioneCollezioni, CombineJoinsSharedKeysAndKeepsOrder)
+{
     testsupport::TempDir dir;
     Fixture(dir.path());
     fixture::Write(fixture::File(dir.path(), "B", ".qno"), "\r\nc\r\n");
@@ -94,7 +99,8 @@ TEST(GestioneCollezioni, CombineJoinsSharedKeysAndKeepsOrder) {
 }
 
 // Only B has an ordered index: it becomes C's; a first key beginning with "9" stays a key.
-TEST(GestioneCollezioni, CombineTakesTheOnlyOrderedIndexAndKeepsKeysOfNines) {
+TEST(GestioneCollezioni, CombineTakesTheOnlyOrderedIndexAndKeepsKeysOfNines)
+{
     testsupport::TempDir dir;
     fixture::Collection(dir.path(), "P", "00000000\r\n9 aprile\r\n", fixture::Offsets({-1, 0}), "p" + kNul);
     fixture::Collection(dir.path(), "Q", "q\r\n", fixture::Offsets({0}), "q" + kNul);
@@ -114,7 +120,8 @@ namespace {
 // after it: a crash or a full disk). Whatever it answers, the sources keep every note; a
 // destination that was there is either the complete new one (success) or as it was.
 template <typename Operazione, typename Verifica>
-void OgniPasso(bool eDopo, Operazione operazione, Verifica verifica) {
+void OgniPasso(bool eDopo, Operazione operazione, Verifica verifica)
+{
     for (int passo = 1;; ++passo) {
         SCOPED_TRACE(::testing::Message() << "step " << passo << (eDopo ? " and after" : " alone"));
         testsupport::TempDir dir;
@@ -136,7 +143,8 @@ void OgniPasso(bool eDopo, Operazione operazione, Verifica verifica) {
     }
 }
 
-void CopiaSicura(bool eDopo) {
+void CopiaSicura(bool eDopo)
+{
     OgniPasso(
         eDopo, [](TNota& nota, const std::filesystem::path& d) { return notes::CopiaCollezione(nota, "A", d / "D"); },
         [](const std::filesystem::path& d, EsitoGestione esito) {
@@ -145,7 +153,8 @@ void CopiaSicura(bool eDopo) {
         });
 }
 
-void RinominaSicura(bool eDopo) {
+void RinominaSicura(bool eDopo)
+{
     OgniPasso(
         eDopo,
         [](TNota& nota, const std::filesystem::path& d) { return notes::RinominaCollezione(nota, "A", d / "D"); },
@@ -164,7 +173,8 @@ void RinominaSicura(bool eDopo) {
         });
 }
 
-void CombinaSicura(bool eDopo) {
+void CombinaSicura(bool eDopo)
+{
     OgniPasso(
         eDopo,
         [](TNota& nota, const std::filesystem::path& d) { return notes::CombinaCollezioni(nota, "A", "B", d / "D"); },
@@ -177,24 +187,28 @@ void CombinaSicura(bool eDopo) {
 
 }  // namespace
 
-TEST(GestioneCollezioni, CopyLosesNothingWhateverStepFails) {
+TEST(GestioneCollezioni, CopyLosesNothingWhateverStepFails)
+{
     CopiaSicura(false);
     CopiaSicura(true);
 }
 
-TEST(GestioneCollezioni, RenameLosesNothingWhateverStepFails) {
+TEST(GestioneCollezioni, RenameLosesNothingWhateverStepFails)
+{
     RinominaSicura(false);
     RinominaSicura(true);
 }
 
-TEST(GestioneCollezioni, CombineLosesNothingWhateverStepFails) {
+TEST(GestioneCollezioni, CombineLosesNothingWhateverStepFails)
+{
     CombinaSicura(false);
     CombinaSicura(true);
 }
 
 // Entries of the one-document view: the index's entries flattened, then the keys it leaves out,
 // sorted ignoring case; without an index the sorted keys. File names of notes.
-TEST(GestioneCollezioni, DocumentEntriesAndFileNames) {
+TEST(GestioneCollezioni, DocumentEntriesAndFileNames)
+{
     const std::vector<std::string> chiavi{"b", "01001001", "Zeta", "alfa"};
     EXPECT_EQ(notes::VociDocumento(chiavi, "Corso\r\nZeta\r\n\tb\r\n"),
               (std::vector<std::string>{"Corso", "Zeta", "b", "01001001", "alfa"}));

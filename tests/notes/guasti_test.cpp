@@ -17,7 +17,8 @@ struct Atteso {
     std::string indice = "";
 };
 
-void Esegui(TNota& nota, Atteso& atteso) {
+void Esegui(TNota& nota, Atteso& atteso)
+{
     auto salva = [&](const std::string& chiave, const std::string& testo) {
         if (!nota.SalvaNota("C", chiave, testo).ok())
             return;
@@ -34,7 +35,8 @@ void Esegui(TNota& nota, Atteso& atteso) {
     salva("n", "n2");
 }
 
-void Verifica(const std::filesystem::path& cartella, const Atteso& atteso) {
+void Verifica(const std::filesystem::path& cartella, const Atteso& atteso)
+{
     TNota nota(cartella);
     ASSERT_FALSE(nota.Danneggiata("C"));
     std::string chiavi;
@@ -51,7 +53,8 @@ void Verifica(const std::filesystem::path& cartella, const Atteso& atteso) {
 // Makes every step that writes to the disk fail in turn, alone (a refused write) or with every step
 // after it (a crash, a kill, a full disk): every earlier note must survive, and what a save
 // answered must be what the files hold at the next opening.
-void ProvaOgniPasso(bool eDopo) {
+void ProvaOgniPasso(bool eDopo)
+{
     for (int passo = 1;; ++passo) {
         SCOPED_TRACE(::testing::Message() << "step " << passo << (eDopo ? " and after" : " alone"));
         testsupport::TempDir dir;
@@ -75,15 +78,22 @@ void ProvaOgniPasso(bool eDopo) {
 
 }  // namespace
 
-TEST(Guasti, EveryStepFailingAloneLosesNothingSaved) { ProvaOgniPasso(false); }
+TEST(Guasti, EveryStepFailingAloneLosesNothingSaved)
+{
+    ProvaOgniPasso(false);
+}
 
-TEST(Guasti, CrashAtEveryStepLosesNothingSaved) { ProvaOgniPasso(true); }
+TEST(Guasti, CrashAtEveryStepLosesNothingSaved)
+{
+    ProvaOgniPasso(true);
+}
 
 namespace {
 
 // A marker left in a collection copied from elsewhere names only the collection's own files: a line
 // that reaches outside them is ignored, and the collection opens as its files stand.
-TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles) {
+TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles)
+{
     testsupport::TempDir dir;
     const std::string nul(1, '\0');
     fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "A" + nul);
@@ -105,7 +115,8 @@ namespace {
 // The marker carries out only what a commit writes into it: replacing any of the collection's
 // files, removing an index. A marker that asks to remove the notes themselves is ignored, removed
 // with whatever new files lie beside it, and every note is still there.
-TEST(Guasti, MarkerCannotRemoveTheNotes) {
+TEST(Guasti, MarkerCannotRemoveTheNotes)
+{
     const std::string nul(1, '\0');
     const std::string markers[] = {"D.qnc\nD.qni\nD.qnm\n", "D.qnc\n", "X.qnc\nR\n\n"};
     for (const std::string& marker : markers) {

@@ -13,7 +13,8 @@ class IndiceParole : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         const std::string nul(1, '\0');
         fixture::Collection(dir.path(), "C", "Amore\r\n01001001\r\nrtf\r\n", fixture::Offsets({0, 21, 36}),
                             "Dio \xE8 amore, l'amore" + nul + "nord-est e dio" + nul +
@@ -23,15 +24,21 @@ protected:
 
 }  // namespace
 
-TEST(Parole, WordsOfAText) {
+TEST(Parole, WordsOfAText)
+{
     const std::pair<std::string, Parole> casi[] = {
         {"Dio \xE8 amore, l'amore", {"dio", "\xE8", "amore", "l'", "amore"}},
         {"nord-est", {"nord-est"}},
         {"-nord-est-", {"nord-est"}},
         {"3:16", {"3", "16"}},
         {"po' di", {"po", "di"}},
-        {"a\xD7" "b\xF7" "c\xE0", {"a", "b", "c\xE0"}},
-        {"l\x92" "amore", {"l", "amore"}},
+        {"a\xD7"
+         "b\xF7"
+         "c\xE0",
+         {"a", "b", "c\xE0"}},
+        {"l\x92"
+         "amore",
+         {"l", "amore"}},
         {"DIO \xC8", {"dio", "\xE8"}},
         {"?!, ...", {}},
         {"", {}},
@@ -40,7 +47,8 @@ TEST(Parole, WordsOfAText) {
         EXPECT_EQ(ParoleDelTesto(testo), parole) << testo;
 }
 
-TEST_F(IndiceParole, RebuildAndQueries) {
+TEST_F(IndiceParole, RebuildAndQueries)
+{
     TNota nota(dir.path());
     EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
     std::vector<int> percentuali;
@@ -63,13 +71,16 @@ TEST_F(IndiceParole, RebuildAndQueries) {
     EXPECT_EQ(nota.NoteConParole("C", "arial\r\nfonttbl"), "");
 }
 
-TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
+TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent)
+{
     {
         TNota nota(dir.path());
         ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
     }
     const std::string scritto = fixture::Read(fixture::File(dir.path(), "C", ".qnr"));
-    EXPECT_NE(scritto.find("dio=01001001\x01" "Amore\x01\r\n"), std::string::npos);
+    EXPECT_NE(scritto.find("dio=01001001\x01"
+                           "Amore\x01\r\n"),
+              std::string::npos);
     {
         TNota nota(dir.path());
         EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
@@ -83,7 +94,8 @@ TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent) {
     EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
 }
 
-TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas) {
+TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas)
+{
     TNota nota(dir.path());
     ASSERT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
     ASSERT_EQ(nota.SalvaNota("C", "Amore", "cambiata"), TNota::Fatto);
@@ -94,7 +106,8 @@ TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas) {
     }
 }
 
-TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale) {
+TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale)
+{
     TNota nota(dir.path());
     bool scritta = false;
     EXPECT_EQ(nota.AggiornaIndiceParole("C",
@@ -109,7 +122,8 @@ TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale) {
     EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
 }
 
-TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex) {
+TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex)
+{
     testsupport::TempDir dir;
     fixture::Collection(dir.path(), "C", "", "", "");
     fixture::Write(fixture::File(dir.path(), "C", ".qnr"), "vecchia=x\x01\r\nparola=y");

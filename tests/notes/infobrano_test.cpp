@@ -20,7 +20,7 @@ using testsupport::chapter;
 // Counts the gauge's steps and cancels after a given number of them.
 class Progresso : public TProgressoInfo {
 public:
-    explicit Progresso(int annullaDopo = -1) : annullaDopo_(annullaDopo) {}
+    explicit Progresso(int annullaDopo = -1) : annullaDopo_(annullaDopo) { }
     void Inizia(int m) override { massimo = m; }
     void Stato(const std::string& testo) override { stati.push_back(testo); }
     void Passo() override { ++passi; }
@@ -54,9 +54,9 @@ class InfoBrano : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::writeTranslation(dir / "datiProva",
-                                      {.books = {{chapter({"In principio Dio cre\xF2 l'amore.", "E l'amore era."})}},
-                                       .name = "Prova"});
+        testsupport::writeTranslation(
+            dir / "datiProva",
+            {.books = {{chapter({"In principio Dio cre\xF2 l'amore.", "E l'amore era."})}}, .name = "Prova"});
         testsupport::writeTranslation(dir / "datiSeconda",
                                       {.books = {{chapter({"In the beginning God.", "And love was."})}},
                                        .language = "inglese",
@@ -88,8 +88,8 @@ protected:
 
 TEST(InfoBranoTesto, PassageOrWord)
 {
-    const std::pair<std::string, bool> casi[] = {
-        {"Gn 1:1", true}, {"Sal 23", true}, {"1", true}, {"parola", false}, {"0", false}, {"Abc!", false}};
+    const std::pair<std::string, bool> casi[] = {{"Gn 1:1", true},  {"Sal 23", true}, {"1", true},
+                                                 {"parola", false}, {"0", false},     {"Abc!", false}};
     for (const auto& [testo, brano] : casi)
         EXPECT_EQ(InfoDiBrano(testo), brano) << testo;
     EXPECT_EQ(ParolaInfo("Amore!"), "amore");

@@ -6,7 +6,8 @@ using notes::LeggiMappa;
 using notes::PuntoImmagine;
 using notes::RettangoloColpito;
 
-TEST(MappaImmagine, LinesReadAsTheMapFileSays) {
+TEST(MappaImmagine, LinesReadAsTheMapFileSays)
+{
     const notes::MappaImmagine mappa =
         LeggiMappa("collezione=Luoghi\r\nTempio=10,20,110,80\nSolo due=10,20\rMura=a,5,9,x\r\nsenza uguale\r\n"
                    "Larghezza=1\r\nUltimo=0,0,5,5,99\r\n");
@@ -17,7 +18,8 @@ TEST(MappaImmagine, LinesReadAsTheMapFileSays) {
     const struct {
         const char* chiave;
         int x1, y1, x2, y2;
-    } attesi[] = {{"Tempio", 10, 20, 110, 80}, {"Solo due", 10, -1, -1, 20}, {"Mura", -1, 5, 9, -1}, {"Ultimo", 0, 0, 5, 5}};
+    } attesi[] = {
+        {"Tempio", 10, 20, 110, 80}, {"Solo due", 10, -1, -1, 20}, {"Mura", -1, 5, 9, -1}, {"Ultimo", 0, 0, 5, 5}};
     for (size_t i = 0; i < 4; ++i) {
         const notes::RettangoloMappa& r = mappa.rettangoli[i];
         EXPECT_EQ(r.chiave, attesi[i].chiave);
@@ -30,25 +32,27 @@ TEST(MappaImmagine, LinesReadAsTheMapFileSays) {
 }
 
 // A collection named by the map becomes part of a path: one that could lead elsewhere is refused.
-TEST(MappaImmagine, CollectionNamesThatLeaveTheFolderAreRefused) {
+TEST(MappaImmagine, CollectionNamesThatLeaveTheFolderAreRefused)
+{
     for (const char* nome : {"../segreto", "a/b", "..", "x\\y"})
         EXPECT_TRUE(LeggiMappa(std::string("Collezione=") + nome).nomeRifiutato) << nome;
 }
 
 // Clicks mapped to the picture by the zoom, or by the window when stretched; the first rectangle
 // listed wins; a rectangle with a missing upper bound is never hit.
-TEST(MappaImmagine, HitTestsAtEveryZoom) {
+TEST(MappaImmagine, HitTestsAtEveryZoom)
+{
     const notes::MappaImmagine mappa = LeggiMappa("Tempio=10,20,110,80\r\nAltro=0,0,200,200\r\nRotto=10,20\r\n");
     const struct {
         int X, Y, zoom, larghezzaFinestra, altezzaFinestra;
         int atteso;
     } casi[] = {
-        {60, 50, 100, 0, 0, 0},     // inside at 100 %
-        {60, 50, 200, 0, 0, 0},     // (30, 25) at 200 %
-        {250, 50, 200, 0, 0, 1},    // (125, 25): only the second
-        {10, 20, 100, 0, 0, 0},     // the bounds count
-        {120, 40, -1, 400, 200, 0}, // stretched to twice the width: x = 60
-        {500, 500, 100, 0, 0, -1},  // nothing
+        {60, 50, 100, 0, 0, 0},      // inside at 100 %
+        {60, 50, 200, 0, 0, 0},      // (30, 25) at 200 %
+        {250, 50, 200, 0, 0, 1},     // (125, 25): only the second
+        {10, 20, 100, 0, 0, 0},      // the bounds count
+        {120, 40, -1, 400, 200, 0},  // stretched to twice the width: x = 60
+        {500, 500, 100, 0, 0, -1},   // nothing
     };
     for (const auto& c : casi) {
         const notes::Punto p = PuntoImmagine(c.X, c.Y, c.zoom, 200, 100, c.larghezzaFinestra, c.altezzaFinestra);

@@ -10,19 +10,22 @@ namespace {
 
 const std::string kNul(1, '\0');
 
-void UnaNota(const std::filesystem::path& cartella, const std::string& nome, const std::string& testo) {
+void UnaNota(const std::filesystem::path& cartella, const std::string& nome, const std::string& testo)
+{
     std::filesystem::create_directories(cartella);
     fixture::Collection(cartella, nome, "a\r\n", fixture::Offsets({0}), testo + kNul);
 }
 
-size_t FileIn(const std::filesystem::path& cartella) {
+size_t FileIn(const std::filesystem::path& cartella)
+{
     return static_cast<size_t>(std::distance(std::filesystem::recursive_directory_iterator(cartella),
                                              std::filesystem::recursive_directory_iterator()));
 }
 
 }  // namespace
 
-TEST(Nota, CollectionsAreLookedForInTheFoldersInOrder) {
+TEST(Nota, CollectionsAreLookedForInTheFoldersInOrder)
+{
     testsupport::TempDir dir;
     const auto utente = dir / "utente", installata = dir / "installata";
     UnaNota(utente, "Doppia", "dell'utente");
@@ -43,7 +46,8 @@ TEST(Nota, CollectionsAreLookedForInTheFoldersInOrder) {
     EXPECT_EQ(nota.IndiceCollezione("doppia"), -1);
 }
 
-TEST(Nota, UnknownCollectionFailsEveryTimeAndCreatesNothing) {
+TEST(Nota, UnknownCollectionFailsEveryTimeAndCreatesNothing)
+{
     testsupport::TempDir dir;
     TNota nota(dir.path());
     EsitoNota stato;
@@ -62,15 +66,25 @@ TEST(Nota, UnknownCollectionFailsEveryTimeAndCreatesNothing) {
 }
 
 // Names come from the command line, the server's list, links and picture maps.
-TEST(Nota, NamesThatWouldLeadOutOfTheFoldersAreRefused) {
+TEST(Nota, NamesThatWouldLeadOutOfTheFoldersAreRefused)
+{
     testsupport::TempDir dir;
     const auto base = dir / "base";
     std::filesystem::create_directories(base / "sotto");
     UnaNota(dir.path(), "fuori", "fuori");
     UnaNota(base / "sotto", "dentro", "dentro");
     TNota nota(base);
-    const std::string nomi[] = {"", ".", "..", "../fuori", "sotto/dentro", "sotto\\dentro", "a\x01",
-                                "a\tb", "a\x7F", std::string(300, 'x'), std::string("a\0b", 3)};
+    const std::string nomi[] = {"",
+                                ".",
+                                "..",
+                                "../fuori",
+                                "sotto/dentro",
+                                "sotto\\dentro",
+                                "a\x01",
+                                "a\tb",
+                                "a\x7F",
+                                std::string(300, 'x'),
+                                std::string("a\0b", 3)};
     for (const std::string& nome : nomi) {
         EXPECT_EQ(nota.IndiceCollezione(nome), -1) << nome;
         EXPECT_FALSE(nota.CreaCollezione(base / nome)) << nome;
@@ -80,7 +94,8 @@ TEST(Nota, NamesThatWouldLeadOutOfTheFoldersAreRefused) {
 }
 
 // Editor windows pass their caption, "key (collection)", as the key.
-TEST(Nota, SaveDropsTheCollectionNameAtTheEndOfTheKey) {
+TEST(Nota, SaveDropsTheCollectionNameAtTheEndOfTheKey)
+{
     testsupport::TempDir dir;
     TNota nota(dir.path());
     ASSERT_TRUE(nota.CreaCollezione(dir / "C"));
@@ -99,7 +114,8 @@ TEST(Nota, SaveDropsTheCollectionNameAtTheEndOfTheKey) {
     EXPECT_EQ(nota.GetChiavi("C"), "Titolo\r\nVedi (C) sopra\r\nTitolo (D)\r\n01001001\r\n (C)\r\n");
 }
 
-TEST(Nota, ClosingWithItsFilesRemovesOnlyTheCollectionsOwnFolder) {
+TEST(Nota, ClosingWithItsFilesRemovesOnlyTheCollectionsOwnFolder)
+{
     testsupport::TempDir dir;
     UnaNota(dir / "CollPropria", "Propria", "x");
     UnaNota(dir.path(), "Collana", "y");  // lives in the base folder itself
@@ -115,7 +131,8 @@ TEST(Nota, ClosingWithItsFilesRemovesOnlyTheCollectionsOwnFolder) {
     EXPECT_EQ(FileIn(dir.path()), 1u);
 }
 
-TEST(Nota, CreatingDoesNotEmptyAnOpenCollection) {
+TEST(Nota, CreatingDoesNotEmptyAnOpenCollection)
+{
     testsupport::TempDir dir;
     UnaNota(dir.path(), "C", "testo");
     TNota nota(dir.path());
@@ -127,7 +144,8 @@ TEST(Nota, CreatingDoesNotEmptyAnOpenCollection) {
 
 // Creating over a collection that is not open replaces it: the old notes stay whole until the new
 // empty collection stands, and then nothing of the old one is left, its indexes included.
-TEST(Nota, ReplacingACollectionIsWholeOrNothing) {
+TEST(Nota, ReplacingACollectionIsWholeOrNothing)
+{
     testsupport::TempDir dir;
     UnaNota(dir.path(), "C", "testo");
     fixture::Write(fixture::File(dir.path(), "C", ".qno"), "Indice\r\na\r\n");
@@ -158,7 +176,8 @@ TEST(Nota, ReplacingACollectionIsWholeOrNothing) {
     }
 }
 
-TEST(Nota, OnlineCollectionsAreNeverLookedForOnDisk) {
+TEST(Nota, OnlineCollectionsAreNeverLookedForOnDisk)
+{
     testsupport::TempDir dir;
     TNota nota(dir.path());
     EXPECT_EQ(nota.IndiceCollezione("Commento (I)"), 1);

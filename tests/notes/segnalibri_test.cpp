@@ -10,7 +10,8 @@ using notes::Segnalibro;
 namespace {
 
 // A tree as one line per bookmark: depth in TABs, caption, "|" and passage when there is one.
-std::string Forma(const std::vector<Segnalibro>& radici, int profondita = 0) {
+std::string Forma(const std::vector<Segnalibro>& radici, int profondita = 0)
+{
     std::string forma;
     for (const Segnalibro& s : radici) {
         forma += std::string(static_cast<size_t>(profondita), '\t') + s.didascalia;
@@ -23,7 +24,8 @@ std::string Forma(const std::vector<Segnalibro>& radici, int profondita = 0) {
 
 }  // namespace
 
-TEST(Segnalibri, WrittenWithTabsAndPilcrowAndReadBack) {
+TEST(Segnalibri, WrittenWithTabsAndPilcrowAndReadBack)
+{
     const std::vector<Segnalibro> albero{{"F", "", {{"C", "Gv 3:16", {}}, {"D", "", {{"E", "Mt 5", {}}}}}},
                                          {"G", "Sal 23", {}}};
     const std::string testo = notes::ScriviAlbero(albero);
@@ -35,20 +37,21 @@ TEST(Segnalibri, WrittenWithTabsAndPilcrowAndReadBack) {
 }
 
 // Lines as other programs may leave them: how each reads, and whether it counts as damage.
-TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage) {
+TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage)
+{
     struct Caso {
         const char* testo;
         bool spazi;
         const char* forma;
         bool danneggiato;
     } casi[] = {
-        {"A\xB6\r\n", false, "A\n", false},                   // a pilcrow with nothing after it
-        {"A\xB6x\xB6y\r\n", false, "A|x\xB6y\n", false},        // split at the first pilcrow
-        {"A\r\n\t\tB\r\nC", false, "A\n\tB\nC\n", true},        // two levels deeper: one level
-        {"\tA\r\nB\r\n", false, "A\nB\n", true},                // a first line that is indented
-        {"A\r\n\r\n\t\r\nB\r\n", false, "A\nB\n", true},        // empty lines
-        {"A\n B\rC\r\n", true, "A\n\tB\nC\n", false},           // blanks count for the manager
-        {"A\n B\r\n", false, "A\n B\n", false},                 // but not for the menu
+        {"A\xB6\r\n", false, "A\n", false},               // a pilcrow with nothing after it
+        {"A\xB6x\xB6y\r\n", false, "A|x\xB6y\n", false},  // split at the first pilcrow
+        {"A\r\n\t\tB\r\nC", false, "A\n\tB\nC\n", true},  // two levels deeper: one level
+        {"\tA\r\nB\r\n", false, "A\nB\n", true},          // a first line that is indented
+        {"A\r\n\r\n\t\r\nB\r\n", false, "A\nB\n", true},  // empty lines
+        {"A\n B\rC\r\n", true, "A\n\tB\nC\n", false},     // blanks count for the manager
+        {"A\n B\r\n", false, "A\n B\n", false},           // but not for the menu
     };
     for (const Caso& c : casi) {
         const notes::AlberoSegnalibri letto = notes::LeggiAlbero(c.testo, c.spazi);
@@ -59,7 +62,8 @@ TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage) {
 
 // A damaged file opens with what can be read and its original bytes kept beside it; a refused
 // write leaves the old file whole.
-TEST(Segnalibri, DamagedFileIsKeptAndRefusedWriteChangesNothing) {
+TEST(Segnalibri, DamagedFileIsKeptAndRefusedWriteChangesNothing)
+{
     testsupport::TempDir dir;
     const auto file = dir / "segnalibri.qsl";
     const std::string originale = "A\r\n\t\t\tB\xB6Gn 1\r\n";

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::string Piano(const std::string& rtf) {
+std::string Piano(const std::string& rtf)
+{
     TRTFStream builder;
     builder.SetTesto(rtf);
     return builder.SenzaFormato();
@@ -15,7 +16,8 @@ std::string Piano(const std::string& rtf) {
 
 }  // namespace
 
-TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings) {
+TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings)
+{
     testsupport::TempDir dir;
     const std::string nul(1, '\0');
     const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b grassetto\\b0}";

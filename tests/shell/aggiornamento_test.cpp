@@ -25,9 +25,9 @@ class Aggiornamento : public ::testing::Test {
 protected:
     void Pagina(const std::string& versione, const std::string& indirizzo)
     {
-        server.page("/programma/versinfo.html", "<html><head><meta name=\"Versione\" content=\"" + versione +
-                                                    "\"><meta name=\"Indirizzo\" content=\"" + indirizzo +
-                                                    "\"></head></html>");
+        server.page("/programma/versinfo.html",
+                    "<html><head><meta name=\"Versione\" content=\"" + versione +
+                        "\"><meta name=\"Indirizzo\" content=\"" + indirizzo + "\"></head></html>");
     }
 
     // Runs the check; the save dialog answers `scelto` and records what it was offered.
@@ -110,8 +110,8 @@ TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
 {
     messaggi.risposta = platform::MessageAnswer::Yes;
     server.page("/lento.zip", testsupport::HttpPage{200, "OK", "PK\x03\x04", testsupport::HttpPage::Kind::Stalls});
-    server.page("/mezzo.zip", testsupport::HttpPage{200, "OK", std::string(4000, 'x'),
-                                                    testsupport::HttpPage::Kind::Truncated});
+    server.page("/mezzo.zip",
+                testsupport::HttpPage{200, "OK", std::string(4000, 'x'), testsupport::HttpPage::Kind::Truncated});
     const auto file = cartella / "quorel.zip";
     const struct {
         const char* pagina;

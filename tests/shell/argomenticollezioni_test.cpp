@@ -4,9 +4,9 @@
 
 TEST(CollezioniDegliArgomenti, FilesOfACollectionInAnyCase)
 {
-    const auto collezioni = CollezioniDegliArgomenti(
-        {"/dati/Studio.QNC", "/dati/Nomi.qni", "/dati/a.qnm", "/x/y/Lessico.QnO", "/dati/Studio.qnr", "-Embedding",
-         "/dati/.qnc", "documento.rtf"});
+    const auto collezioni =
+        CollezioniDegliArgomenti({"/dati/Studio.QNC", "/dati/Nomi.qni", "/dati/a.qnm", "/x/y/Lessico.QnO",
+                                  "/dati/Studio.qnr", "-Embedding", "/dati/.qnc", "documento.rtf"});
     ASSERT_EQ(collezioni.size(), 4u);
     EXPECT_EQ(collezioni[0].cartella, "/dati/");
     EXPECT_EQ(collezioni[0].nome, "Studio");

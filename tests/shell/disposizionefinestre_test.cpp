@@ -98,7 +98,8 @@ TEST_F(Disposizione, ANewWindowOpensInsideTheArea)
         QMdiSubWindow* finestra = area.addSubWindow(new QLabel("nuova"));
         finestra->setGeometry(posto);
         finestra->show();
-        EXPECT_TRUE(spazio.contains(finestra->geometry())) << finestra->geometry().x() << "," << finestra->geometry().y();
+        EXPECT_TRUE(spazio.contains(finestra->geometry()))
+            << finestra->geometry().x() << "," << finestra->geometry().y();
         EXPECT_EQ(finestra->size(), posto.size().boundedTo(spazio.size()));
     }
 }

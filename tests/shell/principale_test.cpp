@@ -106,11 +106,28 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
         int numero;
     };
     const Comando comandi[] = {
-        {"File1", 100}, {"Modifica1", 200}, {"Visualizza1", 300}, {"Formato1", 400}, {"Strumenti1", 500},
-        {"Window1", 600}, {"Help1", 700}, {"FileNew1", 110}, {"FileSaveAs1", 142}, {"FileImportaQuorelOSIS", 154},
-        {"FileEsportaQuorelTesto", 158}, {"FilePrint1", 170}, {"EditJump1", 290}, {"Quorel1", 310},
-        {"ViewOptions1", 340}, {"FormatHypertext1", 420}, {"FormatHypertextNone1", 428}, {"ToolsSearch1", 510},
-        {"ToolsCollega1", 580}, {"ToolsUpdate1", 755}, {"WindowMinimizeAll1", 640}, {"HelpAboutItem", 770},
+        {"File1", 100},
+        {"Modifica1", 200},
+        {"Visualizza1", 300},
+        {"Formato1", 400},
+        {"Strumenti1", 500},
+        {"Window1", 600},
+        {"Help1", 700},
+        {"FileNew1", 110},
+        {"FileSaveAs1", 142},
+        {"FileImportaQuorelOSIS", 154},
+        {"FileEsportaQuorelTesto", 158},
+        {"FilePrint1", 170},
+        {"EditJump1", 290},
+        {"Quorel1", 310},
+        {"ViewOptions1", 340},
+        {"FormatHypertext1", 420},
+        {"FormatHypertextNone1", 428},
+        {"ToolsSearch1", 510},
+        {"ToolsCollega1", 580},
+        {"ToolsUpdate1", 755},
+        {"WindowMinimizeAll1", 640},
+        {"HelpAboutItem", 770},
         {"pmTBInfo", 998},
     };
     for (const Comando& c : comandi) {
@@ -132,15 +149,12 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
         const char* lungo;
     };
     const Pulsante pulsanti[] = {
-        {"tbutNuovo", "S910", "T111"},          {"tbutInvia", "S919", "T181"},
-        {"tbutSalto", "S929", "T291"},          {"tbutQuorel", "S940", "T311"},
-        {"tbutOpzioni", "S945", "T341"},        {"tbutMisure", "S956", "T551"},
-        {"tbutScript", "S958", "T571"},         {"tbutInternetUpdate", "S966", "T756"},
-        {"tbutAffiancaO", "S962", "T621"},      {"tbutAffiancaV", "S961", "T623"},
-        {"tbutEsci", "S969", "T191"},           {"tbutFont", "S946", "T411"},
-        {"tbutGrassetto", "T970", "T970"},      {"tbutPros", "T982", "T982"},
-        {"tbutPersonNavig", "T984", "T984"},    {"tbutLumidor", "T555", "T556"},
-        {"tbutNavAvanti", "T7085", "T7085"},    {"tbutInfoVai", "S9231", "T546"},
+        {"tbutNuovo", "S910", "T111"},     {"tbutInvia", "S919", "T181"},          {"tbutSalto", "S929", "T291"},
+        {"tbutQuorel", "S940", "T311"},    {"tbutOpzioni", "S945", "T341"},        {"tbutMisure", "S956", "T551"},
+        {"tbutScript", "S958", "T571"},    {"tbutInternetUpdate", "S966", "T756"}, {"tbutAffiancaO", "S962", "T621"},
+        {"tbutAffiancaV", "S961", "T623"}, {"tbutEsci", "S969", "T191"},           {"tbutFont", "S946", "T411"},
+        {"tbutGrassetto", "T970", "T970"}, {"tbutPros", "T982", "T982"},           {"tbutPersonNavig", "T984", "T984"},
+        {"tbutLumidor", "T555", "T556"},   {"tbutNavAvanti", "T7085", "T7085"},    {"tbutInfoVai", "S9231", "T546"},
     };
     for (const Pulsante& p : pulsanti) {
         QToolButton* pulsante = finestra.Pulsante(p.nome);
@@ -176,10 +190,10 @@ TEST_F(Principale, CommandsOfBuiltWindowsAreEnabled)
     cartella.ScriviTraduzione("Prova");
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    for (const char* nome : {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem",
-                             "HelpTip1", "ToolsCollega1", "ToolsUpdate1", "StrumentiInternet6", "ToolsCollezioni1",
-                             "WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1", "WindowArrange1",
-                             "WindowMinimizeAll1"})
+    for (const char* nome :
+         {"FileNew1", "FileOpen1", "ToolsSearch1", "ToolsShow1", "ViewOptions1", "HelpAboutItem", "HelpTip1",
+          "ToolsCollega1", "ToolsUpdate1", "StrumentiInternet6", "ToolsCollezioni1", "WindowCascade1",
+          "WindowTileHorizontal1", "WindowTileVertical1", "WindowArrange1", "WindowMinimizeAll1"})
         EXPECT_TRUE(finestra.Voce(nome)->isEnabled()) << nome;
     EXPECT_TRUE(finestra.Pulsante("tbutNuovo")->isEnabled());
     EXPECT_TRUE(finestra.Voce("FileExit1")->isEnabled());

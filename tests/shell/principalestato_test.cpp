@@ -174,7 +174,7 @@ TEST_F(StatoPrincipale, ASettingsFileThatIsAFifoIsReportedAtStartAndLeftAlone)
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].text, "T1971");
     EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     QFile::remove(fifo);

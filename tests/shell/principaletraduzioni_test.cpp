@@ -73,9 +73,9 @@ TEST_F(TraduzioniAllAvvio, NoTranslationEndsTheStartNamingTheFolder)
 
 TEST_F(TraduzioniAllAvvio, FatalMessagesTakeTheProgramFolderAsArgument)
 {
-    cartella.ScriviLingua("qrlintit.txt", {{15, "Attenzione"},
-                                           {1910, "Nessuna traduzione in %s."},
-                                           {1940, "Nessuna traduzione di %s si apre (100%%)."}});
+    cartella.ScriviLingua(
+        "qrlintit.txt",
+        {{15, "Attenzione"}, {1910, "Nessuna traduzione in %s."}, {1940, "Nessuna traduzione di %s si apre (100%%)."}});
     {
         TfPrincipale finestra(Ambiente());
         EXPECT_FALSE(finestra.AvvioRiuscito());
@@ -140,7 +140,8 @@ TEST_F(TraduzioniAllAvvio, InterlinearTranslationsAreNotExportedNorInTheStatusMe
     testsupport::writeTranslation(cartella.path() / "datiNR", traduzione);
     TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
-    ASSERT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Interlineare a NR", "Interlineare da NR", "Nuova Riveduta"}));
+    ASSERT_EQ(finestra.Contesto().Traduzioni(),
+              (QStringList{"Interlineare a NR", "Interlineare da NR", "Nuova Riveduta"}));
     EXPECT_EQ(finestra.Contesto().FlagTraduzioni(), (std::vector<int>{4, 8, 3}));
     EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), QStringList{"Nuova Riveduta"});
     EXPECT_EQ(Voci(finestra.Menu("FileEsportaQuorelTesto")), QStringList{"Nuova Riveduta"});
@@ -191,12 +192,15 @@ TEST_F(TraduzioniAllAvvio, DisplayOptionsAndBookNamesGoThroughTheEngineAndBack)
         QString atteso;
     };
     const Valore valori[] = {
-        {"Formato/FontPredefAlt", "10"},   {"Formato/RiferimentiFormato", "1"}, {"Formato/RiferimentiPosto", "1"},
-        {"Formato/Testo", "1"},            {"Formato/Titolo", "1"},             {"Formato/Note", "3"},
-        {"Formato/RifApice", "0"},         {"Formato/Contesto", "0"},           {"Formato/RiferimentiTipo", "1"},
-        {"Formato/TestoTit", "1"},         {"Formato/FineRiga", "1"},           {"Formato/EbraicoVocali", "1"},
-        {"Formato/Parole0", "1"},          {"Formato/Parole2", "1"},            {"Formato/Parole4", "1"},
-        {"Formato/Parole6", "1"},          {"Formato/Parole8", "0"},            {"Libri/Titoli/1", QString::fromUtf8("Genesi è")},
+        {"Formato/FontPredefAlt", "10"},   {"Formato/RiferimentiFormato", "1"},
+        {"Formato/RiferimentiPosto", "1"}, {"Formato/Testo", "1"},
+        {"Formato/Titolo", "1"},           {"Formato/Note", "3"},
+        {"Formato/RifApice", "0"},         {"Formato/Contesto", "0"},
+        {"Formato/RiferimentiTipo", "1"},  {"Formato/TestoTit", "1"},
+        {"Formato/FineRiga", "1"},         {"Formato/EbraicoVocali", "1"},
+        {"Formato/Parole0", "1"},          {"Formato/Parole2", "1"},
+        {"Formato/Parole4", "1"},          {"Formato/Parole6", "1"},
+        {"Formato/Parole8", "0"},          {"Libri/Titoli/1", QString::fromUtf8("Genesi è")},
         {"Libri/Titoli/74", "Nessuno"},
     };
     for (const Valore& v : valori)

@@ -15,18 +15,21 @@
 
 namespace {
 
-QString Leggi(const QString& file) {
+QString Leggi(const QString& file)
+{
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-ino_t Inode(const QString& file) {
-    struct stat s {};
+ino_t Inode(const QString& file)
+{
+    struct stat s { };
     return ::stat(file.toLocal8Bit().constData(), &s) == 0 ? s.st_ino : 0;
 }
 
 // The command of the entry runs the program, whatever its path holds.
-TEST(RegistrazioneTipi, ExecCitatoPerOgniPercorso) {
+TEST(RegistrazioneTipi, ExecCitatoPerOgniPercorso)
+{
     const struct {
         const char* programma;
         const char* exec;
@@ -43,7 +46,8 @@ TEST(RegistrazioneTipi, ExecCitatoPerOgniPercorso) {
 
 // Written once; a second run with the same program leaves both files as they are; a moved program
 // rewrites the entry only. The cache tools run only after a change.
-TEST(RegistrazioneTipi, ScrittaSoloSeCambia) {
+TEST(RegistrazioneTipi, ScrittaSoloSeCambia)
+{
     testsupport::TempDir dati, strumenti;
     const QString registro = QString::fromStdString((strumenti / "eseguiti").string());
     for (const char* nome : {"update-mime-database", "update-desktop-database"}) {
@@ -66,7 +70,8 @@ TEST(RegistrazioneTipi, ScrittaSoloSeCambia) {
     EXPECT_FALSE(xml.contains("qnr"));
     QElapsedTimer tempo;
     tempo.start();
-    while (Leggi(registro).count(u'\n') < 2 && tempo.elapsed() < 5000) QThread::msleep(20);
+    while (Leggi(registro).count(u'\n') < 2 && tempo.elapsed() < 5000)
+        QThread::msleep(20);
     EXPECT_EQ(Leggi(registro).count(u'\n'), 2) << Leggi(registro).toStdString();
     EXPECT_TRUE(Leggi(registro).contains("update-mime-database " + radice + "/mime"));
 
@@ -86,7 +91,8 @@ TEST(RegistrazioneTipi, ScrittaSoloSeCambia) {
 
 // A program path with a line break is not registered; a data folder that cannot be written is
 // reported to the caller, not thrown.
-TEST(RegistrazioneTipi, CasiRifiutati) {
+TEST(RegistrazioneTipi, CasiRifiutati)
+{
     testsupport::TempDir dati;
     const QString radice = QString::fromStdString(dati.path().string());
     EsitoRegistrazione esito = RegistraTipiFile(radice, "/usr/bin/quorel\nExec=/bin/rm");

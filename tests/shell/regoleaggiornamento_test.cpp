@@ -10,9 +10,9 @@ TEST(RegoleAggiornamento, VersionsCompareAsNumbers)
         const char* attuale;
         const char* pagina;
         bool nuova;
-    } casi[] = {{"6.50", "6.50", false}, {"6.50", "6.51", true},  {"6.50", "10.0", true}, {"6.50", "6.5", false},
-                {"6.50", "x", false},    {"6.50", "", false},     {"6.50", "7.0beta", false},
-                {"6.50", " 7.0 ", true}, {"6.50", "6.50.1", true}};
+    } casi[] = {{"6.50", "6.50", false},    {"6.50", "6.51", true},  {"6.50", "10.0", true},
+                {"6.50", "6.5", false},     {"6.50", "x", false},    {"6.50", "", false},
+                {"6.50", "7.0beta", false}, {"6.50", " 7.0 ", true}, {"6.50", "6.50.1", true}};
     for (const auto& c : casi)
         EXPECT_EQ(VersionePiuNuova(c.attuale, c.pagina), c.nuova) << c.attuale << " / " << c.pagina;
 }
@@ -53,10 +53,10 @@ TEST(RegoleAggiornamento, TheProposedNameHasNoFolder)
 
 TEST(RegoleAggiornamento, ReadsTheMetaTagsOfTheVersionPage)
 {
-    const InfoVersione info = LeggiPaginaVersione(
-        "<html><head><META NAME=\"Versione\" CONTENT=\"6.51\">\n"
-        "<meta name=\"Indirizzo\" content=\"https://www.quorel.org/q.zip\">"
-        "<meta name=\"LeggiMi\" content=\"https://www.quorel.org/leggimi.txt\"></head></html>");
+    const InfoVersione info =
+        LeggiPaginaVersione("<html><head><META NAME=\"Versione\" CONTENT=\"6.51\">\n"
+                            "<meta name=\"Indirizzo\" content=\"https://www.quorel.org/q.zip\">"
+                            "<meta name=\"LeggiMi\" content=\"https://www.quorel.org/leggimi.txt\"></head></html>");
     EXPECT_EQ(info.versione, "6.51");
     EXPECT_EQ(info.indirizzo, "https://www.quorel.org/q.zip");
     EXPECT_EQ(info.leggimi, "https://www.quorel.org/leggimi.txt");

@@ -18,7 +18,12 @@ TEST(ScegliLingua, FollowsTheStoredNameThenLanguageThenItalianThenFirst)
         {"no settings, all five", tutti, "", -1, "qrlintit.txt", 0, "qrlintit.txt"},
         {"no settings, only French", {"qrlintfr.txt"}, "", -1, "qrlintfr.txt", 3, "qrlintfr.txt"},
         {"English stored", tutti, "qrlinten.txt", 4, "qrlinten.txt", 1, "qrlinten.txt"},
-        {"stored file missing", {"qrlintes.txt", "qrlintit.txt"}, "qrlintro.txt", -1, "qrlintit.txt", 0,
+        {"stored file missing",
+         {"qrlintes.txt", "qrlintit.txt"},
+         "qrlintro.txt",
+         -1,
+         "qrlintit.txt",
+         0,
          "qrlintit.txt"},
         {"stored in capitals", tutti, "QRLINTEN.TXT", -1, "qrlinten.txt", 0, "QRLINTEN.TXT"},
         {"language 2 stored", tutti, "", 2, "qrlintes.txt", 2, "qrlintes.txt"},
@@ -48,12 +53,23 @@ TEST(NomeLingua, MapsIndicesFileNamesAndLanguageNames)
         const char* testo;
         const char* atteso;
     } casi[] = {
-        {"0", "&Italiano"},           {"1", "&English"},           {"2", "E&spañol"},
-        {"3", "Fr&ançais"},           {"4", "&Româna"},            {"5", ""},
-        {"qrlinten.txt", "&English"}, {"qrlintro.txt", "&Româna"}, {"QRLINTEN.TXT", ""},
-        {"qrlintde.txt", ""},         {"&Italiano", "qrlintit.txt"}, {"English", "qrlinten.txt"},
-        {"E&spañol", "qrlintes.txt"}, {"Français", "qrlintfr.txt"}, {"Romùnè", "qrlintro.txt"},
-        {"Deutsch", ""},              {"italiano", ""},
+        {"0", "&Italiano"},
+        {"1", "&English"},
+        {"2", "E&spañol"},
+        {"3", "Fr&ançais"},
+        {"4", "&Româna"},
+        {"5", ""},
+        {"qrlinten.txt", "&English"},
+        {"qrlintro.txt", "&Româna"},
+        {"QRLINTEN.TXT", ""},
+        {"qrlintde.txt", ""},
+        {"&Italiano", "qrlintit.txt"},
+        {"English", "qrlinten.txt"},
+        {"E&spañol", "qrlintes.txt"},
+        {"Français", "qrlintfr.txt"},
+        {"Romùnè", "qrlintro.txt"},
+        {"Deutsch", ""},
+        {"italiano", ""},
     };
     for (const auto& c : casi)
         EXPECT_EQ(NomeLingua(QString::fromUtf8(c.testo)), QString::fromUtf8(c.atteso)) << c.testo;

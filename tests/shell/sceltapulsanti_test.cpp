@@ -19,7 +19,8 @@ std::vector<PostoBarra> Posti(const std::string& s)
 {
     std::vector<PostoBarra> posti;
     for (const char c : s)
-        posti.push_back({.separatore = c == '|' || c == '.', .visibile = c == 'B' || c == '|' || c == 'E', .fine = c == 'E'});
+        posti.push_back(
+            {.separatore = c == '|' || c == '.', .visibile = c == 'B' || c == '|' || c == 'E', .fine = c == 'E'});
     return posti;
 }
 
@@ -46,8 +47,7 @@ TEST(SceltaPulsanti, SeparatorsFollowTheGroups)
         {"BB|BB|BE", 3, false, "BB|bB|BE"},  // the group keeps a button: nothing changes
         {"B|BBE", 0, false, "b.BBE"},        // the first group: the separator after it goes
         {"BB|BE", 3, false, "BB.bE"},        // the last group: the separator before it goes
-        {"BB.bE", 3, true, "BB|BE"},
-        {"b.BBE", 0, true, "B|BBE"},
+        {"BB.bE", 3, true, "BB|BE"},        {"b.BBE", 0, true, "B|BBE"},
     };
     for (const auto& c : casi) {
         std::vector<PostoBarra> posti = Posti(c.prima);

@@ -33,8 +33,8 @@ TEST(ScegliTraduzioneCorrente, ThatDoesNotOpenGivesWayToTheFirstThatOpens)
 {
     std::vector<int> flag = {0, 0, 0};
     const std::set<int> apribili = {2};
-    EXPECT_EQ(ScegliTraduzioneCorrente({"A", "Nuova Riveduta", "C"}, flag, [&](int i) { return apribili.count(i) > 0; }),
-              2);
+    EXPECT_EQ(
+        ScegliTraduzioneCorrente({"A", "Nuova Riveduta", "C"}, flag, [&](int i) { return apribili.count(i) > 0; }), 2);
     EXPECT_EQ(flag, (std::vector<int>{0, 3, 0})) << "the mark stays where it was";
 
     flag = {0, 0};

@@ -141,7 +141,7 @@ FixtureData writeTranslation(const std::filesystem::path& folder, const FixtureT
     std::string vincinlBooks;
     std::string vincinlChapters;
     std::vector<Occurrence> occurrences;
-    std::vector<int> verseEnds;          // tokens so far after each verse
+    std::vector<int> verseEnds;  // tokens so far after each verse
     std::map<int, std::string> titles;
     for (int b = 0; b < t.bookCount; ++b) {
         const FixtureBook empty;
@@ -235,7 +235,7 @@ FixtureData writeTranslation(const std::filesystem::path& folder, const FixtureT
     }
 
     if (!t.roots.empty()) {
-        std::map<std::string, std::string> byKey;   // lower case -> root as written
+        std::map<std::string, std::string> byKey;  // lower case -> root as written
         std::vector<std::string> rootOfWord;
         for (const std::string& word : data.words) {
             const auto it = t.roots.find(word);
@@ -285,7 +285,7 @@ FixtureData writeTranslation(const std::filesystem::path& folder, const FixtureT
     }
 
     std::string nocc = std::to_string(data.words.size()) + "\r\n" + std::to_string(data.roots.size()) + "\r\n" +
-                       std::to_string(data.punctuation.size()) + "\r\n" + t.language + "\r\n" + t.name + "\r\n";
+        std::to_string(data.punctuation.size()) + "\r\n" + t.language + "\r\n" + t.name + "\r\n";
     if (t.bookCount == LibriConDeuterocanonici)
         nocc += "73\r\n";
     writeFile(folder / "nocc.ind", nocc);

@@ -38,7 +38,7 @@ struct FixtureToken {
 
 struct FixtureVerse {
     std::vector<FixtureToken> tokens{};  // none: an empty verse
-    std::string title{};                // "" none; the tokens carry the title byte 14 themselves
+    std::string title{};                 // "" none; the tokens carry the title byte 14 themselves
 };
 using FixtureChapter = std::vector<FixtureVerse>;
 using FixtureBook = std::vector<FixtureChapter>;
@@ -53,11 +53,11 @@ FixtureVerse verse(std::string_view text, std::string_view title = {});
 FixtureChapter chapter(std::initializer_list<std::string_view> texts);
 
 struct FixtureTranslation {
-    std::vector<FixtureBook> books{};    // in the translation's order; missing ones up to bookCount are absent
+    std::vector<FixtureBook> books{};           // in the translation's order; missing ones up to bookCount are absent
     int bookCount = LibriSenzaDeuterocanonici;  // or LibriConDeuterocanonici (line 6 of nocc.ind)
     std::string language = "italiano";
     std::string name = "Prova";
-    bool markers = true;                 // verse, chapter and empty-verse markers, see above
+    bool markers = true;                         // verse, chapter and empty-verse markers, see above
     std::map<std::string, std::string> roots{};  // word -> root; none: no root files; a word left out gets "*"
     std::map<int, std::string> interlinear{};    // absolute verse -> interlinear text; none: no interlin files
 };

@@ -33,7 +33,8 @@ bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::pa
 std::filesystem::path cartellaKjv(const std::filesystem::path& osis, const std::filesystem::path& riserva)
 {
     const char* condivisa = std::getenv("QUOREL_KJV_DATI");
-    if (condivisa != nullptr && *condivisa != '\0' && std::filesystem::is_directory(std::filesystem::path(condivisa) / "Datikjv"))
+    if (condivisa != nullptr && *condivisa != '\0' &&
+        std::filesystem::is_directory(std::filesystem::path(condivisa) / "Datikjv"))
         return condivisa;
     return importaOsisKjv(osis, riserva / "Datikjv") ? riserva : std::filesystem::path();
 }

@@ -30,14 +30,14 @@ TEST(QuorelExport, ExportsADataFolderAsTextAndAsOsis)
     testsupport::writeTranslation(tmp / "dati" / "datiProva", Prova("Prova \xE8"));
     const fs::path cartella = tmp / "out" / "TestoProva \xC3\xA8";
 
-    const testtools::Uscita testo = Esporta({"--data", (tmp / "dati" / "datiProva").string(), "--format", "text", "--books", "1",
-                                 "--out", (tmp / "out").string()});
+    const testtools::Uscita testo = Esporta({"--data", (tmp / "dati" / "datiProva").string(), "--format", "text",
+                                             "--books", "1", "--out", (tmp / "out").string()});
     ASSERT_EQ(testo.codice, 0);
     EXPECT_EQ(testo.testo, cartella.string() + "\n");
     EXPECT_EQ(testsupport::readFile(cartella / "Genesis.txt"), "In the beginning God created.\r\n");
 
-    const testtools::Uscita osis = Esporta({"--format", "osis", "--out", (tmp / "out").string(), "--data",
-                                (tmp / "dati" / "datiProva/").string()});
+    const testtools::Uscita osis = Esporta(
+        {"--format", "osis", "--out", (tmp / "out").string(), "--data", (tmp / "dati" / "datiProva/").string()});
     ASSERT_EQ(osis.codice, 0);
     EXPECT_EQ(osis.testo, (cartella / "Prova \xC3\xA8.xml").string() + "\n");
     EXPECT_NE(testsupport::readFile(cartella / "Prova \xC3\xA8.xml")
@@ -74,6 +74,8 @@ TEST(QuorelExport, FailuresGiveAnExitCode)
         EXPECT_EQ(Esporta(c.argomenti).codice, c.codice) << testing::PrintToString(c.argomenti);
     }
     // Without book names every book file would have the same name.
-    EXPECT_EQ(Esporta({"--data", a, "--format", "text", "--out", out}, "QUOREL_HOME='" + tmp.path().string() + "'").codice, 1);
+    EXPECT_EQ(
+        Esporta({"--data", a, "--format", "text", "--out", out}, "QUOREL_HOME='" + tmp.path().string() + "'").codice,
+        1);
     EXPECT_FALSE(fs::exists(tmp / "out"));
 }

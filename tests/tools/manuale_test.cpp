@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cctype>
-#include <string_view>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 

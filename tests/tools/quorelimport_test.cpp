@@ -13,7 +13,10 @@ namespace {
 
 using Esito = testtools::Uscita;
 
-Esito Importa(const std::vector<std::string>& argomenti) { return testtools::EseguiStrumento(QUOREL_IMPORT, argomenti); }
+Esito Importa(const std::vector<std::string>& argomenti)
+{
+    return testtools::EseguiStrumento(QUOREL_IMPORT, argomenti);
+}
 
 }  // namespace
 

@@ -58,8 +58,8 @@ bool Contenitore(const QWidget& w)
 {
     const QString classe = w.metaObject()->className();
     return w.isWindow() || classe == "QWidget" || classe == "QFrame" || qobject_cast<const QGroupBox*>(&w) ||
-           qobject_cast<const QStackedWidget*>(&w) || qobject_cast<const QTabWidget*>(&w) ||
-           qobject_cast<const QSplitter*>(&w);
+        qobject_cast<const QStackedWidget*>(&w) || qobject_cast<const QTabWidget*>(&w) ||
+        qobject_cast<const QSplitter*>(&w);
 }
 
 bool TraContenitori(const QWidget& w, const QWidget& finestra)
@@ -88,7 +88,11 @@ QString Taglio(const QWidget& w)
         }
         const QSize voluto = etichetta->sizeHint();
         if (posto.width() < voluto.width() || posto.height() < voluto.height())
-            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+            return QString("needs %1x%2, has %3x%4")
+                .arg(voluto.width())
+                .arg(voluto.height())
+                .arg(posto.width())
+                .arg(posto.height());
         return {};
     }
     if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
@@ -96,7 +100,11 @@ QString Taglio(const QWidget& w)
             return {};
         const QSize voluto = w.sizeHint();
         if (posto.width() < voluto.width() || posto.height() < voluto.height())
-            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+            return QString("needs %1x%2, has %3x%4")
+                .arg(voluto.width())
+                .arg(voluto.height())
+                .arg(posto.width())
+                .arg(posto.height());
         return {};
     }
     if (const auto* pulsante = qobject_cast<const QPushButton*>(&w)) {
@@ -108,10 +116,15 @@ QString Taglio(const QWidget& w)
         const int margine = pulsante->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pulsante);
         const QSize voluto(fm.horizontalAdvance(testo) + margine, fm.height() + 4);
         if (posto.width() < voluto.width() || posto.height() < voluto.height())
-            return QString("needs %1x%2, has %3x%4").arg(voluto.width()).arg(voluto.height()).arg(posto.width()).arg(posto.height());
+            return QString("needs %1x%2, has %3x%4")
+                .arg(voluto.width())
+                .arg(voluto.height())
+                .arg(posto.width())
+                .arg(posto.height());
         return {};
     }
-    if (const auto* campo = qobject_cast<const QLineEdit*>(&w); campo && kCampiRiferimento.contains(campo->objectName())) {
+    if (const auto* campo = qobject_cast<const QLineEdit*>(&w);
+        campo && kCampiRiferimento.contains(campo->objectName())) {
         const QMargins m = campo->textMargins();
         const int voluta = QFontMetrics(campo->font()).horizontalAdvance(kRiferimentoLungo) + m.left() + m.right() + 10;
         if (posto.width() < voluta)
@@ -125,7 +138,7 @@ bool Cornice(const QWidget& w)
 {
     const auto* cornice = qobject_cast<const QFrame*>(&w);
     return cornice && QString(w.metaObject()->className()) == "QFrame" && cornice->frameWidth() > 0 &&
-           cornice->frameShape() != QFrame::HLine && cornice->frameShape() != QFrame::VLine;
+        cornice->frameShape() != QFrame::HLine && cornice->frameShape() != QFrame::VLine;
 }
 
 // What is wrong inside `finestra`, each as "window/control: why".
@@ -141,8 +154,8 @@ void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lin
             annota(*w, "text cut: " + taglio);
         const QWidget* genitore = w->parentWidget();
         const QRect dentro = qobject_cast<const QFrame*>(genitore) && Cornice(*genitore)
-                                 ? static_cast<const QFrame*>(genitore)->contentsRect()
-                                 : genitore->rect();
+            ? static_cast<const QFrame*>(genitore)->contentsRect()
+            : genitore->rect();
         if (!dentro.contains(w->geometry()))
             annota(*w, "outside " + Nome(*genitore));
         for (const QObject* o : genitore->children()) {
@@ -176,8 +189,9 @@ void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std
             continue;
         viste.insert(Nome(*sotto->widget()).toStdString());
         if (!area->viewport()->rect().contains(sotto->geometry()))
-            problemi.insert(std::string(lingua) + " " + Nome(*sotto->widget()).toStdString() + ": not whole in the workspace " +
-                            Misura(sotto->geometry()) + " in " + Misura(area->viewport()->rect()));
+            problemi.insert(std::string(lingua) + " " + Nome(*sotto->widget()).toStdString() +
+                            ": not whole in the workspace " + Misura(sotto->geometry()) + " in " +
+                            Misura(area->viewport()->rect()));
         Esamina(*sotto->widget(), problemi, lingua);
     }
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
@@ -231,9 +245,10 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
             if (QWidget* modale = QApplication::activeModalWidget())
                 modale->close();
         };
-        for (const char* comando : {"ToolsSearch1", "ToolsShow1", "ToolsCreate1", "ToolsOrder1", "ToolsSynoptics1",
-                                    "ToolsMeasures1", "ToolsCollezioni1", "ViewBookmarks1", "StrumentiScriptGestioneItem",
-                                    "FileNew1", "ToolsInfo1", "FileImportaQuorelTesto", "ViewOptions1"})
+        for (const char* comando :
+             {"ToolsSearch1", "ToolsShow1", "ToolsCreate1", "ToolsOrder1", "ToolsSynoptics1", "ToolsMeasures1",
+              "ToolsCollezioni1", "ViewBookmarks1", "StrumentiScriptGestioneItem", "FileNew1", "ToolsInfo1",
+              "FileImportaQuorelTesto", "ViewOptions1"})
             apri([&] { EXPECT_TRUE(comandi.Esegui(comando)) << comando; });
         // The dialogs the search dialog opens, and the windows the search and Show verses fill.
         QWidget* ricerca = p.findChild<QWidget*>("Ricercare");
@@ -281,9 +296,10 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
             EsaminaTutte(p, problemi, viste, lingua);
         }
 
-        for (const char* finestra : {"Ricercare", "Mostrare", "Creare", "Ordinare", "ScegliereVocaro", "ScegliereRif",
-                                     "GruppiLibri", "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fProgresso", "fCollezioni", "fSegnalibri", "fScript",
-                                     "fOpzioni", "fFinInput", "fImportaQuorel"})
+        for (const char* finestra :
+             {"Ricercare", "Mostrare", "Creare", "Ordinare", "ScegliereVocaro", "ScegliereRif", "GruppiLibri",
+              "AutoRicerca", "AutoRiferimento", "Sinottici", "fParagrafo", "fScegliereNota", "fProgresso",
+              "fCollezioni", "fSegnalibri", "fScript", "fOpzioni", "fFinInput", "fImportaQuorel"})
             EXPECT_TRUE(viste.contains(finestra)) << finestra;
         p.close();
     }

@@ -30,7 +30,9 @@ TEST(BarraOrdine, WalksTheIndexInTheSameWindowAndFollowsTheActiveWindow)
     ASSERT_EQ(note.SetIndiceOrdinato("C", "C\r\n\ta\r\n\tb\r\n\tc\r\n"), TNota::Fatto);
     const QToolBar* barra = p.findChild<QToolBar*>("tbOrdine");
     auto stato = [&p] {
-        return QString("%1%2%3").arg(p.Pulsante("tbutPrec")->isEnabled()).arg(p.Pulsante("tbutIndice")->isEnabled())
+        return QString("%1%2%3")
+            .arg(p.Pulsante("tbutPrec")->isEnabled())
+            .arg(p.Pulsante("tbutIndice")->isEnabled())
             .arg(p.Pulsante("tbutPros")->isEnabled());
     };
     ASSERT_TRUE(barra->isHidden());

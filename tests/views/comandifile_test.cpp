@@ -21,14 +21,25 @@
 
 namespace {
 
-const QStringList kComandi = {"FileNew1",       "FileOpen1",      "FileClose1",   "FileSave1",
-                              "FileSaveAs1",    "FileImport1",    "FileExport1",  "FilePageSetup1",
-                              "FilePreview1",   "FilePrint1",     "FileSend1",    "FileExit1",
-                              "FileImportaQuorelTesto", "FileImportaQuorelOSIS"};
+const QStringList kComandi = {"FileNew1",
+                              "FileOpen1",
+                              "FileClose1",
+                              "FileSave1",
+                              "FileSaveAs1",
+                              "FileImport1",
+                              "FileExport1",
+                              "FilePageSetup1",
+                              "FilePreview1",
+                              "FilePrint1",
+                              "FileSend1",
+                              "FileExit1",
+                              "FileImportaQuorelTesto",
+                              "FileImportaQuorelOSIS"};
 // Run by the frame whatever is active.
 const QStringList kSempre = {"FileNew1", "FileOpen1", "FileExit1", "FileImportaQuorelTesto", "FileImportaQuorelOSIS"};
 // The document items of the File menu.
-const QStringList kDocumento = {"FileClose1", "FileSave1", "FileSaveAs1", "FilePageSetup1", "FilePreview1", "FileSend1"};
+const QStringList kDocumento = {"FileClose1",     "FileSave1",    "FileSaveAs1",
+                                "FilePageSetup1", "FilePreview1", "FileSend1"};
 
 class RispostaFile : public platform::FileChooser {
 public:
@@ -77,8 +88,8 @@ protected:
 
     std::vector<Caso> Casi() const
     {
-        return {{"document", documento_, false},      {"results", risultati_, false},
-                {"browse, text selected", vis_, true}, {"browse, nothing selected", vis_, false},
+        return {{"document", documento_, false},        {"results", risultati_, false},
+                {"browse, text selected", vis_, true},  {"browse, nothing selected", vis_, false},
                 {"a window of no kind", altra_, false}, {"no window", nullptr, false}};
     }
 

@@ -109,7 +109,10 @@ TEST_F(ContestoFinestre, TheActiveBrowseWindowTakesCopyAndSelectAllThroughTheReg
     const struct {
         const char* nome;
         bool abilitato;
-    } casi[] = {{"EditCopy1", false}, {"EditSelectAll1", true}, {"FilePrint1", true}, {"EditCut1", false},
+    } casi[] = {{"EditCopy1", false},
+                {"EditSelectAll1", true},
+                {"FilePrint1", true},
+                {"EditCut1", false},
                 {"EditPaste1", false}};
     for (const auto& caso : casi)
         EXPECT_EQ(comandi.Azione(caso.nome)->isEnabled(), caso.abilitato) << caso.nome;

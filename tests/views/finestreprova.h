@@ -25,14 +25,16 @@ using NessunServizio = ServiziAssenti;
 
 class FinestreProva : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
         ImpostaLinguaInterfaccia(&testi);
     }
     void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
 
     // The engine over the translations written into dir, `nomi` listed, the first one current.
-    void Avvia(const QStringList& nomi) {
+    void Avvia(const QStringList& nomi)
+    {
         auto nota = std::make_unique<TNota>(std::filesystem::path());
         auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1);
         contesto.ImpostaMotore(std::move(nota), std::move(testo));
@@ -49,20 +51,24 @@ protected:
 };
 
 template <typename T>
-T* Figlio(QWidget& w, const char* nome) {
+T* Figlio(QWidget& w, const char* nome)
+{
     T* figlio = w.findChild<T*>(nome);
     EXPECT_NE(figlio, nullptr) << nome;
     return figlio;
 }
 
-inline QStringList Righe(const QListWidget* lista) {
+inline QStringList Righe(const QListWidget* lista)
+{
     QStringList righe;
-    for (int i = 0; i < lista->count(); ++i) righe.append(lista->item(i)->text());
+    for (int i = 0; i < lista->count(); ++i)
+        righe.append(lista->item(i)->text());
     return righe;
 }
 
 // Types `testo` into `w` key by key, as the user would.
-inline void Digita(QWidget* w, const QString& testo) {
+inline void Digita(QWidget* w, const QString& testo)
+{
     for (const QChar c : testo) {
         QKeyEvent premuto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &premuto);
@@ -71,12 +77,15 @@ inline void Digita(QWidget* w, const QString& testo) {
 
 // Runs `passo` on the visible top-level window named `nome` once the event loop runs (inside the
 // modal run the test starts next).
-inline void Nella(const char* nome, const std::function<void(QWidget&)>& passo) {
+inline void Nella(const char* nome, const std::function<void(QWidget&)>& passo)
+{
     QTimer::singleShot(0, [nome, passo] {
         QWidget* trovata = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == nome && w->isVisible()) trovata = w;
-        if (!trovata) return void(ADD_FAILURE() << "no " << nome << " shown");
+            if (w->objectName() == nome && w->isVisible())
+                trovata = w;
+        if (!trovata)
+            return void(ADD_FAILURE() << "no " << nome << " shown");
         passo(*trovata);
     });
 }

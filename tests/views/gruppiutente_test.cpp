@@ -7,10 +7,11 @@
 namespace {
 
 // Damaged and duplicate definitions are reported and left out; the good ones stay in order.
-TEST(GruppiUtente, RigheGuasteODoppieSonoScartate) {
+TEST(GruppiUtente, RigheGuasteODoppieSonoScartate)
+{
     QStringList scartate;
-    const auto gruppi = GruppiDaRighe({" Paolo = Rm-Fm ", "senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", "", "Salmi=Sal"},
-                                      &scartate);
+    const auto gruppi =
+        GruppiDaRighe({" Paolo = Rm-Fm ", "senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", "", "Salmi=Sal"}, &scartate);
     ASSERT_EQ(gruppi.size(), 2);
     EXPECT_EQ(gruppi[0].nome, "Paolo");
     EXPECT_EQ(gruppi[0].intervallo, "Rm-Fm");
@@ -18,7 +19,8 @@ TEST(GruppiUtente, RigheGuasteODoppieSonoScartate) {
     EXPECT_EQ(scartate, QStringList({"senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", ""}));
 }
 
-TEST(GruppiUtente, ScrittiELettiDalleImpostazioni) {
+TEST(GruppiUtente, ScrittiELettiDalleImpostazioni)
+{
     platform::Settings impostazioni;
     ScriviGruppi(impostazioni, {{" Vangeli ", " Mt-Gv "}, {"", "Gn"}, {"Lettere", "Rm-Gd"}});
     EXPECT_EQ(LeggiRigheGruppi(impostazioni), QStringList({"Vangeli=Mt-Gv", "Lettere=Rm-Gd"}));

@@ -6,12 +6,12 @@
 #include "platform/ui/testointerfaccia.h"
 #include "views/misureform.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +37,8 @@ struct Finestra {
         da = liste.at(0);
         a = liste.at(1);
         for (QLabel* etichetta : misure->findChildren<QLabel*>())
-            if (etichetta->textInteractionFlags() & Qt::TextSelectableByMouse) risultato = etichetta;
+            if (etichetta->textInteractionFlags() & Qt::TextSelectableByMouse)
+                risultato = etichetta;
     }
     ~Finestra()
     {
@@ -77,7 +78,7 @@ TEST(TfMisure, ConvertsAsTypedInTheInterfaceLanguage)
         {"qrlintit.txt", 0, 0, 0, "2.5", "2,5"},  // "." types the Italian separator
         {"qrlinten.txt", 3, 10, 0, "3", "360000"},
         {"qrlinten.txt", 1, 0, 0, "0", "0"},
-        {"qrlinten.txt", 1, 0, 0, "a1b", "1"},     // letters never reach the box
+        {"qrlinten.txt", 1, 0, 0, "a1b", "1"},  // letters never reach the box
     };
     for (const Caso& c : casi) {
         Finestra f(c.lingua);

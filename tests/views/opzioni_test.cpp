@@ -53,8 +53,10 @@ protected:
     {
         const auto lingue = programma_.Cartella() / "lang";
         std::ofstream(lingue / "qrlinten.txt", std::ios::app)
-            << "100\t&File\n156\tExport translation\n312\tOpen it\n6000\tOptions\n6006\tBook names too?\n3000\tSearch\n";
-        std::ofstream(lingue / "qrlintit.txt") << "1\tQuorel\n100\t&Archivio\n156\tEsporta traduzione\n312\tAprila\n6000\tOpzioni\n3000\tRicerca\n";
+            << "100\t&File\n156\tExport translation\n312\tOpen it\n6000\tOptions\n6006\tBook names "
+               "too?\n3000\tSearch\n";
+        std::ofstream(lingue / "qrlintit.txt")
+            << "1\tQuorel\n100\t&Archivio\n156\tEsporta traduzione\n312\tAprila\n6000\tOpzioni\n3000\tRicerca\n";
         testsupport::FixtureTranslation seconda;
         seconda.name = "Seconda";
         seconda.books = {{{testsupport::verse("In principio.")}}};

@@ -23,8 +23,9 @@
 
 namespace {
 
-ino_t Inode(const QString& file) {
-    struct stat s {};
+ino_t Inode(const QString& file)
+{
+    struct stat s { };
     return ::stat(file.toLocal8Bit().constData(), &s) == 0 ? s.st_ino : 0;
 }
 
@@ -33,15 +34,18 @@ public:
     int volte = 0;
 
 protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::ToolTip) ++volte;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip)
+            ++volte;
         return QWidget::event(e);
     }
 };
 
 // The deferred work runs once the window shows: the font list, the tooltip switch and the file
 // types, which a second start leaves as they are.
-TEST(AvvioDifferito, DopoLaFinestraEUnaVoltaSola) {
+TEST(AvvioDifferito, DopoLaFinestraEUnaVoltaSola)
+{
     const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString desktop = dati + "/applications/quorel.desktop";
     const QString mime = dati + "/mime/packages/quorel.xml";
@@ -73,7 +77,8 @@ TEST(AvvioDifferito, DopoLaFinestraEUnaVoltaSola) {
 }
 
 // The picker button puts the chosen verse into the reference box on OK only; nothing opens until Go.
-TEST(AvvioDifferito, SceltaDelRiferimentoDallaBarra) {
+TEST(AvvioDifferito, SceltaDelRiferimentoDallaBarra)
+{
     ProgrammaProva programma;
     TfPrincipale& principale = programma.Avvia();
     QComboBox& riferimento = programma.Riferimento();

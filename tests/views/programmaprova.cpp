@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* const kParole[] = {"light", "water", "earth", "heaven", "seed", "fruit", "beast", "night",
-                               "day", "grass", "tree", "man", "woman", "river", "garden", "stone"};
+const char* const kParole[] = {"light", "water", "earth", "heaven", "seed",  "fruit", "beast",  "night",
+                               "day",   "grass", "tree",  "man",    "woman", "river", "garden", "stone"};
 
 std::string Versetto(int c, int v)
 {

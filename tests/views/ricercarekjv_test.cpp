@@ -25,7 +25,8 @@
 namespace {
 
 struct Risultato : ServiziAssenti {
-    void MostraRisultati(const QString& t, const std::string& rtf) override {
+    void MostraRisultati(const QString& t, const std::string& rtf) override
+    {
         titolo = t;
         platform::RichTextView vista;
         vista.loadRtf(rtf);
@@ -35,9 +36,11 @@ struct Risultato : ServiziAssenti {
     QStringList righe;
 };
 
-TEST(RicercareKjv, ParolaFraseEGruppo) {
+TEST(RicercareKjv, ParolaFraseEGruppo)
+{
     const char* osis = std::getenv("QUOREL_KJV_OSIS");
-    if (osis == nullptr || *osis == '\0') GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
+    if (osis == nullptr || *osis == '\0')
+        GTEST_SKIP() << "QUOREL_KJV_OSIS is not set";
     testsupport::TempDir dir;
     const std::filesystem::path kjv = testsupport::cartellaKjv(osis, dir.path());
     ASSERT_FALSE(kjv.empty());

@@ -38,7 +38,7 @@ TEST(TrovaCoppiaRighe, WholePairFirstElseTheLastHalfMatch)
 {
     const QStringList righe = {"a", "b", "c", "d", "b", "x", "e", "f"};
     EXPECT_EQ(TrovaCoppiaRighe(righe, "b", "c"), 1);
-    EXPECT_EQ(TrovaCoppiaRighe(righe, "b", "zz"), 4);   // the last half match counts
+    EXPECT_EQ(TrovaCoppiaRighe(righe, "b", "zz"), 4);  // the last half match counts
     EXPECT_EQ(TrovaCoppiaRighe(righe, "zz", "f"), 6);
     EXPECT_EQ(TrovaCoppiaRighe(righe, "zz", "yy"), -1);
     EXPECT_EQ(TrovaCoppiaRighe({}, "a", "b"), -1);

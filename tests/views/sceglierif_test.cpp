@@ -16,11 +16,13 @@
 
 namespace {
 
-testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
+testsupport::FixtureBook Libro(std::initializer_list<int> versetti)
+{
     testsupport::FixtureBook libro;
     for (int n : versetti) {
         testsupport::FixtureChapter capitolo;
-        for (int v = 1; v <= n; ++v) capitolo.push_back(testsupport::verse("parola " + std::to_string(v)));
+        for (int v = 1; v <= n; ++v)
+            capitolo.push_back(testsupport::verse("parola " + std::to_string(v)));
         libro.push_back(capitolo);
     }
     return libro;
@@ -28,7 +30,8 @@ testsupport::FixtureBook Libro(std::initializer_list<int> versetti) {
 
 class ScegliereRif : public FinestreProva {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FinestreProva::SetUp();
         Scrivi("datiA", true);
         Scrivi("datiN", false);
@@ -36,19 +39,22 @@ protected:
     }
 
     // "A" has both testaments, "N" only the Gospels.
-    void Scrivi(const char* cartella, bool antico) {
+    void Scrivi(const char* cartella, bool antico)
+    {
         std::vector<testsupport::FixtureBook> libri(43);
         if (antico) {
             libri[0] = Libro({2, 3, 4});
             libri[1] = Libro({2});
         }
-        for (int i = 39; i < 43; ++i) libri[size_t(i)] = Libro({3, 2});
+        for (int i = 39; i < 43; ++i)
+            libri[size_t(i)] = Libro({3, 2});
         testsupport::writeTranslation(dir / cartella, {.books = libri, .name = cartella + 4});
     }
 };
 
 // One verse in the three styles of reference; Close leaves the caller's text alone.
-TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
+TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento)
+{
     const struct {
         std::uint8_t rifTipo;
         const char* atteso;
@@ -69,7 +75,8 @@ TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento) {
 
 // Numbers are brought down to the book's chapters and the chapter's verses; letters never enter;
 // the tree follows the boxes, and the boxes follow a click in the tree without moving it.
-TEST_F(ScegliereRif, NumeriLimitatiEAlberoInPasso) {
+TEST_F(ScegliereRif, NumeriLimitatiEAlberoInPasso)
+{
     QString risultato;
     TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, 0);
     p.show();
@@ -103,7 +110,8 @@ TEST_F(ScegliereRif, NumeriLimitatiEAlberoInPasso) {
 }
 
 // The last verse of a passage never stands before the first: book, then chapter, then verse.
-TEST_F(ScegliereRif, UnBranoRestaInOrdine) {
+TEST_F(ScegliereRif, UnBranoRestaInOrdine)
+{
     QString risultato;
     TfScegliereRif p(contesto, risultato, TfScegliereRif::Brano, 0);
     auto* lbLibri = Figlio<QListWidget>(p, "lbLibri");
@@ -128,7 +136,8 @@ TEST_F(ScegliereRif, UnBranoRestaInOrdine) {
 
 // Books: a group moves its books in the order added; a book taken back returns to its place in
 // book order; a translation without the Old Testament lists the New only.
-TEST_F(ScegliereRif, InsiemeDiLibri) {
+TEST_F(ScegliereRif, InsiemeDiLibri)
+{
     QString risultato = "prima";
     TfScegliereRif p(contesto, risultato, TfScegliereRif::Libri, 0);
     auto* lbDa = Figlio<QListWidget>(p, "lbDa");
@@ -139,7 +148,8 @@ TEST_F(ScegliereRif, InsiemeDiLibri) {
     QMenu* gruppi = Figlio<QToolButton>(p, "pulGruppo")->menu();
     auto gruppo = [&](int g) {
         for (QAction* a : gruppi->actions())
-            if (a->data().toInt() == g) a->trigger();
+            if (a->data().toInt() == g)
+                a->trigger();
     };
     gruppo(7);  // the Gospels
     EXPECT_EQ(Righe(lbA), tutti.mid(39, 4));
@@ -163,13 +173,15 @@ TEST_F(ScegliereRif, InsiemeDiLibri) {
     TfScegliereRif n(contesto, risultato, TfScegliereRif::Libri, 1);
     EXPECT_EQ(Righe(Figlio<QListWidget>(n, "lbDa")), tutti.mid(39));
     for (QAction* a : Figlio<QToolButton>(n, "pulGruppo")->menu()->actions())
-        if (a->data().toInt() == 1) a->trigger();
+        if (a->data().toInt() == 1)
+            a->trigger();
     EXPECT_EQ(Figlio<QListWidget>(n, "lbA")->count(), 0);
 }
 
 // A verse, two books and a passage come back joined by ";"; a picker closed adds nothing; rows
 // removed disable the button; Close gives nothing back.
-TEST_F(ScegliereRif, ListaDiRiferimenti) {
+TEST_F(ScegliereRif, ListaDiRiferimenti)
+{
     QString risultato = "prima";
     TfAutoRiferimento d(contesto, 0, risultato);
     auto* lbRif = Figlio<QListWidget>(d, "lbRif");

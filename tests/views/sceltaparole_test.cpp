@@ -22,19 +22,20 @@
 
 namespace {
 
-TEST(PaginaVocari, PrimaRigaDopoScorrimento) {
+TEST(PaginaVocari, PrimaRigaDopoScorrimento)
+{
     const struct {
         int posizione, corrente, prima, righe, n, attesa;
     } casi[] = {
-        {5, 4, 1, 4, 20, 2},     // down from the bottom row: the page follows by one
-        {3, 2, 1, 4, 20, 1},     // down inside the page: the page stays
-        {1, 2, 2, 4, 20, 1},     // up from the top row
-        {2, 3, 2, 4, 20, 2},     // up inside the page
-        {9, 5, 5, 4, 10, 7},     // a page down stops at the last full page
-        {1, 5, 3, 4, 20, 1},     // a page up stops at the first entry
-        {15, 2, 1, 4, 20, 15},   // a jump puts the entry on top
-        {19, 2, 1, 4, 20, 17},   // ... unless the last full page shows it
-        {3, 1, 1, 8, 3, 1},      // fewer entries than rows: the page starts at the first
+        {5, 4, 1, 4, 20, 2},    // down from the bottom row: the page follows by one
+        {3, 2, 1, 4, 20, 1},    // down inside the page: the page stays
+        {1, 2, 2, 4, 20, 1},    // up from the top row
+        {2, 3, 2, 4, 20, 2},    // up inside the page
+        {9, 5, 5, 4, 10, 7},    // a page down stops at the last full page
+        {1, 5, 3, 4, 20, 1},    // a page up stops at the first entry
+        {15, 2, 1, 4, 20, 15},  // a jump puts the entry on top
+        {19, 2, 1, 4, 20, 17},  // ... unless the last full page shows it
+        {3, 1, 1, 8, 3, 1},     // fewer entries than rows: the page starts at the first
         {2, 1, 1, 8, 3, 1},
     };
     for (const auto& c : casi)
@@ -42,16 +43,16 @@ TEST(PaginaVocari, PrimaRigaDopoScorrimento) {
             << c.posizione << " from " << c.corrente << " on " << c.prima;
 }
 
-TEST(PaginaVocari, InserisciParolaConGliSpazi) {
+TEST(PaginaVocari, InserisciParolaConGliSpazi)
+{
     const struct {
         const char* testo;
         int cursore;
         const char* atteso;
         int cursoreDopo;
     } casi[] = {
-        {"amore", 5, "amore dio", 9}, {"(vita)", 1, "(dio vita)", 4}, {"\\", 1, "\\dio", 4},
-        {"", 0, "dio", 3},            {"a b", 1, "a dio b", 5},        {"[a]", 2, "[a dio]", 6},
-        {"vita", 0, "dio vita", 3},   {"x", 40, "x dio", 5},
+        {"amore", 5, "amore dio", 9}, {"(vita)", 1, "(dio vita)", 4}, {"\\", 1, "\\dio", 4},      {"", 0, "dio", 3},
+        {"a b", 1, "a dio b", 5},     {"[a]", 2, "[a dio]", 6},       {"vita", 0, "dio vita", 3}, {"x", 40, "x dio", 5},
     };
     for (const auto& c : casi) {
         int cursore = c.cursore;
@@ -61,28 +62,31 @@ TEST(PaginaVocari, InserisciParolaConGliSpazi) {
 }
 
 struct Messaggi : platform::MessageSink {
-    platform::MessageAnswer show(const platform::Message& m) override {
+    platform::MessageAnswer show(const platform::Message& m) override
+    {
         testi.append(m.text);
         return platform::MessageAnswer::Ok;
     }
     QStringList testi;
 };
 
-const QStringList Parole{"alfa",  "beta",    "gamma", "delta", "epsilon", "zeta", "eta",   "theta",   "iota", "kappa",
-                         "lambda", "mu",     "nu",    "xi",    "omicron", "pi",   "rho",   "sigma",   "tau",  "ypsilon"};
+const QStringList Parole{"alfa",   "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa",
+                         "lambda", "mu",   "nu",    "xi",    "omicron", "pi",   "rho", "sigma", "tau",  "ypsilon"};
 
 // "A" has the twenty words above, "alfa" and "beta" of the root "prima", "gamma" of "terza", the
 // rest of no root; "B" the same words without roots.
 class SceltaParole : public FinestreProva {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FinestreProva::SetUp();
         testsupport::FixtureChapter capitolo;
         for (int i = 0; i < Parole.size(); i += 4)
             capitolo.push_back(testsupport::verse(Parole.mid(i, 4).join(u' ').toStdString()));
         capitolo.push_back(testsupport::verse("alfa alfa beta"));
-        testsupport::writeTranslation(dir / "datiA", {.books = {{capitolo}}, .name = "A",
-                                                      .roots = {{"alfa", "prima"}, {"beta", "prima"}, {"gamma", "terza"}}});
+        testsupport::writeTranslation(
+            dir / "datiA",
+            {.books = {{capitolo}}, .name = "A", .roots = {{"alfa", "prima"}, {"beta", "prima"}, {"gamma", "terza"}}});
         testsupport::writeTranslation(dir / "datiB", {.books = {{capitolo}}, .name = "B"});
         Avvia({"A", "B"});
     }
@@ -93,7 +97,8 @@ protected:
 
 // Typing jumps to the nearest word; the scroll bar pages over the whole lexicon; a root shows its
 // words and counts; the chosen entry goes into the expression at the search dialog's caret.
-TEST_F(SceltaParole, SceltaEInserimento) {
+TEST_F(SceltaParole, SceltaEInserimento)
+{
     QStringList ordinate = Parole;
     std::sort(ordinate.begin(), ordinate.end());
     auto* ricerca = new TfRicercare(contesto);
@@ -152,7 +157,8 @@ TEST_F(SceltaParole, SceltaEInserimento) {
 }
 
 // A translation without roots: only the word column works.
-TEST_F(SceltaParole, SenzaRadici) {
+TEST_F(SceltaParole, SenzaRadici)
+{
     ASSERT_TRUE(contesto.RendiCorrente(1));
     TfRicercare ricerca(contesto);
     QPointer<TfScegliereVocaro> s = &ApriScegliereVocaro(contesto, ricerca);
@@ -171,17 +177,20 @@ struct Righe5 {
     int rapporti[5];
 };
 
-void Compila(QWidget& g, const Righe5& r) {
+void Compila(QWidget& g, const Righe5& r)
+{
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         g.findChild<QLineEdit*>("edVocaro" + n)->setText(r.parole[i]);
         g.findChild<QComboBox*>("cbVocaroTipo" + n)->setCurrentIndex(r.tipi[i]);
-        if (i > 0) g.findChild<QComboBox*>("cbRapporto" + n)->setCurrentIndex(r.rapporti[i]);
+        if (i > 0)
+            g.findChild<QComboBox*>("cbRapporto" + n)->setCurrentIndex(r.rapporti[i]);
     }
 }
 
 // Rows to an expression, in the characters of each language.
-TEST_F(SceltaParole, RigheGuidateInEspressione) {
+TEST_F(SceltaParole, RigheGuidateInEspressione)
+{
     const struct {
         int lingua;
         Righe5 righe;
@@ -210,7 +219,8 @@ TEST_F(SceltaParole, RigheGuidateInEspressione) {
 }
 
 // The starting expression taken apart into the rows.
-TEST_F(SceltaParole, EspressioneInRighe) {
+TEST_F(SceltaParole, EspressioneInRighe)
+{
     const struct {
         int lingua;
         const char* espressione;
@@ -228,7 +238,8 @@ TEST_F(SceltaParole, EspressioneInRighe) {
         QString espressione = c.espressione;
         TfAutoRicerca g(nullptr, c.lingua, espressione);
         QStringList parole;
-        for (int i = 1; i <= 5; ++i) parole.append(g.findChild<QLineEdit*>("edVocaro" + QString::number(i))->text());
+        for (int i = 1; i <= 5; ++i)
+            parole.append(g.findChild<QLineEdit*>("edVocaro" + QString::number(i))->text());
         EXPECT_EQ(parole, c.parole) << c.espressione;
         EXPECT_EQ(g.findChild<QComboBox*>("cbRapporto2")->currentIndex(), c.rapporto2) << c.espressione;
         EXPECT_EQ(g.findChild<QRadioButton*>("rbOrdine2")->isChecked(), c.frase) << c.espressione;
@@ -242,7 +253,8 @@ TEST_F(SceltaParole, EspressioneInRighe) {
 
 // A row built as a sub-expression is bracketed; a nested guided search closed without OK leaves
 // the row as it was.
-TEST_F(SceltaParole, SottoEspressione) {
+TEST_F(SceltaParole, SottoEspressione)
+{
     QString risultato;
     TfAutoRicerca g(nullptr, 0, risultato);
     auto* riga = g.findChild<QLineEdit*>("edVocaro1");
@@ -262,7 +274,8 @@ TEST_F(SceltaParole, SottoEspressione) {
 }
 
 // From the search dialog: the guided search and the reference list change its boxes only on OK.
-TEST_F(SceltaParole, DallaRicercaSoloConOK) {
+TEST_F(SceltaParole, DallaRicercaSoloConOK)
+{
     TfRicercare r(contesto);
     auto* cbFrase = r.findChild<QComboBox*>("cbFrase");
     auto* edAltroBrano = r.findChild<QLineEdit*>("edAltroBrano");

@@ -20,8 +20,8 @@
 
 #include <initializer_list>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -62,8 +62,8 @@ protected:
         b.books.push_back({chapter({"Light and light.", "Dark and light."}), chapter({"Light again."})});
         b.books.push_back({chapter({"Exodus one.", "Exodus two."})});
         b.books.resize(39);
-        for (const auto& [nome, capitoli, versetti] :
-             std::initializer_list<std::tuple<const char*, int, int>>{{"Matthew", 17, 40}, {"Mark", 9, 50}, {"Luke", 10, 50}}) {
+        for (const auto& [nome, capitoli, versetti] : std::initializer_list<std::tuple<const char*, int, int>>{
+                 {"Matthew", 17, 40}, {"Mark", 9, 50}, {"Luke", 10, 50}}) {
             testsupport::FixtureBook libro;
             for (int c = 1; c <= capitoli; ++c) {
                 testsupport::FixtureChapter capitolo;

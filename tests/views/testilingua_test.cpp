@@ -58,7 +58,8 @@ TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
     QSet<int> usati;
     static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
     static const QRegularExpression numero("\\b(\\d+)\\b");
-    for (const char* cartella : {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui", "notes/ui"})
+    for (const char* cartella :
+         {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui", "notes/ui"})
         for (const auto& voce : std::filesystem::recursive_directory_iterator(kSorgenti / cartella)) {
             if (!voce.is_regular_file())
                 continue;
@@ -147,9 +148,9 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
                 if (e < 0 || e + 1 >= testo.size())
                     continue;
                 const QChar tasto = testo[e + 1].toLower();
-                EXPECT_FALSE(tasti.contains(tasto)) << lingua << " " << menu->objectName().toStdString() << ": \""
-                                                    << tasti.value(tasto).toStdString() << "\" and \""
-                                                    << testo.toStdString() << "\"";
+                EXPECT_FALSE(tasti.contains(tasto))
+                    << lingua << " " << menu->objectName().toStdString() << ": \"" << tasti.value(tasto).toStdString()
+                    << "\" and \"" << testo.toStdString() << "\"";
                 tasti.insert(tasto, testo);
             }
         }

@@ -9,17 +9,17 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/principale.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 #include "tests/views/programmaprova.h"
-#include "shell/principale.h"
 #include "views/visquorel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -122,8 +122,9 @@ TEST_F(VisColl, LinksInTheNoteFollowFromJumpAndDoubleClick)
         QStringList aperte;
     } servizi;
     contesto.ImpostaServizi(&servizi);
-    Salva("Studio", "01001001", "{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}"
-                                "vedi \\ul\\cf2 Creazione\\cf0\\ul0  qui\\par }");
+    Salva("Studio", "01001001",
+          "{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}"
+          "vedi \\ul\\cf2 Creazione\\cf0\\ul0  qui\\par }");
     TfVisColl vis(contesto, nullptr, "Studio");
     const int posizione = static_cast<int>(vis.Controllo()->toPlainText().indexOf("Creazione")) + 2;
     vis.Controllo()->setCaretPosition(posizione);
@@ -170,7 +171,8 @@ TEST_F(VisColl, AllCollectionsShowEachNoteUnderItsName)
     vis.VaiA(1, 1, 2, false);
     const QStringList righe = Righe(vis);
     ASSERT_GE(righe.size(), 8) << righe.join('|').toStdString();
-    EXPECT_EQ(righe.mid(0, 8), (QStringList{"Genesis 1:2", "Studio", "", "prima nota", "", "Lessico", "", "seconda nota"}));
+    EXPECT_EQ(righe.mid(0, 8),
+              (QStringList{"Genesis 1:2", "Studio", "", "prima nota", "", "Lessico", "", "seconda nota"}));
     const QTextDocument& documento = *vis.Controllo()->document();
     for (int riga : {1, 5}) {
         const QTextBlock intestazione = documento.findBlockByNumber(riga);

@@ -19,10 +19,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTest>
-#include <QTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,7 +45,8 @@ protected:
         // John 1:1 in Greek (a New Testament: no Genesis) and in a translation with its codes.
         FixtureTranslation greco{.language = "greco", .name = "Greco"};
         greco.books.resize(43);
-        greco.books[42] = {{Parole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
+        greco.books[42] = {
+            {Parole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
         testsupport::writeTranslation(dir / "datiGreco", greco);
         FixtureTranslation prova{.name = "Prova"};
         prova.books.resize(43);

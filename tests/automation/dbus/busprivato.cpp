@@ -17,12 +17,12 @@ BusPrivato::BusPrivato(const std::filesystem::path& cartella, const QString& ser
     QProcessEnvironment perServizi = ambiente;
     perServizi.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString("unix:path=" + (cartella / "bus").string()));
     demone_.setProcessEnvironment(perServizi);
-    demone_.start("dbus-daemon", {"--nofork", "--print-address=1",
-                                  "--config-file=" + QString::fromStdString(configurazione.string())});
+    demone_.start(
+        "dbus-daemon",
+        {"--nofork", "--print-address=1", "--config-file=" + QString::fromStdString(configurazione.string())});
     if (!demone_.waitForStarted(5000))
         return;
-    while (!demone_.canReadLine() && demone_.waitForReadyRead(5000)) {
-    }
+    while (!demone_.canReadLine() && demone_.waitForReadyRead(5000)) { }
     indirizzo_ = QString::fromUtf8(demone_.readLine()).trimmed();
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 // A session bus of the test's own: a dbus-daemon listening in `cartella` that activates services
-// from `servizi` and starts them with `ambiente`, their session bus being this one. Connections made through Connetti are closed, and the daemon ended,
-// when the object goes.
+// from `servizi` and starts them with `ambiente`, their session bus being this one. Connections made through Connetti
+// are closed, and the daemon ended, when the object goes.
 class BusPrivato {
 public:
     BusPrivato(const std::filesystem::path& cartella, const QString& servizi,

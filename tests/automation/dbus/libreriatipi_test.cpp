@@ -1,10 +1,10 @@
 // The type library against the code: every member a client is told of reaches a member of the
 // object's class with the same name, arguments and types, and every member of the classes is told.
+#include "app/contesto.h"
 #include "automation/dbus/classi.h"
 #include "automation/dbus/invocazione.h"
 #include "automation/dbus/libreriatipi.h"
 #include "automation/objects/oggettoautomazione.h"
-#include "app/contesto.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -61,13 +61,13 @@ TEST(LibreriaTipi, AMemberWhoseTypesDifferFromTheCodeDoesNotResolve)
     const std::unique_ptr<OggettoAutomazione> rtf = Classi()[2].crea(contesto);
     const QMetaObject& meta = *rtf->metaObject();
     const std::vector<MembroTipo> sbagliati = {
-        {"Aggiungi", {{"TestoRTF", "i"}}, {}},          // argument type
-        {"Aggiungi", {}, {}},                           // argument count
-        {"SenzaFormato", {}, {{"Output", "i"}}},        // result type
-        {"Crea", {}, {{"Output", "s"}}},                // a result the code has not
-        {"SetSenzaFormato", {{"Value", "s"}}, {}},      // no such property
-        {"Distrugge", {}, {}},                          // no such name
-        {"deleteLater", {}, {}},                        // not one of the object's own members
+        {"Aggiungi", {{"TestoRTF", "i"}}, {}},      // argument type
+        {"Aggiungi", {}, {}},                       // argument count
+        {"SenzaFormato", {}, {{"Output", "i"}}},    // result type
+        {"Crea", {}, {{"Output", "s"}}},            // a result the code has not
+        {"SetSenzaFormato", {{"Value", "s"}}, {}},  // no such property
+        {"Distrugge", {}, {}},                      // no such name
+        {"deleteLater", {}, {}},                    // not one of the object's own members
     };
     for (const MembroTipo& membro : sbagliati)
         EXPECT_FALSE(Risolvi(meta, membro).has_value()) << membro.nome.toStdString();
@@ -82,8 +82,8 @@ TEST(LibreriaTipi, TheConstantsAndTheServersOwnInterfacesAreWellFormed)
             xml.readNext();
         EXPECT_FALSE(xml.hasError()) << nome;
     }
-    EXPECT_TRUE(Interfaccia("Quorel.Costanti").xml.contains(
-        "name=\"Quorel.Enum.RicercaErrore.qrlRicercaErroreSintassi\" value=\"100\""));
+    EXPECT_TRUE(Interfaccia("Quorel.Costanti")
+                    .xml.contains("name=\"Quorel.Enum.RicercaErrore.qrlRicercaErroreSintassi\" value=\"100\""));
     EXPECT_THROW(Interfaccia("Quorel.Nessuna"), std::invalid_argument);
 }
 
@@ -126,8 +126,10 @@ TEST(LibreriaTipi, EveryHelpStringIsAnInterfaceTextInTheFiveLanguages)
         EXPECT_FALSE(interfaccia.XmlServito().contains("testo=")) << file;
     }
     EXPECT_EQ(numerate, 169);
-    EXPECT_TRUE(Interfaccia("Quorel.IRTF").XmlServito().contains(
-        "<annotation name=\"Quorel.HelpString\" value=\"Dispatch interface per l&#x27;oggetto RTF\"/>"));
+    EXPECT_TRUE(
+        Interfaccia("Quorel.IRTF")
+            .XmlServito()
+            .contains("<annotation name=\"Quorel.HelpString\" value=\"Dispatch interface per l&#x27;oggetto RTF\"/>"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 bool Vivo(uint pid)
 {
     return pid != 0 && std::filesystem::exists("/proc/" + std::to_string(pid)) &&
-           testsupport::readFile("/proc/" + std::to_string(pid) + "/stat").find(") Z") == std::string::npos;
+        testsupport::readFile("/proc/" + std::to_string(pid) + "/stat").find(") Z") == std::string::npos;
 }
 
 class ProcessoTest : public ::testing::Test {
@@ -95,8 +95,8 @@ TEST_F(ProcessoTest, TheBusStartsTheProgramForAClientAndTheProgramEndsWhenTheCli
     ASSERT_TRUE(bus.Avviato());
     QDBusConnection cliente = bus.Connetti("cliente-processo");
 
-    QDBusMessage chiamata = QDBusMessage::createMethodCall("Quorel.RTF", "/Quorel/RTF", "Quorel.ClassFactory",
-                                                           "CreateInstance");
+    QDBusMessage chiamata =
+        QDBusMessage::createMethodCall("Quorel.RTF", "/Quorel/RTF", "Quorel.ClassFactory", "CreateInstance");
     const QDBusMessage creato = cliente.call(chiamata, QDBus::Block, 120000);
     ASSERT_EQ(creato.type(), QDBusMessage::ReplyMessage) << creato.errorMessage().toStdString();
     pid = cliente.interface()->servicePid("Quorel.RTF").value();

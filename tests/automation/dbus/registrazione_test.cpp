@@ -36,14 +36,16 @@ TEST(Registrazione, WritesOneQuotedActivationFilePerNameAndLeavesUnchangedFilesA
         ASSERT_TRUE(RegistraServer(programma, servizi).riuscita);
         EXPECT_EQ(QDir(servizi).entryList(QDir::Files, QDir::Name), kNomi);
         const std::string rtf = testsupport::readFile(dir / "dati" / "dbus-1" / "services" / "Quorel.RTF.service");
-        EXPECT_EQ(QString::fromStdString(rtf), "# Un oggetto per modificare un testo RTF\n[D-BUS Service]\n"
-                                               "Name=Quorel.RTF\n" + riga + "\n");
+        EXPECT_EQ(QString::fromStdString(rtf),
+                  "# Un oggetto per modificare un testo RTF\n[D-BUS Service]\n"
+                  "Name=Quorel.RTF\n" +
+                      riga + "\n");
     }
 
     // Each normal start registers again: a file that would not change is not written.
     const QString file = servizi + "/Quorel.Editor.service";
     const auto Inode = [&] {
-        struct stat stato {};
+        struct stat stato { };
         ::stat(file.toLocal8Bit().constData(), &stato);
         return stato.st_ino;
     };
@@ -66,7 +68,8 @@ TEST(Registrazione, FailuresAreReportedAndAPathThatWouldBreakTheFileIsRefused)
     }
     // A folder that cannot be written.
     std::filesystem::create_directories(dir / "chiusa");
-    std::filesystem::permissions(dir / "chiusa", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "chiusa",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::access((dir / "chiusa").c_str(), W_OK) != 0) {
         const EsitoRegistrazione esito = RegistraServer("/opt/quorel", Percorso(dir / "chiusa"));
         EXPECT_FALSE(esito.riuscita);

@@ -54,7 +54,8 @@ protected:
     {
         testsupport::FixtureBook genesi;
         for (int c = 1; c <= 3; ++c)
-            genesi.push_back(testsupport::chapter({"In principio " + parola + " uno.", "E " + parola + " due.", "Poi tre."}));
+            genesi.push_back(
+                testsupport::chapter({"In principio " + parola + " uno.", "E " + parola + " due.", "Poi tre."}));
         return {.books = {genesi}, .name = nome};
     }
 

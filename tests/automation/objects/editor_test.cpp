@@ -110,8 +110,8 @@ TEST_F(OggettoEditorTest, StylesAddToEachOtherAndColoursAreReducedToTwentyFourBi
     EXPECT_TRUE(e.SelCorsivo());
     EXPECT_FALSE(e.SelGrassetto());
 
-    const std::vector<std::pair<int, int>> colori = {{-1, 0xFFFFFF}, {255, 255}, {0x01000000 + 0x00FF00, 0x00FF00},
-                                                     {-16777216, 0}};
+    const std::vector<std::pair<int, int>> colori = {
+        {-1, 0xFFFFFF}, {255, 255}, {0x01000000 + 0x00FF00, 0x00FF00}, {-16777216, 0}};
     for (const auto& [dato, atteso] : colori) {
         e.SetSelColore(dato);
         EXPECT_EQ(e.SelColore(), atteso) << dato;
@@ -173,10 +173,9 @@ TEST_F(OggettoEditorTest, UnboundOrAfterItsWindowClosedEveryMemberFails)
     for (auto [oggetto, testo] : {std::pair{&libero, 30602}, std::pair{&e, 30603}}) {
         OggettoEditor& o = *oggetto;
         const std::vector<std::function<void()>> membri = {
-            [&] { o.Testo(); },        [&] { o.SetTesto("x"); },        [&] { o.SelTesto(); },
-            [&] { o.SetSelInizio(1); }, [&] { o.TestoRTF(); },          [&] { o.SetTestoRTF("x"); },
-            [&] { o.Copia(); },        [&] { o.Apri("x"); },            [&] { o.Salva("x"); },
-            [&] { o.SelGrassetto(); }, [&] { o.SetSelColore(1); },      [&] { o.SelFontNome(); },
+            [&] { o.Testo(); },    [&] { o.SetTesto("x"); },    [&] { o.SelTesto(); },      [&] { o.SetSelInizio(1); },
+            [&] { o.TestoRTF(); }, [&] { o.SetTestoRTF("x"); }, [&] { o.Copia(); },         [&] { o.Apri("x"); },
+            [&] { o.Salva("x"); }, [&] { o.SelGrassetto(); },   [&] { o.SetSelColore(1); }, [&] { o.SelFontNome(); },
         };
         for (std::size_t i = 0; i < membri.size(); ++i) {
             o.AzzeraErrore();

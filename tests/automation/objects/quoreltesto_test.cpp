@@ -128,12 +128,18 @@ TEST_F(OggettoQuorelTestoTest, UnboundEveryMemberNeedingAnEngineFails)
     OggettoQuorelTesto q(contesto);
     int errore = 0;
     const std::vector<std::function<void()>> membri = {
-        [&] { q.nVersioni(); },           [&] { q.Libro(1); },
-        [&] { q.SetLibro(1, "x"); },      [&] { q.ConverteRiferimento("Gn 1"); },
-        [&] { q.Brano("Gn 1"); },         [&] { q.RicercaE("luce", "", errore); },
-        [&] { q.nParole(); },             [&] { q.CambiaVersione("A"); },
-        [&] { q.FormatoTesto(); },        [&] { q.SetFormatoRiferimentiS(true); },
-        [&] { q.SetFormatoFontNome("x"); }, [&] { q.Lingua(); },
+        [&] { q.nVersioni(); },
+        [&] { q.Libro(1); },
+        [&] { q.SetLibro(1, "x"); },
+        [&] { q.ConverteRiferimento("Gn 1"); },
+        [&] { q.Brano("Gn 1"); },
+        [&] { q.RicercaE("luce", "", errore); },
+        [&] { q.nParole(); },
+        [&] { q.CambiaVersione("A"); },
+        [&] { q.FormatoTesto(); },
+        [&] { q.SetFormatoRiferimentiS(true); },
+        [&] { q.SetFormatoFontNome("x"); },
+        [&] { q.Lingua(); },
     };
     for (std::size_t i = 0; i < membri.size(); ++i) {
         q.AzzeraErrore();

@@ -35,9 +35,14 @@ TEST_F(OggettoRTFTest, EveryMemberWithoutABuilderFailsAndDistruggiTwiceDoesNothi
 {
     OggettoRTF rtf(contesto);
     const std::vector<std::function<void()>> membri = {
-        [&] { rtf.Testo(); },           [&] { rtf.SetTesto("x"); },     [&] { rtf.SenzaFormato(); },
-        [&] { rtf.Copia(); },           [&] { rtf.Aggiungi("x"); },     [&] { rtf.AggiungiRiga("x"); },
-        [&] { rtf.AggiungiRigaRTF("x"); }, [&] { rtf.InserisceRiga("x"); },
+        [&] { rtf.Testo(); },
+        [&] { rtf.SetTesto("x"); },
+        [&] { rtf.SenzaFormato(); },
+        [&] { rtf.Copia(); },
+        [&] { rtf.Aggiungi("x"); },
+        [&] { rtf.AggiungiRiga("x"); },
+        [&] { rtf.AggiungiRigaRTF("x"); },
+        [&] { rtf.InserisceRiga("x"); },
     };
     for (int giro = 0; giro < 2; ++giro) {
         for (std::size_t i = 0; i < membri.size(); ++i) {

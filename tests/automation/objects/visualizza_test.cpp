@@ -118,8 +118,8 @@ TEST_F(OggettoVisualizzaTest, NumbersOutsideTheListDoNothingAndClosedWindowsFail
     area.subWindowList().first()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const std::vector<std::function<void()>> membri = {
-        [&] { v.Libro(1); },          [&] { v.SetCapitolo(1, 2); }, [&] { v.SpostaTesto(2, 1, 1, 1); },
-        [&] { v.Nome(2); },           [&] { v.SetSincronizzata(2, true); }, [&] { v.Chiudi(2); },
+        [&] { v.Libro(1); }, [&] { v.SetCapitolo(1, 2); },         [&] { v.SpostaTesto(2, 1, 1, 1); },
+        [&] { v.Nome(2); },  [&] { v.SetSincronizzata(2, true); }, [&] { v.Chiudi(2); },
     };
     for (std::size_t i = 0; i < membri.size(); ++i) {
         v.AzzeraErrore();

@@ -52,8 +52,8 @@ protected:
         TEsecutoreScript esecutore(dialoghi, OggettiProgramma(contesto));
         EXPECT_TRUE(esecutore.Esegui(Scrivi(nome, testo), tipo));
         return area.subWindowList().isEmpty()
-                   ? QString()
-                   : TfEditor::DiFinestra(area.subWindowList().last())->Editor().toPlainText();
+            ? QString()
+            : TfEditor::DiFinestra(area.subWindowList().last())->Editor().toPlainText();
     }
 
     QStringList domande;
@@ -62,7 +62,8 @@ protected:
 TEST_F(Esempi, BothSamplesPutThePassageIntoANewEditorWindow)
 {
     const QString js = Esegui("esempio.js", kJScript, TipoScript::JScript);
-    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_TRUE(messaggi.messaggi.empty())
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
     EXPECT_TRUE(js.contains("E luce due.")) << js.toStdString();
     EXPECT_TRUE(js.contains("Parole: ")) << js.toStdString();
     ASSERT_EQ(area.subWindowList().size(), 1);
@@ -72,7 +73,8 @@ TEST_F(Esempi, BothSamplesPutThePassageIntoANewEditorWindow)
     area.closeAllSubWindows();
 
     const QString vbs = Esegui("esempio.vbs", kVBScript, TipoScript::VBScript);
-    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_TRUE(messaggi.messaggi.empty())
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
     EXPECT_EQ(vbs, js);
     EXPECT_EQ(domande, QStringList{"Errore 1/48"});
 }
@@ -125,13 +127,15 @@ constexpr char kVBScriptClassico[] = "Option Explicit\r\n"
 TEST_F(Esempi, AClassicMacroGivesTheSameTextInBothLanguages)
 {
     const QString js = Esegui("classico.js", kJScriptClassico, TipoScript::JScript);
-    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_TRUE(messaggi.messaggi.empty())
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
     EXPECT_TRUE(js.contains("luce=1, ")) << js.toStdString();
     EXPECT_TRUE(js.contains("errore (")) << js.toStdString();
     contesto.Impostazioni().writeBool("", "ConfermaChiudere", false);
     area.closeAllSubWindows();
     const QString vbs = Esegui("classico.vbs", kVBScriptClassico, TipoScript::VBScript);
-    EXPECT_TRUE(messaggi.messaggi.empty()) << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    EXPECT_TRUE(messaggi.messaggi.empty())
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
     EXPECT_EQ(vbs, js);
 }
 
@@ -146,7 +150,8 @@ TEST_F(Esempi, EditorIsTheDocumentActivatedLast)
     auto* secondo = new TfEditor(contesto, QChar(0) + QStringLiteral("Secondo"));
     secondo->MostraInArea();
     area.setActiveSubWindow(primo);
-    Esegui("terzo.vbs", "Sub Main\r\n Editor.SelInizio = 0\r\n Editor.SelTesto = \"su \"\r\nEnd Sub", TipoScript::VBScript);
+    Esegui("terzo.vbs", "Sub Main\r\n Editor.SelInizio = 0\r\n Editor.SelTesto = \"su \"\r\nEnd Sub",
+           TipoScript::VBScript);
     EXPECT_EQ(TfEditor::DiFinestra(primo)->Editor().toPlainText(), "su primo");
     EXPECT_EQ(secondo->Editor().toPlainText(), "");
 }
@@ -168,7 +173,8 @@ TEST_F(Esempi, TheObjectsFailuresReachTheScriptWithTheirProgId)
          "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 3\n"},
         {"apri.vbs", "Sub Main()\r\n  Editor.Apri \"/nessuno/file.rtf\"\r\nEnd Sub", TipoScript::VBScript,
          "Quorel.Editor:\n    Il file /nessuno/file.rtf non esiste.\nPosition:\n    Line: 2\n"},
-        {"slegato.vbs", "Sub Main()\r\n  Set t = CreateObject(\"Quorel.QuorelTesto\")\r\n  x = t.Brano(\"Gn 1:1\")\r\nEnd Sub",
+        {"slegato.vbs",
+         "Sub Main()\r\n  Set t = CreateObject(\"Quorel.QuorelTesto\")\r\n  x = t.Brano(\"Gn 1:1\")\r\nEnd Sub",
          TipoScript::VBScript, "Quorel.QuorelTesto:\n    The QuorelTesto object has no text engine"},
         {"errato.vbs", "Sub Main()\r\n  Set t = CreateObject(\"Scripting.FileSystemObject\")\r\nEnd Sub",
          TipoScript::VBScript, "Microsoft VBScript runtime error:\n    ActiveX component can't create object"},

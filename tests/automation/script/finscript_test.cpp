@@ -11,12 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QMdiSubWindow>
-#include <QTextBlock>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <filesystem>
@@ -111,7 +111,8 @@ TEST_F(Gestione, TheDescriptionIsTheCommentAfterTheFirstLine)
         const char* descrizione;
     } casi[] = {
         {"Sub Main()\r\n' Somma\r\n\r\nEnd Sub", "Somma"},
-        {"Sub Main()\r\nREM first\r\n// second\r\nrem\r\n  '  third  \r\nx = 1\r\n' not this", "first\nsecond\n\nthird"},
+        {"Sub Main()\r\nREM first\r\n// second\r\nrem\r\n  '  third  \r\nx = 1\r\n' not this",
+         "first\nsecond\n\nthird"},
         {"Sub Main()\r\n' Mettere descrizione qui\r\n' more", ""},
         {"Sub Main()\r\nremark\r\n", ""},
         {"' first line is not read\r\n", ""},

@@ -72,48 +72,27 @@ TEST(VbsBuiltins, Strings)
 TEST(VbsBuiltins, ConversionAndMath)
 {
     vbstest::expectResults({
-        {"CStr(1.5)", "String 1.5"},
-        {"CStr(True)", "String True"},
-        {"CStr(Empty)", "String "},
-        {"CInt(\"12\")", "Integer 12"},
-        {"CInt(2.5)", "Integer 2"},
-        {"CInt(3.5)", "Integer 4"},
-        {"CInt(-2.5)", "Integer -2"},
-        {"CInt(32768)", "error 6"},
-        {"CInt(\"x\")", "error 13"},
-        {"CLng(\"&HFF\")", "Long 255"},
-        {"CLng(2147483648)", "error 6"},
-        {"CDbl(\" 1.25 \")", "Double 1.25"},
-        {"CDbl(\"1e2\")", "Double 100"},
-        {"CBool(\"true\")", "Boolean True"},
-        {"CBool(0)", "Boolean False"},
-        {"CBool(\"x\")", "error 13"},
-        {"CByte(255)", "Byte 255"},
-        {"CByte(256)", "error 6"},
-        {"Int(-2.5)", "Double -3"},
-        {"Fix(-2.5)", "Double -2"},
-        {"Int(7)", "Integer 7"},
-        {"Int(\"2.7\")", "Double 2"},
-        {"Abs(-3)", "Integer 3"},
-        {"Abs(-2.5)", "Double 2.5"},
-        {"Abs(-32768)", "Long 32768"},
-        {"Sgn(-0.1)", "Integer -1"},
-        {"Sgn(0)", "Integer 0"},
-        {"Sqr(16)", "Double 4"},
-        {"Sqr(-1)", "error 5"},
-        {"Round(2.5)", "Double 2"},
-        {"Round(3.5)", "Double 4"},
-        {"Round(1.2345, 2)", "Double 1.23"},
-        {"Round(7)", "Integer 7"},
-        {"Hex(255)", "String FF"},
-        {"Hex(-1)", "String FFFF"},
-        {"Hex(CLng(-1))", "String FFFFFFFF"},
-        {"Oct(8)", "String 10"},
-        {"Hex(Null)", "Null"},
-        {"Exp(0)", "Double 1"},
-        {"Log(1)", "Double 0"},
-        {"Log(0)", "error 5"},
-        {"Atn(1) * 4", "Double 3.14159265358979"},
+        {"CStr(1.5)", "String 1.5"},     {"CStr(True)", "String True"},
+        {"CStr(Empty)", "String "},      {"CInt(\"12\")", "Integer 12"},
+        {"CInt(2.5)", "Integer 2"},      {"CInt(3.5)", "Integer 4"},
+        {"CInt(-2.5)", "Integer -2"},    {"CInt(32768)", "error 6"},
+        {"CInt(\"x\")", "error 13"},     {"CLng(\"&HFF\")", "Long 255"},
+        {"CLng(2147483648)", "error 6"}, {"CDbl(\" 1.25 \")", "Double 1.25"},
+        {"CDbl(\"1e2\")", "Double 100"}, {"CBool(\"true\")", "Boolean True"},
+        {"CBool(0)", "Boolean False"},   {"CBool(\"x\")", "error 13"},
+        {"CByte(255)", "Byte 255"},      {"CByte(256)", "error 6"},
+        {"Int(-2.5)", "Double -3"},      {"Fix(-2.5)", "Double -2"},
+        {"Int(7)", "Integer 7"},         {"Int(\"2.7\")", "Double 2"},
+        {"Abs(-3)", "Integer 3"},        {"Abs(-2.5)", "Double 2.5"},
+        {"Abs(-32768)", "Long 32768"},   {"Sgn(-0.1)", "Integer -1"},
+        {"Sgn(0)", "Integer 0"},         {"Sqr(16)", "Double 4"},
+        {"Sqr(-1)", "error 5"},          {"Round(2.5)", "Double 2"},
+        {"Round(3.5)", "Double 4"},      {"Round(1.2345, 2)", "Double 1.23"},
+        {"Round(7)", "Integer 7"},       {"Hex(255)", "String FF"},
+        {"Hex(-1)", "String FFFF"},      {"Hex(CLng(-1))", "String FFFFFFFF"},
+        {"Oct(8)", "String 10"},         {"Hex(Null)", "Null"},
+        {"Exp(0)", "Double 1"},          {"Log(1)", "Double 0"},
+        {"Log(0)", "error 5"},           {"Atn(1) * 4", "Double 3.14159265358979"},
     });
 }
 
@@ -177,16 +156,15 @@ TEST(VbsBuiltins, DatesAndTime)
 
 TEST(VbsBuiltins, Dictionary)
 {
-    const auto o = vbstest::runScript(
-        "Set d = CreateObject(\"Scripting.Dictionary\")\n"
-        "d.Add \"b\", 2\nd.Add \"a\", 1\nd.Add 1, \"one\"\n"
-        "Out.Print d.Count, d(\"a\"), d.Exists(\"1\"), d.Exists(1), d.Item(1)\n"
-        "For Each k In d: s = s & k & \";\": Next\nOut.Print s\n"
-        "d.Remove \"b\"\nd(\"c\") = 3\nd.Key(\"c\") = \"z\"\n"
-        "Out.Print Join(d.Keys, \",\"), Join(d.Items, \",\")\n"
-        "x = d(\"missing\")\nOut.Print d.Count, IsEmpty(x)\n"
-        "d.RemoveAll\nd.CompareMode = 1\nd.Add \"K\", 1\nOut.Print d.Exists(\"k\")\n"
-        "On Error Resume Next\nd.Remove \"nope\"\nOut.Print Err.Number\n");
+    const auto o = vbstest::runScript("Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                                      "d.Add \"b\", 2\nd.Add \"a\", 1\nd.Add 1, \"one\"\n"
+                                      "Out.Print d.Count, d(\"a\"), d.Exists(\"1\"), d.Exists(1), d.Item(1)\n"
+                                      "For Each k In d: s = s & k & \";\": Next\nOut.Print s\n"
+                                      "d.Remove \"b\"\nd(\"c\") = 3\nd.Key(\"c\") = \"z\"\n"
+                                      "Out.Print Join(d.Keys, \",\"), Join(d.Items, \",\")\n"
+                                      "x = d(\"missing\")\nOut.Print d.Count, IsEmpty(x)\n"
+                                      "d.RemoveAll\nd.CompareMode = 1\nd.Add \"K\", 1\nOut.Print d.Exists(\"k\")\n"
+                                      "On Error Resume Next\nd.Remove \"nope\"\nOut.Print Err.Number\n");
     EXPECT_FALSE(o.error.has_value());
     EXPECT_EQ(o.out, "31FalseTrueone|b;a;1;|a,1,z1,one,3|4True|True|32811|");
 }
@@ -213,15 +191,16 @@ TEST(VbsBuiltins, MsgBoxAndInputBoxGoThroughTheHost)
         host);
     EXPECT_FALSE(o.error.has_value());
     EXPECT_EQ(o.out, "True|typed[]|");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Continue?/36/Quorel", "plain/0/VBScript", "Name/Title/def",
-                                              "Again/VBScript/cancel"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Continue?/36/Quorel", "plain/0/VBScript", "Name/Title/def",
+                                        "Again/VBScript/cancel"}));
 }
 
 TEST(VbsBuiltins, RandomNumbersRepeatFromASeed)
 {
-    const auto o = vbstest::runScript(
-        "x = Rnd(-1): Randomize 5: a = Rnd: b = Rnd\n"
-        "x = Rnd(-1): Randomize 5: Out.Print a = Rnd, b = Rnd, a >= 0 And a < 1, Rnd(0) = b\n");
+    const auto o =
+        vbstest::runScript("x = Rnd(-1): Randomize 5: a = Rnd: b = Rnd\n"
+                           "x = Rnd(-1): Randomize 5: Out.Print a = Rnd, b = Rnd, a >= 0 And a < 1, Rnd(0) = b\n");
     EXPECT_FALSE(o.error.has_value());
     EXPECT_EQ(o.out, "TrueTrueTrueTrue|");
 }

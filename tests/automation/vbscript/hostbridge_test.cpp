@@ -14,8 +14,8 @@
 namespace {
 
 using vbs::Access;
-using vbs::Value;
 using vbs::sameName;
+using vbs::Value;
 
 class Books : public vbs::Object {
 public:
@@ -23,8 +23,8 @@ public:
 
     Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
     {
-        calls.push_back(vbstest::utf8(name) + "/" + std::to_string(static_cast<int>(access)) + "/"
-                        + std::to_string(args.size()));
+        calls.push_back(vbstest::utf8(name) + "/" + std::to_string(static_cast<int>(access)) + "/" +
+                        std::to_string(args.size()));
         if (sameName(name, u"Libro")) {  // indexed property
             const int i = vbs::toLong(args[0]);
             if (access == Access::Put) {
@@ -112,24 +112,24 @@ struct Fixture {
 TEST(VbsHostBridge, MembersPropertiesAndArguments)
 {
     Fixture f;
-    const auto e = f.run(
-        "Sub Main()\n"
-        "  quoreltesto.LIBRO(1) = \"Genesi\"\n"
-        "  Out.Print QuorelTesto.Libro(1), QuorelTesto.nParole + 1\n"
-        "  QuorelTesto.FormatoTesto = 258\n"
-        "  Out.Print QuorelTesto.FormatoTesto\n"
-        "  QuorelTesto.FormatoTesto = 7\n"
-        "  Out.Print QuorelTesto.FormatoTesto\n"
-        "  QuorelTesto.Distruggi\n"
-        "  Out.Print QuorelTesto.FormattaRiferimento(\"Gv\"), QuorelTesto.FormattaRiferimento(\"Gv\", 43)\n"
-        "  doc = QuorelTesto.RicercaE(\"(dio\", \"\", e)\n"
-        "  Out.Print doc, e\n"
-        "  QuorelTesto.RicercaE \"\", \"\", e2\n"
-        "  Out.Print e2\n"
-        "  Dim codes(1)\n"
-        "  QuorelTesto.RicercaE \"\", \"\", codes(1)\n"
-        "  Out.Print codes(1)\n"
-        "End Sub\n");
+    const auto e =
+        f.run("Sub Main()\n"
+              "  quoreltesto.LIBRO(1) = \"Genesi\"\n"
+              "  Out.Print QuorelTesto.Libro(1), QuorelTesto.nParole + 1\n"
+              "  QuorelTesto.FormatoTesto = 258\n"
+              "  Out.Print QuorelTesto.FormatoTesto\n"
+              "  QuorelTesto.FormatoTesto = 7\n"
+              "  Out.Print QuorelTesto.FormatoTesto\n"
+              "  QuorelTesto.Distruggi\n"
+              "  Out.Print QuorelTesto.FormattaRiferimento(\"Gv\"), QuorelTesto.FormattaRiferimento(\"Gv\", 43)\n"
+              "  doc = QuorelTesto.RicercaE(\"(dio\", \"\", e)\n"
+              "  Out.Print doc, e\n"
+              "  QuorelTesto.RicercaE \"\", \"\", e2\n"
+              "  Out.Print e2\n"
+              "  Dim codes(1)\n"
+              "  QuorelTesto.RicercaE \"\", \"\", codes(1)\n"
+              "  Out.Print codes(1)\n"
+              "End Sub\n");
     ASSERT_FALSE(e.has_value()) << vbstest::utf8(e->description) << " line " << e->line;
     EXPECT_EQ(f.out->text, "Genesi12346|2|2|Gv@1Gv@43|{\\rtf1}1|3|3|");
     EXPECT_EQ(f.books->destroyed, 1);
@@ -140,19 +140,18 @@ TEST(VbsHostBridge, HostErrorsReachErr)
 {
     Fixture f;
     f.books->bound = false;
-    auto e = f.run(
-        "Sub Main()\n"
-        "  On Error Resume Next\n"
-        "  x = QuorelTesto.Brano(\"Gv 3:16\")\n"
-        "  Out.Print Err.Number, Err.Source, Err.Description\n"
-        "  Err.Clear\n"
-        "  QuorelTesto.NoSuchThing\n"
-        "  Out.Print Err.Number\n"
-        "  QuorelTesto.nParole = 5\n"
-        "  Out.Print Err.Number\n"
-        "  QuorelTesto.Rompe\n"
-        "  Out.Print Err.Number\n"
-        "End Sub\n");
+    auto e = f.run("Sub Main()\n"
+                   "  On Error Resume Next\n"
+                   "  x = QuorelTesto.Brano(\"Gv 3:16\")\n"
+                   "  Out.Print Err.Number, Err.Source, Err.Description\n"
+                   "  Err.Clear\n"
+                   "  QuorelTesto.NoSuchThing\n"
+                   "  Out.Print Err.Number\n"
+                   "  QuorelTesto.nParole = 5\n"
+                   "  Out.Print Err.Number\n"
+                   "  QuorelTesto.Rompe\n"
+                   "  Out.Print Err.Number\n"
+                   "End Sub\n");
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(f.out->text, "-2147352567Quorel.QuorelTestooggetto senza motore|438|438|51|");
 
@@ -170,17 +169,16 @@ TEST(VbsHostBridge, HostErrorsReachErr)
 TEST(VbsHostBridge, CreateObjectAndIdentity)
 {
     Fixture f;
-    const auto e = f.run(
-        "Sub Main()\n"
-        "  Set t = CreateObject(\"Quorel.QuorelTesto\")\n"
-        "  Set same = t.Io\n"
-        "  Out.Print t Is QuorelTesto, same Is t, TypeName(t), IsObject(t)\n"
-        "  Set t = Nothing\n"
-        "  Out.Print t Is Nothing\n"
-        "  On Error Resume Next\n"
-        "  Set u = CreateObject(\"Quorel.Nessuno\")\n"
-        "  Out.Print Err.Number\n"
-        "End Sub\n");
+    const auto e = f.run("Sub Main()\n"
+                         "  Set t = CreateObject(\"Quorel.QuorelTesto\")\n"
+                         "  Set same = t.Io\n"
+                         "  Out.Print t Is QuorelTesto, same Is t, TypeName(t), IsObject(t)\n"
+                         "  Set t = Nothing\n"
+                         "  Out.Print t Is Nothing\n"
+                         "  On Error Resume Next\n"
+                         "  Set u = CreateObject(\"Quorel.Nessuno\")\n"
+                         "  Out.Print Err.Number\n"
+                         "End Sub\n");
     ASSERT_FALSE(e.has_value()) << vbstest::utf8(e->description);
     EXPECT_EQ(f.out->text, "TrueTrueIQuorelTestoTrue|True|429|");
     EXPECT_EQ(f.created, (std::vector<std::string>{"Quorel.QuorelTesto", "Quorel.Nessuno"}));
@@ -209,7 +207,7 @@ namespace {
 class Members : public vbs::Object {
 public:
     using Member = std::function<Value(Access, std::span<Value>)>;
-    explicit Members(std::map<std::u16string, Member> members) : members_(std::move(members)) {}
+    explicit Members(std::map<std::u16string, Member> members) : members_(std::move(members)) { }
     std::u16string typeName() const override { return u"Members"; }
     Value invoke(std::u16string_view name, Access access, std::span<Value> args) override
     {
@@ -231,12 +229,21 @@ TEST(VbsHostBridge, SampleScriptRunsUnchanged)
     std::u16string built, editor;
     std::vector<std::string> boxes;
     auto rtf = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
-        {u"Aggiungi", [&](Access, std::span<Value> a) { built += vbs::toString(a[0]); return Value(); }},
-        {u"AggiungiRiga", [&](Access, std::span<Value> a) { built += vbs::toString(a[0]) + u"\\par "; return Value(); }},
+        {u"Aggiungi",
+         [&](Access, std::span<Value> a) {
+             built += vbs::toString(a[0]);
+             return Value();
+         }},
+        {u"AggiungiRiga",
+         [&](Access, std::span<Value> a) {
+             built += vbs::toString(a[0]) + u"\\par ";
+             return Value();
+         }},
         {u"Testo", [&](Access, std::span<Value>) { return Value::string(u"{\\rtf1 " + built + u"}"); }},
     });
     auto page = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
-        {u"TestoRTF", [&](Access access, std::span<Value> a) {
+        {u"TestoRTF",
+         [&](Access access, std::span<Value> a) {
              if (access == Access::Put)
                  editor = vbs::toString(a[0]);
              return Value::string(editor);
@@ -245,9 +252,13 @@ TEST(VbsHostBridge, SampleScriptRunsUnchanged)
     auto engine = std::make_shared<Members>(std::map<std::u16string, Members::Member>{
         {u"VersioneNome", [](Access, std::span<Value>) { return Value::string(u"KJV"); }},
         {u"CambiaVersione", [](Access, std::span<Value> a) { return Value::boolean(vbs::toString(a[0]) == u"KJV"); }},
-        {u"Brano", [](Access, std::span<Value> a) { return Value::string(std::u16string(u"[").append(vbs::toString(a[0])).append(u"]")); }},
+        {u"Brano",
+         [](Access, std::span<Value> a) {
+             return Value::string(std::u16string(u"[").append(vbs::toString(a[0])).append(u"]"));
+         }},
         {u"nParole", [](Access, std::span<Value>) { return Value::longValue(12345); }},
-        {u"RicercaE", [](Access, std::span<Value> a) {
+        {u"RicercaE",
+         [](Access, std::span<Value> a) {
              a[2] = Value::integer(1);
              return Value::string(u"");
          }},
@@ -261,18 +272,17 @@ TEST(VbsHostBridge, SampleScriptRunsUnchanged)
     in.addObject(u"QuorelTesto", engine);
     in.addObject(u"RTF", rtf);
     in.addObject(u"Editor", page);
-    auto e = in.addCode(
-        u"Sub Main()\r\n"
-        u"' Giovanni 3:16 nell'editor\r\n"
-        u"  Dim n, e, doc\r\n"
-        u"  If Not QuorelTesto.CambiaVersione(QuorelTesto.VersioneNome(1)) Then Exit Sub\r\n"
-        u"  RTF.Aggiungi QuorelTesto.Brano(\"Gv 3:16\")\r\n"
-        u"  n = QuorelTesto.nParole\r\n"
-        u"  RTF.AggiungiRiga \"Parole: \" & n\r\n"
-        u"  doc = QuorelTesto.RicercaE(\"(dio\", \"\", e)   ' e = 1\r\n"
-        u"  If e <> 0 Then MsgBox \"Errore \" & e, vbExclamation\r\n"
-        u"  Editor.TestoRTF = RTF.Testo\r\n"
-        u"End Sub\r\n");
+    auto e = in.addCode(u"Sub Main()\r\n"
+                        u"' Giovanni 3:16 nell'editor\r\n"
+                        u"  Dim n, e, doc\r\n"
+                        u"  If Not QuorelTesto.CambiaVersione(QuorelTesto.VersioneNome(1)) Then Exit Sub\r\n"
+                        u"  RTF.Aggiungi QuorelTesto.Brano(\"Gv 3:16\")\r\n"
+                        u"  n = QuorelTesto.nParole\r\n"
+                        u"  RTF.AggiungiRiga \"Parole: \" & n\r\n"
+                        u"  doc = QuorelTesto.RicercaE(\"(dio\", \"\", e)   ' e = 1\r\n"
+                        u"  If e <> 0 Then MsgBox \"Errore \" & e, vbExclamation\r\n"
+                        u"  Editor.TestoRTF = RTF.Testo\r\n"
+                        u"End Sub\r\n");
     ASSERT_FALSE(e.has_value());
     e = in.run(u"Main");
     ASSERT_FALSE(e.has_value()) << vbstest::utf8(e->description);

@@ -106,9 +106,8 @@ TEST(VbsOperators, Comparisons)
 // A number held in a variable is less than any string: no conversion as with a literal.
 TEST(VbsOperators, VariablesCompareNumberBelowString)
 {
-    const auto o = vbstest::runScript(
-        "a = 10 : b = \"10\" : c = \"9\"\n"
-        "Out.Print a = b, a < c, b < c\n");
+    const auto o = vbstest::runScript("a = 10 : b = \"10\" : c = \"9\"\n"
+                                      "Out.Print a = b, a < c, b < c\n");
     EXPECT_EQ(o.number(), 0);
     EXPECT_EQ(o.out, "FalseTrueTrue|");
 }

@@ -49,20 +49,34 @@ Outcome runScript(std::string_view source, vbs::Host host)
 std::string describe(const vbs::Value& v)
 {
     switch (v.type()) {
-    case vbs::Type::Empty: return "Empty";
-    case vbs::Type::Null: return "Null";
-    case vbs::Type::Integer: return "Integer " + utf8(vbs::toString(v));
-    case vbs::Type::Long: return "Long " + utf8(vbs::toString(v));
-    case vbs::Type::Single: return "Single " + utf8(vbs::toString(v));
-    case vbs::Type::Double: return "Double " + utf8(vbs::toString(v));
-    case vbs::Type::Currency: return "Currency " + utf8(vbs::toString(v));
-    case vbs::Type::Date: return "Date " + utf8(vbs::toString(v));
-    case vbs::Type::String: return "String " + utf8(v.str());
-    case vbs::Type::Boolean: return "Boolean " + utf8(vbs::toString(v));
-    case vbs::Type::Byte: return "Byte " + utf8(vbs::toString(v));
-    case vbs::Type::Object: return v.obj() ? "Object" : "Nothing";
-    case vbs::Type::Array: return "Array";
-    case vbs::Type::Error: return "Missing";
+    case vbs::Type::Empty:
+        return "Empty";
+    case vbs::Type::Null:
+        return "Null";
+    case vbs::Type::Integer:
+        return "Integer " + utf8(vbs::toString(v));
+    case vbs::Type::Long:
+        return "Long " + utf8(vbs::toString(v));
+    case vbs::Type::Single:
+        return "Single " + utf8(vbs::toString(v));
+    case vbs::Type::Double:
+        return "Double " + utf8(vbs::toString(v));
+    case vbs::Type::Currency:
+        return "Currency " + utf8(vbs::toString(v));
+    case vbs::Type::Date:
+        return "Date " + utf8(vbs::toString(v));
+    case vbs::Type::String:
+        return "String " + utf8(v.str());
+    case vbs::Type::Boolean:
+        return "Boolean " + utf8(vbs::toString(v));
+    case vbs::Type::Byte:
+        return "Byte " + utf8(vbs::toString(v));
+    case vbs::Type::Object:
+        return v.obj() ? "Object" : "Nothing";
+    case vbs::Type::Array:
+        return "Array";
+    case vbs::Type::Error:
+        return "Missing";
     }
     return "?";
 }

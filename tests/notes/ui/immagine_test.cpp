@@ -21,8 +21,7 @@ protected:
         ASSERT_TRUE(immagine.save(Percorso("Gerusalemme.png")));
         fixture::Write(dir / "Gerusalemme.qmb", "Collezione=Luoghi\r\nTempio=10,20,110,80\r\nVuota=150,0,199,99\r\n");
         const std::string nul(1, '\0');
-        fixture::Collection(dir / "utente", "Luoghi", "Tempio\r\nVuota\r\n", fixture::Offsets({0, -1}),
-                            "Casa" + nul);
+        fixture::Collection(dir / "utente", "Luoghi", "Tempio\r\nVuota\r\n", fixture::Offsets({0, -1}), "Casa" + nul);
     }
     void TearDown() override
     {
@@ -122,10 +121,10 @@ TEST_F(Immagine, WithoutACollectionTheDefaultOneServes)
 TEST_F(Immagine, AnimatedGifPlays)
 {
     const std::string frame = std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8) +
-                              std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
+        std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
     const std::string gif = std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
-                            std::string("\x00\x00\x00\xFF\xFF\xFF", 6) +
-                            std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19) + frame + frame + ";";
+        std::string("\x00\x00\x00\xFF\xFF\xFF", 6) + std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19) +
+        frame + frame + ";";
     fixture::Write(dir / "Animata.gif", gif);
     fixture::Write(dir / "Animata.qmb", "Collezione=Luoghi\r\nTempio=0,0,0,0\r\n");
     TfImmagine* finestra = TfImmagine::Apri(contesto, Percorso("Animata.gif"));

@@ -139,7 +139,8 @@ TEST_F(Segnalibri, ExportAndImportRoundTrip)
 // that cannot be written keeps the window open with its changes.
 TEST_F(Segnalibri, DamagedFileIsKeptAndAFailedWriteKeepsTheWindow)
 {
-    const std::string danneggiato = "A\xB6Gn 1\r\n\t\t\tB\xB6" "Es 1\r\n";
+    const std::string danneggiato = "A\xB6Gn 1\r\n\t\t\tB\xB6"
+                                    "Es 1\r\n";
     fixture::Write(Utente(), danneggiato);
     auto* finestra = new TfSegnalibri(contesto);
     auto* albero = finestra->findChild<QTreeWidget*>("tvSL");
@@ -154,7 +155,9 @@ TEST_F(Segnalibri, DamagedFileIsKeptAndAFailedWriteKeepsTheWindow)
     platform::injectReadOnly(false);
     EXPECT_EQ(fixture::Read(Utente()), danneggiato);
     EXPECT_TRUE(finestra->close());
-    EXPECT_EQ(fixture::Read(Utente()).substr(0, 13), "A\xB6Gn 1\r\n\tB\xB6" "Es");
+    EXPECT_EQ(fixture::Read(Utente()).substr(0, 13),
+              "A\xB6Gn 1\r\n\tB\xB6"
+              "Es");
 }
 
 // No file of the user's, or one holding only the new-bookmark placeholder: the supplied bookmarks.
@@ -177,7 +180,8 @@ TEST_F(Segnalibri, ADraggedBookmarkCarriesThePassageAsTyped)
     auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
     auto* brano = finestra.findChild<QLineEdit*>("edBrano");
     const auto trascinato = [albero](const char* didascalia) {
-        const std::unique_ptr<QMimeData> dati(albero->model()->mimeData({albero->indexFromItem(Voce(albero, didascalia))}));
+        const std::unique_ptr<QMimeData> dati(
+            albero->model()->mimeData({albero->indexFromItem(Voce(albero, didascalia))}));
         return BranoSegnalibro(dati.get());
     };
     albero->setCurrentItem(Voce(albero, "Salmi"));

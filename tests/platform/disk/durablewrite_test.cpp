@@ -12,14 +12,16 @@
 
 namespace {
 
-size_t FileNellaCartella(const std::filesystem::path& cartella) {
+size_t FileNellaCartella(const std::filesystem::path& cartella)
+{
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(cartella), {}));
 }
 
 // Every step failing in turn, alone or with all after it (a crash, a full disk): the file holds
 // either the old content, and the answer was false, or the new one, and it was true; no new file
 // is left beside it.
-TEST(DurableWrite, EveryFailingStepLeavesTheOldFileOrTheNewOne) {
+TEST(DurableWrite, EveryFailingStepLeavesTheOldFileOrTheNewOne)
+{
     for (bool eDopo : {false, true}) {
         for (int passo = 1;; ++passo) {
             SCOPED_TRACE(::testing::Message() << "step " << passo << (eDopo ? " and after" : " alone"));
@@ -40,7 +42,8 @@ TEST(DurableWrite, EveryFailingStepLeavesTheOldFileOrTheNewOne) {
     }
 }
 
-TEST(DurableWrite, NewFileGetsTheUsualRights) {
+TEST(DurableWrite, NewFileGetsTheUsualRights)
+{
     testsupport::TempDir tmp;
     const mode_t maschera = ::umask(022);
     ASSERT_TRUE(platform::writeFileDurably(tmp / "f", "x"));
@@ -50,7 +53,8 @@ TEST(DurableWrite, NewFileGetsTheUsualRights) {
 }
 
 // A FIFO where a file is expected is neither waited on nor written through.
-TEST(DurableWrite, OnlyRegularFilesAreOpened) {
+TEST(DurableWrite, OnlyRegularFilesAreOpened)
+{
     testsupport::TempDir tmp;
     ASSERT_EQ(::mkfifo((tmp / "fifo").c_str(), 0666), 0);
     EXPECT_FALSE(platform::readFile(tmp / "fifo"));

@@ -32,8 +32,8 @@ TEST(Cp1252, UnmappableAndMalformedBecomeTheReplacement)
     EXPECT_EQ(unicodeToCp1252(0x3B1), -1);  // Greek alpha
     EXPECT_EQ(utf8ToCp1252("a\xCE\xB1z"), "a?z");
     EXPECT_EQ(utf8ToCp1252("a\xCE\xB1z", '\xBF'), "a\xBFz");
-    EXPECT_EQ(utf8ToCp1252("\xC3"), "?");              // truncated sequence
-    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "?");          // overlong form
-    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "?");      // surrogate
-    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");   // euro sign
+    EXPECT_EQ(utf8ToCp1252("\xC3"), "?");             // truncated sequence
+    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "?");         // overlong form
+    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "?");     // surrogate
+    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");  // euro sign
 }

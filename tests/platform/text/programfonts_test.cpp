@@ -57,14 +57,19 @@ TEST(ProgramFonts, WordsShowAsTheirLetters)
     const Case cases[] = {
         // Marks on vowels: smooth, rough, acute, circumflex, iota subscript, diaeresis; final sigma.
         {ProgramFont::Greek, "\x99n \xA2rc\xCD \xC3n \xD0 l\xD2goj", u"ἐν ἀρχῇ ἦν ὁ λόγος"},
-        {ProgramFont::Greek, "\xB7\xC1ma \xDB \xE3 \xB4 \x90" "e", u"ῥῆμα ὕ ϋ ᾷ ῒε"},
+        {ProgramFont::Greek,
+         "\xB7\xC1ma \xDB \xE3 \xB4 \x90"
+         "e",
+         u"ῥῆμα ὕ ϋ ᾷ ῒε"},
         {ProgramFont::Greek, "QEOS \x27\x41 \x60\x49 \x93O v J V", u"ΘΕΟΣ ᾿Α ῾Ι ῞Ο ᾳ ῳ ῃ"},
         {ProgramFont::Greek, "1:1, qyc\xEE\xFC\xFD", u"1:1, θψχῶ\u1F73\u1F79"},
         // Points follow their letter; dagesh letters, final forms, shin and sin dots.
-        {ProgramFont::Vodevedu, "B:rEaciyt b]r]a", u"\uFB31\u05B0\u05E8\u05B5\u05D0\uFB2A\u05B4\u05D9\u05EA "
-                                                   u"\u05D1\u05B8\u05E8\u05B8\u05D0"},
-        {ProgramFont::Vodevedu, "kKmMnNpPxX vV", u"\u05DB\u05DA\u05DE\u05DD\u05E0\u05DF\u05E4\u05E3\u05E6\u05E5 "
-                                                u"\uFB2B\uFB2D"},
+        {ProgramFont::Vodevedu, "B:rEaciyt b]r]a",
+         u"\uFB31\u05B0\u05E8\u05B5\u05D0\uFB2A\u05B4\u05D9\u05EA "
+         u"\u05D1\u05B8\u05E8\u05B8\u05D0"},
+        {ProgramFont::Vodevedu, "kKmMnNpPxX vV",
+         u"\u05DB\u05DA\u05DE\u05DD\u05E0\u05DF\u05E4\u05E3\u05E6\u05E5 "
+         u"\uFB2B\uFB2D"},
         {ProgramFont::Vodevedu, "wAh. {", u"\u05D5\u05BE\u05D4\u05C3 \u05C0"},
         {ProgramFont::Vodevedu, "\x84\xD5\xC0\x96 12", u"([]) 12"},
         {ProgramFont::Saihan95, "Bkyukl ;kj[", u"Монгол дорк"},

@@ -35,6 +35,7 @@ TEST(FileTrascinati, FoldersGiveTheirFilesOnce)
     std::filesystem::create_directory_symlink(dir / "c", dir / "c" / "sotto" / "su");
 
     const QStringList file = FileTrascinati({Q(dir / "c"), Q(dir / ".g.rtf"), Q(dir / "manca.rtf")});
-    EXPECT_EQ(file, (QStringList{Q(dir / "c" / "a.rtf"), Q(dir / "c" / "b.txt"), Q(dir / "c" / "sotto" / "d.rtf"),
-                                 Q(dir / ".g.rtf")}));
+    EXPECT_EQ(file,
+              (QStringList{Q(dir / "c" / "a.rtf"), Q(dir / "c" / "b.txt"), Q(dir / "c" / "sotto" / "d.rtf"),
+                           Q(dir / ".g.rtf")}));
 }

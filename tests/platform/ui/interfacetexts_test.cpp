@@ -23,9 +23,10 @@ TEST(InterfaceTexts, ReadsNumberedLinesWithEscapes)
 {
     testsupport::TempDir dir;
     InterfaceTexts texts;
-    ASSERT_TRUE(texts.load(write(dir, "# comment\n1\tQuorel\r\n15\tAttenzione\n\n"
-                                      "20\tRiga uno\\nRiga due\\tcol \\\\ fine \\x\n"
-                                      "30\t\n9999\tultima senza a capo \xC3\xA8")));
+    ASSERT_TRUE(texts.load(write(dir,
+                                 "# comment\n1\tQuorel\r\n15\tAttenzione\n\n"
+                                 "20\tRiga uno\\nRiga due\\tcol \\\\ fine \\x\n"
+                                 "30\t\n9999\tultima senza a capo \xC3\xA8")));
     EXPECT_EQ(texts.text(1), "Quorel");
     EXPECT_EQ(texts.text(15), "Attenzione");
     EXPECT_EQ(texts.text(20), "Riga uno\nRiga due\tcol \\ fine \\x");

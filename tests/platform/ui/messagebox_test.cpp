@@ -15,8 +15,7 @@ struct BoxVisto {
     Qt::TextFormat formato = Qt::AutoText;
 };
 
-BoxVisto Mostra(const platform::Message& messaggio, QMessageBox::StandardButton risposta,
-                platform::MessageAnswer& data)
+BoxVisto Mostra(const platform::Message& messaggio, QMessageBox::StandardButton risposta, platform::MessageAnswer& data)
 {
     BoxVisto visto;
     QTimer::singleShot(0, [&] {

@@ -7,9 +7,8 @@ using platform::RichTextView;
 
 namespace {
 
-const std::string kIntestazione =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}"
-    "{\\f5\\fnil\\fcharset2 Vodevedu;}}\\pard\\plain\\f0 ";
+const std::string kIntestazione = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}"
+                                  "{\\f5\\fnil\\fcharset2 Vodevedu;}}\\pard\\plain\\f0 ";
 
 std::string Parola(const std::string& rtf, int cursore)
 {
