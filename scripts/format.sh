@@ -8,7 +8,7 @@ formatter=clang-format-14
 mode=(--dry-run --Werror)
 [ "${1:-}" = --fix ] && mode=(-i)
 
-if [ -d .git ] || [ -f .git ]; then
+if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files '*.cpp' '*.h')
 else
   mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
+scripts/format.sh
 build=build-test
 # The KJV's OSIS export, which the tests on real data read, is made beside the build.
 scripts/kjv-osis.sh "$build/kjv" &
