@@ -15,6 +15,8 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationDisplayName("");
     // The toolbar pictures come from the desktop's icon theme, else from the common one.
     QIcon::setFallbackThemeName("Adwaita");
+    // The program's picture, which every window without one of its own shows in its title bar.
+    setWindowIcon(QIcon::fromTheme("accessories-dictionary"));
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento)
