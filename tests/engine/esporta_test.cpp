@@ -166,7 +166,7 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
     testsupport::writeFile(tmp / "testo" / "Libro1.txt",
                            "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
     testsupport::writeFile(tmp / "testo" / "Libro2.txt", "Poi parl\xF2.\r\n");
-    ASSERT_TRUE(Reimporta(tmp / "testo", tmp / "datiPrima", false).scritta);
+    ASSERT_TRUE(Reimporta(tmp / "testo", tmp / "datiPrima", false).Scritta());
 
     Prova prova;
     prova.libri[1] = {{"{{\\fonttbl{\\f0 Times;}}\\par\\titolo1Creazione\\titolo0\\par In principio Dio cre\xF2.}",
@@ -178,13 +178,13 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
     ASSERT_EQ(testo.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::readFile(testo.cartella / "Libro1.txt"),
               "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
-    ASSERT_TRUE(Reimporta(testo.cartella, tmp / "datiTesto", false).scritta);
+    ASSERT_TRUE(Reimporta(testo.cartella, tmp / "datiTesto", false).Scritta());
     StessiDati(tmp / "datiPrima", tmp / "datiTesto");
 
     const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
     ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
-    ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).scritta);
+    ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).Scritta());
     StessiDati(tmp / "datiPrima", tmp / "datiOsis");
 }
 

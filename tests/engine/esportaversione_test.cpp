@@ -207,7 +207,7 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     ASSERT_EQ(testo.stato, CodiceEsportazione::Fatta);
     fs::copy_file(testo.cartella / "Prova.parole_radici", testo.cartella / "parole_radici.txt");
     testsupport::TempDir reimportata;
-    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).scritta);
+    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).Scritta());
     StessiFile(m.dati / "datiProva", reimportata / "datiTesto");
 
     const EsitoEsportazione osis =
@@ -215,7 +215,7 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     testsupport::TempDir daOsis;
-    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).scritta);
+    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).Scritta());
     TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
     testsupport::TempDir uscita;
     for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo})
@@ -240,7 +240,7 @@ TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
     const EsitoEsportazione osis = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {});
     ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
-    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).scritta);
+    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).Scritta());
     StessiFile(dati / "datiProva", reimportata / "datiProva");
 }
 
@@ -350,7 +350,7 @@ TEST(EsportaVersione, KingJamesVersion)
         SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
         testsupport::TempDir altra;
         ASSERT_TRUE(
-            Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+            Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).Scritta());
         if (daOsis)
             StessiFile(fs::path(importata) / "Datikjv", altra / "Datikjv");
         TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);
