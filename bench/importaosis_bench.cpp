@@ -32,7 +32,7 @@ void ImportaKjv(benchmark::State& stato)
     opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
     for (auto _ : stato) {
         const EsitoImportazione esito = ImportaOSIS(opzioni);
-        if (!esito.scritta)
+        if (!esito.Scritta())
             stato.SkipWithError("the import failed");
     }
 }
@@ -93,7 +93,7 @@ void ImportaOltreIlLimite(benchmark::State& stato)
     opzioni.uscita = tmp / "Datigrande";
     opzioni.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
     for (auto _ : stato) {
-        if (ImportaOSIS(opzioni).scritta)
+        if (ImportaOSIS(opzioni).Scritta())
             stato.SkipWithError("the text was taken");
     }
     struct rusage uso { };

@@ -63,15 +63,15 @@ private:
     long long fatti_ = 0;
 };
 
-EsitoEsportazione::Stato Salva(std::string& testo, const fs::path& percorso, EsitoEsportazione& esito)
+CodiceEsportazione Salva(std::string& testo, const fs::path& percorso, EsitoEsportazione& esito)
 {
     if (SalvaTesto(testo, percorso))
-        return EsitoEsportazione::Stato::Fatta;
+        return CodiceEsportazione::Fatta;
     esito.file = percorso;
-    return EsitoEsportazione::Stato::FileNonScritto;
+    return CodiceEsportazione::FileNonScritto;
 }
 
-EsitoEsportazione::Stato EsportaTesto(Esportazione& e, const fs::path& cartella, EsitoEsportazione& esito)
+CodiceEsportazione EsportaTesto(Esportazione& e, const fs::path& cartella, EsitoEsportazione& esito)
 {
     const SorgenteEsportazione& s = e.s_;
     for (int p = 1; p <= s.nLibri; ++p) {
@@ -94,13 +94,13 @@ EsitoEsportazione::Stato EsportaTesto(Esportazione& e, const fs::path& cartella,
             if (c < capitoli)
                 libro += FineRiga;
             if (!e.Avanza())
-                return EsitoEsportazione::Stato::Annullata;
+                return CodiceEsportazione::Annullata;
         }
         const std::string nome = NomeFileSicuro(s.nomeLibro(s.libroDiPosizione(p)) + ".txt");
-        if (const auto stato = Salva(libro, cartella / nome, esito); stato != EsitoEsportazione::Stato::Fatta)
+        if (const auto stato = Salva(libro, cartella / nome, esito); stato != CodiceEsportazione::Fatta)
             return stato;
     }
-    return EsitoEsportazione::Stato::Fatta;
+    return CodiceEsportazione::Fatta;
 }
 
 std::string IntestazioneOsis(const SorgenteEsportazione& s, int anno)
@@ -155,7 +155,7 @@ std::string RiferimentiCaratteri(const std::string& testo)
     return out;
 }
 
-EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int anno, EsitoEsportazione& esito)
+CodiceEsportazione EsportaOsis(Esportazione& e, const fs::path& file, int anno, EsitoEsportazione& esito)
 {
     const SorgenteEsportazione& s = e.s_;
     const int B = s.nLibri;
@@ -185,7 +185,7 @@ EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int 
             }
             x += "  </chapter>\r\n";
             if (!e.Avanza())
-                return EsitoEsportazione::Stato::Annullata;
+                return CodiceEsportazione::Annullata;
         }
         if (capitoli > 0)
             x += "</div>\r\n";
@@ -197,7 +197,7 @@ EsitoEsportazione::Stato EsportaOsis(Esportazione& e, const fs::path& file, int 
     return Salva(x, file, esito);
 }
 
-EsitoEsportazione::Stato EsportaRadici(Esportazione& e, const fs::path& file, EsitoEsportazione& esito)
+CodiceEsportazione EsportaRadici(Esportazione& e, const fs::path& file, EsitoEsportazione& esito)
 {
     const SorgenteEsportazione& s = e.s_;
     std::string lista;
@@ -206,7 +206,7 @@ EsitoEsportazione::Stato EsportaRadici(Esportazione& e, const fs::path& file, Es
         lista += parola + "=" + s.radiceDiVocaro(parola);
         lista += FineRiga;
         if (n % 100 == 0 && !e.Avanza())
-            return EsitoEsportazione::Stato::Annullata;
+            return CodiceEsportazione::Annullata;
     }
     return Salva(lista, file, esito);
 }
@@ -298,7 +298,7 @@ EsitoEsportazione EsportaTraduzione(const SorgenteEsportazione& sorgente, FormaE
     std::error_code ec;
     fs::create_directories(esito.cartella, ec);
     if (!fs::is_directory(esito.cartella, ec)) {
-        esito.stato = EsitoEsportazione::Stato::CartellaNonCreata;
+        esito.stato = CodiceEsportazione::CartellaNonCreata;
         return esito;
     }
     Esportazione e(sorgente, progresso);
@@ -308,7 +308,7 @@ EsitoEsportazione EsportaTraduzione(const SorgenteEsportazione& sorgente, FormaE
         esito.file = esito.cartella / (nome + ".xml");
         esito.stato = EsportaOsis(e, esito.file, anno, esito);
     }
-    if (esito.stato == EsitoEsportazione::Stato::Fatta && sorgente.nRadici > 0)
+    if (esito.stato.ok() && sorgente.nRadici > 0)
         esito.stato = EsportaRadici(e, esito.cartella / (nome + ".parole_radici"), esito);
     return esito;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/funzioneprogresso.h"
 #include "engine/libri.h"
+#include "platform/esito.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,9 +42,12 @@ struct SorgenteEsportazione {
 
 enum class FormaEsportazione { Testo = 1, Osis = 2 };
 
+// What became of an export.
+enum class CodiceEsportazione { Fatta, Annullata, CartellaNonCreata, FileNonScritto, VersioneNonTrovata };
+
+// The outcome of an export and the places it names to the user.
 struct EsitoEsportazione {
-    enum class Stato { Fatta, Annullata, CartellaNonCreata, FileNonScritto, VersioneNonTrovata };
-    Stato stato = Stato::Fatta;
+    platform::Esito<CodiceEsportazione> stato;
     std::filesystem::path cartella;  // the export folder
     std::filesystem::path file;      // the OSIS file; the file that failed
     // Plain-text form: the verses (book name, chapter and verse, as "Genesi 1:2") whose text holds

@@ -58,7 +58,7 @@ EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaE
     SessioneMotore sessione(testo, nome);
     if (!sessione.Aperta()) {
         EsitoEsportazione esito;
-        esito.stato = EsitoEsportazione::Stato::VersioneNonTrovata;
+        esito.stato = CodiceEsportazione::VersioneNonTrovata;
         return esito;
     }
     OpzioniEsportazione(sessione.Formato());

@@ -63,8 +63,11 @@ EsitoImportazione Esegui(TImportaQuorel& import, bool osis)
     else
         import.LeggiLibriTesto();
     EsitoImportazione esito;
-    esito.scritta = !import.Incompleto && import.Scrivi();
-    esito.annullata = import.Annullata;
+    const bool scritta = !import.Incompleto && import.Scrivi();
+    if (scritta)
+        esito.stato = import.Annullata ? CodiceImportazione::AnnullataInScrittura : CodiceImportazione::Fatta;
+    else
+        esito.stato = import.Annullata ? CodiceImportazione::Annullata : CodiceImportazione::NonScritta;
     esito.rapporto = std::move(import.Rapporto);
     return esito;
 }

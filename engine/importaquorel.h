@@ -10,6 +10,7 @@
 #include "engine/funzioneprogresso.h"
 #include "engine/libri.h"
 #include "engine/rapportoimportazione.h"
+#include "platform/esito.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,10 +34,28 @@ struct OpzioniImportazione {
     FunzioneProgresso progresso;
 };
 
+// What became of an import.
+enum class CodiceImportazione {
+    Fatta,
+    // The user cancelled while the data folder was being written: the translation is in place all
+    // the same, without roots when they were not written yet.
+    AnnullataInScrittura,
+    Annullata,   // the user cancelled before the writing: nothing was written
+    NonScritta,  // the input or the disk refused it (the report says why): nothing was written
+};
+
+// The outcome of an import and the report shown to the user.
 struct EsitoImportazione {
-    bool scritta = false;    // the translation is in place
-    bool annullata = false;  // the user cancelled
+    platform::Esito<CodiceImportazione> stato;
     std::vector<RigaRapporto> rapporto;
+
+    // The translation is in place.
+    bool Scritta() const { return stato.ok() || stato.codice == CodiceImportazione::AnnullataInScrittura; }
+    bool Annullata() const
+    {
+        return stato.codice == CodiceImportazione::Annullata ||
+            stato.codice == CodiceImportazione::AnnullataInScrittura;
+    }
 };
 
 EsitoImportazione ImportaTesto(const OpzioniImportazione& opzioni);

@@ -35,7 +35,7 @@ void Scrivi(const fs::path& percorso, std::string_view dati)
 
 void Controlla(const EsitoImportazione& esito, const fs::path& uscita)
 {
-    if (!esito.scritta)
+    if (!esito.Scritta())
         return;
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(uscita);
     if (!controllo.ok) {

@@ -308,7 +308,8 @@ void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const st
                     [](const std::string& a, const std::string& b) { return platform::equalNoCase1252(a, b); }),
         indiceParole_.end());
     const std::optional<long long> dataIndice = PassoDueSecondi(qnr), dataContenuto = PassoDueSecondi(qnc);
-    statoIndice_ = (dataIndice && dataContenuto && *dataIndice < *dataContenuto) ? 2 : 1;
+    statoIndice_ = (dataIndice && dataContenuto && *dataIndice < *dataContenuto) ? Indicizzazione::Superata
+                                                                                 : Indicizzazione::Aggiornata;
 }
 
 // Stamps are compared in two-second steps, so an index written a moment before this save would
@@ -393,9 +394,9 @@ EsitoNota TcCollezione::ScriviNota(const std::string& chiave, const std::string&
     if (!senzaTesto && !(indice < 0 && testo.empty()) && !Registra(indice, chiave, testo))
         return ErroreScrittura;
     modificata_ = true;
-    if (statoIndice_ != 2)
+    if (statoIndice_ != Indicizzazione::Superata)
         InvecchiaIndice();
-    statoIndice_ = 2;
+    statoIndice_ = Indicizzazione::Superata;
     ++scritture_;
     return senzaTesto ? SenzaTesto : Fatto;
 }
@@ -570,7 +571,7 @@ void TcCollezione::Compatta(bool chiusura)
     std::vector<FileChange> cambi{{".qnc", nuovo}};
     for (FileChange& cambio : FileChiavi())
         cambi.push_back(std::move(cambio));
-    if (statoIndice_ == 1)
+    if (statoIndice_ == Indicizzazione::Aggiornata)
         cambi.push_back({".qnr", joinLines(indiceParole_)});
     cambi.push_back(FileIndiceOrdinato());
     UniqueFd compattato;

@@ -10,6 +10,7 @@
 #include "engine/funzioneprogresso.h"
 #include "notes/esitonota.h"
 #include "notes/filestore.h"
+#include "notes/indicizzazione.h"
 
 class TNota;
 
@@ -51,7 +52,7 @@ public:
     EsitoNota AggiornaIndiceParole(const FunzioneProgresso& progresso);
     std::string ParoleIndicizzate(const std::string& prefisso) const;
     void NoteConParole(const std::vector<std::string>& parole, std::vector<std::string>& chiavi) const;
-    int StatoIndice() const { return statoIndice_; }
+    Indicizzazione StatoIndice() const { return statoIndice_; }
 
     int NumeroTitoli() const { return numeroTitoli_; }
     void SetNumeroTitoli(int numero) { numeroTitoli_ = numero; }
@@ -108,7 +109,7 @@ private:
     platform::UniqueFd contenuto_;
     std::vector<std::int32_t> posizioni_;
     int numeroTitoli_ = NonContati;
-    int statoIndice_ = 0;
+    Indicizzazione statoIndice_ = Indicizzazione::Assente;
     std::string percorso_;
     std::string nome_;
     bool modificata_ = false;

@@ -62,24 +62,24 @@ EsitoGestione Scrivi(TNota& nota, const std::filesystem::path& destinazione, con
     // A destination open here is closed first (its own saves must not land after the copy); one
     // that is busy, or held by another program, is left alone.
     if (!nota.GetPercorso(nome).empty() && !nota.ChiudiCollezione(nome, false))
-        return EsitoGestione::InUso;
+        return CodiceGestione::InUso;
     {
         FileLock blocco;
         const FileLock::Result presa = blocco.acquire(destinazione);
         if (presa == FileLock::Result::Busy)
-            return EsitoGestione::InUso;
+            return CodiceGestione::InUso;
         if (presa != FileLock::Result::Held || !commitFiles(destinazione, file))
-            return EsitoGestione::NonScritta;
+            return CodiceGestione::NonScritta;
         const std::optional<std::vector<FileChange>> riletti = FileCommessi(destinazione);
         if (!riletti)
-            return EsitoGestione::NonScritta;
+            return CodiceGestione::NonScritta;
         for (size_t i = 0; i < file.size(); ++i)
             if ((*riletti)[i].content != file[i].content)
-                return EsitoGestione::NonScritta;
+                return CodiceGestione::NonScritta;
     }
     if (nota.IndiceCollezione(nome) == TNota::NonTrovata || nota.Danneggiata(nome))
-        return EsitoGestione::NonScritta;
-    return EsitoGestione::Fatto;
+        return CodiceGestione::NonScritta;
+    return CodiceGestione::Fatto;
 }
 
 bool StessaBase(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
@@ -155,35 +155,35 @@ std::vector<std::string> ChiaviVive(TNota& nota, const std::string& nome)
 EsitoGestione CopiaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
 {
     if (StessaBase(nota, sorgente, destinazione))
-        return EsitoGestione::StessaCollezione;
+        return CodiceGestione::StessaCollezione;
     const std::optional<std::filesystem::path> base = BaseSorgente(nota, sorgente);
     if (!base)
-        return EsitoGestione::SorgenteMancante;
+        return CodiceGestione::SorgenteMancante;
     const std::optional<std::vector<FileChange>> file = FileCommessi(*base);
     if (!file)
-        return EsitoGestione::SorgenteMancante;
+        return CodiceGestione::SorgenteMancante;
     return Scrivi(nota, destinazione, *file);
 }
 
 EsitoGestione RinominaCollezione(TNota& nota, const std::string& sorgente, const std::filesystem::path& destinazione)
 {
     const EsitoGestione esito = CopiaCollezione(nota, sorgente, destinazione);
-    if (esito != EsitoGestione::Fatto)
+    if (!esito.ok())
         return esito;
     const std::string percorso = nota.GetPercorso(sorgente);
     if (percorso.empty() || !nota.ChiudiCollezione(sorgente, true))
-        return EsitoGestione::SorgenteRimasta;
+        return CodiceGestione::SorgenteRimasta;
     std::error_code errore;
     if (std::filesystem::exists(percorso + ".qni", errore) || std::filesystem::exists(percorso + ".qnc", errore))
-        return EsitoGestione::SorgenteRimasta;
-    return EsitoGestione::Fatto;
+        return CodiceGestione::SorgenteRimasta;
+    return CodiceGestione::Fatto;
 }
 
 EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::string& b,
                                 const std::filesystem::path& destinazione)
 {
     if (nota.IndiceCollezione(a) == TNota::NonTrovata || nota.IndiceCollezione(b) == TNota::NonTrovata)
-        return EsitoGestione::SorgenteMancante;
+        return CodiceGestione::SorgenteMancante;
     // Both sources are read whole before the destination is written: the destination may be one
     // of them, which the user then asked to replace.
     const std::vector<std::string> chiaviA = ChiaviVive(nota, a);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/esito.h"
+
 class TNota;
 
 // Whole-collection work: copy, rename, combine. The user's notes are never at stake: the new
@@ -11,7 +13,8 @@ class TNota;
 // compared before anything else happens, and a source goes (rename) only once its copy stands.
 namespace notes {
 
-enum class EsitoGestione {
+// What became of a copy, rename or combine.
+enum class CodiceGestione {
     Fatto,
     SorgenteMancante,  // a source cannot be opened
     StessaCollezione,  // the destination is a source
@@ -19,6 +22,8 @@ enum class EsitoGestione {
     NonScritta,        // writing the destination failed: it is as it was
     SorgenteRimasta,   // rename: the copy stands, but the source could not be removed
 };
+
+using EsitoGestione = platform::Esito<CodiceGestione>;
 
 // `destinazione`: the new collection's base path (its folder and its name, without extension);
 // a collection already there is replaced whole, and only when the new one is complete.

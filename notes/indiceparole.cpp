@@ -63,7 +63,7 @@ EsitoNota TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso)
     }
     indiceParole_ = std::move(righe);
     // A note written while the index was being built may be missing from it.
-    statoIndice_ = scritture_ == scrittePrima ? 1 : 2;
+    statoIndice_ = scritture_ == scrittePrima ? Indicizzazione::Aggiornata : Indicizzazione::Superata;
     if (!protetta_)
         modificata_ = true;
     return Fatto;

@@ -248,10 +248,10 @@ void TNota::SetNumeroTitoli(const std::string& nome, int numero)
         collezione->SetNumeroTitoli(numero);
 }
 
-int TNota::StatoIndiceParole(const std::string& nome)
+Indicizzazione TNota::StatoIndiceParole(const std::string& nome)
 {
     TcCollezione* collezione = Collezione(nome);
-    return collezione ? collezione->StatoIndice() : NonTrovata;
+    return collezione ? collezione->StatoIndice() : Indicizzazione::CollezioneNonAperta;
 }
 
 EsitoNota TNota::AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso)

@@ -9,6 +9,7 @@
 #include "engine/fontenote.h"
 #include "engine/funzioneprogresso.h"
 #include "notes/esitonota.h"
+#include "notes/indicizzazione.h"
 #include "platform/http/httpclient.h"
 
 class TcCollezione;
@@ -21,7 +22,7 @@ class TcCollezione;
 class TNota : public TFonteNote {
 public:
     using enum CodiceNota;
-    // IndiceCollezione and StatoIndiceParole for a collection that cannot be opened.
+    // IndiceCollezione for a collection that cannot be opened.
     static constexpr int NonTrovata = -1;
     // Interface texts, taking the collection's name, for a collection that did not open.
     static constexpr int TestoNonAperta = 9300;
@@ -69,7 +70,8 @@ public:
     long long DimensioneContenuto(const std::string& nome);
     int GetNumeroTitoli(const std::string& nome);
     void SetNumeroTitoli(const std::string& nome, int numero);
-    int StatoIndiceParole(const std::string& nome);
+    // TcCollezione::StatoIndice, or CollezioneNonAperta.
+    Indicizzazione StatoIndiceParole(const std::string& nome);
     EsitoNota AggiornaIndiceParole(const std::string& nome, const FunzioneProgresso& progresso);
     std::string ParoleIndicizzate(const std::string& nome, const std::string& prefisso);
     std::string NoteConParole(const std::string& nome, const std::string& parole) override;

@@ -148,20 +148,20 @@ int main(int argc, char** argv)
         return Errore("cannot read the book names in " + (CartellaInstallazione() / "data").string());
     const FormaEsportazione forma = formato == "osis" ? FormaEsportazione::Osis : FormaEsportazione::Testo;
     const EsitoEsportazione esito = EsportaVersione(testo, *nome, forma, uscita, AnnoCorrente(), {});
-    switch (esito.stato) {
-    case EsitoEsportazione::Stato::Fatta:
+    switch (esito.stato.codice) {
+    case CodiceEsportazione::Fatta:
         for (const std::string& versetto : esito.nonRileggibili)
             std::cerr << "quorel-export: " << platform::cp1252ToUtf8(versetto)
                       << ": the text holds \"/\", \"|\" or \"\u00a3\", which the plain-text form reads as a mark\n";
         std::cout << (forma == FormaEsportazione::Osis ? esito.file : esito.cartella).string() << "\n";
         return 0;
-    case EsitoEsportazione::Stato::VersioneNonTrovata:
+    case CodiceEsportazione::VersioneNonTrovata:
         return Errore("the translation cannot be read: " + dati.string());
-    case EsitoEsportazione::Stato::CartellaNonCreata:
+    case CodiceEsportazione::CartellaNonCreata:
         return Errore("cannot create the folder " + esito.cartella.string());
-    case EsitoEsportazione::Stato::FileNonScritto:
+    case CodiceEsportazione::FileNonScritto:
         return Errore("cannot write " + esito.file.string());
-    case EsitoEsportazione::Stato::Annullata:
+    case CodiceEsportazione::Annullata:
         break;
     }
     return Errore("cancelled");

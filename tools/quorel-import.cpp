@@ -113,9 +113,9 @@ int main(int argc, char** argv)
         }
         std::cout << "\n";
     }
-    if (esito.annullata)
+    if (esito.Annullata())
         std::cerr << "quorel-import: cancelled, nothing written\n";
-    else if (!esito.scritta)
+    else if (!esito.Scritta())
         std::cerr << "quorel-import: the translation was not written\n";
-    return esito.scritta ? 0 : 1;
+    return esito.Scritta() ? 0 : 1;
 }

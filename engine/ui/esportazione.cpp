@@ -57,7 +57,7 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
 {
     EsitoEsportazione esito;
     if (!contesto.RendiCorrente(traduzione)) {
-        esito.stato = EsitoEsportazione::Stato::VersioneNonTrovata;
+        esito.stato = CodiceEsportazione::VersioneNonTrovata;
         return esito;
     }
     const std::string nome = AlMotore(contesto.Traduzioni()[traduzione]);
@@ -80,20 +80,19 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
     }
     inCorso.reset();
 
-    using Stato = EsitoEsportazione::Stato;
-    switch (esito.stato) {
-    case Stato::CartellaNonCreata:
+    switch (esito.stato.codice) {
+    case CodiceEsportazione::CartellaNonCreata:
         Avvisa(1935, TestoPercorso(esito.cartella), platform::MessageIcon::Warning, 15);
         return esito;
-    case Stato::FileNonScritto:
+    case CodiceEsportazione::FileNonScritto:
         Avvisa(forma == FormaEsportazione::Osis ? 1935 : 1936,
                TestoPercorso(forma == FormaEsportazione::Osis ? esito.file : esito.cartella),
                platform::MessageIcon::Warning, 15);
         return esito;
-    case Stato::VersioneNonTrovata:
+    case CodiceEsportazione::VersioneNonTrovata:
         return esito;
-    case Stato::Fatta:
-    case Stato::Annullata:
+    case CodiceEsportazione::Fatta:
+    case CodiceEsportazione::Annullata:
         break;
     }
     platform::Settings& registro = contesto.Impostazioni();

@@ -274,7 +274,7 @@ void TfImportaQuorel::bEseguiClick()
         return;
 
     const EsitoImportazione esito = Esegui(ingresso, uscita);
-    if (esito.scritta)
+    if (esito.Scritta())
         RegistraTraduzione(uscita);
     const QStringList righe = RigheRapporto(esito.rapporto);
     if (!righe.isEmpty())

@@ -283,23 +283,23 @@ namespace {
 // What a copy, rename or combine answered, told to the user; true on success.
 bool Esito(notes::EsitoGestione esito, const QString& sorgente, const QString& destinazione)
 {
-    using notes::EsitoGestione;
-    switch (esito) {
-    case EsitoGestione::Fatto:
+    using notes::CodiceGestione;
+    switch (esito.codice) {
+    case CodiceGestione::Fatto:
         return true;
-    case EsitoGestione::SorgenteMancante:
+    case CodiceGestione::SorgenteMancante:
         Avviso(platform::formatText(TestoInterfaccia(9300), sorgente));
         return false;
-    case EsitoGestione::StessaCollezione:
+    case CodiceGestione::StessaCollezione:
         Avviso(TestoInterfaccia(30301));
         return false;
-    case EsitoGestione::InUso:
+    case CodiceGestione::InUso:
         Avviso(platform::formatText(TestoInterfaccia(30302), destinazione));
         return false;
-    case EsitoGestione::NonScritta:
+    case CodiceGestione::NonScritta:
         Avviso(platform::formatText(TestoInterfaccia(30300), destinazione));
         return false;
-    case EsitoGestione::SorgenteRimasta:
+    case CodiceGestione::SorgenteRimasta:
         Avviso(platform::formatText(TestoInterfaccia(30303), sorgente));
         return false;
     }
@@ -330,7 +330,7 @@ void TfCollezioni::CopiaORinomina(bool rinomina)
     const bool fatto = Esito(esito, sorgente, nome);
     if (fatto && rinomina)
         contesto_.RinominaCollezione(sorgente, nome);
-    else if (fatto || esito == notes::EsitoGestione::SorgenteRimasta)
+    else if (fatto || esito == notes::CodiceGestione::SorgenteRimasta)
         Nuova(nome);
 }
 

@@ -147,7 +147,8 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
         d = conOrdine ? SchedaVersetto : SchedaTitolo;
     if (collezione_ == "Nomi della Quorel (I)")
         d = SchedaTitolo;
-    if (d < 0 || d == SchedaOrdine || (d == SchedaRicerca && nota.StatoIndiceParole(nome_) != 1)) {
+    if (d < 0 || d == SchedaOrdine ||
+        (d == SchedaRicerca && nota.StatoIndiceParole(nome_) != Indicizzazione::Aggiornata)) {
         const size_t titoli = static_cast<size_t>(lbTitoli->count());
         if (!online_ && conOrdine)
             d = SchedaOrdine;
@@ -440,7 +441,7 @@ void TfScegliereNota::pcSNChange()
     else {
         TNota& nota = contesto_.Nota();
         bool fermato = false;
-        if (nota.StatoIndiceParole(nome_) != 1) {
+        if (nota.StatoIndiceParole(nome_) != Indicizzazione::Aggiornata) {
             // The rebuild lets events through: a panel over the window tells what runs and offers Stop.
             // What they close meanwhile, this window too, goes once the rebuild is over.
             const CursoreAttesa attesa;

@@ -151,7 +151,7 @@ TEST(Esporta, NamesAndTextFromDataStayInTheirPlace)
     prova.sorgente.nome = "../Pro&va \xE8\x92";
     prova.libri[1] = {{"{Uno.}"}};
     const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(esito.cartella, tmp / "Testo.._Pro&va \xC3\xA8\xE2\x80\x99");
     EXPECT_EQ(esito.file.parent_path(), esito.cartella);
     EXPECT_EQ(testsupport::xmllint(esito.file), 0);
@@ -166,7 +166,7 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
     testsupport::writeFile(tmp / "testo" / "Libro1.txt",
                            "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
     testsupport::writeFile(tmp / "testo" / "Libro2.txt", "Poi parl\xF2.\r\n");
-    ASSERT_TRUE(Reimporta(tmp / "testo", tmp / "datiPrima", false).scritta);
+    ASSERT_TRUE(Reimporta(tmp / "testo", tmp / "datiPrima", false).Scritta());
 
     Prova prova;
     prova.libri[1] = {{"{{\\fonttbl{\\f0 Times;}}\\par\\titolo1Creazione\\titolo0\\par In principio Dio cre\xF2.}",
@@ -175,16 +175,16 @@ TEST(Esporta, RoundTripThroughPlainTextAndOsis)
     prova.libri[2] = {{"{Poi parl\xF2.}"}};
 
     const EsitoEsportazione testo = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
-    ASSERT_EQ(testo.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(testo.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::readFile(testo.cartella / "Libro1.txt"),
               "|Creazione|In principio Dio cre\xF2.\r\nE disse:/Sia la luce.\r\n.\r\n\r\nDIO vide.\r\n");
-    ASSERT_TRUE(Reimporta(testo.cartella, tmp / "datiTesto", false).scritta);
+    ASSERT_TRUE(Reimporta(testo.cartella, tmp / "datiTesto", false).Scritta());
     StessiDati(tmp / "datiPrima", tmp / "datiTesto");
 
     const EsitoEsportazione osis = EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
-    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
-    ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).scritta);
+    ASSERT_TRUE(Reimporta(osis.file, tmp / "datiOsis", true).Scritta());
     StessiDati(tmp / "datiPrima", tmp / "datiOsis");
 }
 
@@ -197,7 +197,7 @@ TEST(Esporta, TestamentsOf66And73Books)
         prova.libri[libri] = {{"{Ultimo.}"}};
         const EsitoEsportazione esito =
             EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, {});
-        ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+        ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
         EXPECT_EQ(testsupport::xmllint(esito.file), 0);
         const std::string xml = testsupport::readFile(esito.file);
         EXPECT_NE(xml.find("</div>\r\n<div type=\"testament\">\r\n<div type=\"book\" osisID=\"Rev\">"),
@@ -217,18 +217,18 @@ TEST(Esporta, CancelAndFailureLeaveNoFileThatLooksComplete)
 
     const EsitoEsportazione osis =
         EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, annulla);
-    EXPECT_EQ(osis.stato, EsitoEsportazione::Stato::Annullata);
+    EXPECT_EQ(osis.stato, CodiceEsportazione::Annullata);
     EXPECT_FALSE(fs::exists(osis.file));
 
     chiamate = 0;
     const EsitoEsportazione testo =
         EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, annulla);
-    EXPECT_EQ(testo.stato, EsitoEsportazione::Stato::Annullata);
+    EXPECT_EQ(testo.stato, CodiceEsportazione::Annullata);
     EXPECT_FALSE(fs::exists(testo.cartella / "Libro1.txt"));
 
     testsupport::writeFile(tmp / "file", "x");
     EXPECT_EQ(EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp / "file", 2026, {}).stato,
-              EsitoEsportazione::Stato::CartellaNonCreata);
+              CodiceEsportazione::CartellaNonCreata);
 }
 
 TEST(Esporta, WordToRootList)
@@ -243,7 +243,7 @@ TEST(Esporta, WordToRootList)
         return p == "dio" ? std::string("dio") : std::string();
     };
     const EsitoEsportazione esito = EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, {});
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::readFile(esito.cartella / "Prova.parole_radici"), "dio=dio\r\nluce=\r\n");
 
     prova.sorgente.nRadici = 0;

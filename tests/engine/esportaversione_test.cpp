@@ -130,7 +130,7 @@ TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
 
     const EsitoEsportazione esito =
         EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(esito.cartella, m.uscita / "TestoProva");
     EXPECT_EQ(testsupport::readFile(esito.cartella / (Libro(0, 1) + ".txt")),
               "|Creazione|In principio Dio cre\xF2 il cielo e la terra.\r\n"
@@ -152,7 +152,7 @@ TEST(EsportaVersione, RendersUnderItsOwnOptionsAndRestoresTheUsers)
     EXPECT_EQ(m.testo->VersioneNome(m.testo->VersioneAttuale()), "Prova");
 
     EXPECT_EQ(EsportaVersione(*m.testo, "Nessuna", FormaEsportazione::Testo, m.uscita.path(), 2026, {}).stato,
-              EsitoEsportazione::Stato::VersioneNonTrovata);
+              CodiceEsportazione::VersioneNonTrovata);
 }
 
 // Exporting a translation that is not the current one leaves the current translation and the
@@ -169,7 +169,7 @@ TEST(EsportaVersione, TheCurrentTranslationAndOptionsStayTheUsers)
     m.testo->Formato.SetTesto(qrlTestoVersetti);
     m.testo->Formato.SetNote(qrlNoteMostrate);
     testsupport::writeFile(m.uscita / "unfile", "");
-    using Stato = EsitoEsportazione::Stato;
+    using Stato = CodiceEsportazione;
     const struct {
         const char* caso;
         fs::path base;
@@ -204,23 +204,22 @@ TEST(EsportaVersione, RoundTripGivesTheSameTranslation)
     Motore m;
     const EsitoEsportazione testo =
         EsportaVersione(*m.testo, "Prova", FormaEsportazione::Testo, m.uscita.path(), 2026, {});
-    ASSERT_EQ(testo.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(testo.stato, CodiceEsportazione::Fatta);
     fs::copy_file(testo.cartella / "Prova.parole_radici", testo.cartella / "parole_radici.txt");
     testsupport::TempDir reimportata;
-    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).scritta);
+    ASSERT_TRUE(Importa(testo.cartella, reimportata / "datiTesto", false).Scritta());
     StessiFile(m.dati / "datiProva", reimportata / "datiTesto");
 
     const EsitoEsportazione osis =
         EsportaVersione(*m.testo, "Prova", FormaEsportazione::Osis, m.uscita.path(), 2026, {});
-    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     testsupport::TempDir daOsis;
-    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).scritta);
+    ASSERT_TRUE(Importa(osis.file, daOsis / "datiProva", true).Scritta());
     TTesto altro(QUOREL_INSTALL_DIR, {daOsis.path()}, nullptr, 0);
     testsupport::TempDir uscita;
     for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo})
-        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato,
-                  EsitoEsportazione::Stato::Fatta);
+        ASSERT_EQ(EsportaVersione(altro, "Prova", forma, uscita.path(), 2026, {}).stato, CodiceEsportazione::Fatta);
     StessiFile(testo.cartella, uscita / "TestoProva", {"parole_radici.txt", "Prova.parole_radici"});
 }
 
@@ -239,9 +238,9 @@ TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
     testsupport::writeTranslation(dati / "datiProva", t);
     TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 0);
     const EsitoEsportazione osis = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {});
-    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
-    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).scritta);
+    ASSERT_TRUE(Importa(osis.file, reimportata / "datiProva", true).Scritta());
     StessiFile(dati / "datiProva", reimportata / "datiProva");
 }
 
@@ -270,7 +269,7 @@ TEST(EsportaVersione, VersesTheTextFormCannotHoldAreNamed)
         TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 0);
         const EsitoEsportazione esito =
             EsportaVersione(testo, "Prova", FormaEsportazione::Testo, uscita.path(), 2026, {});
-        ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+        ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
         EXPECT_EQ(esito.nonRileggibili, c.nonRileggibili) << c.lingua;
         // The OSIS form holds every character as text.
         EXPECT_TRUE(
@@ -299,7 +298,7 @@ TEST(EsportaVersione, VerseOnANewLine)
     testo.Formato.SetTesto(qrlTestoVersetti);
 
     const EsitoEsportazione esito = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, tmp.path(), 2026, {});
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(esito.file), 0);
     // The line end in front of the verse stays, as a paragraph milestone after a blank of the verse.
     EXPECT_NE(testsupport::readFile(esito.file)
@@ -336,11 +335,11 @@ TEST(EsportaVersione, KingJamesVersion)
     const fs::path uscita = tmp / "uscita";
     const EsitoEsportazione osis =
         EsportaVersione(testo, "King James Version", FormaEsportazione::Osis, uscita, 2026, {});
-    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(testsupport::xmllint(osis.file), 0);
     const EsitoEsportazione libri =
         EsportaVersione(testo, "King James Version", FormaEsportazione::Testo, uscita, 2026, {});
-    ASSERT_EQ(libri.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(libri.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(Nomi(libri.cartella).size(), 67u);  // 66 books and the OSIS file
     EXPECT_TRUE(Riga(testsupport::readFile(libri.cartella / "John.txt"), 3, 16).ends_with(Giovanni316));
 
@@ -351,13 +350,13 @@ TEST(EsportaVersione, KingJamesVersion)
         SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
         testsupport::TempDir altra;
         ASSERT_TRUE(
-            Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).scritta);
+            Importa(daOsis ? osis.file : libri.cartella, altra / "Datikjv", daOsis, "King James Version", 1).Scritta());
         if (daOsis)
             StessiFile(fs::path(importata) / "Datikjv", altra / "Datikjv");
         TTesto reimportata(QUOREL_INSTALL_DIR, {altra.path()}, nullptr, 1);
         for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
             ASSERT_EQ(EsportaVersione(reimportata, "King James Version", forma, altra / "uscita", 2026, {}).stato,
-                      EsitoEsportazione::Stato::Fatta);
+                      CodiceEsportazione::Fatta);
         }
         StessiFile(libri.cartella, altra / "uscita" / libri.cartella.filename());
     }
@@ -376,7 +375,7 @@ TEST(EsportaVersione, WorldEnglishBibleOsisRoundTrip)
     TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
     const std::string nome = "World English Bible with Deuterocanon";
     const EsitoEsportazione osis = EsportaVersione(testo, nome, FormaEsportazione::Osis, uscita.path(), 2026, {});
-    ASSERT_EQ(osis.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
     ASSERT_TRUE(testsupport::importaOsisKjv(osis.file, reimportata / "Datiweb"));
     StessiFile(dati / "Datiweb", reimportata / "Datiweb");
 }
@@ -393,6 +392,6 @@ TEST(EsportaVersione, WorldEnglishBiblePlainTextNamesItsSlash)
     TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
     const EsitoEsportazione esito = EsportaVersione(testo, "World English Bible with Deuterocanon",
                                                     FormaEsportazione::Testo, uscita.path(), 2026, {});
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     EXPECT_EQ(esito.nonRileggibili, std::vector<std::string>{"Revelation 22:21"});
 }

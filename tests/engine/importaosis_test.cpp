@@ -163,7 +163,7 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml", Osis(caso.corpo));
         const EsitoImportazione osis = Importa(tmp / "t.xml", tmp / "datiOsis");
-        ASSERT_TRUE(osis.scritta);
+        ASSERT_TRUE(osis.Scritta());
 
         fs::create_directories(tmp / "testo");
         testsupport::writeFile(tmp / "testo" / "Gen.txt", caso.righe);
@@ -173,7 +173,7 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         o.nome = "Test";
         o.codiceLingua = 1;
         o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-        ASSERT_TRUE(ImportaTesto(o).scritta);
+        ASSERT_TRUE(ImportaTesto(o).Scritta());
         for (std::string_view nome : Dati::FileSempre)
             EXPECT_EQ(testsupport::readFile(tmp / "datiOsis" / nome), testsupport::readFile(tmp / "datiTesto" / nome))
                 << nome;
@@ -210,7 +210,7 @@ TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml",
                                Osis(std::string("<verse osisID=\"Gen.1.1\">") + caso.corpo + "</verse>"));
-        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
         EXPECT_EQ(Testo(tmp / "dati").Versetto(1), caso.versetto);
     }
 }
@@ -246,7 +246,7 @@ TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml",
                                Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
-        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
         const Testo testo(tmp / "dati");
         EXPECT_EQ(testo.Tokens(1), caso.token);
         EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"let", "\x01 "}, {"that", ".\r\r"}}));
@@ -266,7 +266,7 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
                            "<verse osisID=\"Bar.1.1\">Tre.</verse><verse osisID=\"EpJer.1.1\">Sei.</verse>"
                            "<verse osisID=\"Matt\">x</verse></osisText></osis>");
     const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
     const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "dati" / "nocc.ind"));
     ASSERT_TRUE(intestazione);
     EXPECT_EQ(intestazione->lingua, "italiano");
@@ -296,7 +296,7 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
                                 "<verse osisID=\"PrMan.1.2\">sette</verse><verse osisID=\"1Macc.1.1\">otto</verse>"
                                 "<verse osisID=\"Gen.2.1\">nove</verse>"));
     const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
     EXPECT_EQ(
         esito.rapporto,
         (std::vector<RigaRapporto>{{TestoRapporto::OsisFuoriOrdine, "PrMan.1.1"}, {TestoRapporto::NessunaRadice}}));
@@ -325,14 +325,14 @@ TEST(ImportaOSIS, IncompleteFileIsRefused)
         testsupport::writeTranslation(tmp / "dati", vecchia);
         testsupport::writeFile(tmp / "t.xml", intero.substr(0, intero.rfind(taglio) + taglio.size()));
         const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-        EXPECT_FALSE(esito.scritta);
+        EXPECT_FALSE(esito.Scritta());
         ASSERT_FALSE(esito.rapporto.empty());
         EXPECT_EQ(esito.rapporto.back().front().testo, TestoRapporto::FileIncompleto);
         EXPECT_EQ(Parole(tmp / "dati", 1), "vecchio testo");
     }
     testsupport::TempDir tmp;
     testsupport::writeFile(tmp / "t.xml", intero);
-    EXPECT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+    EXPECT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
 }
 
 // A title after a verse's words (the closing note of an epistle) stays after them; a title before
@@ -343,7 +343,7 @@ TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
     testsupport::writeFile(tmp / "t.xml",
                            Osis("<verse osisID=\"Gen.1.1\"><title type=\"psalm\">Michtam.</title>Preserve me.</verse>"
                                 "<verse osisID=\"Gen.1.2\">Amen. <title>Written to the Romans.</title></verse>"));
-    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").scritta);
+    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
     const Testo testo(tmp / "dati");
     EXPECT_EQ(testo.Tokens(1), (std::vector<Token>{{"preserve", "\x05\x0E\x05\x01 "}, {"me", ".\r"}}));
     EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"amen", "\x01. \x0E\r\r"}}));
@@ -360,7 +360,7 @@ TEST(ImportaOSIS, ApostrophesOfEitherKind)
                            Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
                                 "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
                                 "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
-    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").scritta);
+    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").Scritta());
     EXPECT_EQ(Testo(tmp / "traduzioni" / "Datitest").Versetto(1), "The LORD's day.");
     EXPECT_EQ(testsupport::readFile(tmp / "traduzioni" / "Datitest" / "parole.lst").find('\x92'), std::string::npos);
 
@@ -404,7 +404,7 @@ TEST(ImportaOSIS, NumbersPastTheLimitsAreRefused)
                                std::string("<osis><verse osisID=\"Gen.1.1\">Uno.</verse><verse osisID=\"") + caso.id +
                                    "\">Due.</verse></osis>");
         const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-        EXPECT_FALSE(esito.scritta) << caso.id;
+        EXPECT_FALSE(esito.Scritta()) << caso.id;
         EXPECT_TRUE(std::find_if(esito.rapporto.begin(), esito.rapporto.end(),
                                  [&](const RigaRapporto& riga) {
                                      return !riga.empty() && riga.front().testo == caso.rapporto;
@@ -429,7 +429,7 @@ TEST(ImportaOSIS, TooManyWordsAreRefusedWithoutReadingOn)
     testsupport::TempDir tmp;
     testsupport::writeFile(tmp / "t.xml", osis);
     const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-    EXPECT_FALSE(esito.scritta);
+    EXPECT_FALSE(esito.Scritta());
     EXPECT_EQ(esito.rapporto, (std::vector<RigaRapporto>{{TestoRapporto::FileTroppoGrande, "quorel.bin"}}));
     EXPECT_FALSE(fs::exists(tmp / "dati"));
 }
@@ -440,11 +440,11 @@ TEST(ImportaOSIS, UnreadableFileWritesNothing)
     for (const char* contenuto : {"", "<osis><osisText></osisText></osis>"}) {
         testsupport::writeFile(tmp / "t.xml", contenuto);
         const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
-        EXPECT_FALSE(esito.scritta);
+        EXPECT_FALSE(esito.Scritta());
         EXPECT_FALSE(esito.rapporto.empty());
         EXPECT_FALSE(fs::exists(tmp / "dati"));
     }
-    EXPECT_FALSE(Importa(tmp / "missing.xml", tmp / "dati").scritta);
+    EXPECT_FALSE(Importa(tmp / "missing.xml", tmp / "dati").Scritta());
 }
 
 // A new import over an older translation replaces it whole; a cancelled one leaves it as it was.
@@ -463,12 +463,12 @@ TEST(ImportaOSIS, ReplacesAnOlderTranslationWholeOrNotAtAll)
     o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
     o.progresso = [](int) { return 0; };
     const EsitoImportazione annullata = ImportaOSIS(o);
-    EXPECT_TRUE(annullata.annullata);
-    EXPECT_FALSE(annullata.scritta);
+    EXPECT_TRUE(annullata.Annullata());
+    EXPECT_FALSE(annullata.Scritta());
     EXPECT_EQ(Parole(tmp / "dati", 1), "vecchio testo");
 
     o.progresso = {};
-    ASSERT_TRUE(ImportaOSIS(o).scritta);
+    ASSERT_TRUE(ImportaOSIS(o).Scritta());
     EXPECT_EQ(Parole(tmp / "dati", 1), "new text");
     EXPECT_FALSE(fs::exists(tmp / "dati" / "titoli.bin"));
     EXPECT_FALSE(fs::exists(tmp / "dati" / "interlin.bin"));
@@ -491,7 +491,7 @@ TEST(ImportaOSIS, KingJamesVersion)
     const char* condivisa = std::getenv("QUOREL_KJV_DATI");
     const fs::path dati = (condivisa != nullptr && *condivisa != '\0' ? fs::path(condivisa) : tmp.path()) / "Datikjv";
     const EsitoImportazione esito = Importa(kjv, dati);
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
     EXPECT_EQ(esito.rapporto, std::vector<RigaRapporto>{{TestoRapporto::NessunaRadice}});
 
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(dati);

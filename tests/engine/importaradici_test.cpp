@@ -66,7 +66,7 @@ TEST(ImportaRadici, OffsetsBeyond64KOnlyFromRoot8001)
         testsupport::TempDir tmp;
         ScriviTesto(tmp / "testo", caso.pieno + 2, caso.pieno);
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-        ASSERT_TRUE(esito.scritta);
+        ASSERT_TRUE(esito.Scritta());
         EXPECT_EQ(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe), !caso.radici);
         EXPECT_EQ(Radici(tmp / "dati"), caso.radici ? caso.pieno + 2 : 0);
         EXPECT_EQ(fs::exists(tmp / "dati" / "radici.lst"), caso.radici);
@@ -94,7 +94,7 @@ TEST(ImportaRadici, ShortRootsPastRoot8000AreRefused)
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", lista);
 
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
     EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe));
     EXPECT_EQ(Radici(tmp / "dati"), 0);
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
@@ -106,8 +106,8 @@ TEST(ImportaRadici, CancelInTheRootPhaseKeepsTheTextWithoutRoots)
     testsupport::TempDir tmp;
     ScriviTesto(tmp / "testo", 300, 0);
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati", [](int percento) { return percento < 85; });
-    EXPECT_TRUE(esito.scritta);
-    EXPECT_TRUE(esito.annullata);
+    EXPECT_TRUE(esito.Scritta());
+    EXPECT_TRUE(esito.Annullata());
     EXPECT_EQ(Radici(tmp / "dati"), 0);
     EXPECT_FALSE(fs::exists(tmp / "dati" / "radici.lst"));
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
@@ -120,7 +120,7 @@ TEST(ImportaRadici, ARootTooLongForTheReaderIsRefused)
     testsupport::writeFile(tmp / "testo" / "Libro1.txt", "Dio.");
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", "dio=" + std::string(40, 'r') + "\r\n");
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-    EXPECT_TRUE(esito.scritta);
+    EXPECT_TRUE(esito.Scritta());
     EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiceTroppoLunga));
     EXPECT_EQ(Radici(tmp / "dati"), 0);
 }

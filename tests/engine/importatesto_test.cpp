@@ -83,7 +83,7 @@ TEST(ImportaTesto, TinyFolderGivesExactlyTheExpectedFiles)
     testsupport::writeTranslation(tmp / "atteso", attesa);
 
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "datiProva");
-    EXPECT_TRUE(esito.scritta);
+    EXPECT_TRUE(esito.Scritta());
     StessiFile(tmp / "atteso", tmp / "datiProva");
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "datiProva").ok);
     ASSERT_EQ(esito.rapporto.size(), 1u);  // no parole_radici.txt
@@ -127,7 +127,7 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
         testsupport::writeTranslation(tmp / "atteso", attesa);
 
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati", caso.lingua);
-        ASSERT_TRUE(esito.scritta) << caso.riga;
+        ASSERT_TRUE(esito.Scritta()) << caso.riga;
         SCOPED_TRACE(caso.riga);
         StessiFile(tmp / "atteso", tmp / "dati");
     }
@@ -159,7 +159,7 @@ TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
         attesa.books.push_back({{FixtureVerse{caso.token}, testsupport::verse("Let that.")}});
         testsupport::writeTranslation(tmp / "atteso", attesa);
 
-        ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati", 1).scritta);
+        ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati", 1).Scritta());
         StessiFile(tmp / "atteso", tmp / "dati");
     }
 }
@@ -175,7 +175,7 @@ TEST(ImportaTesto, MarksDeepInsideAVeryLongWord)
     attesa.books.push_back({{FixtureVerse{{{"x", " "}, {lunga + "bbcc", "\x09\xFF\x0A\xFF."}}}}});
     testsupport::writeTranslation(tmp / "atteso", attesa);
 
-    ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").scritta);
+    ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").Scritta());
     StessiFile(tmp / "atteso", tmp / "dati");
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
 }
@@ -189,7 +189,7 @@ TEST(ImportaTesto, EmptyVersesAndChapters)
     attesa.books.push_back({testsupport::chapter({"A.", "", "B.", "", "", "C.", "", "", "", "D.", ""}),
                             testsupport::FixtureChapter{}, testsupport::chapter({"E."})});
     testsupport::writeTranslation(tmp / "atteso", attesa);
-    ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").scritta);
+    ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").Scritta());
     StessiFile(tmp / "atteso", tmp / "dati");
 }
 
@@ -219,7 +219,7 @@ TEST(ImportaTesto, ProblemsAreReportedAndLimitsRefused)
         testsupport::TempDir tmp;
         ScriviLibro(tmp / "testo", 1, caso.libro1);
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-        EXPECT_EQ(esito.scritta, caso.scritta) << caso.nome;
+        EXPECT_EQ(esito.Scritta(), caso.scritta) << caso.nome;
         EXPECT_TRUE(testsupport::haRigaRapporto(esito, caso.rapporto)) << caso.nome;
         EXPECT_EQ(fs::exists(tmp / "dati" / "nocc.ind"), caso.scritta) << caso.nome;
         EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::FileLibroMancante))
@@ -239,7 +239,7 @@ TEST(ImportaTesto, MoreThan65535VersesAreRefused)
     ScriviLibro(tmp / "testo", 1, libro);
     ScriviLibro(tmp / "testo", 2, libro);
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-    EXPECT_FALSE(esito.scritta);
+    EXPECT_FALSE(esito.Scritta());
     EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::TestoTroppoLungo));
     EXPECT_FALSE(fs::exists(tmp / "dati"));
 }
@@ -250,7 +250,7 @@ TEST(ImportaTesto, BookOf67MakesA73BookTranslation)
     ScriviLibro(tmp / "testo", 1, "Uno.");
     ScriviLibro(tmp / "testo", 67, "Tobia.");
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
     const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "dati" / "nocc.ind"));
     ASSERT_TRUE(intestazione);
     EXPECT_EQ(intestazione->nLibri, 73);
@@ -267,7 +267,7 @@ TEST(ImportaTesto, RootsFromTheWordList)
     ScriviLibro(tmp / "testo", 1, "Dio disse luce.");
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", "DIO=dio\r\ndisse=dire\r\ndio=altro\r\n");
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
-    ASSERT_TRUE(esito.scritta);
+    ASSERT_TRUE(esito.Scritta());
 
     testsupport::FixtureTranslation attesa;
     attesa.books.push_back({testsupport::chapter({"Dio disse luce."})});

@@ -89,7 +89,7 @@ TEST_F(Collezione, NewCollectionAndItsFirstNotes)
     const std::string prima = Qni() + Qnm() + Qnc();
     EXPECT_EQ(nota.SalvaNota("C", "Assente", ""), TNota::Fatto);
     EXPECT_EQ(Qni() + Qnm() + Qnc(), prima);
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
 }
 
 TEST_F(Collezione, DeletingTheLastNoteDeletesTheCollection)
@@ -171,11 +171,12 @@ TEST_F(Collezione, WordIndexOlderThanTheContentsByAStepIsStale)
 {
     struct Caso {
         long long contenuto, indice;  // in tenths of a second
-        int stato;
+        Indicizzazione stato;
     };
+    using enum Indicizzazione;
     const Caso casi[] = {
-        {10009, 10002, 1}, {10019, 10000, 1}, {10020, 10019, 2}, {10000, 10000, 1},
-        {10000, 10030, 1}, {10030, 10000, 2}, {-9, -15, 1},      {-1, -21, 2},
+        {10009, 10002, Aggiornata}, {10019, 10000, Aggiornata}, {10020, 10019, Superata}, {10000, 10000, Aggiornata},
+        {10000, 10030, Aggiornata}, {10030, 10000, Superata},   {-9, -15, Aggiornata},    {-1, -21, Superata},
     };
     auto stampa = [](const std::filesystem::path& file, long long decimi) {
         const long long secondi = decimi >= 0 ? decimi / 10 : -((-decimi + 9) / 10);
@@ -313,7 +314,7 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes)
             EXPECT_EQ(Leggi(nota, "a"), "A");
             EXPECT_EQ(nota.SalvaNota("C", "c", "C"), TNota::Fatto);
             EXPECT_EQ(Leggi(nota, "b"), "B");
-            EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+            EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
             if (morti == 1)
                 EXPECT_EQ(Qnc(), contenuto + "C" + kNul);
             else
@@ -330,11 +331,11 @@ TEST_F(Collezione, OpeningCompactsWhenDeadTextsFarOutweighTheLiveOnes)
     fixture::Write(File(dir.path(), "C", ".qnr"), "a=a\x01\r\n");
     {
         TNota nota(dir.path());
-        EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
         EXPECT_EQ(Qnc(), vivi);
     }
     TNota nota(dir.path());
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
     EXPECT_EQ(nota.NoteConParole("C", "a"), "a\r\n");
 }
 

@@ -10,6 +10,7 @@
 #include "tests/notes/fixture.h"
 #include "tests/support/tempdir.h"
 
+using notes::CodiceGestione;
 using notes::EsitoGestione;
 
 namespace {
@@ -50,7 +51,7 @@ TEST(GestioneCollezioni, CopyAndRenameCarryEveryFile)
     {
         TNota nota(dir.path());
         nota.SalvaNota("A", "n", "nuova, ancora solo in memoria");
-        ASSERT_EQ(notes::CopiaCollezione(nota, "A", dir / "E"), EsitoGestione::Fatto);
+        ASSERT_EQ(notes::CopiaCollezione(nota, "A", dir / "E"), CodiceGestione::Fatto);
         EXPECT_EQ(nota.GetProprieta("E", "lingua"), "greca");
         EXPECT_EQ(nota.GetIndiceOrdinato("E"), "Corso\r\nb\r\n\ta\r\n");
     }
@@ -60,7 +61,7 @@ TEST(GestioneCollezioni, CopyAndRenameCarryEveryFile)
     EXPECT_EQ(Leggi(dir.path(), "A"), attese);
     {
         TNota nota(dir.path());
-        ASSERT_EQ(notes::RinominaCollezione(nota, "A", dir / "F"), EsitoGestione::Fatto);
+        ASSERT_EQ(notes::RinominaCollezione(nota, "A", dir / "F"), CodiceGestione::Fatto);
     }
     EXPECT_EQ(Leggi(dir.path(), "F"), attese);
     EXPECT_FALSE(std::filesystem::exists(dir / "A.qni"));
@@ -73,9 +74,9 @@ TEST(GestioneCollezioni, CopyOrRenameOntoItselfIsRefused)
     testsupport::TempDir dir;
     Fixture(dir.path());
     TNota nota(dir.path());
-    EXPECT_EQ(notes::CopiaCollezione(nota, "A", dir / "A"), EsitoGestione::StessaCollezione);
-    EXPECT_EQ(notes::RinominaCollezione(nota, "A", dir / "A"), EsitoGestione::StessaCollezione);
-    EXPECT_EQ(notes::CopiaCollezione(nota, "Z", dir / "Y"), EsitoGestione::SorgenteMancante);
+    EXPECT_EQ(notes::CopiaCollezione(nota, "A", dir / "A"), CodiceGestione::StessaCollezione);
+    EXPECT_EQ(notes::RinominaCollezione(nota, "A", dir / "A"), CodiceGestione::StessaCollezione);
+    EXPECT_EQ(notes::CopiaCollezione(nota, "Z", dir / "Y"), CodiceGestione::SorgenteMancante);
     EXPECT_EQ(nota.Nota("A", "b"), "due");
 }
 
@@ -87,7 +88,7 @@ TEST(GestioneCollezioni, CombineJoinsSharedKeysAndKeepsOrder)
     Fixture(dir.path());
     fixture::Write(fixture::File(dir.path(), "B", ".qno"), "\r\nc\r\n");
     TNota nota(dir.path());
-    ASSERT_EQ(notes::CombinaCollezioni(nota, "A", "B", dir / "C"), EsitoGestione::Fatto);
+    ASSERT_EQ(notes::CombinaCollezioni(nota, "A", "B", dir / "C"), CodiceGestione::Fatto);
     EXPECT_EQ(nota.GetChiavi("C"), "a\r\nb\r\nc\r\n");
     EXPECT_EQ(nota.Nota("C", "a"), "uno");
     EXPECT_EQ(nota.Nota("C", "c"), "qu");
@@ -107,7 +108,7 @@ TEST(GestioneCollezioni, CombineTakesTheOnlyOrderedIndexAndKeepsKeysOfNines)
     fixture::Write(fixture::File(dir.path(), "Q", ".qno"), "Titolo\r\nq\r\n");
     {
         TNota nota(dir.path());
-        ASSERT_EQ(notes::CombinaCollezioni(nota, "P", "Q", dir / "R"), EsitoGestione::Fatto);
+        ASSERT_EQ(notes::CombinaCollezioni(nota, "P", "Q", dir / "R"), CodiceGestione::Fatto);
     }
     EXPECT_EQ(Leggi(dir.path(), "R"), (Note{{"9 aprile", "p"}, {"q", "q"}}));
     TNota nota(dir.path());
@@ -149,7 +150,7 @@ void CopiaSicura(bool eDopo)
         eDopo, [](TNota& nota, const std::filesystem::path& d) { return notes::CopiaCollezione(nota, "A", d / "D"); },
         [](const std::filesystem::path& d, EsitoGestione esito) {
             EXPECT_EQ(Leggi(d, "A"), kA);
-            EXPECT_EQ(Leggi(d, "D"), esito == EsitoGestione::Fatto ? kA : kD);
+            EXPECT_EQ(Leggi(d, "D"), esito == CodiceGestione::Fatto ? kA : kD);
         });
 }
 
@@ -161,10 +162,10 @@ void RinominaSicura(bool eDopo)
         [](const std::filesystem::path& d, EsitoGestione esito) {
             const Note sorgente = Leggi(d, "A");
             const Note destinazione = Leggi(d, "D");
-            if (esito == EsitoGestione::Fatto) {
+            if (esito == CodiceGestione::Fatto) {
                 EXPECT_EQ(destinazione, kA);
                 EXPECT_TRUE(sorgente.empty());
-            } else if (esito == EsitoGestione::SorgenteRimasta) {
+            } else if (esito == CodiceGestione::SorgenteRimasta) {
                 EXPECT_EQ(destinazione, kA);
             } else {
                 EXPECT_EQ(sorgente, kA);
@@ -181,7 +182,7 @@ void CombinaSicura(bool eDopo)
         [](const std::filesystem::path& d, EsitoGestione esito) {
             EXPECT_EQ(Leggi(d, "A"), kA);
             EXPECT_EQ(Leggi(d, "B").size(), 2u);
-            EXPECT_EQ(Leggi(d, "D").size(), esito == EsitoGestione::Fatto ? 3u : 1u);
+            EXPECT_EQ(Leggi(d, "D").size(), esito == CodiceGestione::Fatto ? 3u : 1u);
         });
 }
 

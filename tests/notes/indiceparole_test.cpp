@@ -50,7 +50,7 @@ TEST(Parole, WordsOfAText)
 TEST_F(IndiceParole, RebuildAndQueries)
 {
     TNota nota(dir.path());
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Assente);
     std::vector<int> percentuali;
     EXPECT_EQ(nota.AggiornaIndiceParole("C",
                                         [&](int p) {
@@ -58,7 +58,7 @@ TEST_F(IndiceParole, RebuildAndQueries)
                                             return 1;
                                         }),
               TNota::Fatto);
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
     EXPECT_EQ(percentuali.front(), 16);
     EXPECT_EQ(percentuali.back(), 100);
     EXPECT_TRUE(std::is_sorted(percentuali.begin(), percentuali.end()));
@@ -83,15 +83,15 @@ TEST_F(IndiceParole, CurrentIndexIsWrittenAtClosingAndStaysCurrent)
               std::string::npos);
     {
         TNota nota(dir.path());
-        EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
         EXPECT_EQ(nota.NoteConParole("C", "piena"), "rtf\r\n");
         EXPECT_EQ(nota.SalvaNota("C", "nuova", "parola"), TNota::Fatto);
-        EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
     }
     // A stale index is not written, and is found stale again.
     EXPECT_EQ(fixture::Read(fixture::File(dir.path(), "C", ".qnr")), scritto);
     TNota nota(dir.path());
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
 }
 
 TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas)
@@ -101,7 +101,7 @@ TEST_F(IndiceParole, CancellingLeavesTheIndexAsItWas)
     ASSERT_EQ(nota.SalvaNota("C", "Amore", "cambiata"), TNota::Fatto);
     for (int dopo : {10, 75}) {
         EXPECT_EQ(nota.AggiornaIndiceParole("C", [&](int p) { return p < dopo ? 1 : 0; }), TNota::Annullata);
-        EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
         EXPECT_EQ(nota.NoteConParole("C", "amore"), "Amore\r\n");
     }
 }
@@ -119,7 +119,7 @@ TEST_F(IndiceParole, NoteWrittenDuringTheRebuildLeavesItStale)
                                             return 1;
                                         }),
               TNota::Fatto);
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 2);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Superata);
 }
 
 TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex)
@@ -131,6 +131,6 @@ TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex)
     // A line of a file not written here: its last key counts without the closing 0x01.
     EXPECT_EQ(nota.NoteConParole("C", "parola\r\nvecchia"), "x\r\ny\r\n");
     EXPECT_EQ(nota.AggiornaIndiceParole("C", nullptr), TNota::Fatto);
-    EXPECT_EQ(nota.StatoIndiceParole("C"), 1);
+    EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
     EXPECT_EQ(nota.ParoleIndicizzate("C", ""), "");
 }

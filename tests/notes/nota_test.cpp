@@ -57,7 +57,7 @@ TEST(Nota, UnknownCollectionFailsEveryTimeAndCreatesNothing)
         EXPECT_EQ(stato, TNota::NonAperta);
         EXPECT_EQ(nota.SalvaNota("Nessuna", "a", "x"), TNota::NonAperta);
         EXPECT_EQ(nota.GetNumeroTitoli("Nessuna"), 2147483647);
-        EXPECT_EQ(nota.StatoIndiceParole("Nessuna"), -1);
+        EXPECT_EQ(nota.StatoIndiceParole("Nessuna"), Indicizzazione::CollezioneNonAperta);
         EXPECT_EQ(nota.AggiornaIndiceParole("Nessuna", nullptr), TNota::NonAperta);
     }
     EXPECT_EQ(FileIn(dir.path()), 0u);
@@ -170,7 +170,7 @@ TEST(Nota, ReplacingACollectionIsWholeOrNothing)
         }
         EXPECT_EQ(nota.GetChiavi("C"), "");
         EXPECT_EQ(nota.GetIndiceOrdinato("C"), "");
-        EXPECT_EQ(nota.StatoIndiceParole("C"), 0);
+        EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Assente);
         EXPECT_FALSE(nota.Danneggiata("C"));
         break;
     }

@@ -27,7 +27,7 @@ bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::pa
     o.ingresso = osis;
     o.uscita = uscita;
     o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-    return ImportaOSIS(o).scritta;
+    return ImportaOSIS(o).Scritta();
 }
 
 std::filesystem::path cartellaKjv(const std::filesystem::path& osis, const std::filesystem::path& riserva)

@@ -223,7 +223,7 @@ TEST_F(FinImportaQuorel, ExportIsToldAndOfferedToTheNextImport)
 {
     const QString base = QString::fromStdString(dir.path().string()) + "/";
     const EsitoEsportazione esito = Esporta(contesto, 0, FormaEsportazione::Osis, base);
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     ASSERT_TRUE(std::filesystem::exists(esito.file));
     const QString file = QString::fromStdString(esito.file.string());
     ASSERT_EQ(risposte.testi.size(), 1);
@@ -235,7 +235,7 @@ TEST_F(FinImportaQuorel, ExportIsToldAndOfferedToTheNextImport)
     testsupport::writeFile(dir / "bloccata", "not a folder");
     const EsitoEsportazione fallita =
         Esporta(contesto, 0, FormaEsportazione::Testo, QString::fromStdString((dir / "bloccata").string()) + "/");
-    EXPECT_EQ(fallita.stato, EsitoEsportazione::Stato::CartellaNonCreata);
+    EXPECT_EQ(fallita.stato, CodiceEsportazione::CartellaNonCreata);
     ASSERT_EQ(risposte.testi.size(), 2);
     EXPECT_TRUE(risposte.testi[1].startsWith(TestoInterfaccia(1935).section("%s", 0, 0)))
         << risposte.testi[1].toStdString();
@@ -254,7 +254,7 @@ TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
     contesto.ImpostaTraduzioni({"Vecchia", "Barre"});
     const EsitoEsportazione esito =
         Esporta(contesto, 1, FormaEsportazione::Testo, QString::fromStdString(dir.path().string()) + "/");
-    ASSERT_EQ(esito.stato, EsitoEsportazione::Stato::Fatta);
+    ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
     ASSERT_EQ(risposte.testi.size(), 2);
     EXPECT_EQ(risposte.testi[0], TestoInterfaccia(1939).replace("%s", QString::fromStdString(esito.cartella.string())));
     EXPECT_EQ(risposte.testi[1], TestoInterfaccia(1941).replace("%s", "Genesis 1:2"));

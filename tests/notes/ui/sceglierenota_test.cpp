@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -199,6 +201,39 @@ TEST_F(Picker, WordTabListsWordsAndTheirNotes)
     picker_->bEseguiClick();
     ASSERT_EQ(Editori().size(), 1u);
     EXPECT_EQ(Editori()[0]->Chiave(), "01001001");
+}
+
+// The picker opens again on the word tab the user left it on only while the collection's word
+// index is current: with none, or a stale one, it opens on a list instead of rebuilding the index.
+TEST_F(Picker, OpensOnTheRememberedWordTabOnlyWithACurrentIndex)
+{
+    struct Caso {
+        const char* nome;
+        const char* indice;  // the word index file's text; nullptr for no file
+        bool vecchio;        // the index is older than the notes
+        int scheda;
+    };
+    const Caso casi[] = {
+        {"Senza", nullptr, false, 1},
+        {"Attuale", "luna=Luna\x01\r\n", false, 3},
+        {"Vecchio", "luna=Luna\x01\r\n", true, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Collezione(dir / "utente", c.nome, {{"Luna", "la luna"}, {"Sole", "il sole"}});
+        if (c.indice != nullptr) {
+            const std::filesystem::path qnr = fixture::File(dir / "utente", c.nome, ".qnr");
+            fixture::Write(qnr, c.indice);
+            if (c.vecchio)
+                std::filesystem::last_write_time(
+                    qnr,
+                    std::filesystem::last_write_time(fixture::File(dir / "utente", c.nome, ".qnc")) -
+                        std::chrono::seconds(10));
+        }
+        impostazioni.writeInteger("Interfaccia", QString("Scheda") + c.nome, 3);
+        Apri(c.nome);
+        EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), c.scheda);
+    }
 }
 
 // The ordered index: read into the tree, an entry added through the menu, stored at closing with
