@@ -48,10 +48,16 @@ public:
     // The engine as the windows see it: read-only. Work on another translation or with other
     // options goes through a session (Sessione), which puts both back.
     const TTesto& Testo() const { return *testo_; }
-    // The engine for the changes that last: those the shell makes (the options, the book names and
-    // their language, the server's translations) and those of the script host's bound object,
-    // which hold for the user's windows. No window takes it.
-    TTesto& MotoreModificabile() const { return *testo_; }
+    // Who may take the engine for the changes that last: the main window (the options, the book
+    // names and their language, the server's translations) and the script host's bound object,
+    // whose changes hold for the user's windows. No window can make one.
+    class PermessoMotore {
+        PermessoMotore() = default;
+        friend class TfPrincipale;
+        friend class OggettoQuorelTesto;
+        friend struct PermessoMotoreProva;  // the tests' own set-up
+    };
+    TTesto& MotoreModificabile(PermessoMotore) const { return *testo_; }
     TNota& Nota() const { return *nota_; }
 
     // Where the engine was made, so that an engine of another's own can be made on the same

@@ -73,8 +73,8 @@ bool TCollegamento::Collega(bool muto)
 
     ContestoApplicazione& contesto = principale_.Contesto();
     const std::string base = indirizzo.substr(0, indirizzo.rfind('/') + 1);
-    contesto.MotoreModificabile().ImpostaHttp(richieste_.get());
-    contesto.MotoreModificabile().ImpostaServerOnline(
+    principale_.MotoreModificabile().ImpostaHttp(richieste_.get());
+    principale_.MotoreModificabile().ImpostaServerOnline(
         indirizzo,
         {AlMotore(TestoInterfaccia(1960)), AlMotore(TestoInterfaccia(1962)), AlMotore(TestoInterfaccia(1964))});
     contesto.Nota().SetHttpCli(richieste_.get(), base);
@@ -105,7 +105,7 @@ void TCollegamento::AggiungiVoci(const std::string& testo, bool muto)
     for (const TVoceOnline& voce : VersioniOnlineDaAggiungere(elenco, installate)) {
         const QString nome = DaMotore(voce.NomeLista());
         contesto.AggiungiTraduzioni({nome});
-        contesto.MotoreModificabile().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
+        principale_.MotoreModificabile().AggiungiVersioneOnline(voce.NomeLista(), voce.nLibri);
     }
     auto assente = [&contesto](const std::string& nome, const std::string& chiave) {
         EsitoNota stato;

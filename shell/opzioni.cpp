@@ -132,7 +132,7 @@ void TfOpzioni::closeEvent(QCloseEvent* event)
 {
     // Closed without OK (the Close button, the title bar's box): what acted at once goes back.
     if (!applicate_) {
-        principale_.Contesto().MotoreModificabile().Formato.Riferimenti = StileRiferimenti;
+        principale_.MotoreModificabile().Formato.Riferimenti = StileRiferimenti;
         RipristinaAbbreviazioni();
         // A built-in set chosen and then given up leaves the book language as it was: the names
         // it stands for were never applied.

@@ -251,7 +251,7 @@ void TfOpzioni::AggiornaEsempio()
 
 void TfOpzioni::cbRifClick()
 {
-    TStile& stile = principale_.Contesto().MotoreModificabile().Formato.Riferimenti;
+    TStile& stile = principale_.MotoreModificabile().Formato.Riferimenti;
     stile.Grassetto = cbParole[6]->isChecked();
     stile.Corsivo = cbParole[7]->isChecked();
     stile.Sottolineato = cbParole[8]->isChecked();
@@ -269,7 +269,7 @@ void TfOpzioni::pulDirSalvareClick()
 
 void TfOpzioni::ApplicaFormato()
 {
-    TFormato& f = principale_.Contesto().MotoreModificabile().Formato;
+    TFormato& f = principale_.MotoreModificabile().Formato;
     f.SetRifApice(cbRifApice->isChecked());
     f.SetContesto(cbContesto->isChecked());
     f.SetRifTipo(Valore(*rgRifTipo));

@@ -352,7 +352,7 @@ void TfOpzioni::NomiLibriPredefiniti(const QString& lingua)
         sgLibri->item(n - 1, 2)->setText(DaMotore(nomi.AbbreviazioniRiconosciute(n)));
     }
     principale_.LinguaDiLibri = e;
-    TTesto& testo = principale_.Contesto().MotoreModificabile();
+    TTesto& testo = principale_.MotoreModificabile();
     testo.ControlloAmbiguita = false;
     for (int n = 1; n <= TNomiLibri::nLibri; ++n)
         if (!sgLibri->item(n - 1, 1)->text().isEmpty())
@@ -362,7 +362,7 @@ void TfOpzioni::NomiLibriPredefiniti(const QString& lingua)
 
 void TfOpzioni::RipristinaAbbreviazioni()
 {
-    TTesto& testo = principale_.Contesto().MotoreModificabile();
+    TTesto& testo = principale_.MotoreModificabile();
     testo.ControlloAmbiguita = false;
     for (int n = 1; n <= AbbreviazioniOriginali.size(); ++n)
         testo.SetAbbreviazioniRiconosciute(n, AlMotore(AbbreviazioniOriginali[n - 1]));
@@ -453,7 +453,7 @@ void TfOpzioni::ApplicaTraduzioni()
             flag[static_cast<size_t>(corrente)] |= FlagMostrare;
         principale_.PannelloStato(2)->setText(contesto.Traduzioni()[corrente]);
     }
-    contesto.MotoreModificabile().Formato.SetEbraicoVocali(cbEbraicoVocali->isChecked());
+    principale_.MotoreModificabile().Formato.SetEbraicoVocali(cbEbraicoVocali->isChecked());
     if (cbNotePredef->currentIndex() >= 0)
         principale_.CollezionePredefinita = cbNotePredef->currentText();
     if (cbNoteIper->currentIndex() >= 0)
@@ -481,7 +481,7 @@ void TfOpzioni::ApplicaLingua()
 
 void TfOpzioni::ApplicaLibri()
 {
-    TTesto& testo = principale_.Contesto().MotoreModificabile();
+    TTesto& testo = principale_.MotoreModificabile();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString nome = sgLibri->item(n - 1, 0)->text();
         const QString abbreviazione = sgLibri->item(n - 1, 1)->text();

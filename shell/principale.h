@@ -55,6 +55,8 @@ public:
     void ImpostaTestiInterfaccia();
 
     ContestoApplicazione& Contesto() const { return *contesto_; }
+    // The engine for the changes that last, which the shell's options and commands make.
+    TTesto& MotoreModificabile() const { return contesto_->MotoreModificabile({}); }
 
     void MostraRisultati(const QString& titolo, const std::string& rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;

@@ -76,7 +76,7 @@ void TfPrincipale::LeggiFlagTraduzioni()
 
 void TfPrincipale::ApplicaNomiLibri()
 {
-    TTesto& testo = contesto_->MotoreModificabile();
+    TTesto& testo = MotoreModificabile();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
         testo.SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)))));
@@ -91,7 +91,7 @@ void TfPrincipale::ApplicaNomiLibri()
 
 void TfPrincipale::ApplicaFormato()
 {
-    TFormato& f = contesto_->MotoreModificabile().Formato;
+    TFormato& f = MotoreModificabile().Formato;
     // The numbered options go from 1 to 3.
     auto intero = [this](const char* nome, int def) {
         return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def, {1, 3}));

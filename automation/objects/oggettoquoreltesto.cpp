@@ -41,7 +41,7 @@ R OggettoQuorelTesto::ConMotore(R vuoto, F&& azione)
             Fallisce(TestoInterfaccia(30601));
             return vuoto;
         }
-        return azione(contesto_.MotoreModificabile());
+        return azione(contesto_.MotoreModificabile({}));
     });
 }
 
@@ -291,7 +291,7 @@ TFormato* OggettoQuorelTesto::Opzioni()
         Fallisce(TestoInterfaccia(30601));
         return nullptr;
     }
-    return &contesto_.MotoreModificabile().Formato;
+    return &contesto_.MotoreModificabile({}).Formato;
 }
 
 int OggettoQuorelTesto::LeggiOpzione(int vuoto, int (*leggi)(const TFormato&))

@@ -6,6 +6,7 @@
 #include "engine/testo.h"
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/motoremodificabile.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,8 +25,8 @@ protected:
         auto nota = std::make_unique<TNota>(dir.path());
         auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 1, &font);
         contesto.ImpostaMotore(std::move(nota), std::move(testo));
-        contesto.MotoreModificabile().Formato.SetFontNome("DejaVu Sans");
-        contesto.MotoreModificabile().Formato.SetFontDimensione(14);
+        MotoreModificabile(contesto).Formato.SetFontNome("DejaVu Sans");
+        MotoreModificabile(contesto).Formato.SetFontDimensione(14);
         area.show();
     }
 

@@ -8,6 +8,7 @@
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/motoremodificabile.h"
 #include "views/visquorel.h"
 
 #include <QCoreApplication>
@@ -140,7 +141,7 @@ TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSk
     EXPECT_EQ(messaggi.messaggi[0].text, "T1968\r\nEnorme,v,2147483647,\r\nNegativa,v,-1,\r\nTroppi,v,74,");
     EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
     EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Buona (I)"}));
-    TTesto& testo = finestra.Contesto().MotoreModificabile();
+    TTesto& testo = MotoreModificabile(finestra.Contesto());
     ASSERT_TRUE(testo.CambiaVersione("Buona (I)"));
     EXPECT_EQ(testo.nLibri(), 66);
 }
@@ -164,7 +165,7 @@ TEST_F(Collegamento, AnOnlineWindowsCaptionNamesTheVerseWithTheProgramsBookNames
     ASSERT_TRUE(finestra.AvvioRiuscito());
     ASSERT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
     ContestoApplicazione& contesto = finestra.Contesto();
-    TTesto& testo = contesto.MotoreModificabile();
+    TTesto& testo = MotoreModificabile(contesto);
     testo.SetAbbreviazione(2, "Es");
     const QString esodo = "Es";
     const struct {

@@ -8,6 +8,7 @@
 #include "engine/chiave.h"
 #include "engine/documentortf.h"
 #include "platform/ui/richtextview.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
@@ -136,7 +137,7 @@ protected:
 
 TEST_F(Ordinare, DaUnaFinestraConCollegamentiComeSenza)
 {
-    TTesto& testo = contesto.MotoreModificabile();
+    TTesto& testo = MotoreModificabile(contesto);
     const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(Rif(1, "1-2")));
     const std::string intestazione = AlMotore(TestoInterfaccia(5300) + TestoInterfaccia(5310)) + "Genesis 1\\par\\par ";
     std::string ordinati[2];

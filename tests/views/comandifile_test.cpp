@@ -7,6 +7,7 @@
 #include "platform/ui/richtextview.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -191,7 +192,7 @@ TEST(TraduzioniNuove, AnImportedTranslationIsListedAndOpensAtOnce)
     nuova.books = {{{testsupport::verse("In principio.")}}};
     const auto utente = programma.Cartella() / "utente";
     testsupport::writeTranslation(utente / "datiNuova", nuova);
-    contesto.MotoreModificabile().CercaVersioni(utente);
+    MotoreModificabile(contesto).CercaVersioni(utente);
     contesto.AggiungiTraduzioni({"Nuova & Bella"});
 
     const QStringList attese = {"Prova", "Nuova && Bella"};

@@ -6,6 +6,7 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/support/tempdir.h"
 #include "views/visquorel.h"
 
@@ -56,8 +57,8 @@ protected:
 // other's translation, the current one or the output options.
 TEST_F(ContestoFinestre, TwoWindowsOnTwoTranslationsWorkInTurnWithoutTouchingEachOther)
 {
-    contesto.MotoreModificabile().Formato.SetMultipleVolte(1);
-    contesto.MotoreModificabile().Formato.SetRifPosto(qrlRifPostoDopo);
+    MotoreModificabile(contesto).Formato.SetMultipleVolte(1);
+    MotoreModificabile(contesto).Formato.SetRifPosto(qrlRifPostoDopo);
     TfVisQuorel a(contesto, nullptr, 0);
     TfVisQuorel b(contesto, nullptr, 1);
     EXPECT_EQ(Corrente(), "A");

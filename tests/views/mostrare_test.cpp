@@ -4,6 +4,7 @@
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
+#include "tests/support/motoremodificabile.h"
 #include "widgets/autoriferimento.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ protected:
     void Marca(std::vector<int> flag) { contesto.FlagTraduzioni() = std::move(flag); }
     std::string Abbreviazione(const std::string& nome)
     {
-        SessioneMotore s(contesto.MotoreModificabile(), nome);
+        SessioneMotore s(MotoreModificabile(contesto), nome);
         return s.Testo().VersioneAbbreviazione();
     }
 };
@@ -63,7 +64,7 @@ TEST_F(Mostrare, UnaSolaTraduzioneSenzaNomeELeNoteInFondo)
 {
     Marca({0, 1});
     NotaStudio note;
-    TTesto& testo = contesto.MotoreModificabile();
+    TTesto& testo = MotoreModificabile(contesto);
     testo.Nota = &note;
     testo.CollezioneNote = "Mie";
     testo.Formato.SetNote(qrlNoteMostrate);

@@ -7,6 +7,7 @@
 #include "shell/opzioni.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/views/programmaprova.h"
 #include "views/ricercare.h"
 #include "views/vis.h"
@@ -116,7 +117,7 @@ TEST_F(Opzioni, TheSearchDialogsFormatButtonOpensTheExamplePage)
 TEST_F(Opzioni, TheExampleLeavesTheEnginesTranslationAndOptionsAsTheyWere)
 {
     TfPrincipale& p = Avvia();
-    TTesto& testo = p.Contesto().MotoreModificabile();
+    TTesto& testo = MotoreModificabile(p.Contesto());
     const int corrente = testo.VersioneAttuale();
     TfOpzioni* opzioni = ApriOpzioni(p, 2);
     auto& lista = Controllo<QListWidget>(*opzioni, "lbTradRic");
@@ -134,7 +135,7 @@ TEST_F(Opzioni, TheExampleLeavesTheEnginesTranslationAndOptionsAsTheyWere)
 TEST_F(Opzioni, ReferenceStyleActsAtOnceCloseTakesItBackOkKeepsIt)
 {
     TfPrincipale& p = Avvia();
-    TStile& stile = p.Contesto().MotoreModificabile().Formato.Riferimenti;
+    TStile& stile = MotoreModificabile(p.Contesto()).Formato.Riferimenti;
     const bool prima = stile.Grassetto;
     for (const char* pulsante : {"bChiudi", "bEsegui"}) {
         TfOpzioni* opzioni = ApriOpzioni(p, 1);
@@ -300,7 +301,7 @@ TEST_F(Opzioni, ALanguageFileThatCannotBeReadKeepsTheOldLanguageAndItsName)
 TEST_F(Opzioni, ABuiltInBookSetActsOnAbbreviationsAndCloseTakesAllOfItBack)
 {
     TfPrincipale& p = Avvia();
-    TTesto& testo = p.Contesto().MotoreModificabile();
+    TTesto& testo = MotoreModificabile(p.Contesto());
     const std::string riconosciute = testo.AbbreviazioniRiconosciute(1);
     const int linguaLibri = p.LinguaDiLibri;
     TfOpzioni* opzioni = ApriOpzioni(p, 1);

@@ -1,5 +1,6 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -24,8 +25,8 @@ TEST(OpzioniVisualizzazione, SavedOptionsReachTheBrowseWindowAndChangesAreSavedA
     const QString testo = vis->Controllo()->toPlainText();
     EXPECT_TRUE(testo.startsWith("Gen 1,1 And")) << testo.left(40).toStdString();
 
-    principale.Contesto().MotoreModificabile().Formato.SetRifFormato(qrlRifFormatoIntero);
-    principale.Contesto().MotoreModificabile().Formato.SetNote(qrlNoteMostrate);
+    MotoreModificabile(principale.Contesto()).Formato.SetRifFormato(qrlRifFormatoIntero);
+    MotoreModificabile(principale.Contesto()).Formato.SetNote(qrlNoteMostrate);
     programma.Chiudi();
     platform::Settings registro;
     EXPECT_EQ(registro.readInteger("Formato", "RiferimentiFormato", 0), qrlRifFormatoIntero);

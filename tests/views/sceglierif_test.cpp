@@ -4,6 +4,7 @@
 #include "widgets/sceglierif.h"
 
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/views/finestreprova.h"
 
 #include <QLineEdit>
@@ -60,7 +61,7 @@ TEST_F(ScegliereRif, UnVersettoNeiTreStiliDiRiferimento)
         const char* atteso;
     } casi[] = {{qrlRifTipoDuePunti, " 3:4"}, {qrlRifTipoVirgola, " 3,4"}, {qrlRifTipoCitazione, ", 3, 4"}};
     for (const auto& c : casi) {
-        contesto.MotoreModificabile().Formato.SetRifTipo(c.rifTipo);
+        MotoreModificabile(contesto).Formato.SetRifTipo(c.rifTipo);
         QString risultato = "prima";
         TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, -1);
         const QString genesi = Figlio<QListWidget>(p, "lbLibri")->item(0)->text();

@@ -5,6 +5,7 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
 #include "shell/navigazione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
 
@@ -364,7 +365,7 @@ TEST_F(Lettura, ASearchFromTheBarListsTheHitsAndGoesToTheFirst)
     TfPrincipale& p = programma.Principale();
     auto* espressione = p.findChild<QComboBox*>("cbNavEspressione");
     auto* colpi = p.findChild<QComboBox*>("cbNavRicercaVers");
-    p.Contesto().MotoreModificabile().Formato.SetMultipleVolte(1);
+    MotoreModificabile(p.Contesto()).Formato.SetMultipleVolte(1);
     espressione->setEditText("jordan");
     Premi(*espressione, Qt::Key_Return);
     ASSERT_EQ(colpi->count(), 1);

@@ -1,6 +1,7 @@
 // The text engine object: on an engine of its own, bound to the program's engine, and unbound.
 #include "automation/objects/oggettoquoreltesto.h"
 #include "tests/automation/objects/contestooggetti.h"
+#include "tests/support/motoremodificabile.h"
 
 #include <functional>
 
@@ -100,7 +101,7 @@ TEST_F(OggettoQuorelTestoTest, OptionsGoThroughTheirSettersAndStyleFlagsAreWritt
 // set by a script hold for the user's next rendering.
 TEST_F(OggettoQuorelTestoTest, BoundToTheProgramItWorksOnTheProgramsEngine)
 {
-    contesto.MotoreModificabile().Formato.SetRifTipo(1);
+    MotoreModificabile(contesto).Formato.SetRifTipo(1);
     OggettoQuorelTesto q(contesto);
     q.LegaMotoreProgramma();
     EXPECT_EQ(q.VersioneNome(q.VersioneAttuale()), "A");

@@ -13,6 +13,7 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/support/tempdir.h"
 
 #include <QCoreApplication>
@@ -250,7 +251,7 @@ TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
     barre.books.push_back(
         {{testsupport::verse("Uno."), testsupport::FixtureVerse{{{"worth", " "}, {"1", "/"}, {"25th", "."}}}}});
     testsupport::writeTranslation(dir / "datiBarre", barre);
-    contesto.MotoreModificabile().CercaVersioni(dir.path());
+    MotoreModificabile(contesto).CercaVersioni(dir.path());
     contesto.ImpostaTraduzioni({"Vecchia", "Barre"});
     const EsitoEsportazione esito =
         Esporta(contesto, 1, FormaEsportazione::Testo, QString::fromStdString(dir.path().string()) + "/");
