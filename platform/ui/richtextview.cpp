@@ -3,6 +3,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/largeblocks.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -134,6 +135,7 @@ void RichTextView::loadRtf(const std::string& text)
 
 void RichTextView::loadRtfInSlices(const std::string& text)
 {
+    keepLargeBlocksApart();
     UpdateLock lock(*this);
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
