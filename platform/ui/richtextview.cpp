@@ -135,6 +135,9 @@ void RichTextView::loadRtf(const std::string& text)
 
 void RichTextView::loadRtfInSlices(const std::string& text)
 {
+    // The first slices share one budget with taking the text over, which a long text makes long.
+    QElapsedTimer clock;
+    clock.start();
     keepLargeBlocksApart();
     UpdateLock lock(*this);
     QTextDocument* target = QTextEdit::document();
@@ -150,7 +153,7 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     // A paragraph that comes in parts is shown from the event loop.
     const auto shown = [&] { return !pending_ || pending_->place.continues; };
     for (size_t taken = 0; taken < FirstParagraphs && !shown() && (taken == 0 || !filled()); taken += FirstStep)
-        loadSlice(FirstStep, SliceBudgetMs);
+        loadSlice(FirstStep, static_cast<int>(std::max<qint64>(0, SliceBudgetMs - clock.elapsed())));
     moveCursor(QTextCursor::Start);
 }
 
@@ -173,7 +176,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     QElapsedTimer clock;
     clock.start();
     for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
-        if (budgetMs >= 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
+        if (budgetMs >= 0 && step > 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
             break;
         bool part = false;
         const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);

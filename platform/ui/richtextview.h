@@ -114,8 +114,8 @@ private:
     void keepDefaultSize();
 
     struct PendingLoad;
-    // Takes in at most `count` more paragraphs, stopping after `budgetMs` ms or a few steps (-1: no
-    // limit).
+    // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
+    // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
     void holdLayout(bool hold);
 
