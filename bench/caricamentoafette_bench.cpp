@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/largeblocks.h"
 #include "platform/ui/richtextview.h"
 
 namespace {
@@ -28,6 +29,8 @@ QApplication& Applicazione()
     static char nome[] = "caricamentoafette_bench";
     static char* argv[] = {nome, nullptr};
     static QApplication* applicazione = [] {
+        // As the program does at start.
+        platform::keepLargeBlocksApart();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);

@@ -7,7 +7,7 @@ namespace platform {
 // they grow; an array served from the heap is copied into new pages each time, and writing tens of
 // megabytes of new pages at once keeps the event loop waiting far longer than a slice of a load may.
 // An array with pages of its own grows by moving them, without a copy; one below the threshold still
-// copies, but little.
+// copies, but little. The program sets it once at start, before any window exists.
 void keepLargeBlocksApart();
 
 }  // namespace platform

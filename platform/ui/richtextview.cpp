@@ -3,7 +3,6 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/largeblocks.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -138,7 +137,6 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     // The first slices share one budget with taking the text over, which a long text makes long.
     QElapsedTimer clock;
     clock.start();
-    keepLargeBlocksApart();
     UpdateLock lock(*this);
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
