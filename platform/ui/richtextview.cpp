@@ -75,7 +75,7 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(const std::string& text) : reader(text) { }
+    explicit PendingLoad(std::string text) : reader(std::move(text)) { }
     RtfParagraphReader reader;
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
@@ -132,9 +132,10 @@ void RichTextView::loadRtf(const std::string& text)
     loadDocument(readRtfOrText(text));
 }
 
-void RichTextView::loadRtfInSlices(const std::string& text)
+void RichTextView::loadRtfInSlices(std::string text)
 {
-    // The first slices share one budget with taking the text over, which a long text makes long.
+    // The first slices share one budget with letting go of what the view held before, which a long
+    // document makes long.
     QElapsedTimer clock;
     clock.start();
     UpdateLock lock(*this);
@@ -142,7 +143,7 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
     holdLayout(false);
-    pending_ = std::make_unique<PendingLoad>(text);
+    pending_ = std::make_unique<PendingLoad>(std::move(text));
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
