@@ -56,7 +56,7 @@ public:
 
     ContestoApplicazione& Contesto() const { return *contesto_; }
 
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override;
+    void MostraRisultati(const QString& titolo, std::string rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
     void ElencaBrani(const QString& brano, int traduzione) override;
