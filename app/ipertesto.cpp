@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -279,7 +280,7 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
             SessioneMotore sessione = contesto.Sessione(contesto.TraduzioneCorrente());
             rtf = sessione.Testo().Brano(AlMotore(link.testo));
         }
-        servizi.MostraRisultati(link.titolo, rtf);
+        servizi.MostraRisultati(link.titolo, std::move(rtf));
         return;
     }
     case TipoIpertesto::Ricerca: {
@@ -292,7 +293,7 @@ void Segui(ContestoApplicazione& contesto, const Ipertesto& link, const OrigineI
         if (!stato.ok())
             Avviso(TestoInterfaccia(2175));
         else
-            servizi.MostraRisultati(link.titolo, rtf);
+            servizi.MostraRisultati(link.titolo, std::move(rtf));
         return;
     }
     case TipoIpertesto::Nota:

@@ -13,7 +13,7 @@ public:
     virtual ~ServiziFinestre() = default;
 
     // Shows an RTF document (the engine's bytes) in the results window under `titolo`.
-    virtual void MostraRisultati(const QString& titolo, const std::string& rtf) = 0;
+    virtual void MostraRisultati(const QString& titolo, std::string rtf) = 0;
     // Opens the note `chiave` of the collection named `collezione` in the editor.
     virtual void ApriNota(const QString& collezione, const QString& chiave) = 0;
     // Runs a search expression on translation `traduzione` as the navigation bar does: the hits
@@ -48,7 +48,7 @@ public:
 // test services that answer only what a test looks at.
 class ServiziAssenti : public ServiziFinestre {
 public:
-    void MostraRisultati(const QString&, const std::string&) override { }
+    void MostraRisultati(const QString&, std::string) override { }
     void ApriNota(const QString&, const QString&) override { }
     void CercaEspressione(const QString&, int) override { }
     void ElencaBrani(const QString&, int) override { }

@@ -1,7 +1,9 @@
 // The stepped load of a result window (RichTextView::loadRtfInSlices) on two documents made to hurt
 // it, beside the whole load of the same text: one paragraph of 22 MB ("abcdefghij " 2,000,000 times)
 // and 1,000,000 empty paragraphs (4 MB), and a tenth of each. "passo_max_ms" is the longest time the
-// event loop waited while the view took the document in, "picco_mb" the most heap in use meanwhile
+// event loop waited while the view took the document in, "passo_max_cpu_ms" the most processor time
+// the thread spent between two turns (on a loaded machine a wait also holds time the thread was not
+// running), "picco_mb" the most heap in use meanwhile
 // and "documento_mb" what the loaded view holds, both above what was in use before. The view is not
 // shown: laying the text out is Qt's work, the same after either load.
 
@@ -11,10 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "platform/ui/largeblocks.h"
 #include "platform/ui/richtextview.h"
 
 namespace {
@@ -25,11 +30,20 @@ QApplication& Applicazione()
     static char nome[] = "caricamentoafette_bench";
     static char* argv[] = {nome, nullptr};
     static QApplication* applicazione = [] {
+        // As the program does at start.
+        platform::keepLargeBlocksApart();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return *applicazione;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double HeapMb()
@@ -61,32 +75,42 @@ std::string ParagrafiVuoti(int volte)
 void AFette(benchmark::State& state, const std::string& rtf)
 {
     Applicazione();
-    double passo = 0, picco = 0, documento = 0;
+    double passo = 0, passoCpu = 0, picco = 0, documento = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const double prima = HeapMb();
         double massimo = prima;
         qint64 ultimo = 0;
+        double ultimoCpu = 0;
         QElapsedTimer orologio;
         QTimer battito;
         battito.setInterval(5);
         QObject::connect(&battito, &QTimer::timeout, [&] {
             passo = std::max(passo, double(orologio.elapsed() - ultimo));
+            passoCpu = std::max(passoCpu, ThreadCpuMs() - ultimoCpu);
             ultimo = orologio.elapsed();
+            ultimoCpu = ThreadCpuMs();
             massimo = std::max(massimo, HeapMb());
         });
         platform::RichTextView vista;
+        // The caller's copy of the document, which the view takes over, is no part of the load.
+        state.PauseTiming();
+        std::string testo = rtf;
+        state.ResumeTiming();
         orologio.start();
+        ultimoCpu = ThreadCpuMs();
         battito.start();
-        vista.loadRtfInSlices(rtf);
+        vista.loadRtfInSlices(std::move(testo));
         while (vista.loading())
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         passo = std::max(passo, double(orologio.elapsed() - ultimo));
+        passoCpu = std::max(passoCpu, ThreadCpuMs() - ultimoCpu);
         massimo = std::max(massimo, HeapMb());
         picco = std::max(picco, massimo - prima);
         documento = HeapMb() - prima;
     }
     state.counters["passo_max_ms"] = passo;
+    state.counters["passo_max_cpu_ms"] = passoCpu;
     state.counters["picco_mb"] = picco;
     state.counters["documento_mb"] = documento;
 }

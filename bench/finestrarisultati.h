@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/contesto.h"
@@ -75,9 +76,9 @@ private:
 
 struct Risultati : ServiziAssenti {
     explicit Risultati(ContestoApplicazione& c) : contesto(c) { }
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override
+    void MostraRisultati(const QString& titolo, std::string rtf) override
     {
-        editor = ::MostraRisultati(contesto, titolo, rtf);
+        editor = ::MostraRisultati(contesto, titolo, std::move(rtf));
     }
     ContestoApplicazione& contesto;
     QPointer<TfEditor> editor;

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace {
 
 QList<TfEditor*> Editori(const ContestoApplicazione& contesto)
@@ -154,7 +156,7 @@ TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso)
     return editor;
 }
 
-TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf)
+TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)
 {
     TfEditor* editor = nullptr;
     if (contesto.Impostazioni().readInteger("", "FinRisultati", 0) != 0) {
@@ -173,7 +175,7 @@ TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo,
     // A long result shows its first lines at once; the rest follows from the event loop.
     {
         const platform::RichTextView::UpdateLock blocco(editor->Editor());
-        editor->Editor().loadRtfInSlices(rtf);
+        editor->Editor().loadRtfInSlices(std::move(rtf));
     }
     editor->ImpostaModificato(false);
     for (QWidget* altro : contesto.Finestre(TipoFinestra::Risultati))

@@ -28,7 +28,7 @@ TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso);
 // A tool's result (RTF, the engine's bytes) under `titolo`: in the results window when the
 // setting "FinRisultati" asks to reuse it and one is open, otherwise in a new one, which becomes
 // the results window.
-TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf);
+TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, std::string rtf);
 
 // The note `chiave` of `collezione`, captioned `titolo` + " (collezione)", of kind `tipo` (Nota,
 // or NotaRiferimento for a verse note). `editor`, when given, is an open note window to reuse;

@@ -16,6 +16,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 void TfEditor::RicercaClick(bool radice)
 {
@@ -46,7 +47,7 @@ void TfEditor::RicercaClick(bool radice)
     }
     QApplication::restoreOverrideCursor();
     if (!titolo.isEmpty())
-        contesto_.Servizi().MostraRisultati(titolo, rtf);
+        contesto_.Servizi().MostraRisultati(titolo, std::move(rtf));
 }
 
 void TfEditor::MenuEditor(const QPoint& dove)

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // The report's progress in the program's progress window; without one it runs unseen.
@@ -146,7 +148,7 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
         return OrdinaChiave(righe, minimo, lingua, motore.Formato.FontDimensione());
     };
     ProgressoFinestra progresso(contesto.Progresso());
-    const TRapportoInfo rapporto = ::CreaInfoBrano(motore, richiesta, progresso);
-    contesto.Servizi().MostraRisultati(DaMotore(rapporto.titolo), rapporto.rtf);
+    TRapportoInfo rapporto = ::CreaInfoBrano(motore, richiesta, progresso);
+    contesto.Servizi().MostraRisultati(DaMotore(rapporto.titolo), std::move(rapporto.rtf));
     return rapporto.trovato;
 }

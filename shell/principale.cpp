@@ -156,9 +156,9 @@ TfPrincipale::~TfPrincipale()
     ImpostaCartelleProgramma({});
 }
 
-void TfPrincipale::MostraRisultati(const QString& titolo, const std::string& rtf)
+void TfPrincipale::MostraRisultati(const QString& titolo, std::string rtf)
 {
-    ::MostraRisultati(*contesto_, titolo, rtf);
+    ::MostraRisultati(*contesto_, titolo, std::move(rtf));
 }
 
 void TfPrincipale::ApriNota(const QString& collezione, const QString& chiave)

@@ -58,7 +58,7 @@ public:
     // The engine for the changes that last, which the shell's options and commands make.
     TTesto& MotoreModificabile() const { return contesto_->MotoreModificabile({}); }
 
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override;
+    void MostraRisultati(const QString& titolo, std::string rtf) override;
     void ApriNota(const QString& collezione, const QString& chiave) override;
     void CercaEspressione(const QString& espressione, int traduzione) override;
     void ElencaBrani(const QString& brano, int traduzione) override;

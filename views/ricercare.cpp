@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "app/contesto.h"
 #include "app/progresso.h"
@@ -432,7 +433,7 @@ void TfRicercare::bEseguiClick()
     if (!testo.VersioneOnline())
         titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(ambito), 1));
     titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ")";
-    contesto_.Servizi().MostraRisultati(titolo, documento);
+    contesto_.Servizi().MostraRisultati(titolo, std::move(documento));
     RegistraInputRecente(*cbFrase);
 }
 

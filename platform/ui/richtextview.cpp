@@ -75,7 +75,7 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(const std::string& text) : reader(text) { }
+    explicit PendingLoad(std::string text) : reader(std::move(text)) { }
     RtfParagraphReader reader;
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
@@ -132,14 +132,18 @@ void RichTextView::loadRtf(const std::string& text)
     loadDocument(readRtfOrText(text));
 }
 
-void RichTextView::loadRtfInSlices(const std::string& text)
+void RichTextView::loadRtfInSlices(std::string text)
 {
+    // The first slices share one budget with letting go of what the view held before, which a long
+    // document makes long.
+    QElapsedTimer clock;
+    clock.start();
     UpdateLock lock(*this);
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
     holdLayout(false);
-    pending_ = std::make_unique<PendingLoad>(text);
+    pending_ = std::make_unique<PendingLoad>(std::move(text));
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
@@ -148,7 +152,7 @@ void RichTextView::loadRtfInSlices(const std::string& text)
     // A paragraph that comes in parts is shown from the event loop.
     const auto shown = [&] { return !pending_ || pending_->place.continues; };
     for (size_t taken = 0; taken < FirstParagraphs && !shown() && (taken == 0 || !filled()); taken += FirstStep)
-        loadSlice(FirstStep, SliceBudgetMs);
+        loadSlice(FirstStep, static_cast<int>(std::max<qint64>(0, SliceBudgetMs - clock.elapsed())));
     moveCursor(QTextCursor::Start);
 }
 
@@ -171,7 +175,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     QElapsedTimer clock;
     clock.start();
     for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
-        if (budgetMs >= 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
+        if (budgetMs >= 0 && step > 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
             break;
         bool part = false;
         const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);

@@ -49,8 +49,9 @@ public:
     void loadRtf(const std::string& text);
     // Loads as loadRtf does, but takes in only the first paragraphs at once and the rest in slices
     // from the event loop: a long document shows at once and the window answers meanwhile.
-    // Reading the document back (rtfDocument, rtf) first takes in what is still to come.
-    void loadRtfInSlices(const std::string& text);
+    // Reading the document back (rtfDocument, rtf) first takes in what is still to come. The view
+    // keeps the text until it is all taken in: a caller that has no more use for it moves it in.
+    void loadRtfInSlices(std::string text);
     bool loading() const { return pending_ != nullptr; }
     void finishLoading();
     RtfDocument rtfDocument() const;
@@ -114,8 +115,8 @@ private:
     void keepDefaultSize();
 
     struct PendingLoad;
-    // Takes in at most `count` more paragraphs, stopping after `budgetMs` ms or a few steps (-1: no
-    // limit).
+    // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
+    // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
     void holdLayout(bool hold);
 

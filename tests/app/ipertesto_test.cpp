@@ -29,7 +29,7 @@ namespace {
 // What a click asked of the main window, one line per request.
 class ServiziRegistrati : public ServiziAssenti {
 public:
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override
+    void MostraRisultati(const QString& titolo, std::string rtf) override
     {
         richieste.append("results " + titolo);
         documento = rtf;

@@ -20,7 +20,7 @@ namespace {
 // Window services that keep the results shown.
 class Risultati : public ServiziAssenti {
 public:
-    void MostraRisultati(const QString& t, const std::string& r) override
+    void MostraRisultati(const QString& t, std::string r) override
     {
         titolo = t;
         rtf = r;

@@ -25,7 +25,7 @@
 namespace {
 
 struct Risultato : ServiziAssenti {
-    void MostraRisultati(const QString& t, const std::string& rtf) override
+    void MostraRisultati(const QString& t, std::string rtf) override
     {
         titolo = t;
         platform::RichTextView vista;

@@ -171,7 +171,7 @@ TEST_F(Sinottici, IPannelliDeiVangeliSeguonoLaLarghezza)
 
 // What a followed link asked of the main window, one line per request.
 struct ServiziCollegamenti : ServiziAssenti {
-    void MostraRisultati(const QString& titolo, const std::string&) override { richieste.append("results " + titolo); }
+    void MostraRisultati(const QString& titolo, std::string) override { richieste.append("results " + titolo); }
     void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override
     {
         richieste.append(QString("window %1 at %2 %3:%4").arg(traduzione).arg(libro).arg(capitolo).arg(versetto));

@@ -26,7 +26,7 @@
 #include <vector>
 
 struct RisultatiStudio : ServiziAssenti {
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
+    void MostraRisultati(const QString& titolo, std::string rtf) override { ricevuti.push_back({titolo, rtf}); }
     void MostraGuida(int contestoGuida) override { guide.push_back(contestoGuida); }
     std::vector<std::pair<QString, std::string>> ricevuti;
     std::vector<int> guide;

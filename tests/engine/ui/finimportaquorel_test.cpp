@@ -29,7 +29,7 @@ namespace {
 
 class ServiziProva : public ServiziAssenti {
 public:
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override
+    void MostraRisultati(const QString& titolo, std::string rtf) override
     {
         titoli << titolo;
         documenti.push_back(rtf);

@@ -198,7 +198,7 @@ namespace {
 // The program's browse windows and Show tool behind the services; the results are recorded.
 struct Risultati : testnote::Servizi {
     explicit Risultati(ContestoApplicazione& contesto) : contesto(contesto) { }
-    void MostraRisultati(const QString& titolo, const std::string& rtf) override { ricevuti.push_back({titolo, rtf}); }
+    void MostraRisultati(const QString& titolo, std::string rtf) override { ricevuti.push_back({titolo, rtf}); }
     void ApriTraduzione(int traduzione, int libro, int capitolo, int versetto) override
     {
         ApriVisQuorel(contesto, traduzione, libro, capitolo, versetto);
