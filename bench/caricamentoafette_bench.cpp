@@ -19,7 +19,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/largeblocks.h"
 #include "platform/ui/richtextview.h"
 
 namespace {
@@ -30,8 +29,6 @@ QApplication& Applicazione()
     static char nome[] = "caricamentoafette_bench";
     static char* argv[] = {nome, nullptr};
     static QApplication* applicazione = [] {
-        // As the program does at start.
-        platform::keepLargeBlocksApart();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);

@@ -1,7 +1,6 @@
 #include "automation/dbus/registrazione.h"
 #include "automation/dbus/server.h"
 #include "platform/ui/fontcoding.h"
-#include "platform/ui/largeblocks.h"
 #include "shell/applicazione.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
@@ -24,9 +23,6 @@ QString Programma()
 
 int main(int argc, char** argv)
 {
-    // Long documents load in slices that must not wait on the copy of a growing block.
-    platform::keepLargeBlocksApart();
-
     // Help and version need no display, so they are answered before the application object exists.
     QStringList riga;
     for (int i = 1; i < argc; ++i)
