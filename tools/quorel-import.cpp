@@ -113,9 +113,18 @@ int main(int argc, char** argv)
         }
         std::cout << "\n";
     }
-    if (esito.Annullata())
+    switch (esito.stato.codice) {
+    case CodiceImportazione::Fatta:
+        return 0;
+    case CodiceImportazione::AnnullataInScrittura:
+        std::cerr << "quorel-import: cancelled while writing: the translation is in place, perhaps without its roots\n";
+        return 0;
+    case CodiceImportazione::Annullata:
         std::cerr << "quorel-import: cancelled, nothing written\n";
-    else if (!esito.Scritta())
-        std::cerr << "quorel-import: the translation was not written\n";
-    return esito.Scritta() ? 0 : 1;
+        return 1;
+    case CodiceImportazione::NonScritta:
+        break;
+    }
+    std::cerr << "quorel-import: the translation was not written\n";
+    return 1;
 }
