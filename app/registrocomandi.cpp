@@ -44,16 +44,9 @@ void RegistroComandi::ImpostaTesti(const QString& nome, int testo, int suggerime
     const auto trovato = comandi_.find(NomeDi(nome));
     if (trovato == comandi_.end())
         return;
-    trovato->testo = testo;
-    trovato->suggerimento = suggerimento;
     trovato->azione->setText(TestoInterfaccia(testo));
     if (suggerimento > 0)
         ImpostaSuggerimento(trovato->azione, TestoInterfaccia(suggerimento));
-}
-
-int RegistroComandi::NumeroTesto(const QString& nome) const
-{
-    return comandi_.value(NomeDi(nome)).testo;
 }
 
 void RegistroComandi::Collega(const QString& nome, std::function<void()> esegui)

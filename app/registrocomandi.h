@@ -40,9 +40,8 @@ public:
     // The command names in the order they were declared.
     const QStringList& Nomi() const { return nomi_; }
 
-    // Caption and hint from these interface text numbers (0 for no hint), kept for the command.
+    // Caption and hint from these interface text numbers (0 for no hint).
     void ImpostaTesti(const QString& nome, int testo, int suggerimento);
-    int NumeroTesto(const QString& nome) const;
 
     // The frame runs the command whatever window is active.
     void Collega(const QString& nome, std::function<void()> esegui);
@@ -55,8 +54,6 @@ public:
 private:
     struct Comando {
         QAction* azione = nullptr;
-        int testo = 0;
-        int suggerimento = 0;
         std::function<void()> esegui;
     };
 
