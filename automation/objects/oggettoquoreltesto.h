@@ -11,10 +11,9 @@ class TTesto;
 
 // The text engine for another program or a script: translations, book names, references, the
 // word and root lexicon, passages, searches and the output options. The object works either on an
-// engine of its own (Crea) or, bound by the script host, on the program's engine; there it keeps
-// a translation and output options of its own, which hold only for the length of each call, so
-// that the user's windows are never changed under them. Unbound, every member that needs an
-// engine fails.
+// engine of its own (Crea) or, bound by the script host, on the program's engine; there the
+// translation and output options it sets are the program's and hold for the user's windows too.
+// Unbound, every member that needs an engine fails.
 class OggettoQuorelTesto : public OggettoAutomazione {
     Q_OBJECT
     Q_CLASSINFO("ProgId", "Quorel.QuorelTesto")
