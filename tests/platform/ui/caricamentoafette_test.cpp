@@ -1,5 +1,6 @@
 // A long document loaded in slices: the first paragraphs at once, the rest from the event loop,
 // the same document in the end, and nothing of the user's lost meanwhile.
+#include "platform/ui/crescitamappata.h"
 #include "platform/ui/richtextview.h"
 
 #include <QApplication>
@@ -135,6 +136,33 @@ TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
               QColor(200, 100, 50));
     EXPECT_TRUE(vista.rtf() == intera.rtf());
     EXPECT_FALSE(vista.document()->isModified());
+}
+
+// `quanti` paragraph marks, \pard and \par in turn.
+std::string Segni(int quanti)
+{
+    std::string t;
+    for (int i = 0; i < quanti; ++i)
+        t += i % 2 ? "\\par" : "\\pard";
+    return t;
+}
+
+// The documents whose text buffer or paragraph table may grow large enough for a doubling to stall
+// the event loop: 8 MB of RTF, or 250,000 paragraph marks (\pard counted too) in less.
+TEST(CaricamentoAFette, DocumentiCheCresconoMappati)
+{
+    const struct {
+        std::string rtf;
+        bool grande;
+    } casi[] = {
+        {"{\\rtf1 " + std::string(8 * 1024 * 1024 - 9, 'a') + "}", false},
+        {"{\\rtf1 " + std::string(8 * 1024 * 1024 - 8, 'a') + "}", true},
+        {Segni(249'999), false},
+        {Segni(250'000), true},
+        {"", false},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(documentGrowsLarge(caso.rtf), caso.grande) << caso.rtf.size();
 }
 
 }  // namespace
