@@ -302,8 +302,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     const std::string codici = CodiciRicercate(Formato.ParoleRicercate);
     if (codici.empty())
         cercate.clear();
-    std::stable_sort(cercate.begin(), cercate.end(),
-                     [](const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; });
+    std::stable_sort(cercate.begin(), cercate.end(), platform::LessNoCase1252());
     bool fermataBrano = fermata;
     FunzioneProgresso progressoBrano;
     if (progresso)
