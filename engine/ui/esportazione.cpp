@@ -20,9 +20,6 @@
 
 namespace {
 
-const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
-const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
-
 QString TestoPercorso(const std::filesystem::path& percorso)
 {
     return QString::fromStdString(percorso.string());
@@ -96,9 +93,9 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
         break;
     }
     platform::Settings& registro = contesto.Impostazioni();
-    Scrivi(registro, DirectoryIn, TestoPercorso(esito.cartella));
+    Scrivi(registro, impostazioni::ImportaDirectoryIn, TestoPercorso(esito.cartella));
     if (forma == FormaEsportazione::Osis) {
-        Scrivi(registro, FileOSIS, TestoPercorso(esito.file));
+        Scrivi(registro, impostazioni::ImportaFileOSIS, TestoPercorso(esito.file));
         Avvisa(1938, TestoPercorso(esito.file), platform::MessageIcon::Information, 30);
     } else {
         Avvisa(1939, TestoPercorso(esito.cartella), platform::MessageIcon::Information, 30);

@@ -30,8 +30,6 @@
 
 namespace {
 
-const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
-const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
 const Chiave VersioneNome{"ImportaQuorel", "VersioneNome"};
 const Chiave VersioneLingua{"ImportaQuorel", "VersioneLingua"};
 const Chiave DirectoryOut{"ImportaQuorel", "DirectoryOut"};
@@ -136,11 +134,11 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     const platform::Settings& registro = contesto_.Impostazioni();
     QString ingresso;
     if (testo) {
-        ingresso = LeggiTesto(registro, DirectoryIn, cartellaDati_);
+        ingresso = LeggiTesto(registro, impostazioni::ImportaDirectoryIn, cartellaDati_);
         if (!QFileInfo(ingresso).isDir())
             ingresso = cartellaDati_;
     } else {
-        ingresso = LeggiTesto(registro, FileOSIS, {});
+        ingresso = LeggiTesto(registro, impostazioni::ImportaFileOSIS, {});
         if (!QFileInfo(ingresso).isFile())
             ingresso.clear();
     }
@@ -261,11 +259,11 @@ void TfImportaQuorel::bEseguiClick()
             close();
             return;
         }
-        Scrivi(registro, FileOSIS, edDirInput->text());
+        Scrivi(registro, impostazioni::ImportaFileOSIS, edDirInput->text());
         ingresso = Percorso(edDirInput->text());
     } else {
         const QString cartella = ConBarra(edDirInput->text());
-        Scrivi(registro, DirectoryIn, cartella);
+        Scrivi(registro, impostazioni::ImportaDirectoryIn, cartella);
         Scrivi(registro, VersioneNome, edVersioneNome->text());
         Scrivi(registro, VersioneLingua, CodiceVoce(cbLingua->currentIndex()));
         ingresso = Percorso(cartella);
