@@ -3,6 +3,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/importaquorel.h"
@@ -45,11 +46,6 @@ QString ConBarra(const QString& cartella)
 QString SenzaAcceleratori(QString testo)
 {
     return testo.remove('&');
-}
-
-std::filesystem::path Percorso(const QString& testo)
-{
-    return std::filesystem::path(testo.toStdString());
 }
 
 bool TraduzioneNellaCartella(const std::filesystem::path& cartella)
@@ -246,7 +242,7 @@ void TfImportaQuorel::bEseguiClick()
 {
     platform::Settings& registro = contesto_.Impostazioni();
     const QString uscitaTesto = ConBarra(edDirOutput->text());
-    const std::filesystem::path uscita = Percorso(uscitaTesto).parent_path();
+    const std::filesystem::path uscita = PercorsoDaTesto(uscitaTesto).parent_path();
     Scrivi(registro, DirectoryOut, uscitaTesto);
     std::filesystem::path ingresso;
     if (Modo == 2) {
@@ -260,13 +256,13 @@ void TfImportaQuorel::bEseguiClick()
             return;
         }
         Scrivi(registro, impostazioni::ImportaFileOSIS, edDirInput->text());
-        ingresso = Percorso(edDirInput->text());
+        ingresso = PercorsoDaTesto(edDirInput->text());
     } else {
         const QString cartella = ConBarra(edDirInput->text());
         Scrivi(registro, impostazioni::ImportaDirectoryIn, cartella);
         Scrivi(registro, VersioneNome, edVersioneNome->text());
         Scrivi(registro, VersioneLingua, CodiceVoce(cbLingua->currentIndex()));
-        ingresso = Percorso(cartella);
+        ingresso = PercorsoDaTesto(cartella);
     }
     if (!ConfermaSostituzione(uscita))
         return;
