@@ -31,7 +31,7 @@ namespace {
 const QString SezioneComuni = QStringLiteral("RadComun");
 const QString PrefissoRecenti = QStringLiteral("Crea");
 
-bool Romeno()
+bool InterfacciaRomena()
 {
     return TestoInterfaccia(10) == QStringLiteral("Romùnè");
 }
@@ -211,7 +211,7 @@ void TfCreare::bEseguiClick()
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1));
-        intestazione = (Romeno() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
+        intestazione = (InterfacciaRomena() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
             (testo.GetLingua() == 4 ? "\\f6 " + insieme + "\\f2" : insieme) +
             ProteggiRtf(NotaLingua(testo.VersioneLingua())) + "\\par\\par ";
     }
