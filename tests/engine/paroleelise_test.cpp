@@ -27,16 +27,16 @@ FixtureVerse Versetto(std::initializer_list<const char*> parole)
     return v;
 }
 
-struct Caso {
+struct CasoElise {
     const char* scritta;
     const char* pezzi;  // the same search with the stored pieces typed out; "" where the language cannot say it
     ElencoVersetti attesi;
 };
 
-void Verifica(TTesto& testo, std::initializer_list<Caso> casi)
+void Verifica(TTesto& testo, std::initializer_list<CasoElise> casi)
 {
     testo.Formato.SetMultipleVolte(1);
-    for (const Caso& c : casi) {
+    for (const CasoElise& c : casi) {
         EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(c.scritta, "", {}, stato);
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.scritta;
