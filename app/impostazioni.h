@@ -77,6 +77,11 @@ inline constexpr Chiave Salvare{"Directory", "Salvare"};
 inline constexpr Impostazione<const char*> CollezionePredefinita{"Directory", "CollezionePredefinita", ""};
 inline constexpr Impostazione<const char*> CollezioneIpertesto{"Directory", "CollezioneIpertesto", "Nomi della Quorel"};
 
+// What the import window offers: the folder of book files and the OSIS file last imported, or
+// last exported.
+inline constexpr Chiave ImportaDirectoryIn{"ImportaQuorel", "DirectoryIn"};
+inline constexpr Chiave ImportaFileOSIS{"ImportaQuorel", "FileOSIS"};
+
 // 0 normal, 1 minimised, 2 maximised; the bounds only for a normal window.
 inline constexpr Impostazione<int> StatoPrincipale{"FinestraPrincipale", "Stato", 2};
 inline constexpr Chiave SinistraPrincipale{"FinestraPrincipale", "Sinistra"};

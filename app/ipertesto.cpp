@@ -1,5 +1,6 @@
 #include "app/ipertesto.h"
 
+#include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/testomotore.h"
 #include "engine/testo.h"
@@ -30,11 +31,6 @@ namespace {
 QString Etichetta(int numero)
 {
     return TestoInterfaccia(numero).remove('&');
-}
-
-void Avviso(const QString& testo)
-{
-    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
 }
 
 bool HaCifre(const QString& testo)

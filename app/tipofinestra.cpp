@@ -6,7 +6,7 @@
 namespace {
 
 // The property name windows have carried their kind in from the start.
-constexpr char kProprieta[] = "Tag";
+constexpr char kProprietaTipo[] = "Tag";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ bool Editore(TipoFinestra tipo)
 
 void ImpostaTipoFinestra(QWidget& finestra, TipoFinestra tipo)
 {
-    finestra.setProperty(kProprieta, static_cast<int>(tipo));
+    finestra.setProperty(kProprietaTipo, static_cast<int>(tipo));
 }
 
 TipoFinestra TipoDi(const QWidget* finestra)
@@ -26,5 +26,5 @@ TipoFinestra TipoDi(const QWidget* finestra)
         finestra = sotto->widget();
     if (!finestra)
         return TipoFinestra::Nessuna;
-    return static_cast<TipoFinestra>(finestra->property(kProprieta).toInt());
+    return static_cast<TipoFinestra>(finestra->property(kProprietaTipo).toInt());
 }

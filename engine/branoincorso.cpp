@@ -26,6 +26,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/espressione.h"
 #include "engine/maiuscole.h"
+#include "engine/utilita.h"
 #include "platform/text/case1252.h"
 
 namespace {
@@ -75,11 +76,6 @@ void AggiungiInRtf(std::string& uscita, std::string_view testo)
     uscita.append(testo.data() + da, testo.size() - da);
 }
 
-bool ECifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Whether "\\par \\" is in s: a passage has many backslashes but few of them after a blank.
 bool ParPoiComando(std::string_view s)
 {
@@ -87,12 +83,6 @@ bool ParPoiComando(std::string_view s)
         if (i >= 4 && s.substr(i - 4, 4) == "\\par")
             return true;
     return false;
-}
-
-void SostituisciTutti(std::string& s, std::string_view da, std::string_view a)
-{
-    for (std::size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
-        s.replace(i, da.size(), a);
 }
 
 // Insertions into a word at a count of its own letters; a later one at the same place goes first.
@@ -157,10 +147,7 @@ void TOpzioniBrano::EvidenziaParole(const std::vector<std::string>* parole)
 
 bool TOpzioniBrano::NellElenco(std::string_view parola) const
 {
-    const auto i =
-        std::lower_bound(parole_->begin(), parole_->end(), parola, [](const std::string& a, std::string_view b) {
-            return platform::compareNoCase1252(a, b) < 0;
-        });
+    const auto i = std::lower_bound(parole_->begin(), parole_->end(), parola, platform::LessNoCase1252());
     return i != parole_->end() && platform::equalNoCase1252(*i, parola);
 }
 

@@ -1,15 +1,11 @@
 #include "engine/intestazionericerca.h"
 
 #include "engine/espressione.h"
+#include "engine/utilita.h"
 
 namespace {
 
 constexpr auto npos = std::string::npos;
-
-bool Cifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // The code of the text font: the "\f<digit>" that stands before the font's name in the table.
 std::string CodiceFont(const std::string& d, const std::string& nome)
@@ -21,7 +17,7 @@ std::string CodiceFont(const std::string& d, const std::string& nome)
     std::size_t p = nomePos - 1;
     while (p > 1 && d.compare(p, 2, "\\f") != 0)
         --p;
-    if (p > 1 && d.compare(p, 2, "\\f") == 0 && p + 2 < d.size() && Cifra(d[p + 2]))
+    if (p > 1 && d.compare(p, 2, "\\f") == 0 && p + 2 < d.size() && ECifra(d[p + 2]))
         f = d.substr(p, 3);
     return f;
 }
@@ -38,12 +34,12 @@ std::size_t FontInVigore(const std::string& d, std::size_t f)
 {
     std::size_t font = f;
     for (std::size_t p = f; p + 1 < d.size() && d[p] == '\\' && Lettera(d[p + 1]);) {
-        if (d[p + 1] == 'f' && p + 2 < d.size() && Cifra(d[p + 2]))
+        if (d[p + 1] == 'f' && p + 2 < d.size() && ECifra(d[p + 2]))
             font = p;
         ++p;
         while (p < d.size() && Lettera(d[p]))
             ++p;
-        while (p < d.size() && (Cifra(d[p]) || d[p] == '-'))
+        while (p < d.size() && (ECifra(d[p]) || d[p] == '-'))
             ++p;
         if (p < d.size() && d[p] == ' ')
             ++p;
@@ -60,7 +56,7 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati)
     std::string f = CodiceFont(d, dati.fontNome);
 
     if (const std::size_t c = d.find(':'); c != npos)
-        if (std::size_t p = d.find("\\f", c); p != npos && p + 2 < d.size() && Cifra(d[p + 2]))
+        if (std::size_t p = d.find("\\f", c); p != npos && p + 2 < d.size() && ECifra(d[p + 2]))
             f = d.substr(FontInVigore(d, p), 3);
 
     std::string x = dati.lingua == LinguaMongolo ? std::string() : dati.descrizione;
@@ -113,7 +109,7 @@ std::string RiscriviIntestazione(std::string d, const DatiIntestazione& dati)
     std::size_t m = fine == 0 ? npos : d.find_last_of(":.", fine - 1);
     if (m != npos) {
         std::size_t cifre = m;
-        while (cifre > 0 && Cifra(d[cifre - 1]))
+        while (cifre > 0 && ECifra(d[cifre - 1]))
             --cifre;
         // The engine counts hits, a verse once for each; the reader counts the verses listed.
         std::string numero = d.substr(cifre, m - cifre);

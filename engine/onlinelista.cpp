@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> Righe(const std::string& testo)
+std::vector<std::string> RigheLista(const std::string& testo)
 {
     std::vector<std::string> righe;
     std::size_t inizio = 0;
@@ -41,7 +41,7 @@ int LibriDelCampo(const std::string& testo)
 std::vector<TVoceOnline> LeggiElencoOnline(const std::string& testo, std::vector<std::string>* scartate)
 {
     std::vector<TVoceOnline> elenco;
-    for (const auto& riga : Righe(testo)) {
+    for (const auto& riga : RigheLista(testo)) {
         const auto v1 = riga.find(',');
         const auto v2 = v1 == std::string::npos ? v1 : riga.find(',', v1 + 1);
         const auto v3 = v2 == std::string::npos ? v2 : riga.find(',', v2 + 1);

@@ -25,11 +25,6 @@ bool IniziaGruppo(char c)
     return tabella[static_cast<unsigned char>(c)];
 }
 
-bool Cifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::string Ebraico(std::string_view riga)
 {
     std::string rovescio;
@@ -52,13 +47,13 @@ std::string Traslitterato(std::string_view riga)
     std::string_view resto = riga;
     const size_t p = riga.find(' ');
     if (p != std::string_view::npos && p > 0 && p + 1 < riga.size()) {
-        if (Cifra(riga[p + 1])) {
+        if (ECifra(riga[p + 1])) {
             const size_t q = riga.find(' ', p + 1);
             if (q != std::string_view::npos) {
                 prefisso = riga.substr(0, q + 1);
                 resto = riga.substr(q + 1);
             }
-        } else if (Cifra(riga[p - 1])) {
+        } else if (ECifra(riga[p - 1])) {
             prefisso = riga.substr(0, p + 1);
             resto = riga.substr(p + 1);
         }
@@ -67,7 +62,7 @@ std::string Traslitterato(std::string_view riga)
     rovescio.reserve(riga.size() + 1);
     for (size_t fine = resto.size(); fine > 0;) {
         size_t inizio = fine - 1;
-        while (Cifra(resto[inizio]) && inizio > 0 && Cifra(resto[inizio - 1]))
+        while (ECifra(resto[inizio]) && inizio > 0 && ECifra(resto[inizio - 1]))
             --inizio;
         rovescio.append(resto.substr(inizio, fine - inizio));
         fine = inizio;
@@ -88,12 +83,12 @@ std::string OrdineDestraSinistra(std::string_view riga, bool ebraico)
 std::string TogliLibroECapitolo(std::string_view riga, char separatore, std::string_view abdia)
 {
     const size_t s = riga.find(separatore);
-    if (s != std::string_view::npos && s + 1 < riga.size() && Cifra(riga[s + 1]))
+    if (s != std::string_view::npos && s + 1 < riga.size() && ECifra(riga[s + 1]))
         riga.remove_prefix(s + 1);
     if (!abdia.empty()) {
         for (size_t a = riga.find(abdia); a != std::string_view::npos; a = riga.find(abdia, a + 1)) {
             const size_t dopo = a + abdia.size();
-            if (dopo + 1 < riga.size() && riga[dopo] == ' ' && Cifra(riga[dopo + 1])) {
+            if (dopo + 1 < riga.size() && riga[dopo] == ' ' && ECifra(riga[dopo + 1])) {
                 riga.remove_prefix(dopo + 1);
                 break;
             }

@@ -58,7 +58,7 @@ private:
     TTestoVersetti versetti_;
 };
 
-std::vector<TIntervallo> Intervalli(const TcTraduzione& t, const ElencoBrani& brani)
+std::vector<TIntervallo> IntervalliDeiBrani(const TcTraduzione& t, const ElencoBrani& brani)
 {
     std::vector<TIntervallo> intervalli;
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6)
@@ -221,7 +221,7 @@ ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani)
     };
     if (brani.empty())
         aggiungi(posti.begin(), posti.end());
-    for (const TIntervallo& brano : Intervalli(*t, brani)) {
+    for (const TIntervallo& brano : IntervalliDeiBrani(*t, brani)) {
         const auto da = std::lower_bound(posti.begin(), posti.end(), brano.primo);
         aggiungi(da, std::upper_bound(da, posti.end(), brano.ultimo));
     }
@@ -281,7 +281,8 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     if (!fermata) {
         IndiceTraduzione indice(*this, *t);
         t->ScortaRicerca.unaVolta = !Formato.MultipleVolte();
-        ValutaEspressione(normale, VersioneLingua(), Intervalli(*t, brani), indice, t->ScortaRicerca, cercate, stato);
+        ValutaEspressione(normale, VersioneLingua(), IntervalliDeiBrani(*t, brani), indice, t->ScortaRicerca, cercate,
+                          stato);
         if (!stato.ok())
             return;
         contati = t->ScortaRicerca.contati;
@@ -302,8 +303,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     const std::string codici = CodiciRicercate(Formato.ParoleRicercate);
     if (codici.empty())
         cercate.clear();
-    std::stable_sort(cercate.begin(), cercate.end(),
-                     [](const std::string& a, const std::string& b) { return platform::compareNoCase1252(a, b) < 0; });
+    std::stable_sort(cercate.begin(), cercate.end(), platform::LessNoCase1252());
     bool fermataBrano = fermata;
     FunzioneProgresso progressoBrano;
     if (progresso)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "notes/nomecollezione.h"
 #include "notes/nota.h"
 #include "notes/righe.h"
 #include "platform/text/case1252.h"
@@ -17,7 +18,6 @@ using namespace platform;
 namespace {
 
 const std::string kChiaveEliminata = "00000000";
-const std::string kSuffissoOnline = " (I)";
 
 // A key is a title when it does not read as a 32-bit integer.
 bool ETitolo(const std::string& chiave)
@@ -94,11 +94,6 @@ std::string ChiaveDelNodo(const std::string& riga)
 {
     size_t inizio = riga.find_first_not_of('\t');
     return inizio == std::string::npos ? std::string() : riga.substr(inizio);
-}
-
-bool MenoNoCase(const std::string& a, const std::string& b)
-{
-    return platform::compareNoCase1252(a, b) < 0;
 }
 
 // The contents file read forward a window at a time, for a pass over the texts in file order:
@@ -302,7 +297,7 @@ void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const st
     if (!testo)
         return;
     indiceParole_ = splitLines(*testo);
-    std::stable_sort(indiceParole_.begin(), indiceParole_.end(), MenoNoCase);
+    std::stable_sort(indiceParole_.begin(), indiceParole_.end(), platform::LessNoCase1252());
     indiceParole_.erase(
         std::unique(indiceParole_.begin(), indiceParole_.end(),
                     [](const std::string& a, const std::string& b) { return platform::equalNoCase1252(a, b); }),

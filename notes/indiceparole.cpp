@@ -11,10 +11,6 @@
 
 namespace {
 
-struct MenoNoCase {
-    bool operator()(const std::string& a, const std::string& b) const { return platform::compareNoCase1252(a, b) < 0; }
-};
-
 const char kFineChiave = '\x01';
 
 // Marks a collection busy for the length of a piece of work that lets other commands run.
@@ -38,7 +34,7 @@ EsitoNota TcCollezione::AggiornaIndiceParole(const FunzioneProgresso& progresso)
     Occupazione occupata(occupata_);
     const long long scrittePrima = scritture_;
     const std::vector<std::string> chiavi = chiavi_;
-    std::map<std::string, std::set<std::string, MenoNoCase>, MenoNoCase> indice;
+    std::map<std::string, std::set<std::string, platform::LessNoCase1252>, platform::LessNoCase1252> indice;
     TRTFStream builder;
     for (size_t i = 0; i < chiavi.size(); ++i) {
         if (chiavi[i] == "00000000")
@@ -89,7 +85,7 @@ void TcCollezione::NoteConParole(const std::vector<std::string>& parole, std::ve
     std::unordered_set<std::string> cercate;
     for (const std::string& parola : parole)
         cercate.insert(platform::lower1252(parola));
-    std::set<std::string, MenoNoCase> trovate;
+    std::set<std::string, platform::LessNoCase1252> trovate;
     for (const std::string& riga : indiceParole_) {
         size_t uguale = riga.find('=');
         if (uguale == std::string::npos ||

@@ -13,8 +13,6 @@ using platform::withSuffix;
 
 namespace {
 
-const std::string kSuffissoOnline = " (I)";
-
 bool Esiste(const std::filesystem::path& file)
 {
     return ::access(file.c_str(), F_OK) == 0;

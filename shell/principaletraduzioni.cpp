@@ -3,6 +3,7 @@
 
 #include "app/comandi.h"
 #include "app/impostazioni.h"
+#include "app/percorsotesto.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/nomilibri.h"
@@ -25,11 +26,6 @@ namespace {
 // the folders' section.
 const QString sezioneFlag = "Directory\\Traduzioni";
 
-std::filesystem::path Percorso(const QString& cartella)
-{
-    return std::filesystem::path(cartella.toStdString());
-}
-
 // A name from data as a menu caption: "&" is no accelerator there.
 QString Didascalia(const QString& nome)
 {
@@ -45,12 +41,14 @@ bool TfPrincipale::CreaMotore()
     // before the program's own folders.
     auto nota = std::make_unique<TNota>(std::filesystem::path());
     for (const CollezioneArgomento& argomento : CollezioniDegliArgomenti(ambiente_.argomenti))
-        nota->AggiungiDirectory(Percorso(argomento.cartella));
-    nota->AggiungiDirectory(Percorso(ambiente_.dirUtente));
-    nota->AggiungiDirectory(Percorso(DirProgramma));
-    nota->AggiungiDirectory(Percorso(DirCD));
+        nota->AggiungiDirectory(PercorsoDaTesto(argomento.cartella));
+    nota->AggiungiDirectory(PercorsoDaTesto(ambiente_.dirUtente));
+    nota->AggiungiDirectory(PercorsoDaTesto(DirProgramma));
+    nota->AggiungiDirectory(PercorsoDaTesto(DirCD));
     ContestoApplicazione::CartelleMotore origine{
-        Percorso(DirProgramma), {Percorso(ambiente_.dirUtente), Percorso(DirProgramma), Percorso(DirCD)}, &elencoFont_};
+        PercorsoDaTesto(DirProgramma),
+        {PercorsoDaTesto(ambiente_.dirUtente), PercorsoDaTesto(DirProgramma), PercorsoDaTesto(DirCD)},
+        &elencoFont_};
     auto testo =
         std::make_unique<TTesto>(origine.installazione, origine.traduzioni, nota.get(), LinguaDiLibri, origine.font);
     contesto_->ImpostaOrigineMotore(std::move(origine));

@@ -31,12 +31,7 @@ namespace {
 const QString SezioneComuni = QStringLiteral("RadComun");
 const QString PrefissoRecenti = QStringLiteral("Crea");
 
-std::string Testo(int numero)
-{
-    return AlMotore(TestoInterfaccia(numero));
-}
-
-bool Romeno()
+bool InterfacciaRomena()
 {
     return TestoInterfaccia(10) == QStringLiteral("Romùnè");
 }
@@ -47,13 +42,13 @@ std::string NotaLingua(int lingua)
 {
     switch (lingua) {
     case 101:
-        return " (" + Testo(5330) + ")";
+        return " (" + TestoMotore(5330) + ")";
     case 110:
-        return " (" + Testo(5340) + ")";
+        return " (" + TestoMotore(5340) + ")";
     case 100:
-        return " (" + Testo(5350) + ")";
+        return " (" + TestoMotore(5350) + ")";
     case 111:
-        return " (" + Testo(5360) + ")";
+        return " (" + TestoMotore(5360) + ")";
     default:
         return {};
     }
@@ -210,13 +205,13 @@ void TfCreare::bEseguiClick()
         inCorso.emplace(*progresso);
 
     const bool parole = rbParole->isChecked();
-    const std::string tipo = Testo(5300) + Testo(parole ? 5310 : 5320);
+    const std::string tipo = TestoMotore(5300) + TestoMotore(parole ? 5310 : 5320);
     const QString titolo =
         DaMotore(tipo + testo.FormattaRiferimento(brani, 2) + " (" + testo.VersioneAbbreviazione() + ")");
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1));
-        intestazione = (Romeno() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
+        intestazione = (InterfacciaRomena() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
             (testo.GetLingua() == 4 ? "\\f6 " + insieme + "\\f2" : insieme) +
             ProteggiRtf(NotaLingua(testo.VersioneLingua())) + "\\par\\par ";
     }

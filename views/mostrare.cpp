@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString PrefissoRecenti = QStringLiteral("Mostra");
+const QString PrefissoRecentiMostra = QStringLiteral("Mostra");
 // The bit of a translation's flags that marks it for this tool.
 constexpr int FlagMostrare = 1;
 
@@ -59,7 +59,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     griglia->addWidget(butFormato, 2, 1);
     griglia->setRowStretch(3, 1);
 
-    CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
+    CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecentiMostra);
     connect(butAuto, &QPushButton::clicked, this, [this] { ScegliInCombo(contesto_, *cbVersetti); });
     RiceviSegnalibri(*cbVersetti, [this](const QString& brano) { cbVersetti->setEditText(brano); });
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
@@ -148,7 +148,7 @@ void TfMostrare::bEseguiClick()
 
 void TfMostrare::closeEvent(QCloseEvent* evento)
 {
-    SalvaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
+    SalvaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecentiMostra);
     TfFinStandard::closeEvent(evento);
 }
 

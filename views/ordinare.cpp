@@ -32,11 +32,6 @@
 
 namespace {
 
-std::string Testo(int numero)
-{
-    return AlMotore(TestoInterfaccia(numero));
-}
-
 // `nome`, when given, follows the message on a line of its own.
 void Avvisa(int messaggio, const QString& nome = {})
 {
@@ -200,13 +195,13 @@ void TfOrdinare::bEseguiClick()
     if (progresso)
         inCorso.emplace(*progresso);
 
-    std::string titolo = Testo(5800);
+    std::string titolo = TestoMotore(5800);
     int lingua = 0;
-    if (!righe.empty() && righe.front().find(Testo(5300)) != std::string::npos) {
+    if (!righe.empty() && righe.front().find(TestoMotore(5300)) != std::string::npos) {
         const std::string& prima = righe.front();
         const size_t spazio = prima.find(' ');
         titolo += spazio == std::string::npos ? prima : prima.substr(spazio);
-        const std::string note[4] = {Testo(5330), Testo(5340), Testo(5350), Testo(5360)};
+        const std::string note[4] = {TestoMotore(5330), TestoMotore(5340), TestoMotore(5350), TestoMotore(5360)};
         lingua = LinguaDiChiave(prima, note);
     }
     const std::string corpo =

@@ -67,11 +67,6 @@ QString SenzaAcceleratori(QString testo)
     return testo.remove(u'&');
 }
 
-std::string TestoMotore(int numero)
-{
-    return AlMotore(TestoInterfaccia(numero));
-}
-
 DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione)
 {
     DatiIntestazione dati;

@@ -128,6 +128,13 @@ bool given(std::span<Value> args, size_t i)
     return i < args.size() && !args[i].isMissing();
 }
 
+const Value& argAt(std::span<Value> args, size_t i)
+{
+    if (i >= args.size() || args[i].isMissing())
+        fail(err::WrongArguments);
+    return args[i];
+}
+
 Value arg(std::span<Value> args, size_t i)
 {
     return given(args, i) ? scalar(args[i]) : Value();

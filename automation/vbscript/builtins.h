@@ -27,6 +27,8 @@ void addFormatBuiltins(BuiltinTable& table);
 
 // Helpers for the built-ins' arguments.
 bool given(std::span<Value> args, size_t i);
+// An argument the call must give: WrongArguments when it is left out.
+const Value& argAt(std::span<Value> args, size_t i);
 Value arg(std::span<Value> args, size_t i);  // scalar value, Empty when left out
 // The argument as the Is functions judge it: an object by its default property's value; none for
 // an object without one, which is no date and no number.

@@ -1,18 +1,9 @@
 #include "automation/vbscript/dictionary.h"
 
+#include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
 
 namespace vbs {
-namespace {
-
-const Value& argAt(std::span<Value> args, size_t i)
-{
-    if (i >= args.size() || args[i].isMissing())
-        fail(err::WrongArguments);
-    return args[i];
-}
-
-}  // namespace
 
 std::u16string Dictionary::hashKey(const Value& key) const
 {

@@ -1,14 +1,8 @@
 #include "automation/vbscript/errobject.h"
 
+#include "automation/vbscript/builtins.h"
+
 namespace vbs {
-namespace {
-
-bool given(std::span<Value> args, size_t i)
-{
-    return i < args.size() && !args[i].isMissing();
-}
-
-}  // namespace
 
 void ErrObject::set(const ScriptError& e)
 {

@@ -1,5 +1,6 @@
 #include "automation/vbscript/regexp.h"
 
+#include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/regexpmatches.h"
 
@@ -15,13 +16,6 @@ namespace {
 constexpr int kSyntaxError = 5017;
 constexpr uint32_t kMatchLimit = 10'000'000;  // steps of one match before it stops with an error
 constexpr uint32_t kHeapLimitKiB = 64 * 1024;
-
-const Value& argAt(std::span<Value> args, size_t i)
-{
-    if (i >= args.size() || args[i].isMissing())
-        fail(err::WrongArguments);
-    return args[i];
-}
 
 PCRE2_SPTR16 units(const std::u16string& s)
 {

@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/esportaversione.h"
@@ -19,14 +20,6 @@
 #include <optional>
 
 namespace {
-
-const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
-const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
-
-QString TestoPercorso(const std::filesystem::path& percorso)
-{
-    return QString::fromStdString(percorso.string());
-}
 
 void Avvisa(int testo, const QString& argomento, platform::MessageIcon icona, int didascalia)
 {
@@ -82,11 +75,11 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
 
     switch (esito.stato.codice) {
     case CodiceEsportazione::CartellaNonCreata:
-        Avvisa(1935, TestoPercorso(esito.cartella), platform::MessageIcon::Warning, 15);
+        Avvisa(1935, TestoDaPercorso(esito.cartella), platform::MessageIcon::Warning, 15);
         return esito;
     case CodiceEsportazione::FileNonScritto:
         Avvisa(forma == FormaEsportazione::Osis ? 1935 : 1936,
-               TestoPercorso(forma == FormaEsportazione::Osis ? esito.file : esito.cartella),
+               TestoDaPercorso(forma == FormaEsportazione::Osis ? esito.file : esito.cartella),
                platform::MessageIcon::Warning, 15);
         return esito;
     case CodiceEsportazione::VersioneNonTrovata:
@@ -96,12 +89,12 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
         break;
     }
     platform::Settings& registro = contesto.Impostazioni();
-    Scrivi(registro, DirectoryIn, TestoPercorso(esito.cartella));
+    Scrivi(registro, impostazioni::ImportaDirectoryIn, TestoDaPercorso(esito.cartella));
     if (forma == FormaEsportazione::Osis) {
-        Scrivi(registro, FileOSIS, TestoPercorso(esito.file));
-        Avvisa(1938, TestoPercorso(esito.file), platform::MessageIcon::Information, 30);
+        Scrivi(registro, impostazioni::ImportaFileOSIS, TestoDaPercorso(esito.file));
+        Avvisa(1938, TestoDaPercorso(esito.file), platform::MessageIcon::Information, 30);
     } else {
-        Avvisa(1939, TestoPercorso(esito.cartella), platform::MessageIcon::Information, 30);
+        Avvisa(1939, TestoDaPercorso(esito.cartella), platform::MessageIcon::Information, 30);
         if (!esito.nonRileggibili.empty())
             Avvisa(1941, VersettiNominati(esito.nonRileggibili), platform::MessageIcon::Warning, 15);
     }

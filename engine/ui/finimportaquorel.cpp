@@ -3,6 +3,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/importaquorel.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-const Chiave DirectoryIn{"ImportaQuorel", "DirectoryIn"};
-const Chiave FileOSIS{"ImportaQuorel", "FileOSIS"};
 const Chiave VersioneNome{"ImportaQuorel", "VersioneNome"};
 const Chiave VersioneLingua{"ImportaQuorel", "VersioneLingua"};
 const Chiave DirectoryOut{"ImportaQuorel", "DirectoryOut"};
@@ -47,11 +46,6 @@ QString ConBarra(const QString& cartella)
 QString SenzaAcceleratori(QString testo)
 {
     return testo.remove('&');
-}
-
-std::filesystem::path Percorso(const QString& testo)
-{
-    return std::filesystem::path(testo.toStdString());
 }
 
 bool TraduzioneNellaCartella(const std::filesystem::path& cartella)
@@ -136,11 +130,11 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     const platform::Settings& registro = contesto_.Impostazioni();
     QString ingresso;
     if (testo) {
-        ingresso = LeggiTesto(registro, DirectoryIn, cartellaDati_);
+        ingresso = LeggiTesto(registro, impostazioni::ImportaDirectoryIn, cartellaDati_);
         if (!QFileInfo(ingresso).isDir())
             ingresso = cartellaDati_;
     } else {
-        ingresso = LeggiTesto(registro, FileOSIS, {});
+        ingresso = LeggiTesto(registro, impostazioni::ImportaFileOSIS, {});
         if (!QFileInfo(ingresso).isFile())
             ingresso.clear();
     }
@@ -248,7 +242,7 @@ void TfImportaQuorel::bEseguiClick()
 {
     platform::Settings& registro = contesto_.Impostazioni();
     const QString uscitaTesto = ConBarra(edDirOutput->text());
-    const std::filesystem::path uscita = Percorso(uscitaTesto).parent_path();
+    const std::filesystem::path uscita = PercorsoDaTesto(uscitaTesto).parent_path();
     Scrivi(registro, DirectoryOut, uscitaTesto);
     std::filesystem::path ingresso;
     if (Modo == 2) {
@@ -261,14 +255,14 @@ void TfImportaQuorel::bEseguiClick()
             close();
             return;
         }
-        Scrivi(registro, FileOSIS, edDirInput->text());
-        ingresso = Percorso(edDirInput->text());
+        Scrivi(registro, impostazioni::ImportaFileOSIS, edDirInput->text());
+        ingresso = PercorsoDaTesto(edDirInput->text());
     } else {
         const QString cartella = ConBarra(edDirInput->text());
-        Scrivi(registro, DirectoryIn, cartella);
+        Scrivi(registro, impostazioni::ImportaDirectoryIn, cartella);
         Scrivi(registro, VersioneNome, edVersioneNome->text());
         Scrivi(registro, VersioneLingua, CodiceVoce(cbLingua->currentIndex()));
-        ingresso = Percorso(cartella);
+        ingresso = PercorsoDaTesto(cartella);
     }
     if (!ConfermaSostituzione(uscita))
         return;

@@ -1,8 +1,10 @@
 #include "notes/ui/collezioni.h"
 
+#include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/finestracollezione.h"
 #include "app/fininput.h"
+#include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
@@ -40,11 +42,6 @@ namespace {
 // Contents files this large make a plain-text document: an RTF one would be too slow to show.
 constexpr long long kMassimoRtf = 2400000;
 
-void Avviso(const QString& testo)
-{
-    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
-}
-
 void Informa(const QString& testo, int titolo)
 {
     platform::showMessage({testo, TestoInterfaccia(titolo), platform::MessageIcon::Information});
@@ -68,11 +65,6 @@ QString DifettoNome(const QString& digitato)
     if (!NomeCollezioneValido(AlMotore(nome)))
         return TestoInterfaccia(30317);
     return {};
-}
-
-std::filesystem::path Percorso(const QString& percorso)
-{
-    return std::filesystem::path(percorso.toStdString());
 }
 
 // Whole-collection work lets events through between notes and stops when the progress window
@@ -241,7 +233,7 @@ std::optional<std::filesystem::path> TfCollezioni::Destinazione(const QString& n
         Avviso(platform::formatText(TestoInterfaccia(1930), nome));
         return std::nullopt;
     }
-    return Percorso(cartella) / platform::cp1252ToUtf8(motore);
+    return PercorsoDaTesto(cartella) / platform::cp1252ToUtf8(motore);
 }
 
 bool TfCollezioni::CreaNuovaCollezione(const QString& nome)
@@ -415,7 +407,7 @@ void TfCollezioni::pulCreaDocClick()
         NuovoDocumentoRtf(contesto_, nome, documento);
         return;
     }
-    if (!platform::writeFileDurably(Percorso(file), platform::cp1252ToUtf8(documento))) {
+    if (!platform::writeFileDurably(PercorsoDaTesto(file), platform::cp1252ToUtf8(documento))) {
         Avviso(platform::formatText(TestoInterfaccia(9130), file) + ": " +
                QString::fromLocal8Bit(std::strerror(errno)) + ".");
         return;
@@ -436,7 +428,7 @@ void TfCollezioni::pulCreaFileClick()
         Avviso(platform::formatText(TestoInterfaccia(30305), cartella));
         return;
     }
-    const std::filesystem::path base = Percorso(cartella);
+    const std::filesystem::path base = PercorsoDaTesto(cartella);
     const std::vector<std::string> chiavi = notes::ChiaviVive(nota, collezione);
     int mancati = 0;
     {

@@ -1,5 +1,6 @@
 #include "notes/ui/sceglierenota.h"
 
+#include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
 #include "app/segnalibrotrascinato.h"
@@ -51,11 +52,6 @@ constexpr size_t kMassimoElenco = 60;
 const QChar kRiferimento(0x01);
 // The help topic of the ordered index's tree.
 constexpr int kGuidaAlbero = 3257;
-
-void Avviso(const QString& testo)
-{
-    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
-}
 
 QString SenzaAcceleratore(QString testo)
 {

@@ -1,6 +1,8 @@
 #include "notes/ui/segnalibri.h"
 
+#include "app/avviso.h"
 #include "app/contesto.h"
+#include "app/percorsotesto.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "engine/rifcodificato.h"
@@ -23,16 +25,6 @@ namespace {
 
 // Fewer bookmarks than this open with every folder expanded.
 constexpr size_t kEspandiSotto = 18;
-
-std::filesystem::path Percorso(const QString& file)
-{
-    return std::filesystem::path(file.toStdString());
-}
-
-void Avviso(const QString& testo)
-{
-    platform::showMessage({testo, TestoInterfaccia(15), platform::MessageIcon::Warning});
-}
 
 QString Filtro()
 {
@@ -212,7 +204,7 @@ void TfSegnalibri::Riempi(const std::vector<notes::Segnalibro>& radici)
 
 void TfSegnalibri::CaricaSegnalibri(const QString& file)
 {
-    const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
+    const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(PercorsoDaTesto(file), true);
     if (letto.albero.danneggiato)
         Avviso(letto.copiaFatta
                    ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
@@ -248,7 +240,7 @@ bool TfSegnalibri::SalvaSegnalibri(const QString& file)
     MemorizzaBrano();
     if (file.isEmpty())
         return false;
-    if (!notes::ScriviFileSegnalibri(Percorso(file), Albero())) {
+    if (!notes::ScriviFileSegnalibri(PercorsoDaTesto(file), Albero())) {
         Avviso(TestoInterfaccia(7291));
         return false;
     }
@@ -348,7 +340,7 @@ void TfSegnalibri::pulEsportaClick()
         return;
     if (!file.endsWith(".qsl"))
         file += ".qsl";
-    if (!notes::ScriviFileSegnalibri(Percorso(file), {NodoSegnalibro(voce)}))
+    if (!notes::ScriviFileSegnalibri(PercorsoDaTesto(file), {NodoSegnalibro(voce)}))
         Avviso(TestoInterfaccia(7291));
 }
 
@@ -359,7 +351,7 @@ void TfSegnalibri::pulImportaClick()
         platform::chooseOpenFiles({TestoInterfaccia(7256), contesto_.CartellaUtente(), {}, Filtro(), {}});
     const int prima = tvSL->topLevelItemCount();
     for (const QString& file : files) {
-        const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(Percorso(file), true);
+        const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(PercorsoDaTesto(file), true);
         if (letto.albero.danneggiato)
             Avviso(letto.copiaFatta
                        ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))

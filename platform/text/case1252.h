@@ -19,4 +19,9 @@ std::string lower1252(std::string_view s);
 int compareNoCase1252(std::string_view a, std::string_view b);
 bool equalNoCase1252(std::string_view a, std::string_view b);
 
+// The order compareNoCase1252 gives, for sorted containers and algorithms.
+struct LessNoCase1252 {
+    bool operator()(std::string_view a, std::string_view b) const { return compareNoCase1252(a, b) < 0; }
+};
+
 }  // namespace platform

@@ -27,12 +27,6 @@ TfEditor* Apri(ContestoApplicazione& contesto, const QString& percorso)
     return editor;
 }
 
-void Digita(TfEditor& editor, const QString& testo)
-{
-    editor.Editor().moveCursor(QTextCursor::End);
-    editor.Editor().insertPlainText(testo);
-}
-
 // Files larger than `byte` cannot be written while the object lives, as on a full disk; the
 // limit holds for root too.
 class DiscoPieno {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contesto.h"
+#include "editor/editor.h"
 #include "notes/nota.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/interfacetexts.h"
@@ -10,6 +11,7 @@
 #include "tests/support/tempdir.h"
 
 #include <QMdiArea>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -76,3 +78,10 @@ protected:
     FileScelto file;
     platform::ScopedFileChooser chooser{file};
 };
+
+// Types `testo` at the end of the editor's document.
+inline void Digita(TfEditor& editor, const QString& testo)
+{
+    editor.Editor().moveCursor(QTextCursor::End);
+    editor.Editor().insertPlainText(testo);
+}

@@ -11,12 +11,6 @@
 
 namespace {
 
-void Digita(TfEditor& editor, const QString& testo)
-{
-    editor.Editor().moveCursor(QTextCursor::End);
-    editor.Editor().insertPlainText(testo);
-}
-
 std::string Rtf(const std::string& corpo)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f3\\fnil Greek;}"

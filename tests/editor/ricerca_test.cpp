@@ -18,7 +18,7 @@
 namespace {
 
 // Window services that keep the results shown.
-class Risultati : public ServiziAssenti {
+class ServiziRisultati : public ServiziAssenti {
 public:
     void MostraRisultati(const QString& t, std::string r) override
     {
@@ -48,7 +48,7 @@ TEST(RicercaEditor, SearchesTheWordOrItsRootAndPutsTheEngineBack)
     contesto.ImpostaMotore(std::move(nota), std::move(testo));
     contesto.ImpostaTraduzioni({"A"});
     ASSERT_TRUE(contesto.RendiCorrente(0));
-    Risultati risultati;
+    ServiziRisultati risultati;
     contesto.ImpostaServizi(&risultati);
     const std::uint8_t nomeAzione = contesto.Testo().Formato.NomeAzione();
 

@@ -5,6 +5,7 @@
 #include "engine/rifcodificato.h"
 #include "engine/testo.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-EsitoImportazione Importa(const fs::path& osis, const fs::path& uscita)
-{
-    OpzioniImportazione o;
-    o.ingresso = osis;
-    o.uscita = uscita;
-    o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-    return ImportaOSIS(o);
-}
 
 using Token = std::pair<std::string, std::string>;  // the word (lower case) and its punctuation string
 
@@ -162,7 +154,7 @@ TEST(ImportaOSIS, ElementsBecomeLines)
         SCOPED_TRACE(caso.nome);
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml", Osis(caso.corpo));
-        const EsitoImportazione osis = Importa(tmp / "t.xml", tmp / "datiOsis");
+        const EsitoImportazione osis = testsupport::importaOsis(tmp / "t.xml", tmp / "datiOsis");
         ASSERT_TRUE(osis.Scritta());
 
         fs::create_directories(tmp / "testo");
@@ -210,7 +202,7 @@ TEST(ImportaOSIS, NoteBetweenWordsPartsThem)
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml",
                                Osis(std::string("<verse osisID=\"Gen.1.1\">") + caso.corpo + "</verse>"));
-        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
+        ASSERT_TRUE(testsupport::importaOsis(tmp / "t.xml", tmp / "dati").Scritta());
         EXPECT_EQ(Testo(tmp / "dati").Versetto(1), caso.versetto);
     }
 }
@@ -246,7 +238,7 @@ TEST(ImportaOSIS, TextCharactersAreNeverMarkers)
         testsupport::TempDir tmp;
         testsupport::writeFile(tmp / "t.xml",
                                Osis(std::string(caso.versetto1) + "<verse osisID=\"Gen.1.2\">Let that.</verse>"));
-        ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
+        ASSERT_TRUE(testsupport::importaOsis(tmp / "t.xml", tmp / "dati").Scritta());
         const Testo testo(tmp / "dati");
         EXPECT_EQ(testo.Tokens(1), caso.token);
         EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"let", "\x01 "}, {"that", ".\r\r"}}));
@@ -265,7 +257,7 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
                            "<verse osisID=\"Exod.1.1\">Uno.</verse><verse osisID=\"Gen.1.1\">Due.</verse>"
                            "<verse osisID=\"Bar.1.1\">Tre.</verse><verse osisID=\"EpJer.1.1\">Sei.</verse>"
                            "<verse osisID=\"Matt\">x</verse></osisText></osis>");
-    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
     ASSERT_TRUE(esito.Scritta());
     const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "dati" / "nocc.ind"));
     ASSERT_TRUE(intestazione);
@@ -295,7 +287,7 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
                                 "<verse osisID=\"Tob.1.2\">cinque</verse><verse osisID=\"PrMan.1.1\">sei</verse>"
                                 "<verse osisID=\"PrMan.1.2\">sette</verse><verse osisID=\"1Macc.1.1\">otto</verse>"
                                 "<verse osisID=\"Gen.2.1\">nove</verse>"));
-    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
     ASSERT_TRUE(esito.Scritta());
     EXPECT_EQ(
         esito.rapporto,
@@ -324,7 +316,7 @@ TEST(ImportaOSIS, IncompleteFileIsRefused)
         vecchia.books.push_back({{testsupport::verse("Vecchio testo.")}});
         testsupport::writeTranslation(tmp / "dati", vecchia);
         testsupport::writeFile(tmp / "t.xml", intero.substr(0, intero.rfind(taglio) + taglio.size()));
-        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
         EXPECT_FALSE(esito.Scritta());
         ASSERT_FALSE(esito.rapporto.empty());
         EXPECT_EQ(esito.rapporto.back().front().testo, TestoRapporto::FileIncompleto);
@@ -332,7 +324,7 @@ TEST(ImportaOSIS, IncompleteFileIsRefused)
     }
     testsupport::TempDir tmp;
     testsupport::writeFile(tmp / "t.xml", intero);
-    EXPECT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
+    EXPECT_TRUE(testsupport::importaOsis(tmp / "t.xml", tmp / "dati").Scritta());
 }
 
 // A title after a verse's words (the closing note of an epistle) stays after them; a title before
@@ -343,7 +335,7 @@ TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
     testsupport::writeFile(tmp / "t.xml",
                            Osis("<verse osisID=\"Gen.1.1\"><title type=\"psalm\">Michtam.</title>Preserve me.</verse>"
                                 "<verse osisID=\"Gen.1.2\">Amen. <title>Written to the Romans.</title></verse>"));
-    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "dati").Scritta());
+    ASSERT_TRUE(testsupport::importaOsis(tmp / "t.xml", tmp / "dati").Scritta());
     const Testo testo(tmp / "dati");
     EXPECT_EQ(testo.Tokens(1), (std::vector<Token>{{"preserve", "\x05\x0E\x05\x01 "}, {"me", ".\r"}}));
     EXPECT_EQ(testo.Tokens(2), (std::vector<Token>{{"amen", "\x01. \x0E\r\r"}}));
@@ -360,7 +352,7 @@ TEST(ImportaOSIS, ApostrophesOfEitherKind)
                            Osis("<verse osisID=\"Gen.1.1\">The LORD\xE2\x80\x99s day.</verse>"
                                 "<verse osisID=\"Gen.1.2\">The sons' wives.</verse>"
                                 "<verse osisID=\"Gen.1.3\">My lord's house.</verse>"));
-    ASSERT_TRUE(Importa(tmp / "t.xml", tmp / "traduzioni" / "Datitest").Scritta());
+    ASSERT_TRUE(testsupport::importaOsis(tmp / "t.xml", tmp / "traduzioni" / "Datitest").Scritta());
     EXPECT_EQ(Testo(tmp / "traduzioni" / "Datitest").Versetto(1), "The LORD's day.");
     EXPECT_EQ(testsupport::readFile(tmp / "traduzioni" / "Datitest" / "parole.lst").find('\x92'), std::string::npos);
 
@@ -403,7 +395,7 @@ TEST(ImportaOSIS, NumbersPastTheLimitsAreRefused)
         testsupport::writeFile(tmp / "t.xml",
                                std::string("<osis><verse osisID=\"Gen.1.1\">Uno.</verse><verse osisID=\"") + caso.id +
                                    "\">Due.</verse></osis>");
-        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
         EXPECT_FALSE(esito.Scritta()) << caso.id;
         EXPECT_TRUE(std::find_if(esito.rapporto.begin(), esito.rapporto.end(),
                                  [&](const RigaRapporto& riga) {
@@ -428,7 +420,7 @@ TEST(ImportaOSIS, TooManyWordsAreRefusedWithoutReadingOn)
     osis += "<verse osisID=\"Matt\">x</verse></osis>";
     testsupport::TempDir tmp;
     testsupport::writeFile(tmp / "t.xml", osis);
-    const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+    const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
     EXPECT_FALSE(esito.Scritta());
     EXPECT_EQ(esito.rapporto, (std::vector<RigaRapporto>{{TestoRapporto::FileTroppoGrande, "quorel.bin"}}));
     EXPECT_FALSE(fs::exists(tmp / "dati"));
@@ -439,12 +431,12 @@ TEST(ImportaOSIS, UnreadableFileWritesNothing)
     testsupport::TempDir tmp;
     for (const char* contenuto : {"", "<osis><osisText></osisText></osis>"}) {
         testsupport::writeFile(tmp / "t.xml", contenuto);
-        const EsitoImportazione esito = Importa(tmp / "t.xml", tmp / "dati");
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
         EXPECT_FALSE(esito.Scritta());
         EXPECT_FALSE(esito.rapporto.empty());
         EXPECT_FALSE(fs::exists(tmp / "dati"));
     }
-    EXPECT_FALSE(Importa(tmp / "missing.xml", tmp / "dati").Scritta());
+    EXPECT_FALSE(testsupport::importaOsis(tmp / "missing.xml", tmp / "dati").Scritta());
 }
 
 // A new import over an older translation replaces it whole; a cancelled one leaves it as it was.
@@ -490,7 +482,7 @@ TEST(ImportaOSIS, KingJamesVersion)
     testsupport::TempDir tmp;
     const char* condivisa = std::getenv("QUOREL_KJV_DATI");
     const fs::path dati = (condivisa != nullptr && *condivisa != '\0' ? fs::path(condivisa) : tmp.path()) / "Datikjv";
-    const EsitoImportazione esito = Importa(kjv, dati);
+    const EsitoImportazione esito = testsupport::importaOsis(kjv, dati);
     ASSERT_TRUE(esito.Scritta());
     EXPECT_EQ(esito.rapporto, std::vector<RigaRapporto>{{TestoRapporto::NessunaRadice}});
 

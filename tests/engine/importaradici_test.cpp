@@ -40,7 +40,7 @@ void ScriviTesto(const fs::path& cartella, int radici, int pieno)
     testsupport::writeFile(cartella / "parole_radici.txt", lista);
 }
 
-EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, FunzioneProgresso progresso = {})
+EsitoImportazione ImportaProva(const fs::path& ingresso, const fs::path& uscita, FunzioneProgresso progresso = {})
 {
     OpzioniImportazione o = testsupport::opzioniProva(ingresso, uscita);
     o.progresso = std::move(progresso);
@@ -65,7 +65,7 @@ TEST(ImportaRadici, OffsetsBeyond64KOnlyFromRoot8001)
     for (const Caso caso : {Caso{7999, false}, Caso{8000, true}}) {
         testsupport::TempDir tmp;
         ScriviTesto(tmp / "testo", caso.pieno + 2, caso.pieno);
-        const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
+        const EsitoImportazione esito = ImportaProva(tmp / "testo", tmp / "dati");
         ASSERT_TRUE(esito.Scritta());
         EXPECT_EQ(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe), !caso.radici);
         EXPECT_EQ(Radici(tmp / "dati"), caso.radici ? caso.pieno + 2 : 0);
@@ -93,7 +93,7 @@ TEST(ImportaRadici, ShortRootsPastRoot8000AreRefused)
     testsupport::writeFile(tmp / "testo" / "Libro1.txt", libro + ".\r\n");
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", lista);
 
-    const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
+    const EsitoImportazione esito = ImportaProva(tmp / "testo", tmp / "dati");
     ASSERT_TRUE(esito.Scritta());
     EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiciTroppoLunghe));
     EXPECT_EQ(Radici(tmp / "dati"), 0);
@@ -105,7 +105,8 @@ TEST(ImportaRadici, CancelInTheRootPhaseKeepsTheTextWithoutRoots)
 {
     testsupport::TempDir tmp;
     ScriviTesto(tmp / "testo", 300, 0);
-    const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati", [](int percento) { return percento < 85; });
+    const EsitoImportazione esito =
+        ImportaProva(tmp / "testo", tmp / "dati", [](int percento) { return percento < 85; });
     EXPECT_TRUE(esito.Scritta());
     EXPECT_TRUE(esito.Annullata());
     EXPECT_EQ(Radici(tmp / "dati"), 0);
@@ -119,7 +120,7 @@ TEST(ImportaRadici, ARootTooLongForTheReaderIsRefused)
     fs::create_directories(tmp / "testo");
     testsupport::writeFile(tmp / "testo" / "Libro1.txt", "Dio.");
     testsupport::writeFile(tmp / "testo" / "parole_radici.txt", "dio=" + std::string(40, 'r') + "\r\n");
-    const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati");
+    const EsitoImportazione esito = ImportaProva(tmp / "testo", tmp / "dati");
     EXPECT_TRUE(esito.Scritta());
     EXPECT_TRUE(testsupport::haRigaRapporto(esito, TestoRapporto::RadiceTroppoLunga));
     EXPECT_EQ(Radici(tmp / "dati"), 0);

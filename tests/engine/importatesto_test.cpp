@@ -39,7 +39,7 @@ EsitoImportazione Importa(const fs::path& ingresso, const fs::path& uscita, int 
 }
 
 // Every file of the expected folder is in the imported one with the same bytes, and no other.
-void StessiFile(const fs::path& atteso, const fs::path& importato)
+void StessiFileImportati(const fs::path& atteso, const fs::path& importato)
 {
     std::vector<std::string> nomiAttesi;
     for (const auto& f : fs::directory_iterator(atteso))
@@ -84,7 +84,7 @@ TEST(ImportaTesto, TinyFolderGivesExactlyTheExpectedFiles)
 
     const EsitoImportazione esito = Importa(tmp / "testo", tmp / "datiProva");
     EXPECT_TRUE(esito.Scritta());
-    StessiFile(tmp / "atteso", tmp / "datiProva");
+    StessiFileImportati(tmp / "atteso", tmp / "datiProva");
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "datiProva").ok);
     ASSERT_EQ(esito.rapporto.size(), 1u);  // no parole_radici.txt
     EXPECT_EQ(esito.rapporto[0], RigaRapporto{TestoRapporto::NessunaRadice});
@@ -129,7 +129,7 @@ TEST(ImportaTesto, WordsPunctuationAndCaseFlags)
         const EsitoImportazione esito = Importa(tmp / "testo", tmp / "dati", caso.lingua);
         ASSERT_TRUE(esito.Scritta()) << caso.riga;
         SCOPED_TRACE(caso.riga);
-        StessiFile(tmp / "atteso", tmp / "dati");
+        StessiFileImportati(tmp / "atteso", tmp / "dati");
     }
 }
 
@@ -160,7 +160,7 @@ TEST(ImportaTesto, MarkersBetweenWordsNeverShiftTheTokens)
         testsupport::writeTranslation(tmp / "atteso", attesa);
 
         ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati", 1).Scritta());
-        StessiFile(tmp / "atteso", tmp / "dati");
+        StessiFileImportati(tmp / "atteso", tmp / "dati");
     }
 }
 
@@ -176,7 +176,7 @@ TEST(ImportaTesto, MarksDeepInsideAVeryLongWord)
     testsupport::writeTranslation(tmp / "atteso", attesa);
 
     ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").Scritta());
-    StessiFile(tmp / "atteso", tmp / "dati");
+    StessiFileImportati(tmp / "atteso", tmp / "dati");
     EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
 }
 
@@ -190,7 +190,7 @@ TEST(ImportaTesto, EmptyVersesAndChapters)
                             testsupport::FixtureChapter{}, testsupport::chapter({"E."})});
     testsupport::writeTranslation(tmp / "atteso", attesa);
     ASSERT_TRUE(Importa(tmp / "testo", tmp / "dati").Scritta());
-    StessiFile(tmp / "atteso", tmp / "dati");
+    StessiFileImportati(tmp / "atteso", tmp / "dati");
 }
 
 TEST(ImportaTesto, ProblemsAreReportedAndLimitsRefused)
@@ -273,7 +273,7 @@ TEST(ImportaTesto, RootsFromTheWordList)
     attesa.books.push_back({testsupport::chapter({"Dio disse luce."})});
     attesa.roots = {{"dio", "dio"}, {"disse", "dire"}};  // "luce" gets "*"
     testsupport::writeTranslation(tmp / "atteso", attesa);
-    StessiFile(tmp / "atteso", tmp / "dati");
+    StessiFileImportati(tmp / "atteso", tmp / "dati");
     ASSERT_FALSE(esito.rapporto.empty());
     const RigaRapporto senza{TestoRapporto::ParoleSenzaRadice, "1", TestoRapporto::ParoleSenzaRadice2, ": luce."};
     EXPECT_EQ(esito.rapporto.back(), senza);

@@ -16,11 +16,7 @@ namespace {
 
 using testsupport::FixtureToken;
 using testsupport::FixtureVerse;
-
-std::string V(int c, int v)
-{
-    return CreaRif(1, c, v);
-}
+using testsupport::rifLibro1;
 
 FixtureVerse Versetto(std::initializer_list<const char*> parole)
 {
@@ -31,16 +27,16 @@ FixtureVerse Versetto(std::initializer_list<const char*> parole)
     return v;
 }
 
-struct Caso {
+struct CasoElise {
     const char* scritta;
     const char* pezzi;  // the same search with the stored pieces typed out; "" where the language cannot say it
     ElencoVersetti attesi;
 };
 
-void Verifica(TTesto& testo, std::initializer_list<Caso> casi)
+void Verifica(TTesto& testo, std::initializer_list<CasoElise> casi)
 {
     testo.Formato.SetMultipleVolte(1);
-    for (const Caso& c : casi) {
+    for (const CasoElise& c : casi) {
         EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(c.scritta, "", {}, stato);
         EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.scritta;
@@ -61,20 +57,21 @@ TEST(ParoleElise, InglesePezziComeFrase)
     testsupport::writeTranslation(dir / "datiProva", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
-    Verifica(testo,
-             {
-                 {"don't", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
-                 {"Don\x92T", "[don' t]", V(1, 1) + V(1, 4) + V(1, 4)},
-                 {"don't|can't", "[don' t]|[can' t]", V(1, 1) + V(1, 4) + V(1, 4) + V(1, 5)},
-                 {"(don't|can't) go", "", V(1, 5)},
-                 {"don't ~know", "[don' t] ~know", V(1, 4) + V(1, 4)},
-                 {"[i don't know]", "[i don' t know]", V(1, 1)},
-                 {"[don't know]", "[don' t know]", V(1, 1)},
-                 {"[don't:go]", "[don' t:go]", ""},
-                 // The "'s" of a possessive stays inside the word, as the import keeps it.
-                 {"lord's", "lord's", V(1, 3)},
-                 {"don' t", "don' t", V(1, 1) + V(1, 2) + V(1, 4) + V(1, 4)},
-             });
+    Verifica(
+        testo,
+        {
+            {"don't", "[don' t]", rifLibro1(1, 1) + rifLibro1(1, 4) + rifLibro1(1, 4)},
+            {"Don\x92T", "[don' t]", rifLibro1(1, 1) + rifLibro1(1, 4) + rifLibro1(1, 4)},
+            {"don't|can't", "[don' t]|[can' t]", rifLibro1(1, 1) + rifLibro1(1, 4) + rifLibro1(1, 4) + rifLibro1(1, 5)},
+            {"(don't|can't) go", "", rifLibro1(1, 5)},
+            {"don't ~know", "[don' t] ~know", rifLibro1(1, 4) + rifLibro1(1, 4)},
+            {"[i don't know]", "[i don' t know]", rifLibro1(1, 1)},
+            {"[don't know]", "[don' t know]", rifLibro1(1, 1)},
+            {"[don't:go]", "[don' t:go]", ""},
+            // The "'s" of a possessive stays inside the word, as the import keeps it.
+            {"lord's", "lord's", rifLibro1(1, 3)},
+            {"don' t", "don' t", rifLibro1(1, 1) + rifLibro1(1, 2) + rifLibro1(1, 4) + rifLibro1(1, 4)},
+        });
 }
 
 // A word in pieces as one alternative of a phrase's place: the place holds either all its pieces
@@ -90,11 +87,11 @@ TEST(ParoleElise, PezziComeAlternativaInFrase)
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
     Verifica(testo,
              {
-                 {"[a don't|do]", "", V(1, 1) + V(1, 2)},
-                 {"[a do|don't]", "", V(1, 1) + V(1, 2)},
-                 {"[don't|do a]", "", V(1, 4)},
-                 {"[a ~don't]", "", V(1, 1) + V(1, 3) + V(1, 4)},
-                 {"[a 1 don't|it]", "", V(1, 1) + V(1, 2)},
+                 {"[a don't|do]", "", rifLibro1(1, 1) + rifLibro1(1, 2)},
+                 {"[a do|don't]", "", rifLibro1(1, 1) + rifLibro1(1, 2)},
+                 {"[don't|do a]", "", rifLibro1(1, 4)},
+                 {"[a ~don't]", "", rifLibro1(1, 1) + rifLibro1(1, 3) + rifLibro1(1, 4)},
+                 {"[a 1 don't|it]", "", rifLibro1(1, 1) + rifLibro1(1, 2)},
              });
 }
 
@@ -109,10 +106,10 @@ TEST(ParoleElise, ItalianoArticoloElisoComeFrase)
     ASSERT_TRUE(testo.CambiaVersione("Prova"));
     Verifica(testo,
              {
-                 {"l'uomo", "[l' uomo]", V(1, 1) + V(1, 3)},
-                 {"L'uomo|dell'uomo", "[l' uomo]|[dell' uomo]", V(1, 1) + V(1, 3) + V(1, 3)},
-                 {"[e l'uomo]", "[e l' uomo]", V(1, 3)},
-                 {"l'altro", "[l' altro]", V(1, 2)},
+                 {"l'uomo", "[l' uomo]", rifLibro1(1, 1) + rifLibro1(1, 3)},
+                 {"L'uomo|dell'uomo", "[l' uomo]|[dell' uomo]", rifLibro1(1, 1) + rifLibro1(1, 3) + rifLibro1(1, 3)},
+                 {"[e l'uomo]", "[e l' uomo]", rifLibro1(1, 3)},
+                 {"l'altro", "[l' altro]", rifLibro1(1, 2)},
              });
 }
 

@@ -17,6 +17,7 @@
 namespace {
 
 using testsupport::chapter;
+using testsupport::rifLibro1;
 
 // The texts of the underlined runs of a document.
 std::set<std::string> Sottolineate(const std::string& rtf)
@@ -29,11 +30,6 @@ std::set<std::string> Sottolineate(const std::string& rtf)
             if (run.format.underline)
                 testi.insert(run.text);
     return testi;
-}
-
-std::string V(int c, int v)
-{
-    return CreaRif(1, c, v);
 }
 
 // Verses 1-3 are chapter 1 of Genesis, 4-12 chapter 2.
@@ -66,18 +62,21 @@ TEST_F(Ricerca, ElenchiDiColpi)
         std::string espressione, ambito;
         ElencoVersetti attesi;
     } casi[] = {
-        {"alfa beta", "", V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4)},
-        {"alfa 1 beta", "", V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4)},
-        {"alfa|gamma", "", V(1, 1) + V(1, 2) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9)},
-        {"alfa 2~beta", "", V(2, 8) + V(2, 9)},
-        {"[alfa beta]", "", V(1, 1) + V(2, 2)},
-        {"[alfa:beta]", "", V(1, 1) + V(2, 2) + V(2, 4)},
-        {"[alfa ~beta]", "", V(1, 1) + V(1, 3) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9)},
-        {"Alfa", "Gn 2:2-4", V(2, 2) + V(2, 3) + V(2, 4)},
-        {"alfa", "Gn 1:1; 2:9", V(1, 1) + V(2, 9)},
-        {"*del", "", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8)},
-        {"/altra", "Gn 2:4-9", V(2, 5) + V(2, 6) + V(2, 7) + V(2, 8) + V(2, 9)},
-        {"\\gamma", "Gn 1", V(1, 2)},
+        {"alfa beta", "", rifLibro1(1, 1) + rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4)},
+        {"alfa 1 beta", "", rifLibro1(1, 1) + rifLibro1(1, 3) + rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4)},
+        {"alfa|gamma", "",
+         rifLibro1(1, 1) + rifLibro1(1, 2) + rifLibro1(1, 3) + rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4) +
+             rifLibro1(2, 8) + rifLibro1(2, 9)},
+        {"alfa 2~beta", "", rifLibro1(2, 8) + rifLibro1(2, 9)},
+        {"[alfa beta]", "", rifLibro1(1, 1) + rifLibro1(2, 2)},
+        {"[alfa:beta]", "", rifLibro1(1, 1) + rifLibro1(2, 2) + rifLibro1(2, 4)},
+        {"[alfa ~beta]", "",
+         rifLibro1(1, 1) + rifLibro1(1, 3) + rifLibro1(2, 3) + rifLibro1(2, 4) + rifLibro1(2, 8) + rifLibro1(2, 9)},
+        {"Alfa", "Gn 2:2-4", rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4)},
+        {"alfa", "Gn 1:1; 2:9", rifLibro1(1, 1) + rifLibro1(2, 9)},
+        {"*del", "", rifLibro1(2, 5) + rifLibro1(2, 6) + rifLibro1(2, 7) + rifLibro1(2, 8)},
+        {"/altra", "Gn 2:4-9", rifLibro1(2, 5) + rifLibro1(2, 6) + rifLibro1(2, 7) + rifLibro1(2, 8) + rifLibro1(2, 9)},
+        {"\\gamma", "Gn 1", rifLibro1(1, 2)},
         {"nessuna", "", ""},
     };
     for (const auto& c : casi) {
@@ -93,18 +92,19 @@ TEST_F(Ricerca, CentinaiaDiAlternativeInUnaFrase)
     std::string alternative;
     for (int i = 0; i < 300; ++i)
         alternative += i % 2 ? "zeta|" : "eta|";
-    EXPECT_EQ(Elenco("[" + alternative + "beta gamma]"), V(2, 2));
+    EXPECT_EQ(Elenco("[" + alternative + "beta gamma]"), rifLibro1(2, 2));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
-    EXPECT_EQ(Elenco("[alfa " + alternative + "alfa:beta]"), V(1, 1) + V(2, 4));
+    EXPECT_EQ(Elenco("[alfa " + alternative + "alfa:beta]"), rifLibro1(1, 1) + rifLibro1(2, 4));
     EXPECT_EQ(stato, qrlRicercaErroreNessuno);
 }
 
 TEST_F(Ricerca, RipetizioniSecondoMultipleVolte)
 {
-    EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
+    EXPECT_EQ(Elenco("alfa beta"), rifLibro1(1, 1) + rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4));
     testo.Formato.SetMultipleVolte(1);
-    EXPECT_EQ(Elenco("alfa beta"), V(1, 1) + V(1, 1) + V(2, 2) + V(2, 3) + V(2, 4));
-    EXPECT_EQ(Elenco("alfa|beta").substr(0, 9), V(1, 1) + V(1, 1) + V(1, 1));
+    EXPECT_EQ(Elenco("alfa beta"),
+              rifLibro1(1, 1) + rifLibro1(1, 1) + rifLibro1(2, 2) + rifLibro1(2, 3) + rifLibro1(2, 4));
+    EXPECT_EQ(Elenco("alfa|beta").substr(0, 9), rifLibro1(1, 1) + rifLibro1(1, 1) + rifLibro1(1, 1));
 }
 
 TEST_F(Ricerca, StatiDiErrore)
@@ -205,17 +205,17 @@ TEST(RicercaParoleConCifre, IGruppiDeiPrefissiLeTengono)
         const char* espressione;
         ElencoVersetti attesi;
     } casi[] = {
-        {"#winged", V(1, 1) + V(1, 2)},
-        {"#th", V(1, 3) + V(1, 3)},
-        {"*h", V(1, 4)},
-        {"#o", V(1, 3) + V(1, 3) + V(1, 4) + V(1, 4)},
-        {"#winged ~birds", V(1, 1)},
-        {"#winged 1 #th", V(1, 2)},
-        {"[are #winged]", V(1, 1)},
-        {"[#winged angels]", V(1, 1)},
-        {"[worth 1 #th]", V(1, 3)},
-        {"[#th of]", V(1, 3)},
-        {"[goats and #o]", V(1, 4)},
+        {"#winged", rifLibro1(1, 1) + rifLibro1(1, 2)},
+        {"#th", rifLibro1(1, 3) + rifLibro1(1, 3)},
+        {"*h", rifLibro1(1, 4)},
+        {"#o", rifLibro1(1, 3) + rifLibro1(1, 3) + rifLibro1(1, 4) + rifLibro1(1, 4)},
+        {"#winged ~birds", rifLibro1(1, 1)},
+        {"#winged 1 #th", rifLibro1(1, 2)},
+        {"[are #winged]", rifLibro1(1, 1)},
+        {"[#winged angels]", rifLibro1(1, 1)},
+        {"[worth 1 #th]", rifLibro1(1, 3)},
+        {"[#th of]", rifLibro1(1, 3)},
+        {"[goats and #o]", rifLibro1(1, 4)},
     };
     for (const auto& c : casi) {
         EsitoRicerca stato = qrlRicercaErroreSintassi;
@@ -254,8 +254,10 @@ TEST_F(Ricerca, OccorrenzeDiUnaParola)
     const int alfa = testo.TrovaVocaro("alfa");
     ASSERT_GT(alfa, 0);
     EXPECT_EQ(testo.RicercaVocaro(alfa, ""),
-              V(1, 1) + V(1, 1) + V(1, 3) + V(2, 2) + V(2, 3) + V(2, 4) + V(2, 8) + V(2, 9));
-    EXPECT_EQ(testo.RicercaVocaro(alfa, V(1, 3) + V(2, 3)), V(1, 3) + V(2, 2) + V(2, 3));
+              rifLibro1(1, 1) + rifLibro1(1, 1) + rifLibro1(1, 3) + rifLibro1(2, 2) + rifLibro1(2, 3) +
+                  rifLibro1(2, 4) + rifLibro1(2, 8) + rifLibro1(2, 9));
+    EXPECT_EQ(testo.RicercaVocaro(alfa, rifLibro1(1, 3) + rifLibro1(2, 3)),
+              rifLibro1(1, 3) + rifLibro1(2, 2) + rifLibro1(2, 3));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::string B(int b, int c1, int v1, int c2, int v2)
 {
     return CreaRif(b, c1, v1) + CreaRif(b, c2, v2);
 }
-std::string V(int b, int c, int v)
+std::string BranoV(int b, int c, int v)
 {
     return B(b, c, v, c, v);
 }
@@ -69,10 +69,10 @@ TEST_F(Riferimenti, ConvertsEveryForm)
         std::string brani;
     };
     const Caso casi[] = {
-        {"Gv 3:16", V(43, 3, 16)},
-        {"gv. 3:16", V(43, 3, 16)},
-        {"GV 3: 16", V(43, 3, 16)},
-        {"gv 3:16,18", V(43, 3, 16) + V(43, 3, 18)},
+        {"Gv 3:16", BranoV(43, 3, 16)},
+        {"gv. 3:16", BranoV(43, 3, 16)},
+        {"GV 3: 16", BranoV(43, 3, 16)},
+        {"gv 3:16,18", BranoV(43, 3, 16) + BranoV(43, 3, 18)},
         {"gv 3:16-18", B(43, 3, 16, 3, 18)},
         {"gv 3:16-4:2", B(43, 3, 16, 4, 2)},
         {"gv 3:16-4", ""},
@@ -80,27 +80,27 @@ TEST_F(Riferimenti, ConvertsEveryForm)
         {"gv", B(43, 1, 1, 21, 25)},
         {"gv 3-5", B(43, 3, 1, 5, 47)},
         {"gv 3-4:5", B(43, 3, 1, 4, 5)},
-        {"gv 3:16; 4:1", V(43, 3, 16) + V(43, 4, 1)},
-        {"gv 3:16; mt 5:3", V(43, 3, 16) + V(40, 5, 3)},
-        {"gv 3:16,18; 20", V(43, 3, 16) + V(43, 3, 18) + V(43, 3, 20)},
-        {"gv 3:40", V(43, 3, 36)},
-        {"gv 30", V(43, 21, 25)},
+        {"gv 3:16; 4:1", BranoV(43, 3, 16) + BranoV(43, 4, 1)},
+        {"gv 3:16; mt 5:3", BranoV(43, 3, 16) + BranoV(40, 5, 3)},
+        {"gv 3:16,18; 20", BranoV(43, 3, 16) + BranoV(43, 3, 18) + BranoV(43, 3, 20)},
+        {"gv 3:40", BranoV(43, 3, 36)},
+        {"gv 30", BranoV(43, 21, 25)},
         {"gv 3:18-16", ""},
         {"gv 3:16-", ""},
         {"gv 3 (vedi nota)", B(43, 3, 1, 3, 36)},
-        {"gd 5", V(65, 1, 5)},
+        {"gd 5", BranoV(65, 1, 5)},
         {"1 Cor 13", B(46, 13, 1, 13, 13)},
         {"1cor13", B(46, 13, 1, 13, 13)},
         {"gv 3; 5", B(43, 3, 1, 3, 36) + B(43, 5, 1, 5, 47)},
         {"gv, mt", B(43, 1, 1, 21, 25) + B(40, 1, 1, 5, 48)},
-        {"gv 3:16, 18", V(43, 3, 16) + V(43, 3, 18)},
+        {"gv 3:16, 18", BranoV(43, 3, 16) + BranoV(43, 3, 18)},
         {"xy 3:16", ""},
         {"tob 1:1", ""},
         {"", ""},
         {"   ", ""},
         {"gv 99999999999", ""},
         {"gv 3:99999999999", ""},
-        {"gv 3:16; 99999999999:1", V(43, 3, 16)},
+        {"gv 3:16; 99999999999:1", BranoV(43, 3, 16)},
         {"Mt 5:3-Gv 1:2", CreaRif(40, 5, 3) + CreaRif(43, 1, 2)},
     };
     for (const Caso& caso : casi)
@@ -110,11 +110,11 @@ TEST_F(Riferimenti, ConvertsEveryForm)
 TEST_F(Riferimenti, CommaStyle)
 {
     testo.Formato.SetRifTipo(qrlRifTipoVirgola);
-    EXPECT_EQ(testo.ConverteRiferimento("gv 3,16.18"), V(43, 3, 16) + V(43, 3, 18));
-    EXPECT_EQ(testo.ConverteRiferimento("gv 3,16; 4"), V(43, 3, 16) + B(43, 4, 1, 4, 54));
-    EXPECT_EQ(testo.ConverteRiferimento("gv 3:16"), V(43, 3, 16));
+    EXPECT_EQ(testo.ConverteRiferimento("gv 3,16.18"), BranoV(43, 3, 16) + BranoV(43, 3, 18));
+    EXPECT_EQ(testo.ConverteRiferimento("gv 3,16; 4"), BranoV(43, 3, 16) + B(43, 4, 1, 4, 54));
+    EXPECT_EQ(testo.ConverteRiferimento("gv 3:16"), BranoV(43, 3, 16));
     testo.Formato.SetRifTipo(qrlRifTipoCitazione);
-    EXPECT_EQ(testo.ConverteRiferimento("Giov, 3, 16. 18:"), V(43, 3, 16) + V(43, 3, 18));
+    EXPECT_EQ(testo.ConverteRiferimento("Giov, 3, 16. 18:"), BranoV(43, 3, 16) + BranoV(43, 3, 18));
 }
 
 // The forms readers of each book language write, in the default colon style: the comma style
@@ -125,8 +125,8 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
         const char* testo;
         std::string brani;
     };
-    const std::string gv316 = V(43, 3, 16);
-    const std::string cor134 = V(46, 13, 4);
+    const std::string gv316 = BranoV(43, 3, 16);
+    const std::string cor134 = BranoV(46, 13, 4);
     const std::string mt5 = B(40, 5, 3, 5, 12);
     const std::vector<std::vector<Caso>> lingue = {
         {{"Gv 3,16", gv316},
@@ -140,12 +140,12 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
          {"1 Corinzi 13,4", cor134},
          {"1co 13 4", cor134},
          {"Mt 5,3-12", mt5},
-         {"Gv 3,16.18", gv316 + V(43, 3, 18)},
+         {"Gv 3,16.18", gv316 + BranoV(43, 3, 18)},
          {"Gv 3,16-18", B(43, 3, 16, 3, 18)},
          {"Gv 3,16; 4", gv316 + B(43, 4, 1, 4, 54)},
-         {"Gd 5", V(65, 1, 5)},
-         {"Gd 5,7", V(65, 1, 5) + V(65, 1, 7)},
-         {"Ct 2,3", V(22, 2, 3)},
+         {"Gd 5", BranoV(65, 1, 5)},
+         {"Gd 5,7", BranoV(65, 1, 5) + BranoV(65, 1, 7)},
+         {"Ct 2,3", BranoV(22, 2, 3)},
          {"Jn 3:16", ""}},
         {{"John 3:16", gv316},
          {"Jn 3:16", gv316},
@@ -157,10 +157,10 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
          {"1 Corinthians 13:4", cor134},
          {"Mt 5:3-12", mt5},
          {"Matt 5:3-12", mt5},
-         {"Jude 5", V(65, 1, 5)},
-         {"Song 2:3", V(22, 2, 3)},
-         {"SS 2:3", V(22, 2, 3)},
-         {"John 3:16,18", gv316 + V(43, 3, 18)}},
+         {"Jude 5", BranoV(65, 1, 5)},
+         {"Song 2:3", BranoV(22, 2, 3)},
+         {"SS 2:3", BranoV(22, 2, 3)},
+         {"John 3:16,18", gv316 + BranoV(43, 3, 18)}},
         {{"Jn 3,16", gv316},
          {"Juan 3:16", gv316},
          {"Jn 3, 16", gv316},
@@ -168,8 +168,8 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
          {"1 Co 13,4", cor134},
          {"1 Corintios 13,4", cor134},
          {"Mt 5,3-12", mt5},
-         {"Jud 5", V(65, 1, 5)},
-         {"Cnt 2,3", V(22, 2, 3)}},
+         {"Jud 5", BranoV(65, 1, 5)},
+         {"Cnt 2,3", BranoV(22, 2, 3)}},
         {{"Jn 3,16", gv316},
          {"Jean 3,16", gv316},
          {"Jean 3.16", gv316},
@@ -177,16 +177,16 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
          {"1 Co 13,4", cor134},
          {"1 Corinthiens 13,4", cor134},
          {"Mt 5,3-12", mt5},
-         {"Jude 5", V(65, 1, 5)},
-         {"Ct 2,3", V(22, 2, 3)}},
+         {"Jude 5", BranoV(65, 1, 5)},
+         {"Ct 2,3", BranoV(22, 2, 3)}},
         {{"Ioan 3:16", gv316},
          {"In 3,16", gv316},
          {"Ioan 3 16", gv316},
          {"1 Cor 13:4", cor134},
          {"1 Corinteni 13:4", cor134},
          {"Mt 5:3-12", mt5},
-         {"Iuda 5", V(65, 1, 5)},
-         {"Cc 2:3", V(22, 2, 3)}},
+         {"Iuda 5", BranoV(65, 1, 5)},
+         {"Cc 2:3", BranoV(22, 2, 3)}},
     };
     for (int lingua = 0; lingua < 5; ++lingua) {
         testo.SetLingua(lingua);
@@ -195,33 +195,35 @@ TEST_F(Riferimenti, ReadersFormsInEveryBookLanguage)
     }
     // English full names are printed as English Bibles print them, and read back.
     testo.SetLingua(1);
-    const std::string scritto = testo.FormattaRiferimento(cor134 + V(47, 1, 1), qrlRifFormatoIntero);
+    const std::string scritto = testo.FormattaRiferimento(cor134 + BranoV(47, 1, 1), qrlRifFormatoIntero);
     EXPECT_EQ(scritto, "1 Corinthians 13:4; 2 Corinthians 1");
-    EXPECT_EQ(testo.ConverteRiferimento(scritto), cor134 + V(47, 1, 1));
+    EXPECT_EQ(testo.ConverteRiferimento(scritto), cor134 + BranoV(47, 1, 1));
 }
 
 TEST_F(Riferimenti, SeventyThreeBooks)
 {
     ASSERT_TRUE(testo.CambiaVersione("B73"));
-    EXPECT_EQ(testo.ConverteRiferimento("tob 1:1"), V(17, 1, 1));
-    EXPECT_EQ(testo.ConverteRiferimento("gv 3:16"), V(50, 3, 16));
-    EXPECT_EQ(testo.FormattaRiferimento(V(17, 1, 1) + V(50, 3, 16), qrlRifFormatoIntero), "Tobia 1; Giovanni 3:16");
+    EXPECT_EQ(testo.ConverteRiferimento("tob 1:1"), BranoV(17, 1, 1));
+    EXPECT_EQ(testo.ConverteRiferimento("gv 3:16"), BranoV(50, 3, 16));
+    EXPECT_EQ(testo.FormattaRiferimento(BranoV(17, 1, 1) + BranoV(50, 3, 16), qrlRifFormatoIntero),
+              "Tobia 1; Giovanni 3:16");
     EXPECT_EQ(testo.ChiaveRiferimento("Gv 3:16"), "43003016");
 }
 
 TEST_F(Riferimenti, Formats)
 {
-    const std::string lista = V(43, 3, 16) + V(43, 3, 18) + V(43, 4, 1);
+    const std::string lista = BranoV(43, 3, 16) + BranoV(43, 3, 18) + BranoV(43, 4, 1);
     EXPECT_EQ(testo.FormattaRiferimento(lista, qrlRifFormatoAbbreviazione), "Giov 3:16,18; 4:1");
     EXPECT_EQ(testo.FormattaRiferimento(lista, qrlRifFormatoIntero), "Giovanni 3:16,18; 4:1");
     EXPECT_EQ(testo.FormattaRiferimento(lista, qrlRifFormatoAbbRiconosciuta), "giov 3:16,18; 4:1");
     EXPECT_EQ(testo.FormattaRiferimento(lista, qrlRifFormatoNessunoLibro), "3:16,18; 4:1");
     EXPECT_EQ(testo.FormattaRiferimento(lista, qrlRifFormatoNessuno), "");
     EXPECT_EQ(testo.FormattaRiferimento(B(43, 3, 16, 4, 2) + B(43, 21, 25, 21, 25), 2), "Giov 3:16-4:2; 21:25");
-    EXPECT_EQ(testo.FormattaRiferimento(CreaRif(43, 21, 25) + CreaRif(44, 1, 1) + V(44, 1, 3), 2),
+    EXPECT_EQ(testo.FormattaRiferimento(CreaRif(43, 21, 25) + CreaRif(44, 1, 1) + BranoV(44, 1, 3), 2),
               "Giov 21:25 - At 1; At 3");
-    EXPECT_EQ(testo.FormattaRiferimento(V(65, 1, 5) + B(65, 1, 7, 1, 9), 2), "Giuda 5,7-9");
-    EXPECT_EQ(testo.FormattaRiferimento(V(43, 3, 16) + V(40, 5, 3) + V(43, 3, 17), 2), "Giov 3:16; Mat 5:3; Giov 3:17");
+    EXPECT_EQ(testo.FormattaRiferimento(BranoV(65, 1, 5) + B(65, 1, 7, 1, 9), 2), "Giuda 5,7-9");
+    EXPECT_EQ(testo.FormattaRiferimento(BranoV(43, 3, 16) + BranoV(40, 5, 3) + BranoV(43, 3, 17), 2),
+              "Giov 3:16; Mat 5:3; Giov 3:17");
 
     testo.Formato.SetRifTipo(qrlRifTipoVirgola);
     EXPECT_EQ(testo.FormattaRiferimento(lista, 2), "Giov 3,16.18; 4,1");
@@ -234,7 +236,7 @@ TEST_F(Riferimenti, Formats)
     // A full name with blanks goes whole.
     testo.Formato.SetRifTipo(qrlRifTipoDuePunti);
     testo.SetLingua(1);
-    EXPECT_EQ(testo.FormattaRiferimento(V(22, 1, 2) + V(22, 2, 1) + V(22, 2, 3), qrlRifFormatoIntero),
+    EXPECT_EQ(testo.FormattaRiferimento(BranoV(22, 1, 2) + BranoV(22, 2, 1) + BranoV(22, 2, 3), qrlRifFormatoIntero),
               "Song of Songs 1:2; 2:1,3");
 }
 
@@ -314,7 +316,7 @@ TEST_F(Riferimenti, AKeyFromAnotherTranslationLeavesTheCurrentOne)
         EXPECT_EQ(testo.VersioneNome(testo.VersioneCheConverte(c.testo)), c.versione) << c.testo;
         EXPECT_EQ(testo.VersioneNome(testo.VersioneAttuale()), "B66") << c.testo;
         EXPECT_EQ(testo.Formato.RifFormato(), qrlRifFormatoIntero) << c.testo;
-        EXPECT_EQ(testo.ConverteRiferimento("Gv 3:16"), V(43, 3, 16)) << c.testo;
+        EXPECT_EQ(testo.ConverteRiferimento("Gv 3:16"), BranoV(43, 3, 16)) << c.testo;
     }
 }
 

@@ -13,12 +13,12 @@
 
 namespace {
 
-const std::filesystem::path kDati = std::filesystem::path(QUOREL_INSTALL_DIR) / "data";
+const std::filesystem::path kCartellaDati = std::filesystem::path(QUOREL_INSTALL_DIR) / "data";
 
 TTabellaSinottica Tabella()
 {
     TTabellaSinottica tabella;
-    EXPECT_TRUE(tabella.Carica(kDati));
+    EXPECT_TRUE(tabella.Carica(kCartellaDati));
     return tabella;
 }
 

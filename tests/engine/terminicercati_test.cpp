@@ -10,7 +10,7 @@
 namespace {
 
 // Built by appending: GCC 12 at -O3 warns falsely (-Wstringop-overflow) on "w" + std::string.
-std::string Parola(int n)
+std::string ParolaNumerata(int n)
 {
     std::string parola = "w";
     parola += std::to_string(n);
@@ -33,17 +33,17 @@ TEST(TerminiCercati, OgniTermineECercatoUnaVoltaInQualunqueOrdine)
     for (int i = 0; i < n; ++i)
         ordine[static_cast<std::size_t>(i)] = i;
     for (const int i : ordine)
-        ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7);
+        ASSERT_EQ(termini.Numero(ParolaNumerata(i), cerca), i * 3 - 7);
     EXPECT_EQ(ricerche, n);
     std::vector<std::vector<int>> giri = {ordine, {ordine.rbegin(), ordine.rend()}, ordine};
     std::shuffle(giri[2].begin(), giri[2].end(), std::mt19937(7));
     for (const std::vector<int>& giro : giri)
         for (const int i : giro)
-            ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7) << i;
+            ASSERT_EQ(termini.Numero(ParolaNumerata(i), cerca), i * 3 - 7) << i;
     EXPECT_EQ(ricerche, n);
     for (int i = 0; i < n; i += 2) {
-        ASSERT_EQ(termini.Numero(Parola(i), cerca), i * 3 - 7);
-        ASSERT_EQ(termini.Numero(Parola(n + i), cerca), (n + i) * 3 - 7);
+        ASSERT_EQ(termini.Numero(ParolaNumerata(i), cerca), i * 3 - 7);
+        ASSERT_EQ(termini.Numero(ParolaNumerata(n + i), cerca), (n + i) * 3 - 7);
     }
     EXPECT_EQ(ricerche, n + n / 2);
     EXPECT_EQ(termini.Numero("", cerca), 0);
@@ -59,11 +59,11 @@ TEST(TerminiCercati, NonCresceOltreIlLimite)
     auto cerca = [](std::string_view t) { return static_cast<int>(t.size()); };
     const std::size_t n = TTerminiCercati::kMassimiTermini + 1000;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string t = Parola(static_cast<int>(i));
+        const std::string t = ParolaNumerata(static_cast<int>(i));
         ASSERT_EQ(termini.Numero(t, cerca), static_cast<int>(t.size()));
         ASSERT_LE(termini.size(), TTerminiCercati::kMassimiTermini);
     }
-    EXPECT_EQ(termini.Numero(Parola(3), cerca), 2);
+    EXPECT_EQ(termini.Numero(ParolaNumerata(3), cerca), 2);
     const std::string lungo(TTerminiCercati::kMassimiByte / 2 + 1, 'x');
     for (int volta = 0; volta < 3; ++volta)
         ASSERT_EQ(termini.Numero(lungo + std::to_string(volta), cerca), static_cast<int>(lungo.size() + 1));

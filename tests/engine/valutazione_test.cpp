@@ -73,7 +73,7 @@ private:
     std::vector<std::string> token_;
 };
 
-const std::vector<std::string> Testo = {
+const std::vector<std::string> RigheTesto = {
     "a x a b",  // 1
     "c",        // 2
     "a",        // 3: a chapter's last verse
@@ -89,19 +89,19 @@ const std::vector<std::string> Testo = {
     "a c",      // 13
 };
 
-struct Caso {
+struct CasoValutazione {
     std::string espressione;
     std::vector<int> attesi;
     int stato = 0;
 };
 
-class Valutazione : public ::testing::TestWithParam<Caso> { };
+class Valutazione : public ::testing::TestWithParam<CasoValutazione> { };
 
 // The verses read as lists of word numbers or as tokens of three bytes.
 TEST_P(Valutazione, Colpi)
 {
     for (const bool treByte : {false, true}) {
-        IndiceDiProva indice(Testo, treByte);
+        IndiceDiProva indice(RigheTesto, treByte);
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
         EsitoRicerca stato = qrlRicercaErroreSintassi;
@@ -113,34 +113,41 @@ TEST_P(Valutazione, Colpi)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabella, Valutazione,
-    ::testing::Values(
-        Caso{"a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0b", {1, 1, 5, 7, 8}}, Caso{"a1b", {1, 1, 3, 5, 7, 8}},
-        Caso{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}}, Caso{"a2~b", {12, 13}}, Caso{"a0~b", {3, 12, 13}},
-        Caso{"(a|d)0c", {5, 6, 13}}, Caso{"a0(b|c)", {1, 1, 5, 7, 8, 13}}, Caso{"nessuna", {}}, Caso{"a0nessuna", {}},
-        // A group that is the whole expression (what a prefix operator expands into),
-        // and groups that are only part of it.
-        Caso{"(a|b)", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
-        Caso{"((a|b))", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}}, Caso{"(a|b)0c", {5, 5, 13}},
-        Caso{"c0(a|b)", {5, 13}}, Caso{"(a|b)|d", {1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13}},
-        Caso{"(a|b)0(c|d)", {5, 5, 12, 13}},
-        // Phrases: the words in order inside one verse.
-        Caso{"[a0b]", {1, 5}}, Caso{"[a:b]", {1, 1, 5, 8}}, Caso{"[a2b]", {1, 1, 5, 8}},
-        Caso{"[a0~(b)]", {1, 3, 7, 8, 12, 13}}, Caso{"[a0(b|c)]", {1, 5, 13}}, Caso{"[b0a]", {7}},
-        Caso{"[a0x0a0b]", {1}}, Caso{"[a0b0c]", {5}}, Caso{"[x:b]", {1}}, Caso{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
-        // A word near itself, and phrases that repeat a word: a place after a negated
-        // one is not read, so it asks no second occurrence of the word.
-        Caso{"a1a", {1, 1, 3, 5, 7, 8, 12, 13}}, Caso{"a0~a", {}}, Caso{"[a0a]", {}}, Caso{"[a1a]", {1}},
-        Caso{"[a0~b0a]", {1, 3, 7, 8, 12, 13}}, Caso{"[a:a|b]", {1, 1, 5, 8}}, Caso{"~a", {}}, Caso{"[]", {}},
-        Caso{"()", {}},
-        // Texts only the character-set check lets through end with a fault.
-        Caso{"(a", {}, 1}, Caso{"a0(b", {}, 1}, Caso{"a)", {}, 1}, Caso{"[a0b", {}, 2}, Caso{"a]", {}, 2},
-        Caso{"@a", {}, 101}, Caso{"a0b@", {}, 104}));
+    ::testing::Values(CasoValutazione{"a", {1, 1, 3, 5, 7, 8, 12, 13}}, CasoValutazione{"a0b", {1, 1, 5, 7, 8}},
+                      CasoValutazione{"a1b", {1, 1, 3, 5, 7, 8}},
+                      CasoValutazione{"a|b", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      CasoValutazione{"a2~b", {12, 13}}, CasoValutazione{"a0~b", {3, 12, 13}},
+                      CasoValutazione{"(a|d)0c", {5, 6, 13}}, CasoValutazione{"a0(b|c)", {1, 1, 5, 7, 8, 13}},
+                      CasoValutazione{"nessuna", {}}, CasoValutazione{"a0nessuna", {}},
+                      // A group that is the whole expression (what a prefix operator expands into),
+                      // and groups that are only part of it.
+                      CasoValutazione{"(a|b)", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      CasoValutazione{"((a|b))", {1, 1, 1, 3, 4, 5, 5, 7, 7, 8, 8, 12, 13}},
+                      CasoValutazione{"(a|b)0c", {5, 5, 13}}, CasoValutazione{"c0(a|b)", {5, 13}},
+                      CasoValutazione{"(a|b)|d", {1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13}},
+                      CasoValutazione{"(a|b)0(c|d)", {5, 5, 12, 13}},
+                      // Phrases: the words in order inside one verse.
+                      CasoValutazione{"[a0b]", {1, 5}}, CasoValutazione{"[a:b]", {1, 1, 5, 8}},
+                      CasoValutazione{"[a2b]", {1, 1, 5, 8}}, CasoValutazione{"[a0~(b)]", {1, 3, 7, 8, 12, 13}},
+                      CasoValutazione{"[a0(b|c)]", {1, 5, 13}}, CasoValutazione{"[b0a]", {7}},
+                      CasoValutazione{"[a0x0a0b]", {1}}, CasoValutazione{"[a0b0c]", {5}}, CasoValutazione{"[x:b]", {1}},
+                      CasoValutazione{"[a0b]|d", {1, 5, 6, 9, 10, 11, 12}},
+                      // A word near itself, and phrases that repeat a word: a place after a negated
+                      // one is not read, so it asks no second occurrence of the word.
+                      CasoValutazione{"a1a", {1, 1, 3, 5, 7, 8, 12, 13}}, CasoValutazione{"a0~a", {}},
+                      CasoValutazione{"[a0a]", {}}, CasoValutazione{"[a1a]", {1}},
+                      CasoValutazione{"[a0~b0a]", {1, 3, 7, 8, 12, 13}}, CasoValutazione{"[a:a|b]", {1, 1, 5, 8}},
+                      CasoValutazione{"~a", {}}, CasoValutazione{"[]", {}}, CasoValutazione{"()", {}},
+                      // Texts only the character-set check lets through end with a fault.
+                      CasoValutazione{"(a", {}, 1}, CasoValutazione{"a0(b", {}, 1}, CasoValutazione{"a)", {}, 1},
+                      CasoValutazione{"[a0b", {}, 2}, CasoValutazione{"a]", {}, 2}, CasoValutazione{"@a", {}, 101},
+                      CasoValutazione{"a0b@", {}, 104}));
 
 // Asked for each verse once, the evaluation gives the verses of the hits with repeats, each once,
 // and still counts every hit.
 TEST_P(Valutazione, OgniVersettoUnaVolta)
 {
-    IndiceDiProva indice(Testo);
+    IndiceDiProva indice(RigheTesto);
     TScortaRicerca scorta;
     scorta.unaVolta = true;
     std::vector<std::string> cercate;
@@ -154,7 +161,7 @@ TEST_P(Valutazione, OgniVersettoUnaVolta)
 
 TEST(Valutazione, AmbitoLimitaIColpiAiBrani)
 {
-    IndiceDiProva indice(Testo);
+    IndiceDiProva indice(RigheTesto);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
     EsitoRicerca stato;
@@ -167,7 +174,7 @@ TEST(Valutazione, AmbitoLimitaIColpiAiBrani)
 
 TEST(Valutazione, RegistraLeParoleTrovate)
 {
-    IndiceDiProva indice(Testo);
+    IndiceDiProva indice(RigheTesto);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
     EsitoRicerca stato;
@@ -216,7 +223,7 @@ TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo)
 
 TEST(Valutazione, LaFraseLeggeOgniVersettoCandidatoUnaVolta)
 {
-    IndiceDiProva indice(Testo);
+    IndiceDiProva indice(RigheTesto);
     TScortaRicerca scorta;
     std::vector<std::string> cercate;
     EsitoRicerca stato;
@@ -259,8 +266,8 @@ namespace {
 // and count, and verses read as tokens of three bytes give the same hits.
 TEST(Valutazione, TestiCasualiFinisconoSempre)
 {
-    IndiceDiProva indice(Testo);
-    IndiceDiProva treByte(Testo, true);
+    IndiceDiProva indice(RigheTesto);
+    IndiceDiProva treByte(RigheTesto, true);
     std::mt19937 caso(4321);
     const std::string alfabeto = "abcxz ()[]|~:0123456789@\x91\x7F";
     TScortaRicerca usata;
@@ -274,7 +281,7 @@ TEST(Valutazione, TestiCasualiFinisconoSempre)
         const std::vector<int> colpi = ValutaEspressione(e, 1, {}, indice, nuova, cercate, esito);
         const int stato = NumeroErrore(esito);
         for (const int v : colpi)
-            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(Testo.size())) << e;
+            ASSERT_TRUE(v >= 1 && v <= static_cast<int>(RigheTesto.size())) << e;
         ASSERT_TRUE(stato == 0 || stato == 1 || stato == 2 ||
                     (stato > 100 && stato <= 100 + static_cast<int>(e.size())))
             << e;
@@ -348,7 +355,7 @@ TEST(Valutazione, FrasiCasualiComeColPrimoPostoInGruppo)
 // too deep, never the end of the program. Nesting of ordinary depth is evaluated.
 TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore)
 {
-    IndiceDiProva indice(Testo);
+    IndiceDiProva indice(RigheTesto);
     auto annidata = [](char apri, int n, char chiudi) { return std::string(n, apri) + "b" + std::string(n, chiudi); };
     struct Profondo {
         std::string espressione;

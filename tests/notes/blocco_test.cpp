@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 size_t FileNellaCartella(const std::filesystem::path& cartella)
 {

@@ -19,7 +19,7 @@ using fixture::Read;
 
 namespace {
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 class Collezione : public ::testing::Test {
 protected:

@@ -10,6 +10,9 @@
 // Collection files written byte by byte, independent of the store that reads them.
 namespace fixture {
 
+// The byte that ends each title and each text in a collection's files.
+inline const std::string kNul(1, '\0');
+
 inline std::string Offsets(std::initializer_list<std::int32_t> offsets)
 {
     std::string bytes;

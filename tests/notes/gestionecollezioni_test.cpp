@@ -17,7 +17,7 @@ namespace {
 
 using Note = std::map<std::string, std::string>;
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 // Every note of a collection, read by a fresh set of collections as the next start would.
 Note Leggi(const std::filesystem::path& cartella, const std::string& nome)

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 void UnaNota(const std::filesystem::path& cartella, const std::string& nome, const std::string& testo)
 {

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/rtfstream.h"
 #include "notes/nota.h"
 #include "platform/http/curlhttpclient.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/testosemplice.h"
 
 namespace {
-
-std::string Piano(const std::string& rtf)
-{
-    TRTFStream builder;
-    builder.SetTesto(rtf);
-    return builder.SenzaFormato();
-}
 
 class Online : public ::testing::Test {
 protected:
@@ -46,7 +39,7 @@ TEST_F(Online, EachCollectionAsksItsOwnPage)
         EXPECT_EQ(stato, TNota::Fatto);
         EXPECT_EQ(server.requests().back(), caso.richiesta);
         EXPECT_TRUE(nota.starts_with("{\\rtf"));
-        EXPECT_NE(Piano(nota).find("Testo della nota"), std::string::npos) << caso.richiesta;
+        EXPECT_NE(testsupport::senzaFormato(nota).find("Testo della nota"), std::string::npos) << caso.richiesta;
     }
 }
 
@@ -55,7 +48,7 @@ TEST_F(Online, FailureGivesTheErrorText)
     EsitoNota stato = TNota::NonAperta;
     const std::string nota = this->nota.LeggiNota("Commento (I)", "01001001", stato);
     EXPECT_EQ(stato, TNota::Fatto);
-    const std::string piano = Piano(nota);
+    const std::string piano = testsupport::senzaFormato(nota);
     EXPECT_NE(piano.find("Errore nel collegamento:"), std::string::npos) << piano;
     EXPECT_NE(piano.find("Codice di stato: 404"), std::string::npos) << piano;
     EXPECT_NE(piano.find("Motivo: Not Found"), std::string::npos) << piano;
@@ -73,7 +66,8 @@ TEST(OnlineSenzaServer, UnreachableServerGivesTheErrorText)
     }
     nota.SetHttpCli(&client, "http://127.0.0.1:" + std::to_string(porta) + "/");
     EsitoNota stato = TNota::NonAperta;
-    EXPECT_NE(Piano(nota.LeggiNota("Commento (I)", "01001001", stato)).find("Codice di stato: 404"), std::string::npos);
+    EXPECT_NE(testsupport::senzaFormato(nota.LeggiNota("Commento (I)", "01001001", stato)).find("Codice di stato: 404"),
+              std::string::npos);
     // The first client stays.
     platform::CurlHttpClient altro;
     EXPECT_FALSE(nota.SetHttpCli(&altro, "http://altrove/"));
@@ -84,7 +78,7 @@ TEST_F(Online, PageTextNeverBecomesControlWords)
 {
     server.page("/quorel/testoprg.php?riferimento=x&versioni[]=C", "<h3>T</h3>{\\b grassetto}\\par fine");
     const std::string nota = this->nota.Nota("C (I)", "x");
-    EXPECT_NE(Piano(nota).find("{\\b grassetto}\\par fine"), std::string::npos) << nota;
+    EXPECT_NE(testsupport::senzaFormato(nota).find("{\\b grassetto}\\par fine"), std::string::npos) << nota;
 }
 
 TEST_F(Online, VerseNotesAskOnePagePerVerse)
@@ -92,7 +86,7 @@ TEST_F(Online, VerseNotesAskOnePagePerVerse)
     for (int v = 1; v <= 3; ++v)
         server.page("/quorel/testoprg.php?riferimento=4300300" + std::to_string(v) + "&versioni[]=C",
                     "<h3></h3>nota " + std::to_string(v));
-    const std::string piano = Piano(nota.NoteDiVersetti("C (I)", 43, 3, 1, 3));
+    const std::string piano = testsupport::senzaFormato(nota.NoteDiVersetti("C (I)", 43, 3, 1, 3));
     EXPECT_EQ(server.requests().size(), 3u);
     EXPECT_NE(piano.find("3:1: "), std::string::npos) << piano;
     EXPECT_LT(piano.find("nota 1"), piano.find("nota 3"));

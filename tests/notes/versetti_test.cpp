@@ -1,20 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/rtfstream.h"
 #include "notes/nota.h"
 #include "tests/notes/fixture.h"
 #include "tests/support/tempdir.h"
-
-namespace {
-
-std::string Piano(const std::string& rtf)
-{
-    TRTFStream builder;
-    builder.SetTesto(rtf);
-    return builder.SenzaFormato();
-}
-
-}  // namespace
+#include "tests/support/testosemplice.h"
 
 TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings)
 {
@@ -27,7 +16,8 @@ TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings)
     TNota nota(dir.path());
     const std::string documento = nota.NoteDiVersetti("C", 1, 2, 1, 5);
     EXPECT_TRUE(documento.starts_with("{\\rtf"));
-    EXPECT_EQ(Piano(documento), "\r\n2:1: \r\nprimo\r\n2:3: \r\ngrassetto") << Piano(documento);
+    EXPECT_EQ(testsupport::senzaFormato(documento), "\r\n2:1: \r\nprimo\r\n2:3: \r\ngrassetto")
+        << testsupport::senzaFormato(documento);
     EXPECT_NE(documento.find("\\b"), std::string::npos);
     EXPECT_EQ(nota.NoteDiVersetti("C", 1, 2, 4, 9), "");
     EXPECT_EQ(nota.NoteDiVersetti("Nessuna", 1, 2, 1, 5), "");

@@ -20,6 +20,7 @@
 // punctuation strings in the order first met, roots in the order of their lower case.
 
 #include "engine/libri.h"
+#include "engine/rifcodificato.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -79,6 +80,12 @@ FixtureData writeTranslation(const std::filesystem::path& folder, const FixtureT
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 void truncateFile(const std::filesystem::path& path, std::uintmax_t size);
+
+// The code of a verse of the first book, the one a fixture of a single book writes.
+inline RifCodificato rifLibro1(int capitolo, int versetto)
+{
+    return CreaRif(1, capitolo, versetto);
+}
 
 // Word k in letters, so that it can be typed in an expression: "qa", "qb", ... "qaa", ...
 inline std::string ParolaInLettere(int k)

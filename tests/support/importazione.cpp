@@ -21,13 +21,18 @@ OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const st
     return o;
 }
 
-bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita)
+EsitoImportazione importaOsis(const std::filesystem::path& osis, const std::filesystem::path& uscita)
 {
     OpzioniImportazione o;
     o.ingresso = osis;
     o.uscita = uscita;
     o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
-    return ImportaOSIS(o).Scritta();
+    return ImportaOSIS(o);
+}
+
+bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita)
+{
+    return importaOsis(osis, uscita).Scritta();
 }
 
 std::filesystem::path cartellaKjv(const std::filesystem::path& osis, const std::filesystem::path& riserva)

@@ -9,8 +9,11 @@ namespace testsupport {
 // Import options for a test translation "Prova" in Italian whose books are named "Libro<n>".
 OpzioniImportazione opzioniProva(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
 
-// Imports the OSIS file `osis` (the KJV exported by mod2osis) into `uscita`, books named by their
-// OSIS ids; true when the folder was written.
+// Imports the OSIS file `osis` into `uscita`, books named by their OSIS ids.
+EsitoImportazione importaOsis(const std::filesystem::path& osis, const std::filesystem::path& uscita);
+
+// Imports the OSIS file `osis` (the KJV exported by mod2osis) into `uscita` as importaOsis() does;
+// true when the folder was written.
 bool importaOsisKjv(const std::filesystem::path& osis, const std::filesystem::path& uscita);
 
 // The folder holding the KJV's import "Datikjv": under CTest the one import of the run, in

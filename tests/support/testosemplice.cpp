@@ -17,4 +17,11 @@ std::string testoSemplice(const std::string& rtf)
     return t;
 }
 
+std::string senzaFormato(const std::string& rtf)
+{
+    TRTFStream s;
+    s.SetTesto(rtf);
+    return s.SenzaFormato();
+}
+
 }  // namespace testsupport

@@ -6,5 +6,8 @@ namespace testsupport {
 
 // The plain text of an RTF document as the program's RTF builder gives it, paragraphs ended by "\n".
 std::string testoSemplice(const std::string& rtf);
+// The text of an RTF document without its formatting, as the builder set to it gives it, line ends
+// as they stand.
+std::string senzaFormato(const std::string& rtf);
 
 }  // namespace testsupport

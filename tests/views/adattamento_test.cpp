@@ -8,6 +8,7 @@
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
+#include "tests/support/nomeoggetto.h"
 #include "tests/views/programmaprova.h"
 #include "widgets/sceglierif.h"
 
@@ -46,11 +47,6 @@ const char* const kLingue[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "
 // Boxes where the user types or drops a passage: a long one must show whole.
 const std::set<QString> kCampiRiferimento = {"edAltroBrano", "edBrano", "edInput", "edRiferimento"};
 const QString kRiferimentoLungo = QStringLiteral("Matthew 7:29");
-
-QString Nome(const QObject& oggetto)
-{
-    return oggetto.objectName().isEmpty() ? QString(oggetto.metaObject()->className()) : oggetto.objectName();
-}
 
 // Widgets that only hold others: what lies inside them is placed by the window's own code. The
 // insides of lists, text views, combo and spin boxes, tab bars are the control's own business.
@@ -145,7 +141,9 @@ bool Cornice(const QWidget& w)
 void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lingua)
 {
     auto annota = [&](const QWidget& w, const QString& perche) {
-        problemi.insert((QString(lingua) + " " + Nome(finestra) + "/" + Nome(w) + ": " + perche).toStdString());
+        problemi.insert((QString(lingua) + " " + testsupport::nomeOggetto(finestra) + "/" +
+                         testsupport::nomeOggetto(w) + ": " + perche)
+                            .toStdString());
     };
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&finestra) || w->isWindow() || !TraContenitori(*w, finestra))
@@ -157,7 +155,7 @@ void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lin
             ? static_cast<const QFrame*>(genitore)->contentsRect()
             : genitore->rect();
         if (!dentro.contains(w->geometry()))
-            annota(*w, "outside " + Nome(*genitore));
+            annota(*w, "outside " + testsupport::nomeOggetto(*genitore));
         for (const QObject* o : genitore->children()) {
             const auto* fratello = qobject_cast<const QWidget*>(o);
             if (!fratello || fratello == w || !fratello->isVisibleTo(&finestra) || !Cornice(*fratello))
@@ -168,7 +166,7 @@ void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lin
             // control (a bevel round a smaller frame) crosses nothing.
             if (bordo.adjusted(-1, -1, 1, 1).intersects(w->geometry()) && !w->geometry().contains(bordo) &&
                 !bordo.adjusted(spessore, spessore, -spessore, -spessore).contains(w->geometry()))
-                annota(*w, "on the edge of " + Nome(*fratello));
+                annota(*w, "on the edge of " + testsupport::nomeOggetto(*fratello));
         }
     }
 }
@@ -187,9 +185,9 @@ void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std
     for (QMdiSubWindow* sotto : area->subWindowList()) {
         if (!sotto->isVisible() || !sotto->widget())
             continue;
-        viste.insert(Nome(*sotto->widget()).toStdString());
+        viste.insert(testsupport::nomeOggetto(*sotto->widget()).toStdString());
         if (!area->viewport()->rect().contains(sotto->geometry()))
-            problemi.insert(std::string(lingua) + " " + Nome(*sotto->widget()).toStdString() +
+            problemi.insert(std::string(lingua) + " " + testsupport::nomeOggetto(*sotto->widget()).toStdString() +
                             ": not whole in the workspace " + Misura(sotto->geometry()) + " in " +
                             Misura(area->viewport()->rect()));
         Esamina(*sotto->widget(), problemi, lingua);
@@ -198,12 +196,13 @@ void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std
         if (!finestra->isVisible() || finestra == &principale || qobject_cast<QMenu*>(finestra) ||
             finestra->windowType() == Qt::ToolTip || finestra->windowType() == Qt::Popup)
             continue;
-        viste.insert(Nome(*finestra).toStdString());
+        viste.insert(testsupport::nomeOggetto(*finestra).toStdString());
         // The test's screen may be narrower than the 1024 x 768 main window: both count.
         const QRect schermo = finestra->screen()->availableGeometry().united(principale.frameGeometry());
         if (!schermo.contains(finestra->frameGeometry()))
-            problemi.insert(std::string(lingua) + " " + Nome(*finestra).toStdString() + ": not whole on the screen " +
-                            Misura(finestra->frameGeometry()) + " in " + Misura(schermo));
+            problemi.insert(std::string(lingua) + " " + testsupport::nomeOggetto(*finestra).toStdString() +
+                            ": not whole on the screen " + Misura(finestra->frameGeometry()) + " in " +
+                            Misura(schermo));
         Esamina(*finestra, problemi, lingua);
     }
 }

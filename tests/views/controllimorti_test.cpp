@@ -8,6 +8,7 @@
 #include "shell/principale.h"
 #include "tests/support/connessioni.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/nomeoggetto.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -70,11 +71,6 @@ bool Collegato(const QAbstractButton& pulsante)
         Connessioni::Connesso(pulsante, &QAbstractButton::toggled);
 }
 
-QString Nome(const QObject& oggetto)
-{
-    return oggetto.objectName().isEmpty() ? QString(oggetto.metaObject()->className()) : oggetto.objectName();
-}
-
 // The window a control stands in: its MDI child, or its top-level window.
 const QWidget& FinestraDi(const QWidget& controllo)
 {
@@ -92,14 +88,15 @@ void Raccogli(std::set<std::string>& morti, std::set<std::string>& viste)
         if (!finestra->isVisible() || qobject_cast<QMenu*>(finestra))
             continue;
         auto annota = [&](const QObject& controllo, const QWidget& dove) {
-            const std::string voce = (Nome(FinestraDi(dove)) + "/" + Nome(controllo)).toStdString();
+            const std::string voce =
+                (testsupport::nomeOggetto(FinestraDi(dove)) + "/" + testsupport::nomeOggetto(controllo)).toStdString();
             if (!kSenzaGestore.contains(voce))
                 morti.insert(voce);
         };
         for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>()) {
             if (!pulsante->isVisibleTo(finestra))
                 continue;
-            viste.insert(Nome(FinestraDi(*pulsante)).toStdString());
+            viste.insert(testsupport::nomeOggetto(FinestraDi(*pulsante)).toStdString());
             if (pulsante->isEnabled() && !Collegato(*pulsante))
                 annota(*pulsante, *pulsante);
         }
@@ -165,7 +162,7 @@ void OsservaPulsanti(const TfPrincipale& p, std::map<std::string, bool>& accesi)
     for (const QAbstractButton* pulsante : p.findChildren<QAbstractButton*>()) {
         if (!pulsante->isVisibleTo(&p) || &FinestraDi(*pulsante) != &p)
             continue;
-        const std::string nome = Nome(*pulsante).toStdString();
+        const std::string nome = testsupport::nomeOggetto(*pulsante).toStdString();
         accesi[nome] = accesi[nome] || pulsante->isEnabled();
     }
 }

@@ -1,5 +1,6 @@
 // The search dialog against an application context of its own: what reaches the results service,
 // the messages, the range fix-ups and the history.
+#include "tests/views/messaggimostrati.h"
 #include "views/ricercare.h"
 
 #include "app/contesto.h"
@@ -45,15 +46,6 @@ struct RisultatiRicevuti : ServiziAssenti {
     std::vector<int> guide;
 };
 
-struct Messaggi : platform::MessageSink {
-    platform::MessageAnswer show(const platform::Message& m) override
-    {
-        testi.append(m.text);
-        return platform::MessageAnswer::Ok;
-    }
-    QStringList testi;
-};
-
 // Genesis only: the translation has no New Testament.
 class Ricercare : public ::testing::Test {
 protected:
@@ -85,7 +77,7 @@ protected:
     platform::Settings impostazioni;
     ContestoApplicazione contesto{impostazioni};
     RisultatiRicevuti servizi;
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     platform::ScopedMessageSink pozzo{messaggi};
 };
 

@@ -1,6 +1,7 @@
 // The word and root chooser and the guided search, the two helpers the search dialog opens to
 // build its expression; and the reference list reached from its passage box.
 #include "platform/ui/codificalingua.h"
+#include "tests/views/messaggimostrati.h"
 #include "views/autoricerca.h"
 #include "views/paginavocari.h"
 #include "views/ricercare.h"
@@ -61,15 +62,6 @@ TEST(PaginaVocari, InserisciParolaConGliSpazi)
     }
 }
 
-struct Messaggi : platform::MessageSink {
-    platform::MessageAnswer show(const platform::Message& m) override
-    {
-        testi.append(m.text);
-        return platform::MessageAnswer::Ok;
-    }
-    QStringList testi;
-};
-
 const QStringList Parole{"alfa",   "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa",
                          "lambda", "mu",   "nu",    "xi",    "omicron", "pi",   "rho", "sigma", "tau",  "ypsilon"};
 
@@ -91,7 +83,7 @@ protected:
         Avvia({"A", "B"});
     }
 
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     platform::ScopedMessageSink pozzo{messaggi};
 };
 

@@ -27,7 +27,7 @@ namespace {
 
 const std::filesystem::path kSorgenti = QUOREL_INSTALL_DIR;
 
-const char* const kLingue[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
+const char* const kFileLingua[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
 
 // The texts of a language file by number.
 QHash<int, QString> TestiDelFile(const std::filesystem::path& file)
@@ -44,7 +44,7 @@ QHash<int, QString> TestiDelFile(const std::filesystem::path& file)
 
 void ControllaNumeri(const QSet<int>& usati, const char* origine)
 {
-    for (const char* lingua : kLingue) {
+    for (const char* lingua : kFileLingua) {
         const QHash<int, QString> presenti = TestiDelFile(kSorgenti / "lang" / lingua);
         for (int n : usati)
             EXPECT_TRUE(presenti.contains(n)) << lingua << " lacks text " << n << " (" << origine << ")";
@@ -122,7 +122,7 @@ TEST(TestiLingua, EveryNumberTheWindowsShowIsInBothFiles)
 // Alt and a letter reach one item only when no other item of its menu has the same letter.
 TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
 {
-    for (const char* lingua : kLingue) {
+    for (const char* lingua : kFileLingua) {
         ProgrammaProva programma;
         programma.ConGuida();
         std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
@@ -171,7 +171,7 @@ TEST(TestiLingua, EveryLanguageHasEveryTextWithItsPlaces)
     };
     const QHash<int, QString> italiano = TestiDelFile(kSorgenti / "lang" / "qrlintit.txt");
     ASSERT_GT(italiano.size(), 500);
-    for (const char* lingua : kLingue) {
+    for (const char* lingua : kFileLingua) {
         const QHash<int, QString> testi = TestiDelFile(kSorgenti / "lang" / lingua);
         EXPECT_EQ(testi.size(), italiano.size()) << lingua;
         for (auto i = italiano.cbegin(); i != italiano.cend(); ++i) {

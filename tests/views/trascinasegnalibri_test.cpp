@@ -3,6 +3,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "tests/notes/ui/trascinasegnalibro.h"
+#include "tests/views/messaggimostrati.h"
 #include "tests/views/programmaprova.h"
 #include "views/creare.h"
 #include "views/mostrare.h"
@@ -21,21 +22,12 @@ using testnote::AltroAlbero;
 using testnote::Rilascia;
 using testnote::Segnalibro;
 
-struct Messaggi : platform::MessageSink {
-    platform::MessageAnswer show(const platform::Message& m) override
-    {
-        testi.append(m.text);
-        return platform::MessageAnswer::Ok;
-    }
-    QStringList testi;
-};
-
 class Segnalibri : public ConUnaFinestra {
 protected:
     ContestoApplicazione& Contesto() { return programma.Principale().Contesto(); }
     QComboBox& Combo(const char* nome) { return *programma.Principale().findChild<QComboBox*>(nome); }
 
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     platform::ScopedMessageSink sink{messaggi};
 };
 

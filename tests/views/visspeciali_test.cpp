@@ -33,7 +33,7 @@ namespace {
 using testsupport::FixtureToken;
 using testsupport::FixtureTranslation;
 
-testsupport::FixtureVerse Parole(std::initializer_list<FixtureToken> parole)
+testsupport::FixtureVerse VersoDiParole(std::initializer_list<FixtureToken> parole)
 {
     return {.tokens = parole};
 }
@@ -46,7 +46,7 @@ protected:
         FixtureTranslation greco{.language = "greco", .name = "Greco"};
         greco.books.resize(43);
         greco.books[42] = {
-            {Parole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
+            {VersoDiParole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
         testsupport::writeTranslation(dir / "datiGreco", greco);
         FixtureTranslation prova{.name = "Prova"};
         prova.books.resize(43);
@@ -54,7 +54,7 @@ protected:
         prova.interlinear[1] = "\x01\x02\x03\x04\x05";
         testsupport::writeTranslation(dir / "datiProva", prova);
         FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
-        ebraico.books = {{{Parole({{"B:rEaciyt", " "}, {"B]r]a", "."}}), Parole({{"w:h]a]reX", "."}})}}};
+        ebraico.books = {{{VersoDiParole({{"B:rEaciyt", " "}, {"B]r]a", "."}}), VersoDiParole({{"w:h]a]reX", "."}})}}};
         testsupport::writeTranslation(dir / "datiEbraico", ebraico);
 
         auto nota = std::make_unique<TNota>(std::filesystem::path());

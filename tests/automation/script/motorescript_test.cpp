@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Caso {
+struct CasoMotore {
     TipoScript tipo;
     const char* codice;
     const char* scritto;
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
 {
-    const Caso casi[] = {
+    const CasoMotore casi[] = {
         {TipoScript::JScript,
          "function Main() { QuorelTesto.scrivi(QuorelTesto.NPAROLE()); QuorelTesto.setlibro(2, 'Esodo');"
          " QuorelTesto.Scrivi(QuorelTesto.LIBRO(2)); QuorelTesto.formatotesto = 258;"
@@ -83,7 +83,7 @@ TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
          "End Sub",
          "12345|Esodo|2|x@1|{\\rtf1}3|y@5|"},
     };
-    for (const Caso& caso : casi) {
+    for (const CasoMotore& caso : casi) {
         oggetto.scritto.clear();
         const auto errore = Esegui(caso.tipo, caso.codice);
         EXPECT_FALSE(errore) << caso.codice << "\n" << (errore ? MessaggioErroreScript(*errore).toStdString() : "");
@@ -95,7 +95,7 @@ TEST_F(Motori, ScriptsReachTheObjectsMembersWhateverTheirCase)
 // undefined; of two objects sharing a name the one added first answers.
 TEST_F(Motori, MembersAreReachedByTheirNamesAlone)
 {
-    const Caso casi[] = {
+    const CasoMotore casi[] = {
         {TipoScript::JScript,
          "function Main() { scrivi(NPAROLE()); SetLibro(2, 'Esodo'); Scrivi(libro(2)); formatotesto = 258;"
          " Scrivi(FormatoTesto); Scrivi(FormattaRiferimento('x', 4)); Scrivi('scrivi' in this); }",
@@ -116,7 +116,7 @@ TEST_F(Motori, MembersAreReachedByTheirNamesAlone)
          "Sub Main()\r\n Scrivi Libro(1)\r\n Scrivi nParole\r\nEnd Sub",
          "mio|7|"},
     };
-    for (const Caso& caso : casi) {
+    for (const CasoMotore& caso : casi) {
         OggettoProva secondo;
         oggetto.scritto.clear();
         auto motore = Motore(caso.tipo);
@@ -271,7 +271,7 @@ TEST_F(Motori, AnEndlessLoopIsStoppedByTheTimeOut)
 // is held: nothing it asks of the program happens until the answer.
 TEST_F(Motori, ALongScriptToldToGoOnFinishes)
 {
-    const Caso casi[] = {
+    const CasoMotore casi[] = {
         {TipoScript::JScript,
          "function Main() {\n  var inizio = new Date().getTime(), n = 0;\n"
          "  while (new Date().getTime() - inizio < 700) QuorelTesto.SetLibro(1, String(++n));\n"
@@ -282,7 +282,7 @@ TEST_F(Motori, ALongScriptToldToGoOnFinishes)
          "    QuorelTesto.SetLibro 1, CStr(n)\r\n  Loop\r\n  QuorelTesto.Scrivi \"fine \" & (n > 1)\r\nEnd Sub",
          "fine True|"},
     };
-    for (const Caso& caso : casi) {
+    for (const CasoMotore& caso : casi) {
         SCOPED_TRACE(caso.codice);
         int domandeTempo = 0;
         bool fermo = true;

@@ -6,21 +6,7 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    const char* source;
-    const char* expected;
-};
-
-void expectOutput(std::initializer_list<Row> rows)
-{
-    for (const Row& r : rows) {
-        const vbstest::Outcome o = vbstest::runScript(r.source);
-        EXPECT_FALSE(o.error.has_value()) << r.name << ": " << (o.error ? vbstest::utf8(o.error->description) : "")
-                                          << " line " << (o.error ? o.error->line : 0);
-        EXPECT_EQ(o.out, r.expected) << r.name;
-    }
-}
+using vbstest::expectOutput;
 
 TEST(VbsClassic, FormsThatCompile)
 {

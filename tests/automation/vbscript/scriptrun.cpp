@@ -96,6 +96,16 @@ void expectResults(std::initializer_list<Expected> rows)
         EXPECT_EQ(evaluate(r.expression), r.result) << r.expression;
 }
 
+void expectOutput(std::initializer_list<Printed> rows)
+{
+    for (const Printed& r : rows) {
+        const Outcome o = runScript(r.source);
+        EXPECT_FALSE(o.error.has_value()) << r.name << ": " << (o.error ? utf8(o.error->description) : "") << " line "
+                                          << (o.error ? o.error->line : 0);
+        EXPECT_EQ(o.out, r.expected) << r.name;
+    }
+}
+
 void expectErrors(std::initializer_list<ExpectedError> rows)
 {
     for (const ExpectedError& r : rows) {

@@ -39,6 +39,14 @@ struct Expected {
 // Each expression evaluates to its result ("Integer 3", "error 13", ...).
 void expectResults(std::initializer_list<Expected> rows);
 
+struct Printed {
+    const char* name;
+    const char* source;
+    const char* expected;
+};
+// Each script runs without an error and prints what is expected of it.
+void expectOutput(std::initializer_list<Printed> rows);
+
 struct ExpectedError {
     const char* source;
     int number;

@@ -5,15 +5,9 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    const char* source;
-    const char* expected;
-};
-
 TEST(VbsStatements, Table)
 {
-    const Row rows[] = {
+    vbstest::expectOutput({
         {"case-insensitive names and keywords", "DIM Abc\nabc = 5\nIF ABC = 5 THEN out.PRINT aBc", "5|"},
         {"comments", "' a comment\nx = 1 ' trailing\nRem whole line\nx = x + 1 : REM after colon\nOut.Print x", "2|"},
         {"continuation", "x = 1 + _\n    2\nOut.Print _\n  x", "3|"},
@@ -133,13 +127,7 @@ TEST(VbsStatements, Table)
          "G()",
          "8|7|"},
         {"Execute sees locals", "Sub S()\n Dim v\n v = 2\n Execute \"v = v + 1\"\n Out.Print v\nEnd Sub\nS", "3|"},
-    };
-    for (const Row& r : rows) {
-        const auto o = vbstest::runScript(r.source);
-        EXPECT_FALSE(o.error.has_value()) << r.name << ": " << (o.error ? vbstest::utf8(o.error->description) : "")
-                                          << " line " << (o.error ? o.error->line : 0);
-        EXPECT_EQ(o.out, r.expected) << r.name;
-    }
+    });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 class Gestione : public testnote::ContestoNote {
 protected:

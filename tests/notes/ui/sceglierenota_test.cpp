@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kNul(1, '\0');
+using fixture::kNul;
 
 // Keys and texts of a collection, written as its files.
 void Collezione(const std::filesystem::path& cartella, const std::string& nome,
