@@ -12,7 +12,9 @@ scripts/kjv-osis.sh "$build/kjv" &
 kjv=$!
 scripts/web-osis.sh "$build/web" &
 web=$!
-cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# A unity build: each program's files compile sixteen to a unit, which more than halves the build.
+cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build "$build" -j"$(nproc)"
 wait "$kjv" "$web"
 export QUOREL_KJV_OSIS="$PWD/$build/kjv/kjv.osis.xml"
