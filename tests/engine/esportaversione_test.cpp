@@ -3,6 +3,7 @@
 #include "engine/importaquorel.h"
 #include "engine/nomilibri.h"
 #include "engine/testo.h"
+#include "tests/engine/cartelladati.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
@@ -43,7 +44,7 @@ std::string Libro(int lingua, int libro)
     static const std::vector<TNomiLibri> nomi = [] {
         std::vector<TNomiLibri> n(2);
         for (int l = 0; l < 2; ++l)
-            n[l].Carica(fs::path(QUOREL_INSTALL_DIR) / "data", l);
+            n[l].Carica(kCartellaDati, l);
         return n;
     }();
     return nomi[lingua].Libro(libro);

@@ -1,5 +1,6 @@
 #include "engine/nomilibri.h"
 
+#include "tests/engine/cartelladati.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,10 @@
 
 namespace {
 
-const std::filesystem::path kDati = std::filesystem::path(QUOREL_INSTALL_DIR) / "data";
-
 TNomiLibri Carica(int lingua)
 {
     TNomiLibri nomi;
-    EXPECT_TRUE(nomi.Carica(kDati, lingua));
+    EXPECT_TRUE(nomi.Carica(kCartellaDati, lingua));
     return nomi;
 }
 

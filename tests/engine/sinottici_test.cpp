@@ -1,6 +1,7 @@
 #include "engine/libriosis.h"
 #include "engine/sinottici.h"
 
+#include "tests/engine/cartelladati.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <sstream>
 
 namespace {
-
-const std::filesystem::path kCartellaDati = std::filesystem::path(QUOREL_INSTALL_DIR) / "data";
 
 TTabellaSinottica Tabella()
 {

@@ -9,6 +9,7 @@
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
 #include "tests/support/nomeoggetto.h"
+#include "tests/views/filelingua.h"
 #include "tests/views/programmaprova.h"
 #include "widgets/sceglierif.h"
 
@@ -41,8 +42,6 @@
 #include <string>
 
 namespace {
-
-const char* const kLingue[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
 
 // Boxes where the user types or drops a passage: a long one must show whole.
 const std::set<QString> kCampiRiferimento = {"edAltroBrano", "edBrano", "edInput", "edRiferimento"};
@@ -211,7 +210,7 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
 {
     const std::filesystem::path sorgenti = QUOREL_INSTALL_DIR;
     std::set<std::string> problemi;
-    for (const char* lingua : kLingue) {
+    for (const char* lingua : kFileLingua) {
         SCOPED_TRACE(lingua);
         ProgrammaProva programma;
         std::filesystem::copy_file(sorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,

@@ -4,6 +4,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "tests/views/filelingua.h"
 #include "views/misureform.h"
 
 #include <QApplication>
@@ -121,7 +122,7 @@ TEST(TfMisure, CategoryResetsUnitsAndEmptyOrBadNumbersAreShownAsSuch)
 // In every interface language the window, at its smallest, holds all its controls whole.
 TEST(Misure, LaFinestraPiccolaContieneTuttiIControlli)
 {
-    for (const char* lingua : {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"}) {
+    for (const char* lingua : kFileLingua) {
         Finestra f(lingua);
         f.misure->show();
         f.misure->resize(f.misure->minimumSize());

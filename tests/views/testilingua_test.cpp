@@ -7,6 +7,7 @@
 #include "views/vis.h"
 
 #include "platform/ui/settings.h"
+#include "tests/views/filelingua.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,8 +27,6 @@
 namespace {
 
 const std::filesystem::path kSorgenti = QUOREL_INSTALL_DIR;
-
-const char* const kFileLingua[] = {"qrlintit.txt", "qrlinten.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"};
 
 // The texts of a language file by number.
 QHash<int, QString> TestiDelFile(const std::filesystem::path& file)
