@@ -5,7 +5,7 @@
 
 namespace {
 
-// The property name windows have carried their kind in from the start.
+// The window property that holds its kind.
 constexpr char kProprietaTipo[] = "Tag";
 
 }  // namespace
