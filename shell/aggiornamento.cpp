@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -212,28 +213,25 @@ bool TAggiornamento::Scarica(const QString& indirizzo, const QString& nome)
     };
 
     // Written as it comes into a new file, which takes the chosen name only when the whole update is in.
-    platform::FileReplacement file(std::filesystem::path(nome.toStdString()));
+    std::optional<platform::FileReplacement> file(std::in_place, std::filesystem::path(nome.toStdString()));
     const platform::HttpReply risposta = RichiestaSenzaBloccare(
         [&] {
             return client.getInto(indirizzo.toStdString(),
-                                  [&file](std::string_view pezzo) { return file.append(pezzo); });
+                                  [&file](std::string_view pezzo) { return file->append(pezzo); });
         },
         mostra, true);
     delete progresso.data();
-    if (OwnerPerso())
-        return false;
-    if (fermato) {
+    const bool salvato = !OwnerPerso() && !fermato && risposta.succeeded() && file->commit();
+    // What came of an update not saved goes before anything is said.
+    file.reset();
+    if (salvato || OwnerPerso())
+        return salvato;
+    if (fermato)
         Messaggio("Scaricamento annullato", "Lo scaricamento dell'aggiornamento è stato annullato.",
                   platform::MessageIcon::Information);
-        return false;
-    }
-    if (!risposta.succeeded()) {
+    else if (!risposta.succeeded())
         Messaggio("Errore di scaricamento", Errore(inizioErrore, ErroreDi(risposta)), platform::MessageIcon::Warning);
-        return false;
-    }
-    if (!file.commit()) {
+    else
         Messaggio("Errore di scaricamento", Errore(inizioErrore, nome), platform::MessageIcon::Warning);
-        return false;
-    }
-    return true;
+    return false;
 }
