@@ -70,6 +70,9 @@ inline constexpr Impostazione<int> FontCombo{"Interfaccia", "FontCombo", 2};
 inline constexpr Impostazione<const char*> ProxyHost{"Internet", "ProxyHost", ""};
 inline constexpr Impostazione<const char*> ProxyPorta{"Internet", "ProxyPorta", ""};
 inline constexpr Impostazione<int> SitoCollegamento{"Internet", "SitoCollegamento", 1};
+// The program's web site (an http or https address), which holds the version page, the news,
+// download and mailing-list pages and the online list; empty for the site the program ships with.
+inline constexpr Impostazione<const char*> Sito{"Internet", "Sito", ""};
 
 inline constexpr Impostazione<const char*> DriveCD{"CD", "Drive", ""};
 inline constexpr Chiave Installazione{"Directory", "Installazione"};

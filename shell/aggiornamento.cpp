@@ -18,8 +18,10 @@
 #include <QProgressDialog>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -46,50 +48,70 @@ QString ErroreDi(const platform::HttpReply& risposta)
     return risposta.reason.empty() ? QString::number(risposta.status) : DaMotore(risposta.reason);
 }
 
+// 12345678 -> "12,345,678"
+QString ConVirgole(std::size_t numero)
+{
+    QString cifre = QString::number(numero);
+    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3)
+        cifre.insert(i, ',');
+    return cifre;
+}
+
+platform::HttpSettings Impostazioni(const QString& proxyHost, int proxyPorta)
+{
+    platform::HttpSettings impostazioni;
+    impostazioni.proxyHost = proxyHost.toStdString();
+    impostazioni.proxyPort = proxyPorta;
+    return impostazioni;
+}
+
+// A reply read into memory, while the windows keep painting.
+platform::HttpReply LeggiInMemoria(platform::CurlHttpClient& client, const QString& indirizzo)
+{
+    const CursoreAttesa attesa;
+    return GetSenzaBloccare(client, indirizzo.toStdString());
+}
+
 }  // namespace
 
 TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QString& proxyHost, const QString& proxyPorta)
-    : owner_(owner), sito_(sito), proxyHost_(proxyHost)
+    : owner_(owner), haOwner_(owner != nullptr), sito_(sito), proxyHost_(proxyHost)
 {
     if (!platform::Settings::parseInteger(proxyPorta, proxyPorta_))
         proxyPorta_ = 21;
     SceltaFile = [this](const QString& proposto) {
         const platform::NestedWait attesa;
-        return QFileDialog::getSaveFileName(owner_, {}, proposto, "File zippati (*.zip *.ZIP);;Tutti i file (*)");
+        QPointer<QFileDialog> dialogo =
+            new QFileDialog(owner_, {}, proposto, "File zippati (*.zip *.ZIP);;Tutti i file (*)");
+        dialogo->setAcceptMode(QFileDialog::AcceptSave);
+        dialogo->selectFile(proposto);
+        const bool scelto = dialogo->exec() == QDialog::Accepted && dialogo && !dialogo->selectedFiles().isEmpty();
+        const QString nome = scelto ? dialogo->selectedFiles().first() : QString();
+        delete dialogo.data();
+        return nome;
     };
 }
 
 bool TAggiornamento::ControllaAggiornamento()
 {
-    platform::HttpSettings impostazioni;
-    impostazioni.proxyHost = proxyHost_.toStdString();
-    impostazioni.proxyPort = proxyPorta_;
-    platform::CurlHttpClient client(impostazioni);
-    std::atomic<bool> fermato = false;
-    client.setCancelCheck([&fermato] { return fermato.load(); });
-    auto scarica = [&](const QString& url, const std::function<bool()>& mentre) {
-        return GetSenzaBloccare(
-            client, url.toStdString(),
-            [&] {
-                if (mentre && mentre())
-                    fermato = true;
-            },
-            static_cast<bool>(mentre));
-    };
-
-    InfoVersione info;
-    {
-        CursoreAttesa attesa;
-        const platform::HttpReply pagina = scarica(sito_ + "programma/versinfo.html", {});
-        if (!pagina.succeeded()) {
-            Messaggio(
-                "Errore di collegamento",
-                Errore("Non è stato possibile trovare le informazioni sulla versione dall'Internet.", ErroreDi(pagina)),
-                platform::MessageIcon::Warning);
-            return false;
-        }
-        info = LeggiPaginaVersione(QString::fromUtf8(pagina.body));
+    if (sito_.isEmpty()) {
+        Messaggio("URL mancante",
+                  "Non è possibile trovare informazione sulla versione\rperché non è stato dato un indirizzo URL.",
+                  platform::MessageIcon::Warning);
+        return false;
     }
+    platform::CurlHttpClient client(Impostazioni(proxyHost_, proxyPorta_));
+    const platform::HttpReply pagina = LeggiInMemoria(client, sito_ + "programma/versinfo.html");
+    if (OwnerPerso())
+        return false;
+    if (!pagina.succeeded()) {
+        Messaggio(
+            "Errore di collegamento",
+            Errore("Non è stato possibile trovare le informazioni sulla versione dall'Internet.", ErroreDi(pagina)),
+            platform::MessageIcon::Warning);
+        return false;
+    }
+    const InfoVersione info = LeggiPaginaVersione(pagina.body);
     if (!VersionePiuNuova(VersioneProgramma, info.versione)) {
         Messaggio("Nessun aggiornamento",
                   "Non c'è un aggiornamento disponibile - la versione che stai usando è quella più recente.",
@@ -101,62 +123,115 @@ bool TAggiornamento::ControllaAggiornamento()
     if (!info.leggimi.isEmpty() && IndirizzoAggiornamentoAmmesso(info.leggimi, sito_) &&
         Messaggio("Aggiornamento disponibile", versioni + "Vuoi aprire il file LeggiMi?",
                   platform::MessageIcon::Question, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
-        CursoreAttesa attesa;
-        const platform::HttpReply leggimi = scarica(info.leggimi, {});
-        if (leggimi.succeeded()) {
-            QDialog finestra(owner_);
-            finestra.setObjectName("Leggimi");
-            finestra.setWindowTitle("Leggimi");
-            auto* testo = new QPlainTextEdit(QString::fromUtf8(leggimi.body), &finestra);
-            testo->setReadOnly(true);
-            auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &finestra);
-            QObject::connect(ok, &QDialogButtonBox::accepted, &finestra, &QDialog::accept);
-            auto* layout = new QVBoxLayout(&finestra);
-            layout->addWidget(testo);
-            layout->addWidget(ok);
-            finestra.resize(640, 480);
-            const platform::NestedWait attesa;
-            finestra.exec();
-        }
+        const platform::HttpReply leggimi = LeggiInMemoria(client, info.leggimi);
+        // The readme is a text of the site, in its encoding.
+        if (OwnerPerso() || (leggimi.succeeded() && !MostraLeggimi(DaMotore(leggimi.body))))
+            return false;
     }
     if (Messaggio("Aggiornamento disponibile", versioni + "Scaricare l'aggiornamento?", platform::MessageIcon::Question,
                   platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return false;
-    const QString inizioErrore = "Errore durante lo scaricamento dell'aggiornamento.";
     if (!IndirizzoAggiornamentoAmmesso(info.indirizzo, sito_)) {
-        Messaggio("Errore di scaricamento", Errore(inizioErrore, "indirizzo non ammesso: " + info.indirizzo),
-                  platform::MessageIcon::Warning);
+        Messaggio(
+            "Errore di scaricamento",
+            Errore("Errore durante lo scaricamento dell'aggiornamento.", "indirizzo non ammesso: " + info.indirizzo),
+            platform::MessageIcon::Warning);
         return false;
     }
-    QString nome = SceltaFile(NomeFileScaricato(info.indirizzo));
-    if (nome.isEmpty())
+    const QString nome = SceltaFile(NomeFileScaricato(info.indirizzo));
+    if (nome.isEmpty() || OwnerPerso())
         return false;
+    return Scarica(info.indirizzo, nome);
+}
 
-    QProgressDialog progresso("Scaricamento dell'aggiornamento", "Annulla", 0, 0, owner_);
-    progresso.setObjectName("Scaricamento");
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    progresso.show();
+bool TAggiornamento::MostraLeggimi(const QString& testo)
+{
+    QPointer<QDialog> finestra = new QDialog(owner_);
+    finestra->setObjectName("Leggimi");
+    finestra->setWindowTitle("Leggimi");
+    auto* casella = new QPlainTextEdit(testo, finestra);
+    casella->setReadOnly(true);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, finestra);
+    QObject::connect(ok, &QDialogButtonBox::accepted, finestra, &QDialog::accept);
+    auto* layout = new QVBoxLayout(finestra);
+    layout->addWidget(casella);
+    layout->addWidget(ok);
+    finestra->resize(640, 480);
+    {
+        const platform::NestedWait attesa;
+        finestra->exec();
+    }
+    delete finestra.data();
+    return !OwnerPerso();
+}
+
+bool TAggiornamento::Scarica(const QString& indirizzo, const QString& nome)
+{
+    const QString inizioErrore = "Errore durante lo scaricamento dell'aggiornamento.";
+    platform::CurlHttpClient client(Impostazioni(proxyHost_, proxyPorta_));
+    std::atomic<bool> fermato = false;
+    client.setCancelCheck([&fermato] { return fermato.load(); });
     // The bytes come on the request's thread; the window reads them as it waits.
     std::atomic<std::size_t> ricevuti = 0;
-    client.setProgressReport([&ricevuti](std::size_t n) { ricevuti = n; });
-    const platform::HttpReply file = scarica(info.indirizzo, [&] {
-        progresso.setLabelText(QString("Scaricamento dell'aggiornamento: %1 byte").arg(ricevuti.load()));
-        return progresso.wasCanceled() || (Annullato && Annullato());
+    std::atomic<std::size_t> annunciati = 0;
+    client.setProgressReport([&](std::size_t n, std::size_t di) {
+        ricevuti = n;
+        annunciati = di;
     });
-    client.setProgressReport({});
-    progresso.close();
-    if (fermato) {
+
+    QPointer<QProgressDialog> progresso = new QProgressDialog(owner_);
+    progresso->setObjectName("Scaricamento");
+    progresso->setWindowTitle("Progresso dello scaricamento");
+    progresso->setCancelButtonText("&Annulla");
+    progresso->setRange(0, 100);
+    progresso->setAutoClose(false);
+    progresso->setAutoReset(false);
+    progresso->setWindowModality(Qt::WindowModal);
+    progresso->setMinimumDuration(0);
+    progresso->setLabelText("Scaricamento dell'aggiornamento\n");
+    progresso->show();
+    const auto mostra = [&] {
+        if (!progresso) {
+            // Gone with its owner: nobody waits for the download any more.
+            fermato = true;
+            return;
+        }
+        const std::size_t n = ricevuti;
+        const std::size_t di = annunciati;
+        progresso->setLabelText(
+            QString("Scaricamento dell'aggiornamento\n%1 di %2 byte ricevuti.").arg(ConVirgole(n), ConVirgole(di)));
+        // A length the server did not give, or one the bytes have passed, moves nothing backwards.
+        if (di > 0) {
+            const int parte =
+                static_cast<int>(std::min(100.0, 100.0 * static_cast<double>(n) / static_cast<double>(di)));
+            // A modal window lets the events run as its bar moves: it may go meanwhile.
+            if (parte > progresso->value())
+                progresso->setValue(parte);
+        }
+        if (!progresso || progresso->wasCanceled() || (Annullato && Annullato()))
+            fermato = true;
+    };
+
+    // Written as it comes into a new file, which takes the chosen name only when the whole update is in.
+    std::optional<platform::FileReplacement> file(std::in_place, std::filesystem::path(nome.toStdString()));
+    const platform::HttpReply risposta = RichiestaSenzaBloccare(
+        [&] {
+            return client.getInto(indirizzo.toStdString(),
+                                  [&file](std::string_view pezzo) { return file->append(pezzo); });
+        },
+        mostra, true);
+    delete progresso.data();
+    const bool salvato = !OwnerPerso() && !fermato && risposta.succeeded() && file->commit();
+    // What came of an update not saved goes before anything is said.
+    file.reset();
+    if (salvato || OwnerPerso())
+        return salvato;
+    if (fermato)
         Messaggio("Scaricamento annullato", "Lo scaricamento dell'aggiornamento è stato annullato.",
                   platform::MessageIcon::Information);
-        return false;
-    }
-    // The download is kept in memory until it is whole: an existing file is replaced only by a
-    // complete one.
-    if (!file.succeeded() || !platform::writeFileDurably(std::filesystem::path(nome.toStdString()), file.body)) {
-        Messaggio("Errore di scaricamento", Errore(inizioErrore, file.succeeded() ? nome : ErroreDi(file)),
-                  platform::MessageIcon::Warning);
-        return false;
-    }
-    return true;
+    else if (!risposta.succeeded())
+        Messaggio("Errore di scaricamento", Errore(inizioErrore, ErroreDi(risposta)), platform::MessageIcon::Warning);
+    else
+        Messaggio("Errore di scaricamento", Errore(inizioErrore, nome), platform::MessageIcon::Warning);
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,7 @@ class QWidget;
 class TAggiornamento {
 public:
     // `sito`: the program's site, ending in "/"; the version page is "programma/versinfo.html" there.
+    // "" when no site is known.
     TAggiornamento(QWidget* owner, const QString& sito, const QString& proxyHost, const QString& proxyPorta);
 
     // Asks where to save the download, given the proposed file name; "" to give up. The program
@@ -20,11 +22,19 @@ public:
     // Called while the download runs; true stops it. The program asks its progress window.
     std::function<bool()> Annullato;
 
-    // True when an update was saved.
+    // True when an update was saved. A check whose owner goes while it waits ends there, quietly.
     bool ControllaAggiornamento();
 
 private:
-    QWidget* owner_;
+    // The owner went while a window of the check was waiting.
+    bool OwnerPerso() const { return haOwner_ && !owner_; }
+    bool MostraLeggimi(const QString& testo);
+    // Writes the download to `nome` as it comes; false (and the old file as it was) when it failed,
+    // was cancelled or lost its owner, each one told as its own.
+    bool Scarica(const QString& indirizzo, const QString& nome);
+
+    QPointer<QWidget> owner_;
+    bool haOwner_;
     QString sito_;
     QString proxyHost_;
     int proxyPorta_ = 21;

@@ -12,6 +12,7 @@
 #include "shell/principale.h"
 #include "shell/richiestaweb.h"
 #include "shell/richiesteonline.h"
+#include "shell/sitoprogramma.h"
 
 #include <QMenu>
 
@@ -28,9 +29,8 @@ void Messaggio(int testo, int titolo, platform::MessageIcon icona, const QString
 
 }  // namespace
 
-TCollegamento::TCollegamento(TfPrincipale& principale, const QString& indirizzoElenco)
-    : QObject(&principale), principale_(principale), indirizzoElenco_(indirizzoElenco),
-      client_(std::make_unique<platform::CurlHttpClient>()),
+TCollegamento::TCollegamento(TfPrincipale& principale)
+    : QObject(&principale), principale_(principale), client_(std::make_unique<platform::CurlHttpClient>()),
       richieste_(std::make_unique<TRichiesteOnline>(*client_, principale.Contesto()))
 {
     setObjectName("Collegamento");
@@ -57,7 +57,7 @@ bool TCollegamento::Collega(bool muto)
     impostazioni.proxyPort = porta;
     client_->setSettings(impostazioni);
 
-    const std::string indirizzo = indirizzoElenco_.toStdString();
+    const std::string indirizzo = (IndirizzoSito(principale_.Registro()) + "online/versioni.txt").toStdString();
     bool annullata = false;
     const platform::HttpReply risposta =
         GetConProgresso(*client_, indirizzo, principale_.Contesto().Progresso(), annullata);

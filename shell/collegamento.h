@@ -18,8 +18,9 @@ class TCollegamento : public QObject {
     Q_OBJECT
 
 public:
-    // `indirizzoElenco`: the address of the server's list; its folder holds the other pages.
-    TCollegamento(TfPrincipale& principale, const QString& indirizzoElenco);
+    // The server's list is "online/versioni.txt" on the program's site; its folder holds the other
+    // pages.
+    explicit TCollegamento(TfPrincipale& principale);
     ~TCollegamento() override;
 
     // The command. True when the list was read now. `muto`: a failure shows no message (the start-up
@@ -31,7 +32,6 @@ private:
     void AggiungiVoci(const std::string& elenco, bool muto);
 
     TfPrincipale& principale_;
-    QString indirizzoElenco_;
     std::unique_ptr<platform::CurlHttpClient> client_;
     // What the engine and the collections ask through: off the window's thread, with Cancel.
     std::unique_ptr<TRichiesteOnline> richieste_;

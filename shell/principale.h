@@ -6,7 +6,6 @@
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
-#include "shell/versione.h"
 
 #include <QFont>
 #include <QHash>
@@ -30,12 +29,11 @@ struct VoceMenu;
 // user's data folder, the documents folder and the command line. The program takes them from its
 // environment; tests give their own.
 struct AmbientePrincipale {
-    QString dirProgramma;                                                      // ends with "/"
-    QString dirUtente;                                                         // ends with "/"
-    QString dirDocumenti;                                                      // "" when the desktop has none
-    QString dirGuida = QStringLiteral(QUOREL_HELP_DIR "/");                    // the compiled help files
-    QStringList argomenti;                                                     // without the program's own path
-    QString indirizzoElenco = QString(SitoProgramma) + "online/versioni.txt";  // the server's list
+    QString dirProgramma;                                    // ends with "/"
+    QString dirUtente;                                       // ends with "/"
+    QString dirDocumenti;                                    // "" when the desktop has none
+    QString dirGuida = QStringLiteral(QUOREL_HELP_DIR "/");  // the compiled help files
+    QStringList argomenti;                                   // without the program's own path
 
     static AmbientePrincipale DelProcesso();
 };

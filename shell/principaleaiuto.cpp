@@ -14,6 +14,7 @@
 #include "shell/indirizzoweb.h"
 #include "shell/informazioni.h"
 #include "shell/principale.h"
+#include "shell/sitoprogramma.h"
 #include "shell/suggerimenti.h"
 
 #include <QAction>
@@ -139,23 +140,20 @@ void TfPrincipale::CollegaComandiAiuto()
         const platform::NestedWait attesa;
         info.exec();
     });
-    auto* collegamento = new TCollegamento(*this, ambiente_.indirizzoElenco);
+    auto* collegamento = new TCollegamento(*this);
     comandi.Collega(comandi::ToolsCollega1, [collegamento] { collegamento->Collega(); });
     comandi.Collega(comandi::ToolsUpdate1, [this] {
-        TAggiornamento aggiornamento(this, SitoProgramma, ProxyHost, ProxyPorta);
+        TAggiornamento aggiornamento(this, IndirizzoSito(registro_), ProxyHost, ProxyPorta);
         aggiornamento.ControllaAggiornamento();
     });
-    // The web items: pages of the program's site, and the author's address.
-    const QString sito = SitoProgramma;
-    const struct {
-        const char* voce;
-        QString indirizzo;
-    } web[] = {
-        {comandi::StrumentiInternet1, sito + "novita.html"}, {comandi::StrumentiInternet2, sito + "scarica.html"},
-        {comandi::StrumentiInternet3, sito + "lista.html"},  {comandi::StrumentiInternet4, sito + "collegamenti.html"},
-        {comandi::StrumentiInternet5, sito + "autore.html"}, {comandi::StrumentiInternet6, "mailto:autore@quorel.org"}};
-    for (const auto& w : web)
-        comandi.Collega(w.voce, [indirizzo = w.indirizzo] { ApriIndirizzoWeb(indirizzo); });
+    // The web items; each one's hint is the address it opens.
+    const char* const web[] = {comandi::StrumentiInternet1, comandi::StrumentiInternet2, comandi::StrumentiInternet3,
+                               comandi::StrumentiInternet4, comandi::StrumentiInternet5, comandi::StrumentiInternet6};
+    for (int voce = 1; voce <= 6; ++voce) {
+        ImpostaSuggerimento(comandi.Azione(web[voce - 1]), IndirizzoVoceWeb(voce, IndirizzoSito(registro_)));
+        comandi.Collega(web[voce - 1],
+                        [this, voce] { ApriIndirizzoWeb(IndirizzoVoceWeb(voce, IndirizzoSito(registro_))); });
+    }
 }
 
 void TfPrincipale::CollegaGuida()

@@ -1,43 +1,29 @@
 #include "shell/regoleaggiornamento.h"
 
+#include "app/testomotore.h"
+#include "platform/http/metalines.h"
+
 #include <QRegularExpression>
 #include <QUrl>
-#include <QVersionNumber>
 
-InfoVersione LeggiPaginaVersione(const QString& html)
+#include <algorithm>
+#include <vector>
+
+InfoVersione LeggiPaginaVersione(const std::string& pagina)
 {
-    static const QRegularExpression meta(R"re(<meta\s+name\s*=\s*"([^"]*)"\s+content\s*=\s*"([^"]*)")re",
-                                         QRegularExpression::CaseInsensitiveOption);
-    InfoVersione info;
-    for (auto it = meta.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString nome = m.captured(1).toLower();
-        const QString valore = m.captured(2).trimmed();
-        if (nome == "versione")
-            info.versione = valore;
-        else if (nome == "indirizzo")
-            info.indirizzo = valore;
-        else if (nome == "leggimi")
-            info.leggimi = valore;
-    }
-    return info;
+    constexpr std::size_t lunghezzaVersione = 32;
+    const std::vector<std::string> valori = platform::readMetaLines(pagina, {"Versione", "Indirizzo", "LeggiMi"});
+    const std::string& versione = valori[0];
+    const bool ammessa = versione.size() <= lunghezzaVersione &&
+        std::none_of(versione.begin(), versione.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return {ammessa ? DaMotore(versione) : QString(), DaMotore(valori[1]), DaMotore(valori[2])};
 }
-
-namespace {
-
-QVersionNumber Numero(const QString& testo)
-{
-    qsizetype fine = 0;
-    const QVersionNumber numero = QVersionNumber::fromString(testo.trimmed(), &fine);
-    return fine == testo.trimmed().size() ? numero : QVersionNumber();
-}
-
-}  // namespace
 
 bool VersionePiuNuova(const QString& attuale, const QString& pagina)
 {
-    const QVersionNumber nuova = Numero(pagina);
-    return !nuova.isNull() && nuova > Numero(attuale);
+    // std::string compares its characters as unsigned bytes.
+    return AlMotore(pagina) > AlMotore(attuale);
 }
 
 bool IndirizzoAggiornamentoAmmesso(const QString& indirizzo, const QString& sito)

@@ -16,6 +16,12 @@
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
                                      const std::function<void()>& ogniTanto, bool conInput)
 {
+    return RichiestaSenzaBloccare([&] { return client.get(url); }, ogniTanto, conInput);
+}
+
+platform::HttpReply RichiestaSenzaBloccare(const std::function<platform::HttpReply()>& richiesta,
+                                           const std::function<void()>& ogniTanto, bool conInput)
+{
     // Whatever the events let go meanwhile stays whole for the caller, until it is back in its loop.
     const platform::NestedWait annidata;
     platform::HttpReply risposta;
@@ -26,7 +32,7 @@ platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::st
         timer.start(50);
     }
     std::thread lavoro([&] {
-        risposta = client.get(url);
+        risposta = richiesta();
         QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
     });
     attesa.exec(conInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

@@ -16,6 +16,9 @@ class CurlHttpClient;
 // object that the events close or release meanwhile stays whole until the caller's loop runs again.
 platform::HttpReply GetSenzaBloccare(platform::HttpClient& client, const std::string& url,
                                      const std::function<void()>& ogniTanto = {}, bool conInput = false);
+// The same for any request: `richiesta` runs on the thread of its own.
+platform::HttpReply RichiestaSenzaBloccare(const std::function<platform::HttpReply()>& richiesta,
+                                           const std::function<void()>& ogniTanto, bool conInput);
 
 // A GET on a thread of its own, as GetSenzaBloccare. One that lasts shows `progresso` (or uses it
 // when it already shows), whose Cancel stops the request; until then the user's input waits.

@@ -166,11 +166,19 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view data)
     return syncFd(fd.get());
 }
 
+bool writeAt(int fd, long long offset, std::string_view data)
+{
+    return !stepFails() && writeAll(fd, data, offset);
+}
+
+bool syncFile(int fd)
+{
+    return syncFd(fd);
+}
+
 bool writeAtDurably(int fd, long long offset, std::string_view data)
 {
-    if (stepFails() || !writeAll(fd, data, offset))
-        return false;
-    return syncFd(fd);
+    return writeAt(fd, offset, data) && syncFile(fd);
 }
 
 bool truncateFile(int fd, long long length)

@@ -59,6 +59,10 @@ std::string readAt(int fd, long long offset, long long length);
 // Writes `data` as a new file of that name (one already there, whatever it is, goes first),
 // flushed to the disk. The folder is not flushed: the caller renames the file into place.
 bool writeNewFile(const std::filesystem::path& file, std::string_view data);
+// Writes `data` at `offset` of an open file.
+bool writeAt(int fd, long long offset, std::string_view data);
+// Flushes an open file to the disk.
+bool syncFile(int fd);
 // Writes `data` at `offset` of an open file and flushes it to the disk.
 bool writeAtDurably(int fd, long long offset, std::string_view data);
 bool truncateFile(int fd, long long length);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,8 @@ struct Transfer {
     std::string body;
     std::size_t maxBody = 0;
     bool tooLong = false;
+    const CurlHttpClient::BodySink* sink = nullptr;
+    bool sinkRefused = false;
     int status = 0;
     std::string reason;
     const CurlHttpClient::CancelCheck* cancel = nullptr;
@@ -30,6 +33,10 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    if (t->sink) {
+        t->sinkRefused = !(*t->sink)(std::string_view(data, n));
+        return t->sinkRefused ? 0 : n;
+    }
     if (n > t->maxBody - t->body.size()) {
         t->tooLong = true;
         return 0;  // makes libcurl stop with a write error
@@ -58,11 +65,11 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+int onProgress(void* user, curl_off_t announced, curl_off_t received, curl_off_t, curl_off_t)
 {
     auto* t = static_cast<Transfer*>(user);
     if (*t->report && received >= 0)
-        (*t->report)(static_cast<std::size_t>(received));
+        (*t->report)(static_cast<std::size_t>(received), announced > 0 ? static_cast<std::size_t>(announced) : 0);
     return (*t->cancel && (*t->cancel)()) ? 1 : 0;
 }
 
@@ -89,6 +96,8 @@ std::string failureText(CURLcode code, CURL* curl, const Transfer& t, const char
     case CURLE_WRITE_ERROR:
         if (t.tooLong)
             return numbered("risposta oltre " + std::to_string(t.maxBody) + " byte", code);
+        if (t.sinkRefused)
+            return numbered("scrittura non riuscita", code);
         break;
     default:
         break;
@@ -105,6 +114,16 @@ CurlHttpClient::CurlHttpClient(HttpSettings settings) : settings_(std::move(sett
 
 HttpReply CurlHttpClient::get(const std::string& url)
 {
+    return perform(url, nullptr);
+}
+
+HttpReply CurlHttpClient::getInto(const std::string& url, const BodySink& sink)
+{
+    return perform(url, &sink);
+}
+
+HttpReply CurlHttpClient::perform(const std::string& url, const BodySink* sink)
+{
     HttpReply reply;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
@@ -116,6 +135,7 @@ HttpReply CurlHttpClient::get(const std::string& url)
     t.maxBody = settings_.maxBodyBytes;
     t.cancel = &cancel_;
     t.report = &report_;
+    t.sink = sink;
     char detail[CURL_ERROR_SIZE] = {};
 
     CURL* c = curl.get();
@@ -123,7 +143,13 @@ HttpReply CurlHttpClient::get(const std::string& url)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
+    if (sink) {
+        // A long download may take its time, as long as it moves.
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, settings_.timeoutMs / 1000));
+    } else {
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
+    }
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
     // An empty proxy turns off the environment's proxy variables too: the settings decide.
     curl_easy_setopt(c, CURLOPT_PROXY, settings_.proxyHost.c_str());

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,8 +23,11 @@ class CurlHttpClient : public HttpClient {
 public:
     // Asked now and then while a request runs; true stops the request ("Collegamento annullato").
     using CancelCheck = std::function<bool()>;
-    // Told now and then, on the request's thread, how many bytes of the body have come.
-    using ProgressReport = std::function<void(std::size_t received)>;
+    // Told now and then, on the request's thread, how many bytes of the body have come and how
+    // many the server announced (0 when it did not say).
+    using ProgressReport = std::function<void(std::size_t received, std::size_t announced)>;
+    // Takes the body piece by piece as it comes; false stops the request.
+    using BodySink = std::function<bool(std::string_view piece)>;
 
     explicit CurlHttpClient(HttpSettings settings = {});
 
@@ -33,8 +37,14 @@ public:
     void setProgressReport(ProgressReport report) { report_ = std::move(report); }
 
     HttpReply get(const std::string& url) override;
+    // As get, with the body handed to `sink` in place of the reply's: it may be of any length, and
+    // the time limit is on a stall (no byte for the time-out) instead of on the whole request. A
+    // sink that refuses a piece fails the request.
+    HttpReply getInto(const std::string& url, const BodySink& sink);
 
 private:
+    HttpReply perform(const std::string& url, const BodySink* sink);
+
     HttpSettings settings_;
     CancelCheck cancel_;
     ProgressReport report_;

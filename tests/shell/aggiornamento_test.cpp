@@ -4,8 +4,12 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,7 +17,7 @@
 
 namespace {
 
-std::string Leggi(const std::filesystem::path& file)
+std::string LeggiFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
@@ -21,25 +25,52 @@ std::string Leggi(const std::filesystem::path& file)
     return s.str();
 }
 
+// What the site's download gives: bytes that show where one went missing or moved.
+std::string Contenuto(std::size_t lunghezza)
+{
+    std::string dati(lunghezza, '\0');
+    for (std::size_t i = 0; i < lunghezza; ++i)
+        dati[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    return dati;
+}
+
+// The download window of the check, when it shows.
+QProgressDialog* Scaricamento()
+{
+    for (QWidget* finestra : QApplication::allWidgets())
+        if (auto* scaricamento = qobject_cast<QProgressDialog*>(finestra); scaricamento && scaricamento->isVisible())
+            return scaricamento;
+    return nullptr;
+}
+
 class Aggiornamento : public ::testing::Test {
 protected:
-    void Pagina(const std::string& versione, const std::string& indirizzo)
+    void Pagina(const std::string& versione, const std::string& indirizzo, const std::string& leggimi = {},
+                testsupport::HttpPage::Kind modo = testsupport::HttpPage::Kind::Complete)
     {
+        std::string pagina = "<HTML>\r\n<HEAD>\r\n<META HTTP-EQUIV=\"Versione\" CONTENT=\"" + versione + "\">\r\n" +
+            "<META HTTP-EQUIV=\"Indirizzo\" CONTENT=\"" + indirizzo + "\">\r\n";
+        if (!leggimi.empty())
+            pagina += "<META HTTP-EQUIV=\"LeggiMi\" CONTENT=\"" + leggimi + "\">\r\n";
         server.page("/programma/versinfo.html",
-                    "<html><head><meta name=\"Versione\" content=\"" + versione +
-                        "\"><meta name=\"Indirizzo\" content=\"" + indirizzo + "\"></head></html>");
+                    testsupport::HttpPage{200, "OK", pagina + "</HEAD>\r\n</HTML>\r\n", modo});
     }
 
     // Runs the check; the save dialog answers `scelto` and records what it was offered.
-    bool Controlla(const QString& scelto, std::function<bool()> annullato = {})
+    bool Controlla(const QString& scelto, std::function<bool()> annullato = {}, QWidget* owner = nullptr)
     {
-        TAggiornamento aggiornamento(nullptr, QString::fromStdString(server.url("/")), {}, {});
+        TAggiornamento aggiornamento(owner, QString::fromStdString(server.url("/")), {}, {});
         aggiornamento.SceltaFile = [&](const QString& proposto) {
             proposti.push_back(proposto.toStdString());
             return scelto;
         };
         aggiornamento.Annullato = std::move(annullato);
         return aggiornamento.ControllaAggiornamento();
+    }
+
+    std::size_t FileNellaCartella() const
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(cartella.path()), {}));
     }
 
     testsupport::HttpServer server;
@@ -49,30 +80,34 @@ protected:
     std::vector<std::string> proposti;
 };
 
-TEST_F(Aggiornamento, ANewerVersionIsSavedUnderTheChosenName)
+// An update larger than a page kept in memory may be: written to its file as it comes.
+TEST_F(Aggiornamento, ANewerVersionOfTwentyMegabytesIsSavedUnderTheChosenName)
 {
     messaggi.risposta = platform::MessageAnswer::Yes;
-    Pagina("10.0", server.url("/scarica/quorel100.zip"));
-    server.page("/scarica/quorel100.zip", "PK-new");
+    const std::string aggiornamento = Contenuto(20'000'000);
+    Pagina("6.60", server.url("/scarica/quorel660.zip"));
+    server.page("/scarica/quorel660.zip", aggiornamento);
     const auto file = cartella / "quorel.zip";
     std::ofstream(file) << "old";
     EXPECT_TRUE(Controlla(QString::fromStdString(file.string())));
-    EXPECT_EQ(proposti, std::vector<std::string>{"quorel100.zip"});
-    EXPECT_EQ(Leggi(file), "PK-new");
+    EXPECT_EQ(proposti, std::vector<std::string>{"quorel660.zip"});
+    EXPECT_TRUE(LeggiFile(file) == aggiornamento) << std::filesystem::file_size(file) << " bytes";
+    EXPECT_EQ(FileNellaCartella(), 1u);
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
-              "La versione attuale è 6.50.\rLa versione 10.0 è disponibile.\rScaricare l'aggiornamento?");
+              "La versione attuale è 6.50.\rLa versione 6.60 è disponibile.\rScaricare l'aggiornamento?");
 }
 
 TEST_F(Aggiornamento, NothingNewerMissingPageAndAnsweringNoDownloadNothing)
 {
     const struct {
-        const char* versione;  // nullptr: no page
+        const char* versione;
         platform::MessageAnswer risposta;
         const char* titolo;
     } casi[] = {{"6.50", platform::MessageAnswer::Yes, "Nessun aggiornamento"},
                 {"6.5", platform::MessageAnswer::Yes, "Nessun aggiornamento"},
-                {"sette", platform::MessageAnswer::Yes, "Nessun aggiornamento"},
+                {"10.0", platform::MessageAnswer::Yes, "Nessun aggiornamento"},
+                {"", platform::MessageAnswer::Yes, "Nessun aggiornamento"},
                 {"7.0", platform::MessageAnswer::No, "Aggiornamento disponibile"}};
     server.page("/q.zip", "PK");
     for (const auto& c : casi) {
@@ -93,6 +128,13 @@ TEST_F(Aggiornamento, NothingNewerMissingPageAndAnsweringNoDownloadNothing)
     EXPECT_EQ(messaggi.messaggi[0].caption, "Errore di collegamento");
     EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
               "Non è stato possibile trovare le informazioni sulla versione dall'Internet.\rErrore: \"Not Found.\"");
+
+    // No site to ask.
+    TAggiornamento senzaSito(nullptr, {}, {}, {});
+    messaggi.messaggi.clear();
+    EXPECT_FALSE(senzaSito.ControllaAggiornamento());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].caption, "URL mancante");
 }
 
 TEST_F(Aggiornamento, ADownloadFromAnotherHostIsRefused)
@@ -106,10 +148,36 @@ TEST_F(Aggiornamento, ADownloadFromAnotherHostIsRefused)
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// The readme is a Windows-1252 text of the site.
+TEST_F(Aggiornamento, TheReadmeIsReadInTheSitesEncoding)
+{
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    Pagina("7.0", server.url("/q.zip"), server.url("/leggimi.txt"));
+    server.page("/leggimi.txt", "Novit\xE0: pi\xF9 veloce \x80");
+    QString letto;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        auto* leggimi = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!leggimi || leggimi->objectName() != "Leggimi")
+            return;
+        letto = leggimi->findChild<QPlainTextEdit*>()->toPlainText();
+        leggimi->accept();
+    });
+    orologio.start(10);
+    EXPECT_FALSE(Controlla(""));
+    EXPECT_EQ(letto, "Novità: più veloce €");
+    ASSERT_EQ(messaggi.messaggi.size(), 2u);
+    EXPECT_TRUE(messaggi.messaggi[0].text.endsWith("Vuoi aprire il file LeggiMi?"));
+    EXPECT_TRUE(messaggi.messaggi[1].text.endsWith("Scaricare l'aggiornamento?"));
+    EXPECT_EQ(proposti.size(), 1u);
+}
+
 TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
 {
     messaggi.risposta = platform::MessageAnswer::Yes;
-    server.page("/lento.zip", testsupport::HttpPage{200, "OK", "PK\x03\x04", testsupport::HttpPage::Kind::Stalls});
+    // The server sends half of it and waits.
+    server.page("/lento.zip",
+                testsupport::HttpPage{200, "OK", Contenuto(20'000'000), testsupport::HttpPage::Kind::Stalls});
     server.page("/mezzo.zip",
                 testsupport::HttpPage{200, "OK", std::string(4000, 'x'), testsupport::HttpPage::Kind::Truncated});
     const auto file = cartella / "quorel.zip";
@@ -122,18 +190,71 @@ TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
         messaggi.messaggi.clear();
         std::ofstream(file) << "old";
         Pagina("7.0", server.url(pagina));
-        // The stalled download is cancelled once the window shows the two bytes that came.
-        const auto annullato = [annulla] {
-            for (const QWidget* finestra : QApplication::topLevelWidgets())
-                if (const auto* scaricamento = qobject_cast<const QProgressDialog*>(finestra))
-                    return annulla && scaricamento->labelText().endsWith(": 2 byte");
-            return false;
+        // Cancelled once the window shows the half that came, with its bar half way.
+        bool visto = false;
+        const auto annullato = [&visto, annulla = annulla] {
+            const QProgressDialog* scaricamento = Scaricamento();
+            visto = visto ||
+                (scaricamento && scaricamento->labelText().endsWith("10,000,000 di 20,000,000 byte ricevuti.") &&
+                 scaricamento->value() == 50);
+            return annulla && visto;
         };
         EXPECT_FALSE(Controlla(QString::fromStdString(file.string()), annullato)) << pagina;
-        EXPECT_EQ(Leggi(file), "old") << pagina;
+        EXPECT_EQ(visto, annulla) << pagina;
+        EXPECT_EQ(LeggiFile(file), "old") << pagina;
         ASSERT_EQ(messaggi.messaggi.size(), 2u) << pagina;
         EXPECT_EQ(messaggi.messaggi[1].caption, titolo) << pagina;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.path()), {}), 1) << pagina;
+        EXPECT_EQ(FileNellaCartella(), 1u) << pagina;
+    }
+}
+
+// The window the check stands over is deleted while the check waits: for the version page, in
+// the readme, during the download. The check ends there, quietly, and the old file stays.
+TEST_F(Aggiornamento, TheOwnerMayBeDeletedWhileTheCheckWaits)
+{
+    enum class Quando { Pagina, Leggimi, Scaricamento };
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    server.page("/leggimi.txt", "Leggimi");
+    server.page("/lento.zip", testsupport::HttpPage{200, "OK", "PK\x03\x04", testsupport::HttpPage::Kind::Stalls});
+    const auto file = cartella / "quorel.zip";
+    const struct {
+        Quando quando;
+        std::size_t messaggi;  // asked before the owner went
+    } casi[] = {{Quando::Pagina, 0}, {Quando::Leggimi, 1}, {Quando::Scaricamento, 2}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.quando));
+        messaggi.messaggi.clear();
+        std::ofstream(file) << "old";
+        const auto richieste = server.requests().size();
+        Pagina("7.0", server.url("/lento.zip"), server.url("/leggimi.txt"),
+               c.quando == Quando::Pagina ? testsupport::HttpPage::Kind::Late : testsupport::HttpPage::Kind::Complete);
+        QPointer<QWidget> owner = new QWidget;
+        owner->show();
+        QTimer orologio;
+        QObject::connect(&orologio, &QTimer::timeout, [&] {
+            if (!owner)
+                return;
+            QWidget* modale = QApplication::activeModalWidget();
+            const QProgressDialog* scaricamento = Scaricamento();
+            const bool ora = (c.quando == Quando::Pagina && server.requests().size() > richieste) ||
+                (c.quando == Quando::Leggimi && modale && modale->objectName() == "Leggimi") ||
+                (c.quando == Quando::Scaricamento && scaricamento &&
+                 scaricamento->labelText().endsWith("2 di 4 byte ricevuti."));
+            if (!ora && modale && modale->objectName() == "Leggimi")
+                qobject_cast<QDialog*>(modale)->accept();
+            if (!ora)
+                return;
+            delete owner.data();
+            server.release();
+        });
+        orologio.start(10);
+        EXPECT_FALSE(Controlla(QString::fromStdString(file.string()), {}, owner));
+        orologio.stop();
+        EXPECT_TRUE(owner.isNull());
+        EXPECT_EQ(messaggi.messaggi.size(), c.messaggi);
+        EXPECT_EQ(LeggiFile(file), "old");
+        EXPECT_EQ(FileNellaCartella(), 1u);
+        EXPECT_EQ(Scaricamento(), nullptr);
     }
 }
 

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -185,15 +184,12 @@ TEST(Informazioni, OnlyWebAndMailAddressesAreOpened)
     Lingua lingua(0);
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
-    // An address the desktop takes no program for: its handler here is a method it cannot call.
-    QObject senzaProgramma;
-    QDesktopServices::setUrlHandler("https", &senzaProgramma, "nessunMetodo");
     const struct {
         const char* indirizzo;
         const char* codice;
     } casi[] = {
         {"file:///bin/sh", "5"}, {"/usr/bin/xterm", "5"}, {"javascript:alert(1)", "5"},
-        {"ftp://host/x", "5"},   {"http://[::1", "2"},    {"https://quorel.invalid/", "31"},
+        {"ftp://host/x", "5"},   {"http://[::1", "2"},
     };
     for (const auto& c : casi) {
         messaggi.messaggi.clear();
@@ -202,7 +198,6 @@ TEST(Informazioni, OnlyWebAndMailAddressesAreOpened)
         EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
         EXPECT_EQ(messaggi.messaggi[0].text, TestoInterfaccia(8190) + " (" + c.codice + ").") << c.indirizzo;
     }
-    QDesktopServices::unsetUrlHandler("https");
 }
 
 }  // namespace

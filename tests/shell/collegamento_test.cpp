@@ -1,4 +1,5 @@
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "automation/objects/oggettovisualizza.h"
 #include "engine/onlineurl.h"
@@ -32,6 +33,7 @@ protected:
         QFile::remove(FileImpostazioni());
         cartella.ScriviLinguaDiProva("qrlintit.txt");
         cartella.ScriviTraduzione("Prova");
+        Sito(server.url("/"));
     }
     void TearDown() override { QFile::remove(FileImpostazioni()); }
 
@@ -39,8 +41,15 @@ protected:
     {
         AmbientePrincipale ambiente;
         ambiente.dirProgramma = cartella.Percorso();
-        ambiente.indirizzoElenco = QString::fromStdString(server.url("/online/versioni.txt"));
         return ambiente;
+    }
+
+    // The program's site, which holds the list at "online/versioni.txt".
+    static void Sito(const std::string& indirizzo)
+    {
+        platform::Settings registro;
+        Scrivi(registro, impostazioni::Sito, QString::fromStdString(indirizzo));
+        registro.sync();
     }
 
     static QStringList Voci(TfPrincipale& finestra, const char* menu)
@@ -111,12 +120,11 @@ TEST_F(Collegamento, AFailedListIsReportedAndConnectCanBeTriedAgain)
 // A server that cannot be reached gives the client's own reason and status code.
 TEST_F(Collegamento, AnUnreachableServerIsReportedWithTheClientsStatusCode)
 {
-    AmbientePrincipale ambiente = Ambiente();
     {
         testsupport::HttpServer chiuso;
-        ambiente.indirizzoElenco = QString::fromStdString(chiuso.url("/online/versioni.txt"));
+        Sito(chiuso.url("/"));
     }
-    TfPrincipale finestra(ambiente);
+    TfPrincipale finestra(Ambiente());
     ASSERT_TRUE(finestra.AvvioRiuscito());
     EXPECT_FALSE(finestra.findChild<TCollegamento*>()->Collega());
     ASSERT_EQ(messaggi.messaggi.size(), 1u);

@@ -42,6 +42,41 @@ TEST(DurableWrite, EveryFailingStepLeavesTheOldFileOrTheNewOne)
     }
 }
 
+// A file written in pieces: the old content stays until the commit, and a replacement given up
+// half way (a cancelled download) or failing at any step leaves nothing beside it.
+TEST(DurableWrite, APieceByPieceReplacementIsWholeOrNothing)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "f", "vecchio");
+    {
+        platform::FileReplacement abbandonata(tmp / "f");
+        EXPECT_TRUE(abbandonata.append("nu"));
+        EXPECT_EQ(FileNellaCartella(tmp.path()), 2u);
+    }
+    EXPECT_EQ(testsupport::readFile(tmp / "f"), "vecchio");
+    EXPECT_EQ(FileNellaCartella(tmp.path()), 1u);
+
+    for (int passo = 1;; ++passo) {
+        SCOPED_TRACE(::testing::Message() << "step " << passo);
+        ASSERT_LT(passo, 20);
+        testsupport::writeFile(tmp / "f", "vecchio");
+        platform::injectFault(passo, false);
+        bool scritto = false;
+        {
+            platform::FileReplacement nuova(tmp / "f");
+            scritto = nuova.append("nu") && nuova.append("") && nuova.append("ovo") && nuova.commit();
+        }
+        const int passi = platform::faultSteps();
+        platform::injectFault(0, false);
+        EXPECT_EQ(testsupport::readFile(tmp / "f"), scritto ? "nuovo" : "vecchio");
+        EXPECT_EQ(FileNellaCartella(tmp.path()), 1u);
+        if (passo > passi) {
+            EXPECT_TRUE(scritto);
+            break;
+        }
+    }
+}
+
 TEST(DurableWrite, NewFileGetsTheUsualRights)
 {
     testsupport::TempDir tmp;

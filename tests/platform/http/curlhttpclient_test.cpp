@@ -120,4 +120,40 @@ TEST(CurlHttpClient, ProxyComesFromTheSettingsOnly)
     EXPECT_EQ(proxy.requests(), (std::vector<std::string>{"http://quorel.invalid/versioni.txt", "/versioni.txt"}));
 }
 
+// A body handed on as it comes may pass the bound of a body kept in memory; the progress says how
+// much came of how much was announced, and a sink that refuses a piece ends the request.
+TEST(CurlHttpClient, ABodyHandedOnAsItComesHasNoBound)
+{
+    HttpServer server;
+    std::string grande(3000, 'a');
+    for (std::size_t i = 0; i < grande.size(); ++i)
+        grande[i] = static_cast<char>('a' + i % 26);
+    server.page("/grande.zip", grande);
+    HttpSettings capped = quick();
+    capped.maxBodyBytes = 1000;
+    CurlHttpClient client(capped);
+    std::size_t ricevuti = 0, annunciati = 0;
+    client.setProgressReport([&](std::size_t n, std::size_t di) {
+        ricevuti = n;
+        annunciati = di;
+    });
+
+    std::string arrivato;
+    const auto reply = client.getInto(server.url("/grande.zip"), [&](std::string_view pezzo) {
+        arrivato.append(pezzo);
+        return true;
+    });
+    EXPECT_TRUE(reply.succeeded()) << reply.reason;
+    EXPECT_TRUE(reply.body.empty());
+    EXPECT_EQ(arrivato, grande);
+    EXPECT_EQ(ricevuti, grande.size());
+    EXPECT_EQ(annunciati, grande.size());
+    EXPECT_FALSE(client.get(server.url("/grande.zip")).ok) << "the bound stays for a body kept in memory";
+
+    const auto rifiutata = client.getInto(server.url("/grande.zip"), [](std::string_view) { return false; });
+    EXPECT_FALSE(rifiutata.ok);
+    EXPECT_EQ(rifiutata.status, 404);
+    EXPECT_EQ(rifiutata.reason, "scrittura non riuscita (Errore #23)");
+}
+
 }  // namespace
