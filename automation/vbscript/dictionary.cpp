@@ -2,8 +2,20 @@
 
 #include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/release.h"
 
 namespace vbs {
+
+Dictionary::~Dictionary()
+{
+    std::vector<Value> held;
+    held.reserve(entries_.size() * 2);
+    for (auto& [k, v] : entries_) {
+        held.push_back(std::move(k));
+        held.push_back(std::move(v));
+    }
+    releaseValues(held);
+}
 
 std::u16string Dictionary::hashKey(const Value& key) const
 {
