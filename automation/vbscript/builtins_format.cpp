@@ -102,16 +102,11 @@ Value filter(Runtime&, Args a)
     const int32_t mode = given(a, 3) ? toLong(arg(a, 3)) : 0;
     if (mode < 0 || mode > 2)
         fail(err::InvalidCall);
-    auto lower = [](std::u16string s) {
-        for (char16_t& c : s)
-            c = lowerChar(c);
-        return s;
-    };
-    const std::u16string needle = mode ? lower(what) : what;
+    const std::u16string needle = mode ? foldText(what) : what;
     auto out = std::make_shared<Array>();
     for (const Value& v : list.arr().data) {
         const std::u16string s = toString(scalar(v));
-        const bool found = (mode ? lower(s) : s).find(needle) != std::u16string::npos;
+        const bool found = (mode ? foldText(s) : s).find(needle) != std::u16string::npos;
         if (found == include)
             out->data.push_back(Value::string(s));
     }
