@@ -100,7 +100,7 @@ Value filter(Runtime&, Args a)
     const std::u16string what = toString(arg(a, 1));
     const bool include = given(a, 2) ? toBool(arg(a, 2)) : true;
     const int32_t mode = given(a, 3) ? toLong(arg(a, 3)) : 0;
-    if (mode < 0 || mode > 2)
+    if (mode != 0 && mode != 1)
         fail(err::InvalidCall);
     const std::u16string needle = mode ? foldText(what) : what;
     auto out = std::make_shared<Array>();

@@ -111,6 +111,7 @@ TEST(VbsBuiltins, ConversionAndMath)
         {"CDbl(\"1e2\")", "Double 100"}, {"CBool(\"true\")", "Boolean True"},
         {"CBool(0)", "Boolean False"},   {"CBool(\"x\")", "error 13"},
         {"CByte(255)", "Byte 255"},      {"CByte(256)", "error 6"},
+        {"CByte(True)", "Byte 255"},     {"CByte(False)", "Byte 0"},
         {"Int(-2.5)", "Double -3"},      {"Fix(-2.5)", "Double -2"},
         {"Int(7)", "Integer 7"},         {"Int(\"2.7\")", "Double 2"},
         {"Abs(-3)", "Integer 3"},        {"Abs(-2.5)", "Double 2.5"},
@@ -159,6 +160,21 @@ TEST(VbsBuiltins, TypesAndArrays)
         {"UBound(Array(1), 2)", "error 9"},
         {"UBound(1)", "error 13"},
         {"Array(1, Array(2, 3))(1)(0)", "Integer 2"},
+    });
+}
+
+TEST(VbsBuiltins, EngineAndSubtypesOfTimerAndRnd)
+{
+    vbstest::expectResults({
+        {"ScriptEngine", "String VBScript"},
+        {"ScriptEngineMajorVersion", "Long 5"},
+        {"ScriptEngineMinorVersion()", "Long 8"},
+        {"ScriptEngineBuildVersion", "Long 16384"},
+        {"TypeName(Timer)", "String Single"},
+        {"TypeName(Rnd)", "String Single"},
+        {"VarType(Rnd(1))", "Integer 4"},
+        {"Filter(Array(\"a\"), \"a\", True, 2)", "error 5"},
+        {"Filter(Array(\"a\"), \"a\", True, -1)", "error 5"},
     });
 }
 
