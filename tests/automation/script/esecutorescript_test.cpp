@@ -199,22 +199,36 @@ TEST_F(Esecutore, OneScriptAtATimeAndAStopFromADialogEndsItQuietly)
     }
 }
 
-// A JScript past its time-out ended at the question, or with nobody to ask, says so.
-TEST_F(Esecutore, AJScriptPastItsTimeOutEndsWithAMessage)
+// A script past its time-out ended at the question, or with nobody to ask, says so, in either
+// language.
+TEST_F(Esecutore, AScriptPastItsTimeOutEndsWithAMessage)
 {
-    int domande = 0;
-    const std::function<bool()> risposte[] = {{}, [&] { return ++domande < 2; }};  // none; Continue, then End
-    for (const auto& risposta : risposte) {
-        messaggi.messaggi.clear();
-        dialoghi.continuare = risposta;
-        TEsecutoreScript esecutore(dialoghi, Oggetti());
-        esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
-        EXPECT_TRUE(esecutore.Esegui(Scrivi("giro.js", "function Main() { for (;;) {} }"), TipoScript::JScript));
-        ASSERT_EQ(messaggi.messaggi.size(), 1u);
-        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
-                  "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
+    struct Caso {
+        TipoScript tipo;
+        const char* file;
+        const char* codice;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {TipoScript::JScript, "giro.js", "function Main() { for (;;) {} }",
+         "JScript:\n    The script was stopped: it ran longer than the time allowed.\n"},
+        {TipoScript::VBScript, "giro.vbs", "Sub Main\r\n Do\r\n Loop\r\nEnd Sub",
+         "VBScript:\n    The script was stopped: it ran longer than the time allowed.\n"},
+    };
+    for (const Caso& caso : casi) {
+        int domande = 0;
+        const std::function<bool()> risposte[] = {{}, [&] { return ++domande < 2; }};  // none; Continue, then End
+        for (const auto& risposta : risposte) {
+            messaggi.messaggi.clear();
+            dialoghi.continuare = risposta;
+            TEsecutoreScript esecutore(dialoghi, Oggetti());
+            esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
+            EXPECT_TRUE(esecutore.Esegui(Scrivi(caso.file, caso.codice), caso.tipo));
+            ASSERT_EQ(messaggi.messaggi.size(), 1u) << caso.file;
+            EXPECT_EQ(messaggi.messaggi[0].text.toStdString(), caso.messaggio);
+        }
+        EXPECT_EQ(domande, 2) << caso.file;
     }
-    EXPECT_EQ(domande, 2);
 }
 
 // The window a script's box stands over goes while the box waits: closed, let go, or deleted with
