@@ -158,6 +158,25 @@ TEST_F(Esecutore, ErrorsShowOneBoxWithTheirSourceDescriptionAndPosition)
     EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
               "Microsoft VBScript runtime error:\n    Division by zero\nPosition:\n    Line: 3\n    Column: 2\n");
 
+    // A JScript value thrown and not caught, that is no Error, is reported as any run-time error.
+    const struct {
+        const char* codice;
+        const char* testo;
+    } lanciati[] = {
+        {"function Main() {\n  var x = 1;\n  throw 'Greek text: λόγος';\n}",
+         "Microsoft JScript runtime error:\n    Greek text: λόγος\nPosition:\n    Line: 3\n"},
+        {"function Altra() {\n  throw {description: 'own', number: 5};\n}\nfunction Main() {\n  Altra();\n}",
+         "Microsoft JScript runtime error:\n    own\nPosition:\n    Line: 2\n"},
+        {"var y = 2;\nthrow 42;\nfunction Main() {}",
+         "Microsoft JScript runtime error:\n    42\nPosition:\n    Line: 2\n"},
+    };
+    for (const auto& lanciato : lanciati) {
+        messaggi.messaggi.clear();
+        esecutore.Esegui(Scrivi("c.js", lanciato.codice), TipoScript::JScript);
+        ASSERT_EQ(messaggi.messaggi.size(), 1u) << lanciato.codice;
+        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(), lanciato.testo);
+    }
+
     messaggi.messaggi.clear();
     EXPECT_FALSE(esecutore.Esegui(Percorso("manca.js"), TipoScript::JScript));
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
