@@ -47,6 +47,124 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
     limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
 
+    // Nor can it stop the built-ins that make an array or a string of any size from one call, so
+    // each weighs its result first: one that would not fit in the memory the script has left
+    // (the host's MemoriaRestante) is refused before it starts. The weight is the most the result
+    // may hold, at what the engine spends on each element and each letter; a result too small
+    // to matter is not weighed.
+    var memoriaRestante = f.MemoriaRestante;
+    var byteElemento = 80, byteLettera = 2, pesoTrascurabile = 1048576;
+    function pesa(byte) {
+        if (byte > pesoTrascurabile && byte > memoriaRestante.call(f))
+            throw erroreJScript(7, "Out of memory");
+    }
+    function pesato(proto, nome, peso) {
+        var originale = proto[nome];
+        Object.defineProperty(proto, nome, {
+            value: function () {
+                pesa(peso(this, arguments));
+                return originale.apply(this, arguments);
+            },
+            writable: true, configurable: true
+        });
+    }
+    function lettere(o) { return o === null || o === undefined ? 0 : String(o).length; }
+    // How many pieces a search for `cercato` may find in a text of n letters.
+    function pezzi(n, cercato) {
+        if (typeof cercato === "string" && cercato.length > 0)
+            return Math.floor(n / cercato.length) + 1;
+        return n + 1;
+    }
+    function globale(r) { return r instanceof RegExp && r.global; }
+    pesato(String.prototype, "split", function (t, a) {
+        var n = lettere(t), k = pezzi(n, a[0]);
+        if (a[1] !== undefined)
+            k = Math.min(k, a[1] >>> 0);
+        return k * byteElemento + n * byteLettera;
+    });
+    pesato(String.prototype, "match", function (t, a) {
+        var n = lettere(t);
+        return (globale(a[0]) ? pezzi(n, a[0]) * byteElemento : 0) + n * byteLettera;
+    });
+    pesato(String.prototype, "replace", function (t, a) {
+        var n = lettere(t), k = globale(a[0]) ? pezzi(n, a[0]) : 1;
+        var nuovo = typeof a[1] === "function" ? byteElemento : lettere(a[1]) * byteLettera;
+        return n * byteLettera + k * (nuovo + byteElemento);
+    });
+    pesato(String.prototype, "repeat", function (t, a) { return lettere(t) * Number(a[0]) * byteLettera; });
+    pesato(Array.prototype, "join", function (t, a) {
+        var k = lunghezza(t), n = (k - 1) * (a[0] === undefined ? 1 : lettere(a[0]));
+        if (k > lettereMassime)
+            return Infinity;
+        if (k * byteElemento > pesoTrascurabile)
+            for (var i = 0; i < k; ++i)
+                n += typeof t[i] === "string" ? t[i].length : 24;
+        return n * byteLettera;
+    });
+    pesato(Array.prototype, "map", function (t) { return lunghezza(t) * byteElemento; });
+    var daArray = Array.from;
+    Array.from = function (elementi) {
+        var k = typeof elementi === "string" ? elementi.length
+            : elementi instanceof Map || elementi instanceof Set ? elementi.size
+            : lunghezza(elementi);
+        pesa(k * byteElemento);
+        return daArray.apply(this, arguments);
+    };
+
+    // The engine's regular expressions give up on a long text that makes them backtrack much,
+    // and then answer that nothing matches. A search that found nothing in a long text is asked
+    // again of the host's engine, which says whether something does match (or gives up too): the
+    // script then gets an error, never a wrong answer.
+    var trovaRegExp = f.TrovaRegExp, testoLungo = 1024, RegExpNativa = RegExp;
+    var provaNativa = RegExp.prototype.test, eseguiNativa = RegExp.prototype.exec;
+    function dubbio(r, testo) {
+        if (!(r instanceof RegExpNativa) || testo.length < testoLungo)
+            return;
+        var risposta = trovaRegExp.call(f, r.source, r.flags, testo);
+        if (risposta === 1 || risposta === 2)
+            throw erroreJScript(28, "Out of stack space");
+    }
+    function senzaNulla(r, testo) {
+        if (!(r instanceof RegExpNativa) || testo.length < testoLungo)
+            return;
+        // A replacement may leave the text as it was: only a search that finds nothing counts.
+        var semplice = new RegExpNativa(r.source, r.flags.replace(/[gy]/g, ""));
+        if (eseguiNativa.call(semplice, testo) === null)
+            dubbio(r, testo);
+    }
+    metodo(RegExp.prototype, "test", function (s) {
+        var da = this.lastIndex, trovata = provaNativa.call(this, s);
+        if (!trovata && !this.sticky)
+            dubbio(this, String(s).slice(this.global ? da : 0));
+        return trovata;
+    });
+    metodo(RegExp.prototype, "exec", function (s) {
+        var da = this.lastIndex, trovata = eseguiNativa.call(this, s);
+        if (trovata === null && !this.sticky)
+            dubbio(this, String(s).slice(this.global ? da : 0));
+        return trovata;
+    });
+    var cercaNativa = String.prototype.search, sostituisciNativa = String.prototype.replace;
+    var dividiNativa = String.prototype.split;
+    metodo(String.prototype, "search", function (r) {
+        var posto = cercaNativa.apply(this, arguments);
+        if (posto < 0)
+            dubbio(r, String(this));
+        return posto;
+    });
+    metodo(String.prototype, "replace", function (r) {
+        var testo = String(this), nuovo = sostituisciNativa.apply(this, arguments);
+        if (nuovo === testo)
+            senzaNulla(r, testo);
+        return nuovo;
+    });
+    metodo(String.prototype, "split", function (r) {
+        var pezzi = dividiNativa.apply(this, arguments);
+        if (pezzi.length === 1)
+            senzaNulla(r, String(this));
+        return pezzi;
+    });
+
     // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
     // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
     var byteMassimi = 134217728;
@@ -125,6 +243,20 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     }
     proprietaErrore("number", 0);
     proprietaErrore("description", 1);
+    // An error a catch takes carries its classic text in message as well (the host starts every
+    // catch block with this); the script's own errors keep what the script gave them.
+    Object.defineProperty(G, "%CLASSICO%", {value: function (e) {
+        if (!(e instanceof ErroreNativo) || proprio.call(e, "description"))
+            return e;
+        try {
+            var c = classico(e);
+            e.number = c[0] ? c[0] - facolta : 0;
+            e.description = c[1];
+            Object.defineProperty(e, "message", {value: c[1], writable: true, configurable: true});
+        } catch (x) {
+        }
+        return e;
+    }});
     // new Error(number, description) as well as new Error(message).
     G.Error = function Error(a, b) {
         if (typeof a !== "number")
@@ -256,6 +388,34 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     // Looked up once: each lookup of a host function makes a new function object.
     var chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
 
+    // The host copies a value it is handed whole, each level inside the one before, as deep as
+    // the value goes: a value nested deeper than such a copy may go (a chain of arrays or objects)
+    // is refused before it is handed over. Walked with a list, not by recursion, once for each
+    // object.
+    var livelliMassimi = 1000;
+    function controllaLivelli(valori) {
+        var pila = [], visti = null;
+        for (var i = 0; i < valori.length; ++i)
+            if (valori[i] !== null && typeof valori[i] === "object")
+                pila.push(valori[i], 1);
+        while (pila.length) {
+            var livello = pila.pop(), v = pila.pop();
+            if (visti === null)
+                visti = new Set();
+            if (visti.has(v))
+                continue;
+            if (livello > livelliMassimi)
+                throw erroreJScript(28, "Out of stack space");
+            visti.add(v);
+            var chiavi = Object.keys(v);
+            for (var j = 0; j < chiavi.length; ++j) {
+                var dentro = v[chiavi[j]];
+                if (dentro !== null && typeof dentro === "object")
+                    pila.push(dentro, livello + 1);
+            }
+        }
+    }
+
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
@@ -271,7 +431,10 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                     return w;
                 if (!proprio.call(metodi, n))
                     return leggi.call(f, id, n);
-                w = function () { return chiama.call(f, id, n, arguments); };
+                w = function () {
+                    controllaLivelli(arguments);
+                    return chiama.call(f, id, n, arguments);
+                };
                 funzioni[n] = w;
                 return w;
             },
@@ -279,8 +442,10 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 var n = nomeTrovato(nomi, p);
                 if (n === undefined)
                     t[p] = v;
-                else
+                else {
+                    controllaLivelli([v]);
                     scrivi.call(f, id, n, v);
+                }
                 return true;
             },
             has: function (t, p) { return nomeTrovato(nomi, p) !== undefined || p in t; }
@@ -397,5 +562,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
 
 QString CodiceAmbienteJScript()
 {
-    return QString::fromLatin1(kAmbiente).replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript));
+    return QString::fromLatin1(kAmbiente)
+        .replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript))
+        .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript));
 }

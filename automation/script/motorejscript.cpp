@@ -2,8 +2,11 @@
 
 #include "automation/script/ambientejscript.h"
 #include "automation/script/compilazionecondizionale.h"
+#include "automation/script/pontevbs.h"
 #include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
+#include "automation/vbscript/errors.h"
+#include "automation/vbscript/regexp.h"
 #include "automation/vbscript/residentmemory.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -16,6 +19,23 @@ constexpr size_t kMemoriaScript = size_t(512) << 20;
 constexpr std::chrono::milliseconds kPassoSorveglianza{10};
 // "Out of memory" numbered as JScript numbers its run-time errors.
 constexpr int kErroreMemoria = 7 - 2146828288;
+
+// The file names the script's code and the call of its procedure run under.
+constexpr char kFileScript[] = "script";
+constexpr char kFileEsecuzione[] = "quorel-esecuzione";
+
+// The line of the script a value that is no Error was thrown on: that of the first frame of the
+// stack, as the engine took it at the throw ("function:line:column:file"), in the script's code.
+int RigaTraccia(const QStringList& traccia)
+{
+    for (const QString& quadro : traccia) {
+        // The file comes as a URL: "file:script".
+        const QStringList parti = quadro.split(':');
+        if (parti.size() >= 4 && parti.last() == QLatin1String(kFileScript))
+            return parti[1].toInt();
+    }
+    return 0;
+}
 
 // The line of the script an error arose on. An error the host's own code throws (a member's
 // failure, an undefined name, ActiveXObject) carries that code's position; the script's line is
@@ -62,10 +82,22 @@ void PosizioneCompilazione(QJSEngine& motore, const QString& codice, ErroreScrip
     errore.colonna = static_cast<int>(buono);
 }
 
-// The error a script's error value stands for; `codice` is the code last compiled.
-ErroreScript ErroreDi(QJSEngine& motore, const QJSValue& risultato, const QString& codice, bool compilazione)
+// The error a script's error value stands for; `codice` is the code last compiled, `traccia` the
+// stack of the throw.
+ErroreScript ErroreDi(QJSEngine& motore, const QJSValue& risultato, const QStringList& traccia, const QString& codice,
+                      bool compilazione)
 {
     ErroreScript errore;
+    // A thrown value that is no Error (throw "text"): its text, or an object's description.
+    if (!risultato.isError()) {
+        errore.sorgente = QStringLiteral("Microsoft JScript runtime error");
+        const QJSValue descrizione = risultato.isObject() ? risultato.property("description") : QJSValue();
+        errore.descrizione = descrizione.isString() ? descrizione.toString() : risultato.toString();
+        if (risultato.isObject() && risultato.property("number").isNumber())
+            errore.numero = risultato.property("number").toInt();
+        errore.riga = RigaTraccia(traccia);
+        return errore;
+    }
     const QJSValue sorgente = risultato.property("source");
     const bool sintassi = compilazione && risultato.errorType() == QJSValue::SyntaxError;
     if (sorgente.isString() && !sorgente.toString().isEmpty())
@@ -92,7 +124,8 @@ struct MotoreJScript::Lato {
     std::unique_ptr<QJSEngine> motore;
     QJSValue ambiente;  // the hooks of the host's code: oggetto and membri
     QJSValue risultato;
-    QString codice;  // the code last compiled, as the engine saw it
+    QStringList traccia;  // the stack of what the last run threw; empty when it threw nothing
+    QString codice;       // the code last compiled, as the engine saw it
 };
 
 template <class R, class F>
@@ -166,6 +199,37 @@ void FunzioniJScript::Scrivi(int id, const QString& nome, const QJSValue& valore
 {
     const QVariant variante = valore.toVariant();
     Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Scrivi(id, nome, variante); }));
+}
+
+double FunzioniJScript::MemoriaRestante() const
+{
+    const size_t tetto = motore_.tettoMemoria_;
+    if (tetto == 0)
+        return kMemoriaScript;
+    const size_t occupata = vbs::residentBytes();
+    return occupata < tetto ? static_cast<double>(tetto - occupata) : 0;
+}
+
+int FunzioniJScript::TrovaRegExp(const QString& modello, const QString& flag, const QString& testo) const
+{
+    for (const QChar c : flag)
+        if (!QStringLiteral("gimuy").contains(c))
+            return 3;
+    vbs::RegExp regExp([] {});
+    std::vector<vbs::Value> valore(1);
+    auto imposta = [&](std::u16string_view nome, vbs::Value v) {
+        valore[0] = std::move(v);
+        regExp.invoke(nome, vbs::Access::Put, valore);
+    };
+    try {
+        imposta(u"Pattern", vbs::Value::string(AVbs(modello)));
+        imposta(u"IgnoreCase", vbs::Value::boolean(flag.contains('i')));
+        imposta(u"Multiline", vbs::Value::boolean(flag.contains('m')));
+        valore[0] = vbs::Value::string(AVbs(testo));
+        return regExp.invoke(u"Test", vbs::Access::Get, valore).boolValue() ? 1 : 0;
+    } catch (const vbs::ScriptException& e) {
+        return e.error.number == vbs::err::OutOfStack ? 2 : 3;
+    }
 }
 
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
@@ -254,6 +318,7 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSVa
     bool errato = false;
     {
         const size_t tetto = vbs::residentBytes() + kMemoriaScript;
+        tettoMemoria_ = tetto;
         TSorveglianza sorveglianza(kPassoSorveglianza, [this, tetto] {
             if (vbs::residentBytes() <= tetto)
                 return false;
@@ -265,18 +330,21 @@ std::optional<ErroreScript> MotoreJScript::Sorvegliato(const std::function<QJSVa
             timeout_.count() > 0 ? std::chrono::steady_clock::now() + timeout_ : TFiloScript::Istante::max();
         filo_.Esegui(
             [&] {
+                lato_->traccia.clear();
                 lato_->risultato = corpo(*lato_);
-                errato = lato_->risultato.isError();
+                errato = lato_->risultato.isError() || !lato_->traccia.isEmpty();
             },
             scadenza, [this] { return Scaduto(); });
     }
+    tettoMemoria_ = 0;
     std::optional<ErroreScript> errore;
     const bool fermato = Fermando();
     filo_.Esegui([&] {
         lato_->motore->setInterrupted(false);
         if (errato && !fermato)
-            errore = ErroreDi(*lato_->motore, lato_->risultato, lato_->codice, compilazione);
+            errore = ErroreDi(*lato_->motore, lato_->risultato, lato_->traccia, lato_->codice, compilazione);
         lato_->risultato = QJSValue();
+        lato_->traccia.clear();
     });
     if (memoriaEsaurita_ && !interrotto_ && errato) {
         ErroreScript memoria;
@@ -307,8 +375,8 @@ std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
                 const QJSValue valore = motore.evaluate("String(" + espressione + ")");
                 return valore.isError() ? QStringLiteral("NaN") : valore.toString();
             });
-            lato.codice = RiscriviTypeof(RiscriviAssegnazioniItem(compilato));
-            return motore.evaluate(lato.codice, QStringLiteral("script"), 1);
+            lato.codice = RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato)));
+            return motore.evaluate(lato.codice, QString::fromLatin1(kFileScript), 1, &lato.traccia);
         },
         true);
 }
@@ -320,7 +388,14 @@ std::optional<ErroreScript> MotoreJScript::Esegui(const QString& procedura)
         [&](Lato& lato) {
             QJSValue funzione = lato.motore->globalObject().property(procedura);
             manca = !funzione.isCallable();
-            return manca ? QJSValue() : funzione.call();
+            if (manca)
+                return QJSValue();
+            // Called from code, not through QJSValue::call, so that the stack of a throw stays.
+            QString nome;
+            for (const QChar c : procedura)
+                nome += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            return lato.motore->evaluate(QStringLiteral("this[\"%1\"]()").arg(nome),
+                                         QString::fromLatin1(kFileEsecuzione), 1, &lato.traccia);
         },
         false);
     if (!manca)

@@ -37,6 +37,12 @@ public:
     Q_INVOKABLE QJSValue Chiama(int id, const QString& nome, const QJSValue& argomenti);
     Q_INVOKABLE QJSValue Leggi(int id, const QString& nome);
     Q_INVOKABLE void Scrivi(int id, const QString& nome, const QJSValue& valore);
+    // The bytes the process may still grow by before the run's memory cap.
+    Q_INVOKABLE double MemoriaRestante() const;
+    // Whether the regular expression (pattern and flags) matches somewhere in the text, by another
+    // engine than the script's: 1 it does, 0 it does not, 2 that engine gave up too, 3 it cannot
+    // tell (a pattern or a flag it does not take).
+    Q_INVOKABLE int TrovaRegExp(const QString& modello, const QString& flag, const QString& testo) const;
 
 private:
     QJSValue Risposta(const EsitoMembro& esito);
@@ -92,4 +98,5 @@ private:
     std::atomic<bool> scaduto_{false};
     std::atomic<bool> memoriaEsaurita_{false};
     std::atomic<bool> interrotto_{false};
+    std::atomic<size_t> tettoMemoria_{0};  // the resident size a run may reach; 0 between runs
 };

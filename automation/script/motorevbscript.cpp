@@ -1,6 +1,7 @@
 #include "automation/script/motorevbscript.h"
 
 #include "automation/script/pontevbs.h"
+#include "platform/ui/testointerfaccia.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ std::optional<ErroreScript> MotoreVBScript::Errore(std::optional<vbs::ScriptErro
         return ScriptFermato();
     if (!errore)
         return std::nullopt;
+    // Only the time-out stops a script the program did not end: ended at the question, or with
+    // nobody to ask, it says so.
+    if (errore->stopped) {
+        ErroreScript tempo = ScriptFermato();
+        tempo.sorgente = Linguaggio();
+        tempo.descrizione = TestoInterfaccia(30700);
+        return tempo;
+    }
     ErroreScript risultato;
     risultato.numero = errore->number;
     risultato.sorgente = DaVbs(errore->source);
@@ -62,7 +71,6 @@ std::optional<ErroreScript> MotoreVBScript::Errore(std::optional<vbs::ScriptErro
     risultato.riga = errore->line;
     risultato.colonna = errore->column;
     risultato.testo = DaVbs(errore->text);
-    risultato.fermato = errore->stopped;
     return risultato;
 }
 

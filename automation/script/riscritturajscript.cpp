@@ -183,3 +183,50 @@ QString RiscriviAssegnazioniItem(const QString& codice)
     }
     return out;
 }
+
+QString RiscriviCatch(const QString& codice)
+{
+    const QLatin1String parola("catch");
+    const QString classico = QString::fromLatin1(kErroreClassicoJScript);
+    auto blanchi = [&](qsizetype j) {
+        while (j < codice.size() && codice[j].isSpace())
+            ++j;
+        return j;
+    };
+    QString out;
+    out.reserve(codice.size());
+    qsizetype i = 0;
+    while (i < codice.size()) {
+        const qsizetype oltre = OltreLetteraleJScript(codice, i);
+        if (oltre != i) {
+            out += QStringView(codice).mid(i, oltre - i);
+            i = oltre;
+            continue;
+        }
+        const qsizetype dopo = i + parola.size();
+        if (QStringView(codice).mid(i, parola.size()) != parola ||
+            (i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) ||
+            (dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
+            out += codice[i];
+            ++i;
+            continue;
+        }
+        // catch ( name ) {
+        auto segno = [&](qsizetype j, char c) { return j < codice.size() && codice[j] == QLatin1Char(c); };
+        const qsizetype aperta = blanchi(dopo);
+        const qsizetype inizioNome = blanchi(aperta + 1);
+        const qsizetype fineNome = FineNome(codice, inizioNome);
+        const qsizetype chiusa = blanchi(fineNome);
+        const qsizetype graffa = blanchi(chiusa + 1);
+        if (!segno(aperta, '(') || fineNome == inizioNome || !segno(chiusa, ')') || !segno(graffa, '{')) {
+            out += parola;
+            i = dopo;
+            continue;
+        }
+        const QString nome = codice.mid(inizioNome, fineNome - inizioNome);
+        out += QStringView(codice).mid(i, graffa + 1 - i);
+        out += QStringLiteral("%1 = %2(%1);").arg(nome, classico);
+        i = graffa + 1;
+    }
+    return out;
+}

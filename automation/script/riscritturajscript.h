@@ -19,3 +19,10 @@ QString RiscriviAssegnazioniItem(const QString& codice);
 // written; so do strings and comments and the lines' numbers.
 QString RiscriviTypeof(const QString& codice);
 inline constexpr char kTipoJScript[] = "__tipoJScript";
+
+// In classic JScript an error a catch takes carries the same classic text in message as in
+// description. The engine's own errors carry its own text in message; the host starts every
+// `catch (name) {` block with handing the error to the environment (`kErroreClassicoJScript`),
+// which gives it the classic text. Strings, comments and the lines' numbers stay as written.
+QString RiscriviCatch(const QString& codice);
+inline constexpr char kErroreClassicoJScript[] = "__erroreClassicoJScript";

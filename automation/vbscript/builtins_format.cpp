@@ -100,18 +100,13 @@ Value filter(Runtime&, Args a)
     const std::u16string what = toString(arg(a, 1));
     const bool include = given(a, 2) ? toBool(arg(a, 2)) : true;
     const int32_t mode = given(a, 3) ? toLong(arg(a, 3)) : 0;
-    if (mode < 0 || mode > 2)
+    if (mode != 0 && mode != 1)
         fail(err::InvalidCall);
-    auto lower = [](std::u16string s) {
-        for (char16_t& c : s)
-            c = lowerChar(c);
-        return s;
-    };
-    const std::u16string needle = mode ? lower(what) : what;
+    const std::u16string needle = mode ? foldText(what) : what;
     auto out = std::make_shared<Array>();
     for (const Value& v : list.arr().data) {
         const std::u16string s = toString(scalar(v));
-        const bool found = (mode ? lower(s) : s).find(needle) != std::u16string::npos;
+        const bool found = (mode ? foldText(s) : s).find(needle) != std::u16string::npos;
         if (found == include)
             out->data.push_back(Value::string(s));
     }

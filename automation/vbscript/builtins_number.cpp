@@ -51,6 +51,9 @@ Value cCur(Runtime&, Args a)
 
 Value cByte(Runtime&, Args a)
 {
+    // True is -1, whose low byte is 255.
+    if (const Value b = scalar(arg(a, 0)); b.type() == Type::Boolean)
+        return Value::byte(b.boolValue() ? 255 : 0);
     const int32_t v = toLong(arg(a, 0));
     if (v < 0 || v > 255)
         fail(err::Overflow);
@@ -171,7 +174,7 @@ Value rnd(Runtime& rt, Args a)
         rt.random().seed(seedOf(n * 1000));
     if (n != 0)
         rt.lastRandom() = std::generate_canonical<float, 24>(rt.random());
-    return Value::dbl(rt.lastRandom());
+    return Value::single(rt.lastRandom());
 }
 
 Value randomize(Runtime& rt, Args a)

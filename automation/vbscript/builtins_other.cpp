@@ -86,7 +86,28 @@ Value timeValue(Runtime&, Args)
 
 Value timer(Runtime&, Args)
 {
-    return Value::dbl(secondsSinceMidnight());
+    return Value::single(secondsSinceMidnight());
+}
+
+Value scriptEngine(Runtime&, Args)
+{
+    return Value::string(u"VBScript");
+}
+
+// The version of the last engine of the language, 5.8.
+Value scriptEngineMajorVersion(Runtime&, Args)
+{
+    return Value::longValue(5);
+}
+
+Value scriptEngineMinorVersion(Runtime&, Args)
+{
+    return Value::longValue(8);
+}
+
+Value scriptEngineBuildVersion(Runtime&, Args)
+{
+    return Value::longValue(16384);
 }
 
 Value makeDate(Runtime&, Args a)
@@ -163,6 +184,10 @@ void addOtherBuiltins(BuiltinTable& t)
     t[u"date"] = {dateValue, 0, 0};
     t[u"time"] = {timeValue, 0, 0};
     t[u"timer"] = {timer, 0, 0};
+    t[u"scriptengine"] = {scriptEngine, 0, 0};
+    t[u"scriptenginemajorversion"] = {scriptEngineMajorVersion, 0, 0};
+    t[u"scriptengineminorversion"] = {scriptEngineMinorVersion, 0, 0};
+    t[u"scriptenginebuildversion"] = {scriptEngineBuildVersion, 0, 0};
     t[u"year"] = {datePart<&CivilDate::year>, 1, 1};
     t[u"month"] = {datePart<&CivilDate::month>, 1, 1};
     t[u"day"] = {datePart<&CivilDate::day>, 1, 1};

@@ -47,26 +47,19 @@ bool textCompare(Args a, size_t i)
     return mode == 1;
 }
 
-std::u16string lower(std::u16string s)
-{
-    for (char16_t& c : s)
-        c = lowerChar(c);
-    return s;
-}
-
 // 0-based place of `what` in `in` from `from`, or npos.
 size_t find(const std::u16string& in, const std::u16string& what, size_t from, bool textMode)
 {
     if (!textMode)
         return TextSearch(what).find(in, from);
-    return TextSearch(lower(what)).find(lower(in), from);
+    return TextSearch(foldText(what)).find(foldText(in), from);
 }
 
 size_t findLast(const std::u16string& in, const std::u16string& what, size_t from, bool textMode)
 {
     if (!textMode)
         return TextSearch(what).findLast(in, from);
-    return TextSearch(lower(what)).findLast(lower(in), from);
+    return TextSearch(foldText(what)).findLast(foldText(in), from);
 }
 
 Value len(Runtime&, Args a)
@@ -170,8 +163,8 @@ Value replace(Runtime&, Args a)
     const std::u16string from = s.substr(static_cast<size_t>(start) - 1);
     if (what.empty() || limit == 0)
         return Value::string(from);
-    const std::u16string folded = textMode ? lower(from) : std::u16string();
-    const std::u16string foldedWhat = textMode ? lower(what) : std::u16string();
+    const std::u16string folded = textMode ? foldText(from) : std::u16string();
+    const std::u16string foldedWhat = textMode ? foldText(what) : std::u16string();
     const TextSearch search(textMode ? foldedWhat : what);
     std::u16string out;
     size_t pos = 0;
@@ -224,9 +217,9 @@ Value split(Runtime& rt, Args a)
     if (limit < -1)
         fail(err::InvalidCall);
     const bool textMode = textCompare(a, 3);
-    const std::u16string folded = textMode ? lower(s) : std::u16string();
+    const std::u16string folded = textMode ? foldText(s) : std::u16string();
     const std::u16string& hay = textMode ? folded : s;
-    const std::u16string needle = textMode ? lower(sep) : sep;
+    const std::u16string needle = textMode ? foldText(sep) : sep;
     // A text of many short pieces costs many times its own size: the pieces are counted, and
     // their cost weighed against what the script has left, before the first one is made.
     size_t count = 0;
@@ -343,8 +336,8 @@ Value strComp(Runtime&, Args a)
         return Value::null();
     std::u16string x = text(a, 0), y = text(a, 1);
     if (textCompare(a, 2)) {
-        x = lower(std::move(x));
-        y = lower(std::move(y));
+        x = foldText(std::move(x));
+        y = foldText(std::move(y));
     }
     return Value::integer(static_cast<int16_t>(x < y ? -1 : x > y ? 1 : 0));
 }

@@ -2,6 +2,7 @@
 
 #include "automation/vbscript/errors.h"
 #include "automation/vbscript/regexp.h"
+#include "automation/vbscript/release.h"
 #include "automation/vbscript/runtime.h"
 
 namespace vbs {
@@ -26,6 +27,11 @@ ClassInstance::ClassInstance(Runtime& rt, const ClassDef& def) : rt_(rt), def_(d
         array->data.resize(item.bounds.empty() ? 0 : count);
         fields_[i] = Value::array(std::move(array));
     }
+}
+
+ClassInstance::~ClassInstance()
+{
+    releaseValues(fields_);
 }
 
 Value* ClassInstance::field(const std::u16string& key)

@@ -13,6 +13,7 @@ class Runtime;
 class ClassInstance : public Object {
 public:
     ClassInstance(Runtime& rt, const ClassDef& def);
+    ~ClassInstance() override;
     std::u16string typeName() const override { return def_.name; }
     Value invoke(std::u16string_view name, Access access, std::span<Value> args) override;
     Value* field(const std::u16string& key);

@@ -2,8 +2,21 @@
 
 #include "automation/vbscript/builtins.h"
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/release.h"
+#include "automation/vbscript/textcase.h"
 
 namespace vbs {
+
+Dictionary::~Dictionary()
+{
+    std::vector<Value> held;
+    held.reserve(entries_.size() * 2);
+    for (auto& [k, v] : entries_) {
+        held.push_back(std::move(k));
+        held.push_back(std::move(v));
+    }
+    releaseValues(held);
+}
 
 std::u16string Dictionary::hashKey(const Value& key) const
 {
@@ -19,7 +32,7 @@ std::u16string Dictionary::hashKey(const Value& key) const
     if (key.isObject())
         hash += fromAscii(std::to_string(reinterpret_cast<uintptr_t>(key.identity())));
     else if (key.isString())
-        hash += compareMode_ != 0 ? foldName(key.str()) : key.str();
+        hash += compareMode_ != 0 ? foldText(key.str()) : key.str();
     else if (!key.isEmpty() && !key.isNull())
         hash += formatDouble(toDouble(key));
     return hash;

@@ -11,6 +11,7 @@ namespace vbs {
 // key and the same number as a string are different keys, as in VBScript.
 class Dictionary : public Object {
 public:
+    ~Dictionary() override;
     std::u16string typeName() const override { return u"Dictionary"; }
     Value invoke(std::u16string_view name, Access access, std::span<Value> args) override;
     std::vector<Value> elements() override;

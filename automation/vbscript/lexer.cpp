@@ -278,7 +278,7 @@ private:
         const bool blank = start > lineStart_ && (src_[start - 1] == u' ' || src_[start - 1] == u'\t');
         Token& t = push(Tok::Operator, start);
         t.text = std::move(text);
-        t.dotAfterSpace = blank;
+        t.afterBlank = blank;
     }
 
     std::u16string_view src_;

@@ -24,9 +24,9 @@ struct Token {
     std::u16string text;  // a name as written, a string's value, an operator
     std::u16string key;   // a name folded to lower case
     double number = 0;
-    bool colon = false;          // an EndOfStatement made by ':'
-    bool wide = false;           // &H or &O of more than four digits and no trailing &: always a Long
-    bool dotAfterSpace = false;  // a '.' with a blank before it (With member at a statement's start)
+    bool colon = false;       // an EndOfStatement made by ':'
+    bool wide = false;        // &H or &O of more than four digits and no trailing &: always a Long
+    bool afterBlank = false;  // an operator with a blank before it: a With member's '.', an argument's '('
     int line = 1;
     int column = 0;
 };

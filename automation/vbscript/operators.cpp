@@ -1,6 +1,7 @@
 #include "automation/vbscript/operators.h"
 
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/textcase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,7 @@ int stringOrder(const std::u16string& x, const std::u16string& y, bool text)
 {
     if (!text)
         return x < y ? -1 : x > y ? 1 : 0;
-    const std::u16string fx = foldName(x), fy = foldName(y);
+    const std::u16string fx = foldText(x), fy = foldText(y);
     return fx < fy ? -1 : fx > fy ? 1 : 0;
 }
 

@@ -359,13 +359,15 @@ private:
         return next().text;
     }
 
-    ExprPtr postfix(ExprPtr e)
+    // `callee`: the target of a statement call, where "(x).y" or "(x)(i)" after a blank opens the
+    // first argument.
+    ExprPtr postfix(ExprPtr e, bool callee = false)
     {
         for (;;) {
             const Token& t = peek();
             if (t.kind != Tok::Operator)
                 return e;
-            if (t.text == u"." && !t.dotAfterSpace) {
+            if (t.text == u"." && !t.afterBlank) {
                 next();
                 auto m = node<MemberExpr>(t);
                 m->name = memberName();
@@ -373,6 +375,8 @@ private:
                 m->object = std::move(e);
                 e = std::move(m);
             } else if (t.text == u"(") {
+                if (callee && parenthesisedArgument())
+                    return e;
                 next();
                 while (e->kind == ExprKind::Paren && isCallable(*static_cast<ParenExpr&>(*e).inner))
                     e = std::move(static_cast<ParenExpr&>(*e).inner);
@@ -387,6 +391,27 @@ private:
                 e = std::move(a);
             } else {
                 return e;
+            }
+        }
+    }
+
+    // At "(" after a blank: whether its parenthesised part goes on with ".member" or "(index)".
+    bool parenthesisedArgument() const
+    {
+        if (!peek().afterBlank)
+            return false;
+        size_t depth = 0;
+        for (size_t n = 0;; ++n) {
+            const Token& t = peekAt(n);
+            if (t.kind == Tok::EndOfStatement || t.kind == Tok::EndOfInput)
+                return false;
+            if (t.kind != Tok::Operator)
+                continue;
+            if (t.text == u"(") {
+                ++depth;
+            } else if (t.text == u")" && --depth == 0) {
+                const Token& after = peekAt(n + 1);
+                return after.kind == Tok::Operator && (after.text == u"(" || (after.text == u"." && !after.afterBlank));
             }
         }
     }
@@ -562,7 +587,7 @@ private:
     StmtPtr callOrAssign(bool isSet, const Token* statementStart = nullptr)
     {
         const Token& start = statementStart ? *statementStart : peek();
-        ExprPtr target = postfix(callTargetPrimary());
+        ExprPtr target = postfix(callTargetPrimary(), true);
         if (isOp(u"=")) {
             next();
             auto a = node<AssignStmt>(start);

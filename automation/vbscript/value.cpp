@@ -2,6 +2,7 @@
 
 #include "automation/vbscript/datetime.h"
 #include "automation/vbscript/errors.h"
+#include "automation/vbscript/release.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,10 +191,26 @@ Value Value::detached() const
 {
     if (type_ != Type::Array)
         return *this;
+    // Level by level, so that arrays nested to any depth copy without deep recursion.
     auto copy = std::make_shared<Array>(arr());
-    for (Value& element : copy->data)
-        element = element.detached();
+    std::vector<Array*> toCopy{copy.get()};
+    while (!toCopy.empty()) {
+        Array* a = toCopy.back();
+        toCopy.pop_back();
+        for (Value& element : a->data) {
+            if (!element.isArray())
+                continue;
+            auto inner = std::make_shared<Array>(element.arr());
+            toCopy.push_back(inner.get());
+            element = array(std::move(inner));
+        }
+    }
     return array(std::move(copy));
+}
+
+Array::~Array()
+{
+    releaseValues(data);
 }
 
 size_t Array::offset(std::span<const int32_t> index) const

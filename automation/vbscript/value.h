@@ -85,6 +85,13 @@ private:
 };
 
 struct Array {
+    Array() = default;
+    Array(const Array&) = default;
+    Array(Array&&) = default;
+    Array& operator=(const Array&) = default;
+    Array& operator=(Array&&) = default;
+    ~Array();  // without recursion into arrays it holds (release.h)
+
     std::vector<int32_t> upper;  // upper bound of each dimension; every lower bound is 0
     std::vector<Value> data;     // first index varies slowest
     bool fixed = false;          // declared with its size in Dim: ReDim refuses it

@@ -158,6 +158,25 @@ TEST_F(Esecutore, ErrorsShowOneBoxWithTheirSourceDescriptionAndPosition)
     EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
               "Microsoft VBScript runtime error:\n    Division by zero\nPosition:\n    Line: 3\n    Column: 2\n");
 
+    // A JScript value thrown and not caught, that is no Error, is reported as any run-time error.
+    const struct {
+        const char* codice;
+        const char* testo;
+    } lanciati[] = {
+        {"function Main() {\n  var x = 1;\n  throw 'Greek text: λόγος';\n}",
+         "Microsoft JScript runtime error:\n    Greek text: λόγος\nPosition:\n    Line: 3\n"},
+        {"function Altra() {\n  throw {description: 'own', number: 5};\n}\nfunction Main() {\n  Altra();\n}",
+         "Microsoft JScript runtime error:\n    own\nPosition:\n    Line: 2\n"},
+        {"var y = 2;\nthrow 42;\nfunction Main() {}",
+         "Microsoft JScript runtime error:\n    42\nPosition:\n    Line: 2\n"},
+    };
+    for (const auto& lanciato : lanciati) {
+        messaggi.messaggi.clear();
+        esecutore.Esegui(Scrivi("c.js", lanciato.codice), TipoScript::JScript);
+        ASSERT_EQ(messaggi.messaggi.size(), 1u) << lanciato.codice;
+        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(), lanciato.testo);
+    }
+
     messaggi.messaggi.clear();
     EXPECT_FALSE(esecutore.Esegui(Percorso("manca.js"), TipoScript::JScript));
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
@@ -199,22 +218,36 @@ TEST_F(Esecutore, OneScriptAtATimeAndAStopFromADialogEndsItQuietly)
     }
 }
 
-// A JScript past its time-out ended at the question, or with nobody to ask, says so.
-TEST_F(Esecutore, AJScriptPastItsTimeOutEndsWithAMessage)
+// A script past its time-out ended at the question, or with nobody to ask, says so, in either
+// language.
+TEST_F(Esecutore, AScriptPastItsTimeOutEndsWithAMessage)
 {
-    int domande = 0;
-    const std::function<bool()> risposte[] = {{}, [&] { return ++domande < 2; }};  // none; Continue, then End
-    for (const auto& risposta : risposte) {
-        messaggi.messaggi.clear();
-        dialoghi.continuare = risposta;
-        TEsecutoreScript esecutore(dialoghi, Oggetti());
-        esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
-        EXPECT_TRUE(esecutore.Esegui(Scrivi("giro.js", "function Main() { for (;;) {} }"), TipoScript::JScript));
-        ASSERT_EQ(messaggi.messaggi.size(), 1u);
-        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
-                  "JScript:\n    The script was stopped: it ran longer than the time allowed.\n");
+    struct Caso {
+        TipoScript tipo;
+        const char* file;
+        const char* codice;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {TipoScript::JScript, "giro.js", "function Main() { for (;;) {} }",
+         "JScript:\n    The script was stopped: it ran longer than the time allowed.\n"},
+        {TipoScript::VBScript, "giro.vbs", "Sub Main\r\n Do\r\n Loop\r\nEnd Sub",
+         "VBScript:\n    The script was stopped: it ran longer than the time allowed.\n"},
+    };
+    for (const Caso& caso : casi) {
+        int domande = 0;
+        const std::function<bool()> risposte[] = {{}, [&] { return ++domande < 2; }};  // none; Continue, then End
+        for (const auto& risposta : risposte) {
+            messaggi.messaggi.clear();
+            dialoghi.continuare = risposta;
+            TEsecutoreScript esecutore(dialoghi, Oggetti());
+            esecutore.ImpostaTimeout(std::chrono::milliseconds(200));
+            EXPECT_TRUE(esecutore.Esegui(Scrivi(caso.file, caso.codice), caso.tipo));
+            ASSERT_EQ(messaggi.messaggi.size(), 1u) << caso.file;
+            EXPECT_EQ(messaggi.messaggi[0].text.toStdString(), caso.messaggio);
+        }
+        EXPECT_EQ(domande, 2) << caso.file;
     }
-    EXPECT_EQ(domande, 2);
 }
 
 // The window a script's box stands over goes while the box waits: closed, let go, or deleted with

@@ -90,9 +90,15 @@ TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
          "function Main() { var e = new Error('only'); QuorelTesto.Scrivi(e.number + ' ' + e.description);"
          " e.number = 7; e.description = 'd'; QuorelTesto.Scrivi(e.number + ' ' + e.description); }",
          "0 only|7 d|"},
-        {"an object named by its class",
-         "function Main() { try { QuorelTesto.Nessuno(); } catch (e) { QuorelTesto.Scrivi(e.message); } }",
-         "Property 'Nessuno' of object [object OggettoProva] is not a function|"},
+        {"a caught error's message is its classic text",
+         "function Main() { try { nessuno + 1; } catch (e) { QuorelTesto.Scrivi(e.message + '/' + e.description); }\n"
+         " try { var o; o.x = 1; } catch ( err ) { QuorelTesto.Scrivi(err.message + '/' + err.number); }\n"
+         " var s = 'catch (e) {'; try { throw new Error('own'); } catch (e) { QuorelTesto.Scrivi(e.message + s); } }",
+         "'nessuno' is undefined/'nessuno' is undefined|Object expected/-2146823281|owncatch (e) {|"},
+        {"an object named by its class, a missing method",
+         "function Main() { QuorelTesto.Scrivi(Object.prototype.toString.call(QuorelTesto));"
+         " try { QuorelTesto.Nessuno(); } catch (e) { QuorelTesto.Scrivi(e.message); } }",
+         "[object OggettoProva]|Function expected|"},
     });
 }
 
@@ -126,6 +132,23 @@ TEST(JScriptClassico, TheErrorBoxShowsWhatACatchReads)
         EXPECT_EQ((QString::number(errore->numero) + ' ' + errore->descrizione + '|').toStdString(),
                   oggetto.scritto.toStdString());
     }
+}
+
+// The built-ins that are weighed before they run give their usual results.
+TEST(JScriptClassico, WeighedBuiltInsGiveTheirResults)
+{
+    Verifica({
+        {"strings and arrays",
+         "function Main() { var q = QuorelTesto; q.Scrivi('a,b,,c'.split(',').length + ' ' + "
+         "'abc'.split('').join('-'));"
+         " q.Scrivi('aXbx'.replace(/x/gi, '_') + 'ab'.replace('a', 'z') + 'aa'.replace(/a/g, 'b'));"
+         " q.Scrivi('a1b22'.match(/\\d+/g).join('+') + ' ' + 'abc'.match(/b/).index);"
+         " q.Scrivi([1, 2, 3].map(function (x) { return x * 2; }).join() + ' ' + Array.from('ab').join('|'));"
+         " q.Scrivi(Array.from(new Set([1, 1, 2])).length + ' ' + Array.from({length: 2}, function (v, i) { return i; "
+         "}));"
+         " q.Scrivi('ab'.repeat(2) + [].join() + 'x'.split(',', 0).length); }",
+         "4 a-b-c|a_b_zbbb|1+22 1|2,4,6 a|b|2 0,1|abab0|"},
+    });
 }
 
 TEST(JScriptClassico, DatesAndTheEngine)

@@ -382,6 +382,16 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
         {TipoScript::JScript, "function Main() {\n  Uint8Array.from({length: 2e9});\n}"},
         {TipoScript::JScript, "function Main() {\n  new Int32Array(new Array(4294967295));\n}"},
         {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push(new Uint8Array(64 << 20));\n}", false},
+        // Built-ins that make a whole array or string in one call are weighed before they run.
+        {TipoScript::JScript, "function Main() {\n  'a'.repeat(2e7).split('');\n}"},
+        {TipoScript::JScript, "function Main() {\n  ','.repeat(2e7).split(',');\n}"},
+        {TipoScript::JScript, "function Main() {\n  'a'.repeat(2e7).match(/a/g);\n}"},
+        {TipoScript::JScript, "function Main() {\n  'a'.repeat(2e7).replace(/a/g, 'bb');\n}"},
+        {TipoScript::JScript, "function Main() {\n  new Array(1e6).fill('x'.repeat(1000)).join('');\n}"},
+        {TipoScript::JScript, "function Main() {\n  Array.from('a'.repeat(2e7));\n}"},
+        {TipoScript::JScript, "function Main() {\n  Array.from({length: 1e9});\n}"},
+        {TipoScript::JScript, "function Main() {\n  new Array(1e9).map(String);\n}"},
+        {TipoScript::JScript, "function Main() {\n  'abcd'.repeat(1e7).repeat(8);\n}"},
         {TipoScript::VBScript,
          "Sub Main()\r\n Set d = CreateObject(\"Scripting.Dictionary\")\r\n Do\r\n"
          "  d.Add n, Space(1000000)\r\n  n = n + 1\r\n Loop\r\nEnd Sub",
@@ -400,6 +410,57 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
             EXPECT_EQ(errore->riga, 2);
         }
     }
+}
+
+// A chain of 300,000 arrays or objects: a script builds and drops it as any value; handed to the
+// program, whose copy would go as deep as the chain, it is refused with an error.
+TEST_F(Motori, JScriptChainsOfAnyLength)
+{
+    const char* catene[] = {"a = [a]", "a = {next: a}", "a = [1, {v: a}]"};
+    for (const char* catena : catene) {
+        SCOPED_TRACE(catena);
+        oggetto.scritto.clear();
+        const QString costruita =
+            QStringLiteral("function Main() {\n  var a = null;\n  for (var i = 0; i < 300000; ++i) %1;\n").arg(catena);
+        EXPECT_FALSE(Esegui(TipoScript::JScript, costruita + "  a = null;\n  QuorelTesto.Scrivi('fine');\n}"));
+        EXPECT_EQ(oggetto.scritto, "fine|");
+        const auto errore = Esegui(TipoScript::JScript, costruita + "  QuorelTesto.Scrivi(a);\n}");
+        ASSERT_TRUE(errore);
+        EXPECT_EQ(errore->descrizione, "Out of stack space");
+        EXPECT_EQ(errore->numero, 28 - 2146828288);
+        EXPECT_EQ(errore->riga, 4);
+    }
+    // A value nested a few levels still reaches the program.
+    oggetto.scritto.clear();
+    EXPECT_FALSE(Esegui(TipoScript::JScript, "function Main() { QuorelTesto.Scrivi([[1, [2]], {a: [3]}]); }"));
+    EXPECT_EQ(oggetto.scritto, "1,2,[object Object]|");
+}
+
+// The engine's regular expressions give up on a long text that makes them backtrack much: the
+// script gets an error there, not "no match"; long texts otherwise search as usual.
+TEST_F(Motori, ARegularExpressionThatGivesUpRaisesAnError)
+{
+    const char* arresi[] = {
+        "/(a|b)*c/.test(s)",  "/(a|b)*c/g.exec(s)",        "s.search(/(a|b)*c/)",
+        "s.match(/(a|b)*c/)", "s.replace(/(a|b)*c/, 'x')",
+    };
+    for (const char* arreso : arresi) {
+        SCOPED_TRACE(arreso);
+        const auto errore = Esegui(TipoScript::JScript,
+                                   QStringLiteral("function Main() {\n  var s = 'a'.repeat(1000000) + 'c';\n  "
+                                                  "QuorelTesto.Scrivi(%1);\n}")
+                                       .arg(arreso));
+        ASSERT_TRUE(errore);
+        EXPECT_EQ(errore->descrizione, "Out of stack space");
+        EXPECT_EQ(errore->riga, 3);
+    }
+    oggetto.scritto.clear();
+    EXPECT_FALSE(
+        Esegui(TipoScript::JScript,
+               "function Main() { var s = 'ab'.repeat(100000) + 'c'; var q = QuorelTesto;"
+               " q.Scrivi(/c$/.test(s) + ' ' + /x/.test(s) + ' ' + s.search(/bc/) + ' ' + s.replace(/z/g, '').length"
+               " + ' ' + s.split(/q/).length + ' ' + /(a|b)*c/.test('ab'.repeat(1000) + 'c')); }"));
+    EXPECT_EQ(oggetto.scritto, "true false 199999 200001 1 true|");
 }
 
 // Typed arrays as large as a script may make, filled without end, stop at the time-out.

@@ -69,6 +69,36 @@ TEST(VbsBuiltins, Strings)
     });
 }
 
+// Case mapping and text comparison know every letter with a case: accented and polytonic Greek,
+// final sigma, Latin Extended-B, Cyrillic.
+TEST(VbsBuiltins, CaseOfEveryLetter)
+{
+    vbstest::expectResults({
+        {"UCase(\"λόγος\")", "String ΛΌΓΟΣ"},
+        {"LCase(\"ΛΌΓΟΣ\")", "String λόγοσ"},
+        {"UCase(\"ἐν ἀρχῇ ἦν\")", "String ἘΝ ἈΡΧῇ ἮΝ"},
+        {"LCase(\"ἘΝ ᾼ Ὦ\")", "String ἐν ᾳ ὦ"},
+        {"UCase(\"ș ț ǆ ƀ ё\")", "String Ș Ț Ǆ Ƀ Ё"},
+        {"LCase(\"Ș Ț Ǆ Ƀ Ё\")", "String ș ț ǆ ƀ ё"},
+        {"UCase(\"àÿ1-ß\")", "String ÀŸ1-ß"},
+        {"InStr(1, \"ὁ ΛΌΓΟΣ\", \"λόγος\", 1)", "Long 3"},
+        {"InStr(1, \"ὁ ΛΌΓΟΣ\", \"λόγος\", 0)", "Long 0"},
+        {"InStrRev(\"ἐν ἀρχῇ ἘΝ\", \"ἐν\", -1, 1)", "Long 9"},
+        {"Replace(\"Șase șase\", \"ș\", \"s\", 1, -1, 1)", "String sase sase"},
+        {"StrComp(\"ΛΌΓΟΣ\", \"λόγος\", 1)", "Integer 0"},
+        {"StrComp(\"ΛΌΓΟΣ\", \"λόγος\", 0)", "Integer -1"},
+        {"StrComp(\"ǅ\", \"ǆ\", 1)", "Integer 0"},
+        {"Join(Filter(Array(\"Λόγος\", \"ζωή\", \"ΛΌΓΟΣ\"), \"λόγ\", True, 1), \",\")", "String Λόγος,ΛΌΓΟΣ"},
+        {"UBound(Split(\"αΣβσγςδ\", \"ς\", -1, 1))", "Long 3"},
+    });
+    vbstest::expectOutput({
+        {"text-mode dictionary keys",
+         "Set d = CreateObject(\"Scripting.Dictionary\")\nd.CompareMode = 1\nd.Add \"λόγος\", 1\nd.Add \"ș\", 2\n"
+         "Out.Print d.Exists(\"ΛΌΓΟΣ\"), d.Exists(\"Ș\"), d.Exists(\"λογος\")",
+         "TrueTrueFalse|"},
+    });
+}
+
 TEST(VbsBuiltins, ConversionAndMath)
 {
     vbstest::expectResults({
@@ -81,6 +111,7 @@ TEST(VbsBuiltins, ConversionAndMath)
         {"CDbl(\"1e2\")", "Double 100"}, {"CBool(\"true\")", "Boolean True"},
         {"CBool(0)", "Boolean False"},   {"CBool(\"x\")", "error 13"},
         {"CByte(255)", "Byte 255"},      {"CByte(256)", "error 6"},
+        {"CByte(True)", "Byte 255"},     {"CByte(False)", "Byte 0"},
         {"Int(-2.5)", "Double -3"},      {"Fix(-2.5)", "Double -2"},
         {"Int(7)", "Integer 7"},         {"Int(\"2.7\")", "Double 2"},
         {"Abs(-3)", "Integer 3"},        {"Abs(-2.5)", "Double 2.5"},
@@ -129,6 +160,21 @@ TEST(VbsBuiltins, TypesAndArrays)
         {"UBound(Array(1), 2)", "error 9"},
         {"UBound(1)", "error 13"},
         {"Array(1, Array(2, 3))(1)(0)", "Integer 2"},
+    });
+}
+
+TEST(VbsBuiltins, EngineAndSubtypesOfTimerAndRnd)
+{
+    vbstest::expectResults({
+        {"ScriptEngine", "String VBScript"},
+        {"ScriptEngineMajorVersion", "Long 5"},
+        {"ScriptEngineMinorVersion()", "Long 8"},
+        {"ScriptEngineBuildVersion", "Long 16384"},
+        {"TypeName(Timer)", "String Single"},
+        {"TypeName(Rnd)", "String Single"},
+        {"VarType(Rnd(1))", "Integer 4"},
+        {"Filter(Array(\"a\"), \"a\", True, 2)", "error 5"},
+        {"Filter(Array(\"a\"), \"a\", True, -1)", "error 5"},
     });
 }
 

@@ -96,6 +96,44 @@ TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
     EXPECT_EQ(vbstest::utf8(o.error->description), "Subscript out of range");
 }
 
+// Err.Raise raises the number the language makes of what it is given, and raised again keeps the
+// source and text given before.
+TEST(VbsErrors, RaiseMapsNumbersAndKeepsTexts)
+{
+    struct Row {
+        const char* source;
+        int number;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"Err.Raise 0", 5, "Invalid procedure call or argument"},
+        {"Err.Raise &h10000&", 5, "Invalid procedure call or argument"},
+        {"Err.Raise 70000", 5, "Invalid procedure call or argument"},
+        {"Err.Raise &h8007000E&", 7, "Out of memory"},
+        {"Err.Raise 65535, \"Mine\", \"top\"", 65535, "top"},
+    };
+    for (const Row& r : rows) {
+        const auto e = vbstest::runScript(r.source).error;
+        ASSERT_TRUE(e.has_value()) << r.source;
+        EXPECT_EQ(e->number, r.number) << r.source;
+        EXPECT_EQ(vbstest::utf8(e->description), r.description) << r.source;
+    }
+    vbstest::expectOutput({
+        {"raised again with the same number",
+         "On Error Resume Next\nErr.Raise 1000, \"Mine\", \"First text\"\nErr.Raise 1000\n"
+         "Out.Print Err.Number, Err.Source, Err.Description",
+         "1000MineFirst text|"},
+        {"raised with another number",
+         "On Error Resume Next\nErr.Raise 1000, \"Mine\", \"First text\"\nErr.Raise 9\n"
+         "Out.Print Err.Number, Err.Source, Err.Description",
+         "9Microsoft VBScript runtime errorSubscript out of range|"},
+        {"a text set before raising",
+         "On Error Resume Next\nErr.Raise 1000\nErr.Description = \"Set by hand\"\nErr.Raise 1000\n"
+         "Out.Print Err.Description",
+         "Set by hand|"},
+    });
+}
+
 TEST(VbsErrors, OnErrorResumeNext)
 {
     const struct {

@@ -11,6 +11,10 @@ TEST(VbsStatements, Table)
         {"case-insensitive names and keywords", "DIM Abc\nabc = 5\nIF ABC = 5 THEN out.PRINT aBc", "5|"},
         {"comments", "' a comment\nx = 1 ' trailing\nRem whole line\nx = x + 1 : REM after colon\nOut.Print x", "2|"},
         {"continuation", "x = 1 + _\n    2\nOut.Print _\n  x", "3|"},
+        {"a parenthesised first argument with a member",
+         "Class C\n Function F(x)\n  F = x * 2\n End Function\nEnd Class\nOut.Print (New C).F(1)\n"
+         "Out.Print (Array(5, 6))(1), \"x\"\nOut.Print (1) + 2",
+         "2|6x|3|"},
         {"colon separates", "a = 1: b = 2: Out.Print a + b", "3|"},
         {"strings with quotes", "Out.Print \"say \"\"hi\"\"\"", "say \"hi\"|"},
         {"constants", "Out.Print Len(vbCrLf), vbTab = Chr(9), vbYesNo, vbNo", "2True47|"},
