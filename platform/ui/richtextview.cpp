@@ -3,7 +3,6 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/crescitamappata.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -76,8 +75,7 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(std::string text) : large(documentGrowsLarge(text)), reader(std::move(text)) { }
-    bool large;  // the document's buffers grow mapped
+    explicit PendingLoad(std::string text) : reader(std::move(text)) { }
     RtfParagraphReader reader;
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
@@ -176,9 +174,6 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     const bool modified = target->isModified();
     QElapsedTimer clock;
     clock.start();
-    std::optional<MappedGrowth> mapped;
-    if (p.large)
-        mapped.emplace();
     for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
         if (budgetMs >= 0 && step > 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
             break;
