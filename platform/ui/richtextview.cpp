@@ -156,6 +156,11 @@ void RichTextView::loadRtfInSlices(std::string text)
     moveCursor(QTextCursor::Start);
 }
 
+int RichTextView::loadedPercent() const
+{
+    return pending_ ? pending_->reader.percentRead() : 100;
+}
+
 void RichTextView::finishLoading()
 {
     if (!pending_)
@@ -195,6 +200,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         return;
     }
     tables_ = tablesOf(p.reader.tables());
+    loadedWhole_ = p.reader.whole();
     // Fonts or colours defined after the first paragraphs were shown change how those look: a
     // document the user has not touched is shown again whole.
     const bool again = p.reader.tableChanges() != p.tableChanges && !modified;
