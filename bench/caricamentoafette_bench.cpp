@@ -1,7 +1,6 @@
 // The stepped load of a result window (RichTextView::loadRtfInSlices) on two documents made to hurt
 // it, beside the whole load of the same text: one paragraph of 22 MB ("abcdefghij " 2,000,000 times)
-// and 1,000,000 empty paragraphs (4 MB), a tenth of each, and each just short of the size from which
-// the view grows the document's buffers mapped (platform/ui/crescitamappata.h). "passo_max_ms" is the longest time the
+// and 1,000,000 empty paragraphs (4 MB), and a tenth of each. "passo_max_ms" is the longest time the
 // event loop waited while the view took the document in, "passo_max_cpu_ms" the most processor time
 // the thread spent between two turns (on a loaded machine a wait also holds time the thread was not
 // running), "picco_mb" the most heap in use meanwhile
@@ -144,9 +143,9 @@ void VuotiInUnaVolta(benchmark::State& s)
     InUnaVolta(s, ParagrafiVuoti(int(s.range(0))));
 }
 // A tenth of each and the whole: the stepped load grows as the whole load does.
-BENCHMARK(UnParagrafoAFette)->Arg(200'000)->Arg(760'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UnParagrafoAFette)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(UnParagrafoInUnaVolta)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(VuotiAFette)->Arg(100'000)->Arg(249'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VuotiAFette)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VuotiInUnaVolta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/contestoguida.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
+#include "editor/caricamentoeditor.h"
 #include "editor/dlgtrova.h"
 #include "editor/importa.h"
 #include "engine/salvatesto.h"
@@ -132,17 +133,18 @@ bool TfEditor::CaricaFile()
     std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
     if (platform::isRtf(testo)) {
         piano_.reset();
-        bool intero = false;
-        const platform::RtfDocument documento = platform::readRtf(testo, intero);
+        // A long document comes in slices, the program answering meanwhile.
         {
             const platform::RichTextView::UpdateLock blocco(*reEditor_);
-            reEditor_->loadDocument(documento);
+            reEditor_->loadRtfInSlices(std::move(testo));
         }
+        if (!AttendiCaricamento(contesto_, *reEditor_, documento_))
+            return false;
         reEditor_->moveCursor(QTextCursor::Start);
         ImpostaModificato(false);
         // What was read of a document cut short is shown; a save would put it in place of bytes
         // that a repair could still use.
-        if (!intero)
+        if (!reEditor_->loadedWhole())
             ApriDanneggiato(platform::formatText(TestoInterfaccia(2144), documento_), true);
         return true;
     }

@@ -111,6 +111,7 @@ public:
 
     bool whole() const { return whole_; }
     bool atEnd() const { return atEnd_; }
+    size_t position() const { return pos_; }
     const RtfCharFormat& endFormat() const { return endFormat_; }
     RtfDocument& document() { return doc_; }
     const RtfDocument& document() const { return doc_; }
@@ -844,6 +845,19 @@ void joinPart(RtfParagraph& paragraph, RtfParagraph&& rest)
 bool RtfParagraphReader::atEnd() const
 {
     return done_;
+}
+
+bool RtfParagraphReader::whole() const
+{
+    return !rtf_ || rtf_->reader.whole();
+}
+
+int RtfParagraphReader::percentRead() const
+{
+    if (!rtf_ || rtf_->text.empty())
+        return done_ ? 100 : 0;
+    return static_cast<int>(100.0 * static_cast<double>(rtf_->reader.position()) /
+                            static_cast<double>(rtf_->text.size()));
 }
 
 const RtfDocument& RtfParagraphReader::tables() const

@@ -49,6 +49,11 @@ public:
     std::vector<RtfParagraph> next(size_t count, size_t bytes, bool& part);
     // True once every paragraph is handed over.
     bool atEnd() const;
+    // At the end: whether the text closed every group it opened, as readRtf's `whole` (plain text
+    // is whole).
+    bool whole() const;
+    // How much of the text is read, from 0 to 100.
+    int percentRead() const;
     // The fonts, colours and defaults read so far (its paragraphs are those not handed over).
     const RtfDocument& tables() const;
     // Grows each time the font or colour table changes.

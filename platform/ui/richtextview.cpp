@@ -3,7 +3,6 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/crescitamappata.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -76,8 +75,7 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(std::string text) : large(documentGrowsLarge(text)), reader(std::move(text)) { }
-    bool large;  // the document's buffers grow mapped
+    explicit PendingLoad(std::string text) : reader(std::move(text)) { }
     RtfParagraphReader reader;
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
@@ -158,6 +156,11 @@ void RichTextView::loadRtfInSlices(std::string text)
     moveCursor(QTextCursor::Start);
 }
 
+int RichTextView::loadedPercent() const
+{
+    return pending_ ? pending_->reader.percentRead() : 100;
+}
+
 void RichTextView::finishLoading()
 {
     if (!pending_)
@@ -176,9 +179,6 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     const bool modified = target->isModified();
     QElapsedTimer clock;
     clock.start();
-    std::optional<MappedGrowth> mapped;
-    if (p.large)
-        mapped.emplace();
     for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
         if (budgetMs >= 0 && step > 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
             break;
@@ -200,6 +200,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         return;
     }
     tables_ = tablesOf(p.reader.tables());
+    loadedWhole_ = p.reader.whole();
     // Fonts or colours defined after the first paragraphs were shown change how those look: a
     // document the user has not touched is shown again whole.
     const bool again = p.reader.tableChanges() != p.tableChanges && !modified;

@@ -53,6 +53,11 @@ public:
     // keeps the text until it is all taken in: a caller that has no more use for it moves it in.
     void loadRtfInSlices(std::string text);
     bool loading() const { return pending_ != nullptr; }
+    // How much of the text being loaded in slices is taken in, from 0 to 100.
+    int loadedPercent() const;
+    // Whether the RTF last loaded in slices closed every group it opened, as a document that was not
+    // cut short does; known once it is all taken in.
+    bool loadedWhole() const { return loadedWhole_; }
     void finishLoading();
     RtfDocument rtfDocument() const;
     // The part from `start` to `end`, with the tables of the whole.
@@ -129,6 +134,7 @@ private:
     std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
     QTimer sliceTimer_;
     std::optional<QSizeF> heldPage_;  // the document's page while its layout is held
+    bool loadedWhole_ = true;
 };
 
 }  // namespace platform

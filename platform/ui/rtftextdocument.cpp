@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -356,6 +357,49 @@ void placeInList(QTextCursor& cursor, bool bullet, QPointer<QTextList>& list)
     }
 }
 
+// The longest stretch of `text` with no place to break a line, `carried` characters of the text
+// before it counting with its start; `carried` becomes the stretch its end leaves open.
+int longestUnbroken(const QString& text, int& carried)
+{
+    if (text.isEmpty())
+        return carried;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    int longest = 0;
+    qsizetype last = 0;
+    // The end of a text is a boundary to the finder, but the next text may go on with the word.
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        longest = std::max(longest, carried + static_cast<int>(at - last));
+        carried = 0;
+        last = at;
+    }
+    carried += static_cast<int>(text.size() - last);
+    longest = std::max(longest, carried);
+    // A line may break after a blank, and so also before the next text.
+    if (text.back().isSpace())
+        carried = 0;
+    return longest;
+}
+
+void setWrapMode(QTextDocument& target, QTextOption::WrapMode mode)
+{
+    QTextOption option = target.defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    target.setDefaultTextOption(option);
+}
+
+// Inserts `text` at the cursor; once the document holds a run too long to break at word boundaries,
+// its lines break anywhere (see appendParagraphs).
+void insertParagraphText(QTextDocument& target, QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+                         AppendPlace& place)
+{
+    cursor.insertText(text, format);
+    if (target.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
+        longestUnbroken(text, place.unbroken) > kLongestWrappedRun)
+        setWrapMode(target, QTextOption::WrapAnywhere);
+}
+
 class RunBuilder {
 public:
     explicit RunBuilder(RtfParagraph& p) : p_(p) { }
@@ -490,6 +534,8 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects)
 {
+    if (place.first)
+        setWrapMode(target, QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (paragraphs.empty())
         return;
     if (place.first)
@@ -510,6 +556,8 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         } else {
             cursor.insertBlock(block);
         }
+        if (!place.continues)
+            place.unbroken = 0;
         place.first = false;
         place.continues = false;
         // A paragraph that comes in parts joins a list once it is whole, by its final format.
@@ -521,15 +569,18 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
             case RtfRunKind::Text: {
                 QString text = coding(format).decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-                cursor.insertText(text, format);
+                insertParagraphText(target, cursor, text, format, place);
                 break;
             }
             case RtfRunKind::Unicode:
-                cursor.insertText(QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format);
+                insertParagraphText(target, cursor,
+                                    QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format,
+                                    place);
                 break;
             case RtfRunKind::Picture:
             case RtfRunKind::Object:
                 insertObject(target, cursor, format, r, objects);
+                place.unbroken = 0;
                 break;
             }
         }

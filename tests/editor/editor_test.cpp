@@ -5,12 +5,14 @@
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -192,6 +194,59 @@ TEST_F(Editor, ADamagedOrForeignFileOpensWithAWarning)
     EXPECT_FALSE(editor->Editor().isReadOnly());
     EXPECT_TRUE(Leggi("salvato.rtf").ends_with("}"));
     EXPECT_TRUE(editor->Editor().toPlainText().startsWith("Uno du"));
+}
+
+namespace {
+
+// A document of `paragrafi` short formatted paragraphs, long enough to come in many slices.
+std::string ParagrafiBrevi(int paragrafi)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}";
+    for (int i = 1; i <= paragrafi; ++i)
+        rtf += "\\pard\\plain\\f0\\fs20 Verse " + std::to_string(i) + ".\\par";
+    return rtf + "}";
+}
+
+}  // namespace
+
+// A long RTF document is taken in while the program's events run, and the open ends with the whole
+// document, unmodified, as a whole load gives it.
+TEST_F(Editor, ALongDocumentOpensWhileTheProgramsEventsRun)
+{
+    const std::string rtf = ParagrafiBrevi(3000);
+    Scrivi("lungo.rtf", rtf);
+    int giri = 0;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
+                ++giri;
+    });
+    battito.start(0);
+    TfEditor* editor = Apri(contesto, Percorso("lungo.rtf"));
+    battito.stop();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GT(giri, 0);
+    EXPECT_FALSE(editor->Editor().loading());
+    platform::RichTextView intera;
+    intera.loadRtf(rtf);
+    EXPECT_EQ(editor->Editor().toPlainText(), intera.toPlainText());
+    EXPECT_EQ(editor->Editor().rtf(), intera.rtf());
+    EXPECT_FALSE(editor->Modificato());
+    EXPECT_FALSE(editor->Editor().isReadOnly());
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// An editor let go while its document comes in stops the open, and goes once the open is over.
+TEST_F(Editor, AnEditorLetGoWhileItsDocumentOpensStopsTheOpen)
+{
+    Scrivi("lungo.rtf", ParagrafiBrevi(3000));
+    QPointer<TfEditor> editor = new TfEditor(contesto, Percorso("lungo.rtf"));
+    QTimer::singleShot(0, editor.data(), [&] { editor->deleteLater(); });
+    EXPECT_FALSE(editor->CaricaFile());
+    ASSERT_TRUE(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor);
 }
 
 // The pop-up menu carries the main window's commands, in their order and with their enabled

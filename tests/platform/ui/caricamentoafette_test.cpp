@@ -1,6 +1,5 @@
 // A long document loaded in slices: the first paragraphs at once, the rest from the event loop,
 // the same document in the end, and nothing of the user's lost meanwhile.
-#include "platform/ui/crescitamappata.h"
 #include "platform/ui/richtextview.h"
 
 #include <QApplication>
@@ -12,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 using namespace platform;
@@ -138,6 +142,9 @@ TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
     EXPECT_FALSE(vista.document()->isModified());
 }
 
+// The view leaves the process's allocator as it found it: a threshold set before a long load (1 MB
+// here) still maps a 2 MB block after it. The sanitizers' allocator has no such threshold.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // `quanti` paragraph marks, \pard and \par in turn.
 std::string Segni(int quanti)
 {
@@ -147,22 +154,19 @@ std::string Segni(int quanti)
     return t;
 }
 
-// The documents whose text buffer or paragraph table may grow large enough for a doubling to stall
-// the event loop: 8 MB of RTF, or 250,000 paragraph marks (\pard counted too) in less.
-TEST(CaricamentoAFette, DocumentiCheCresconoMappati)
+TEST(CaricamentoAFette, LaSogliaDellAllocatoreResta)
 {
-    const struct {
-        std::string rtf;
-        bool grande;
-    } casi[] = {
-        {"{\\rtf1 " + std::string(8 * 1024 * 1024 - 9, 'a') + "}", false},
-        {"{\\rtf1 " + std::string(8 * 1024 * 1024 - 8, 'a') + "}", true},
-        {Segni(249'999), false},
-        {Segni(250'000), true},
-        {"", false},
-    };
-    for (const auto& caso : casi)
-        EXPECT_EQ(documentGrowsLarge(caso.rtf), caso.grande) << caso.rtf.size();
+    ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 1024 * 1024), 1);
+    RichTextView vista;
+    vista.loadRtfInSlices("{\\rtf1 " + Segni(250'000) + "}");
+    ASSERT_TRUE(Attendi(vista));
+    const size_t prima = mallinfo2().hblkhd;
+    auto* blocco = static_cast<volatile char*>(malloc(2 * 1024 * 1024));
+    blocco[0] = 1;
+    const size_t dopo = mallinfo2().hblkhd;
+    free(const_cast<char*>(blocco));
+    EXPECT_GE(dopo, prima + 2 * 1024 * 1024);
 }
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/rtf/rtfwriter.h"
 #include "platform/ui/fontcoding.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -282,6 +283,60 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     EXPECT_GT(view.lineCount(), 2);
     EXPECT_EQ(view.lineOfPosition(0), 0);
     EXPECT_GT(view.lineOfPosition(420), 0);
+}
+
+// A run with no place to break a line, far longer than any line, would be broken anywhere at a cost
+// that grows with the square of its length: a document holding one breaks its lines anywhere
+// instead, also when the run is made of several formats or its paragraph comes in parts, and reads
+// back as it was given. Runs that may break (blanks, ideographs, blanks at the end of runs) keep
+// the breaks at word boundaries, and so does the next document loaded.
+TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksTheLinesAnywhere)
+{
+    std::string alternate, parole, cinese, brevi;
+    for (int i = 0; i < 600; ++i)
+        alternate += "{\\b ab}{\\i cd}";
+    for (int i = 0; i < 600; ++i)
+        parole += "abcd ";
+    for (int i = 0; i < 1500; ++i)
+        cinese += "\\u20013?";
+    for (int i = 0; i < 500; ++i)
+        brevi += "{\\b word }";
+    const struct {
+        std::string body;
+        bool anywhere;
+    } cases[] = {
+        {"Hello " + std::string(2000, 'x') + " world", true},
+        {alternate, true},
+        {std::string(900, 'x'), false},
+        {parole, false},
+        {cinese, false},
+        {brevi, false},
+    };
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 40));
+        const RtfDocument doc = readRtf(rtfBody("Before.\\par " + c.body + "\\par After."));
+        view.loadDocument(doc);
+        EXPECT_EQ(view.document()->defaultTextOption().wrapMode(),
+                  c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QTextBlock block = view.document()->findBlockByNumber(1);
+        view.document()->documentLayout()->blockBoundingRect(block);
+        ASSERT_TRUE(block.layout());
+        EXPECT_GT(block.layout()->lineCount(), 1);
+        EXPECT_EQ(view.rtfDocument(), doc);
+    }
+
+    // In parts: the word is longer than a step of the stepped load.
+    const std::string body = std::string(100'000, 'x') + " end";
+    view.loadRtfInSlices(rtfBody(body));
+    while (view.loading())
+        QApplication::processEvents();
+    EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(readRtf(view.rtf()), readRtf(rtfBody(body)));
+    view.loadRtf(rtfBody("Short."));
+    EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST(RichTextView, CharacterUnderAPointOfTheViewport)

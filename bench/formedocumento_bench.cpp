@@ -1,0 +1,200 @@
+// Documents whose shape hurts the rich-text view, in a shown result window (the stepped load,
+// RichTextView::loadRtfInSlices) and opened from a file in a shown editor: one word of N letters
+// with no blank, N short formatted paragraphs (\pard\plain\f0\fs20\par), N line breaks in one
+// paragraph, one paragraph of Hebrew \u letters and one of alternating {\b ab}{\i cd} runs.
+// The time runs until the text is taken in and laid out (the view's scroll bar stays the same over
+// 20 passes of the event loop). "attesa_max_ms" is the longest the event loop waited
+// meanwhile, "picco_mb" the most heap in use above what was in use before.
+
+#include "app/contesto.h"
+#include "editor/editor.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "tests/support/tempdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+QApplication& Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "formedocumento_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-formedocumento-bench").toUtf8());
+        return new QApplication(argc, argv);
+    }();
+    return *applicazione;
+}
+
+double HeapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+std::string ParolaLunga(int lettere)
+{
+    return "{\\rtf1\\ansi " + std::string(size_t(lettere), 'x') + "}";
+}
+
+std::string ParagrafiBrevi(int quanti)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    t.reserve(24 * size_t(quanti) + 16);
+    for (int i = 0; i < quanti; ++i)
+        t += "\\pard\\plain\\f0\\fs20\\par";
+    return t + "}";
+}
+
+std::string ACapo(int quanti)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < quanti; ++i)
+        t += "\\line ";
+    return t + "}";
+}
+
+// Words of five Hebrew letters and a blank: `lettere` letters in all.
+std::string Ebraico(int lettere)
+{
+    std::string t = "{\\rtf1\\ansi\\uc0 ";
+    for (int i = 0; i < lettere; ++i)
+        t += "\\u" + std::to_string(1488 + i % 27) + (i % 5 == 4 ? "  " : " ");
+    return t + "}";
+}
+
+std::string Alternate(int coppie)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < coppie; ++i)
+        t += "{\\b ab}{\\i cd}";
+    return t + "}";
+}
+
+// Runs `carica` with the event loop timed by a 5 ms heartbeat until the view has the whole text
+// laid out; the longest wait and the heap's peak go to the state's counters.
+void Misura(benchmark::State& state, platform::RichTextView& vista, const std::function<void()>& carica)
+{
+    malloc_trim(0);
+    const double prima = HeapMb();
+    double picco = prima;
+    QElapsedTimer orologio;
+    qint64 ultimo = 0, attesa = 0;
+    QTimer battito;
+    battito.setInterval(5);
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        attesa = std::max(attesa, orologio.elapsed() - ultimo);
+        ultimo = orologio.elapsed();
+        picco = std::max(picco, HeapMb());
+    });
+    orologio.start();
+    battito.start();
+    carica();
+    double precedente = -1;
+    int uguali = 0;
+    while (vista.loading() || uguali < 20) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The scroll bar follows the layout as it goes; the document's size would lay it all out.
+        const double ora = vista.verticalScrollBar()->maximum();
+        uguali = ora == precedente ? uguali + 1 : 0;
+        precedente = ora;
+    }
+    state.SetIterationTime(double(orologio.elapsed()) / 1000.0);
+    attesa = std::max(attesa, orologio.elapsed() - ultimo);
+    state.counters["attesa_max_ms"] = double(attesa);
+    state.counters["picco_mb"] = std::max(picco, HeapMb()) - prima;
+}
+
+void InRisultati(benchmark::State& state, const std::string& rtf)
+{
+    Applicazione();
+    for (auto _ : state) {
+        platform::RichTextView vista;
+        vista.resize(600, 400);
+        vista.show();
+        QApplication::processEvents();
+        std::string testo = rtf;
+        Misura(state, vista, [&] { vista.loadRtfInSlices(std::move(testo)); });
+    }
+}
+
+void InEditor(benchmark::State& state, const std::string& rtf)
+{
+    Applicazione();
+    testsupport::TempDir cartella;
+    std::ofstream(cartella.path() / "forma.rtf", std::ios::binary) << rtf;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    for (auto _ : state) {
+        TfEditor editor(contesto, QString::fromStdString((cartella.path() / "forma.rtf").string()));
+        editor.resize(600, 400);
+        editor.show();
+        QApplication::processEvents();
+        Misura(state, editor.Editor(), [&] {
+            if (!editor.CaricaFile())
+                state.SkipWithError("the document was not read");
+        });
+    }
+}
+
+void ParolaInRisultati(benchmark::State& s)
+{
+    InRisultati(s, ParolaLunga(int(s.range(0))));
+}
+void ParolaInEditor(benchmark::State& s)
+{
+    InEditor(s, ParolaLunga(int(s.range(0))));
+}
+void ParagrafiInRisultati(benchmark::State& s)
+{
+    InRisultati(s, ParagrafiBrevi(int(s.range(0))));
+}
+void ParagrafiInEditor(benchmark::State& s)
+{
+    InEditor(s, ParagrafiBrevi(int(s.range(0))));
+}
+void ACapoInRisultati(benchmark::State& s)
+{
+    InRisultati(s, ACapo(int(s.range(0))));
+}
+void ACapoInEditor(benchmark::State& s)
+{
+    InEditor(s, ACapo(int(s.range(0))));
+}
+void EbraicoInRisultati(benchmark::State& s)
+{
+    InRisultati(s, Ebraico(int(s.range(0))));
+}
+void AlternateInRisultati(benchmark::State& s)
+{
+    InRisultati(s, Alternate(int(s.range(0))));
+}
+
+#define FORMA(nome) BENCHMARK(nome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+FORMA(ParolaInRisultati)->Arg(125'000)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(ParolaInEditor)->Arg(125'000)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(ParagrafiInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(ParagrafiInEditor)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(ACapoInRisultati)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+FORMA(ACapoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+FORMA(EbraicoInRisultati)->Arg(550'000)->Arg(1'100'000);
+FORMA(AlternateInRisultati)->Arg(375'000)->Arg(750'000)->Arg(1'500'000);
+
+}  // namespace
