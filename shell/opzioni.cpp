@@ -6,6 +6,7 @@
 #include "app/impostazioni.h"
 #include "engine/testo.h"
 #include "platform/ui/cursoreattesa.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "views/vis.h"
@@ -35,8 +36,6 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
 {
     ImpostaContestoGuida(*this, 8050);
     setObjectName("fOpzioni");
-    setWindowFlag(Qt::Dialog);
-    setWindowModality(Qt::ApplicationModal);
     CursoreAttesa attesa;
     ContestoApplicazione& contesto = principale_.Contesto();
 
@@ -73,6 +72,7 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
     bChiudi->setText(TestoInterfaccia(60));
     Impagina();
     resize(size().expandedTo({720, 500}));
+    PreparaModale(*this);
     disconnect(bChiudi, nullptr, this, nullptr);
     connect(bChiudi, &QPushButton::clicked, this, &TfOpzioni::bChiudiClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOpzioni::bEseguiClick);
