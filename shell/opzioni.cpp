@@ -113,9 +113,11 @@ void TfOpzioni::bEseguiClick()
     {
         CursoreAttesa attesa;
         const QList<TfVis*> finestre = TfVis::Finestre(contesto);
+        // Each window is rendered again at the verse it shows, which the reader may have scrolled
+        // to past the verse it was sent to.
         for (auto vis = finestre.rbegin(); vis != finestre.rend(); ++vis) {
             int libro = 1, capitolo = 1, versetto = 1;
-            (*vis)->GetPosizione(libro, capitolo, versetto);
+            (*vis)->GetPosizioneCima(libro, capitolo, versetto);
             (*vis)->ImpostaPosizione(libro, capitolo, versetto, false);
         }
     }
