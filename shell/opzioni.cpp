@@ -36,6 +36,7 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
 {
     ImpostaContestoGuida(*this, 8050);
     setObjectName("fOpzioni");
+    BordiModale(*this);
     CursoreAttesa attesa;
     ContestoApplicazione& contesto = principale_.Contesto();
 
@@ -72,7 +73,6 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
     bChiudi->setText(TestoInterfaccia(60));
     Impagina();
     resize(size().expandedTo({720, 500}));
-    PreparaModale(*this);
     disconnect(bChiudi, nullptr, this, nullptr);
     connect(bChiudi, &QPushButton::clicked, this, &TfOpzioni::bChiudiClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfOpzioni::bEseguiClick);
