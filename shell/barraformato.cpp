@@ -79,6 +79,8 @@ void TBarraFormato::FinestraAttiva(QMdiSubWindow* finestra)
         return;
     if (editor_)
         disconnect(editor_, nullptr, this, nullptr);
+    // The position line belongs to the editor that was active: deactivated or closed, it goes.
+    principale_.PannelloStato(1)->clear();
     editor_ = editor;
     for (QWidget* controllo : std::initializer_list<QWidget*>{
              cbFontTipo_, cbFontDim_, tbutGrassetto_, tbutCorsivo_, tbutSotto_, tbutASinistra_, tbutACentro_,

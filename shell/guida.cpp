@@ -133,6 +133,12 @@ TfGuida::TfGuida(const QString& file, const QString& collezione, const QString& 
     QHelpContentWidget* sommario = motore_->contentWidget();
     connect(sommario, &QHelpContentWidget::linkActivated, browser_,
             [this](const QUrl& url) { browser_->setSource(url); });
+    // A single click opens the topic too, where the style asks for a double one.
+    connect(sommario, &QHelpContentWidget::clicked, browser_, [this](const QModelIndex& voce) {
+        const QHelpContentItem* argomento = motore_->contentModel()->contentItemAt(voce);
+        if (argomento && argomento->url() != browser_->source())
+            browser_->setSource(argomento->url());
+    });
     // The contents follow the page shown, also when they are made after it.
     auto segui = [sommario](const QUrl& pagina) {
         const QModelIndex voce = sommario->indexOf(pagina.adjusted(QUrl::RemoveFragment));

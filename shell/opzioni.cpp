@@ -6,6 +6,7 @@
 #include "app/impostazioni.h"
 #include "engine/testo.h"
 #include "platform/ui/cursoreattesa.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "views/vis.h"
@@ -35,8 +36,7 @@ TfOpzioni::TfOpzioni(TfPrincipale& principale, int modo)
 {
     ImpostaContestoGuida(*this, 8050);
     setObjectName("fOpzioni");
-    setWindowFlag(Qt::Dialog);
-    setWindowModality(Qt::ApplicationModal);
+    BordiModale(*this);
     CursoreAttesa attesa;
     ContestoApplicazione& contesto = principale_.Contesto();
 
@@ -113,9 +113,11 @@ void TfOpzioni::bEseguiClick()
     {
         CursoreAttesa attesa;
         const QList<TfVis*> finestre = TfVis::Finestre(contesto);
+        // Each window is rendered again at the verse it shows, which the reader may have scrolled
+        // to past the verse it was sent to.
         for (auto vis = finestre.rbegin(); vis != finestre.rend(); ++vis) {
             int libro = 1, capitolo = 1, versetto = 1;
-            (*vis)->GetPosizione(libro, capitolo, versetto);
+            (*vis)->GetPosizioneCima(libro, capitolo, versetto);
             (*vis)->ImpostaPosizione(libro, capitolo, versetto, false);
         }
     }

@@ -154,6 +154,10 @@ private:
     QComboBox* NuovaCombo(QToolBar* barra, const QString& nome, bool modificabile, int larghezza);
     QLabel* NuovaEtichetta(QToolBar* barra, const QString& nome);
 
+    // At exit: every open window but the browse windows closes as the user would close it; false
+    // when one stays open (principalechiusura.cpp).
+    bool ChiudiFinestre();
+
     // Start-up steps (principale.cpp).
     bool CaricaLingua();
     void ImpostaGuida();

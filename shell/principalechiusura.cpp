@@ -4,6 +4,8 @@
 #include "app/impostazioni.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
+#include "app/tipofinestra.h"
+#include "notes/ui/segnalibri.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,16 +66,34 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Every editor asks about its changes first; one kept open keeps the program open.
-    for (QMdiSubWindow* sotto : area_->subWindowList())
-        if (Editore(TipoDi(sotto)) && !sotto->close()) {
-            event->ignore();
-            return;
-        }
+    if (!ChiudiFinestre()) {
+        event->ignore();
+        return;
+    }
     chiusa_ = true;
     SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
+}
+
+bool TfPrincipale::ChiudiFinestre()
+{
+    // Each window gets the close the user would give it, which stores what it holds. Those that
+    // may ask about their changes (editors, bookmarks) go first, so that a Cancel there leaves the
+    // others open; a window kept open keeps the program open. A question's wait may take any
+    // window away meanwhile. Browse windows are stored by the main window and closed with it.
+    const auto chiede = [](const QMdiSubWindow* sotto) {
+        return Editore(TipoDi(sotto)) || qobject_cast<const TfSegnalibri*>(sotto->widget());
+    };
+    QList<QPointer<QMdiSubWindow>> finestre;
+    for (QMdiSubWindow* sotto : area_->subWindowList())
+        if (TipoDi(sotto) != TipoFinestra::Sfogliare)
+            finestre.append(sotto);
+    for (const bool domande : {true, false})
+        for (const QPointer<QMdiSubWindow>& sotto : finestre)
+            if (sotto && sotto->isVisible() && chiede(sotto) == domande && !sotto->close())
+                return false;
+    return true;
 }
 
 void TfPrincipale::ScriviImpostazioni()

@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -138,6 +140,10 @@ TfSuggerimento* TfSuggerimento::Apri(platform::Settings& registro, QAction* voce
         delete finestra;
         return nullptr;
     }
+    // In the middle of the screen, whether the start or the Help menu opens it.
+    finestra->adjustSize();
+    if (const QScreen* schermo = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        finestra->move(schermo->availableGeometry().center() - finestra->rect().center());
     finestra->show();
     finestra->activateWindow();
     return finestra;

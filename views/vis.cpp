@@ -188,15 +188,13 @@ bool TfVis::AccettaComando(const QString& nome) const
 {
     if (nome == comandi::EditCopy1)
         return Controllo()->textCursor().hasSelection();
-    return nome == comandi::EditSelectAll1 || nome == comandi::FilePrint1 || nome == comandi::EditJump1;
+    return nome == comandi::FilePrint1 || nome == comandi::EditJump1;
 }
 
 void TfVis::EseguiComando(const QString& nome)
 {
     if (nome == comandi::EditCopy1)
         Controllo()->copy();
-    else if (nome == comandi::EditSelectAll1)
-        Controllo()->selectAll();
     else if (nome == comandi::FilePrint1)
         StampaSelezione();
     else if (nome == comandi::EditJump1)

@@ -23,7 +23,7 @@ class RichTextView;
 // The MDI child in which the user reads: the text, the position (book number, chapter, verse), the
 // synchronise box, the history entries, the status timer that renders the window the first time,
 // and the memory of the top two lines. VaiA is the one way the rest of the program moves it. While
-// active it takes Copy, Select all and Print from the main window's commands.
+// active it takes Copy, Print and Jump from the main window's commands; Select all is the editor's.
 class TfVis : public QWidget, public DestinatarioComandi {
     Q_OBJECT
 

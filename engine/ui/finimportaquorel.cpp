@@ -11,6 +11,7 @@
 #include "engine/ui/rapportotesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -75,8 +76,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Modo(modo), cartellaDati_(ConBarra(cartellaDati))
 {
     setObjectName("fImportaQuorel");
-    setWindowFlag(Qt::Window);
-    setWindowModality(Qt::ApplicationModal);
+    BordiModale(*this);
     setWindowTitle(TestoInterfaccia(2800));
     ImpostaGuida(contesto, 2300);
     const bool testo = Modo == 1;

@@ -28,10 +28,17 @@ private:
 
 }  // namespace
 
+void BordiModale(QWidget& finestra)
+{
+    // The flags are set whole: a window made without a parent already holds the minimise and
+    // maximise buttons of a top-level window.
+    finestra.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    finestra.setWindowModality(Qt::ApplicationModal);
+}
+
 void PreparaModale(QWidget& finestra)
 {
-    finestra.setWindowFlag(Qt::Dialog);
-    finestra.setWindowModality(Qt::ApplicationModal);
+    BordiModale(finestra);
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         finestra.move(schermo->availableGeometry().center() - finestra.rect().center());
 }

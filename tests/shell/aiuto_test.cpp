@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <climits>
 #include <fstream>
@@ -158,6 +159,23 @@ TEST_F(Suggerimenti, OpensWithTheKeyboardAndEnterOrEscapeCloses)
             delete finestra.data();
         }
     }
+}
+
+// From the Help menu, over a main window at the screen's corner, as at start: the window stands in
+// the middle of the screen.
+TEST_F(Suggerimenti, OpensInTheMiddleOfTheScreen)
+{
+    Lingua lingua(5);
+    QWidget principale;
+    principale.setGeometry(0, 0, 300, 200);
+    principale.show();
+    QPointer<TfSuggerimento> finestra = TfSuggerimento::Apri(registro, &voce, &separatore, &principale);
+    ASSERT_TRUE(finestra);
+    const QPoint centro = principale.screen()->availableGeometry().center();
+    // The wrapped tip settles the window's height by a few pixels once it shows.
+    EXPECT_LE((finestra->geometry().center() - centro).manhattanLength(), 16)
+        << finestra->geometry().x() << "," << finestra->geometry().y();
+    delete finestra.data();
 }
 
 TEST(Informazioni, ShowsTheVersionAndTheSite)

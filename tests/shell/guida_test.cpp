@@ -236,6 +236,25 @@ TEST(Guida, TheViewerShowsTopicsTheIndexFindsKeywordsAndTheSearchFindsWords)
     }
 }
 
+// One click on a topic of the contents opens it.
+TEST(Guida, OneClickInTheContentsOpensTheTopic)
+{
+    TfGuida guida(kGuida, "en");
+    guida.Mostra("sfogliare");
+    guida.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guida));
+    guida.Schede()->setCurrentIndex(0);
+    QHelpContentWidget* sommario = guida.Motore()->contentWidget();
+    QUrl misure = guida.Browser()->source();
+    misure.setPath(misure.path().replace("sfogliare.html", "misure.html"));
+    misure.setFragment({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sommario->indexOf(misure).isValid(); }, 10000));
+    const QModelIndex voce = sommario->indexOf(misure);
+    sommario->scrollTo(voce);
+    QTest::mouseClick(sommario->viewport(), Qt::LeftButton, {}, sommario->visualRect(voce).center());
+    EXPECT_EQ(guida.Browser()->source().fileName(), "misure.html");
+}
+
 TEST(Guida, F1OpensTheTopicOfTheWindowWithTheFocusAndTheHelpCommandTheContents)
 {
     QFile::remove(FileImpostazioni());

@@ -117,7 +117,7 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     // Copy in a browse window, Delete and the links in an editor wait for a selection; Find next
     // and Replace next for a text to find; Paste special for something on the clipboard.
     Nomi sfogliare = sempre;
-    sfogliare.insert({"EditSelectAll1", "FilePrint1", "EditJump1"});
+    sfogliare.insert({"FilePrint1", "EditJump1"});
     Nomi sfogliareSelezione = sfogliare;
     sfogliareSelezione.insert("EditCopy1");
     Nomi editore = sempre;

@@ -94,9 +94,9 @@ TEST_F(ContestoFinestre, TwoWindowsOnTwoTranslationsWorkInTurnWithoutTouchingEac
     EXPECT_EQ(contesto.Cronologia().Voci().size(), 4);  // one per move
 }
 
-// The main window's Copy, Select all and Print reach the active browse window through the
-// registry; commands it does not take stay disabled.
-TEST_F(ContestoFinestre, TheActiveBrowseWindowTakesCopyAndSelectAllThroughTheRegistry)
+// The main window's Copy and Print reach the active browse window through the registry; commands
+// it does not take stay disabled, Select all among them: that one is the editor's.
+TEST_F(ContestoFinestre, TheActiveBrowseWindowTakesCopyAndPrintThroughTheRegistry)
 {
     RegistroComandi& comandi = contesto.Comandi();
     for (const char* nome : {"EditCopy1", "EditSelectAll1", "FilePrint1", "EditCut1", "EditPaste1"})
@@ -111,15 +111,16 @@ TEST_F(ContestoFinestre, TheActiveBrowseWindowTakesCopyAndSelectAllThroughTheReg
         const char* nome;
         bool abilitato;
     } casi[] = {{"EditCopy1", false},
-                {"EditSelectAll1", true},
+                {"EditSelectAll1", false},
                 {"FilePrint1", true},
                 {"EditCut1", false},
                 {"EditPaste1", false}};
     for (const auto& caso : casi)
         EXPECT_EQ(comandi.Azione(caso.nome)->isEnabled(), caso.abilitato) << caso.nome;
 
-    EXPECT_TRUE(comandi.Esegui("EditSelectAll1"));
-    EXPECT_EQ(a.Controllo()->textCursor().selectedText().size(), a.Controllo()->toPlainText().size());
+    EXPECT_FALSE(comandi.Esegui("EditSelectAll1"));
+    EXPECT_FALSE(a.Controllo()->textCursor().hasSelection());
+    a.Controllo()->selectAll();
     // Copy waits for a selection; the states are asked again (a menu opening).
     comandi.ImpostaAttiva(&a);
     EXPECT_TRUE(comandi.Azione("EditCopy1")->isEnabled());

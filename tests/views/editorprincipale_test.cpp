@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -94,6 +95,45 @@ TEST_F(EditorPrincipale, CtrlBIsBoldBesideTheMainWindowsKeys)
     testo.setReadOnly(true);
     QTest::keyClick(&testo, Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(editor_->Formato().grassetto);
+}
+
+// The editor's position line stands in the status bar while the editor is active: another window
+// made active, or the editor closed (with others left or alone), takes it away.
+TEST_F(EditorPrincipale, ThePositionLineGoesWithTheActiveEditor)
+{
+    QLabel* pannello = p_->PannelloStato(1);
+    QMdiArea* area = p_->Contesto().Area();
+    auto* cornice = qobject_cast<QMdiSubWindow*>(editor_->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    editor_->Editor().insertPlainText("uno due");
+    editor_->AggiornaStato();
+    ASSERT_FALSE(pannello->text().isEmpty());
+
+    QMdiSubWindow* sfogliare = nullptr;
+    for (QMdiSubWindow* sotto : area->subWindowList())
+        if (sotto != cornice)
+            sfogliare = sotto;
+    ASSERT_NE(sfogliare, nullptr);
+    area->setActiveSubWindow(sfogliare);
+    EXPECT_EQ(pannello->text(), "") << "deactivated";
+    area->setActiveSubWindow(cornice);
+    EXPECT_FALSE(pannello->text().isEmpty());
+
+    messaggi_.risposta = platform::MessageAnswer::No;
+    cornice->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pannello->text(), "") << "closed, a browse window left";
+
+    for (QMdiSubWindow* sotto : area->subWindowList())
+        sotto->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(p_->Contesto().Comandi().Esegui("FileNew1"));
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    TfEditor::DiFinestra(p_->Contesto().FinestraAttiva())->AggiornaStato();
+    ASSERT_FALSE(pannello->text().isEmpty());
+    area->subWindowList().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pannello->text(), "") << "closed, the last window";
 }
 
 // Text and files dragged onto the editor's text are refused: nothing comes in and nothing opens.

@@ -25,11 +25,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,29 @@ TEST_F(Opzioni, OkAppliesTheOptionsAndRendersTheBrowseWindowsAgain)
     EXPECT_FALSE(Leggi(p.Registro(), impostazioni::ConfermaChiudere));
     EXPECT_FALSE(vis->Controllo()->toPlainText().contains("Genesis 1:1"));
     EXPECT_NE(vis->Controllo()->toPlainText(), prima);
+}
+
+// OK, with nothing changed, renders each browse window again at the verse it shows: a window
+// scrolled past the verse it was sent to stays where the reader is.
+TEST_F(Opzioni, OkKeepsEachBrowseWindowAtTheVerseItShows)
+{
+    TfPrincipale& p = Avvia();
+    TfVis* vis = programma_.Finestre().front();
+    QScrollBar* barra = vis->Controllo()->verticalScrollBar();
+    int libro = 0, capitolo = 0, versetto = 0;
+    for (int passi = 0; passi < 200 && versetto < 9; ++passi) {
+        barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        vis->GetPosizioneCima(libro, capitolo, versetto);
+    }
+    ASSERT_EQ(versetto, 9);
+    const QString didascalia = vis->windowTitle();
+    ASSERT_TRUE(didascalia.contains("1:9")) << didascalia.toStdString();
+
+    TfOpzioni* opzioni = ApriOpzioni(p, 1);
+    Clic(*opzioni, "bEsegui");
+    vis->GetPosizioneCima(libro, capitolo, versetto);
+    EXPECT_EQ(std::vector<int>({libro, capitolo, versetto}), std::vector<int>({1, 1, 9}));
+    EXPECT_EQ(vis->windowTitle(), didascalia);
 }
 
 // The menu reset gives both menu choices their first values; OK stores the choice on the rarely

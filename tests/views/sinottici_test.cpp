@@ -42,12 +42,15 @@ protected:
     {
         return s.findChild<platform::RichTextView*>(nome)->toPlainText().toStdString();
     }
-    // A click in the middle of the arrow's triangle.
+    // A click in the middle of the arrow's triangle. A press counts only inside the triangle as
+    // painted, and an arrow just shown is painted when the window system asks: the window is
+    // waited for until it is on the screen, and the arrow painted then.
     void Clic(TfSinottici& s, const QString& nome)
     {
-        QApplication::processEvents();  // a press counts only inside the triangle as painted
         platform::TArrowButton* freccia = Freccia(s, nome);
         ASSERT_TRUE(freccia->isVisible()) << nome.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(freccia->window()));
+        freccia->repaint();
         ASSERT_FALSE(freccia->HitRegion().isEmpty()) << nome.toStdString();
         QTest::mouseClick(freccia, Qt::LeftButton, {}, freccia->HitRegion().boundingRect().center());
     }
