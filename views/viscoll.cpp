@@ -51,6 +51,13 @@ TfVisColl::TfVisColl(ContestoApplicazione& contesto, QWidget* owner, const QStri
     reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     reTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     traduzione = -1;
+    // A note of this verse saved or deleted elsewhere (an editor window, the note picker) shows at
+    // once, not after the next move.
+    connect(&contesto_, &ContestoApplicazione::NotaCambiata, this, [this](const QString& nome, const QString& chiave) {
+        const bool tutte = titolo == TestoInterfaccia(318);
+        if ((tutte || nome == collezione_) && libro > 0 && AlMotore(chiave) == ChiaveNota(libro, capitolo, versetto))
+            Mostra(false);
+    });
     Mostra(false);
 }
 
