@@ -91,6 +91,14 @@ TEST(ChiaveNota, BookChapterAndVerseArePaddedToEightDigits)
         EXPECT_EQ(TfVisColl::ChiaveNota(c.libro, c.capitolo, c.versetto), c.chiave);
 }
 
+// A book the program does not know is named in the interface's words, not in the engine's.
+TEST_F(VisColl, AnUnknownBookIsNamedInTheInterfacesLanguage)
+{
+    TfVisColl vis(contesto, nullptr, "Studio");
+    vis.VaiA(0, 1, 1, true);
+    EXPECT_EQ(vis.windowTitle(), "Studio (" + TestoInterfaccia(7051) + " 1:1)");
+}
+
 // The window starts at the first verse with a heading line above the note; a verse without a note
 // shows the placeholder text, without a message.
 TEST_F(VisColl, ShowsTheNoteOfTheVerseUnderItsReference)
