@@ -121,9 +121,10 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     pulChiudi->setToolTip(TestoInterfaccia(2521));
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
-    // Without help pages the button would do nothing: it follows the main window's Help command.
+    // Without help pages the button would do nothing: it is enabled with the main window's Help
+    // command, and opens the window's own topic.
     pulGuida->setEnabled(contesto_.Comandi().Abilitato(comandi::HelpHelp1));
-    connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui(comandi::HelpHelp1); });
+    connect(pulGuida, &QPushButton::clicked, this, &TfVis::MostraGuida);
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
@@ -479,6 +480,15 @@ void TfVis::PreparaMenu(QMenu& menu)
     QAction* salta = menu.addAction(TestoInterfaccia(290), this, &TfVis::SeguiIpertesto);
     salta->setObjectName("pmIper");
     salta->setStatusTip(TestoInterfaccia(291));
+    QAction* guida = menu.addAction(TestoInterfaccia(2540), this, &TfVis::MostraGuida);
+    guida->setObjectName("pmGuida");
+    guida->setStatusTip(TestoInterfaccia(2541));
+    guida->setEnabled(pulGuida->isEnabled());
+}
+
+void TfVis::MostraGuida()
+{
+    contesto_.Servizi().MostraGuida(ContestoGuidaDi(this));
 }
 
 std::unique_ptr<QTextDocument> TfVis::DocumentoSelezione() const

@@ -1,6 +1,7 @@
 #include "views/viscoll.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/testomotore.h"
 #include "engine/rtfstream.h"
 #include "notes/nota.h"
@@ -46,6 +47,8 @@ bool ERtf(const std::string& testo)
 TfVisColl::TfVisColl(ContestoApplicazione& contesto, QWidget* owner, const QString& collezione)
     : TfVis(contesto, owner), collezione_(collezione)
 {
+    // Its Help button and F1 tell about note collections, not about reading a translation.
+    ImpostaContestoGuida(*this, 3180);
     titolo = collezione;
     setWindowTitle(collezione);
     reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
