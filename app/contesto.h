@@ -164,6 +164,9 @@ signals:
     void CollezioneRimossa(const QString& nome);
     void CollezioneRinominata(const QString& vecchio, const QString& nuovo);
     void CollezionePredefinitaCambiata(const QString& nome);
+    // A note was written or deleted (the key of collection `collezione`): the windows that show it
+    // read it again.
+    void NotaCambiata(const QString& collezione, const QString& chiave);
 
 private:
     platform::Settings& impostazioni_;

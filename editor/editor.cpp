@@ -242,6 +242,7 @@ bool TfEditor::SalvaNota()
     switch (esito.codice) {
     case TcCollezione::Fatto:
         ImpostaModificato(false);
+        emit contesto_.NotaCambiata(documento_, chiave_);
         return true;
     case TcCollezione::SenzaTesto:
         // The key holds no text and neither does the document: nothing is lost.

@@ -141,8 +141,11 @@ void TfEditor::reEditorMouseMove(const QPoint& punto)
         if (!manoAggiornata_ || carattereMouse_ != carattere) {
             carattereMouse_ = carattere;
             manoAggiornata_ = true;
-            reEditor_->viewport()->setCursor(Consultato().descrizione.isEmpty() ? Qt::IBeamCursor
-                                                                                : Qt::PointingHandCursor);
+            const QString descrizione = Consultato().descrizione;
+            reEditor_->viewport()->setCursor(descrizione.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+            // Off the link it shows, the preview goes at once: a single move may be all there is.
+            if (anteprimaNuova_ && descrizione != ultimoCollegamento_)
+                NascondiAnteprima();
         }
     }
     if (!anteprimaNuova_ || punto != mouse_) {

@@ -5,6 +5,8 @@
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/case1252.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kErroreAggiungere = "Errore nell'aggiungere testo al controllo RTF.";
@@ -69,6 +71,17 @@ void TRTFStream::AggiungiRiga(const std::string& riga)
 {
     documento_.appendPlainText(riga + "\r\n", formatoFine_);
     lunghezza_ += lunghezzaTesto(riga) + 1;
+}
+
+void TRTFStream::AggiungiRigaVuota()
+{
+    const std::vector<platform::RtfRun>& ultima = documento_.paragraphs.back().runs;
+    const bool vuota = std::all_of(ultima.begin(), ultima.end(), [](const platform::RtfRun& r) {
+        return (r.kind == platform::RtfRunKind::Text || r.kind == platform::RtfRunKind::Unicode) && r.text.empty();
+    });
+    if (!vuota)
+        AggiungiRiga("");
+    AggiungiRiga("");
 }
 
 void TRTFStream::AggiungiRigaRTF(const std::string& rtf)

@@ -39,6 +39,9 @@ public:
     // Appends a plain line and a line end, in the format in force at the end: a group closed
     // before the end does not reach it.
     void AggiungiRiga(const std::string& riga);
+    // Ends the last line, when it holds anything, and adds an empty one: what is appended next
+    // starts after one blank line, whether or not the text before ended with a line end.
+    void AggiungiRigaVuota();
     // Adds RTF inside the document's outermost group, before its closing brace, so that it
     // continues in the formatting in force at the end.
     void AggiungiRigaRTF(const std::string& rtf);

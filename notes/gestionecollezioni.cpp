@@ -206,7 +206,7 @@ EsitoGestione CombinaCollezioni(TNota& nota, const std::string& a, const std::st
             presaB[trovata->second] = true;
             TRTFStream unita;
             unita.SetTesto(testo);
-            unita.AggiungiRiga("");
+            unita.AggiungiRigaVuota();
             TRTFStream seconda;
             seconda.SetTesto(TogliCollegamenti(nota.Nota(b, chiaviB[trovata->second]), a));
             unita.AggiungiStream(seconda);

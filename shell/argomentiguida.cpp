@@ -16,6 +16,7 @@ constexpr Intervallo kArgomenti[] = {
     {2300, 2399, "importa"},
     {2600, 2699, "editor#stampa"},
     {3130, 3149, "principale#navigazione"},
+    {3180, 3180, "note"},
     {3170, 3179, "segnalibri"},
     {3100, 3199, "sfogliare"},
     {3257, 3257, "note#albero"},
@@ -52,6 +53,7 @@ constexpr Intervallo kArgomenti[] = {
     {8600, 8699, "opzioni#libri"},
     {8700, 8799, "opzioni#riferimenti"},
     {8800, 8899, "opzioni#internet"},
+    {8900, 8900, "sfogliare"},
     {9100, 9199, "principale#finestre"},
 };
 

@@ -2,7 +2,6 @@
 // and Internet: what they show, their own buttons, and their steps of OK.
 #include "shell/opzioni.h"
 
-#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/schemi.h"
@@ -156,7 +155,7 @@ QWidget* TfOpzioni::PaginaTraduzioni()
     auto* pulInfoVer = new QPushButton(TestoInterfaccia(6430), pagina);
     pulInfoVer->setObjectName("pulInfoVer");
     ImpostaSuggerimento(pulInfoVer, TestoInterfaccia(6431));
-    connect(pulInfoVer, &QPushButton::clicked, this, [&contesto] { contesto.Comandi().Esegui(comandi::HelpHelp1); });
+    connect(pulInfoVer, &QPushButton::clicked, this, [&contesto] { contesto.Servizi().MostraGuida(8900); });
     griglia->addWidget(pulInfoVer, 3, 0);
 
     auto* forma = new QFormLayout;

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include "platform/ui/settings.h"
 
 namespace {
@@ -31,10 +33,15 @@ QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartat
 
 QStringList LeggiRigheGruppi(const platform::Settings& impostazioni)
 {
+    // A line missing among the stored ones reads as empty, and those after it still count; a
+    // damaged count must not make the start read for ever: the lines end at the last one stored.
+    int ultima = -1;
+    for (const QString& nome : impostazioni.names(Sezione))
+        if (int i = 0; platform::Settings::parseInteger(nome, i))
+            ultima = std::max(ultima, i);
+    const int n = std::min(impostazioni.readInteger(Sezione, Numero, 0), ultima + 1);
     QStringList righe;
-    const int n = impostazioni.readInteger(Sezione, Numero, 0);
-    // A damaged count must not make the start read for ever: the lines end at the first missing one.
-    for (int i = 0; i < n && impostazioni.contains(Sezione, QString::number(i)); ++i)
+    for (int i = 0; i < n; ++i)
         righe.append(impostazioni.readString(Sezione, QString::number(i), {}));
     return righe;
 }

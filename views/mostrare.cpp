@@ -70,6 +70,17 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
 
 bool TfMostrare::MostraVersetti(ContestoApplicazione& contesto, const QString& riferimento, bool avvisa)
 {
+    try {
+        return MostraDocumento(contesto, riferimento, avvisa);
+    } catch (const ERisorseEsaurite&) {
+        // More text than one document holds: said in the interface's words, not the engine's.
+        platform::showMessage({TestoInterfaccia(4410), TestoInterfaccia(15), platform::MessageIcon::Warning});
+        return false;
+    }
+}
+
+bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& riferimento, bool avvisa)
+{
     if (riferimento.isEmpty() || !contesto.HaMotore())
         return false;
     // Puts back the translation and the options the loop below changes.

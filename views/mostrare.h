@@ -22,6 +22,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // MostraVersetti's work; throws ERisorseEsaurite for more text than one document holds.
+    static bool MostraDocumento(ContestoApplicazione& contesto, const QString& riferimento, bool avvisa);
     void bEseguiClick();
 
     ContestoApplicazione& contesto_;

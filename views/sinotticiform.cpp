@@ -39,8 +39,9 @@ constexpr int LibriVangeli[3] = {40, 41, 42};
 const QColor ColoreAttivo(0, 84, 227);
 const QColor ColoreInattivo(122, 150, 223);
 constexpr int LatoFreccia = 20;
-// The help topic of the window.
+// The help topics of the window and of its four panes.
 constexpr int ContestoGuida = 5650;
+constexpr int ContestoGuidaPannelli = 5670;
 
 platform::TArrowButton* Freccia(QWidget* genitore, platform::TArrowButton::TButtonDirection direzione, int suggerimento)
 {
@@ -356,6 +357,11 @@ void TfSinottici::MostraMenu(platform::RichTextView& pannello, const QPoint& dov
     QAction* salta = menu.addAction(TestoInterfaccia(290), this, [this, &pannello] { SeguiIpertesto(pannello); });
     salta->setObjectName("pmIper");
     salta->setStatusTip(TestoInterfaccia(291));
+    // The panes' topic is the window's.
+    QAction* guida = menu.addAction(TestoInterfaccia(2540), this,
+                                    [this] { contesto_.Servizi().MostraGuida(ContestoGuidaPannelli); });
+    guida->setObjectName("pmGuida");
+    guida->setStatusTip(TestoInterfaccia(2541));
     const platform::NestedWait attesa;
     menu.exec(pannello.viewport()->mapToGlobal(dove));
 }

@@ -8,6 +8,7 @@
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "app/traduzionepredefinita.h"
+#include "engine/nomilibri.h"
 #include "engine/rifcodificato.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -47,17 +48,23 @@ int Byte(int valore)
     return std::clamp(valore, 0, 255);
 }
 
-// An online translation gives references back as their codes: the verse is written with the
-// program's own book names, in the reference style of the options. Whether the book has one chapter
-// only would cost a request to the server: the chapter is always written.
-std::string RiferimentoOnline(const TTesto& testo, int libro, int capitolo, int versetto)
+// A verse written with the book's name given, in the reference style of the options: for an online
+// translation, which gives references back as their codes, and for a book no translation knows.
+// Whether the book has one chapter only would cost a request to the server: the chapter is always
+// written.
+QString RiferimentoScritto(const TTesto& testo, const QString& nomeLibro, int capitolo, int versetto)
 {
     const int tipo = testo.TipoRiferimento();
-    return testo.Abbreviazione(libro) + (tipo == 3 ? ", " : " ") + std::to_string(capitolo) +
+    return nomeLibro + (tipo == 3 ? ", " : " ") + QString::number(capitolo) +
         (tipo == 1       ? ":"
              : tipo == 2 ? ","
                          : ", ") +
-        std::to_string(versetto) + (tipo == 3 ? ":" : "");
+        QString::number(versetto) + (tipo == 3 ? ":" : "");
+}
+
+bool LibroNoto(int libro)
+{
+    return libro >= 1 && libro <= TNomiLibri::nLibri;
 }
 
 }  // namespace
@@ -114,9 +121,10 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     pulChiudi->setToolTip(TestoInterfaccia(2521));
     pulGuida->setText(TestoInterfaccia(2530));
     pulGuida->setToolTip(TestoInterfaccia(2531));
-    // Without help pages the button would do nothing: it follows the main window's Help command.
+    // Without help pages the button would do nothing: it is enabled with the main window's Help
+    // command, and opens the window's own topic.
     pulGuida->setEnabled(contesto_.Comandi().Abilitato(comandi::HelpHelp1));
-    connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui(comandi::HelpHelp1); });
+    connect(pulGuida, &QPushButton::clicked, this, &TfVis::MostraGuida);
     if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
@@ -258,8 +266,11 @@ QString TfVis::Didascalia(int l, int c, int v) const
 {
     SessioneMotore sessione = Sessione();
     TTesto& testo = sessione.Testo();
+    // The engine's name of a book it does not know is no word of the interface.
+    if (!LibroNoto(l))
+        return titolo + " (" + RiferimentoScritto(testo, TestoInterfaccia(7051), c, v) + ")";
     if (testo.VersioneOnline())
-        return titolo + " (" + DaMotore(RiferimentoOnline(testo, l, c, v)) + ")";
+        return titolo + " (" + RiferimentoScritto(testo, DaMotore(testo.Abbreviazione(l)), c, v) + ")";
     const RifCodificato r = CreaRif(PosizioneLibro(l), c, v);
     return titolo + " (" + DaMotore(testo.FormattaRiferimento(r + r, 2)) + ")";
 }
@@ -467,6 +478,15 @@ void TfVis::PreparaMenu(QMenu& menu)
     QAction* salta = menu.addAction(TestoInterfaccia(290), this, &TfVis::SeguiIpertesto);
     salta->setObjectName("pmIper");
     salta->setStatusTip(TestoInterfaccia(291));
+    QAction* guida = menu.addAction(TestoInterfaccia(2540), this, &TfVis::MostraGuida);
+    guida->setObjectName("pmGuida");
+    guida->setStatusTip(TestoInterfaccia(2541));
+    guida->setEnabled(pulGuida->isEnabled());
+}
+
+void TfVis::MostraGuida()
+{
+    contesto_.Servizi().MostraGuida(ContestoGuidaDi(this));
 }
 
 std::unique_ptr<QTextDocument> TfVis::DocumentoSelezione() const

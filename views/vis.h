@@ -85,6 +85,8 @@ public:
     void MostraInArea();
     // Follows the link at the caret of the text.
     void SeguiIpertesto();
+    // The help on the window's topic, which F1 opens as well.
+    void MostraGuida();
     // A bookmark dropped on the text: the window goes to the passage's first verse, and a passage
     // list goes to the navigation bar's hit list as well.
     void BranoTrascinato(const QString& brano);

@@ -1,6 +1,7 @@
 #include "views/viscoll.h"
 
 #include "app/contesto.h"
+#include "app/contestoguida.h"
 #include "app/testomotore.h"
 #include "engine/rtfstream.h"
 #include "notes/nota.h"
@@ -46,11 +47,20 @@ bool ERtf(const std::string& testo)
 TfVisColl::TfVisColl(ContestoApplicazione& contesto, QWidget* owner, const QString& collezione)
     : TfVis(contesto, owner), collezione_(collezione)
 {
+    // Its Help button and F1 tell about note collections, not about reading a translation.
+    ImpostaContestoGuida(*this, 3180);
     titolo = collezione;
     setWindowTitle(collezione);
     reTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     reTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     traduzione = -1;
+    // A note of this verse saved or deleted elsewhere (an editor window, the note picker) shows at
+    // once, not after the next move.
+    connect(&contesto_, &ContestoApplicazione::NotaCambiata, this, [this](const QString& nome, const QString& chiave) {
+        const bool tutte = titolo == TestoInterfaccia(318);
+        if ((tutte || nome == collezione_) && libro > 0 && AlMotore(chiave) == ChiaveNota(libro, capitolo, versetto))
+            Mostra(false);
+    });
     Mostra(false);
 }
 

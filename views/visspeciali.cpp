@@ -5,6 +5,7 @@
 #include "app/testomotore.h"
 #include "engine/interlineare.h"
 #include "engine/ordinedestrasinistra.h"
+#include "engine/rifcodificato.h"
 #include "engine/rtfstream.h"
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/fontcoding.h"
@@ -35,11 +36,16 @@ QTextCharFormat Formato(const QString& famiglia, double punti, int charset = 0)
     return f;
 }
 
-// The plain text of a verse of translation `nome`, rendered with the options in force.
-std::string Piano(TTesto& testo, const std::string& nome, const std::string& riferimento)
+// The plain text of verse `versetto` of chapter `capitolo` of translation `nome`, rendered with the
+// options in force; "" when the translation lacks that verse. The reference alone would not do: a
+// translation reads a verse beyond its chapter's end as the chapter's last one.
+std::string Piano(TTesto& testo, const std::string& nome, const std::string& riferimento, int capitolo, int versetto)
 {
     SessioneMotore sessione(testo, nome);
     if (!sessione.Aperta())
+        return {};
+    const ElencoBrani brani = testo.ConverteRiferimento(riferimento);
+    if (CapitoloDiRif(brani) != capitolo || VersettoDiRif(brani) != versetto)
         return {};
     TRTFStream flusso;
     flusso.SetTesto(testo.Brano(riferimento));
@@ -138,8 +144,8 @@ void TfVisQuorel::MostraInterlineare(TTesto& testo)
                                    .versetto = m,
                                    .separatore = separatore,
                                    .dati = testo.TestoInterlineare(nomeTesto, l, c, m),
-                                   .primaRiga = Piano(testo, primo, riferimento),
-                                   .secondaRiga = Piano(testo, secondo, riferimento)};
+                                   .primaRiga = Piano(testo, primo, riferimento, c, m),
+                                   .secondaRiga = Piano(testo, secondo, riferimento, c, m)};
             const QString cifre = QString::number(m);
             v.inizio =
                 QFontMetricsF(numero.font()).horizontalAdvance(cifre) + m1.horizontalAdvance(QStringLiteral(" "));

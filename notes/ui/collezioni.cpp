@@ -385,10 +385,10 @@ void TfCollezioni::pulCreaDocClick()
             if (!testo.empty()) {
                 if (rtf) {
                     if (i > 0) {
-                        flusso.AggiungiRiga("");
+                        flusso.AggiungiRigaVuota();
                         flusso.Aggiungi("{\\rtf\\pard\\i\\qc " + TestoInRtf(intestazione) + ":\\i0}");
                     }
-                    flusso.AggiungiRiga("");
+                    flusso.AggiungiRigaVuota();
                     flusso.Aggiungi(testo);
                 } else {
                     if (i > 0)

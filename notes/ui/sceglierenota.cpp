@@ -159,6 +159,11 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     fuochi[d]->setFocus();
     pcSNChange();
     connect(pcSN, &QTabWidget::currentChanged, this, &TfScegliereNota::pcSNChange);
+    // A note saved or deleted elsewhere (an editor window) shows in the lists at once.
+    connect(&contesto_, &ContestoApplicazione::NotaCambiata, this, [this](const QString& collezione) {
+        if (collezione == collezione_)
+            RiempiListe();
+    });
     Impagina({bCancella});
 }
 
@@ -689,9 +694,14 @@ void TfScegliereNota::bCancellaClick()
     default:
         return;
     }
+    bool cancellata = false;
     if (!chiave.isEmpty()) {
-        const EsitoNota esito = contesto_.Nota().SalvaNota(nome_, titoli_.AlMotore(chiave), {});
-        if (esito == TNota::SenzaTesto)
+        const std::string vera = titoli_.AlMotore(chiave);
+        const EsitoNota esito = contesto_.Nota().SalvaNota(nome_, vera, {});
+        cancellata = esito.ok();
+        if (cancellata)
+            emit contesto_.NotaCambiata(collezione_, DaMotore(vera));  // which fills the lists again
+        else if (esito == TNota::SenzaTesto)
             platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
         else if (esito == TNota::SolaLettura)
             Avviso(TestoInterfaccia(9320));
@@ -700,7 +710,8 @@ void TfScegliereNota::bCancellaClick()
         else if (!esito.ok())
             Avviso(platform::formatText(TestoInterfaccia(30308), collezione_));
     }
-    RiempiListe();
+    if (!cancellata)
+        RiempiListe();
     if (pcSN->currentIndex() == SchedaRicerca)
         CercaParole();
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <limits>
 #include <sys/stat.h>
@@ -138,6 +139,19 @@ QString Settings::readString(const QString& section, const QString& name, const 
 bool Settings::contains(const QString& section, const QString& name) const
 {
     return store_.contains(key(section, name));
+}
+
+QStringList Settings::names(const QString& section) const
+{
+    QString group = section;
+    group.replace(u'\\', u'/');
+    store_.beginGroup(group);
+    const QStringList keys = store_.childKeys();
+    store_.endGroup();
+    QStringList result;
+    for (const QString& stored : keys)
+        result.append(QUrl::fromPercentEncoding(stored.toUtf8()));
+    return result;
 }
 
 void Settings::writeInteger(const QString& section, const QString& name, int value)

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -37,6 +38,8 @@ public:
     bool readBool(const QString& section, const QString& name, bool def) const;
     QString readString(const QString& section, const QString& name, const QString& def) const;
     bool contains(const QString& section, const QString& name) const;
+    // The names of the values stored directly in a section, in no particular order.
+    QStringList names(const QString& section) const;
 
     void writeInteger(const QString& section, const QString& name, int value);
     void writeBool(const QString& section, const QString& name, bool value);

@@ -210,13 +210,20 @@ TEST_F(Collegamenti, ThePreviewStaysForTheFirstMouseMoveAndGoesAtTheSecondOrAtAK
     Sopra("Gen 1:3");
     Pausa();
     ASSERT_TRUE(anteprima->isVisible());
-    const QPoint qui = Su(Vista(), "plain");
+    const QPoint qui = Su(Vista(), "1:3");
     Muovi(qui);
-    EXPECT_TRUE(anteprima->isVisible()) << "the first move only records where the mouse is";
+    EXPECT_TRUE(anteprima->isVisible()) << "the first move on the link only records where the mouse is";
     Muovi(qui + QPoint(1, 0));
     EXPECT_FALSE(anteprima->isVisible());
 
+    // A single move off the link is enough.
     Sopra("Gen 1:1");
+    Pausa();
+    ASSERT_TRUE(anteprima->isVisible());
+    Sopra("plain");
+    EXPECT_FALSE(anteprima->isVisible());
+
+    Sopra("Gen 1:3");
     Pausa();
     ASSERT_TRUE(anteprima->isVisible());
     Tasto(Qt::Key_Shift);

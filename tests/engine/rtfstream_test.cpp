@@ -78,6 +78,18 @@ TEST(TRTFStream, Lines)
     EXPECT_EQ(r.SenzaFormato(), "abc\r\nx y");
 }
 
+// One blank line between two texts, whether the first ends its last line or not.
+TEST(TRTFStream, AnEmptyLineStandsBetweenTwoTexts)
+{
+    for (const char* prima : {"{\\rtf1 A}", "{\\rtf1 A\\par }", "A"}) {
+        TRTFStream s;
+        s.SetTesto(prima);
+        s.AggiungiRigaVuota();
+        s.Aggiungi("{\\rtf1 B}");
+        EXPECT_EQ(s.SenzaFormato(), "A\r\n\r\nB") << prima;
+    }
+}
+
 TEST(TRTFStream, LinesKeepTheFormatAroundThem)
 {
     TRTFStream s;

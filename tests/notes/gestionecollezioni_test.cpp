@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/rtfstream.h"
 #include "notes/chiave.h"
 #include "notes/gestionecollezioni.h"
 #include "notes/nota.h"
@@ -96,6 +97,9 @@ TEST(GestioneCollezioni, CombineJoinsSharedKeysAndKeepsOrder)
     EXPECT_NE(unita.find("due"), std::string::npos) << unita;
     EXPECT_NE(unita.find("tre"), std::string::npos) << unita;
     EXPECT_LT(unita.find("due"), unita.find("tre")) << unita;
+    TRTFStream unite;
+    unite.SetTesto(unita);
+    EXPECT_EQ(unite.SenzaFormato(), "due\r\n\r\ntre") << "a blank line between the two notes";
     EXPECT_EQ(nota.GetIndiceOrdinato("C"), "Corso\r\nb\r\n\ta\r\nc\r\n");
 }
 

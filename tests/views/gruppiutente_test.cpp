@@ -2,6 +2,7 @@
 
 #include "platform/ui/settings.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,9 +26,22 @@ TEST(GruppiUtente, ScrittiELettiDalleImpostazioni)
     ScriviGruppi(impostazioni, {{" Vangeli ", " Mt-Gv "}, {"", "Gn"}, {"Lettere", "Rm-Gd"}});
     EXPECT_EQ(LeggiRigheGruppi(impostazioni), QStringList({"Vangeli=Mt-Gv", "Lettere=Rm-Gd"}));
 
-    // A count far beyond the stored lines ends at the first missing one.
+    // A count far beyond the stored lines ends at the last stored one.
     impostazioni.writeInteger("Libri\\Gruppi", "Numero", 2000000000);
     EXPECT_EQ(LeggiRigheGruppi(impostazioni).size(), 2);
+}
+
+// A line missing among them reads as an empty line: the lines after it are still read.
+TEST(GruppiUtente, UnaRigaMancanteELettaVuota)
+{
+    QSettings(platform::Settings::standardFile(), QSettings::IniFormat).remove("Libri/Gruppi");
+    platform::Settings impostazioni;
+    impostazioni.writeInteger("Libri\\Gruppi", "Numero", 3);
+    impostazioni.writeString("Libri\\Gruppi", "0", "Primo=Gn");
+    impostazioni.writeString("Libri\\Gruppi", "2", "Terzo=Es");
+    EXPECT_EQ(LeggiRigheGruppi(impostazioni), QStringList({"Primo=Gn", "", "Terzo=Es"}));
+    impostazioni.writeInteger("Libri\\Gruppi", "Numero", 2);
+    EXPECT_EQ(LeggiRigheGruppi(impostazioni), QStringList({"Primo=Gn", ""}));
 }
 
 }  // namespace

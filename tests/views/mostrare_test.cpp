@@ -1,6 +1,8 @@
 // Show verses: the references in every marked translation, one block each, and the notes.
 #include "views/mostrare.h"
 
+#include "engine/rtfstream.h"
+
 #include "tests/support/testosemplice.h"
 #include "tests/views/studio.h"
 
@@ -83,6 +85,27 @@ TEST_F(Mostrare, NienteDaMostrare)
     Marca({0, 0});
     EXPECT_FALSE(TfMostrare::MostraVersetti(contesto, Rif(1, "1:1"), true));
     EXPECT_EQ(messaggi.testi, QStringList{TestoInterfaccia(4400) + "."});
+    EXPECT_TRUE(servizi.ricevuti.empty());
+}
+
+// More text than one document holds is said in the interface's words, not in the engine's.
+TEST_F(Mostrare, TroppoTestoPerUnDocumentoLoDiceNellaLinguaDellInterfaccia)
+{
+    Marca({0, 1});
+    struct NotaEnorme : TFonteNote {
+        std::string Nota(const std::string&, const std::string&) override { return {}; }
+        std::string NoteDiVersetti(const std::string&, int, int, int, int) override
+        {
+            return "{\\rtf1 " + std::string(TRTFStream::LimiteTesto, 'x') + "}";
+        }
+        std::string NoteConParole(const std::string&, const std::string&) override { return {}; }
+    } note;
+    TTesto& testo = MotoreModificabile(contesto);
+    testo.Nota = &note;
+    testo.CollezioneNote = "Mie";
+    testo.Formato.SetNote(qrlNoteMostrate);
+    EXPECT_FALSE(TfMostrare::MostraVersetti(contesto, Rif(1, "1:1"), false));
+    EXPECT_EQ(messaggi.testi, QStringList{TestoInterfaccia(4410)});
     EXPECT_TRUE(servizi.ricevuti.empty());
 }
 

@@ -272,7 +272,7 @@ TEST_F(CollegamentiSinottici, ComandoSaltaEMenuDelPannello)
         menu->close();
     });
     emit altro.customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(voci, (QStringList{"pmCopia-", "pmIper"}));  // nothing selected to copy
+    EXPECT_EQ(voci, (QStringList{"pmCopia-", "pmIper", "pmGuida"}));  // nothing selected to copy
     EXPECT_EQ(servizi.richieste, QStringList{"results Luke 9:10-12 (B)"});
     comandi.ImpostaAttiva(nullptr);
 }

@@ -3,8 +3,11 @@
 #include "views/viscoll.h"
 
 #include "app/contesto.h"
+#include "app/testomotore.h"
+#include "editor/editor.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
+#include "notes/ui/sceglierenota.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
@@ -18,9 +21,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -81,6 +89,14 @@ TEST(ChiaveNota, BookChapterAndVerseArePaddedToEightDigits)
     } casi[] = {{1, 1, 1, "01001001"}, {66, 22, 21, "66022021"}, {43, 3, 16, "43003016"}, {19, 119, 176, "19119176"}};
     for (const auto& c : casi)
         EXPECT_EQ(TfVisColl::ChiaveNota(c.libro, c.capitolo, c.versetto), c.chiave);
+}
+
+// A book the program does not know is named in the interface's words, not in the engine's.
+TEST_F(VisColl, AnUnknownBookIsNamedInTheInterfacesLanguage)
+{
+    TfVisColl vis(contesto, nullptr, "Studio");
+    vis.VaiA(0, 1, 1, true);
+    EXPECT_EQ(vis.windowTitle(), "Studio (" + TestoInterfaccia(7051) + " 1:1)");
 }
 
 // The window starts at the first verse with a heading line above the note; a verse without a note
@@ -247,4 +263,48 @@ TEST(VisCollPrincipale, TheMenuOpensItAndTheNextStartRestoresIt)
     ripristinata->GetPosizione(l, c, v);
     EXPECT_EQ((std::tuple{l, c, v}), (std::tuple{1, 2, 3}));
     EXPECT_EQ(Righe(*ripristinata).value(1), "nota di Genesi due");
+}
+
+// A note saved from the editor window the picker opened shows at once in the picker's list and in
+// the collection window on its verse; deleted from the picker, it leaves that window again.
+TEST(VisCollPrincipale, ANoteSavedOrDeletedShowsInThePickerAndTheCollectionWindowAtOnce)
+{
+    ProgrammaProva programma;
+    const std::filesystem::path utente = programma.Cartella() / "utente";
+    std::filesystem::create_directories(utente);
+    {
+        TNota note(utente);
+        ASSERT_TRUE(note.CreaCollezione(utente / "Studio"));
+    }
+    TfPrincipale& p = programma.Avvia();
+    p.Menu("VisualNotaItem")->actions().value(0)->trigger();
+    TfVis* finestra = nullptr;
+    for (TfVis* vis : programma.Finestre())
+        if (vis->Traduzione() < 0)
+            finestra = vis;
+    ASSERT_NE(finestra, nullptr);
+    finestra->VaiA(1, 2, 3, true);
+    const QString nessuna = Righe(*finestra).value(1);
+
+    p.ApriCollezione("Studio");
+    auto* scelta = p.findChild<TfScegliereNota*>();
+    ASSERT_NE(scelta, nullptr);
+    auto* elenco = scelta->findChild<QListWidget*>("lbRiferimento");
+    ASSERT_EQ(elenco->count(), 0);
+    scelta->findChild<QLineEdit*>("edVersetto")->setText(DaMotore(p.Contesto().Testo().Abbreviazione(1)) + " 2:3");
+    scelta->findChild<QPushButton*>("bEsegui")->click();
+    auto* editor = qobject_cast<TfEditor*>(p.Contesto().FinestraAttiva());
+    ASSERT_NE(editor, nullptr);
+    editor->Editor().insertPlainText("Una nota nuova");
+    ASSERT_TRUE(p.Contesto().Comandi().Esegui("FileSave1"));
+    EXPECT_EQ(elenco->count(), 1);
+    EXPECT_EQ(Righe(*finestra).value(1), "Una nota nuova");
+    qobject_cast<QMdiSubWindow*>(editor->parentWidget())->close();
+
+    p.Contesto().Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(scelta->parentWidget()));
+    elenco->setCurrentRow(0);
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualItemRect(elenco->item(0)).center());
+    scelta->findChild<QPushButton*>("bCancella")->click();
+    EXPECT_EQ(elenco->count(), 0);
+    EXPECT_EQ(Righe(*finestra).value(1), nessuna);
 }

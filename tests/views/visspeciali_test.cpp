@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -42,15 +43,19 @@ class VisSpeciali : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // John 1:1 in Greek (a New Testament: no Genesis) and in a translation with its codes.
+        // John 1:1 and 2:1 in Greek (a New Testament: no Genesis), and John 1:1-3 and 2:1-2 in a
+        // translation with the codes of 1:1.
         FixtureTranslation greco{.language = "greco", .name = "Greco"};
         greco.books.resize(43);
         greco.books[42] = {
-            {VersoDiParole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})}};
+            {VersoDiParole({{"\x99n", " "}, {"\xA2rc\xCD", " "}, {"\xC3n", " "}, {"\xD0", " "}, {"l\xD2goj", "."}})},
+            {VersoDiParole({{"kai", " "}, {"gamoj", "."}})}};
         testsupport::writeTranslation(dir / "datiGreco", greco);
         FixtureTranslation prova{.name = "Prova"};
         prova.books.resize(43);
-        prova.books[42] = {testsupport::chapter({"In principio era il Verbo."})};
+        prova.books[42] = {
+            testsupport::chapter({"In principio era il Verbo.", "Egli era in principio.", "Tutto fu fatto."}),
+            testsupport::chapter({"Il terzo giorno.", "Fu invitato."})};
         prova.interlinear[1] = "\x01\x02\x03\x04\x05";
         testsupport::writeTranslation(dir / "datiProva", prova);
         FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
@@ -88,6 +93,39 @@ TEST_F(VisSpeciali, InterlinearShowsGreekWordsOverTheTranslationAndReadsBackThei
     EXPECT_TRUE(platform::documentBytes(*testo->document()).starts_with("1 \x99n \xA2rc\xCD"));
     EXPECT_EQ(testo->lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_FALSE(finestra.findChild<platform::RichTextView*>("reDestra"));
+}
+
+// The Greek text lacks John 1:2-3 and 2:2: those verses show nothing of the Greek, neither the
+// last verse before them nor anything else; the translation's words stay listed as unused.
+TEST_F(VisSpeciali, InterlinearVersesTheGreekLacksShowNoNeighboursText)
+{
+    for (const char* nome : {"Interlineare a Prova", "Interlineare da Prova"}) {
+        SCOPED_TRACE(nome);
+        const bool grecoSopra = QString(nome).startsWith("Interlineare a ");
+        TfVisQuorel finestra(contesto, nullptr, Indice(nome));
+        finestra.VaiA(43, 1, 1, true);
+        const auto* testo = finestra.findChild<platform::RichTextView*>("reTesto");
+        ASSERT_TRUE(testo);
+        // Two lines a verse, one empty line after each chapter.
+        QStringList righe;
+        for (QTextBlock b = testo->document()->begin(); b.isValid(); b = b.next())
+            righe.append(b.text());
+        ASSERT_GE(righe.size(), 11) << righe.join('\n').toStdString();
+        // The letters of a line: no verse number, blank, "|" or the marks of a missing word.
+        auto parole = [&righe](int riga) {
+            QString resto = righe.value(riga);
+            resto.remove(QRegularExpression("[0-9\\s|?*-]"));
+            return resto;
+        };
+        const int greca = grecoSopra ? 0 : 1;
+        EXPECT_FALSE(parole(0 + greca).isEmpty()) << "1:1";
+        EXPECT_FALSE(parole(7 + greca).isEmpty()) << "2:1";
+        EXPECT_TRUE(righe[9].startsWith("2")) << righe[9].toStdString();
+        for (const int riga : {2, 4, 9}) {
+            EXPECT_TRUE(parole(riga + greca).isEmpty()) << righe[riga + greca].toStdString();
+            EXPECT_FALSE(parole(riga + 1 - greca).isEmpty()) << riga;
+        }
+    }
 }
 
 TEST_F(VisSpeciali, HebrewLinesStandRightAlignedInDisplayOrder)

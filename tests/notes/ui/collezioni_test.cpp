@@ -213,6 +213,8 @@ TEST_F(Gestione, OneDocumentAndOneFilePerNote)
     const qsizetype corso = testo.indexOf("Corso:"), casa = testo.indexOf("Casa"), gen = testo.indexOf("Gen1");
     EXPECT_EQ(corso, 0) << testo.toStdString();
     EXPECT_LT(casa, gen) << testo.toStdString();
+    // A blank line after each heading and between one note and the next heading.
+    EXPECT_TRUE(testo.contains("Tempio:\n\nCasa\n\n")) << testo.toStdString();
     EXPECT_TRUE(testo.contains(":1:1:") || testo.contains(" 1:1:")) << testo.toStdString();
     EXPECT_FALSE(editor->Modificato());
     delete editor;
