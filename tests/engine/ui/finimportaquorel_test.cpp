@@ -3,6 +3,7 @@
 // refused replacement leaves the old translation as it was.
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "app/testomotore.h"
 #include "engine/rapportoimportazione.h"
 #include "engine/testo.h"
 #include "engine/ui/esportazione.h"
@@ -322,4 +323,49 @@ TEST_F(FinImportaQuorel, CloseDuringAnImportLeavesNoTranslation)
     ASSERT_FALSE(aperta.isNull()) << "kept whole while the run used it";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aperta.isNull());
+}
+
+// Escape on the progress window stops an export: the chapters done are kept, and the message says
+// the export was cancelled and after which chapter, not that the translation was exported.
+TEST_F(FinImportaQuorel, EscapeDuringAnExportKeepsTheChaptersDoneAndSaysSo)
+{
+    testsupport::FixtureTranslation lunga;
+    lunga.name = "Lunga";
+    lunga.books.push_back(
+        {testsupport::chapter({"Uno."}), testsupport::chapter({"Due."}), testsupport::chapter({"Tre."})});
+    testsupport::writeTranslation(dir / "datiLunga", lunga);
+    MotoreModificabile(contesto).CercaVersioni(dir.path());
+    contesto.ImpostaTraduzioni({"Vecchia", "Lunga"});
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
+        risposte.testi.clear();
+        int passi = 0;
+        QTimer ogniPasso;
+        QObject::connect(&ogniPasso, &QTimer::timeout, [&] {
+            if (progresso.isVisible() && ++passi == 1)
+                QTest::keyClick(progresso.windowHandle(), Qt::Key_Escape);
+        });
+        ogniPasso.start(0);
+        const EsitoEsportazione esito = Esporta(contesto, 1, forma, base);
+        ogniPasso.stop();
+        ASSERT_EQ(esito.stato, CodiceEsportazione::Annullata);
+        const bool osis = forma == FormaEsportazione::Osis;
+        const QString dove = QString::fromStdString((osis ? esito.file : esito.cartella).string());
+        ASSERT_EQ(risposte.testi.size(), 1);
+        EXPECT_TRUE(esito.finoA.ends_with(" 1")) << esito.finoA;
+        QString atteso = TestoInterfaccia(osis ? 1942 : 1943);
+        atteso.replace(atteso.indexOf("%s"), 2, DaMotore(esito.finoA));
+        EXPECT_EQ(risposte.testi[0], atteso.replace("%s", dove));
+        std::vector<std::filesystem::path> scritti;
+        for (const auto& voce : std::filesystem::directory_iterator(esito.cartella))
+            scritti.push_back(voce.path());
+        ASSERT_EQ(scritti.size(), 1u) << "one file, and no file of a book not reached";
+        const std::string scritto = testsupport::readFile(scritti[0]);
+        EXPECT_NE(scritto.find("Uno."), std::string::npos) << scritto;
+        EXPECT_EQ(scritto.find("Due."), std::string::npos) << scritto;
+        std::filesystem::remove_all(esito.cartella);
+    }
+    contesto.ImpostaProgresso(nullptr);
 }
