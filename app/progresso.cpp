@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -89,6 +91,15 @@ void TfProgresso::Inizia()
     Tag = 0;
     pbBar->setValue(0);
     labStato->clear();
+    if (!isVisible()) {
+        // Work started from a modal window (the import window, the search dialog) would leave
+        // Close without input: the progress window is then modal itself, above that one.
+        setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    ensurePolished();
+    adjustSize();
+    // In the middle of the screen, never where the desktop would put a new window.
+    move(screen()->availableGeometry().center() - rect().center());
     show();
     repaint();
     QApplication::processEvents();
@@ -162,6 +173,15 @@ void TfProgresso::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     DisegnaSfondo(*this, sfondo_);
+}
+
+// Escape stops the work as Close does, as it closes every dialog.
+void TfProgresso::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        Annulla();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // A close asked by the desktop stops the work as Close does; the window stays for the next one.

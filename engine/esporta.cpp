@@ -55,6 +55,11 @@ public:
 
     bool VuotoSenzaSegno(int p, int c, int v) const { return s_.vuotoSenzaSegno && s_.vuotoSenzaSegno(p, c, v); }
 
+    // Chapter c of the book at position p, as the user names it ("Exodus 3").
+    std::string Capitolo(int p, int c) const { return s_.nomeLibro(s_.libroDiPosizione(p)) + " " + std::to_string(c); }
+
+    std::string NomeFileLibro(int p) const { return NomeFileSicuro(s_.nomeLibro(s_.libroDiPosizione(p)) + ".txt"); }
+
     const SorgenteEsportazione& s_;
 
 private:
@@ -93,11 +98,16 @@ CodiceEsportazione EsportaTesto(Esportazione& e, const fs::path& cartella, Esito
             }
             if (c < capitoli)
                 libro += FineRiga;
-            if (!e.Avanza())
-                return CodiceEsportazione::Annullata;
+            if (!e.Avanza()) {
+                // The chapters done are kept, the book's file ending with the last of them.
+                if (c < capitoli)
+                    libro.resize(libro.size() - FineRiga.size());
+                esito.finoA = e.Capitolo(p, c);
+                const auto stato = Salva(libro, cartella / e.NomeFileLibro(p), esito);
+                return stato == CodiceEsportazione::Fatta ? CodiceEsportazione::Annullata : stato;
+            }
         }
-        const std::string nome = NomeFileSicuro(s.nomeLibro(s.libroDiPosizione(p)) + ".txt");
-        if (const auto stato = Salva(libro, cartella / nome, esito); stato != CodiceEsportazione::Fatta)
+        if (const auto stato = Salva(libro, cartella / e.NomeFileLibro(p), esito); stato != CodiceEsportazione::Fatta)
             return stato;
     }
     return CodiceEsportazione::Fatta;
@@ -161,9 +171,13 @@ CodiceEsportazione EsportaOsis(Esportazione& e, const fs::path& file, int anno, 
     const int B = s.nLibri;
     std::string x = IntestazioneOsis(s, anno);
     int contatore = 1;
-    for (int p = 1; p <= B; ++p) {
-        if (p == 1 || p == B - 26)
+    int testamentiAperti = 0;
+    bool annullata = false;
+    for (int p = 1; p <= B && !annullata; ++p) {
+        if (p == 1 || p == B - 26) {
             x += "<div type=\"testament\">\r\n";
+            ++testamentiAperti;
+        }
         const std::string id(IdOsis(s.libroDiPosizione(p)));
         const int capitoli = s.nCapitoli(p);
         if (capitoli > 0)
@@ -184,17 +198,24 @@ CodiceEsportazione EsportaOsis(Esportazione& e, const fs::path& file, int anno, 
                     "</verse>\r\n";
             }
             x += "  </chapter>\r\n";
-            if (!e.Avanza())
-                return CodiceEsportazione::Annullata;
+            if (!e.Avanza()) {
+                esito.finoA = e.Capitolo(p, c);
+                annullata = true;
+                break;
+            }
         }
         if (capitoli > 0)
             x += "</div>\r\n";
-        if (p == B - 27 || p == B)
+        // A cancelled export closes the testament it stopped in too: the file it keeps is whole XML.
+        if ((p == B - 27 || p == B || annullata) && testamentiAperti > 0) {
             x += "</div>\r\n";
+            --testamentiAperti;
+        }
     }
     x += "<p eID=\"" + std::to_string(contatore) + "\" />";
     x += "</osisText>\r\n</osis>\r\n";
-    return Salva(x, file, esito);
+    const auto stato = Salva(x, file, esito);
+    return annullata && stato == CodiceEsportazione::Fatta ? CodiceEsportazione::Annullata : stato;
 }
 
 CodiceEsportazione EsportaRadici(Esportazione& e, const fs::path& file, EsitoEsportazione& esito)

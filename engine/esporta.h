@@ -2,8 +2,8 @@
 
 // The export of a translation: a folder of plain-text book files that the import reads back, or
 // one OSIS XML document, and for a translation with roots the word-to-root list. Every file is
-// built whole and written to a new file then renamed into place, so a cancelled or failed export
-// never leaves a file that looks complete.
+// built whole and written to a new file then renamed into place, so a failed export never leaves a
+// file that looks complete; a cancelled one keeps the chapters done, each whole, and says so.
 
 #include "engine/funzioneprogresso.h"
 #include "engine/libri.h"
@@ -53,6 +53,9 @@ struct EsitoEsportazione {
     // Plain-text form: the verses (book name, chapter and verse, as "Genesi 1:2") whose text holds
     // a character the form reads as a mark; they are written as they are and do not read back so.
     std::vector<std::string> nonRileggibili;
+    // A cancelled export keeps the chapters it wrote: the last of them ("Exodus 3"); empty when the
+    // whole text was written and the word-to-root list was cancelled.
+    std::string finoA;
 };
 
 // Exports into the folder "Testo" + the translation's name inside `base`. `anno` is the year

@@ -4,8 +4,8 @@
 //   quorel-import --text FOLDER --name NAME [--language CODE] --out FOLDER
 //
 // Book files of a plain-text folder are named after the books in the book language given by
-// --books (0 Italian, the default, to 4 Romanian). Interface texts of the report are shown by their
-// number, as "#2886".
+// --books (0 Italian, the default, to 4 Romanian). The report is worded with the program's English
+// interface texts.
 
 #include "engine/importaquorel.h"
 #include "engine/nomilibri.h"
@@ -14,7 +14,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -53,10 +55,40 @@ bool Intero(std::string_view s, int& n)
     return errore == std::errc() && fine == s.data() + s.size();
 }
 
-std::filesystem::path CartellaDati()
+std::filesystem::path CartellaInstallazione()
 {
     const char* home = std::getenv("QUOREL_HOME");
-    return std::filesystem::path(home != nullptr && *home != '\0' ? home : QUOREL_INSTALL_DIR) / "data";
+    return home != nullptr && *home != '\0' ? home : QUOREL_INSTALL_DIR;
+}
+
+// The interface texts of a language file (UTF-8): a number, a TAB and the text a line, "\n", "\t"
+// and "\\" standing for a line end, a TAB and a backslash; "#" lines are comments.
+std::map<int, std::string> TestiInterfaccia(const std::filesystem::path& file)
+{
+    std::map<int, std::string> testi;
+    std::ifstream in(file, std::ios::binary);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        if (!riga.empty() && riga.back() == '\r')
+            riga.pop_back();
+        const std::size_t tab = riga.find('\t');
+        int numero = 0;
+        if (riga.empty() || riga[0] == '#' || tab == std::string::npos || !Intero(riga.substr(0, tab), numero))
+            continue;
+        std::string testo;
+        for (std::size_t i = tab + 1; i < riga.size(); ++i) {
+            const char c = riga[i];
+            const char dopo = i + 1 < riga.size() ? riga[i + 1] : '\0';
+            if (c == '\\' && (dopo == 'n' || dopo == 't' || dopo == '\\')) {
+                testo += dopo == 'n' ? '\n' : dopo == 't' ? '\t' : '\\';
+                ++i;
+            } else {
+                testo += c;
+            }
+        }
+        testi[numero] = std::move(testo);
+    }
+    return testi;
 }
 
 }  // namespace
@@ -91,11 +123,13 @@ int main(int argc, char** argv)
     if (argc % 2 == 0 || uscita.empty() || osis.empty() == testo.empty())
         return Uso();
 
+    const std::filesystem::path dati = CartellaInstallazione() / "data";
     TNomiLibri nomi;
-    if (!nomi.Carica(CartellaDati(), linguaLibri)) {
-        std::cerr << "quorel-import: cannot read the book names in " << CartellaDati() << "\n";
+    if (!nomi.Carica(dati, linguaLibri)) {
+        std::cerr << "quorel-import: cannot read the book names in " << dati << "\n";
         return 1;
     }
+    const auto testi = TestiInterfaccia(CartellaInstallazione() / "lang" / "qrlinten.txt");
     OpzioniImportazione opzioni;
     opzioni.ingresso = osis.empty() ? testo : osis;
     opzioni.uscita = uscita;
@@ -106,7 +140,9 @@ int main(int argc, char** argv)
 
     for (const RigaRapporto& riga : esito.rapporto) {
         for (const ParteRapporto& parte : riga) {
-            if (parte.testo != 0)
+            if (const auto testo = testi.find(parte.testo); parte.testo != 0 && testo != testi.end())
+                std::cout << testo->second;
+            else if (parte.testo != 0)
                 std::cout << '#' << parte.testo << ' ';
             else
                 std::cout << platform::cp1252ToUtf8(parte.parola);

@@ -1,5 +1,6 @@
 #include "widgets/sceglierif.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,8 +17,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/contesto.h"
+#include "app/progresso.h"
 #include "app/testomotore.h"
 #include "engine/formato.h"
 #include "engine/gruppilibri.h"
@@ -63,7 +66,7 @@ void ImpostaMassimo(QSlider* slider, int massimo)
 
 TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultato, int modo, int traduzione,
                                QWidget* owner)
-    : TfFinStandard(owner, contesto.Schemi()), Risultato(risultato), modo_(modo)
+    : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), Risultato(risultato), modo_(modo)
 {
     setObjectName("ScegliereRif");
     // The caller owns it and reads its result after it closes.
@@ -72,7 +75,7 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
     ImpostaGuida(contesto, 5950);
     bEsegui->setText(TestoInterfaccia(50));
     bChiudi->setText(TestoInterfaccia(60));
-    LeggiLibri(contesto, traduzione);
+    LeggiLibri(traduzione);
 
     if (modo_ == Libri) {
         CostruisciLibri();
@@ -109,7 +112,7 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
             connect(c.edCap, &QLineEdit::textChanged, this, [this, lato] { edCapChange(lato); });
             connect(c.edVers, &QLineEdit::textChanged, this, [this, lato] { edVersChange(lato); });
         }
-        if (tvRif)
+        if (tvRif && !annullato_)
             MostraVersetto(1, 1, 1);
     }
     connect(bEsegui, &QPushButton::clicked, this, &TfScegliereRif::bEseguiClick);
@@ -117,27 +120,67 @@ TfScegliereRif::TfScegliereRif(ContestoApplicazione& contesto, QString& risultat
     bEsegui->setFocus();
 }
 
-void TfScegliereRif::LeggiLibri(ContestoApplicazione& contesto, int traduzione)
+void TfScegliereRif::LeggiLibri(int traduzione)
 {
-    if (!contesto.HaMotore())
+    if (!contesto_.HaMotore())
         return;
-    SessioneMotore sessione = contesto.Sessione(traduzione >= 0 ? traduzione : contesto.TraduzioneCorrente());
+    traduzione_ = traduzione >= 0 ? traduzione : contesto_.TraduzioneCorrente();
+    const bool aperta = Conta(1, [this](TTesto& testo, int) {
+        rifTipo_ = testo.Formato.RifTipo();
+        nLibri_ = testo.nLibri();
+        const bool mancaAT = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
+        const bool mancaNT = testo.ConverteRiferimento(testo.Libro(40) + "1:1").empty();
+        primo_ = mancaAT ? nLibri_ - 26 : 1;
+        const int ultimo = mancaNT ? nLibri_ - 27 : nLibri_;
+        for (int p = primo_; p <= ultimo; ++p)
+            libri_.push_back({DaMotore(testo.LibroVersione(p)), {}});
+    });
+    // A set of whole books needs no count.
+    if (!aperta || modo_ == Libri)
+        return;
+    annullato_ = !Conta(int(libri_.size()), [this](TTesto& testo, int riga) {
+        libri_[size_t(riga)].versetti.assign(size_t(std::max(0, testo.nCapitoli(primo_ + riga))), -1);
+    });
+}
+
+bool TfScegliereRif::Conta(int passi, const std::function<void(TTesto& testo, int passo)>& passo)
+{
+    SessioneMotore sessione = contesto_.Sessione(traduzione_);
     if (!sessione.Aperta())
-        return;
-    TTesto& testo = sessione.Testo();
-    rifTipo_ = sessione.Formato().RifTipo();
-    nLibri_ = testo.nLibri();
-    const bool mancaAT = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
-    const bool mancaNT = testo.ConverteRiferimento(testo.Libro(40) + "1:1").empty();
-    primo_ = mancaAT ? nLibri_ - 26 : 1;
-    const int ultimo = mancaNT ? nLibri_ - 27 : nLibri_;
-    for (int p = primo_; p <= ultimo; ++p) {
-        Libro libro{DaMotore(testo.LibroVersione(p)), {}};
-        const int capitoli = testo.nCapitoli(p);
-        for (int c = 1; c <= capitoli; ++c)
-            libro.versetti.push_back(testo.nVersetti(p, c));
-        libri_.push_back(std::move(libro));
+        return false;
+    TfProgresso* progresso = sessione.Testo().VersioneOnline() && passi > 1 ? contesto_.Progresso() : nullptr;
+    std::optional<ProgressoInCorso> inCorso;
+    if (progresso) {
+        progresso->SetMassimo(passi);
+        inCorso.emplace(*progresso);
     }
+    for (int i = 0; i < passi; ++i) {
+        passo(sessione.Testo(), i);
+        if (progresso) {
+            progresso->SetProgresso(i + 1);
+            QApplication::processEvents();
+            if (progresso->Tag != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TfScegliereRif::ContaVersetti(int riga, int capitolo)
+{
+    if (riga < 0 || size_t(riga) >= libri_.size())
+        return false;
+    std::vector<int>& versetti = libri_[size_t(riga)].versetti;
+    std::vector<int> mancanti;
+    for (int c = 1; c <= int(versetti.size()); ++c)
+        if (versetti[size_t(c - 1)] < 0 && (capitolo == 0 || capitolo == c))
+            mancanti.push_back(c);
+    if (mancanti.empty())
+        return true;
+    return Conta(int(mancanti.size()), [&](TTesto& testo, int i) {
+        const int c = mancanti[size_t(i)];
+        versetti[size_t(c - 1)] = std::max(0, testo.nVersetti(primo_ + riga, c));
+    });
 }
 
 QWidget* TfScegliereRif::NuovaColonna(Colonna& c, const QString& titolo, bool secondo)
@@ -259,9 +302,9 @@ int TfScegliereRif::nCapitoli(int riga) const
     return riga >= 0 && size_t(riga) < libri_.size() ? int(libri_[size_t(riga)].versetti.size()) : 0;
 }
 
-int TfScegliereRif::nVersetti(int riga, int capitolo) const
+int TfScegliereRif::nVersetti(int riga, int capitolo)
 {
-    if (capitolo < 1 || capitolo > nCapitoli(riga))
+    if (capitolo < 1 || capitolo > nCapitoli(riga) || !ContaVersetti(riga, capitolo))
         return 0;
     return libri_[size_t(riga)].versetti[size_t(capitolo - 1)];
 }
@@ -379,6 +422,11 @@ void TfScegliereRif::tvRifExpanding(QTreeWidgetItem* nodo)
         return;
     const CursoreAttesa attesa;
     const int riga = tvRif->indexOfTopLevelItem(nodo);
+    if (!ContaVersetti(riga, 0)) {
+        // Stopped on the progress window: the book opens again when asked.
+        nodo->setExpanded(false);
+        return;
+    }
     const QString versetto = SenzaAcceleratori(TestoInterfaccia(7038)) + " ";
     for (int k = 1; k <= nodo->childCount(); ++k) {
         QTreeWidgetItem* capitolo = nodo->child(k - 1);
@@ -548,6 +596,8 @@ void TfScegliereRif::bEseguiClick()
 bool TfScegliereRif::Esegui()
 {
     accettato_ = false;
+    if (annullato_)
+        return false;
     EseguiModale(*this);
     return accettato_;
 }

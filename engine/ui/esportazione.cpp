@@ -44,6 +44,21 @@ QString VersettiNominati(const std::vector<std::string>& versetti)
     return testo;
 }
 
+// A cancelled export says so, and what it kept: the chapters up to the one it stopped after, or the
+// whole text without the word-to-root list.
+void AvvisaAnnullata(const EsitoEsportazione& esito, bool osis, const QString& dove)
+{
+    platform::Message messaggio;
+    if (esito.finoA.empty())
+        messaggio.text = platform::formatText(TestoInterfaccia(1944), dove);
+    else
+        messaggio.text = platform::formatText(
+            platform::formatText(TestoInterfaccia(osis ? 1942 : 1943), DaMotore(esito.finoA)), dove);
+    messaggio.caption = TestoInterfaccia(30);
+    messaggio.icon = platform::MessageIcon::Information;
+    platform::showMessage(messaggio);
+}
+
 }  // namespace
 
 EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaEsportazione forma, const QString& base)
@@ -90,14 +105,16 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
     }
     platform::Settings& registro = contesto.Impostazioni();
     Scrivi(registro, impostazioni::ImportaDirectoryIn, TestoDaPercorso(esito.cartella));
-    if (forma == FormaEsportazione::Osis) {
-        Scrivi(registro, impostazioni::ImportaFileOSIS, TestoDaPercorso(esito.file));
-        Avvisa(1938, TestoDaPercorso(esito.file), platform::MessageIcon::Information, 30);
-    } else {
-        Avvisa(1939, TestoDaPercorso(esito.cartella), platform::MessageIcon::Information, 30);
-        if (!esito.nonRileggibili.empty())
-            Avvisa(1941, VersettiNominati(esito.nonRileggibili), platform::MessageIcon::Warning, 15);
-    }
+    const bool osis = forma == FormaEsportazione::Osis;
+    const QString dove = TestoDaPercorso(osis ? esito.file : esito.cartella);
+    if (osis)
+        Scrivi(registro, impostazioni::ImportaFileOSIS, dove);
+    if (esito.stato.codice == CodiceEsportazione::Fatta)
+        Avvisa(osis ? 1938 : 1939, dove, platform::MessageIcon::Information, 30);
+    else
+        AvvisaAnnullata(esito, osis, dove);
+    if (!osis && !esito.nonRileggibili.empty())
+        Avvisa(1941, VersettiNominati(esito.nonRileggibili), platform::MessageIcon::Warning, 15);
     return esito;
 }
 

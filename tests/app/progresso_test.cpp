@@ -6,9 +6,12 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -71,6 +74,36 @@ TEST_F(Progresso, CloseStopsTheWorkAndTheNextStartBeginsAfresh)
     progresso.close();  // the desktop's close request stops the work too
     EXPECT_EQ(progresso.Tag, 1);
     EXPECT_FALSE(progresso.isVisible());
+}
+
+// Work started from a modal window: Close and Escape reach the progress window through the window
+// system all the same, which opens in the middle of the screen.
+TEST_F(Progresso, CloseAndEscapeWorkAboveAModalWindowThatStartedTheWork)
+{
+    QWidget modale;
+    modale.setWindowModality(Qt::ApplicationModal);
+    modale.show();
+    progresso.Inizia();
+    // Centred by its size: the frame, unknown until the window shows, shifts it by its width.
+    const QPoint scarto = progresso.frameGeometry().center() - progresso.screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(scarto.x()), 4) << scarto.x();
+    EXPECT_LE(std::abs(scarto.y()), 4) << scarto.y();
+    auto* chiudi = progresso.findChild<QPushButton*>("bChiudi");
+    QTest::mouseClick(progresso.windowHandle(), Qt::LeftButton, {}, chiudi->mapTo(&progresso, chiudi->rect().center()));
+    EXPECT_EQ(progresso.Tag, 1);
+    EXPECT_FALSE(progresso.isVisible());
+    progresso.Termina();
+
+    progresso.Inizia();
+    QTest::keyClick(progresso.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(progresso.Tag, 1);
+    progresso.Termina();
+    modale.hide();
+
+    // Work started from the main window leaves the results window usable: no modality then.
+    progresso.Inizia();
+    EXPECT_FALSE(progresso.isModal());
+    progresso.Termina();
 }
 
 TEST_F(Progresso, WorkThatThrowsStillEndsTheProgress)

@@ -206,25 +206,47 @@ TEST(Esporta, TestamentsOf66And73Books)
     }
 }
 
-TEST(Esporta, CancelAndFailureLeaveNoFileThatLooksComplete)
+// A cancel keeps the chapters done, each file whole (the OSIS document closes what it opened) and
+// names the last of them; a cancel in the word-to-root list keeps the whole text and no list.
+TEST(Esporta, CancelKeepsTheChaptersDoneAndNamesTheLast)
 {
     testsupport::TempDir tmp;
     Prova prova;
     prova.libri[1] = {{"{Uno.}"}, {"{Due.}"}};
     prova.libri[2] = {{"{Tre.}"}};
-    int chiamate = 0;
-    const FunzioneProgresso annulla = [&](int) { return ++chiamate < 2 ? 1 : 0; };
+    const FunzioneProgresso annulla = [](int) { return 0; };
 
     const EsitoEsportazione osis =
         EsportaTraduzione(prova.sorgente, FormaEsportazione::Osis, tmp.path(), 2026, annulla);
     EXPECT_EQ(osis.stato, CodiceEsportazione::Annullata);
-    EXPECT_FALSE(fs::exists(osis.file));
+    EXPECT_EQ(osis.finoA, "Libro1 1");
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
+    const std::string xml = testsupport::readFile(osis.file);
+    EXPECT_NE(xml.find("<verse osisID=\"Gen.1.1\">Uno.</verse>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("Gen.2"), std::string::npos) << xml;
+    ASSERT_TRUE(Reimporta(osis.file, tmp / "dalOsis", true).stato.ok());
+    EXPECT_EQ(testsupport::readFile(tmp / "dalOsis" / "vincinl.bin").substr(0, 2), std::string("\1\0", 2));
 
-    chiamate = 0;
     const EsitoEsportazione testo =
         EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp.path(), 2026, annulla);
     EXPECT_EQ(testo.stato, CodiceEsportazione::Annullata);
-    EXPECT_FALSE(fs::exists(testo.cartella / "Libro1.txt"));
+    EXPECT_EQ(testo.finoA, "Libro1 1");
+    EXPECT_EQ(testsupport::readFile(testo.cartella / "Libro1.txt"), "Uno.\r\n");
+    EXPECT_FALSE(fs::exists(testo.cartella / "Libro2.txt"));
+
+    prova.sorgente.nParole = 200;
+    prova.sorgente.nRadici = 1;
+    prova.sorgente.vocaro = [](int n) { return "p" + std::to_string(n); };
+    prova.sorgente.radiceDiVocaro = [](const std::string&) { return std::string(); };
+    int passi = 0;
+    const FunzioneProgresso annullaRadici = [&](int) { return ++passi <= 3 ? 1 : 0; };
+    const EsitoEsportazione radici =
+        EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp / "radici", 2026, annullaRadici);
+    EXPECT_EQ(radici.stato, CodiceEsportazione::Annullata);
+    EXPECT_EQ(radici.finoA, "");
+    EXPECT_EQ(testsupport::readFile(radici.cartella / "Libro1.txt"), "Uno.\r\n\r\nDue.\r\n");
+    EXPECT_TRUE(fs::exists(radici.cartella / "Libro2.txt"));
+    EXPECT_FALSE(fs::exists(radici.cartella / "Prova.parole_radici"));
 
     testsupport::writeFile(tmp / "file", "x");
     EXPECT_EQ(EsportaTraduzione(prova.sorgente, FormaEsportazione::Testo, tmp / "file", 2026, {}).stato,

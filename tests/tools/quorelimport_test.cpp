@@ -29,8 +29,14 @@ TEST(QuorelImport, ImportsAPlainTextFolderNamedInTheBookLanguage)
     const Esito e = Importa({"--text", (tmp / "testo").string(), "--name", "Prova \xC3\xA8", "--language", "1",
                              "--books", "1", "--out", (tmp / "datiProva").string()});
     EXPECT_EQ(e.codice, 0) << e.testo;
-    EXPECT_NE(e.testo.find("Exodus.txt #2875"), std::string::npos) << e.testo;
-    EXPECT_NE(e.testo.find("#2886"), std::string::npos) << e.testo;
+    // The report in words: the missing book files, the missing word-to-root list.
+    EXPECT_NE(e.testo.find("The book file " + (tmp / "testo").string() + "/Exodus.txt is missing.\n"),
+              std::string::npos)
+        << e.testo;
+    EXPECT_NE(e.testo.find("\nNo parole_radici.txt in the input folder: the translation has no roots.\n"),
+              std::string::npos)
+        << e.testo;
+    EXPECT_EQ(e.testo.find('#'), std::string::npos) << e.testo;
     const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "datiProva" / "nocc.ind"));
     ASSERT_TRUE(intestazione);
     EXPECT_EQ(intestazione->nome, "Prova \xE8");
@@ -46,5 +52,5 @@ TEST(QuorelImport, FailuresGiveAnExitCode)
     EXPECT_EQ(Importa({"--text", "b", "--language", "x", "--out", "c"}).codice, 2);
     const Esito mancante = Importa({"--osis", (tmp / "missing.xml").string(), "--out", (tmp / "dati").string()});
     EXPECT_EQ(mancante.codice, 1);
-    EXPECT_NE(mancante.testo.find("#2879"), std::string::npos) << mancante.testo;
+    EXPECT_NE(mancante.testo.find("A file could not be read: "), std::string::npos) << mancante.testo;
 }

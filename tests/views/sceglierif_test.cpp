@@ -3,7 +3,11 @@
 #include "widgets/autoriferimento.h"
 #include "widgets/sceglierif.h"
 
+#include "app/progresso.h"
+#include "engine/onlineurl.h"
+#include "platform/http/curlhttpclient.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/motoremodificabile.h"
 #include "tests/views/finestreprova.h"
 
@@ -12,8 +16,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <set>
 
 namespace {
 
@@ -228,6 +235,112 @@ TEST_F(ScegliereRif, ListaDiRiferimenti)
     EXPECT_FALSE(ScegliRiferimenti(contesto, 0).has_value());
     Nella("AutoRiferimento", [](QWidget& w) { Figlio<QPushButton>(w, "bEsegui")->click(); });
     EXPECT_EQ(ScegliRiferimenti(contesto, 0), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The picker on an online translation whose server gives every book 2 chapters of 3 verses.
+class ScegliereRifOnline : public ScegliereRif {
+protected:
+    void SetUp() override
+    {
+        ScegliereRif::SetUp();
+        const auto comando = [](const std::string& condizione) {
+            return UrlConteggioOnline("/quorel/",
+                                      "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                      "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND " +
+                                          condizione);
+        };
+        for (int libro = 1; libro <= 66; ++libro) {
+            const std::string l = std::to_string(libro);
+            server.page(comando("Versetti.Libro = " + l + " AND Versetti.Versetto = 1"), "2");
+            for (const char* c : {"1", "2"})
+                server.page(comando("Versetti.Libro = " + l + " AND Versetti.Capitolo = " + c), "3");
+        }
+        TTesto& testo = MotoreModificabile(contesto);
+        testo.AggiungiVersioneOnline("Rete (I)", 66);
+        ASSERT_TRUE(testo.ImpostaHttp(&client));
+        testo.ImpostaServerOnline(server.url("/quorel/versioni.txt"), {"Fallita", "Motivo", "Stato"});
+        contesto.ImpostaTraduzioni({"A", "N", "Rete (I)"});
+        contesto.ImpostaProgresso(&progresso);
+        progresso.installEventFilter(&mostrato);
+    }
+    void TearDown() override
+    {
+        contesto.ImpostaProgresso(nullptr);
+        ScegliereRif::TearDown();
+    }
+
+    // Each count asked at most once: no request twice.
+    void OgniConteggioUnaVolta()
+    {
+        const std::vector<std::string> richieste = server.requests();
+        EXPECT_EQ(std::set<std::string>(richieste.begin(), richieste.end()).size(), richieste.size());
+    }
+
+    struct Mostrato : QObject {
+        int volte = 0;
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            volte += evento->type() == QEvent::Show;
+            return false;
+        }
+    } mostrato;
+    testsupport::HttpServer server;
+    platform::CurlHttpClient client;
+    TfProgresso progresso{nullptr, nullptr, nullptr};
+};
+
+// Opening the picker asks each book's chapters once, and the verses of a chapter only when it is
+// shown, under the progress window; a book opened again asks nothing more.
+TEST_F(ScegliereRifOnline, OgniConteggioUnaVoltaSottoIlProgresso)
+{
+    QString risultato;
+    TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, 2);
+    // The books' chapters, and the verses of the two chapters of the first book, open in the tree.
+    EXPECT_EQ(server.requests().size(), 66u + 2u);
+    EXPECT_GE(mostrato.volte, 1);
+    auto* tvRif = Figlio<QTreeWidget>(p, "tvRif");
+    ASSERT_EQ(tvRif->topLevelItemCount(), 66);
+    QTreeWidgetItem* esodo = tvRif->topLevelItem(1);
+    esodo->setExpanded(true);
+    ASSERT_EQ(esodo->child(1)->childCount(), 3);
+    EXPECT_EQ(server.requests().size(), 66u + 4u);
+    esodo->setExpanded(false);
+    esodo->setExpanded(true);
+    Figlio<QListWidget>(p, "lbLibri")->setCurrentRow(1);
+    Figlio<QLineEdit>(p, "edCap")->setText("2");
+    EXPECT_EQ(Figlio<QSlider>(p, "tbVers")->maximum(), 3);
+    EXPECT_EQ(server.requests().size(), 66u + 4u);
+    OgniConteggioUnaVolta();
+    Figlio<QPushButton>(p, "bEsegui")->click();
+    EXPECT_EQ(risultato, esodo->text(0) + " 2:1");
+}
+
+// Close on the progress window (a click through the window system) stops the reading: the picker
+// asks nothing more and does not open.
+TEST_F(ScegliereRifOnline, ChiudiFermaLaLettura)
+{
+    QTimer ogniPasso;
+    QObject::connect(&ogniPasso, &QTimer::timeout, [&] {
+        if (!progresso.isVisible() || server.requests().size() < 10)
+            return;
+        auto* chiudi = progresso.findChild<QPushButton*>("bChiudi");
+        QTest::mouseClick(progresso.windowHandle(), Qt::LeftButton, {},
+                          chiudi->mapTo(&progresso, chiudi->rect().center()));
+    });
+    ogniPasso.start(0);
+    QString risultato = "prima";
+    TfScegliereRif p(contesto, risultato, TfScegliereRif::Versetto, 2);
+    ogniPasso.stop();
+    EXPECT_LT(server.requests().size(), 66u);
+    const std::size_t chieste = server.requests().size();
+    EXPECT_FALSE(p.Esegui());
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(risultato, "prima");
+    EXPECT_EQ(server.requests().size(), chieste);
 }
 
 }  // namespace

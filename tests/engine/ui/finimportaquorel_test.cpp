@@ -2,6 +2,8 @@
 // run, the report and the new translation listed at once; a damaged input or a
 // refused replacement leaves the old translation as it was.
 #include "app/contesto.h"
+#include "app/progresso.h"
+#include "app/testomotore.h"
 #include "engine/rapportoimportazione.h"
 #include "engine/testo.h"
 #include "engine/ui/esportazione.h"
@@ -21,6 +23,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +61,30 @@ const std::string osisGenesi = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osi
                                "<verse osisID=\"Gen.1.1\">In the beginning.</verse><verse "
                                "osisID=\"Gen.1.2\">And the earth.</verse>"
                                "</chapter></div>\n</osisText></osis>\n";
+
+// Three books of two chapters each, so that the run has steps enough to be stopped between.
+std::string OsisTreLibri()
+{
+    std::string osis = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText><header><work><title>Tre</title>"
+                       "</work></header>\n";
+    for (const char* libro : {"Gen", "Exod", "Lev"}) {
+        osis += "<div type=\"book\" osisID=\"" + std::string(libro) + "\">";
+        for (int c = 1; c <= 2; ++c)
+            osis += "<chapter><verse osisID=\"" + std::string(libro) + "." + std::to_string(c) +
+                ".1\">Parola.</verse></chapter>";
+        osis += "</div>\n";
+    }
+    return osis + "</osisText></osis>\n";
+}
+
+// Presses the progress window's Close as the user does: a click through the window system, which
+// a modal window would hold back.
+void CliccaChiudi(TfProgresso& progresso)
+{
+    ASSERT_TRUE(progresso.isVisible());
+    auto* chiudi = progresso.findChild<QPushButton*>("bChiudi");
+    QTest::mouseClick(progresso.windowHandle(), Qt::LeftButton, {}, chiudi->mapTo(&progresso, chiudi->rect().center()));
+}
 
 class FinImportaQuorel : public ::testing::Test {
 protected:
@@ -259,4 +287,85 @@ TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
     ASSERT_EQ(risposte.testi.size(), 2);
     EXPECT_EQ(risposte.testi[0], TestoInterfaccia(1939).replace("%s", QString::fromStdString(esito.cartella.string())));
     EXPECT_EQ(risposte.testi[1], TestoInterfaccia(1941).replace("%s", "Genesis 1:2"));
+}
+
+// Close on the progress window stops an import run from the (modal) import window: no translation
+// folder is left, nothing new is listed. The import window itself, let go during the run, stays
+// whole until the run is over and goes after.
+TEST_F(FinImportaQuorel, CloseDuringAnImportLeavesNoTranslation)
+{
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    testsupport::writeFile(dir / "tre.xml", OsisTreLibri());
+    impostazioni.writeString("ImportaQuorel", "FileOSIS", QString::fromStdString((dir / "tre.xml").string()));
+    auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+    QPointer<QWidget> aperta(finestra);
+    int passi = 0;
+    QTimer ogniPasso;
+    QObject::connect(&ogniPasso, &QTimer::timeout, [&] {
+        if (!progresso.isVisible())
+            return;
+        if (++passi == 1)
+            finestra->deleteLater();
+        else if (passi == 2)
+            CliccaChiudi(progresso);
+    });
+    ogniPasso.start(0);
+    finestra->show();
+    finestra->findChild<QPushButton*>("bEsegui")->click();
+    ogniPasso.stop();
+    contesto.ImpostaProgresso(nullptr);
+    EXPECT_GE(passi, 2);
+    EXPECT_EQ(progresso.Tag, 1);
+    EXPECT_FALSE(progresso.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Datitre")) << "a cancelled import leaves no folder";
+    EXPECT_EQ(contesto.Traduzioni(), QStringList{"Vecchia"});
+    ASSERT_FALSE(aperta.isNull()) << "kept whole while the run used it";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aperta.isNull());
+}
+
+// Escape on the progress window stops an export: the chapters done are kept, and the message says
+// the export was cancelled and after which chapter, not that the translation was exported.
+TEST_F(FinImportaQuorel, EscapeDuringAnExportKeepsTheChaptersDoneAndSaysSo)
+{
+    testsupport::FixtureTranslation lunga;
+    lunga.name = "Lunga";
+    lunga.books.push_back(
+        {testsupport::chapter({"Uno."}), testsupport::chapter({"Due."}), testsupport::chapter({"Tre."})});
+    testsupport::writeTranslation(dir / "datiLunga", lunga);
+    MotoreModificabile(contesto).CercaVersioni(dir.path());
+    contesto.ImpostaTraduzioni({"Vecchia", "Lunga"});
+    TfProgresso progresso(nullptr, nullptr, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
+        risposte.testi.clear();
+        int passi = 0;
+        QTimer ogniPasso;
+        QObject::connect(&ogniPasso, &QTimer::timeout, [&] {
+            if (progresso.isVisible() && ++passi == 1)
+                QTest::keyClick(progresso.windowHandle(), Qt::Key_Escape);
+        });
+        ogniPasso.start(0);
+        const EsitoEsportazione esito = Esporta(contesto, 1, forma, base);
+        ogniPasso.stop();
+        ASSERT_EQ(esito.stato, CodiceEsportazione::Annullata);
+        const bool osis = forma == FormaEsportazione::Osis;
+        const QString dove = QString::fromStdString((osis ? esito.file : esito.cartella).string());
+        ASSERT_EQ(risposte.testi.size(), 1);
+        EXPECT_TRUE(esito.finoA.ends_with(" 1")) << esito.finoA;
+        QString atteso = TestoInterfaccia(osis ? 1942 : 1943);
+        atteso.replace(atteso.indexOf("%s"), 2, DaMotore(esito.finoA));
+        EXPECT_EQ(risposte.testi[0], atteso.replace("%s", dove));
+        std::vector<std::filesystem::path> scritti;
+        for (const auto& voce : std::filesystem::directory_iterator(esito.cartella))
+            scritti.push_back(voce.path());
+        ASSERT_EQ(scritti.size(), 1u) << "one file, and no file of a book not reached";
+        const std::string scritto = testsupport::readFile(scritti[0]);
+        EXPECT_NE(scritto.find("Uno."), std::string::npos) << scritto;
+        EXPECT_EQ(scritto.find("Due."), std::string::npos) << scritto;
+        std::filesystem::remove_all(esito.cartella);
+    }
+    contesto.ImpostaProgresso(nullptr);
 }
