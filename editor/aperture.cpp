@@ -216,13 +216,3 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     editor->Editor().setFocus();
     return editor;
 }
-
-TfEditor* ApriNotaIpertesto(ContestoApplicazione& contesto, const QString& collezione, const QString& titolo,
-                            const std::string& rtf)
-{
-    TfEditor* editor = Nuovo(contesto, titolo + " (" + collezione + ")");
-    editor->ImpostaNota(collezione, titolo, TipoFinestra::Nota);
-    editor->CaricaRTF(rtf);
-    editor->Editor().setFocus();
-    return editor;
-}
