@@ -28,15 +28,15 @@
 #include "platform/esito.h"
 
 // Outcome of checking a search expression (the values scripts see).
-enum RicercaErrore {
-    qrlRicercaErroreNessuno = 0,
-    qrlRicercaErroreParentesi = 1,
-    qrlRicercaErroreParentesiQuadrate = 2,
-    qrlRicercaErroreEspressioneVuota = 3,
-    qrlRicercaErroreRiferimento = 4,
+enum class RicercaErrore {
+    Nessuno = 0,
+    Parentesi = 1,
+    ParentesiQuadrate = 2,
+    EspressioneVuota = 3,
+    Riferimento = 4,
     // The words the prefix operators stand for are more than LimiteAlternative.
-    qrlRicercaErroreTroppeAlternative = 5,
-    qrlRicercaErroreSintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
+    TroppeAlternative = 5,
+    Sintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
 };
 
 // Outcome of checking or running a search: a syntax error holds the 1-based position of the fault

@@ -170,17 +170,17 @@ bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
 QString TNavigazione::TestoEsitoRicerca(const EsitoRicerca& stato, int colpi)
 {
     switch (stato.codice) {
-    case qrlRicercaErroreNessuno:
+    case RicercaErrore::Nessuno:
         return colpi > 0 ? QString() : TestoInterfaccia(7013);
-    case qrlRicercaErroreParentesi:
+    case RicercaErrore::Parentesi:
         return TestoInterfaccia(3430);
-    case qrlRicercaErroreParentesiQuadrate:
+    case RicercaErrore::ParentesiQuadrate:
         return TestoInterfaccia(3440);
-    case qrlRicercaErroreEspressioneVuota:
+    case RicercaErrore::EspressioneVuota:
         return TestoInterfaccia(3410);
-    case qrlRicercaErroreTroppeAlternative:
+    case RicercaErrore::TroppeAlternative:
         return platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
-    case qrlRicercaErroreSintassi:
+    case RicercaErrore::Sintassi:
         return platform::formatText(TestoInterfaccia(3420), QString::number(stato.posizione));
     default:
         return QString();
