@@ -1,6 +1,7 @@
 #include "editor/aperture.h"
 
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
@@ -159,7 +160,7 @@ TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso)
 TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)
 {
     TfEditor* editor = nullptr;
-    if (contesto.Impostazioni().readInteger("", "FinRisultati", 0) != 0) {
+    if (Leggi(contesto.Impostazioni(), impostazioni::FinRisultati) != 0) {
         const QList<QWidget*> risultati = contesto.Finestre(TipoFinestra::Risultati);
         // A results window with changes is replaced only when the user lets it go.
         if (!risultati.isEmpty() && ChiediSalvataggio(*TfEditor::DiFinestra(risultati.last())))

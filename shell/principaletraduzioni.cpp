@@ -77,12 +77,13 @@ void TfPrincipale::ApplicaNomiLibri()
     TTesto& testo = MotoreModificabile();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        testo.SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)))));
+        testo.SetLibro(n, AlMotore(registro_.readString(impostazioni::TitoliLibri, libro, DaMotore(testo.Libro(n)))));
         testo.SetAbbreviazione(
-            n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)))));
+            n,
+            AlMotore(registro_.readString(impostazioni::AbbreviazioniLibri, libro, DaMotore(testo.Abbreviazione(n)))));
         testo.SetAbbreviazioniRiconosciute(
             n,
-            AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
+            AlMotore(registro_.readString(impostazioni::AbbreviazioniRiconosciute, libro,
                                           DaMotore(testo.AbbreviazioniRiconosciute(n)))));
     }
 }
@@ -91,33 +92,34 @@ void TfPrincipale::ApplicaFormato()
 {
     TFormato& f = MotoreModificabile().Formato;
     // The numbered options go from 1 to 3.
-    auto intero = [this](const char* nome, int def) {
-        return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def, {1, 3}));
+    auto intero = [this](const Impostazione<int>& impostazione) {
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione, {1, 3}));
     };
-    auto flag = [this](const char* nome, bool def) {
-        return static_cast<std::uint8_t>(registro_.readBool("Formato", nome, def) ? 1 : 0);
+    auto flag = [this](const Impostazione<bool>& impostazione) {
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione) ? 1 : 0);
     };
-    f.SetRifFormato(intero("RiferimentiFormato", 1));
-    f.SetRifPosto(intero("RiferimentiPosto", 1));
-    f.SetTesto(intero("Testo", 1));
-    f.SetNomeAzione(flag("Titolo", true));
-    f.SetNote(intero("Note", 1));
-    f.SetRifApice(flag("RifApice", false));
-    f.SetContesto(flag("Contesto", true));
-    f.SetRifTipo(intero("RiferimentiTipo", 1));
-    f.SetTitoliSezioni(flag("TestoTit", true));
-    f.SetACapoFineRiga(flag("FineRiga", true));
-    f.SetEbraicoVocali(flag("EbraicoVocali", true));
+    f.SetRifFormato(intero(impostazioni::RiferimentiFormato));
+    f.SetRifPosto(intero(impostazioni::RiferimentiPosto));
+    f.SetTesto(intero(impostazioni::TestoFormato));
+    f.SetNomeAzione(flag(impostazioni::Titolo));
+    f.SetNote(intero(impostazioni::NoteFormato));
+    f.SetRifApice(flag(impostazioni::RifApice));
+    f.SetContesto(flag(impostazioni::Contesto));
+    f.SetRifTipo(intero(impostazioni::RiferimentiTipo));
+    f.SetTitoliSezioni(flag(impostazioni::TestoTit));
+    f.SetACapoFineRiga(flag(impostazioni::FineRiga));
+    f.SetEbraicoVocali(flag(impostazioni::EbraicoVocali));
     TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
     const bool predefiniti[] = {false, false, true, false, true, false, true, false, false};
     for (int i = 0; i < 9; ++i) {
-        const bool valore = registro_.readBool("Formato", "Parole" + QString::number(i), predefiniti[i]);
+        const bool valore = registro_.readBool(impostazioni::StiliParole.sezione,
+                                               impostazioni::StiliParole.nome + QString::number(i), predefiniti[i]);
         TStile& stile = *stili[i / 3];
         (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
     }
-    f.SetFontNome(AlMotore(registro_.readString("Formato", "FontPredefNome", "Times New Roman")));
+    f.SetFontNome(AlMotore(Leggi(registro_, impostazioni::FontPredefNome)));
     // The sizes a document can give a font (its half points fit a 16-bit number).
-    f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10, {1, 1638}));
+    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt, {1, 1638}));
 }
 
 namespace {
@@ -256,29 +258,29 @@ void TfPrincipale::ScriviTraduzioni()
 {
     const TTesto& testo = contesto_->Testo();
     const TFormato& f = testo.Formato;
-    registro_.writeBool("Formato", "RifApice", f.RifApice() != 0);
-    registro_.writeBool("Formato", "Contesto", f.Contesto() != 0);
-    registro_.writeInteger("Formato", "RiferimentiTipo", f.RifTipo());
-    registro_.writeInteger("Formato", "RiferimentiFormato", f.RifFormato());
-    registro_.writeInteger("Formato", "RiferimentiPosto", f.RifPosto());
-    registro_.writeInteger("Formato", "Testo", f.Testo());
-    registro_.writeInteger("Formato", "Note", f.Note());
-    registro_.writeBool("Formato", "Titolo", f.NomeAzione() != 0);
-    registro_.writeBool("Formato", "TestoTit", f.TitoliSezioni() != 0);
-    registro_.writeBool("Formato", "FineRiga", f.ACapoFineRiga() != 0);
-    registro_.writeBool("Formato", "EbraicoVocali", f.EbraicoVocali() != 0);
+    Scrivi(registro_, impostazioni::RifApice, f.RifApice() != 0);
+    Scrivi(registro_, impostazioni::Contesto, f.Contesto() != 0);
+    Scrivi(registro_, impostazioni::RiferimentiTipo, f.RifTipo());
+    Scrivi(registro_, impostazioni::RiferimentiFormato, f.RifFormato());
+    Scrivi(registro_, impostazioni::RiferimentiPosto, f.RifPosto());
+    Scrivi(registro_, impostazioni::TestoFormato, f.Testo());
+    Scrivi(registro_, impostazioni::NoteFormato, f.Note());
+    Scrivi(registro_, impostazioni::Titolo, f.NomeAzione() != 0);
+    Scrivi(registro_, impostazioni::TestoTit, f.TitoliSezioni() != 0);
+    Scrivi(registro_, impostazioni::FineRiga, f.ACapoFineRiga() != 0);
+    Scrivi(registro_, impostazioni::EbraicoVocali, f.EbraicoVocali() != 0);
     const TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
     for (int i = 0; i < 9; ++i) {
         const TStile& stile = *stili[i / 3];
-        registro_.writeBool("Formato", "Parole" + QString::number(i),
+        registro_.writeBool(impostazioni::StiliParole.sezione, impostazioni::StiliParole.nome + QString::number(i),
                             i % 3 == 0       ? stile.Grassetto
                                 : i % 3 == 1 ? stile.Corsivo
                                              : stile.Sottolineato);
     }
     if (!f.GetFontNome().empty())
-        registro_.writeString("Formato", "FontPredefNome", DaMotore(f.GetFontNome()));
+        Scrivi(registro_, impostazioni::FontPredefNome, DaMotore(f.GetFontNome()));
     if (f.FontDimensione() > 0)
-        registro_.writeInteger("Formato", "FontPredefAlt", f.FontDimensione());
+        Scrivi(registro_, impostazioni::FontPredefAlt, f.FontDimensione());
 
     const QStringList& traduzioni = contesto_->Traduzioni();
     for (qsizetype i = 0; i < traduzioni.size(); ++i)
@@ -287,8 +289,9 @@ void TfPrincipale::ScriviTraduzioni()
     Scrivi(registro_, impostazioni::LinguaDiLibri, LinguaDiLibri);
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        registro_.writeString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)));
-        registro_.writeString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)));
-        registro_.writeString("Libri\\AbbreviazioniRiconosciute", libro, DaMotore(testo.AbbreviazioniRiconosciute(n)));
+        registro_.writeString(impostazioni::TitoliLibri, libro, DaMotore(testo.Libro(n)));
+        registro_.writeString(impostazioni::AbbreviazioniLibri, libro, DaMotore(testo.Abbreviazione(n)));
+        registro_.writeString(impostazioni::AbbreviazioniRiconosciute, libro,
+                              DaMotore(testo.AbbreviazioniRiconosciute(n)));
     }
 }

@@ -1,6 +1,7 @@
 #include "views/creare.h"
 
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString SezioneComuni = QStringLiteral("RadComun");
 const QString PrefissoRecenti = QStringLiteral("Crea");
 
 bool InterfacciaRomena()
@@ -142,7 +142,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
 QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
 {
     const platform::Settings& impostazioni = contesto.Impostazioni();
-    const int n = impostazioni.readInteger(SezioneComuni, "nRadici", -1);
+    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1);
     QStringList parole;
     if (n < 0) {
         for (const std::string& parola : ParoleComuniPredefinite())
@@ -151,8 +151,8 @@ QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
     }
     // The words are stored from 1 on without gaps; a count past them (a damaged file) must not
     // make the list grow for ever.
-    for (int i = 1; i <= n && impostazioni.contains(SezioneComuni, QString::number(i)); ++i)
-        parole.append(impostazioni.readString(SezioneComuni, QString::number(i), {}));
+    for (int i = 1; i <= n && impostazioni.contains(impostazioni::ParoleComuni, QString::number(i)); ++i)
+        parole.append(impostazioni.readString(impostazioni::ParoleComuni, QString::number(i), {}));
     return parole;
 }
 
@@ -160,9 +160,9 @@ void TfCreare::SalvaParoleComuni()
 {
     const QStringList righe = Righe(memRadComun->toPlainText());
     platform::Settings& impostazioni = contesto_.Impostazioni();
-    impostazioni.writeInteger(SezioneComuni, "nRadici", static_cast<int>(righe.size()));
+    Scrivi(impostazioni, impostazioni::NumeroParoleComuni, static_cast<int>(righe.size()));
     for (int i = 0; i < righe.size(); ++i)
-        impostazioni.writeString(SezioneComuni, QString::number(i + 1), righe[i]);
+        impostazioni.writeString(impostazioni::ParoleComuni, QString::number(i + 1), righe[i]);
 }
 
 void TfCreare::showEvent(QShowEvent* evento)

@@ -3,6 +3,7 @@
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
+#include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
@@ -137,7 +138,8 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     RiempiListe();
 
     TNota& nota = contesto_.Nota();
-    int d = contesto_.Impostazioni().readInteger("Interfaccia", "Scheda" + collezione_, -1, {-1, SchedaRicerca});
+    int d = contesto_.Impostazioni().readInteger(impostazioni::SchedaNote.sezione,
+                                                 impostazioni::SchedaNote.nome + collezione_, -1, {-1, SchedaRicerca});
     const bool conOrdine = tvOrdinato->topLevelItemCount() > 0 || !cbIndice->currentText().isEmpty();
     if (online_ && (d == SchedaOrdine || d == SchedaRicerca))
         d = conOrdine ? SchedaVersetto : SchedaTitolo;
@@ -467,7 +469,7 @@ void TfScegliereNota::pcSNChange()
         }
         CercaParole();
     }
-    contesto_.Impostazioni().writeInteger("Interfaccia", "Scheda" + collezione_,
+    contesto_.Impostazioni().writeInteger(impostazioni::SchedaNote.sezione, impostazioni::SchedaNote.nome + collezione_,
                                           scheda == SchedaRicerca ? SchedaOrdine : scheda);
 }
 
