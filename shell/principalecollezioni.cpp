@@ -1,4 +1,5 @@
 // The folders of the documents and the note collections at start.
+#include "app/nomeonline.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"

@@ -1,4 +1,5 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
+#include "app/nomeonline.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -184,7 +185,7 @@ void TfPrincipale::CreaVociTraduzioni()
             voce(Menu("FileEsportaQuorelTesto"), nome, 1, 159);
             voce(Menu("FileEsportaQuorelOSIS"), nome, 2, 161);
         }
-        if (!nome.endsWith(" (I)")) {
+        if (!EOnline(nome)) {
             voce(Menu("pmTrad1"), nome, i, 312);
             voce(Menu("Quorel1"), nome, 0, 312);
         }
@@ -212,7 +213,7 @@ void TfPrincipale::ElencaTraduzioniNuove()
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa)) && !stato.contains(i))
             Menu("pmTradStato")->addAction(Didascalia(nome))->setData(i);
-        if (nome.endsWith(" (I)") || aperte.contains(i))
+        if (EOnline(nome) || aperte.contains(i))
             continue;
         QAction* sottomenu = Menu("Quorel1")->menuAction();
         if (Voce("Quorel1") != sottomenu) {

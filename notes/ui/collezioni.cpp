@@ -4,6 +4,7 @@
 #include "app/contesto.h"
 #include "app/finestracollezione.h"
 #include "app/fininput.h"
+#include "app/nomeonline.h"
 #include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -60,7 +61,7 @@ QString DifettoNome(const QString& digitato)
         if (c == U'/' || c == U'\\' || c < 0x20 || c == 0x7F || DaMotore(AlMotore(carattere)) != carattere)
             return platform::formatText(TestoInterfaccia(30316), carattere);
     }
-    if (nome == "." || nome == ".." || nome.endsWith(" (I)"))
+    if (nome == "." || nome == ".." || EOnline(nome))
         return platform::formatText(TestoInterfaccia(30304), nome);
     if (!NomeCollezioneValido(AlMotore(nome)))
         return TestoInterfaccia(30317);
@@ -146,7 +147,7 @@ QStringList TfCollezioni::Nomi() const
 {
     QStringList nomi;
     for (const QString& nome : contesto_.Collezioni())
-        if (!nome.isEmpty() && !nome.endsWith(" (I)"))
+        if (!nome.isEmpty() && !EOnline(nome))
             nomi.append(nome);
     return nomi;
 }

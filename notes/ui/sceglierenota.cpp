@@ -4,6 +4,7 @@
 #include "app/contesto.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
+#include "app/nomeonline.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
@@ -112,7 +113,7 @@ QString TfScegliereNota::Titolo(const QString& collezione)
 
 TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& collezione, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), collezione_(collezione),
-      nome_(AlMotore(collezione)), online_(collezione.endsWith(" (I)"))
+      nome_(AlMotore(collezione)), online_(EOnline(collezione))
 {
     setObjectName("fScegliereNota");
     setWindowTitle(Titolo(collezione));
@@ -143,7 +144,7 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     const bool conOrdine = tvOrdinato->topLevelItemCount() > 0 || !cbIndice->currentText().isEmpty();
     if (online_ && (d == SchedaOrdine || d == SchedaRicerca))
         d = conOrdine ? SchedaVersetto : SchedaTitolo;
-    if (collezione_ == "Nomi della Quorel (I)")
+    if (collezione_ == NomeOnline("Nomi della Quorel"))
         d = SchedaTitolo;
     if (d < 0 || d == SchedaOrdine ||
         (d == SchedaRicerca && nota.StatoIndiceParole(nome_) != Indicizzazione::Aggiornata)) {

@@ -1,8 +1,25 @@
 #include "engine/nomeonline.h"
+#include "engine/suffissoonline.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(EOnline, OnlyANameEndingInTheSuffixIsOnline)
+{
+    const struct {
+        std::string nome;
+        bool online;
+    } casi[] = {{"Nuova Riveduta (I)", true},
+                {" (I)", true},
+                {"Nuova Riveduta", false},
+                {"(I)", false},
+                {"Riveduta (I) ", false},
+                {"Riveduta (i)", false},
+                {"", false}};
+    for (const auto& c : casi)
+        EXPECT_EQ(EOnline(c.nome), c.online) << c.nome;
+}
 
 TEST(NomeOnline, OnlyNamesSafeAsCaptionPathAndQueryAreTaken)
 {
