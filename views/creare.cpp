@@ -33,7 +33,7 @@ const QString PrefissoRecenti = QStringLiteral("Crea");
 
 bool InterfacciaRomena()
 {
-    return TestoInterfaccia(10) == QStringLiteral("Romùnè");
+    return InterfacciaRomena();
 }
 
 // The note that follows the verse set in the heading of a key in Greek, Mongolian, Hebrew or

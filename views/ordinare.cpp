@@ -209,8 +209,7 @@ void TfOrdinare::bEseguiClick()
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string protetto = ProteggiRtf(titolo);
-        intestazione = (TestoInterfaccia(10) == QStringLiteral("Romùnè") ? "\\f6 " + protetto + "\\f2 " : protetto) +
-            "\\par\\par ";
+        intestazione = (InterfacciaRomena() ? "\\f6 " + protetto + "\\f2 " : protetto) + "\\par\\par ";
     }
     contesto_.Servizi().MostraRisultati(
         DaMotore(titolo),

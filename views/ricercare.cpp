@@ -81,7 +81,7 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione)
     dati.versetti = TestoMotore(3560);
     dati.colpi = TestoMotore(3561);
     dati.elencati = static_cast<long long>(testo.VersettiElencati());
-    dati.romeno = TestoInterfaccia(10) == QStringLiteral("Romùnè");
+    dati.romeno = InterfacciaRomena();
     return dati;
 }
 

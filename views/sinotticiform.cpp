@@ -86,7 +86,7 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     setMinimumWidth(180);
     if (contesto.Schemi())
         ColoriFinestra(*this, *contesto.Schemi(), Sfondo);
-    if (TestoInterfaccia(10) == QStringLiteral("Romùnè"))
+    if (InterfacciaRomena())
         setFont(QFont(QStringLiteral("Dezedo"), 9));
     if (!tabella_.Carica(cartellaDati.toStdString()))
         platform::showMessage({TestoInterfaccia(30200).arg(cartellaDati + "/sinottici.txt"), TestoInterfaccia(15),

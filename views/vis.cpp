@@ -117,7 +117,7 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     // Without help pages the button would do nothing: it follows the main window's Help command.
     pulGuida->setEnabled(contesto_.Comandi().Abilitato(comandi::HelpHelp1));
     connect(pulGuida, &QPushButton::clicked, this, [this] { contesto_.Comandi().Esegui(comandi::HelpHelp1); });
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+    if (InterfacciaRomena())
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
         if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))
