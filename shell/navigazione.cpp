@@ -1,6 +1,7 @@
 #include "shell/navigazione.h"
 
 #include "app/contestoguida.h"
+#include "app/menu.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "app/traduzionepredefinita.h"
@@ -358,7 +359,7 @@ void TNavigazione::CollegaTraduzioni()
     // The translation menu of the toolbar carries the translation's index; the View menu lists
     // the same translations in the same order.
     const QList<QAction*> trad = principale_.Menu("pmTrad1")->actions();
-    const QList<QAction*> visualizza = principale_.Menu("Quorel1")->actions();
+    const QList<QAction*> visualizza = principale_.Menu(menu::Quorel1)->actions();
     for (qsizetype i = 0; i < trad.size(); ++i) {
         const int t = trad[i]->data().toInt();
         for (QAction* voce : {trad[i], visualizza.value(i)}) {
@@ -373,7 +374,7 @@ void TNavigazione::CollegaTraduzioni()
     QToolButton* pulsante = principale_.Pulsante("tbutQuorel");
     pulsante->setEnabled(true);
     if (principale_.Contesto().Traduzioni().size() == 1) {
-        QAction* singola = principale_.Voce("Quorel1");
+        QAction* singola = principale_.Voce(menu::Quorel1);
         singola->setEnabled(true);
         connect(singola, &QAction::triggered, this, [this] { ApriTraduzione(0); });
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante] {

@@ -1,4 +1,5 @@
 // The folders of the documents and the note collections at start.
+#include "app/menu.h"
 #include "app/nomeonline.h"
 #include "shell/principale.h"
 
@@ -62,7 +63,7 @@ void MenuPulsantiNota(const TfPrincipale& principale)
     const struct {
         const char* pulsante;
         const char* menu;
-    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", "VisualNotaItem"}};
+    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", menu::VisualNotaItem}};
     const bool menu = principale.Menu("pmNota1")->actions().size() > 1;
     for (const auto& p : pulsanti) {
         QToolButton* pulsante = principale.Pulsante(p.pulsante);
@@ -187,11 +188,11 @@ void TfPrincipale::VociCollezione(const QString& nome)
         menu->insertAction(posizione < voci.size() ? voci[posizione] : nullptr, voce);
         return voce;
     };
-    QAction* visuale = inserisci(Menu("VisualNotaItem"));
+    QAction* visuale = inserisci(Menu(menu::VisualNotaItem));
     visuale->setData(nome);
     connect(visuale, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
     // Choosing a collection's picker makes it the default collection.
-    for (const char* menu : {"pmNota1", "Nota1"}) {
+    for (const char* menu : {"pmNota1", menu::Nota1}) {
         QAction* voce = inserisci(Menu(menu));
         voce->setData(nome);
         connect(voce, &QAction::triggered, this, [this, nome] {
@@ -199,8 +200,8 @@ void TfPrincipale::VociCollezione(const QString& nome)
             contesto_->ImpostaCollezionePredefinita(nome);
         });
     }
-    Menu("Nota1")->setEnabled(true);
-    if (nome.endsWith(" (I)"))
+    Menu(menu::Nota1)->setEnabled(true);
+    if (EOnline(nome))
         return;
     // The status bar's menu shares its handler with the translations: -1 tells a collection from
     // a translation's index.
@@ -225,13 +226,13 @@ void TfPrincipale::ApriCollezione(const QString& nome)
 
 void TfPrincipale::TogliVociCollezione(const QString& nome)
 {
-    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"})
+    for (const char* menu : {menu::VisualNotaItem, "pmNota1", menu::Nota1, "pmNotaStato"})
         for (QAction* voce : Menu(menu)->actions())
             if (voce->text().replace("&&", "&") == nome && !voce->isSeparator())
                 delete voce;
-    if (Menu("Nota1")->actions().isEmpty()) {
-        Menu("Nota1")->setEnabled(false);
-        Menu("VisualNotaItem")->setEnabled(false);
+    if (Menu(menu::Nota1)->actions().isEmpty()) {
+        Menu(menu::Nota1)->setEnabled(false);
+        Menu(menu::VisualNotaItem)->setEnabled(false);
         Pulsante("tbutNota")->setEnabled(false);
     }
 }
@@ -273,7 +274,7 @@ void TfPrincipale::ImpostaCollezioni()
     contesto_->ImpostaCollezionePredefinita(CollezionePredefinita);
     CreaMenuSegnalibri();
     if (trovate.size() > 1) {
-        QMenu* menu = Menu("VisualNotaItem");
+        QMenu* menu = Menu(menu::VisualNotaItem);
         menu->addSeparator();
         QAction* tutte = menu->addAction(TestoInterfaccia(318));
         ImpostaSuggerimento(tutte, TestoInterfaccia(319));

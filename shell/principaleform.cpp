@@ -1,4 +1,5 @@
 // The components of the main window, built in code with the names the rest of the program uses.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
@@ -88,7 +89,7 @@ void TfPrincipale::CreaMenu()
                   {comandi::FormatHypertextFile1, QColor(0xFF, 0x00, 0x00)}};
     for (const auto& c : colori)
         ImpostaColoreVoce(*Voce(c.azione), c.colore);
-    Menu("pmCollIper")->addActions(Menu("Coll1")->actions());
+    Menu("pmCollIper")->addActions(Menu(menu::Coll1)->actions());
     const auto statoColl = [this] {
         Voce("FormatHypertext1")->setEnabled(Voce(comandi::FormatHypertextVerse1)->isEnabled());
     };
@@ -275,7 +276,7 @@ void TfPrincipale::CollegaComandi()
     });
     comandi.Collega(comandi::ToolsSearch1, [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);
-    ElencoFinestre(*Menu("Window1"), *area_);
+    ElencoFinestre(*Menu(menu::Window1), *area_);
     CollegaComandiCollezioni();
     comandi.Collega(comandi::ToolsShow1, [this] { ApriMostrare(*contesto_); });
     comandi.Collega(comandi::ToolsCreate1, [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });

@@ -1,5 +1,6 @@
 // The scripts of the main window: the Tools > Script submenu, the script manager, the runner, and
 // a close that waits for a running script to end.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -31,7 +32,7 @@ void TfPrincipale::CollegaScript()
         if (std::exchange(chiudiDopoScript_, false))
             close();
     });
-    QMenu* menu = Menu("StrumentiScriptItem");
+    QMenu* menu = Menu(menu::StrumentiScriptItem);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         const QList<QAction*> voci = menu->actions();
         for (qsizetype i = voci.size() - 1; i >= 2; --i) {

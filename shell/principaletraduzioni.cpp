@@ -1,4 +1,5 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
+#include "app/menu.h"
 #include "app/nomeonline.h"
 #include "shell/principale.h"
 
@@ -138,13 +139,13 @@ void ImpostaSuggerimentoTraduzione(QAction* voce, int numero)
 
 void TfPrincipale::RiscriviSuggerimentiTraduzioni()
 {
-    for (const char* nome : {"pmTrad1", "Quorel1", "FileEsportaQuorelTesto", "FileEsportaQuorelOSIS"})
+    for (const char* nome : {"pmTrad1", menu::Quorel1, menu::FileEsportaQuorelTesto, menu::FileEsportaQuorelOSIS})
         for (QAction* voce : Menu(nome)->actions())
             if (const int numero = voce->property(NumeroSuggerimento).toInt(); numero > 0)
                 ImpostaSuggerimento(voce, TestoInterfaccia(numero));
     // The one translation's own command takes the hint of the list it stands for.
-    if (QAction* singola = Voce("Quorel1"); singola != Menu("Quorel1")->menuAction())
-        ImpostaSuggerimento(singola, Suggerimento(Menu("Quorel1")->menuAction()));
+    if (QAction* singola = Voce(menu::Quorel1); singola != Menu(menu::Quorel1)->menuAction())
+        ImpostaSuggerimento(singola, Suggerimento(Menu(menu::Quorel1)->menuAction()));
 }
 
 void TfPrincipale::CreaVociTraduzioni()
@@ -164,15 +165,15 @@ void TfPrincipale::CreaVociTraduzioni()
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(nullptr);
         pulsante->setFixedWidth(23);
-        QAction* sottomenu = Menu("Quorel1")->menuAction();
+        QAction* sottomenu = Menu(menu::Quorel1)->menuAction();
         auto* singola = new QAction(sottomenu->text() + "...", this);
-        singola->setObjectName("Quorel1");
+        singola->setObjectName(menu::Quorel1);
         singola->setEnabled(false);
         ImpostaSuggerimento(singola, Suggerimento(sottomenu));
         sottomenu->setObjectName("Quorel1Menu");
         sottomenu->setVisible(false);
-        Menu("Visualizza1")->insertAction(sottomenu, singola);
-        voci_.insert("Quorel1", singola);
+        Menu(menu::Visualizza1)->insertAction(sottomenu, singola);
+        voci_.insert(menu::Quorel1, singola);
     } else {
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(Menu("pmTrad1"));
@@ -182,18 +183,18 @@ void TfPrincipale::CreaVociTraduzioni()
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
             voce(Menu("pmTradStato"), nome, i, 0);
-            voce(Menu("FileEsportaQuorelTesto"), nome, 1, 159);
-            voce(Menu("FileEsportaQuorelOSIS"), nome, 2, 161);
+            voce(Menu(menu::FileEsportaQuorelTesto), nome, 1, 159);
+            voce(Menu(menu::FileEsportaQuorelOSIS), nome, 2, 161);
         }
         if (!EOnline(nome)) {
             voce(Menu("pmTrad1"), nome, i, 312);
-            voce(Menu("Quorel1"), nome, 0, 312);
+            voce(Menu(menu::Quorel1), nome, 0, 312);
         }
     }
-    Voce("FileEsportaQuorel1")->setText(Voce(comandi::FileExportBible1)->text());
+    Voce(menu::FileEsportaQuorel1)->setText(Voce(comandi::FileExportBible1)->text());
     // A translation imported or found online while the program runs is listed at once.
     connect(contesto_.get(), &ContestoApplicazione::TraduzioniCambiate, this, &TfPrincipale::ElencaTraduzioniNuove);
-    CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"),
+    CollegaEsportazione(*contesto_, *Menu(menu::FileEsportaQuorelTesto), *Menu(menu::FileEsportaQuorelOSIS),
                         ambiente_.dirUtente);
 }
 
@@ -215,20 +216,20 @@ void TfPrincipale::ElencaTraduzioniNuove()
             Menu("pmTradStato")->addAction(Didascalia(nome))->setData(i);
         if (EOnline(nome) || aperte.contains(i))
             continue;
-        QAction* sottomenu = Menu("Quorel1")->menuAction();
-        if (Voce("Quorel1") != sottomenu) {
+        QAction* sottomenu = Menu(menu::Quorel1)->menuAction();
+        if (Voce(menu::Quorel1) != sottomenu) {
             // The one translation's own command gives way to the list of translations.
-            Voce("Quorel1")->setVisible(false);
-            sottomenu->setObjectName("Quorel1");
+            Voce(menu::Quorel1)->setVisible(false);
+            sottomenu->setObjectName(menu::Quorel1);
             sottomenu->setVisible(true);
-            voci_.insert("Quorel1", sottomenu);
+            voci_.insert(menu::Quorel1, sottomenu);
             QToolButton* pulsante = Pulsante("tbutQuorel");
             pulsante->setMinimumWidth(0);
             pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
             pulsante->setMenu(Menu("pmTrad1"));
             pulsante->setPopupMode(QToolButton::InstantPopup);
         }
-        for (QMenu* menu : {Menu("pmTrad1"), Menu("Quorel1")}) {
+        for (QMenu* menu : {Menu("pmTrad1"), Menu(menu::Quorel1)}) {
             QAction* voce = menu->addAction(Didascalia(nome));
             voce->setData(menu == Menu("pmTrad1") ? i : 0);
             ImpostaSuggerimentoTraduzione(voce, 312);
