@@ -38,25 +38,6 @@ bool NomeSicuro(const QString& nome)
     return !nome.isEmpty() && nome != "." && nome != ".." && !nome.contains(u'/') && !nome.contains(u'\\');
 }
 
-// Brings the open window of a single-instance kind to the front; false when none is open.
-template <typename Finestra>
-bool PortaAvanti(QMdiArea& area)
-{
-    for (QMdiSubWindow* sotto : area.subWindowList()) {
-        if (qobject_cast<Finestra*>(sotto->widget()) != nullptr) {
-            area.setActiveSubWindow(sotto);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A tool window laid out to its own size, in a sub-window whose frame and caption leave it whole.
-void MostraStandard(ContestoApplicazione& contesto, QWidget& finestra)
-{
-    contesto.MostraInArea(finestra, finestra.size() + QSize(12, 40));
-}
-
 void MenuPulsantiNota(const TfPrincipale& principale)
 {
     // The note button drops the collections' pickers, the browse button their browse windows.
@@ -120,18 +101,10 @@ void TfPrincipale::CollegaComandiCollezioni()
     });
     // A second collection gives the buttons their drop-downs, the last one gone takes them away.
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
-    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] {
-        if (PortaAvanti<TfCollezioni>(*area_))
-            return;
-        auto* finestra = new TfCollezioni(*contesto_);
-        MostraStandard(*contesto_, *finestra);
-    });
+    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] { ApriCollezioni(*contesto_); });
     contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
-        if (PortaAvanti<TfSegnalibri>(*area_))
-            return;
-        auto* finestra = new TfSegnalibri(*contesto_);
-        connect(finestra, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri);
-        MostraStandard(*contesto_, *finestra);
+        connect(&ApriSegnalibri(*contesto_), &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
+                Qt::UniqueConnection);
     });
     contesto_->Comandi().Collega(comandi::ViewPicture1, [this] {
         QStringList formati;
@@ -212,16 +185,7 @@ void TfPrincipale::VociCollezione(const QString& nome)
 
 void TfPrincipale::ApriCollezione(const QString& nome)
 {
-    const QString titolo = TfScegliereNota::Titolo(nome);
-    const QList<QMdiSubWindow*> finestre = area_->subWindowList();
-    for (qsizetype i = finestre.size(); i-- > 0;) {
-        if (finestre[i]->widget() && finestre[i]->widget()->windowTitle() == titolo) {
-            area_->setActiveSubWindow(finestre[i]);
-            return;
-        }
-    }
-    auto* finestra = new TfScegliereNota(*contesto_, nome);
-    MostraStandard(*contesto_, *finestra);
+    ApriScegliereNota(*contesto_, nome);
 }
 
 void TfPrincipale::TogliVociCollezione(const QString& nome)

@@ -262,18 +262,7 @@ void TfPrincipale::CollegaComandi()
     CollegaComandiAiuto();
     CollegaOpzioni();
     CollegaMenuFile();
-    comandi.Collega(comandi::ToolsMeasures1, [this] {
-        for (QMdiSubWindow* sotto : area_->subWindowList()) {
-            if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {
-                area_->setActiveSubWindow(sotto);
-                return;
-            }
-        }
-        auto* finestra = new TfMisure(*contesto_);
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        // The frame and the caption around the window's own size.
-        contesto_->MostraInArea(*finestra, finestra->minimumSize() + QSize(12, 40));
-    });
+    comandi.Collega(comandi::ToolsMeasures1, [this] { ApriMisure(*contesto_); });
     comandi.Collega(comandi::ToolsSearch1, [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);
     ElencoFinestre(*Menu(menu::Window1), *area_);

@@ -52,15 +52,8 @@ void TfPrincipale::CollegaScript()
     });
     menu->actions()[1]->setVisible(false);
     contesto_->Comandi().Collega(comandi::StrumentiScriptGestioneItem, [this] {
-        for (QMdiSubWindow* sotto : area_->subWindowList())
-            if (qobject_cast<TfScript*>(sotto->widget())) {
-                area_->setActiveSubWindow(sotto);
-                return;
-            }
-        auto* finestra = new TfScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
-                                      [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        contesto_->MostraInArea(*finestra, finestra->minimumSize());
+        ApriGestioneScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
+                           [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
     });
 }
 

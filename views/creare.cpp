@@ -1,5 +1,6 @@
 #include "views/creare.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/progresso.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
 #include <QCheckBox>
@@ -239,5 +239,6 @@ void TfCreare::closeEvent(QCloseEvent* evento)
 
 TfCreare& ApriCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma)
 {
-    return ApriStrumento<TfCreare>(contesto, QSize(360, 330), cartellaProgramma);
+    return ApriStrumento<TfCreare>(
+        contesto, [&] { return new TfCreare(contesto, cartellaProgramma); }, QSize(360, 330));
 }

@@ -1,5 +1,6 @@
 #include "views/ordinare.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
 #include <QDir>
@@ -220,5 +220,6 @@ void TfOrdinare::bEseguiClick()
 
 TfOrdinare& ApriOrdinare(ContestoApplicazione& contesto)
 {
-    return ApriStrumento<TfOrdinare>(contesto, QSize(360, 330));
+    return ApriStrumento<TfOrdinare>(
+        contesto, [&] { return new TfOrdinare(contesto); }, QSize(360, 330));
 }

@@ -1,5 +1,6 @@
 #include "views/ricercare.h"
 
+#include "app/apristrumento.h"
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
@@ -485,15 +486,8 @@ void TfRicercare::closeEvent(QCloseEvent* event)
 
 TfRicercare& ApriRicercare(ContestoApplicazione& contesto)
 {
-    if (QMdiArea* area = contesto.Area())
-        for (QMdiSubWindow* sotto : area->subWindowList())
-            if (auto* aperta = qobject_cast<TfRicercare*>(sotto->widget())) {
-                area->setActiveSubWindow(sotto);
-                return *aperta;
-            }
-    auto* ricercare = new TfRicercare(contesto);
-    ricercare->setAttribute(Qt::WA_DeleteOnClose);
     // Its laid-out least size, with the frame and the caption: shrunk no further, nothing is cut.
-    contesto.MostraInArea(*ricercare, ricercare->minimumSizeHint() + QSize(12, 40));
-    return *ricercare;
+    return ApriStrumento<TfRicercare>(
+        contesto, [&] { return new TfRicercare(contesto); },
+        [](const TfRicercare& ricercare) { return ricercare.minimumSizeHint() + kCorniceStrumento; });
 }

@@ -1,5 +1,6 @@
 #include "views/sinotticiform.h"
 
+#include "app/apristrumento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/doppioclic.h"
 
 #include <QComboBox>
@@ -362,5 +362,6 @@ void TfSinottici::MostraMenu(platform::RichTextView& pannello, const QPoint& dov
 
 TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartellaDati)
 {
-    return ApriStrumento<TfSinottici>(contesto, QSize(441, 321), cartellaDati);
+    return ApriStrumento<TfSinottici>(
+        contesto, [&] { return new TfSinottici(contesto, cartellaDati); }, QSize(441, 321));
 }

@@ -1,5 +1,6 @@
 #include "notes/ui/collezioni.h"
 
+#include "app/apristrumento.h"
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/finestracollezione.h"
@@ -475,4 +476,12 @@ void TfCollezioni::pulCancCClick()
         return;
     }
     contesto_.RimuoviCollezione(nome);
+}
+
+TfCollezioni& ApriCollezioni(ContestoApplicazione& contesto)
+{
+    // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
+    return ApriStrumento<TfCollezioni>(
+        contesto, [&] { return new TfCollezioni(contesto); },
+        [](const TfCollezioni& collezioni) { return collezioni.size() + kCorniceStrumento; });
 }

@@ -1,5 +1,6 @@
 #include "notes/ui/sceglierenota.h"
 
+#include "app/apristrumento.h"
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
@@ -723,4 +724,14 @@ void TfScegliereNota::closeEvent(QCloseEvent* event)
         }
     }
     TfFinStandard::closeEvent(event);
+}
+
+TfScegliereNota& ApriScegliereNota(ContestoApplicazione& contesto, const QString& collezione)
+{
+    const QString titolo = TfScegliereNota::Titolo(collezione);
+    // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
+    return ApriStrumento<TfScegliereNota>(
+        contesto, [&] { return new TfScegliereNota(contesto, collezione); },
+        [](const TfScegliereNota& scegliere) { return scegliere.size() + kCorniceStrumento; },
+        [&](const TfScegliereNota& aperta) { return aperta.windowTitle() == titolo; });
 }
