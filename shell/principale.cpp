@@ -7,7 +7,7 @@
 #include "app/schemi.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
-#include "notes/ui/immagine.h"
+#include "noteviews/immagine.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"

@@ -6,7 +6,7 @@
 #include "app/comandi.h"
 #include "editor/aperture.h"
 #include "editor/importa.h"
-#include "engine/ui/finimportaquorel.h"
+#include "importexport/finimportaquorel.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"

@@ -9,7 +9,7 @@
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/nomilibri.h"
-#include "engine/ui/esportazione.h"
+#include "importexport/esportazione.h"
 #include "notes/nota.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"

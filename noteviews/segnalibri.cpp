@@ -1,4 +1,4 @@
-#include "notes/ui/segnalibri.h"
+#include "noteviews/segnalibri.h"
 
 #include "app/apristrumento.h"
 #include "app/avviso.h"

@@ -1,4 +1,4 @@
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 
 #include "app/apristrumento.h"
 #include "app/avviso.h"

@@ -1,4 +1,4 @@
-#include "notes/ui/collezioni.h"
+#include "noteviews/collezioni.h"
 
 #include "app/apristrumento.h"
 #include "app/avviso.h"
