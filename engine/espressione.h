@@ -27,15 +27,15 @@
 
 #include "platform/esito.h"
 
-// Outcome of checking a search expression (the values scripts see).
+// Outcome of checking a search expression. Scripts see the values: 0 to 5 in this order, and 100.
 enum class RicercaErrore {
-    Nessuno = 0,
-    Parentesi = 1,
-    ParentesiQuadrate = 2,
-    EspressioneVuota = 3,
-    Riferimento = 4,
+    Nessuno,
+    Parentesi,
+    ParentesiQuadrate,
+    EspressioneVuota,
+    Riferimento,
     // The words the prefix operators stand for are more than LimiteAlternative.
-    TroppeAlternative = 5,
+    TroppeAlternative,
     Sintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
 };
 
