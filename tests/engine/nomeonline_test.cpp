@@ -7,18 +7,10 @@ namespace {
 
 TEST(EOnline, OnlyANameEndingInTheSuffixIsOnline)
 {
-    const struct {
-        std::string nome;
-        bool online;
-    } casi[] = {{"Nuova Riveduta (I)", true},
-                {" (I)", true},
-                {"Nuova Riveduta", false},
-                {"(I)", false},
-                {"Riveduta (I) ", false},
-                {"Riveduta (i)", false},
-                {"", false}};
-    for (const auto& c : casi)
-        EXPECT_EQ(EOnline(c.nome), c.online) << c.nome;
+    for (const char* online : {"Nuova Riveduta (I)", " (I)"})
+        EXPECT_TRUE(EOnline(online)) << online;
+    for (const char* installata : {"Nuova Riveduta", "(I)", "Riveduta (I) ", "Riveduta (i)", ""})
+        EXPECT_FALSE(EOnline(installata)) << installata;
 }
 
 TEST(NomeOnline, OnlyNamesSafeAsCaptionPathAndQueryAreTaken)
