@@ -31,11 +31,6 @@ namespace {
 
 const QString PrefissoRecenti = QStringLiteral("Crea");
 
-bool InterfacciaRomena()
-{
-    return InterfacciaRomena();
-}
-
 // The note that follows the verse set in the heading of a key in Greek, Mongolian, Hebrew or
 // Romanian.
 std::string NotaLingua(int lingua)
