@@ -169,17 +169,6 @@ QWidget* ContestoApplicazione::FinestraAttiva() const
     return finestre.isEmpty() ? nullptr : finestre.last()->widget();
 }
 
-QWidget* ContestoApplicazione::AttivaFinestra(TipoFinestra tipo) const
-{
-    const QList<QWidget*> finestre = Finestre(tipo);
-    if (finestre.isEmpty())
-        return nullptr;
-    QWidget* finestra = finestre.last();
-    if (auto* sotto = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
-        area_->setActiveSubWindow(sotto);
-    return finestra;
-}
-
 void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo, const QSize& iniziale) const
 {
     if (!area_) {

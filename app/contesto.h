@@ -149,8 +149,6 @@ public:
     QList<QWidget*> Finestre(TipoFinestra tipo) const;
     // The active MDI child; the one on top while the focus is outside the area (on a toolbar).
     QWidget* FinestraAttiva() const;
-    // Brings the topmost child of the kind to the front; nullptr when none is open.
-    QWidget* AttivaFinestra(TipoFinestra tipo) const;
     // Puts `finestra` into the MDI area (or shows it alone without one) and activates it. When the
     // window goes, so does its frame. A valid `iniziale` is the frame's first size, as far as the
     // area allows.

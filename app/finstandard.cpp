@@ -64,7 +64,7 @@ TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(ow
     pmGRItem->setStatusTip(TestoInterfaccia(2541));
     connect(pmGRItem, &QAction::triggered, this, &TfFinStandard::pmGRItemClick);
 
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+    if (InterfacciaRomena())
         setFont(QFont("Dezedo", 9));
     if (!Schemi)
         return;

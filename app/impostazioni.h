@@ -92,4 +92,43 @@ inline constexpr Chiave CimaPrincipale{"FinestraPrincipale", "Cima"};
 inline constexpr Chiave LarghezzaPrincipale{"FinestraPrincipale", "Larghezza"};
 inline constexpr Chiave AltezzaPrincipale{"FinestraPrincipale", "Altezza"};
 
+// The output options (engine/formato.h); the numbered ones go from 1 to 3.
+inline constexpr Impostazione<int> RiferimentiFormato{"Formato", "RiferimentiFormato", 1};
+inline constexpr Impostazione<int> RiferimentiPosto{"Formato", "RiferimentiPosto", 1};
+inline constexpr Impostazione<int> RiferimentiTipo{"Formato", "RiferimentiTipo", 1};
+inline constexpr Impostazione<int> TestoFormato{"Formato", "Testo", 1};
+inline constexpr Impostazione<int> NoteFormato{"Formato", "Note", 1};
+inline constexpr Impostazione<bool> Titolo{"Formato", "Titolo", true};
+inline constexpr Impostazione<bool> RifApice{"Formato", "RifApice", false};
+inline constexpr Impostazione<bool> Contesto{"Formato", "Contesto", true};
+inline constexpr Impostazione<bool> TestoTit{"Formato", "TestoTit", true};
+inline constexpr Impostazione<bool> FineRiga{"Formato", "FineRiga", true};
+inline constexpr Impostazione<bool> EbraicoVocali{"Formato", "EbraicoVocali", true};
+inline constexpr Impostazione<const char*> FontPredefNome{"Formato", "FontPredefNome", "Times New Roman"};
+inline constexpr Impostazione<int> FontPredefAlt{"Formato", "FontPredefAlt", 10};
+// Bold, italic and underline of the searched words, the special words and the references: the
+// name followed by 0 to 8.
+inline constexpr Chiave StiliParole{"Formato", "Parole"};
+
+// Sections whose names the program makes: a book's number, a toolbar button's name, a recent
+// input list's name followed by 1 to 5.
+inline constexpr const char* TitoliLibri = "Libri\\Titoli";
+inline constexpr const char* AbbreviazioniLibri = "Libri\\Abbreviazioni";
+inline constexpr const char* AbbreviazioniRiconosciute = "Libri\\AbbreviazioniRiconosciute";
+inline constexpr const char* PulsantiVisibili = "Interfaccia\\Pulsanti";
+inline constexpr const char* InputRecente = "InputRecente";
+
+// The printed page's margins, in tenths of a millimetre.
+inline constexpr Chiave MargineSinistro{"Marges", "Sinistro"};
+inline constexpr Chiave MargineAlto{"Marges", "Alto"};
+inline constexpr Chiave MargineDestro{"Marges", "Destro"};
+inline constexpr Chiave MargineBasso{"Marges", "Basso"};
+
+// The common words a key leaves out: their count, then each under its number from 1.
+inline constexpr const char* ParoleComuni = "RadComun";
+inline constexpr Chiave NumeroParoleComuni{"RadComun", "nRadici"};
+
+// The note picker's page last shown for a collection: the name followed by the collection's.
+inline constexpr Chiave SchedaNote{"Interfaccia", "Scheda"};
+
 }  // namespace impostazioni

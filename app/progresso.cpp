@@ -63,7 +63,7 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
     Label1->setText(TestoInterfaccia(9260));
     bChiudi->setText(TestoInterfaccia(60));
     bChiudi->setToolTip(TestoInterfaccia(9270));
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+    if (InterfacciaRomena())
         setFont(QFont("Dezedo", 9));
     if (!schemi)
         return;

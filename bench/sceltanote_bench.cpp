@@ -10,7 +10,7 @@
 #include "notes/nota.h"
 #include "notes/sceltanote.h"
 #include "notes/segnalibri.h"
-#include "notes/ui/menusegnalibri.h"
+#include "noteviews/menusegnalibri.h"
 #include "tests/notes/fixture.h"
 #include "tests/support/tempdir.h"
 

@@ -18,7 +18,7 @@ namespace {
 // The close button's caption: in the Romanian interface only the first word of its hint fits.
 QString TestoChiudi()
 {
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+    if (InterfacciaRomena())
         return TestoInterfaccia(2521).section(' ', 0, 0);
     return TestoInterfaccia(2520);
 }

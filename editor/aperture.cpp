@@ -1,6 +1,7 @@
 #include "editor/aperture.h"
 
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
@@ -159,7 +160,7 @@ TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso)
 TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)
 {
     TfEditor* editor = nullptr;
-    if (contesto.Impostazioni().readInteger("", "FinRisultati", 0) != 0) {
+    if (Leggi(contesto.Impostazioni(), impostazioni::FinRisultati) != 0) {
         const QList<QWidget*> risultati = contesto.Finestre(TipoFinestra::Risultati);
         // A results window with changes is replaced only when the user lets it go.
         if (!risultati.isEmpty() && ChiediSalvataggio(*TfEditor::DiFinestra(risultati.last())))
@@ -213,16 +214,6 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     editor->ImpostaNota(collezione, chiave, tipo);
     ImpostaOrdine(contesto, *editor, collezione, chiave);
     editor->CaricaRTF(testo);
-    editor->Editor().setFocus();
-    return editor;
-}
-
-TfEditor* ApriNotaIpertesto(ContestoApplicazione& contesto, const QString& collezione, const QString& titolo,
-                            const std::string& rtf)
-{
-    TfEditor* editor = Nuovo(contesto, titolo + " (" + collezione + ")");
-    editor->ImpostaNota(collezione, titolo, TipoFinestra::Nota);
-    editor->CaricaRTF(rtf);
     editor->Editor().setFocus();
     return editor;
 }

@@ -37,6 +37,3 @@ TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo,
 // Nullptr when the user cancelled the question about the reused window's changes.
 TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, const QString& chiave,
                    const QString& titolo, TipoFinestra tipo, TfEditor* editor = nullptr);
-// A note built from a hypertext link: saved back into `collezione` under `titolo`.
-TfEditor* ApriNotaIpertesto(ContestoApplicazione& contesto, const QString& collezione, const QString& titolo,
-                            const std::string& rtf);

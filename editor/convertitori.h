@@ -30,7 +30,6 @@ public:
     static QString TrovaSoffice();
 
     const std::vector<FormatoDocumento>& Formati() const { return formati_; }
-    bool ConLibreOffice() const { return !soffice_.isEmpty(); }
     // The file dialog filter of the formats that can be imported, or exported.
     QString Filtro(bool importa) const;
     // The format a file name's extension names.

@@ -3,6 +3,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
+#include "app/impostazioni.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "editor/caricamentoeditor.h"
@@ -321,7 +322,7 @@ void TfEditor::FileChiudi()
 
 void TfEditor::closeEvent(QCloseEvent* event)
 {
-    if (!Modificato() || !contesto_.Impostazioni().readBool("", "ConfermaChiudere", true)) {
+    if (!Modificato() || !Leggi(contesto_.Impostazioni(), impostazioni::ConfermaChiudere)) {
         event->accept();
         return;
     }

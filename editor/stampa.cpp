@@ -1,5 +1,6 @@
 #include "editor/stampa.h"
 
+#include "app/impostazioni.h"
 #include "platform/ui/settings.h"
 
 #include <QGuiApplication>
@@ -18,24 +19,24 @@ constexpr double kDecimi = 10;
 MarginiPagina MarginiPagina::Leggi(const platform::Settings& impostazioni)
 {
     MarginiPagina m;
-    const auto leggi = [&](const char* nome, double predefinito) {
-        const int valore = impostazioni.readInteger("Marges", nome, static_cast<int>(predefinito * kDecimi));
+    const auto leggi = [&](const Chiave& chiave, double predefinito) {
+        const int valore = LeggiIntero(impostazioni, chiave, static_cast<int>(predefinito * kDecimi));
         // A margin wider than a page is no margin: the default holds.
         return valore >= 0 && valore <= 2000 ? valore / kDecimi : predefinito;
     };
-    m.sinistro = leggi("Sinistro", m.sinistro);
-    m.alto = leggi("Alto", m.alto);
-    m.destro = leggi("Destro", m.destro);
-    m.basso = leggi("Basso", m.basso);
+    m.sinistro = leggi(impostazioni::MargineSinistro, m.sinistro);
+    m.alto = leggi(impostazioni::MargineAlto, m.alto);
+    m.destro = leggi(impostazioni::MargineDestro, m.destro);
+    m.basso = leggi(impostazioni::MargineBasso, m.basso);
     return m;
 }
 
 void MarginiPagina::Scrivi(platform::Settings& impostazioni) const
 {
-    impostazioni.writeInteger("Marges", "Sinistro", static_cast<int>(sinistro * kDecimi + 0.5));
-    impostazioni.writeInteger("Marges", "Alto", static_cast<int>(alto * kDecimi + 0.5));
-    impostazioni.writeInteger("Marges", "Destro", static_cast<int>(destro * kDecimi + 0.5));
-    impostazioni.writeInteger("Marges", "Basso", static_cast<int>(basso * kDecimi + 0.5));
+    ::Scrivi(impostazioni, impostazioni::MargineSinistro, static_cast<int>(sinistro * kDecimi + 0.5));
+    ::Scrivi(impostazioni, impostazioni::MargineAlto, static_cast<int>(alto * kDecimi + 0.5));
+    ::Scrivi(impostazioni, impostazioni::MargineDestro, static_cast<int>(destro * kDecimi + 0.5));
+    ::Scrivi(impostazioni, impostazioni::MargineBasso, static_cast<int>(basso * kDecimi + 0.5));
 }
 
 bool CiSonoStampanti()

@@ -62,9 +62,9 @@ EsitoRicerca ControllaMongolo(std::string& e)
     for (std::size_t i = 0; i < e.size(); ++i) {
         const u8 c = e[i];
         if (!ELetteraLingua(LinguaMongolo, c) && !In("'()*,-./0123456789:;=[]|~", c))
-            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
+            return {RicercaErrore::Sintassi, static_cast<int>(i) + 1};
     }
-    return qrlRicercaErroreNessuno;
+    return RicercaErrore::Nessuno;
 }
 
 EsitoRicerca ControllaRomeno(std::string& e)
@@ -83,9 +83,9 @@ EsitoRicerca ControllaRomeno(std::string& e)
         const bool ammesso = c < 0x80 || c >= 0xBE || c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A ||
             (c >= 0x9C && c <= 0x9F) || c == 0xAA || c == 0xAF || c == 0xB0 || c == 0xB9 || c == 0xBA || c == 0xBC;
         if (!ammesso)
-            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
+            return {RicercaErrore::Sintassi, static_cast<int>(i) + 1};
     }
-    return qrlRicercaErroreNessuno;
+    return RicercaErrore::Nessuno;
 }
 
 bool OperatoreEbraico(u8 c)
@@ -99,7 +99,7 @@ EsitoRicerca ControllaEbraicoPrima(std::string& e)
     for (std::size_t i = 0; i < e.size(); ++i) {
         const u8 c = e[i];
         if (!ELetteraLingua(LinguaEbraico, c) && c != ' ' && !OperatoreEbraico(c))
-            return {qrlRicercaErroreSintassi, static_cast<int>(i) + 1};
+            return {RicercaErrore::Sintassi, static_cast<int>(i) + 1};
     }
     std::string out;
     out.reserve(e.size());
@@ -110,7 +110,7 @@ EsitoRicerca ControllaEbraicoPrima(std::string& e)
             out += e[i];
     }
     e = std::move(out);
-    return qrlRicercaErroreNessuno;
+    return RicercaErrore::Nessuno;
 }
 
 // A blank between operands is the distance 0; any other blank is layout and goes.
@@ -565,7 +565,7 @@ EsitoRicerca ControllaEspressione(std::string& e, int lingua, TLessicoEspression
 {
     Trim(e);
     if (e.empty())
-        return qrlRicercaErroreEspressioneVuota;
+        return RicercaErrore::EspressioneVuota;
     if (lingua == LinguaMongolo)
         return ControllaMongolo(e);
     if (lingua == LinguaEbraico) {
@@ -578,7 +578,7 @@ EsitoRicerca ControllaEspressione(std::string& e, int lingua, TLessicoEspression
 
     e = lessico.NormalizzaVoce(e);
     if (e.empty())
-        return qrlRicercaErroreEspressioneVuota;
+        return RicercaErrore::EspressioneVuota;
     if (lingua == LinguaItaliano) {
         std::string staccate;
         staccate.reserve(e.size() + e.size() / 4);
@@ -608,7 +608,7 @@ EsitoRicerca ControllaEspressione(std::string& e, int lingua, TLessicoEspression
     e = std::move(normale);
     const bool espandi = scansione.errore == 0 && !scansione.flagParentesi && !scansione.flagQuadre;
     if (espandi && !EspandiPrefissi(e, lingua, lessico))
-        return qrlRicercaErroreTroppeAlternative;
+        return RicercaErrore::TroppeAlternative;
 
     // An expression must end on a term or a close; the pass that skipped the expansion stopped one
     // character short, and that is the character it looked at last.
@@ -627,15 +627,16 @@ EsitoRicerca ControllaEspressione(std::string& e, int lingua, TLessicoEspression
     if (quadre)
         parentesi = false;
     if (errore > 0)
-        return {qrlRicercaErroreSintassi, errore};
+        return {RicercaErrore::Sintassi, errore};
     if (quadre)
-        return qrlRicercaErroreParentesiQuadrate;
+        return RicercaErrore::ParentesiQuadrate;
     if (parentesi)
-        return qrlRicercaErroreParentesi;
-    return qrlRicercaErroreNessuno;
+        return RicercaErrore::Parentesi;
+    return RicercaErrore::Nessuno;
 }
 
 int NumeroErrore(const EsitoRicerca& esito)
 {
-    return esito.codice == qrlRicercaErroreSintassi ? qrlRicercaErroreSintassi + esito.posizione : esito.codice;
+    const int codice = static_cast<int>(esito.codice);
+    return esito.codice == RicercaErrore::Sintassi ? codice + esito.posizione : codice;
 }

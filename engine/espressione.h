@@ -27,16 +27,16 @@
 
 #include "platform/esito.h"
 
-// Outcome of checking a search expression (the values scripts see).
-enum RicercaErrore {
-    qrlRicercaErroreNessuno = 0,
-    qrlRicercaErroreParentesi = 1,
-    qrlRicercaErroreParentesiQuadrate = 2,
-    qrlRicercaErroreEspressioneVuota = 3,
-    qrlRicercaErroreRiferimento = 4,
+// Outcome of checking a search expression. Scripts see the values: 0 to 5 in this order, and 100.
+enum class RicercaErrore {
+    Nessuno,
+    Parentesi,
+    ParentesiQuadrate,
+    EspressioneVuota,
+    Riferimento,
     // The words the prefix operators stand for are more than LimiteAlternative.
-    qrlRicercaErroreTroppeAlternative = 5,
-    qrlRicercaErroreSintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
+    TroppeAlternative,
+    Sintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
 };
 
 // Outcome of checking or running a search: a syntax error holds the 1-based position of the fault

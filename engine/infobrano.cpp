@@ -6,6 +6,7 @@
 #include "engine/testo.h"
 #include "engine/utilita.h"
 #include "platform/text/case1252.h"
+#include "platform/text/programfonts.h"
 
 #include <algorithm>
 
@@ -146,7 +147,7 @@ private:
 
     std::string Intestazione(const std::string& testo) const
     {
-        return Testo(10) == "Rom\xF9n\xE8" ? "\\f6 " + testo + "\\f2 " : testo;
+        return Testo(10) == platform::romanianLanguageName ? "\\f6 " + testo + "\\f2 " : testo;
     }
 
     void Radici(const ElencoBrani& brani)

@@ -44,8 +44,6 @@ public:
 
     // The index: entry 0 is "Sconosciuto" (book 1), then every abbreviation in sorted order.
     int nIndice() const { return static_cast<int>(indice_.size()); }
-    const std::string& IndiceAbbreviazioni(int k) const { return indice_[k].first; }
-    int LibriIndice(int k) const { return indice_[k].second; }
 
 private:
     std::vector<std::string> titoli_;

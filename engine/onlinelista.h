@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/suffissoonline.h"
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,8 @@ struct TVoceOnline {
 
     // The installed name to look for: the fourth field, or the name itself when that is empty.
     const std::string& NomeSostituto() const { return NomeInstallato.empty() ? Nome : NomeInstallato; }
-    // The name inside the program: the server's name followed by " (I)".
-    std::string NomeLista() const { return Nome + " (I)"; }
+    // The name inside the program: the server's name followed by the online suffix.
+    std::string NomeLista() const { return Nome + std::string(kSuffissoOnline); }
 };
 
 // The usable lines of the list, in order. A line with fewer than three commas, or of a kind other

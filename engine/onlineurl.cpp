@@ -1,5 +1,7 @@
 #include "engine/onlineurl.h"
 
+#include "engine/suffissoonline.h"
+
 #include <cstring>
 
 std::string CodificaValoreUrl(const std::string& valore)
@@ -28,7 +30,8 @@ std::string IndirizzoBase(const std::string& url)
 
 std::string NomeSulServer(const std::string& nomeLista)
 {
-    return nomeLista.size() < 4 ? std::string() : nomeLista.substr(0, nomeLista.size() - 4);
+    return nomeLista.size() < kSuffissoOnline.size() ? std::string()
+                                                     : nomeLista.substr(0, nomeLista.size() - kSuffissoOnline.size());
 }
 
 std::string UrlTestoOnline(const std::string& base, const std::string& riferimento, const std::string& nomeServer)

@@ -247,7 +247,7 @@ ElencoVersetti TTesto::RicercaElenco(const std::string& espressione, const std::
 void TTesto::RicercaEsegui(const std::string& espressione, const std::string& ambito, std::string& risultato,
                            const FunzioneProgresso& progresso, bool soloElenco, EsitoRicerca& stato)
 {
-    stato = qrlRicercaErroreNessuno;
+    stato = RicercaErrore::Nessuno;
     risultato.clear();
     versettiElencati_ = 0;
     // The server searches an online translation: no list of verses, no check of the expression.
@@ -264,7 +264,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     if (!ambito.empty()) {
         brani = ConverteRiferimento(ambito);
         if (brani.empty()) {
-            stato = qrlRicercaErroreRiferimento;
+            stato = RicercaErrore::Riferimento;
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
+#include "engine/suffissoonline.h"
 #include "engine/traduzione.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const std::string kSuffissoOnline = " (I)";
 constexpr std::size_t kMassimoInterlineare = Dati::MaxInterlineareVersetto;
 
 bool CartellaDiTraduzione(const std::filesystem::directory_entry& voce)

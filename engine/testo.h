@@ -56,7 +56,6 @@ public:
     std::string TestoInterlineare(const std::string& nome, int b, int c, int v);
     // The current translation on disk; nullptr when it is online or none was made current.
     TcTraduzione* Traduzione() const;
-    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2) { return b0 * 65536 + b1 * 256 + b2; }
 
     // --- Book names and book order ---
     int GetLingua() const { return Lingua; }

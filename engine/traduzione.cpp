@@ -172,52 +172,6 @@ int TcTraduzione::LibroDiPosizione(int p) const
     return nLibri == LibriSenzaDeuterocanonici ? p : OrdineLibri73(p);
 }
 
-int TcTraduzione::PosizionaVersetto(const RifCodificato& r)
-{
-    int v = VersettoAssoluto(r);
-    if (v <= 1) {
-        QuorelBin.Posiziona(0);
-        return 0;
-    }
-    const int ultimo = nVersettiTotali();
-    std::uint32_t inizio = QuorelInd.Numero3Da(3ull * (v - 2));
-    std::uint32_t fine = QuorelInd.Numero3Da(3ull * (v - 1));
-    QuorelBin.Posiziona(inizio);
-    int corti = 0;
-    while (fine < inizio + 3) {
-        ++corti;
-        if (v >= ultimo)
-            break;
-        ++v;
-        inizio = fine;
-        fine = QuorelInd.Numero3Da(3ull * (v - 1));
-    }
-    return corti;
-}
-
-ElencoVersetti TcTraduzione::DaNumeriARif(const std::string& s) const
-{
-    ElencoVersetti rif;
-    const int ultimo = nVersettiTotali();
-    for (std::size_t i = 0; i + 2 <= s.size(); i += 2) {
-        const int n = Numero2Byte(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]));
-        if (n >= 1 && n <= ultimo)
-            rif += TrovaVersetto(n);
-    }
-    return rif;
-}
-
-std::string TcTraduzione::DaRifANumeri(const ElencoVersetti& s) const
-{
-    std::string numeri;
-    for (std::size_t i = 0; i + 3 <= s.size(); i += 3) {
-        const int n = VersettoAssoluto(s.substr(i, 3));
-        numeri += static_cast<char>(n >> 8);
-        numeri += static_cast<char>(n & 0xFF);
-    }
-    return numeri;
-}
-
 int TcTraduzione::VuotiSegnatiDopo(int v)
 {
     if (v < 1 || v > nVersettiTotali())

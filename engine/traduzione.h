@@ -47,15 +47,6 @@ public:
     // The program book number of book position p in this translation's order; 0 outside it.
     int LibroDiPosizione(int p) const;
 
-    // Moves the read position of quorel.bin to the first byte of verse r and returns how many
-    // verses from r on hold fewer than 3 bytes of tokens (they have no text).
-    int PosizionaVersetto(const RifCodificato& r);
-    // 2-byte absolute verse numbers to codes and back.
-    ElencoVersetti DaNumeriARif(const std::string& s) const;
-    std::string DaRifANumeri(const ElencoVersetti& s) const;
-
-    static int Numero2Byte(unsigned char b0, unsigned char b1) { return b0 * 256 + b1; }
-    static int Numero3Byte(unsigned char b0, unsigned char b1, unsigned char b2) { return b0 * 65536 + b1 * 256 + b2; }
     static int NumeroDiRif(const RifCodificato& r)
     {
         return LibroDiRif(r) * 65536 + CapitoloDiRif(r) * 256 + VersettoDiRif(r);

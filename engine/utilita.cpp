@@ -1,6 +1,6 @@
 #include "engine/utilita.h"
 
-#include <algorithm>
+#include <utility>
 
 std::string TogliFine(std::string_view s, int n)
 {
@@ -9,15 +9,6 @@ std::string TogliFine(std::string_view s, int n)
     if (static_cast<std::size_t>(n) >= s.size())
         return {};
     return std::string(s.substr(0, s.size() - n));
-}
-
-std::string Destra(std::string_view s, int n)
-{
-    if (n <= 0)
-        return {};
-    if (static_cast<std::size_t>(n) >= s.size())
-        return std::string(s);
-    return std::string(s.substr(s.size() - n));
 }
 
 std::string DopoCarattere(std::string_view s, char c)
@@ -36,13 +27,6 @@ std::string TogliSuffisso(std::string_view s, std::string_view suffisso)
     if (!suffisso.empty() && s.ends_with(suffisso))
         s.remove_suffix(suffisso.size());
     return std::string(s);
-}
-
-std::string TogliCarattere(std::string_view s, char c)
-{
-    std::string risultato(s);
-    std::erase(risultato, c);
-    return risultato;
 }
 
 void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view con)
@@ -67,43 +51,6 @@ std::string RifilaSpazi(std::string_view s)
     if (inizio == std::string_view::npos)
         return {};
     return std::string(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
-}
-
-std::string PulisciTermine(std::string_view s)
-{
-    auto buono = [](char c) { return ECifra(c) || ELetteraAnsi(c); };
-    const auto primo = std::find_if(s.begin(), s.end(), buono);
-    if (primo == s.end())
-        return {};
-    const auto ultimo = std::find_if(s.rbegin(), s.rend(), buono).base();
-    return std::string(primo, ultimo);
-}
-
-std::string AggiungiBarra(std::string_view percorso)
-{
-    std::string risultato(percorso);
-    if (!risultato.empty() && risultato.back() != '/')
-        risultato += '/';
-    return risultato;
-}
-
-int PosizioneDa(std::string_view s, std::string_view sub, int inizio)
-{
-    if (sub.empty())
-        return 0;
-    const std::size_t da = inizio <= 0 ? 0 : static_cast<std::size_t>(inizio) - 1;
-    if (da >= s.size())
-        return 0;
-    const auto i = s.find(sub, da);
-    return i == std::string_view::npos ? 0 : static_cast<int>(i) + 1;
-}
-
-int UltimaPosizione(std::string_view s, std::string_view sub)
-{
-    if (sub.empty())
-        return 0;
-    const auto i = s.rfind(sub);
-    return i == std::string_view::npos ? 0 : static_cast<int>(i) + 1;
 }
 
 bool ECifra(char c)

@@ -8,28 +8,16 @@
 
 // s without its last n characters: empty when n >= length, s whole when n <= 0.
 std::string TogliFine(std::string_view s, int n);
-// The last n characters of s: s whole when n >= length, empty when n <= 0.
-std::string Destra(std::string_view s, int n);
 // The text after the first c; s whole when c is absent.
 std::string DopoCarattere(std::string_view s, char c);
 // The text before the first c; s whole when c is absent.
 std::string PrimaDiCarattere(std::string_view s, char c);
 // s without `suffisso` when it ends with it (exact comparison), else s.
 std::string TogliSuffisso(std::string_view s, std::string_view suffisso);
-std::string TogliCarattere(std::string_view s, char c);
 // s without its leading and trailing blanks.
 std::string RifilaSpazi(std::string_view s);
 // Every occurrence of `cosa` in t, left to right and not overlapping, replaced by `con`.
 void SostituisciTutti(std::string& t, std::string_view cosa, std::string_view con);
-// s without the leading and trailing characters that are neither digits nor letters (ELetteraAnsi).
-std::string PulisciTermine(std::string_view s);
-// The folder path with a trailing "/" (the folder separator here) unless it already ends with one;
-// an empty path stays empty.
-std::string AggiungiBarra(std::string_view percorso);
-// Position of `sub` in s at or after `inizio` (<= 0 counts as 1); 0 when absent or sub is empty.
-int PosizioneDa(std::string_view s, std::string_view sub, int inizio);
-// Position of the last occurrence of `sub` in s (occurrences may overlap); 0 when absent or empty.
-int UltimaPosizione(std::string_view s, std::string_view sub);
 
 bool ECifra(char c);
 // An ASCII letter.

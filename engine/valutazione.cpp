@@ -307,7 +307,7 @@ private:
         if (E(c, op_.apri)) {
             std::size_t fine = Chiusura(testo, k);
             if (fine == testo.size())
-                Errore(qrlRicercaErroreParentesi);
+                Errore(RicercaErrore::Parentesi);
             // The check wraps the alternatives of a phrase once for every "|": brackets that only
             // enclose another pair change nothing, and are passed rather than counted as levels.
             std::size_t apre = k;
@@ -326,7 +326,7 @@ private:
             while (fine < testo.size() && !E(testo[fine], op_.chiudiFrase))
                 ++fine;
             if (fine == testo.size())
-                Errore(qrlRicercaErroreParentesiQuadrate);
+                Errore(RicercaErrore::ParentesiQuadrate);
             contatore = 0;
             const bool letta = Gruppo(testo, k, fine, contatore, true, destinazione);
             k = std::min(fine + 1, testo.size());
@@ -336,11 +336,11 @@ private:
         std::string& termine = letto.testo;
         if (letto.lunghezza == 0) {
             if (E(c, op_.chiudi))
-                Errore(qrlRicercaErroreParentesi);
+                Errore(RicercaErrore::Parentesi);
             else if (E(c, op_.chiudiFrase))
-                Errore(qrlRicercaErroreParentesiQuadrate);
+                Errore(RicercaErrore::ParentesiQuadrate);
             else
-                Errore({qrlRicercaErroreSintassi, static_cast<int>(&testo[k] - inizio_) + 1});
+                Errore({RicercaErrore::Sintassi, static_cast<int>(&testo[k] - inizio_) + 1});
             ++k;
             return false;
         }
@@ -414,7 +414,7 @@ private:
                 std::vector<int>& destinazione)
     {
         if (profondita_ >= kMassimaProfondita) {
-            Errore({qrlRicercaErroreSintassi, static_cast<int>(&testo[apre] - inizio_) + 1});
+            Errore({RicercaErrore::Sintassi, static_cast<int>(&testo[apre] - inizio_) + 1});
             return false;
         }
         ++profondita_;

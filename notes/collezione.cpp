@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/suffissoonline.h"
 #include "notes/nomecollezione.h"
 #include "notes/nota.h"
 #include "notes/righe.h"
@@ -163,7 +164,7 @@ TcCollezione::TcCollezione(TNota& proprietario, const std::filesystem::path& car
     : proprietario_(proprietario)
 {
     ok = false;
-    if (nome.size() >= kSuffissoOnline.size() && nome.ends_with(kSuffissoOnline)) {
+    if (EOnline(nome)) {
         online_ = true;
         percorso_ = kSuffissoOnline;
         nome_ = nome.substr(0, nome.size() - kSuffissoOnline.size());

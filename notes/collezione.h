@@ -60,8 +60,6 @@ public:
     // The base path (UTF-8, without extension), or " (I)" online.
     const std::string& Percorso() const { return percorso_; }
     const std::string& Nome() const { return nome_; }
-    bool Protetta() const { return protetta_; }
-    bool Modificata() const { return modificata_; }
     bool Online() const { return online_; }
     // Why a collection on disk opened read-only, when it is not the files' own permissions.
     bool Danneggiata() const { return danneggiata_; }

@@ -9,6 +9,7 @@
 
 #include "engine/nomilibri.h"
 #include "engine/rtfstream.h"
+#include "engine/suffissoonline.h"
 #include "notes/chiave.h"
 #include "notes/filestore.h"
 #include "notes/nota.h"
@@ -48,7 +49,7 @@ std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path&
 std::optional<std::filesystem::path> BaseSorgente(TNota& nota, const std::string& nome)
 {
     const std::string percorso = nota.GetPercorso(nome);
-    if (percorso.empty() || nome.ends_with(" (I)") || !nota.ChiudiCollezione(nome, false) ||
+    if (percorso.empty() || EOnline(nome) || !nota.ChiudiCollezione(nome, false) ||
         nota.IndiceCollezione(nome) == TNota::NonTrovata)
         return std::nullopt;
     return std::filesystem::path(percorso);

@@ -7,6 +7,3 @@
 // Refused: the empty name, "." and "..", separators, control characters, and a name too long to
 // make a file name with its extension.
 bool NomeCollezioneValido(std::string_view nome);
-
-// What ends the name of a collection kept on the server.
-inline constexpr std::string_view kSuffissoOnline = " (I)";

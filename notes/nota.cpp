@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unistd.h>
 
+#include "engine/suffissoonline.h"
 #include "notes/collezione.h"
 #include "notes/filestore.h"
 #include "notes/nomecollezione.h"
@@ -77,7 +78,7 @@ bool TNota::ApriCollezione(const std::string& nome)
 {
     motivoNonAperta_ = TestoNonAperta;
     std::filesystem::path cartella;
-    if (!nome.ends_with(kSuffissoOnline)) {
+    if (!EOnline(nome)) {
         if (!NomeCollezioneValido(nome) || cartelle_.empty())
             return false;
         cartella = cartelle_.front();
@@ -106,7 +107,7 @@ bool TNota::ApriCollezione(const std::string& nome)
 bool TNota::CreaCollezione(const std::filesystem::path& percorsoBase)
 {
     const std::string nome = platform::utf8ToCp1252(percorsoBase.filename().string());
-    if (!NomeCollezioneValido(nome) || nome.ends_with(kSuffissoOnline))
+    if (!NomeCollezioneValido(nome) || EOnline(nome))
         return false;
     // Only where opening looks: a base folder or the collection's own folder inside one.
     const std::filesystem::path cartella = percorsoBase.parent_path();

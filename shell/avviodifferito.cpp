@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QStandardPaths>
 
+#include "app/impostazioni.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "shell/registrazionetipi.h"
@@ -36,10 +37,10 @@ void AnimazioneMenu(int tipo)
 void AvvioDifferito(TfPrincipale& principale)
 {
     const platform::Settings& registro = principale.Registro();
-    MostraSuggerimenti(registro.readBool("Interfaccia", "Suggerimenti", true));
-    AnimazioneMenu(registro.readInteger("Interfaccia", "MenuAnimation", 3));
+    MostraSuggerimenti(Leggi(registro, impostazioni::Suggerimenti));
+    AnimazioneMenu(Leggi(registro, impostazioni::MenuAnimation));
     if (auto* font = principale.findChild<QComboBox*>("cbFontTipo"))
-        ElencoFont(*font, registro.readInteger("Interfaccia", "FontCombo", 2) == 3);
+        ElencoFont(*font, Leggi(registro, impostazioni::FontCombo) == 3);
     RegistraTipiFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                      QCoreApplication::applicationFilePath());
 }

@@ -4,6 +4,7 @@
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/fininput.h"
+#include "app/menu.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -134,7 +135,7 @@ bool TBarraInfo::CreaInfoBrano(const QString& testo)
     if (predefinita >= 0)
         richiesta.traduzionePredefinita = AlMotore(contesto.Traduzioni()[predefinita]);
     richiesta.collezionePredefinita = AlMotore(principale_.CollezionePredefinita);
-    for (const QAction* voce : principale_.Menu("Nota1")->actions()) {
+    for (const QAction* voce : principale_.Menu(menu::Nota1)->actions()) {
         if (!voce->text().isEmpty())
             richiesta.collezioni.push_back(AlMotore(voce->data().toString()));
     }

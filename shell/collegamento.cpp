@@ -1,5 +1,6 @@
 #include "shell/collegamento.h"
 
+#include "app/nomeonline.h"
 #include "app/testomotore.h"
 #include "engine/nomeonline.h"
 #include "engine/testo.h"
@@ -115,7 +116,7 @@ void TCollegamento::AggiungiVoci(const std::string& testo, bool muto)
     for (const TVoceOnline& voce : elenco)
         if (voce.Tipo == 'c' && assente(voce.Nome, "mt1:2"))
             principale_.AggiungiCollezioneMenu(DaMotore(voce.NomeLista()));
-    principale_.AggiungiCollezioneMenu("Studi biblici (I)");
+    principale_.AggiungiCollezioneMenu(NomeOnline("Studi biblici"));
     if (assente("Nomi della Quorel", AlMotore(QString::fromUtf8("Gesù"))))
-        principale_.AggiungiCollezioneMenu("Nomi della Quorel (I)");
+        principale_.AggiungiCollezioneMenu(NomeOnline("Nomi della Quorel"));
 }

@@ -1,6 +1,7 @@
 #include "shell/finestresfogliare.h"
 
 #include "app/impostazioni.h"
+#include "app/nomeonline.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
@@ -27,7 +28,7 @@ void Ripristina(TfPrincipale& principale, int n)
     const QString numero = QString::number(n);
     auto valore = [&](const char* nome) { return QString(nome) + numero; };
     const QString nome = registro.readString(sezione, valore("Finestra"), "");
-    if (nome.endsWith(" (I)") && !principale.Collegato)
+    if (EOnline(nome) && !principale.Collegato)
         return;
     ContestoApplicazione& contesto = principale.Contesto();
     const int t = static_cast<int>(contesto.Traduzioni().indexOf(nome));

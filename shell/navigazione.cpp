@@ -1,6 +1,7 @@
 #include "shell/navigazione.h"
 
 #include "app/contestoguida.h"
+#include "app/menu.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "app/traduzionepredefinita.h"
@@ -170,17 +171,17 @@ bool TNavigazione::RicercaEspressione(const QString& espressione, int t)
 QString TNavigazione::TestoEsitoRicerca(const EsitoRicerca& stato, int colpi)
 {
     switch (stato.codice) {
-    case qrlRicercaErroreNessuno:
+    case RicercaErrore::Nessuno:
         return colpi > 0 ? QString() : TestoInterfaccia(7013);
-    case qrlRicercaErroreParentesi:
+    case RicercaErrore::Parentesi:
         return TestoInterfaccia(3430);
-    case qrlRicercaErroreParentesiQuadrate:
+    case RicercaErrore::ParentesiQuadrate:
         return TestoInterfaccia(3440);
-    case qrlRicercaErroreEspressioneVuota:
+    case RicercaErrore::EspressioneVuota:
         return TestoInterfaccia(3410);
-    case qrlRicercaErroreTroppeAlternative:
+    case RicercaErrore::TroppeAlternative:
         return platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
-    case qrlRicercaErroreSintassi:
+    case RicercaErrore::Sintassi:
         return platform::formatText(TestoInterfaccia(3420), QString::number(stato.posizione));
     default:
         return QString();
@@ -358,7 +359,7 @@ void TNavigazione::CollegaTraduzioni()
     // The translation menu of the toolbar carries the translation's index; the View menu lists
     // the same translations in the same order.
     const QList<QAction*> trad = principale_.Menu("pmTrad1")->actions();
-    const QList<QAction*> visualizza = principale_.Menu("Quorel1")->actions();
+    const QList<QAction*> visualizza = principale_.Menu(menu::Quorel1)->actions();
     for (qsizetype i = 0; i < trad.size(); ++i) {
         const int t = trad[i]->data().toInt();
         for (QAction* voce : {trad[i], visualizza.value(i)}) {
@@ -373,7 +374,7 @@ void TNavigazione::CollegaTraduzioni()
     QToolButton* pulsante = principale_.Pulsante("tbutQuorel");
     pulsante->setEnabled(true);
     if (principale_.Contesto().Traduzioni().size() == 1) {
-        QAction* singola = principale_.Voce("Quorel1");
+        QAction* singola = principale_.Voce(menu::Quorel1);
         singola->setEnabled(true);
         connect(singola, &QAction::triggered, this, [this] { ApriTraduzione(0); });
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante] {

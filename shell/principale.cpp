@@ -7,7 +7,7 @@
 #include "app/schemi.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
-#include "notes/ui/immagine.h"
+#include "noteviews/immagine.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -334,7 +334,8 @@ void TfPrincipale::ImpostaVisibilitaPulsanti()
             QWidget* controllo = barra->widgetForAction(posto);
             if (!PulsanteRegistrato(barra, controllo))
                 continue;
-            posto->setVisible(registro_.readBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible()));
+            posto->setVisible(
+                registro_.readBool(impostazioni::PulsantiVisibili, controllo->objectName(), posto->isVisible()));
             if (auto* pulsante = qobject_cast<QToolButton*>(controllo); pulsante && barra != tbNavig_)
                 pulsante->setToolButtonStyle(pulsante->icon().isNull() ? Qt::ToolButtonTextOnly
                                                                        : Qt::ToolButtonIconOnly);
@@ -379,7 +380,7 @@ void TfPrincipale::LeggiInputRecenti()
             QComboBox* combo;
         } liste[] = {{"Info", cbInfo_}, {"NavRiferimento", cbNavRiferimento_}, {"NavEspressione", cbNavEspressione_}};
         for (const auto& lista : liste) {
-            const QString testo = registro_.readString("InputRecente", lista.nome + QString::number(n), "");
+            const QString testo = registro_.readString(impostazioni::InputRecente, lista.nome + QString::number(n), "");
             if (!testo.isEmpty())
                 lista.combo->addItem(testo);
         }

@@ -1,6 +1,7 @@
 #include "app/comandi.h"
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
+#include "app/menu.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
 #include "platform/ui/formattext.h"
@@ -179,7 +180,7 @@ void TfPrincipale::CollegaGuida()
 
 void TfPrincipale::CreaVociAltreGuide()
 {
-    QMenu* aiuto = findChild<QMenu*>("Help1");
+    QMenu* aiuto = findChild<QMenu*>(menu::Help1);
     QAction* dopo = findChild<QAction*>("HelpSep5");
     // The help folder's, then the CD folder's that the menu does not name yet: the program's own
     // help ("quorel-en.qch") has its items already.

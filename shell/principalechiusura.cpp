@@ -5,7 +5,7 @@
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
-#include "notes/ui/segnalibri.h"
+#include "noteviews/segnalibri.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -105,7 +105,8 @@ void TfPrincipale::ScriviImpostazioni()
     for (int i = 1; i <= 5; ++i)
         for (const auto& lista : liste)
             if (lista.combo->count() >= i)
-                registro_.writeString("InputRecente", lista.nome + QString::number(i), lista.combo->itemText(i - 1));
+                registro_.writeString(impostazioni::InputRecente, lista.nome + QString::number(i),
+                                      lista.combo->itemText(i - 1));
 
     Scrivi(registro_, impostazioni::StatoBarre, QString::fromLatin1(saveState().toBase64()));
     Scrivi(registro_, impostazioni::LinguaDLL, LinguaDLLScelta);
@@ -126,7 +127,7 @@ void TfPrincipale::ScriviImpostazioni()
     for (QToolBar* barra : {tbPrincipale_, tbEdit_, tbNavig_})
         for (QAction* posto : barra->actions())
             if (QWidget* controllo = barra->widgetForAction(posto); PulsanteRegistrato(barra, controllo))
-                registro_.writeBool("Interfaccia\\Pulsanti", controllo->objectName(), posto->isVisible());
+                registro_.writeBool(impostazioni::PulsantiVisibili, controllo->objectName(), posto->isVisible());
 
     ScriviTraduzioni();
     Scrivi(registro_, impostazioni::CollezionePredefinita, CollezionePredefinita);

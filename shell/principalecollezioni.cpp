@@ -1,4 +1,6 @@
 // The folders of the documents and the note collections at start.
+#include "app/menu.h"
+#include "app/nomeonline.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -7,11 +9,11 @@
 #include "app/suggerimento.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
-#include "notes/ui/collezioni.h"
-#include "notes/ui/immagine.h"
-#include "notes/ui/menusegnalibri.h"
-#include "notes/ui/sceglierenota.h"
-#include "notes/ui/segnalibri.h"
+#include "noteviews/collezioni.h"
+#include "noteviews/immagine.h"
+#include "noteviews/menusegnalibri.h"
+#include "noteviews/sceglierenota.h"
+#include "noteviews/segnalibri.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
@@ -36,32 +38,13 @@ bool NomeSicuro(const QString& nome)
     return !nome.isEmpty() && nome != "." && nome != ".." && !nome.contains(u'/') && !nome.contains(u'\\');
 }
 
-// Brings the open window of a single-instance kind to the front; false when none is open.
-template <typename Finestra>
-bool PortaAvanti(QMdiArea& area)
-{
-    for (QMdiSubWindow* sotto : area.subWindowList()) {
-        if (qobject_cast<Finestra*>(sotto->widget()) != nullptr) {
-            area.setActiveSubWindow(sotto);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A tool window laid out to its own size, in a sub-window whose frame and caption leave it whole.
-void MostraStandard(ContestoApplicazione& contesto, QWidget& finestra)
-{
-    contesto.MostraInArea(finestra, finestra.size() + QSize(12, 40));
-}
-
 void MenuPulsantiNota(const TfPrincipale& principale)
 {
     // The note button drops the collections' pickers, the browse button their browse windows.
     const struct {
         const char* pulsante;
         const char* menu;
-    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", "VisualNotaItem"}};
+    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", menu::VisualNotaItem}};
     const bool menu = principale.Menu("pmNota1")->actions().size() > 1;
     for (const auto& p : pulsanti) {
         QToolButton* pulsante = principale.Pulsante(p.pulsante);
@@ -118,18 +101,10 @@ void TfPrincipale::CollegaComandiCollezioni()
     });
     // A second collection gives the buttons their drop-downs, the last one gone takes them away.
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
-    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] {
-        if (PortaAvanti<TfCollezioni>(*area_))
-            return;
-        auto* finestra = new TfCollezioni(*contesto_);
-        MostraStandard(*contesto_, *finestra);
-    });
+    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] { ApriCollezioni(*contesto_); });
     contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
-        if (PortaAvanti<TfSegnalibri>(*area_))
-            return;
-        auto* finestra = new TfSegnalibri(*contesto_);
-        connect(finestra, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri);
-        MostraStandard(*contesto_, *finestra);
+        connect(&ApriSegnalibri(*contesto_), &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
+                Qt::UniqueConnection);
     });
     contesto_->Comandi().Collega(comandi::ViewPicture1, [this] {
         QStringList formati;
@@ -186,11 +161,11 @@ void TfPrincipale::VociCollezione(const QString& nome)
         menu->insertAction(posizione < voci.size() ? voci[posizione] : nullptr, voce);
         return voce;
     };
-    QAction* visuale = inserisci(Menu("VisualNotaItem"));
+    QAction* visuale = inserisci(Menu(menu::VisualNotaItem));
     visuale->setData(nome);
     connect(visuale, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
     // Choosing a collection's picker makes it the default collection.
-    for (const char* menu : {"pmNota1", "Nota1"}) {
+    for (const char* menu : {"pmNota1", menu::Nota1}) {
         QAction* voce = inserisci(Menu(menu));
         voce->setData(nome);
         connect(voce, &QAction::triggered, this, [this, nome] {
@@ -198,8 +173,8 @@ void TfPrincipale::VociCollezione(const QString& nome)
             contesto_->ImpostaCollezionePredefinita(nome);
         });
     }
-    Menu("Nota1")->setEnabled(true);
-    if (nome.endsWith(" (I)"))
+    Menu(menu::Nota1)->setEnabled(true);
+    if (EOnline(nome))
         return;
     // The status bar's menu shares its handler with the translations: -1 tells a collection from
     // a translation's index.
@@ -210,27 +185,18 @@ void TfPrincipale::VociCollezione(const QString& nome)
 
 void TfPrincipale::ApriCollezione(const QString& nome)
 {
-    const QString titolo = TfScegliereNota::Titolo(nome);
-    const QList<QMdiSubWindow*> finestre = area_->subWindowList();
-    for (qsizetype i = finestre.size(); i-- > 0;) {
-        if (finestre[i]->widget() && finestre[i]->widget()->windowTitle() == titolo) {
-            area_->setActiveSubWindow(finestre[i]);
-            return;
-        }
-    }
-    auto* finestra = new TfScegliereNota(*contesto_, nome);
-    MostraStandard(*contesto_, *finestra);
+    ApriScegliereNota(*contesto_, nome);
 }
 
 void TfPrincipale::TogliVociCollezione(const QString& nome)
 {
-    for (const char* menu : {"VisualNotaItem", "pmNota1", "Nota1", "pmNotaStato"})
+    for (const char* menu : {menu::VisualNotaItem, "pmNota1", menu::Nota1, "pmNotaStato"})
         for (QAction* voce : Menu(menu)->actions())
             if (voce->text().replace("&&", "&") == nome && !voce->isSeparator())
                 delete voce;
-    if (Menu("Nota1")->actions().isEmpty()) {
-        Menu("Nota1")->setEnabled(false);
-        Menu("VisualNotaItem")->setEnabled(false);
+    if (Menu(menu::Nota1)->actions().isEmpty()) {
+        Menu(menu::Nota1)->setEnabled(false);
+        Menu(menu::VisualNotaItem)->setEnabled(false);
         Pulsante("tbutNota")->setEnabled(false);
     }
 }
@@ -272,7 +238,7 @@ void TfPrincipale::ImpostaCollezioni()
     contesto_->ImpostaCollezionePredefinita(CollezionePredefinita);
     CreaMenuSegnalibri();
     if (trovate.size() > 1) {
-        QMenu* menu = Menu("VisualNotaItem");
+        QMenu* menu = Menu(menu::VisualNotaItem);
         menu->addSeparator();
         QAction* tutte = menu->addAction(TestoInterfaccia(318));
         ImpostaSuggerimento(tutte, TestoInterfaccia(319));

@@ -1,4 +1,5 @@
 // The File, Edit and Format menus: which of their items the active window can use now.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -28,7 +29,7 @@ void TfPrincipale::MostraVociFile(bool documento, bool stampa)
 {
     for (const char* nome : kVociDocumento)
         Voce(nome)->setVisible(documento);
-    for (QAction* separatore : Menu("File1")->actions())
+    for (QAction* separatore : Menu(menu::File1)->actions())
         if (separatore->isSeparator() && kSeparatoriDocumento.contains(separatore->objectName()))
             separatore->setVisible(documento);
     Voce(comandi::FileExport1)->setVisible(documento && Voce(comandi::FileImport1)->isVisible());
@@ -37,12 +38,12 @@ void TfPrincipale::MostraVociFile(bool documento, bool stampa)
 
 void TfPrincipale::CollegaMenuFile()
 {
-    connect(Menu("File1"), &QMenu::aboutToShow, this, &TfPrincipale::File1Click);
+    connect(Menu(menu::File1), &QMenu::aboutToShow, this, &TfPrincipale::File1Click);
     // A hidden action takes no shortcut: once the menu is closed its items are all there again,
     // and the registry alone says which can run.
-    connect(Menu("File1"), &QMenu::aboutToHide, this, [this] { MostraVociFile(true, true); });
+    connect(Menu(menu::File1), &QMenu::aboutToHide, this, [this] { MostraVociFile(true, true); });
     // The editor's items wait for a selection or a text to find: asked again as the menus open.
-    for (const char* menu : {"Modifica1", "Formato1"})
+    for (const char* menu : {menu::Modifica1, menu::Formato1})
         connect(Menu(menu), &QMenu::aboutToShow, this,
                 [this] { contesto_->Comandi().ImpostaAttiva(contesto_->FinestraAttiva()); });
 }

@@ -1,11 +1,12 @@
 // The components of the main window, built in code with the names the rest of the program uses.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
 #include "app/comandi.h"
 #include "editor/aperture.h"
 #include "editor/importa.h"
-#include "engine/ui/finimportaquorel.h"
+#include "importexport/finimportaquorel.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
@@ -88,7 +89,7 @@ void TfPrincipale::CreaMenu()
                   {comandi::FormatHypertextFile1, QColor(0xFF, 0x00, 0x00)}};
     for (const auto& c : colori)
         ImpostaColoreVoce(*Voce(c.azione), c.colore);
-    Menu("pmCollIper")->addActions(Menu("Coll1")->actions());
+    Menu("pmCollIper")->addActions(Menu(menu::Coll1)->actions());
     const auto statoColl = [this] {
         Voce("FormatHypertext1")->setEnabled(Voce(comandi::FormatHypertextVerse1)->isEnabled());
     };
@@ -261,21 +262,10 @@ void TfPrincipale::CollegaComandi()
     CollegaComandiAiuto();
     CollegaOpzioni();
     CollegaMenuFile();
-    comandi.Collega(comandi::ToolsMeasures1, [this] {
-        for (QMdiSubWindow* sotto : area_->subWindowList()) {
-            if (qobject_cast<TfMisure*>(sotto->widget()) != nullptr) {
-                area_->setActiveSubWindow(sotto);
-                return;
-            }
-        }
-        auto* finestra = new TfMisure(*contesto_);
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        // The frame and the caption around the window's own size.
-        contesto_->MostraInArea(*finestra, finestra->minimumSize() + QSize(12, 40));
-    });
+    comandi.Collega(comandi::ToolsMeasures1, [this] { ApriMisure(*contesto_); });
     comandi.Collega(comandi::ToolsSearch1, [this] { ApriRicercare(*contesto_); });
     CollegaDisposizioneFinestre(comandi, *area_);
-    ElencoFinestre(*Menu("Window1"), *area_);
+    ElencoFinestre(*Menu(menu::Window1), *area_);
     CollegaComandiCollezioni();
     comandi.Collega(comandi::ToolsShow1, [this] { ApriMostrare(*contesto_); });
     comandi.Collega(comandi::ToolsCreate1, [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });

@@ -1,4 +1,5 @@
 // The options dialog's commands and what it asks of the main window.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -40,6 +41,6 @@ bool TfPrincipale::CambiaLingua(const QString& file)
         Lingua = static_cast<int>(lingua);
     ImpostaTestiInterfaccia();
     // The export submenu borrows its command's caption.
-    Voce("FileEsportaQuorel1")->setText(Voce(comandi::FileExportBible1)->text());
+    Voce(menu::FileEsportaQuorel1)->setText(Voce(comandi::FileExportBible1)->text());
     return true;
 }

@@ -1,5 +1,6 @@
 // The scripts of the main window: the Tools > Script submenu, the script manager, the runner, and
 // a close that waits for a running script to end.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -31,7 +32,7 @@ void TfPrincipale::CollegaScript()
         if (std::exchange(chiudiDopoScript_, false))
             close();
     });
-    QMenu* menu = Menu("StrumentiScriptItem");
+    QMenu* menu = Menu(menu::StrumentiScriptItem);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         const QList<QAction*> voci = menu->actions();
         for (qsizetype i = voci.size() - 1; i >= 2; --i) {
@@ -51,15 +52,8 @@ void TfPrincipale::CollegaScript()
     });
     menu->actions()[1]->setVisible(false);
     contesto_->Comandi().Collega(comandi::StrumentiScriptGestioneItem, [this] {
-        for (QMdiSubWindow* sotto : area_->subWindowList())
-            if (qobject_cast<TfScript*>(sotto->widget())) {
-                area_->setActiveSubWindow(sotto);
-                return;
-            }
-        auto* finestra = new TfScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
-                                      [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        contesto_->MostraInArea(*finestra, finestra->minimumSize());
+        ApriGestioneScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
+                           [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
     });
 }
 

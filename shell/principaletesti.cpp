@@ -1,5 +1,6 @@
 // The interface texts of the main window: every caption and hint comes by number from the
 // language file.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
@@ -120,8 +121,8 @@ void TfPrincipale::ImpostaTestiInterfaccia()
 
     // With one translation the list stands hidden behind that translation's own command, which
     // takes its hint from it: the list takes the new texts too.
-    QAction* lista = Menu("Quorel1")->menuAction();
-    if (Voce("Quorel1") != lista) {
+    QAction* lista = Menu(menu::Quorel1)->menuAction();
+    if (Voce(menu::Quorel1) != lista) {
         lista->setText(TestoInterfaccia(310));
         ImpostaSuggerimento(lista, TestoInterfaccia(311));
     }

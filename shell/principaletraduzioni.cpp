@@ -1,4 +1,6 @@
 // The text engine and the translations at start, and what goes back to the settings at exit.
+#include "app/menu.h"
+#include "app/nomeonline.h"
 #include "shell/principale.h"
 
 #include "app/comandi.h"
@@ -7,7 +9,7 @@
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/nomilibri.h"
-#include "engine/ui/esportazione.h"
+#include "importexport/esportazione.h"
 #include "notes/nota.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
@@ -77,12 +79,13 @@ void TfPrincipale::ApplicaNomiLibri()
     TTesto& testo = MotoreModificabile();
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        testo.SetLibro(n, AlMotore(registro_.readString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)))));
+        testo.SetLibro(n, AlMotore(registro_.readString(impostazioni::TitoliLibri, libro, DaMotore(testo.Libro(n)))));
         testo.SetAbbreviazione(
-            n, AlMotore(registro_.readString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)))));
+            n,
+            AlMotore(registro_.readString(impostazioni::AbbreviazioniLibri, libro, DaMotore(testo.Abbreviazione(n)))));
         testo.SetAbbreviazioniRiconosciute(
             n,
-            AlMotore(registro_.readString("Libri\\AbbreviazioniRiconosciute", libro,
+            AlMotore(registro_.readString(impostazioni::AbbreviazioniRiconosciute, libro,
                                           DaMotore(testo.AbbreviazioniRiconosciute(n)))));
     }
 }
@@ -91,33 +94,34 @@ void TfPrincipale::ApplicaFormato()
 {
     TFormato& f = MotoreModificabile().Formato;
     // The numbered options go from 1 to 3.
-    auto intero = [this](const char* nome, int def) {
-        return static_cast<std::uint8_t>(registro_.readInteger("Formato", nome, def, {1, 3}));
+    auto intero = [this](const Impostazione<int>& impostazione) {
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione, {1, 3}));
     };
-    auto flag = [this](const char* nome, bool def) {
-        return static_cast<std::uint8_t>(registro_.readBool("Formato", nome, def) ? 1 : 0);
+    auto flag = [this](const Impostazione<bool>& impostazione) {
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione) ? 1 : 0);
     };
-    f.SetRifFormato(intero("RiferimentiFormato", 1));
-    f.SetRifPosto(intero("RiferimentiPosto", 1));
-    f.SetTesto(intero("Testo", 1));
-    f.SetNomeAzione(flag("Titolo", true));
-    f.SetNote(intero("Note", 1));
-    f.SetRifApice(flag("RifApice", false));
-    f.SetContesto(flag("Contesto", true));
-    f.SetRifTipo(intero("RiferimentiTipo", 1));
-    f.SetTitoliSezioni(flag("TestoTit", true));
-    f.SetACapoFineRiga(flag("FineRiga", true));
-    f.SetEbraicoVocali(flag("EbraicoVocali", true));
+    f.SetRifFormato(intero(impostazioni::RiferimentiFormato));
+    f.SetRifPosto(intero(impostazioni::RiferimentiPosto));
+    f.SetTesto(intero(impostazioni::TestoFormato));
+    f.SetNomeAzione(flag(impostazioni::Titolo));
+    f.SetNote(intero(impostazioni::NoteFormato));
+    f.SetRifApice(flag(impostazioni::RifApice));
+    f.SetContesto(flag(impostazioni::Contesto));
+    f.SetRifTipo(intero(impostazioni::RiferimentiTipo));
+    f.SetTitoliSezioni(flag(impostazioni::TestoTit));
+    f.SetACapoFineRiga(flag(impostazioni::FineRiga));
+    f.SetEbraicoVocali(flag(impostazioni::EbraicoVocali));
     TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
     const bool predefiniti[] = {false, false, true, false, true, false, true, false, false};
     for (int i = 0; i < 9; ++i) {
-        const bool valore = registro_.readBool("Formato", "Parole" + QString::number(i), predefiniti[i]);
+        const bool valore = registro_.readBool(impostazioni::StiliParole.sezione,
+                                               impostazioni::StiliParole.nome + QString::number(i), predefiniti[i]);
         TStile& stile = *stili[i / 3];
         (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
     }
-    f.SetFontNome(AlMotore(registro_.readString("Formato", "FontPredefNome", "Times New Roman")));
+    f.SetFontNome(AlMotore(Leggi(registro_, impostazioni::FontPredefNome)));
     // The sizes a document can give a font (its half points fit a 16-bit number).
-    f.SetFontDimensione(registro_.readInteger("Formato", "FontPredefAlt", 10, {1, 1638}));
+    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt, {1, 1638}));
 }
 
 namespace {
@@ -135,13 +139,13 @@ void ImpostaSuggerimentoTraduzione(QAction* voce, int numero)
 
 void TfPrincipale::RiscriviSuggerimentiTraduzioni()
 {
-    for (const char* nome : {"pmTrad1", "Quorel1", "FileEsportaQuorelTesto", "FileEsportaQuorelOSIS"})
+    for (const char* nome : {"pmTrad1", menu::Quorel1, menu::FileEsportaQuorelTesto, menu::FileEsportaQuorelOSIS})
         for (QAction* voce : Menu(nome)->actions())
             if (const int numero = voce->property(NumeroSuggerimento).toInt(); numero > 0)
                 ImpostaSuggerimento(voce, TestoInterfaccia(numero));
     // The one translation's own command takes the hint of the list it stands for.
-    if (QAction* singola = Voce("Quorel1"); singola != Menu("Quorel1")->menuAction())
-        ImpostaSuggerimento(singola, Suggerimento(Menu("Quorel1")->menuAction()));
+    if (QAction* singola = Voce(menu::Quorel1); singola != Menu(menu::Quorel1)->menuAction())
+        ImpostaSuggerimento(singola, Suggerimento(Menu(menu::Quorel1)->menuAction()));
 }
 
 void TfPrincipale::CreaVociTraduzioni()
@@ -161,15 +165,15 @@ void TfPrincipale::CreaVociTraduzioni()
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(nullptr);
         pulsante->setFixedWidth(23);
-        QAction* sottomenu = Menu("Quorel1")->menuAction();
+        QAction* sottomenu = Menu(menu::Quorel1)->menuAction();
         auto* singola = new QAction(sottomenu->text() + "...", this);
-        singola->setObjectName("Quorel1");
+        singola->setObjectName(menu::Quorel1);
         singola->setEnabled(false);
         ImpostaSuggerimento(singola, Suggerimento(sottomenu));
         sottomenu->setObjectName("Quorel1Menu");
         sottomenu->setVisible(false);
-        Menu("Visualizza1")->insertAction(sottomenu, singola);
-        voci_.insert("Quorel1", singola);
+        Menu(menu::Visualizza1)->insertAction(sottomenu, singola);
+        voci_.insert(menu::Quorel1, singola);
     } else {
         QToolButton* pulsante = Pulsante("tbutQuorel");
         pulsante->setMenu(Menu("pmTrad1"));
@@ -179,18 +183,18 @@ void TfPrincipale::CreaVociTraduzioni()
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
             voce(Menu("pmTradStato"), nome, i, 0);
-            voce(Menu("FileEsportaQuorelTesto"), nome, 1, 159);
-            voce(Menu("FileEsportaQuorelOSIS"), nome, 2, 161);
+            voce(Menu(menu::FileEsportaQuorelTesto), nome, 1, 159);
+            voce(Menu(menu::FileEsportaQuorelOSIS), nome, 2, 161);
         }
-        if (!nome.endsWith(" (I)")) {
+        if (!EOnline(nome)) {
             voce(Menu("pmTrad1"), nome, i, 312);
-            voce(Menu("Quorel1"), nome, 0, 312);
+            voce(Menu(menu::Quorel1), nome, 0, 312);
         }
     }
-    Voce("FileEsportaQuorel1")->setText(Voce(comandi::FileExportBible1)->text());
+    Voce(menu::FileEsportaQuorel1)->setText(Voce(comandi::FileExportBible1)->text());
     // A translation imported or found online while the program runs is listed at once.
     connect(contesto_.get(), &ContestoApplicazione::TraduzioniCambiate, this, &TfPrincipale::ElencaTraduzioniNuove);
-    CollegaEsportazione(*contesto_, *Menu("FileEsportaQuorelTesto"), *Menu("FileEsportaQuorelOSIS"),
+    CollegaEsportazione(*contesto_, *Menu(menu::FileEsportaQuorelTesto), *Menu(menu::FileEsportaQuorelOSIS),
                         ambiente_.dirUtente);
 }
 
@@ -210,22 +214,22 @@ void TfPrincipale::ElencaTraduzioniNuove()
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa)) && !stato.contains(i))
             Menu("pmTradStato")->addAction(Didascalia(nome))->setData(i);
-        if (nome.endsWith(" (I)") || aperte.contains(i))
+        if (EOnline(nome) || aperte.contains(i))
             continue;
-        QAction* sottomenu = Menu("Quorel1")->menuAction();
-        if (Voce("Quorel1") != sottomenu) {
+        QAction* sottomenu = Menu(menu::Quorel1)->menuAction();
+        if (Voce(menu::Quorel1) != sottomenu) {
             // The one translation's own command gives way to the list of translations.
-            Voce("Quorel1")->setVisible(false);
-            sottomenu->setObjectName("Quorel1");
+            Voce(menu::Quorel1)->setVisible(false);
+            sottomenu->setObjectName(menu::Quorel1);
             sottomenu->setVisible(true);
-            voci_.insert("Quorel1", sottomenu);
+            voci_.insert(menu::Quorel1, sottomenu);
             QToolButton* pulsante = Pulsante("tbutQuorel");
             pulsante->setMinimumWidth(0);
             pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
             pulsante->setMenu(Menu("pmTrad1"));
             pulsante->setPopupMode(QToolButton::InstantPopup);
         }
-        for (QMenu* menu : {Menu("pmTrad1"), Menu("Quorel1")}) {
+        for (QMenu* menu : {Menu("pmTrad1"), Menu(menu::Quorel1)}) {
             QAction* voce = menu->addAction(Didascalia(nome));
             voce->setData(menu == Menu("pmTrad1") ? i : 0);
             ImpostaSuggerimentoTraduzione(voce, 312);
@@ -256,29 +260,29 @@ void TfPrincipale::ScriviTraduzioni()
 {
     const TTesto& testo = contesto_->Testo();
     const TFormato& f = testo.Formato;
-    registro_.writeBool("Formato", "RifApice", f.RifApice() != 0);
-    registro_.writeBool("Formato", "Contesto", f.Contesto() != 0);
-    registro_.writeInteger("Formato", "RiferimentiTipo", f.RifTipo());
-    registro_.writeInteger("Formato", "RiferimentiFormato", f.RifFormato());
-    registro_.writeInteger("Formato", "RiferimentiPosto", f.RifPosto());
-    registro_.writeInteger("Formato", "Testo", f.Testo());
-    registro_.writeInteger("Formato", "Note", f.Note());
-    registro_.writeBool("Formato", "Titolo", f.NomeAzione() != 0);
-    registro_.writeBool("Formato", "TestoTit", f.TitoliSezioni() != 0);
-    registro_.writeBool("Formato", "FineRiga", f.ACapoFineRiga() != 0);
-    registro_.writeBool("Formato", "EbraicoVocali", f.EbraicoVocali() != 0);
+    Scrivi(registro_, impostazioni::RifApice, f.RifApice() != 0);
+    Scrivi(registro_, impostazioni::Contesto, f.Contesto() != 0);
+    Scrivi(registro_, impostazioni::RiferimentiTipo, f.RifTipo());
+    Scrivi(registro_, impostazioni::RiferimentiFormato, f.RifFormato());
+    Scrivi(registro_, impostazioni::RiferimentiPosto, f.RifPosto());
+    Scrivi(registro_, impostazioni::TestoFormato, f.Testo());
+    Scrivi(registro_, impostazioni::NoteFormato, f.Note());
+    Scrivi(registro_, impostazioni::Titolo, f.NomeAzione() != 0);
+    Scrivi(registro_, impostazioni::TestoTit, f.TitoliSezioni() != 0);
+    Scrivi(registro_, impostazioni::FineRiga, f.ACapoFineRiga() != 0);
+    Scrivi(registro_, impostazioni::EbraicoVocali, f.EbraicoVocali() != 0);
     const TStile* stili[] = {&f.ParoleRicercate, &f.ParoleSpeciali, &f.Riferimenti};
     for (int i = 0; i < 9; ++i) {
         const TStile& stile = *stili[i / 3];
-        registro_.writeBool("Formato", "Parole" + QString::number(i),
+        registro_.writeBool(impostazioni::StiliParole.sezione, impostazioni::StiliParole.nome + QString::number(i),
                             i % 3 == 0       ? stile.Grassetto
                                 : i % 3 == 1 ? stile.Corsivo
                                              : stile.Sottolineato);
     }
     if (!f.GetFontNome().empty())
-        registro_.writeString("Formato", "FontPredefNome", DaMotore(f.GetFontNome()));
+        Scrivi(registro_, impostazioni::FontPredefNome, DaMotore(f.GetFontNome()));
     if (f.FontDimensione() > 0)
-        registro_.writeInteger("Formato", "FontPredefAlt", f.FontDimensione());
+        Scrivi(registro_, impostazioni::FontPredefAlt, f.FontDimensione());
 
     const QStringList& traduzioni = contesto_->Traduzioni();
     for (qsizetype i = 0; i < traduzioni.size(); ++i)
@@ -287,8 +291,9 @@ void TfPrincipale::ScriviTraduzioni()
     Scrivi(registro_, impostazioni::LinguaDiLibri, LinguaDiLibri);
     for (int n = 1; n <= TNomiLibri::nLibri; ++n) {
         const QString libro = QString::number(n);
-        registro_.writeString("Libri\\Titoli", libro, DaMotore(testo.Libro(n)));
-        registro_.writeString("Libri\\Abbreviazioni", libro, DaMotore(testo.Abbreviazione(n)));
-        registro_.writeString("Libri\\AbbreviazioniRiconosciute", libro, DaMotore(testo.AbbreviazioniRiconosciute(n)));
+        registro_.writeString(impostazioni::TitoliLibri, libro, DaMotore(testo.Libro(n)));
+        registro_.writeString(impostazioni::AbbreviazioniLibri, libro, DaMotore(testo.Abbreviazione(n)));
+        registro_.writeString(impostazioni::AbbreviazioniRiconosciute, libro,
+                              DaMotore(testo.AbbreviazioniRiconosciute(n)));
     }
 }

@@ -46,7 +46,7 @@ SceltaLingua ScegliLingua(const QStringList& trovati, const QString& linguaDLL, 
 QString NomeLingua(const QString& testo)
 {
     // The Romanian texts of old were written for a font of their own, without the accented letters.
-    const bool romeno = TestoInterfaccia(10) == QString::fromUtf8("Romùnè");
+    const bool romeno = InterfacciaRomena();
     const QStringList nomi = {"&Italiano", "&English", QString::fromUtf8(romeno ? "E&spanol" : "E&spañol"),
                               QString::fromUtf8(romeno ? "Fr&ancais" : "Fr&ançais"),
                               QString::fromUtf8(romeno ? "&Romùnè" : "&Româna")};

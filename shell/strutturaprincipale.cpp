@@ -2,6 +2,7 @@
 
 #include "app/catalogocomandi.h"
 #include "app/comandi.h"
+#include "app/menu.h"
 
 #include <algorithm>
 
@@ -17,47 +18,47 @@ struct VoceFissa {
 
 // Orders fit between those of the catalogue's commands (tens in every menu).
 const VoceFissa kMenu[] = {
-    {BarraMenu, 10, {Tipo::Sottomenu, "File1", nullptr, 100, 101}},
-    {BarraMenu, 20, {Tipo::Sottomenu, "Modifica1", nullptr, 200, 201}},
-    {BarraMenu, 30, {Tipo::Sottomenu, "Visualizza1", nullptr, 300, 301}},
-    {BarraMenu, 40, {Tipo::Sottomenu, "Formato1", nullptr, 400, 401}},
-    {BarraMenu, 50, {Tipo::Sottomenu, "Strumenti1", nullptr, 500, 501}},
-    {BarraMenu, 60, {Tipo::Sottomenu, "Window1", nullptr, 600, 601}},
-    {BarraMenu, 70, {Tipo::Sottomenu, "Help1", nullptr, 700, 701}},
+    {BarraMenu, 10, {Tipo::Sottomenu, menu::File1, nullptr, 100, 101}},
+    {BarraMenu, 20, {Tipo::Sottomenu, menu::Modifica1, nullptr, 200, 201}},
+    {BarraMenu, 30, {Tipo::Sottomenu, menu::Visualizza1, nullptr, 300, 301}},
+    {BarraMenu, 40, {Tipo::Sottomenu, menu::Formato1, nullptr, 400, 401}},
+    {BarraMenu, 50, {Tipo::Sottomenu, menu::Strumenti1, nullptr, 500, 501}},
+    {BarraMenu, 60, {Tipo::Sottomenu, menu::Window1, nullptr, 600, 601}},
+    {BarraMenu, 70, {Tipo::Sottomenu, menu::Help1, nullptr, 700, 701}},
 
-    {"File1", 40, {Tipo::Separatore, "N1"}},
-    {"File1", 70, {Tipo::Separatore, "N2"}},
-    {"File1", 100, {Tipo::Separatore, "N3"}},
-    {"File1", 110, {Tipo::Sottomenu, "FileImportaQuorel1", nullptr, 150, 151}},
+    {menu::File1, 40, {Tipo::Separatore, "N1"}},
+    {menu::File1, 70, {Tipo::Separatore, "N2"}},
+    {menu::File1, 100, {Tipo::Separatore, "N3"}},
+    {menu::File1, 110, {Tipo::Sottomenu, menu::FileImportaQuorel1, nullptr, 150, 151}},
     // Captioned with the export command's text once the translations are known.
-    {"File1", 120, {Tipo::Sottomenu, "FileEsportaQuorel1"}},
-    {"File1", 130, {Tipo::Separatore, "N4"}},
-    {"File1", 170, {Tipo::Separatore, "N5"}},
-    {"File1", 190, {Tipo::Separatore, "N6"}},
-    {"FileEsportaQuorel1", 10, {Tipo::Sottomenu, "FileEsportaQuorelTesto", nullptr, 158, 159}},
-    {"FileEsportaQuorel1", 20, {Tipo::Sottomenu, "FileEsportaQuorelOSIS", nullptr, 160, 161}},
+    {menu::File1, 120, {Tipo::Sottomenu, menu::FileEsportaQuorel1}},
+    {menu::File1, 130, {Tipo::Separatore, "N4"}},
+    {menu::File1, 170, {Tipo::Separatore, "N5"}},
+    {menu::File1, 190, {Tipo::Separatore, "N6"}},
+    {menu::FileEsportaQuorel1, 10, {Tipo::Sottomenu, menu::FileEsportaQuorelTesto, nullptr, 158, 159}},
+    {menu::FileEsportaQuorel1, 20, {Tipo::Sottomenu, menu::FileEsportaQuorelOSIS, nullptr, 160, 161}},
 
-    {"Modifica1", 20, {Tipo::Separatore, "Modify2"}},
-    {"Modifica1", 90, {Tipo::Separatore, "Modify3"}},
-    {"Modifica1", 110, {Tipo::Separatore, "Modify4"}},
-    {"Modifica1", 160, {Tipo::Separatore, "Modify5"}},
+    {menu::Modifica1, 20, {Tipo::Separatore, "Modify2"}},
+    {menu::Modifica1, 90, {Tipo::Separatore, "Modify3"}},
+    {menu::Modifica1, 110, {Tipo::Separatore, "Modify4"}},
+    {menu::Modifica1, 160, {Tipo::Separatore, "Modify5"}},
 
-    {"Visualizza1", 10, {Tipo::Sottomenu, "Quorel1", nullptr, 310, 311}},
-    {"Visualizza1", 20, {Tipo::Sottomenu, "VisualNotaItem", nullptr, 315, 316}},
-    {"Visualizza1", 50, {Tipo::Sottomenu, "Nota1", nullptr, 330, 331}},
+    {menu::Visualizza1, 10, {Tipo::Sottomenu, menu::Quorel1, nullptr, 310, 311}},
+    {menu::Visualizza1, 20, {Tipo::Sottomenu, menu::VisualNotaItem, nullptr, 315, 316}},
+    {menu::Visualizza1, 50, {Tipo::Sottomenu, menu::Nota1, nullptr, 330, 331}},
 
-    {"Formato1", 30, {Tipo::Separatore, "Format2"}},
-    {"Formato1", 40, {Tipo::Sottomenu, "Coll1", "FormatHypertext1", 420, 421}},
-    {"Coll1", 40, {Tipo::Separatore, "N10"}},
+    {menu::Formato1, 30, {Tipo::Separatore, "Format2"}},
+    {menu::Formato1, 40, {Tipo::Sottomenu, menu::Coll1, "FormatHypertext1", 420, 421}},
+    {menu::Coll1, 40, {Tipo::Separatore, "N10"}},
 
-    {"Strumenti1", 80, {Tipo::Separatore, "NLumidor"}},
-    {"Strumenti1", 110, {Tipo::Sottomenu, "StrumentiScriptItem", "ToolsScript1", 570, 571}},
-    {"Strumenti1", 130, {Tipo::Sottomenu, "StrumentiInternetItem", nullptr, 750, 0}},
-    {"StrumentiScriptItem", 20, {Tipo::Separatore, "DivisoreScript"}},
+    {menu::Strumenti1, 80, {Tipo::Separatore, "NLumidor"}},
+    {menu::Strumenti1, 110, {Tipo::Sottomenu, menu::StrumentiScriptItem, "ToolsScript1", 570, 571}},
+    {menu::Strumenti1, 130, {Tipo::Sottomenu, menu::StrumentiInternetItem, nullptr, 750, 0}},
+    {menu::StrumentiScriptItem, 20, {Tipo::Separatore, "DivisoreScript"}},
 
-    {"Help1", 30, {Tipo::Separatore, "HelpSep0"}},
-    {"Help1", 50, {Tipo::Separatore, "HelpSep1"}},
-    {"Help1", 70, {Tipo::Separatore, "HelpSep5"}},
+    {menu::Help1, 30, {Tipo::Separatore, "HelpSep0"}},
+    {menu::Help1, 50, {Tipo::Separatore, "HelpSep1"}},
+    {menu::Help1, 70, {Tipo::Separatore, "HelpSep5"}},
 
     // The MDI background's menu, the toolbars', the status bar panels', the drop-downs of the
     // toolbar buttons.
@@ -89,9 +90,9 @@ const PulsanteFisso kPulsanti[] = {
     {"tbPrincipale", 110, {nullptr, "", nullptr, true, 0}},
     {"tbPrincipale", 220, {nullptr, "", nullptr, true, 0}},
     // The translation and note buttons drop down their menus, given when those are filled.
-    {"tbPrincipale", 230, {"tbutQuorel", "", "accessories-dictionary", true, 940, "Quorel1"}},
-    {"tbPrincipale", 240, {"tbutVisNota", "", "x-office-document", true, 941, "VisualNotaItem"}},
-    {"tbPrincipale", 270, {"tbutNota", "", "accessories-text-editor", true, 944, "Nota1"}},
+    {"tbPrincipale", 230, {"tbutQuorel", "", "accessories-dictionary", true, 940, menu::Quorel1}},
+    {"tbPrincipale", 240, {"tbutVisNota", "", "x-office-document", true, 941, menu::VisualNotaItem}},
+    {"tbPrincipale", 270, {"tbutNota", "", "accessories-text-editor", true, 944, menu::Nota1}},
     {"tbPrincipale", 290, {nullptr, "", nullptr, true, 0}},
     {"tbPrincipale", 420, {nullptr, "", nullptr, true, 0}},
     {"tbPrincipale", 470, {nullptr, "", nullptr, true, 0}},

@@ -1,6 +1,8 @@
 #include "views/creare.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
 #include <QCheckBox>
@@ -28,13 +29,7 @@
 
 namespace {
 
-const QString SezioneComuni = QStringLiteral("RadComun");
 const QString PrefissoRecenti = QStringLiteral("Crea");
-
-bool InterfacciaRomena()
-{
-    return TestoInterfaccia(10) == QStringLiteral("Romùnè");
-}
 
 // The note that follows the verse set in the heading of a key in Greek, Mongolian, Hebrew or
 // Romanian.
@@ -142,7 +137,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
 QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
 {
     const platform::Settings& impostazioni = contesto.Impostazioni();
-    const int n = impostazioni.readInteger(SezioneComuni, "nRadici", -1);
+    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1);
     QStringList parole;
     if (n < 0) {
         for (const std::string& parola : ParoleComuniPredefinite())
@@ -151,8 +146,8 @@ QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
     }
     // The words are stored from 1 on without gaps; a count past them (a damaged file) must not
     // make the list grow for ever.
-    for (int i = 1; i <= n && impostazioni.contains(SezioneComuni, QString::number(i)); ++i)
-        parole.append(impostazioni.readString(SezioneComuni, QString::number(i), {}));
+    for (int i = 1; i <= n && impostazioni.contains(impostazioni::ParoleComuni, QString::number(i)); ++i)
+        parole.append(impostazioni.readString(impostazioni::ParoleComuni, QString::number(i), {}));
     return parole;
 }
 
@@ -160,9 +155,9 @@ void TfCreare::SalvaParoleComuni()
 {
     const QStringList righe = Righe(memRadComun->toPlainText());
     platform::Settings& impostazioni = contesto_.Impostazioni();
-    impostazioni.writeInteger(SezioneComuni, "nRadici", static_cast<int>(righe.size()));
+    Scrivi(impostazioni, impostazioni::NumeroParoleComuni, static_cast<int>(righe.size()));
     for (int i = 0; i < righe.size(); ++i)
-        impostazioni.writeString(SezioneComuni, QString::number(i + 1), righe[i]);
+        impostazioni.writeString(impostazioni::ParoleComuni, QString::number(i + 1), righe[i]);
 }
 
 void TfCreare::showEvent(QShowEvent* evento)
@@ -239,5 +234,6 @@ void TfCreare::closeEvent(QCloseEvent* evento)
 
 TfCreare& ApriCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma)
 {
-    return ApriStrumento<TfCreare>(contesto, QSize(360, 330), cartellaProgramma);
+    return ApriStrumento<TfCreare>(
+        contesto, [&] { return new TfCreare(contesto, cartellaProgramma); }, QSize(360, 330));
 }

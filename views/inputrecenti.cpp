@@ -1,6 +1,7 @@
 #include "views/inputrecenti.h"
 
 #include "app/contesto.h"
+#include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "platform/ui/settings.h"
 #include "widgets/autoriferimento.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString SezioneRecenti = QStringLiteral("InputRecente");
 constexpr int VociRecenti = 5;
 
 }  // namespace
@@ -20,7 +20,7 @@ constexpr int VociRecenti = 5;
 void CaricaInputRecenti(QComboBox& combo, const platform::Settings& impostazioni, const QString& prefisso)
 {
     for (int n = 1; n <= VociRecenti; ++n) {
-        const QString voce = impostazioni.readString(SezioneRecenti, prefisso + QString::number(n), {});
+        const QString voce = impostazioni.readString(impostazioni::InputRecente, prefisso + QString::number(n), {});
         if (!voce.isEmpty())
             combo.addItem(voce);
     }
@@ -30,7 +30,7 @@ void CaricaInputRecenti(QComboBox& combo, const platform::Settings& impostazioni
 void SalvaInputRecenti(const QComboBox& combo, platform::Settings& impostazioni, const QString& prefisso)
 {
     for (int n = 1; n <= VociRecenti && n <= combo.count(); ++n)
-        impostazioni.writeString(SezioneRecenti, prefisso + QString::number(n), combo.itemText(n - 1));
+        impostazioni.writeString(impostazioni::InputRecente, prefisso + QString::number(n), combo.itemText(n - 1));
 }
 
 void RegistraInputRecente(QComboBox& combo)

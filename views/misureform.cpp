@@ -1,5 +1,6 @@
 #include "views/misureform.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "engine/misure.h"
 #include "platform/ui/messagebox.h"
@@ -125,4 +126,12 @@ void TfMisure::Aggiorna()
         return;
     }
     labOutput->setText(QString::fromStdString(*mostrato));
+}
+
+TfMisure& ApriMisure(ContestoApplicazione& contesto)
+{
+    // Its own least size, with the frame and the caption.
+    return ApriStrumento<TfMisure>(
+        contesto, [&] { return new TfMisure(contesto); },
+        [](const TfMisure& misure) { return misure.minimumSize() + kCorniceStrumento; });
 }

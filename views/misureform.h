@@ -35,3 +35,6 @@ private:
     QComboBox* cbDestra = nullptr;
     QLabel* labOutput = nullptr;
 };
+
+// Brings the open measures window to the front, or opens one.
+TfMisure& ApriMisure(ContestoApplicazione& contesto);

@@ -1,5 +1,6 @@
 #include "views/mostrare.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
@@ -9,7 +10,6 @@
 #include "engine/testo.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
 #include <QComboBox>
@@ -165,5 +165,6 @@ void TfMostrare::closeEvent(QCloseEvent* evento)
 
 TfMostrare& ApriMostrare(ContestoApplicazione& contesto)
 {
-    return ApriStrumento<TfMostrare>(contesto, QSize(360, 300));
+    return ApriStrumento<TfMostrare>(
+        contesto, [&] { return new TfMostrare(contesto); }, QSize(360, 300));
 }

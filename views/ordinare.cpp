@@ -1,5 +1,6 @@
 #include "views/ordinare.h"
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/inputrecenti.h"
 
 #include <QDir>
@@ -209,8 +209,7 @@ void TfOrdinare::bEseguiClick()
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string protetto = ProteggiRtf(titolo);
-        intestazione = (TestoInterfaccia(10) == QStringLiteral("Romùnè") ? "\\f6 " + protetto + "\\f2 " : protetto) +
-            "\\par\\par ";
+        intestazione = (InterfacciaRomena() ? "\\f6 " + protetto + "\\f2 " : protetto) + "\\par\\par ";
     }
     contesto_.Servizi().MostraRisultati(
         DaMotore(titolo),
@@ -221,5 +220,6 @@ void TfOrdinare::bEseguiClick()
 
 TfOrdinare& ApriOrdinare(ContestoApplicazione& contesto)
 {
-    return ApriStrumento<TfOrdinare>(contesto, QSize(360, 330));
+    return ApriStrumento<TfOrdinare>(
+        contesto, [&] { return new TfOrdinare(contesto); }, QSize(360, 330));
 }

@@ -1,5 +1,6 @@
 #include "views/ricercare.h"
 
+#include "app/apristrumento.h"
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
@@ -81,7 +82,7 @@ DatiIntestazione Intestazione(TTesto& testo, const std::string& espressione)
     dati.versetti = TestoMotore(3560);
     dati.colpi = TestoMotore(3561);
     dati.elencati = static_cast<long long>(testo.VersettiElencati());
-    dati.romeno = TestoInterfaccia(10) == QStringLiteral("Romùnè");
+    dati.romeno = InterfacciaRomena();
     return dati;
 }
 
@@ -436,16 +437,16 @@ void TfRicercare::MostraStato(const EsitoRicerca& stato)
 {
     int testoMessaggio = 0;
     switch (stato.codice) {
-    case qrlRicercaErroreParentesi:
+    case RicercaErrore::Parentesi:
         testoMessaggio = 3430;
         break;
-    case qrlRicercaErroreParentesiQuadrate:
+    case RicercaErrore::ParentesiQuadrate:
         testoMessaggio = 3440;
         break;
-    case qrlRicercaErroreEspressioneVuota:
+    case RicercaErrore::EspressioneVuota:
         testoMessaggio = 3410;
         break;
-    case qrlRicercaErroreRiferimento:
+    case RicercaErrore::Riferimento:
         testoMessaggio = 3400;
         break;
     default:
@@ -454,21 +455,21 @@ void TfRicercare::MostraStato(const EsitoRicerca& stato)
     QString messaggio;
     if (testoMessaggio)
         messaggio = TestoInterfaccia(testoMessaggio);
-    else if (stato.codice == qrlRicercaErroreTroppeAlternative)
+    else if (stato.codice == RicercaErrore::TroppeAlternative)
         messaggio = platform::formatText(TestoInterfaccia(30100), QString::number(LimiteAlternative));
-    else if (stato.codice == qrlRicercaErroreSintassi)
+    else if (stato.codice == RicercaErrore::Sintassi)
         messaggio = platform::formatText(TestoInterfaccia(3420), QString::number(stato.posizione));
     else
         return;
     platform::showMessage({messaggio, TestoInterfaccia(15), platform::MessageIcon::Warning});
     // The fault is shown where it is: the caret goes to the position the engine named.
-    if (stato.codice == qrlRicercaErroreSintassi) {
+    if (stato.codice == RicercaErrore::Sintassi) {
         const int posizione = stato.posizione - 1;
         cbFrase->lineEdit()->setFocus();
         cbFrase->lineEdit()->setSelection(std::min<int>(posizione, cbFrase->currentText().size()), 1);
     }
     // Too many words: the caret goes to the first operator that stands for many.
-    if (stato.codice == qrlRicercaErroreTroppeAlternative) {
+    if (stato.codice == RicercaErrore::TroppeAlternative) {
         const QString testo = cbFrase->currentText();
         const qsizetype stella = testo.indexOf(u'*'), cancelletto = testo.indexOf(u'#');
         const qsizetype primo = stella < 0 ? cancelletto : cancelletto < 0 ? stella : std::min(stella, cancelletto);
@@ -485,15 +486,8 @@ void TfRicercare::closeEvent(QCloseEvent* event)
 
 TfRicercare& ApriRicercare(ContestoApplicazione& contesto)
 {
-    if (QMdiArea* area = contesto.Area())
-        for (QMdiSubWindow* sotto : area->subWindowList())
-            if (auto* aperta = qobject_cast<TfRicercare*>(sotto->widget())) {
-                area->setActiveSubWindow(sotto);
-                return *aperta;
-            }
-    auto* ricercare = new TfRicercare(contesto);
-    ricercare->setAttribute(Qt::WA_DeleteOnClose);
     // Its laid-out least size, with the frame and the caption: shrunk no further, nothing is cut.
-    contesto.MostraInArea(*ricercare, ricercare->minimumSizeHint() + QSize(12, 40));
-    return *ricercare;
+    return ApriStrumento<TfRicercare>(
+        contesto, [&] { return new TfRicercare(contesto); },
+        [](const TfRicercare& ricercare) { return ricercare.minimumSizeHint() + kCorniceStrumento; });
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/apristrumento.h"
 #include "app/contesto.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
@@ -322,14 +323,8 @@ void TfScegliereVocaro::InserisciNellaRicerca(const QString& parola)
 
 TfScegliereVocaro& ApriScegliereVocaro(ContestoApplicazione& contesto, TfRicercare& ricerca)
 {
-    if (QMdiArea* area = contesto.Area())
-        for (QMdiSubWindow* sotto : area->subWindowList())
-            if (auto* aperto = qobject_cast<TfScegliereVocaro*>(sotto->widget())) {
-                area->setActiveSubWindow(sotto);
-                return *aperto;
-            }
-    auto* scegliere = new TfScegliereVocaro(contesto, ricerca);
     // Its laid-out least size, with the frame and the caption: shrunk no further, nothing is cut.
-    contesto.MostraInArea(*scegliere, scegliere->minimumSizeHint() + QSize(12, 40));
-    return *scegliere;
+    return ApriStrumento<TfScegliereVocaro>(
+        contesto, [&] { return new TfScegliereVocaro(contesto, ricerca); },
+        [](const TfScegliereVocaro& scegliere) { return scegliere.minimumSizeHint() + kCorniceStrumento; });
 }

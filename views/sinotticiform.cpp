@@ -1,5 +1,6 @@
 #include "views/sinotticiform.h"
 
+#include "app/apristrumento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "views/apristrumento.h"
 #include "views/doppioclic.h"
 
 #include <QComboBox>
@@ -87,7 +87,7 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     setMinimumWidth(180);
     if (contesto.Schemi())
         ColoriFinestra(*this, *contesto.Schemi(), Sfondo);
-    if (TestoInterfaccia(10) == QStringLiteral("Romùnè"))
+    if (InterfacciaRomena())
         setFont(QFont(QStringLiteral("Dezedo"), 9));
     if (!tabella_.Carica(cartellaDati.toStdString()))
         platform::showMessage({TestoInterfaccia(30200).arg(cartellaDati + "/sinottici.txt"), TestoInterfaccia(15),
@@ -368,5 +368,6 @@ void TfSinottici::MostraMenu(platform::RichTextView& pannello, const QPoint& dov
 
 TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartellaDati)
 {
-    return ApriStrumento<TfSinottici>(contesto, QSize(441, 321), cartellaDati);
+    return ApriStrumento<TfSinottici>(
+        contesto, [&] { return new TfSinottici(contesto, cartellaDati); }, QSize(441, 321));
 }

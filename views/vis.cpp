@@ -125,7 +125,7 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
     // command, and opens the window's own topic.
     pulGuida->setEnabled(contesto_.Comandi().Abilitato(comandi::HelpHelp1));
     connect(pulGuida, &QPushButton::clicked, this, &TfVis::MostraGuida);
-    if (TestoInterfaccia(10) == QString::fromUtf8("Romùnè"))
+    if (InterfacciaRomena())
         setFont(contesto_.FontInterfaccia());
     connect(pulChiudi, &QPushButton::clicked, this, [this] {
         if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))

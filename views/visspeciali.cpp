@@ -1,4 +1,5 @@
 // The interlinear and right-to-left displays of the translation browse window.
+#include "engine/suffissoonline.h"
 #include "views/visquorel.h"
 
 #include "app/contesto.h"
@@ -65,7 +66,7 @@ void TfVisQuorel::ImpostaSpeciale(TTesto& testo)
         // The Greek text: the last Greek translation without Genesis, a New Testament.
         for (int i = 1; i <= testo.nVersioni(); ++i) {
             const std::string nome = testo.VersioneNome(i);
-            if (nome.ends_with(" (I)") || nome.starts_with("Interlineare "))
+            if (EOnline(nome) || nome.starts_with("Interlineare "))
                 continue;
             SessioneMotore sessione(testo, nome);
             if (sessione.Aperta() && testo.VersioneLingua() == kLinguaGreco &&

@@ -273,7 +273,7 @@ QString OggettoQuorelTesto::RicercaE(const QString& Frase, const QString& Riferi
 {
     // A range that cannot be a reference is a wrong range, as the search reports one.
     if (!argomenti::Riferimento(Riferimento)) {
-        Errore = qrlRicercaErroreRiferimento;
+        Errore = static_cast<int>(RicercaErrore::Riferimento);
         return QString();
     }
     EsitoRicerca esito;

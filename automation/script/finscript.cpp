@@ -1,5 +1,6 @@
 #include "automation/script/finscript.h"
 
+#include "app/apristrumento.h"
 #include "app/coloripulsanti.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
@@ -219,4 +220,12 @@ void TfScript::butEseguiClick()
     // A copy: the list may change while the script runs.
     if (const VoceScript* voce = Scelta(); voce && esegui_)
         esegui_(VoceScript(*voce));
+}
+
+TfScript& ApriGestioneScript(ContestoApplicazione& contesto, const QString& cartellaUtente,
+                             const QString& cartellaInstallata, const std::function<void(const VoceScript&)>& esegui)
+{
+    return ApriStrumento<TfScript>(
+        contesto, [&] { return new TfScript(contesto, cartellaUtente, cartellaInstallata, esegui); },
+        [](const TfScript& script) { return script.minimumSize(); });
 }

@@ -46,3 +46,7 @@ private:
     QPushButton* butCancella;
     QPushButton* butEsegui;
 };
+
+// Brings the open script manager to the front, or opens one.
+TfScript& ApriGestioneScript(ContestoApplicazione& contesto, const QString& cartellaUtente,
+                             const QString& cartellaInstallata, const std::function<void(const VoceScript&)>& esegui);

@@ -166,7 +166,6 @@ public:
     void beginRun();
     void endRun();
     size_t globalSlot(const std::u16string& key);
-    bool explicitNames() const { return optionExplicit_; }
 };
 
 }  // namespace vbs

@@ -33,4 +33,8 @@ ProgramFont programFont(std::string_view family);
 // The character of every byte; each character stands for one byte only.
 const std::array<char16_t, 256>& programFontCharacters(ProgramFont font);
 
+// Interface text 10 names the interface language. The Romanian texts are written for "Dezedo" and
+// name their language so ("Romùnè" in Windows-1252): the windows that show them take that font.
+inline constexpr std::string_view romanianLanguageName = "Rom\xF9n\xE8";
+
 }  // namespace platform

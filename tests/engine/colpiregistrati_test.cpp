@@ -48,7 +48,7 @@ void Confronta(TTesto& testo, const std::vector<Registrato>& tabella)
 {
     testo.Formato.SetMultipleVolte(1);
     for (const Registrato& r : tabella) {
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(r.espressione, r.ambito, {}, stato);
         std::string normale = r.espressione;
         testo.ControllaEspressione(normale);

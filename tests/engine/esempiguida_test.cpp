@@ -48,7 +48,7 @@ TEST(EsempiGuida, KingJamesVersion)
     TTesto testo(QUOREL_INSTALL_DIR, {importata}, nullptr, 1);
     ASSERT_TRUE(testo.CambiaVersione("King James Version"));
     for (const auto& [espressione, attesi] : esempi) {
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         const ElencoVersetti trovati = testo.RicercaElenco(espressione, "", {}, stato);
         EXPECT_EQ(NumeroErrore(stato), 0) << espressione;
         int versetti = 0;

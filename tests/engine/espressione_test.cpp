@@ -181,13 +181,13 @@ TEST(Espressioni, TroppeAlternativeRifiutate)
     for (std::size_t t = 0; t < termini; ++t)
         alPiu += (t ? " #w" : "#w");
     std::string e = alPiu;
-    EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreNessuno);
+    EXPECT_EQ(ControllaEspressione(e, En, lessico), RicercaErrore::Nessuno);
     for (const char* oltre : {" *w", "|#a", " *wa"}) {
         e = alPiu + oltre;
-        EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreTroppeAlternative) << oltre;
+        EXPECT_EQ(ControllaEspressione(e, En, lessico), RicercaErrore::TroppeAlternative) << oltre;
     }
     e = alPiu + " waaa";
-    EXPECT_EQ(ControllaEspressione(e, En, lessico), qrlRicercaErroreNessuno);
+    EXPECT_EQ(ControllaEspressione(e, En, lessico), RicercaErrore::Nessuno);
 }
 
 }  // namespace

@@ -370,7 +370,7 @@ TEST(ImportaOSIS, ApostrophesOfEitherKind)
         {"[the sons\x92 wives]", CreaRif(1, 1, 2)},
     };
     for (const Caso& caso : casi) {
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         EXPECT_EQ(testo.RicercaElenco(caso.espressione, "", {}, stato), caso.attesi) << caso.espressione;
         EXPECT_EQ(NumeroErrore(stato), 0) << caso.espressione;
     }

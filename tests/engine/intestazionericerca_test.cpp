@@ -133,9 +133,9 @@ protected:
         EXPECT_TRUE(testo.CambiaVersione(traduzione));
         testo.Formato.SetMultipleVolte(0);
         const std::string ambito = testo.LibroVersione(primo) + "1:1-" + testo.LibroVersione(ultimo) + "200:200";
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         const std::string documento = testo.Ricerca(espressione, ambito, {}, stato);
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
+        EXPECT_EQ(stato, RicercaErrore::Nessuno) << espressione;
         DatiIntestazione dati;
         dati.fontNome = testo.Formato.GetFontNome();
         dati.riscrivere = true;

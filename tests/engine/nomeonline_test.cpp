@@ -1,8 +1,17 @@
 #include "engine/nomeonline.h"
+#include "engine/suffissoonline.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(EOnline, OnlyANameEndingInTheSuffixIsOnline)
+{
+    for (const char* online : {"Nuova Riveduta (I)", " (I)"})
+        EXPECT_TRUE(EOnline(online)) << online;
+    for (const char* installata : {"Nuova Riveduta", "(I)", "Riveduta (I) ", "Riveduta (i)", ""})
+        EXPECT_FALSE(EOnline(installata)) << installata;
+}
 
 TEST(NomeOnline, OnlyNamesSafeAsCaptionPathAndQueryAreTaken)
 {

@@ -73,7 +73,7 @@ TEST_F(OnlineTesto, ASearchIsAskedOfTheServer)
 {
     server_.page("/quorel/ricercaprg.php", "<h3>Ricerca</h3><p><b>Gv 3:16</b> Dio</p>");
     ASSERT_TRUE(testo_->CambiaVersione("Nuova Riveduta (I)"));
-    EsitoRicerca stato = qrlRicercaErroreSintassi;
+    EsitoRicerca stato = RicercaErrore::Sintassi;
     EXPECT_EQ(testsupport::testoSemplice(testo_->Ricerca("dio & [amato mondo]", "Gv. 3", {}, stato)), "Gv 3:16 Dio");
     EXPECT_EQ(NumeroErrore(stato), 0);
     // The list of verses is not something the server gives.

@@ -37,9 +37,9 @@ void Verifica(TTesto& testo, std::initializer_list<CasoElise> casi)
 {
     testo.Formato.SetMultipleVolte(1);
     for (const CasoElise& c : casi) {
-        EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi, statoPezzi = RicercaErrore::Sintassi;
         const ElencoVersetti colpi = testo.RicercaElenco(c.scritta, "", {}, stato);
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.scritta;
+        EXPECT_EQ(stato, RicercaErrore::Nessuno) << c.scritta;
         EXPECT_EQ(colpi, c.attesi) << c.scritta;
         if (*c.pezzi != '\0') {
             EXPECT_EQ(colpi, testo.RicercaElenco(c.pezzi, "", {}, statoPezzi)) << c.scritta;
@@ -153,9 +153,9 @@ TEST(ParoleElise, TraduzioniVere)
             if (std::string(r.ambiente) != ambiente)
                 continue;
             ASSERT_TRUE(testo.CambiaVersione(r.nome)) << r.nome;
-            EsitoRicerca stato = qrlRicercaErroreSintassi, statoPezzi = qrlRicercaErroreSintassi;
+            EsitoRicerca stato = RicercaErrore::Sintassi, statoPezzi = RicercaErrore::Sintassi;
             const ElencoVersetti colpi = testo.RicercaElenco(r.scritta, "", {}, stato);
-            EXPECT_EQ(stato, qrlRicercaErroreNessuno) << r.scritta;
+            EXPECT_EQ(stato, RicercaErrore::Nessuno) << r.scritta;
             EXPECT_EQ(colpi.size() / 3, r.versetti) << r.scritta;
             EXPECT_EQ(colpi, testo.RicercaElenco(r.pezzi, "", {}, statoPezzi)) << r.scritta;
         }

@@ -53,7 +53,7 @@ protected:
 
     testsupport::TempDir dir;
     TTesto testo{QUOREL_INSTALL_DIR, {}, nullptr, 0};
-    EsitoRicerca stato = qrlRicercaErroreSintassi;
+    EsitoRicerca stato = RicercaErrore::Sintassi;
 };
 
 TEST_F(Ricerca, ElenchiDiColpi)
@@ -81,7 +81,7 @@ TEST_F(Ricerca, ElenchiDiColpi)
     };
     for (const auto& c : casi) {
         EXPECT_EQ(Elenco(c.espressione, c.ambito), c.attesi) << c.espressione;
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+        EXPECT_EQ(stato, RicercaErrore::Nessuno);
     }
 }
 
@@ -93,9 +93,9 @@ TEST_F(Ricerca, CentinaiaDiAlternativeInUnaFrase)
     for (int i = 0; i < 300; ++i)
         alternative += i % 2 ? "zeta|" : "eta|";
     EXPECT_EQ(Elenco("[" + alternative + "beta gamma]"), rifLibro1(2, 2));
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
     EXPECT_EQ(Elenco("[alfa " + alternative + "alfa:beta]"), rifLibro1(1, 1) + rifLibro1(2, 4));
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
 }
 
 TEST_F(Ricerca, RipetizioniSecondoMultipleVolte)
@@ -110,13 +110,13 @@ TEST_F(Ricerca, RipetizioniSecondoMultipleVolte)
 TEST_F(Ricerca, StatiDiErrore)
 {
     EXPECT_EQ(Elenco("   "), "");
-    EXPECT_EQ(stato, qrlRicercaErroreEspressioneVuota);
+    EXPECT_EQ(stato, RicercaErrore::EspressioneVuota);
     Elenco("alfa", "Xyz 3");
-    EXPECT_EQ(stato, qrlRicercaErroreRiferimento);
+    EXPECT_EQ(stato, RicercaErrore::Riferimento);
     Elenco("alfa:beta");
-    EXPECT_EQ(NumeroErrore(stato), qrlRicercaErroreSintassi + 5);
+    EXPECT_EQ(NumeroErrore(stato), 105);
     Elenco("(alfa beta");
-    EXPECT_EQ(stato, qrlRicercaErroreParentesi);
+    EXPECT_EQ(stato, RicercaErrore::Parentesi);
 }
 
 // The Romanian keyboard is checked for its characters only: what the evaluation cannot read is a fault.
@@ -128,16 +128,13 @@ TEST(RicercaRomena, ParentesiSpaiateECaratteriIgnotiSonoErrori)
     testsupport::writeTranslation(dir / "datiRomena", t);
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 0};
     ASSERT_TRUE(testo.CambiaVersione("Romena"));
-    EsitoRicerca stato = qrlRicercaErroreSintassi;
+    EsitoRicerca stato = RicercaErrore::Sintassi;
     EXPECT_EQ(testo.RicercaElenco("beta", "", {}, stato), CreaRif(1, 1, 1) + CreaRif(1, 1, 2));
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
     struct Caso {
         std::string espressione;
         int stato;
-    } casi[] = {{"(alfa", qrlRicercaErroreParentesi},
-                {"alfa|beta)", qrlRicercaErroreParentesi},
-                {"alfa beta]", qrlRicercaErroreParentesiQuadrate},
-                {"alfa@", qrlRicercaErroreSintassi + 5}};
+    } casi[] = {{"(alfa", 1}, {"alfa|beta)", 1}, {"alfa beta]", 2}, {"alfa@", 105}};
     for (const auto& c : casi) {
         EXPECT_EQ(testo.Ricerca(c.espressione, "", {}, stato), "") << c.espressione;
         EXPECT_EQ(NumeroErrore(stato), c.stato) << c.espressione;
@@ -149,7 +146,7 @@ TEST_F(Ricerca, FermataAllInizio)
     EXPECT_EQ(testo.RicercaElenco(
                   "alfa", "", [](int) { return 0; }, stato),
               "");
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
     testo.Formato.SetMultipleVolte(1);
     EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca(
                   "alfa beta", "", [](int) { return 0; }, stato)),
@@ -171,7 +168,7 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate)
     testo.Formato.SetTesto(3);
     testo.Formato.SetRifFormato(3);
     EXPECT_EQ(testo.Ricerca("{a}", "", {}, stato), "");
-    EXPECT_EQ(NumeroErrore(stato), qrlRicercaErroreSintassi + 3);
+    EXPECT_EQ(NumeroErrore(stato), 103);
     EXPECT_EQ(testsupport::testoSemplice(testo.Ricerca("alfa", "", {}, stato)), "\"alfa\"; ; 8.\n\n\n");
 }
 
@@ -179,7 +176,7 @@ TEST_F(Ricerca, DocumentoConIntestazioneEParoleEvidenziate)
 TEST_F(Ricerca, IntestazioneEscapata)
 {
     EXPECT_TRUE(testsupport::testoSemplice(testo.Ricerca("\\alfa", "", {}, stato)).starts_with("\"\\alfa\"; ; 13:\n"));
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
 }
 
 // Words that begin with a digit, or hold one, are words of the lexicon like any other: a prefix
@@ -218,9 +215,9 @@ TEST(RicercaParoleConCifre, IGruppiDeiPrefissiLeTengono)
         {"[goats and #o]", rifLibro1(1, 4)},
     };
     for (const auto& c : casi) {
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         EXPECT_EQ(testo.RicercaElenco(c.espressione, "", {}, stato), c.attesi) << c.espressione;
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
+        EXPECT_EQ(stato, RicercaErrore::Nessuno) << c.espressione;
     }
 }
 
@@ -236,17 +233,17 @@ TEST(RicercaParoleConCifre, WorldEnglishBible)
     ASSERT_TRUE(testsupport::importaOsisKjv(web, dir / "Datiweb"));
     TTesto testo{QUOREL_INSTALL_DIR, {dir.path()}, nullptr, 1};
     ASSERT_TRUE(testo.CambiaVersione("World English Bible with Deuterocanon"));
-    EsitoRicerca stato = qrlRicercaErroreSintassi;
+    EsitoRicerca stato = RicercaErrore::Sintassi;
     testo.Formato.SetMultipleVolte(0);
     EXPECT_EQ(testo.RicercaElenco("#winged", "", {}, stato).size() / 3, 7u);
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
     std::size_t occorrenze = 0;
     for (int n = 1; n <= testo.nParole(); ++n)
         if (testo.Vocaro(n).find('e') != std::string::npos)
             occorrenze += static_cast<std::size_t>(testo.nVolteVocaro(n));
     testo.Formato.SetMultipleVolte(1);
     EXPECT_EQ(testo.RicercaElenco("#e", "", {}, stato).size() / 3, occorrenze);
-    EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+    EXPECT_EQ(stato, RicercaErrore::Nessuno);
 }
 
 TEST_F(Ricerca, OccorrenzeDiUnaParola)

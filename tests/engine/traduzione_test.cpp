@@ -187,50 +187,11 @@ TEST(TcTraduzione, RootFilesNeededOnlyWithRoots)
     EXPECT_FALSE(a.ok);
 }
 
-TEST(TcTraduzione, PosizionaVersettoCountsShortVerses)
-{
-    // Chapter 1: a verse, an empty one, one of a single token cut to 2 bytes, a normal one;
-    // chapter 2: a verse and an empty last verse. The 2-byte verse is made by hand below.
-    FixtureTranslation f{.books = {{chapter({"Uno due.", "", "Tre.", "Quattro."}), chapter({"Cinque.", ""})}}};
-    Aperta a(f);
-    TcTraduzione& t0 = a.Apri();
-    ASSERT_TRUE(a.ok);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 1, 1)), 0);
-    EXPECT_EQ(t0.QuorelBin.Posizione(), 0u);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 1, 2)), 1);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 1, 3)), 0);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 2, 2)), 1);
-
-    // quorel.ind with verse 3 holding 2 bytes: start and end of verses 2 and 3 straddle 256.
-    std::string ind;
-    for (std::uint32_t fine : {300u, 300u, 302u, 320u, 330u, 330u})
-        ind += {static_cast<char>(fine >> 16), static_cast<char>(fine >> 8), static_cast<char>(fine)};
-    testsupport::writeFile(a.cartella / "quorel.ind", ind);
-    testsupport::writeFile(a.cartella / "quorel.bin", std::string(330, '\x01'));
-    t0.ApriFile(a.cartella);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 1, 2)), 2);
-    EXPECT_EQ(t0.QuorelBin.Posizione(), 300u);
-    EXPECT_EQ(t0.PosizionaVersetto(CreaRif(1, 1, 4)), 0);
-    EXPECT_EQ(t0.QuorelBin.Posizione(), 302u);
-}
-
-TEST(TcTraduzione, VerseNumbersRoundTrip)
+TEST(TcTraduzione, AbsoluteVersesAndChaptersClamped)
 {
     Aperta a(Piccola());
     TcTraduzione& t = a.Apri();
     ASSERT_TRUE(a.ok);
-    EXPECT_EQ(t.DaRifANumeri(CreaRif(1, 1, 1)), std::string("\0\1", 2));
-    EXPECT_EQ(t.DaNumeriARif(std::string("\0\1", 2)), CreaRif(1, 1, 1));
-    std::string numeri;
-    for (int n = 1; n <= t.nVersettiTotali(); ++n)
-        numeri += {static_cast<char>(n >> 8), static_cast<char>(n)};
-    const ElencoVersetti tutti = t.DaNumeriARif(numeri + "\x01");
-    EXPECT_EQ(tutti,
-              CreaRif(1, 1, 1) + CreaRif(1, 1, 2) + CreaRif(1, 1, 3) + CreaRif(1, 2, 1) + CreaRif(1, 2, 2) +
-                  CreaRif(2, 1, 1));
-    EXPECT_EQ(t.DaRifANumeri(tutti + "\x01\x01"), numeri);
-    // Numbers past the last verse, and 0, are skipped.
-    EXPECT_EQ(t.DaNumeriARif(std::string("\0\7\0\0", 4)), "");
     EXPECT_EQ(t.TrovaVersetto(0), CreaRif(1, 1, 1));
     EXPECT_EQ(t.TrovaVersetto(99), CreaRif(2, 1, 1));
     EXPECT_EQ(t.TrovaCapitolo(2), CreaRif(1, 2, 1));

@@ -104,7 +104,7 @@ TEST_P(Valutazione, Colpi)
         IndiceDiProva indice(RigheTesto, treByte);
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), GetParam().attesi)
             << GetParam().espressione << " " << treByte;
         EXPECT_EQ(NumeroErrore(stato), GetParam().stato) << GetParam().espressione << " " << treByte;
@@ -151,7 +151,7 @@ TEST_P(Valutazione, OgniVersettoUnaVolta)
     TScortaRicerca scorta;
     scorta.unaVolta = true;
     std::vector<std::string> cercate;
-    EsitoRicerca stato = qrlRicercaErroreSintassi;
+    EsitoRicerca stato = RicercaErrore::Sintassi;
     std::vector<int> attesi = GetParam().attesi;
     attesi.erase(std::unique(attesi.begin(), attesi.end()), attesi.end());
     EXPECT_EQ(ValutaEspressione(GetParam().espressione, 1, {}, indice, scorta, cercate, stato), attesi)
@@ -199,7 +199,7 @@ TEST(Valutazione, FraseDiParoleRipetuteFinisce)
         std::vector<std::string> cercate;
         EsitoRicerca stato;
         EXPECT_EQ(ValutaEspressione(frase, 1, {}, indice, scorta, cercate, stato), attesi) << gruppi;
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno);
+        EXPECT_EQ(stato, RicercaErrore::Nessuno);
     }
 }
 
@@ -217,7 +217,7 @@ TEST(Valutazione, LaFraseRispondeDiOgniVersettoDaCapo)
         std::vector<std::string> cercate;
         EsitoRicerca stato;
         EXPECT_EQ(ValutaEspressione(espressione, 1, {}, indice, scorta, cercate, stato), attesi) << espressione;
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << espressione;
+        EXPECT_EQ(stato, RicercaErrore::Nessuno) << espressione;
     }
 }
 
@@ -317,9 +317,9 @@ TEST(Valutazione, LaFraseContaLeOccorrenzeSoloDiUnaParolaInTesta)
         IndiceDiProva indice(c.versetti, true);
         TScortaRicerca scorta;
         std::vector<std::string> cercate;
-        EsitoRicerca stato = qrlRicercaErroreSintassi;
+        EsitoRicerca stato = RicercaErrore::Sintassi;
         EXPECT_EQ(ValutaEspressione(c.espressione, 1, {}, indice, scorta, cercate, stato), c.attesi) << c.espressione;
-        EXPECT_EQ(stato, qrlRicercaErroreNessuno) << c.espressione;
+        EXPECT_EQ(stato, RicercaErrore::Nessuno) << c.espressione;
     }
 }
 
@@ -362,9 +362,9 @@ TEST(Valutazione, GruppiAnnidatiTroppoProfondiSonoUnErrore)
         std::vector<int> attesi;
         int stato;
     } casi[] = {
-        {annidata('(', 50, ')'), {1, 4, 5, 7, 8}, qrlRicercaErroreNessuno},
-        {annidata('(', 200000, ')'), {}, qrlRicercaErroreSintassi + 201},
-        {annidata('[', 200000, ']'), {}, qrlRicercaErroreParentesiQuadrate},
+        {annidata('(', 50, ')'), {1, 4, 5, 7, 8}, 0},
+        {annidata('(', 200000, ')'), {}, 301},
+        {annidata('[', 200000, ']'), {}, 2},
     };
     for (const auto& c : casi) {
         TScortaRicerca scorta;

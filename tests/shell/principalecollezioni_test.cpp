@@ -1,7 +1,7 @@
 // The note menus of the main window follow the collections the program knows; the bookmarks
 // drop-down is built from the user's bookmark file.
 #include "editor/editor.h"
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"

@@ -1,9 +1,10 @@
-// The folders of the program stand in layers, and a folder includes only from its own layer or
-// those below it: the platform layer from nothing else, the pure folders (plain C++ without Qt)
-// from no window folder, the note windows not from the browse windows, the shared widgets from no
-// window folder, and no window from the shell that makes them. The build enforces only
-// the missing Qt of the pure folders; this reads every include of the source tree, and who takes
-// the engine for a change that lasts.
+// The folders of the program stand in layers: the platform layer at the bottom, the plain C++
+// engine and note store above it, the window layer (app/) above them, the windows, and the shell
+// on top. The table below says which folders each folder includes from: what holds today. An
+// include across folders that is not in the table fails and names its edge; a new edge is added
+// to the table only where it keeps the layers. The build enforces only the missing Qt of the pure
+// folders; this reads every include of the source tree, and who takes the engine for a change
+// that lasts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,15 +25,46 @@ struct Inclusione {
     std::string target;  // the included header: "engine/testo.h", or "<QString>"
 };
 
-const std::vector<std::string> CartelleDelProgramma = {"platform", "engine", "notes",  "app",       "widgets",
-                                                       "shell",    "views",  "editor", "automation"};
+const std::vector<std::string> CartelleDelProgramma = {"platform",     "engine",    "notes",     "app",
+                                                       "widgets",      "shell",     "views",     "editor",
+                                                       "importexport", "noteviews", "automation"};
 
-// The folders of windows, which the shared widgets serve and never include.
-const std::vector<std::string> CartelleDiFinestre = {"views", "notes/ui", "editor", "engine/ui", "automation", "shell"};
+// A folder, whether it may include Qt, and the other folders it includes from.
+struct Strato {
+    std::string cartella;
+    bool qt;
+    std::vector<std::string> include;
+};
 
-const std::vector<std::string> CartellePure = {"platform",      "platform/text", "platform/rtf",
-                                               "platform/http", "platform/disk", "platform/xml",
-                                               "engine",        "notes",         "automation/vbscript"};
+const Strato Strati[] = {
+    {"platform", false, {}},
+    {"platform/text", false, {}},
+    {"platform/rtf", false, {"platform/text"}},
+    {"platform/xml", false, {"platform/text"}},
+    {"platform/http", false, {}},
+    {"platform/disk", false, {}},
+    {"platform/ui", true, {"platform/rtf", "platform/text"}},
+    {"engine", false, {"platform", "platform/disk", "platform/http", "platform/rtf", "platform/text", "platform/xml"}},
+    {"notes", false, {"engine", "platform", "platform/disk", "platform/http", "platform/text"}},
+    {"app", true, {"engine", "notes", "platform/rtf", "platform/text", "platform/ui"}},
+    {"widgets", true, {"app", "engine", "platform/ui"}},
+    {"views", true, {"app", "engine", "notes", "platform/rtf", "platform/text", "platform/ui", "widgets"}},
+    {"editor", true, {"app", "engine", "notes", "platform/rtf", "platform/text", "platform/ui"}},
+    {"importexport", true, {"app", "engine", "platform/ui"}},
+    {"noteviews",
+     true,
+     {"app", "editor", "engine", "notes", "platform/disk", "platform/text", "platform/ui", "widgets"}},
+    {"automation/vbscript", false, {"platform/text"}},
+    {"automation/objects", true, {"app", "editor", "engine", "notes", "platform/ui", "views"}},
+    {"automation/script",
+     true,
+     {"app", "automation/objects", "automation/vbscript", "editor", "platform/disk", "platform/ui", "views"}},
+    {"automation/dbus", true, {"automation/objects", "platform/ui"}},
+    {"shell",
+     true,
+     {"app", "automation/dbus", "automation/script", "editor", "engine", "importexport", "notes", "noteviews",
+      "platform/disk", "platform/http", "platform/ui", "views", "widgets"}},
+};
 
 bool Sotto(const std::string& percorso, const std::string& cartella)
 {
@@ -98,53 +130,39 @@ std::vector<Inclusione> Inclusioni(const fs::path& radice)
     return out;
 }
 
-bool Pura(const std::string& cartella)
-{
-    return std::find(CartellePure.begin(), CartellePure.end(), cartella) != CartellePure.end();
-}
-
 bool DiQt(const std::string& target)
 {
     return target.starts_with("<Q") || target.starts_with("<qt") || target.starts_with("<Qt");
 }
 
-struct Regola {
-    const char* nome;
-    bool (*violata)(const Inclusione&);
-};
-
-const Regola Regole[] = {
-    {"the platform layer includes only the platform layer",
-     [](const Inclusione& i) {
-         return Sotto(i.folder, "platform") && i.target[0] != '<' && !Sotto(CartellaDi(i.target), "platform");
-     }},
-    {"a pure folder includes neither Qt nor a folder with windows",
-     [](const Inclusione& i) {
-         if (!Pura(i.folder))
-             return false;
-         return DiQt(i.target) || (i.target[0] != '<' && !Pura(CartellaDi(i.target)));
-     }},
-    {"the engine does not include the note store above it",
-     [](const Inclusione& i) { return i.folder == "engine" && Sotto(CartellaDi(i.target), "notes"); }},
-    {"the note windows do not include the browse windows and study tools",
-     [](const Inclusione& i) { return Sotto(i.folder, "notes/ui") && Sotto(CartellaDi(i.target), "views"); }},
-    {"the shared widgets include no folder of windows",
-     [](const Inclusione& i) {
-         return Sotto(i.folder, "widgets") &&
-             std::any_of(CartelleDiFinestre.begin(), CartelleDiFinestre.end(),
-                         [&i](const std::string& c) { return Sotto(CartellaDi(i.target), c); });
-     }},
-    {"no folder but the shell includes the shell",
-     [](const Inclusione& i) { return !Sotto(i.folder, "shell") && Sotto(CartellaDi(i.target), "shell"); }},
-};
+const Strato* StratoDi(const std::string& cartella)
+{
+    for (const Strato& strato : Strati)
+        if (strato.cartella == cartella)
+            return &strato;
+    return nullptr;
+}
 
 TEST(Strati, OgniCartellaIncludeSoloDalSuoStratoODaQuelliSotto)
 {
     const std::vector<Inclusione> inclusioni = Inclusioni(QUOREL_SOURCE_DIR);
     ASSERT_GT(inclusioni.size(), 1000u) << "the source tree was not found at " << QUOREL_SOURCE_DIR;
-    for (const Regola& regola : Regole) {
-        for (const Inclusione& i : inclusioni)
-            EXPECT_FALSE(regola.violata(i)) << regola.nome << ": " << i.file << " includes " << i.target;
+    for (const Inclusione& i : inclusioni) {
+        const Strato* strato = StratoDi(i.folder);
+        if (!strato) {
+            ADD_FAILURE() << i.file << ": the folder " << i.folder << " is not in the table of layers";
+            continue;
+        }
+        if (i.target[0] == '<') {
+            EXPECT_TRUE(strato->qt || !DiQt(i.target))
+                << i.file << " includes " << i.target << ": " << i.folder << " is plain C++, without Qt";
+            continue;
+        }
+        const std::string cartella = CartellaDi(i.target);
+        EXPECT_TRUE(cartella == i.folder ||
+                    std::find(strato->include.begin(), strato->include.end(), cartella) != strato->include.end())
+            << i.file << " includes " << i.target << ": the edge " << i.folder << " -> "
+            << (cartella.empty() ? "(no folder)" : cartella) << " is not in the table of layers";
     }
 }
 

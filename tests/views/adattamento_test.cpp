@@ -4,7 +4,7 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "editor/paragrafo.h"
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"

@@ -1,7 +1,7 @@
 // A settings file edited by hand or left by another program may hold any text under any name:
 // every value the program reads is used only within what it indexes or counts, and the windows
 // that read them open and work.
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "tests/notes/fixture.h"
 #include "tests/views/programmaprova.h"

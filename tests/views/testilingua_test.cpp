@@ -58,7 +58,7 @@ TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
     static const QRegularExpression chiamata("TestoInterfaccia\\(([^()]*)\\)");
     static const QRegularExpression numero("\\b(\\d+)\\b");
     for (const char* cartella :
-         {"shell", "views", "app", "editor", "engine/ui", "automation", "platform/ui", "notes/ui"})
+         {"shell", "views", "app", "editor", "importexport", "automation", "platform/ui", "noteviews"})
         for (const auto& voce : std::filesystem::recursive_directory_iterator(kSorgenti / cartella)) {
             if (!voce.is_regular_file())
                 continue;

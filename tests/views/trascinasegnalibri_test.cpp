@@ -2,7 +2,7 @@
 // the text of a browse window; drags from anywhere else are refused.
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
-#include "tests/notes/ui/trascinasegnalibro.h"
+#include "tests/noteviews/trascinasegnalibro.h"
 #include "tests/views/messaggimostrati.h"
 #include "tests/views/programmaprova.h"
 #include "views/creare.h"

@@ -2,8 +2,8 @@
 // question answered Cancel keeps the program and its windows open.
 #include "app/contesto.h"
 #include "editor/editor.h"
-#include "notes/ui/sceglierenota.h"
-#include "notes/ui/segnalibri.h"
+#include "noteviews/sceglierenota.h"
+#include "noteviews/segnalibri.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "tests/notes/fixture.h"

@@ -7,7 +7,7 @@
 #include "editor/editor.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"

@@ -1,8 +1,11 @@
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 
+#include "app/apristrumento.h"
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
+#include "app/impostazioni.h"
+#include "app/nomeonline.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
@@ -111,7 +114,7 @@ QString TfScegliereNota::Titolo(const QString& collezione)
 
 TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& collezione, QWidget* owner)
     : TfFinStandard(owner, contesto.Schemi()), contesto_(contesto), collezione_(collezione),
-      nome_(AlMotore(collezione)), online_(collezione.endsWith(" (I)"))
+      nome_(AlMotore(collezione)), online_(EOnline(collezione))
 {
     setObjectName("fScegliereNota");
     setWindowTitle(Titolo(collezione));
@@ -137,11 +140,12 @@ TfScegliereNota::TfScegliereNota(ContestoApplicazione& contesto, const QString& 
     RiempiListe();
 
     TNota& nota = contesto_.Nota();
-    int d = contesto_.Impostazioni().readInteger("Interfaccia", "Scheda" + collezione_, -1, {-1, SchedaRicerca});
+    int d = contesto_.Impostazioni().readInteger(impostazioni::SchedaNote.sezione,
+                                                 impostazioni::SchedaNote.nome + collezione_, -1, {-1, SchedaRicerca});
     const bool conOrdine = tvOrdinato->topLevelItemCount() > 0 || !cbIndice->currentText().isEmpty();
     if (online_ && (d == SchedaOrdine || d == SchedaRicerca))
         d = conOrdine ? SchedaVersetto : SchedaTitolo;
-    if (collezione_ == "Nomi della Quorel (I)")
+    if (collezione_ == NomeOnline("Nomi della Quorel"))
         d = SchedaTitolo;
     if (d < 0 || d == SchedaOrdine ||
         (d == SchedaRicerca && nota.StatoIndiceParole(nome_) != Indicizzazione::Aggiornata)) {
@@ -472,7 +476,7 @@ void TfScegliereNota::pcSNChange()
         }
         CercaParole();
     }
-    contesto_.Impostazioni().writeInteger("Interfaccia", "Scheda" + collezione_,
+    contesto_.Impostazioni().writeInteger(impostazioni::SchedaNote.sezione, impostazioni::SchedaNote.nome + collezione_,
                                           scheda == SchedaRicerca ? SchedaOrdine : scheda);
 }
 
@@ -731,4 +735,14 @@ void TfScegliereNota::closeEvent(QCloseEvent* event)
         }
     }
     TfFinStandard::closeEvent(event);
+}
+
+TfScegliereNota& ApriScegliereNota(ContestoApplicazione& contesto, const QString& collezione)
+{
+    const QString titolo = TfScegliereNota::Titolo(collezione);
+    // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
+    return ApriStrumento<TfScegliereNota>(
+        contesto, [&] { return new TfScegliereNota(contesto, collezione); },
+        [](const TfScegliereNota& scegliere) { return scegliere.size() + kCorniceStrumento; },
+        [&](const TfScegliereNota& aperta) { return aperta.windowTitle() == titolo; });
 }

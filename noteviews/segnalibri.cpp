@@ -1,5 +1,6 @@
-#include "notes/ui/segnalibri.h"
+#include "noteviews/segnalibri.h"
 
+#include "app/apristrumento.h"
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/percorsotesto.h"
@@ -385,4 +386,12 @@ void TfSegnalibri::closeEvent(QCloseEvent* event)
         }
     }
     TfFinStandard::closeEvent(event);
+}
+
+TfSegnalibri& ApriSegnalibri(ContestoApplicazione& contesto)
+{
+    // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
+    return ApriStrumento<TfSegnalibri>(
+        contesto, [&] { return new TfSegnalibri(contesto); },
+        [](const TfSegnalibri& segnalibri) { return segnalibri.size() + kCorniceStrumento; });
 }

@@ -1,4 +1,4 @@
-#include "engine/ui/esportazione.h"
+#include "importexport/esportazione.h"
 
 #include "app/contesto.h"
 #include "app/impostazioni.h"

@@ -2,7 +2,7 @@
 
 // Drags of bookmarks and of other tree items, and their drop, as the system delivers them: a real
 // drag cannot run headless, so the events go straight to the widget under the mouse.
-#include "notes/ui/segnalibri.h"
+#include "noteviews/segnalibri.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 // The picture window with its map: areas hit at every zoom and their notes opened.
 #include "editor/editor.h"
-#include "notes/ui/immagine.h"
+#include "noteviews/immagine.h"
 #include "tests/notes/fixture.h"
-#include "tests/notes/ui/contestonote.h"
+#include "tests/noteviews/contestonote.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 // The collections manager driven as the user drives it: its buttons, the name boxes answered in turn.
 #include "editor/editor.h"
-#include "notes/ui/collezioni.h"
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/collezioni.h"
+#include "noteviews/sceglierenota.h"
 #include "platform/disk/fileio.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
-#include "tests/notes/ui/contestonote.h"
+#include "tests/noteviews/contestonote.h"
 #include "views/viscoll.h"
 
 #include <QPushButton>

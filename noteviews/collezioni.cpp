@@ -1,9 +1,11 @@
-#include "notes/ui/collezioni.h"
+#include "noteviews/collezioni.h"
 
+#include "app/apristrumento.h"
 #include "app/avviso.h"
 #include "app/contesto.h"
 #include "app/finestracollezione.h"
 #include "app/fininput.h"
+#include "app/nomeonline.h"
 #include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -60,7 +62,7 @@ QString DifettoNome(const QString& digitato)
         if (c == U'/' || c == U'\\' || c < 0x20 || c == 0x7F || DaMotore(AlMotore(carattere)) != carattere)
             return platform::formatText(TestoInterfaccia(30316), carattere);
     }
-    if (nome == "." || nome == ".." || nome.endsWith(" (I)"))
+    if (nome == "." || nome == ".." || EOnline(nome))
         return platform::formatText(TestoInterfaccia(30304), nome);
     if (!NomeCollezioneValido(AlMotore(nome)))
         return TestoInterfaccia(30317);
@@ -146,7 +148,7 @@ QStringList TfCollezioni::Nomi() const
 {
     QStringList nomi;
     for (const QString& nome : contesto_.Collezioni())
-        if (!nome.isEmpty() && !nome.endsWith(" (I)"))
+        if (!nome.isEmpty() && !EOnline(nome))
             nomi.append(nome);
     return nomi;
 }
@@ -474,4 +476,12 @@ void TfCollezioni::pulCancCClick()
         return;
     }
     contesto_.RimuoviCollezione(nome);
+}
+
+TfCollezioni& ApriCollezioni(ContestoApplicazione& contesto)
+{
+    // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
+    return ApriStrumento<TfCollezioni>(
+        contesto, [&] { return new TfCollezioni(contesto); },
+        [](const TfCollezioni& collezioni) { return collezioni.size() + kCorniceStrumento; });
 }

@@ -103,3 +103,6 @@ private:
     QPushButton* bCancella;
     QTimer timRicParole;
 };
+
+// Brings the open note picker of `collezione` to the front, or opens one.
+TfScegliereNota& ApriScegliereNota(ContestoApplicazione& contesto, const QString& collezione);

@@ -60,3 +60,6 @@ private:
     QPushButton* pulCreaFile;
     QPushButton* pulCancC;
 };
+
+// Brings the open collections manager to the front, or opens one.
+TfCollezioni& ApriCollezioni(ContestoApplicazione& contesto);

@@ -1,12 +1,12 @@
 // The note picker filled from a collection and driven through its tabs.
 #include "app/testomotore.h"
 #include "editor/editor.h"
-#include "notes/ui/sceglierenota.h"
+#include "noteviews/sceglierenota.h"
 #include "platform/ui/codificalingua.h"
 #include "platform/ui/richtextview.h"
 #include "tests/notes/fixture.h"
-#include "tests/notes/ui/contestonote.h"
-#include "tests/notes/ui/trascinasegnalibro.h"
+#include "tests/noteviews/contestonote.h"
+#include "tests/noteviews/trascinasegnalibro.h"
 
 #include <QEventLoop>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "notes/ui/menusegnalibri.h"
+#include "noteviews/menusegnalibri.h"
 
 #include "app/suggerimento.h"
 #include "app/testomotore.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/rapportotesto.h"
+#include "importexport/rapportotesto.h"
 
 #include "app/testomotore.h"
 #include "engine/documentortf.h"

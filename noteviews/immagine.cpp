@@ -1,4 +1,4 @@
-#include "notes/ui/immagine.h"
+#include "noteviews/immagine.h"
 
 #include "app/contesto.h"
 #include "app/contestoguida.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/finimportaquorel.h"
+#include "importexport/finimportaquorel.h"
 
 #include "app/comandi.h"
 #include "app/contesto.h"
@@ -8,7 +8,7 @@
 #include "app/testomotore.h"
 #include "engine/importaquorel.h"
 #include "engine/testo.h"
-#include "engine/ui/rapportotesto.h"
+#include "importexport/rapportotesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/modale.h"

@@ -80,6 +80,9 @@ private:
 // passages, or an online translation, are shown with Show verses. A warning when nothing shows.
 void VaiABrano(ContestoApplicazione& contesto, const QString& brano);
 
+// Brings the open bookmark manager to the front, or opens one.
+TfSegnalibri& ApriSegnalibri(ContestoApplicazione& contesto);
+
 // Bookmark nodes as tree items and back.
 void AggiungiNodi(QTreeWidgetItem* padre, QTreeWidget* albero, const std::vector<notes::Segnalibro>& segnalibri);
 notes::Segnalibro NodoSegnalibro(const QTreeWidgetItem* voce);
