@@ -2,8 +2,10 @@
 // object to convert a reference, as another program would. The second benchmark makes 10,000
 // calls and reports how much the process grew meanwhile. The third hands the browse windows'
 // object a collection name of a million characters, and of five million: it is refused as it
-// comes, and the window's thread is soon free for the next client. The last hands each member that
-// takes text a million characters in each of its texts.
+// comes, and the window's thread is soon free for the next client. The fourth hands each member
+// that takes text a million characters in each of its texts. The last asks for the passage
+// "Gn ;" written 640 times, on a Genesis as long as the King James Version's: the error reply
+// must come within a second, and the next call be answered.
 #include "app/contesto.h"
 #include "automation/dbus/server.h"
 #include "platform/ui/settings.h"
@@ -34,6 +36,23 @@ long RssKb()
     return 0;
 }
 
+// 50 chapters of 31 verses of 25 words: some 230,000 characters, as the King James Version's Genesis.
+testsupport::FixtureBook GenesiLunga()
+{
+    testsupport::FixtureBook genesi;
+    for (int c = 0; c < 50; ++c) {
+        testsupport::FixtureChapter capitolo;
+        for (int v = 0; v < 31; ++v) {
+            testsupport::FixtureVerse versetto;
+            for (int w = 0; w < 25; ++w)
+                versetto.tokens.push_back({testsupport::ParolaInLettere((c * 31 + v) * 25 + w), w == 24 ? "." : " "});
+            capitolo.push_back(versetto);
+        }
+        genesi.push_back(capitolo);
+    }
+    return genesi;
+}
+
 struct Banco {
     Banco()
     {
@@ -41,6 +60,7 @@ struct Banco {
         for (int c = 1; c <= 50; ++c)
             genesi.push_back(testsupport::chapter({"In principio Dio creò il cielo e la terra.", "E fu sera."}));
         testsupport::writeTranslation(dir / "datiA", {.books = {genesi}, .name = "A"});
+        testsupport::writeTranslation(dir / "datiK", {.books = {GenesiLunga()}, .name = "K"});
         contesto.ImpostaOrigineMotore({QUOREL_INSTALL_DIR, {dir.path()}, nullptr});
         server = std::make_unique<ServerAutomazione>(contesto, finestra, false, bus.Connetti("server"));
         cliente = bus.Connetti("cliente");
@@ -201,6 +221,30 @@ void BM_ArgomentoEnorme(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ArgomentoEnorme)->DenseRange(0, std::size(kEnormi) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BranoOltreIlLimite(benchmark::State& state)
+{
+    Banco& banco = Condiviso();
+    const QString oggetto = banco.Chiama("/Quorel/QuorelTesto", "Quorel.ClassFactory", "CreateInstance")
+                                .arguments()
+                                .value(0)
+                                .value<QDBusObjectPath>()
+                                .path();
+    banco.Chiama(oggetto, "Quorel.IQuorelTesto", "Crea", {0});
+    banco.Chiama(oggetto, "Quorel.IQuorelTesto", "CambiaVersione", {"K", ""});
+    const QString lista = QString("Gn ;").repeated(640);
+    const long prima = RssKb();
+    for (auto _ : state) {
+        const QDBusMessage r = banco.Chiama(oggetto, "Quorel.IQuorelTesto", "Brano", {lista});
+        if (r.type() != QDBusMessage::ErrorMessage || r.errorName() != "Quorel.QuorelTesto.Exception")
+            state.SkipWithError("no error reply");
+        const QDBusMessage dopo = banco.Chiama(oggetto, "Quorel.IQuorelTesto", "ConverteRiferimento", {"Gn 12:2"});
+        if (dopo.type() != QDBusMessage::ReplyMessage)
+            state.SkipWithError("the next call got no answer");
+    }
+    state.counters["crescita_kB"] = static_cast<double>(RssKb() - prima);
+}
+BENCHMARK(BM_BranoOltreIlLimite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/testo.h"
 #include "engine/testoversetti.h"
 #include "engine/traduzione.h"
+#include "platform/rtf/rtftextcount.h"
 
 namespace {
 
@@ -104,11 +105,54 @@ private:
     std::vector<signed char> note_;  // 0 not yet told
 };
 
+// Stops a rendering as soon as its text passes what one document holds (TRTFStream::LimiteTesto),
+// long before the whole of it is built: a list that names the Bible a thousand times would take
+// gigabytes and seconds, and no window or caller could take the result. Counted verse by verse.
+class TMisuraBrano {
+public:
+    // After each verse: the passage being written.
+    void DopoVersetto(const TBranoInCorso& brano)
+    {
+        const std::string_view scritto = brano.Scritto();
+        const std::size_t fermi = scritto.size() > kCodaModificabile ? scritto.size() - kCodaModificabile : 0;
+        if (fermi > lettiBrano_) {
+            brano_.add(scritto.substr(lettiBrano_, fermi - lettiBrano_));
+            lettiBrano_ = fermi;
+        }
+        Controlla(finiti_.count() + brano_.count());
+    }
+    // After each passage: its fragment is now at the end of `uscita`.
+    void DopoBrano(std::string_view uscita)
+    {
+        finiti_.add(uscita.substr(lettiUscita_));
+        lettiUscita_ = uscita.size();
+        brano_ = {};
+        lettiBrano_ = 0;
+        Controlla(finiti_.count());
+    }
+
+private:
+    // The bytes at the end of a passage that laying out the next verse or closing the passage
+    // may still take back.
+    static constexpr std::size_t kCodaModificabile = 16;
+
+    static void Controlla(std::size_t caratteri)
+    {
+        if (caratteri > TRTFStream::LimiteTesto)
+            throw ERisorseEsaurite();
+    }
+
+    platform::RtfTextCount finiti_;
+    std::size_t lettiUscita_ = 0;
+    platform::RtfTextCount brano_;
+    std::size_t lettiBrano_ = 0;
+};
+
 // One passage, verse by verse as the chapter and verse tables number them: an empty verse, one at
 // a chapter's end or start, or a chapter without verses never shifts the references that follow.
 // Its fragment goes behind `uscita`.
 void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, const TOpzioniBrano& op,
-             TEvidenziate& evidenziate, TBranoInCorso& brano, bool mantieni, std::string& uscita)
+             TEvidenziate& evidenziate, TBranoInCorso& brano, TMisuraBrano& misura, bool mantieni, std::string& uscita)
 {
     const TTesto& testo = *t.Testo;
     const bool note = testo.Nota && op.note == 2 && !testo.CollezioneNote.empty();
@@ -126,6 +170,7 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
         const std::string_view byte = versetti.Versetto(v);
         if (byte.empty()) {
             brano.Vuoto(rif);
+            misura.DopoVersetto(brano);
             continue;
         }
         // A token cut short at the verse's end is dropped.
@@ -146,6 +191,7 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
                 break;
         }
         brano.ScriviVersetto(rif);
+        misura.DopoVersetto(brano);
     }
     brano.Finisci(mantieni, uscita);
 }
@@ -212,6 +258,7 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     TEvidenziate evidenziate(op, nParole);
     // One writer for every passage: its room is made once.
     TBranoInCorso brano(op);
+    TMisuraBrano misura;
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
@@ -220,9 +267,10 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
         const int da = LibroDiRif(brani.substr(i, 3)) <= nLibri ? primo(i) : 0;
         const int a = ultimo(i);
         if (da >= 1)
-            UnBrano(*this, da, a, versetti, op, evidenziate, brano, mantieniFineParagrafo, risultato);
+            UnBrano(*this, da, a, versetti, op, evidenziate, brano, misura, mantieniFineParagrafo, risultato);
         else
             brano.Finisci(mantieniFineParagrafo, risultato);
+        misura.DopoBrano(risultato);
         if (!progresso)
             continue;
         const int percento =

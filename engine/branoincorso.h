@@ -105,6 +105,8 @@ public:
     void Vuoto(const TRiferimentoVersetto& rif);
     // Lays the finished verse out under its reference.
     void ScriviVersetto(const TRiferimentoVersetto& rif);
+    // The passage written so far, its verses laid out; the last few bytes may still change.
+    std::string_view Scritto() const { return uscita_; }
     // The passage's RTF fragment.
     std::string Finisci(bool mantieniFineParagrafo);
     // The same appended to `uscita`; the writer then starts over for another passage.

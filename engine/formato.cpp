@@ -81,6 +81,6 @@ void TFormato::SetFontNome(const std::string& nome)
 
 void TFormato::SetFontDimensione(std::int32_t punti)
 {
-    if (punti > 0)
+    if (punti >= 1 && punti <= FontDimensioneMassima)
         fontDimensione_ = punti;
 }

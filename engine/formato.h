@@ -69,8 +69,12 @@ public:
     void SetEbraicoVocali(std::uint8_t valore) { ebraicoVocali_ = valore; }
     // Only the name of an installed screen font, kept as given.
     void SetFontNome(const std::string& nome);
-    // Only a size above 0.
+    // Only a size from 1 to FontDimensioneMassima.
     void SetFontDimensione(std::int32_t punti);
+
+    // The largest font size a document can give: its half points, and the Hebrew font's twelve
+    // more, fit the 16-bit numbers of the program's documents and of the rich-text control.
+    static constexpr std::int32_t FontDimensioneMassima = 1638;
 
     TStile ParoleRicercate;  // words a search found
     TStile ParoleSpeciali;   // words the text itself marks as special

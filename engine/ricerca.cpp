@@ -216,6 +216,8 @@ ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani)
     t->PostiVocaro(n, posti);
     ElencoVersetti risultato;
     auto aggiungi = [&](auto da, auto a) {
+        if (risultato.size() + 3 * static_cast<std::size_t>(a - da) > TRTFStream::LimiteTesto)
+            throw ERisorseEsaurite();
         for (auto i = da; i != a; ++i)
             risultato += t->TrovaVersetto(*i);
     };

@@ -1,5 +1,6 @@
 // References: reference texts to passages and back, and the verse and chapter arithmetic of the
 // current translation.
+#include "engine/rtfstream.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
 #include "engine/traduzione.h"
@@ -424,6 +425,8 @@ std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo) cons
                 brano = senzaLibro(brano);
         }
         testo += brano;
+        if (testo.size() > TRTFStream::LimiteTesto)
+            throw ERisorseEsaurite();
         scritto = true;
         libroPrima = libro;
         capitoloPrima = capitolo;

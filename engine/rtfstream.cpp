@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kErroreAggiungere = "Errore nell'aggiungere testo al controllo RTF.";
-
 // Characters that plain text takes in a document.
 size_t lunghezzaTesto(const std::string& testo)
 {
@@ -21,12 +19,25 @@ size_t lunghezzaTesto(const std::string& testo)
 
 }  // namespace
 
+ERisorseEsaurite::ERisorseEsaurite() : std::runtime_error("Errore nell'aggiungere testo al controllo RTF.") { }
+
 TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) { }
+
+void TRTFStream::Controlla(size_t lunghezza)
+{
+    if (lunghezza > LimiteTesto)
+        throw ERisorseEsaurite();
+}
 
 void TRTFStream::SetTesto(const std::string& testo)
 {
-    documento_ = platform::readRtfOrText(testo, formatoFine_);
-    lunghezza_ = documento_.length();
+    platform::RtfCharFormat fine;
+    platform::RtfDocument documento = platform::readRtfOrText(testo, fine);
+    const size_t lunghezza = documento.length();
+    Controlla(lunghezza);
+    documento_ = std::move(documento);
+    formatoFine_ = fine;
+    lunghezza_ = lunghezza;
 }
 
 std::string TRTFStream::GetTesto() const
@@ -48,8 +59,7 @@ void TRTFStream::Aggiungi(const std::string& rtf)
     const platform::RtfDocument aggiunta =
         platform::readRtf(documento ? rtf : "{\\rtf1\\pard\\plain " + rtf + "}", fine);
     const size_t lunghezza = aggiunta.length();
-    if (lunghezza_ + lunghezza > LimiteTesto)
-        throw ERisorseEsaurite(kErroreAggiungere);
+    Controlla(lunghezza_ + lunghezza);
     formatoFine_ = documento_.append(aggiunta, fine);
     lunghezza_ += lunghezza;
 }
@@ -61,16 +71,20 @@ void TRTFStream::AggiungiStream(const TRTFStream& altro)
 
 void TRTFStream::InserisceRiga(const std::string& riga)
 {
+    const size_t lunghezza = lunghezzaTesto(riga) + 1;
+    Controlla(lunghezza_ + lunghezza);
     platform::RtfCharFormat predefinito;
     predefinito.font = documento_.defaultFont;
     documento_.insertLine(riga, predefinito);
-    lunghezza_ += lunghezzaTesto(riga) + 1;
+    lunghezza_ += lunghezza;
 }
 
 void TRTFStream::AggiungiRiga(const std::string& riga)
 {
+    const size_t lunghezza = lunghezzaTesto(riga) + 1;
+    Controlla(lunghezza_ + lunghezza);
     documento_.appendPlainText(riga + "\r\n", formatoFine_);
-    lunghezza_ += lunghezzaTesto(riga) + 1;
+    lunghezza_ += lunghezza;
 }
 
 void TRTFStream::AggiungiRigaVuota()

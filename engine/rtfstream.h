@@ -8,10 +8,10 @@
 class TAppunti;
 
 // Raised when an addition would take a builder past the text limit of the program's rich-text
-// documents.
+// documents, and by whatever stops a piece of output at that limit before building it whole.
 class ERisorseEsaurite : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ERisorseEsaurite();
 };
 
 // An RTF document built and edited in memory: passages, notes and results are joined here.
@@ -24,6 +24,8 @@ public:
     explicit TRTFStream(TAppunti* appunti = nullptr);
 
     // Replaces the whole content with RTF, or with plain text when the text is not RTF.
+    // Every change below throws ERisorseEsaurite, leaving the content as it was, when the result
+    // would hold more than LimiteTesto characters.
     void SetTesto(const std::string& testo);
     // The whole content as RTF. Typographic quotes and dashes come out as the Windows-1252 bytes
     // 145 to 148 and 150, never as control words.
@@ -31,7 +33,6 @@ public:
     std::string SenzaFormato() const;
 
     // Appends an RTF document at the end; text that is not RTF is taken as an RTF fragment.
-    // Throws ERisorseEsaurite, leaving the content as it was, when the result would be too long.
     void Aggiungi(const std::string& rtf);
     void AggiungiStream(const TRTFStream& altro);
     // Puts a plain line at the top, in the default character format.
@@ -50,6 +51,9 @@ public:
     const platform::RtfDocument& Documento() const { return documento_; }
 
 private:
+    // Throws when `lunghezza` characters are more than a builder holds.
+    static void Controlla(size_t lunghezza);
+
     TAppunti* appunti_;
     platform::RtfDocument documento_;
     // The character format in force at the end of the content, where the last run's format may

@@ -82,6 +82,7 @@ public:
     // One part of a reference; `inizio` tells a passage's first verse from its last.
     RifCodificato ConverteParte(const std::string& parte, bool inizio) const;
     // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
+    // A list whose text would pass TRTFStream::LimiteTesto throws ERisorseEsaurite part way.
     std::string FormattaRiferimento(const ElencoBrani& brani, int modo) const;
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
     // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
@@ -136,6 +137,8 @@ public:
     void StileEnfasi();
     // The RTF document of the passages of a reference in the current translation. `codice` and
     // `parole` (sorted by platform::compareNoCase1252, or none) highlight the words a search found.
+    // Passages whose text passes what one document holds throw ERisorseEsaurite (rtfstream.h), as
+    // the search's result does.
     std::string Brano(const std::string& testo, bool mantieniFineParagrafo = false, const std::string& codice = {},
                       const std::vector<std::string>* parole = nullptr, const FunzioneProgresso& progresso = {});
     std::string BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
@@ -157,7 +160,9 @@ public:
                                  const FunzioneProgresso& progresso, EsitoRicerca& stato);
     // The number of verses the last search listed (its hits, each verse once unless MultipleVolte).
     std::size_t VersettiElencati() const { return versettiElencati_; }
-    // The occurrences of word n inside the passages (all of them for none).
+    // The occurrences of word n inside the passages (all of them for none); a passage listed again
+    // lists them again. A list that would pass TRTFStream::LimiteTesto bytes throws ERisorseEsaurite
+    // part way: the whole translation's occurrences of its commonest word never come near it.
     ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
 
     // --- Online translations ---

@@ -114,7 +114,8 @@ public:
     std::string NomeBreve;
 
     // --- Passages and search ---
-    // The RTF fragment of the passages of this translation (no document header).
+    // The RTF fragment of the passages of this translation (no document header). Throws
+    // ERisorseEsaurite, without building the rest, once its text passes TRTFStream::LimiteTesto.
     std::string BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
     // Appends every occurrence of word n as an absolute verse number (posti.bin), ascending.

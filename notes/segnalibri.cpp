@@ -14,7 +14,8 @@ void Scrivi(const Segnalibro& segnalibro, size_t profondita, std::string& testo)
 {
     testo.append(profondita, '\t');
     testo += segnalibro.didascalia;
-    if (!segnalibro.brano.empty()) {
+    // Without a caption the pilcrow stays, or the line would be empty and read as damage.
+    if (!segnalibro.brano.empty() || segnalibro.didascalia.empty()) {
         testo += kPilcrow;
         testo += segnalibro.brano;
     }

@@ -6,8 +6,9 @@
 #include <vector>
 
 // Bookmark files (".qsl", Windows-1252): one line per bookmark in depth-first order, a TAB per
-// level of depth, the caption, and, for a bookmark with a passage, the byte 0xB6 and the passage.
-// A caption without a passage is a folder. Ordered-index trees use the same tree text.
+// level of depth, the caption, and, for a bookmark with a passage, the byte 0xB6 and the passage
+// (the byte alone for one with neither caption nor passage). A caption without a passage is a
+// folder. Ordered-index trees use the same tree text.
 namespace notes {
 
 struct Segnalibro {

@@ -16,11 +16,11 @@ std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int
         const std::string nota = LeggiNota(chiave, esito);
         if (nota.empty())
             continue;
-        TRTFStream blocco;
-        blocco.SetTesto(nota);
-        blocco.InserisceRiga(std::to_string(capitolo) + ":" + std::to_string(versetto) + ": ");
-        blocco.InserisceRiga("");
         try {
+            TRTFStream blocco;
+            blocco.SetTesto(nota);
+            blocco.InserisceRiga(std::to_string(capitolo) + ":" + std::to_string(versetto) + ": ");
+            blocco.InserisceRiga("");
             documento.AggiungiStream(blocco);
         } catch (const ERisorseEsaurite&) {
             break;  // the notes that fit are shown

@@ -29,6 +29,9 @@ protected:
     OggettoAutomazione(ContestoApplicazione& contesto, QObject* parent);
 
     void Fallisce(const QString& descrizione) { errore_ = descrizione; }
+    // True for a font size in points that the program's documents hold; another is refused as
+    // the member's failure before it reaches any format.
+    bool DimensioneFont(int punti);
 
     // Runs `azione`; an exception becomes the member's failure and `vuoto` its result.
     template <class R, class F>

@@ -318,9 +318,10 @@ int OggettoEditor::SelFontDim()
 
 void OggettoEditor::SetSelFontDim(int Value)
 {
+    if (!DimensioneFont(Value))
+        return;
     QTextCharFormat f;
-    if (Value > 0)
-        f.setFontPointSize(Value);
+    f.setFontPointSize(Value);
     Unisci(f);
 }
 

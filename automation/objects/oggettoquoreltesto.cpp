@@ -392,5 +392,7 @@ int OggettoQuorelTesto::FormatoFontDimensione()
 
 void OggettoQuorelTesto::SetFormatoFontDimensione(int Value)
 {
+    if (!DimensioneFont(Value))
+        return;
     ScriviOpzione([](TFormato& f, int v) { f.SetFontDimensione(v); }, Value);
 }

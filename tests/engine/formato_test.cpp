@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -88,8 +89,9 @@ TEST(TFormato, SetterControllati)
         {"FontDimensione",
          [](TFormato& f, int v) { f.SetFontDimensione(v); },
          [](const TFormato& f) { return f.FontDimensione(); },
-         {1, 12, 400},
-         {0, -5}},
+         {1, 12, 400, TFormato::FontDimensioneMassima},
+         {0, -5, TFormato::FontDimensioneMassima + 1, 1 << 30, std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::min()}},
         {"TitoliSezioni",
          [](TFormato& f, int v) { f.SetTitoliSezioni(v); },
          [](const TFormato& f) { return f.TitoliSezioni(); },

@@ -204,6 +204,23 @@ TEST(TRTFStream, TheTextLimitRaisesAndKeepsTheContent)
     EXPECT_EQ(s.SenzaFormato().size(), TRTFStream::LimiteTesto);
 }
 
+// The limit holds for every change, not only for Aggiungi: what a caller reads back never grows
+// past it, whatever it puts in line by line or whole.
+TEST(TRTFStream, EveryChangePastTheLimitIsRefusedAndKeepsTheContent)
+{
+    TRTFStream s;
+    EXPECT_THROW(s.SetTesto(std::string(TRTFStream::LimiteTesto + 1, 'a')), ERisorseEsaurite);
+    EXPECT_EQ(s.SenzaFormato(), "");
+    s.SetTesto(std::string(TRTFStream::LimiteTesto - 2, 'a'));
+    s.AggiungiRiga("");  // the line's end is a character
+    EXPECT_THROW(s.AggiungiRiga("b"), ERisorseEsaurite);
+    EXPECT_THROW(s.InserisceRiga("b"), ERisorseEsaurite);
+    EXPECT_THROW(s.AggiungiRigaRTF("bb"), ERisorseEsaurite);
+    EXPECT_EQ(s.SenzaFormato(), std::string(TRTFStream::LimiteTesto - 2, 'a') + "\r\n");
+    s.AggiungiRigaRTF("b");  // the last character there is room for
+    EXPECT_EQ(s.SenzaFormato().back(), 'b');
+}
+
 TEST(TRTFStream, CopiaGivesTheDocumentToTheClipboard)
 {
     AppuntiDiProva appunti;

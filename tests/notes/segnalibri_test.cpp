@@ -36,6 +36,19 @@ TEST(Segnalibri, WrittenWithTabsAndPilcrowAndReadBack)
     EXPECT_EQ(notes::ContaSegnalibri(letto.radici), 5u);
 }
 
+// A line of a pilcrow alone is a bookmark with neither caption nor passage: written back it keeps
+// its pilcrow, or it would be an empty line, which the reader drops as damage.
+TEST(Segnalibri, ABookmarkWithNeitherCaptionNorPassageReadsBack)
+{
+    const notes::AlberoSegnalibri letto = notes::LeggiAlbero("\xB6\r\n\tC\xB6Gn 1\r\n", false);
+    ASSERT_FALSE(letto.danneggiato);
+    const std::string testo = notes::ScriviAlbero(letto.radici);
+    EXPECT_EQ(testo, "\xB6\r\n\tC\xB6Gn 1\r\n");
+    const notes::AlberoSegnalibri riletto = notes::LeggiAlbero(testo, false);
+    EXPECT_FALSE(riletto.danneggiato);
+    EXPECT_EQ(Forma(riletto.radici), "\n\tC|Gn 1\n");
+}
+
 // Lines as other programs may leave them: how each reads, and whether it counts as damage.
 TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage)
 {

@@ -296,6 +296,43 @@ TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 
+// A reply that would grow past what one document holds is refused before it is built, with an
+// error the client reads; the program stays on the bus and answers the next call. So is a font
+// size the documents cannot hold.
+TEST_F(ServerTest, AResultPastWhatADocumentHoldsIsAnErrorReplyAndTheNextCallAnswers)
+{
+    std::string lungo;
+    for (int i = 0; i < 2000; ++i)
+        lungo += " parola";
+    testsupport::writeTranslation(dir.path() / "datiLunga",
+                                  {.books = {{testsupport::chapter({lungo + ".", "Breve."})}}, .name = "Lunga"});
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString q = Crea(cliente, "QuorelTesto");
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "Crea", {0}).toBool());
+    ASSERT_TRUE(Membro(cliente, "QuorelTesto", q, "CambiaVersione", {"Lunga", ""}).toBool());
+
+    const QDBusMessage troppo =
+        Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "Brano", {QString("Gn ;").repeated(640)});
+    EXPECT_EQ(troppo.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(troppo.errorName(), "Quorel.QuorelTesto.Exception");
+    EXPECT_EQ(troppo.errorMessage(), "Errore nell'aggiungere testo al controllo RTF.");
+    EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "Brano", {"Gn 1:2"}).toString().contains("Breve."));
+
+    const std::pair<int, bool> dimensioni[] = {{1 << 30, false}, {1639, false}, {0, false}, {1638, true}, {1, true}};
+    for (const auto& [punti, accettata] : dimensioni) {
+        const QDBusMessage r =
+            Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "SetFormatoFontDimensione", {punti});
+        EXPECT_EQ(r.type(), accettata ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage) << punti;
+        if (!accettata) {
+            EXPECT_EQ(r.errorName(), "Quorel.QuorelTesto.Exception");
+            EXPECT_EQ(r.errorMessage(), platform::formatText(TestoInterfaccia(30605), QString::number(punti)));
+        }
+    }
+    EXPECT_EQ(Membro(cliente, "QuorelTesto", q, "FormatoFontDimensione").toInt(), 1);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
 TEST_F(ServerTest, AClientsCallShowsNoMessageBoxAndGetsItsFailureBack)
 {
     Avvia(false);

@@ -1,6 +1,7 @@
 // The editor object on a real editor window.
 #include "automation/objects/oggettoeditor.h"
 #include "editor/editor.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/richtextview.h"
 #include "tests/automation/objects/contestooggetti.h"
 
@@ -8,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QTextCursor>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 
@@ -118,9 +120,19 @@ TEST_F(OggettoEditorTest, StylesAddToEachOtherAndColoursAreReducedToTwentyFourBi
     }
     e.SetSelColore(255);
     EXPECT_EQ(finestra->Editor().textCursor().charFormat().foreground().color(), QColor(Qt::red));
-    e.SetSelFontDim(0);
     e.SetSelFontDim(14);
     EXPECT_EQ(e.SelFontDim(), 14);
+    // Sizes the documents cannot hold are refused with the object's error; the size stays.
+    for (const int punti : {0, -1, 1639, 1 << 30, INT_MIN}) {
+        e.AzzeraErrore();
+        e.SetSelFontDim(punti);
+        EXPECT_EQ(e.Errore(), platform::formatText(TestoInterfaccia(30605), QString::number(punti))) << punti;
+        EXPECT_EQ(e.SelFontDim(), 14) << punti;
+    }
+    e.AzzeraErrore();
+    e.SetSelFontDim(1638);
+    EXPECT_FALSE(e.Fallito());
+    EXPECT_EQ(e.SelFontDim(), 1638);
     e.SetSelFontNome("Courier New");
     EXPECT_EQ(e.SelFontNome(), "Courier New");
 }

@@ -1,9 +1,13 @@
 // The text engine object: on an engine of its own, bound to the program's engine, and unbound.
 #include "automation/objects/oggettoquoreltesto.h"
+#include "automation/script/motorescript.h"
+#include "platform/ui/formattext.h"
 #include "tests/automation/objects/contestooggetti.h"
 #include "tests/support/motoremodificabile.h"
 
+#include <climits>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -158,6 +162,72 @@ TEST_F(OggettoQuorelTestoTest, CreaInAFolderWithoutTranslationsAnswersFalse)
     EXPECT_FALSE(q.Crea());
     EXPECT_EQ(q.nVersioni(), 0);
     EXPECT_FALSE(q.Fallito());
+}
+
+// A font size outside what the documents hold is refused with the object's error, whether a
+// client or a script sets it; the size stays as it was and passages render as before.
+TEST_F(OggettoQuorelTestoTest, AFontSizeOutsideWhatDocumentsHoldIsRefusedWithTheObjectsError)
+{
+    OggettoQuorelTesto q(contesto);
+    ASSERT_TRUE(q.Crea());
+    const std::pair<int, bool> casi[] = {{1, true},        {1638, true},     {0, false},
+                                         {-1, false},      {1639, false},    {1 << 30, false},
+                                         {INT_MAX, false}, {INT_MIN, false}, {12, true}};
+    for (const auto& [punti, accettata] : casi) {
+        const int prima = q.FormatoFontDimensione();
+        q.AzzeraErrore();
+        q.SetFormatoFontDimensione(punti);
+        EXPECT_EQ(q.Fallito(), !accettata) << punti;
+        EXPECT_EQ(q.FormatoFontDimensione(), accettata ? punti : prima) << punti;
+        if (!accettata)
+            EXPECT_EQ(q.Errore(), platform::formatText(TestoInterfaccia(30605), QString::number(punti)));
+    }
+    EXPECT_TRUE(q.Brano("Gn 2:3").contains("\\fs24"));
+
+    // From a script: the assignment ends the script with the object's error, in either language.
+    const std::pair<TipoScript, QString> script[] = {
+        {TipoScript::VBScript, "Sub Main()\r\n QuorelTesto.FormatoFontDimensione = 1073741824\r\nEnd Sub"},
+        {TipoScript::JScript, "function Main() { QuorelTesto.FormatoFontDimensione = 1073741824; }"},
+    };
+    for (const auto& [tipo, codice] : script) {
+        auto motore = CreaMotoreScript(tipo, {});
+        motore->AggiungiOggetto("QuorelTesto", &q);
+        ASSERT_FALSE(motore->AggiungiCodice(codice));
+        const std::optional<ErroreScript> errore = motore->Esegui("Main");
+        ASSERT_TRUE(errore) << codice.toStdString();
+        EXPECT_EQ(errore->sorgente, "Quorel.QuorelTesto");
+        EXPECT_EQ(errore->descrizione, platform::formatText(TestoInterfaccia(30605), "1073741824"));
+        EXPECT_EQ(q.FormatoFontDimensione(), 12);
+    }
+}
+
+// A passage that names a long verse hundreds of times stops at what one document holds, with the
+// builder's error, for a client and a script alike; the object answers the next call.
+TEST_F(OggettoQuorelTestoTest, APassagePastWhatADocumentHoldsIsRefusedAndTheObjectGoesOn)
+{
+    std::string lungo;
+    for (int i = 0; i < 2000; ++i)
+        lungo += " parola";
+    testsupport::writeTranslation(dir.path() / "datiLunga",
+                                  {.books = {{testsupport::chapter({lungo + ".", "Breve."})}}, .name = "Lunga"});
+    OggettoQuorelTesto q(contesto);
+    ASSERT_TRUE(q.Crea());
+    ASSERT_TRUE(q.CambiaVersione("Lunga"));
+    const QString lista = QString("Gn 1:1;").repeated(320);
+    EXPECT_TRUE(q.Brano(lista).isEmpty());
+    EXPECT_TRUE(q.Fallito());
+    EXPECT_EQ(q.Errore(), "Errore nell'aggiungere testo al controllo RTF.");
+    q.AzzeraErrore();
+    EXPECT_TRUE(q.Brano("Gn 1:2").contains("Breve."));
+    EXPECT_FALSE(q.Fallito());
+
+    auto motore = CreaMotoreScript(TipoScript::VBScript, {});
+    motore->AggiungiOggetto("QuorelTesto", &q);
+    ASSERT_FALSE(motore->AggiungiCodice("Sub Main()\r\n x = QuorelTesto.Brano(\"" + lista + "\")\r\nEnd Sub"));
+    const std::optional<ErroreScript> errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->sorgente, "Quorel.QuorelTesto");
+    EXPECT_EQ(errore->descrizione, "Errore nell'aggiungere testo al controllo RTF.");
 }
 
 }  // namespace

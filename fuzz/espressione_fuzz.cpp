@@ -1,0 +1,108 @@
+// A search expression as the user types it: the check must end with a status it knows, in any
+// language, and the search language's reader must walk and tell in words whatever it is given.
+//
+// Input: a byte that picks the language, then the expression.
+#include "engine/espressione.h"
+#include "engine/linguaggioricerca.h"
+#include "platform/text/case1252.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A small lexicon in byte order, with roots, words that hold an apostrophe, a digit or a hyphen,
+// and a few Hebrew and Greek font bytes.
+class LessicoFuzz : public TLessicoEspressione {
+public:
+    LessicoFuzz() { std::sort(parole_.begin(), parole_.end()); }
+    int lingua = LinguaItaliano;
+    std::string NormalizzaVoce(const std::string& voce) override
+    {
+        return lingua == LinguaEbraico ? voce : platform::lower1252(voce);
+    }
+    int nParole() override { return static_cast<int>(parole_.size()); }
+    std::string_view Vocaro(int n) override
+    {
+        return n >= 1 && n <= nParole() ? std::string_view(parole_[n - 1]) : std::string_view();
+    }
+    int ConfrontaVoci(const std::string& a, const std::string& b) override { return a < b ? -2 : a > b ? 2 : 0; }
+    std::string RadiceDiVocaro(const std::string& parola) override
+    {
+        for (const auto& [p, r] : radici_)
+            if (p == parola)
+                return r;
+        return "";
+    }
+    std::string ParoleDiRadice(const std::string& radice) override
+    {
+        std::string elenco;
+        for (const auto& [p, r] : radici_)
+            if (r == radice)
+                elenco += (elenco.empty() ? "" : " ") + p;
+        return elenco;
+    }
+
+private:
+    std::vector<std::string> parole_{"amare", "amato", "amico", "amore",    "anima",    "casa",     "dio",  "don'",
+                                     "t",     "padre", "6",     "6-winged", "\xE0\xE1", "\xD5\xC0", "luce", "lucerna"};
+    std::vector<std::pair<std::string, std::string>> radici_{{"amare", "am"}, {"amato", "am"}, {"amore", "am"},
+                                                             {"casa", "cas"}, {"luce", "luc"}, {"lucerna", "luc"}};
+};
+
+constexpr int kLingue[] = {
+    LinguaItaliano, 1,           2, 3, LinguaEbraicoTraslitterato, LinguaGrecoTraslitterato, LinguaEbraico, LinguaGreco,
+    LinguaMongolo,  LinguaRomeno};
+
+std::string TestoFuzz(int n)
+{
+    return "<" + std::to_string(n) + ">";
+}
+
+void Controlla(bool condizione)
+{
+    if (!condizione)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int lingua = kLingue[data[0] % std::size(kLingue)];
+    const std::string scritta(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    LessicoFuzz lessico;
+    lessico.lingua = lingua;
+    std::string normale = scritta;
+    const int stato = NumeroErrore(ControllaEspressione(normale, lingua, lessico));
+    Controlla((stato >= qrlRicercaErroreNessuno && stato <= qrlRicercaErroreTroppeAlternative) ||
+              (stato > qrlRicercaErroreSintassi &&
+               stato <= qrlRicercaErroreSintassi + static_cast<int>(std::max(scritta.size(), normale.size()))));
+    if (stato == qrlRicercaErroreNessuno)
+        Controlla(!normale.empty());
+
+    // The reader moves on at every step until nothing is left or nothing more reads.
+    const LinguaggioRicerca linguaggio(lingua);
+    std::string_view resto = scritta;
+    for (std::size_t passi = 0; !resto.empty(); ++passi) {
+        Controlla(passi <= scritta.size());
+        const std::size_t prima = resto.size();
+        linguaggio.EstraiPrefisso(resto);
+        const int operatore = linguaggio.EstraiOperatore(resto);
+        Controlla(operatore >= 1 && operatore <= 8);
+        linguaggio.EstraiTermine(resto);
+        if (resto.size() == prima)
+            break;
+    }
+    (void)linguaggio.DescriviEspressione(scritta, TestoFuzz);
+    return 0;
+}
