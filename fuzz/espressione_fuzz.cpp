@@ -84,10 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lessico.lingua = lingua;
     std::string normale = scritta;
     const int stato = NumeroErrore(ControllaEspressione(normale, lingua, lessico));
-    Controlla((stato >= qrlRicercaErroreNessuno && stato <= qrlRicercaErroreTroppeAlternative) ||
-              (stato > qrlRicercaErroreSintassi &&
-               stato <= qrlRicercaErroreSintassi + static_cast<int>(std::max(scritta.size(), normale.size()))));
-    if (stato == qrlRicercaErroreNessuno)
+    constexpr int kNessuno = static_cast<int>(RicercaErrore::Nessuno);
+    constexpr int kSintassi = static_cast<int>(RicercaErrore::Sintassi);
+    Controlla((stato >= kNessuno && stato <= static_cast<int>(RicercaErrore::TroppeAlternative)) ||
+              (stato > kSintassi && stato <= kSintassi + static_cast<int>(std::max(scritta.size(), normale.size()))));
+    if (stato == kNessuno)
         Controlla(!normale.empty());
 
     // The reader moves on at every step until nothing is left or nothing more reads.
