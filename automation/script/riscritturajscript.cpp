@@ -102,13 +102,12 @@ bool LetteraNomeJScript(QChar c)
     return c.isLetterOrNumber() || c == '_' || c == '$';
 }
 
-QString RiscriviTypeof(const QString& codice)
+namespace {
+
+// Copies `codice` from `i` into `out` up to where `parola` next stands as a word of its own, outside
+// literals and comments and not as a member; returns that place, or the end.
+qsizetype CopiaFinoAParolaJScript(const QString& codice, qsizetype i, QLatin1String parola, QString& out)
 {
-    const QLatin1String parola("typeof");
-    const QString tipo = QString::fromLatin1(kTipoJScript);
-    QString out;
-    out.reserve(codice.size());
-    qsizetype i = 0;
     while (i < codice.size()) {
         const qsizetype oltre = OltreLetteraleJScript(codice, i);
         if (oltre != i) {
@@ -117,13 +116,27 @@ QString RiscriviTypeof(const QString& codice)
             continue;
         }
         const qsizetype dopo = i + parola.size();
-        if (QStringView(codice).mid(i, parola.size()) != parola ||
-            (i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) ||
-            (dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
-            out += codice[i];
-            ++i;
-            continue;
-        }
+        if (QStringView(codice).mid(i, parola.size()) == parola &&
+            !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
+            !(dopo < codice.size() && LetteraNomeJScript(codice[dopo])))
+            return i;
+        out += codice[i];
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+QString RiscriviTypeof(const QString& codice)
+{
+    const QLatin1String parola("typeof");
+    const QString tipo = QString::fromLatin1(kTipoJScript);
+    QString out;
+    out.reserve(codice.size());
+    qsizetype i = 0;
+    while ((i = CopiaFinoAParolaJScript(codice, i, parola, out)) < codice.size()) {
+        const qsizetype dopo = i + parola.size();
         qsizetype inizio = dopo;
         while (inizio < codice.size() && (codice[inizio] == ' ' || codice[inizio] == '\t'))
             ++inizio;
@@ -196,21 +209,8 @@ QString RiscriviCatch(const QString& codice)
     QString out;
     out.reserve(codice.size());
     qsizetype i = 0;
-    while (i < codice.size()) {
-        const qsizetype oltre = OltreLetteraleJScript(codice, i);
-        if (oltre != i) {
-            out += QStringView(codice).mid(i, oltre - i);
-            i = oltre;
-            continue;
-        }
+    while ((i = CopiaFinoAParolaJScript(codice, i, parola, out)) < codice.size()) {
         const qsizetype dopo = i + parola.size();
-        if (QStringView(codice).mid(i, parola.size()) != parola ||
-            (i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) ||
-            (dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
-            out += codice[i];
-            ++i;
-            continue;
-        }
         // catch ( name ) {
         auto segno = [&](qsizetype j, char c) { return j < codice.size() && codice[j] == QLatin1Char(c); };
         const qsizetype aperta = blanchi(dopo);
