@@ -4,7 +4,7 @@
 // Input: a byte that picks the language, then the expression.
 #include "engine/espressione.h"
 #include "engine/linguaggioricerca.h"
-#include "platform/text/case1252.h"
+#include "tests/support/lessicodiprova.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,42 +19,13 @@ namespace {
 
 // A small lexicon in byte order, with roots, words that hold an apostrophe, a digit or a hyphen,
 // and a few Hebrew and Greek font bytes.
-class LessicoFuzz : public TLessicoEspressione {
-public:
-    LessicoFuzz() { std::sort(parole_.begin(), parole_.end()); }
-    int lingua = LinguaItaliano;
-    std::string NormalizzaVoce(const std::string& voce) override
-    {
-        return lingua == LinguaEbraico ? voce : platform::lower1252(voce);
-    }
-    int nParole() override { return static_cast<int>(parole_.size()); }
-    std::string_view Vocaro(int n) override
-    {
-        return n >= 1 && n <= nParole() ? std::string_view(parole_[n - 1]) : std::string_view();
-    }
-    int ConfrontaVoci(const std::string& a, const std::string& b) override { return a < b ? -2 : a > b ? 2 : 0; }
-    std::string RadiceDiVocaro(const std::string& parola) override
-    {
-        for (const auto& [p, r] : radici_)
-            if (p == parola)
-                return r;
-        return "";
-    }
-    std::string ParoleDiRadice(const std::string& radice) override
-    {
-        std::string elenco;
-        for (const auto& [p, r] : radici_)
-            if (r == radice)
-                elenco += (elenco.empty() ? "" : " ") + p;
-        return elenco;
-    }
-
-private:
-    std::vector<std::string> parole_{"amare", "amato", "amico", "amore",    "anima",    "casa",     "dio",  "don'",
-                                     "t",     "padre", "6",     "6-winged", "\xE0\xE1", "\xD5\xC0", "luce", "lucerna"};
-    std::vector<std::pair<std::string, std::string>> radici_{{"amare", "am"}, {"amato", "am"}, {"amore", "am"},
-                                                             {"casa", "cas"}, {"luce", "luc"}, {"lucerna", "luc"}};
-};
+LessicoDiProva LessicoFuzz()
+{
+    return LessicoDiProva(
+        {"amare", "amato", "amico", "amore", "anima", "casa", "dio", "don'", "t", "padre", "6", "6-winged", "\xE0\xE1",
+         "\xD5\xC0", "luce", "lucerna"},
+        {{"amare", "am"}, {"amato", "am"}, {"amore", "am"}, {"casa", "cas"}, {"luce", "luc"}, {"lucerna", "luc"}});
+}
 
 constexpr int kLingue[] = {
     LinguaItaliano, 1,           2, 3, LinguaEbraicoTraslitterato, LinguaGrecoTraslitterato, LinguaEbraico, LinguaGreco,
@@ -80,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int lingua = kLingue[data[0] % std::size(kLingue)];
     const std::string scritta(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    LessicoFuzz lessico;
+    LessicoDiProva lessico = LessicoFuzz();
     lessico.lingua = lingua;
     std::string normale = scritta;
     const int stato = NumeroErrore(ControllaEspressione(normale, lingua, lessico));
