@@ -7,6 +7,7 @@
 #include "editor/stampa.h"
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/programmaregistrato.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,37 +42,6 @@ int PagineDelPdf(const QString& file)
         return -1;
     return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
-
-// A mail program on PATH that writes its arguments, one per line, to a file and exits with the
-// code the test chose.
-class PostaRegistrata {
-public:
-    explicit PostaRegistrata(const std::filesystem::path& dir, int codice) : dir_(dir / "bin")
-    {
-        std::filesystem::create_directories(dir_);
-        const std::filesystem::path programma = dir_ / "xdg-email";
-        std::ofstream(programma) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                                 << (dir_ / "argomenti").string() << "'\nexit " << codice << "\n";
-        std::filesystem::permissions(programma, std::filesystem::perms::owner_all);
-        path_ = qgetenv("PATH");
-        qputenv("PATH", QByteArray::fromStdString(dir_.string()) + ":" + path_);
-    }
-    ~PostaRegistrata() { qputenv("PATH", path_); }
-
-    QStringList Argomenti() const
-    {
-        QFile file(QString::fromStdString((dir_ / "argomenti").string()));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList righe = QString::fromUtf8(file.readAll()).split('\n');
-        righe.removeLast();
-        return righe;
-    }
-
-private:
-    std::filesystem::path dir_;
-    QByteArray path_;
-};
 
 // The mail program has answered: the sending has gone.
 bool Finito(const TfEditor& editor)
@@ -156,7 +126,7 @@ TEST_F(Stampa, MailProgramGetsTheTextAsTextAndFailuresAreReported)
         {"mail program fails", "x", 3, {"--utf8", "mailto:?subject=Quorel&body=x"}, true},
     };
     for (const auto& c : casi) {
-        PostaRegistrata posta(dir.path() / c.caso, c.codice);
+        testsupport::ProgrammaRegistrato posta(dir.path() / c.caso, "xdg-email", c.codice);
         TfEditor* editor = NuovoDocumento(contesto);
         editor->Editor().setPlainText(c.testo);
         messaggi.messaggi.clear();

@@ -8,6 +8,7 @@
 #include "shell/sitoprogramma.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
+#include "tests/support/programmaregistrato.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,38 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The desktop's opener, on PATH in its place: it adds its argument as a line to a file and ends
-// with the exit status the test chose.
-class ApritoreRegistrato {
-public:
-    ApritoreRegistrato(const std::filesystem::path& cartella, int uscita) : bin_(cartella / "bin")
-    {
-        std::filesystem::create_directories(bin_);
-        const std::filesystem::path programma = bin_ / "xdg-open";
-        std::ofstream(programma) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (bin_ / "aperti").string() << "'\nexit "
-                                 << uscita << "\n";
-        std::filesystem::permissions(programma, std::filesystem::perms::owner_all);
-        path_ = qgetenv("PATH");
-        qputenv("PATH", QByteArray::fromStdString(bin_.string()) + ":" + path_);
-    }
-    ~ApritoreRegistrato() { qputenv("PATH", path_); }
-
-    // The addresses opened so far, in the order they came.
-    QStringList Aperti() const
-    {
-        QFile file(QString::fromStdString((bin_ / "aperti").string()));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList righe = QString::fromUtf8(file.readAll()).split('\n');
-        righe.removeLast();
-        return righe;
-    }
-
-private:
-    std::filesystem::path bin_;
-    QByteArray path_;
-};
 
 void Sito(const QString& indirizzo)
 {
@@ -97,7 +66,7 @@ TEST(VociWeb, TheMenuItemsOpenTheirPagesOfTheSiteSet)
     cartella.ScriviLinguaDiProva("qrlintit.txt");
     cartella.ScriviTraduzione("Prova");
     Sito("http://127.0.0.1:8000/q");
-    ApritoreRegistrato apritore(cartella.path(), 0);
+    testsupport::ProgrammaRegistrato apritore(cartella.path(), "xdg-open", 0);
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
     AmbientePrincipale ambiente;
@@ -116,8 +85,9 @@ TEST(VociWeb, TheMenuItemsOpenTheirPagesOfTheSiteSet)
             EXPECT_EQ(Suggerimento(azione), attesi.back()) << voce;
             azione->trigger();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return apritore.Aperti().size() == 6; }, 10000)) << apritore.Aperti().size();
-        QStringList aperti = apritore.Aperti();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return apritore.Argomenti().size() == 6; }, 10000))
+            << apritore.Argomenti().size();
+        QStringList aperti = apritore.Argomenti();
         aperti.sort();
         attesi.sort();
         EXPECT_EQ(aperti, attesi);
@@ -135,10 +105,10 @@ TEST(VociWeb, AnAddressNothingOpensIsReported)
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
     {
-        ApritoreRegistrato fallisce(cartella.path(), 3);
+        testsupport::ProgrammaRegistrato fallisce(cartella.path(), "xdg-open", 3);
         EXPECT_TRUE(ApriIndirizzoWeb("https://www.quorel.org/novita.php"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messaggi.messaggi.empty(); }, 10000));
-        EXPECT_EQ(fallisce.Aperti(), QStringList{"https://www.quorel.org/novita.php"});
+        EXPECT_EQ(fallisce.Argomenti(), QStringList{"https://www.quorel.org/novita.php"});
         EXPECT_EQ(messaggi.messaggi[0].text, TestoInterfaccia(8190) + " (3).");
         EXPECT_EQ(messaggi.messaggi[0].caption, TestoInterfaccia(15));
         EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Warning);
