@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -17,28 +18,37 @@ size_t FileNellaCartella(const std::filesystem::path& cartella)
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(cartella), {}));
 }
 
+// `scrivi` replaces the file "f" of `cartella`, holding "vecchio", with "nuovo", once with each of
+// its steps failing in turn (alone or with all after it): the file holds either the old content,
+// and the answer was false, or the new one, and it was true; no new file is left beside it.
+void OgniPassoGuasto(const std::filesystem::path& cartella, bool eDopo, const std::function<bool()>& scrivi)
+{
+    for (int passo = 1;; ++passo) {
+        SCOPED_TRACE(::testing::Message() << "step " << passo);
+        ASSERT_LT(passo, 20);
+        testsupport::writeFile(cartella / "f", "vecchio");
+        platform::injectFault(passo, eDopo);
+        const bool scritto = scrivi();
+        const int passi = platform::faultSteps();
+        platform::injectFault(0, false);
+        EXPECT_EQ(testsupport::readFile(cartella / "f"), scritto ? "nuovo" : "vecchio");
+        EXPECT_EQ(FileNellaCartella(cartella), 1u);
+        if (passo > passi) {
+            EXPECT_TRUE(scritto);
+            break;
+        }
+    }
+}
+
 // Every step failing in turn, alone or with all after it (a crash, a full disk): the file holds
 // either the old content, and the answer was false, or the new one, and it was true; no new file
 // is left beside it.
 TEST(DurableWrite, EveryFailingStepLeavesTheOldFileOrTheNewOne)
 {
     for (bool eDopo : {false, true}) {
-        for (int passo = 1;; ++passo) {
-            SCOPED_TRACE(::testing::Message() << "step " << passo << (eDopo ? " and after" : " alone"));
-            ASSERT_LT(passo, 20);
-            testsupport::TempDir tmp;
-            testsupport::writeFile(tmp / "f", "vecchio");
-            platform::injectFault(passo, eDopo);
-            const bool scritto = platform::writeFileDurably(tmp / "f", "nuovo");
-            const int passi = platform::faultSteps();
-            platform::injectFault(0, false);
-            EXPECT_EQ(testsupport::readFile(tmp / "f"), scritto ? "nuovo" : "vecchio");
-            EXPECT_EQ(FileNellaCartella(tmp.path()), 1u);
-            if (passo > passi) {
-                EXPECT_TRUE(scritto);
-                break;
-            }
-        }
+        SCOPED_TRACE(eDopo ? "and after" : "alone");
+        testsupport::TempDir tmp;
+        OgniPassoGuasto(tmp.path(), eDopo, [&] { return platform::writeFileDurably(tmp / "f", "nuovo"); });
     }
 }
 
@@ -56,25 +66,10 @@ TEST(DurableWrite, APieceByPieceReplacementIsWholeOrNothing)
     EXPECT_EQ(testsupport::readFile(tmp / "f"), "vecchio");
     EXPECT_EQ(FileNellaCartella(tmp.path()), 1u);
 
-    for (int passo = 1;; ++passo) {
-        SCOPED_TRACE(::testing::Message() << "step " << passo);
-        ASSERT_LT(passo, 20);
-        testsupport::writeFile(tmp / "f", "vecchio");
-        platform::injectFault(passo, false);
-        bool scritto = false;
-        {
-            platform::FileReplacement nuova(tmp / "f");
-            scritto = nuova.append("nu") && nuova.append("") && nuova.append("ovo") && nuova.commit();
-        }
-        const int passi = platform::faultSteps();
-        platform::injectFault(0, false);
-        EXPECT_EQ(testsupport::readFile(tmp / "f"), scritto ? "nuovo" : "vecchio");
-        EXPECT_EQ(FileNellaCartella(tmp.path()), 1u);
-        if (passo > passi) {
-            EXPECT_TRUE(scritto);
-            break;
-        }
-    }
+    OgniPassoGuasto(tmp.path(), false, [&] {
+        platform::FileReplacement nuova(tmp / "f");
+        return nuova.append("nu") && nuova.append("") && nuova.append("ovo") && nuova.commit();
+    });
 }
 
 TEST(DurableWrite, NewFileGetsTheUsualRights)
