@@ -5,6 +5,7 @@
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
+#include "editor/editor.h"
 #include "noteviews/segnalibri.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -79,11 +80,15 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
 bool TfPrincipale::ChiudiFinestre()
 {
     // Each window gets the close the user would give it, which stores what it holds. Those that
-    // may ask about their changes (editors, bookmarks) go first, so that a Cancel there leaves the
-    // others open; a window kept open keeps the program open. A question's wait may take any
-    // window away meanwhile. Browse windows are stored by the main window and closed with it.
+    // will ask about their changes (a changed editor, changed bookmarks) go first, so that a Cancel
+    // there leaves every window open; a window kept open keeps the program open. A question's wait
+    // may take any window away meanwhile. Browse windows are stored by the main window and closed
+    // with it.
     const auto chiede = [](const QMdiSubWindow* sotto) {
-        return Editore(TipoDi(sotto)) || qobject_cast<const TfSegnalibri*>(sotto->widget());
+        if (const auto* segnalibri = qobject_cast<const TfSegnalibri*>(sotto->widget()))
+            return segnalibri->Modificato();
+        const TfEditor* editor = Editore(TipoDi(sotto)) ? TfEditor::DiFinestra(sotto->widget()) : nullptr;
+        return editor && editor->Modificato();
     };
     QList<QPointer<QMdiSubWindow>> finestre;
     for (QMdiSubWindow* sotto : area_->subWindowList())

@@ -168,6 +168,8 @@ TEST_F(Uscita, CancelToAnyQuestionKeepsTheProgramAndItsWindows)
         TfPrincipale& p = programma.Avvia();
         auto* ricerca = Apri<TfRicercare>("ToolsSearch1");
         ricerca->findChild<QComboBox*>("cbFrase")->insertItem(0, "water");
+        // A window with nothing to ask, such as a result, is not closed before the question.
+        QWidget* intatto = Apri<QWidget>("FileNew1");
         QWidget* cambiata = caso.cambia();
         const QList<QWidget*> prima = Aperte();
         domande.domande.clear();
@@ -177,6 +179,7 @@ TEST_F(Uscita, CancelToAnyQuestionKeepsTheProgramAndItsWindows)
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(Aperte(), prima);
         EXPECT_TRUE(Aperte().contains(cambiata));
+        EXPECT_TRUE(Aperte().contains(intatto));
         EXPECT_EQ(fixture::Read(Utente() / "segnalibri.qsl"), "Salmi\xB6Sal 1\r\n");
 
         domande.risposta = platform::MessageAnswer::No;
