@@ -170,9 +170,8 @@ void TfEditor::ApriDanneggiato(const QString& avviso, bool solaLettura)
 std::string TfEditor::TestoFile() const
 {
     TestoPiano piano = piano_.value_or(TestoPiano{});
-    // The raw text keeps non-breaking spaces; paragraph and line separators become line ends.
-    piano.testo = reEditor_->document()->toRawText();
-    piano.testo.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    // Non-breaking spaces stay; paragraph ends and line breaks become line ends.
+    piano.testo = reEditor_->plainText();
     return piano.Scrivi();
 }
 

@@ -23,16 +23,18 @@ constexpr double kCentimetro = 28.34646;
 constexpr int kDimensioneMinima = 1;
 constexpr int kDimensioneMassima = 1638;
 
-// Runs `cambia` on every paragraph the selection of `cursore` touches, in one undoable step.
+// Runs `cambia` on every block of every paragraph the selection of `cursore` touches, in one
+// undoable step.
 void PerParagrafo(QTextCursor cursore, const std::function<void(QTextBlock, QTextCursor&)>& cambia)
 {
     QTextDocument* documento = cursore.document();
     const int fine = cursore.selectionEnd();
     cursore.beginEditBlock();
-    for (QTextBlock b = documento->findBlock(cursore.selectionStart()); b.isValid(); b = b.next()) {
+    for (QTextBlock b = platform::paragraphStart(documento->findBlock(cursore.selectionStart())); b.isValid();
+         b = b.next()) {
         QTextCursor qui(b);
         cambia(b, qui);
-        if (b.position() + b.length() > fine)
+        if (b.position() + b.length() > fine && platform::jointBefore(b.next()) == platform::RtfJoint::None)
             break;
     }
     cursore.endEditBlock();
@@ -42,6 +44,9 @@ void ImpostaElenco(QTextCursor cursore, bool elenco)
 {
     QTextList* lista = nullptr;
     PerParagrafo(cursore, [&](QTextBlock b, QTextCursor& qui) {
+        // A list holds a paragraph's first block only.
+        if (platform::jointBefore(b) != platform::RtfJoint::None)
+            return;
         if (!elenco) {
             if (QTextList* sua = b.textList())
                 sua->remove(b);
@@ -119,7 +124,7 @@ void TfEditor::ImpostaRientro(int passo, bool elenco)
         emit FormatoCambiato();
         return;
     }
-    const QTextBlock primo = reEditor_->document()->findBlock(cursore.selectionStart());
+    const QTextBlock primo = platform::paragraphStart(reEditor_->document()->findBlock(cursore.selectionStart()));
     const double primaRiga = std::trunc(AttributiDi(primo.blockFormat(), false).primaRiga + passo * kCentimetro);
     // Each paragraph keeps the offset of its following lines, so the whole of it moves.
     PerParagrafo(cursore, [&](QTextBlock b, QTextCursor& qui) {
@@ -146,7 +151,8 @@ void TfEditor::ApplicaParagrafo(const AttributiParagrafo& paragrafo)
 
 void TfEditor::ParaStyleClick()
 {
-    const QTextBlock primo = reEditor_->document()->findBlock(reEditor_->textCursor().selectionStart());
+    const QTextBlock primo =
+        platform::paragraphStart(reEditor_->document()->findBlock(reEditor_->textCursor().selectionStart()));
     AttributiParagrafo paragrafo = AttributiDi(primo.blockFormat(), primo.textList() != nullptr);
     bool annullato = true;
     {

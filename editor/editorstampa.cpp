@@ -96,5 +96,5 @@ void TfEditor::FileInvia()
         if (!errore.isEmpty())
             AvvisoConMotivo(2150, errore);
     });
-    invio->Invia(TestoInterfaccia(1), reEditor_->toPlainText().replace('\n', QStringLiteral("\r\n")));
+    invio->Invia(TestoInterfaccia(1), reEditor_->plainText().replace('\n', QStringLiteral("\r\n")));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QTextCursor>
@@ -73,7 +74,7 @@ bool TfEditor::TrovaSuccessivo()
 {
     const QTextCursor selezione = reEditor_->textCursor();
     const bool selezionato = selezione.hasSelection();
-    const RicercaTesto ricerca(reEditor_->document()->toRawText(), TestoCercato, OpzioniRicerca);
+    const RicercaTesto ricerca(platform::rawText(*reEditor_->document()), TestoCercato, OpzioniRicerca);
     const int fineTesto = reEditor_->document()->characterCount() - 1;
     int da = selezione.position();
     int a = fineTesto;
@@ -106,7 +107,7 @@ void TfEditor::RipSostItemClick()
         return;
     }
     if (SostituisciTutto) {
-        const QString testo = reEditor_->document()->toRawText();
+        const QString testo = platform::rawText(*reEditor_->document());
         const RicercaTesto ricerca(testo, TestoCercato, OpzioniRicerca);
         SostituisciPosizioni(*reEditor_->document(), testo, ricerca.Tutte(TestoSostituto),
                              static_cast<int>(TestoCercato.size()), TestoSostituto);

@@ -1,5 +1,7 @@
 #include "editor/formatoselezione.h"
 
+#include "platform/ui/rtftextdocument.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,12 +25,13 @@ int Punti(const QTextCharFormat& f)
 FormatoSelezione LeggiFormato(const QTextCursor& cursore)
 {
     FormatoSelezione formato;
-    const QTextBlockFormat paragrafo = cursore.document()->findBlock(cursore.selectionStart()).blockFormat();
+    const QTextBlock blocco = platform::paragraphStart(cursore.document()->findBlock(cursore.selectionStart()));
+    const QTextBlockFormat paragrafo = blocco.blockFormat();
     const Qt::Alignment a = paragrafo.alignment();
     formato.allineamento = (a & Qt::AlignHCenter) ? Allineamento::Centro
         : (a & Qt::AlignRight)                    ? Allineamento::Destra
                                                   : Allineamento::Sinistra;
-    formato.elenco = cursore.document()->findBlock(cursore.selectionStart()).textList() != nullptr;
+    formato.elenco = blocco.textList() != nullptr;
     formato.selezione = cursore.hasSelection();
 
     std::vector<QTextCharFormat> formati;

@@ -86,7 +86,7 @@ void OggettoEditor::Modificato()
 QString OggettoEditor::SelTesto()
 {
     platform::RichTextView* vista = Vista();
-    return vista ? ConCrLf(vista->textCursor().selectedText()) : QString();
+    return vista ? ConCrLf(vista->selectedPlainText()) : QString();
 }
 
 void OggettoEditor::SetSelTesto(const QString& Testo)
@@ -137,7 +137,7 @@ void OggettoEditor::SetSelLunghezza(int lung)
 QString OggettoEditor::Testo()
 {
     platform::RichTextView* vista = Vista();
-    return vista ? ConCrLf(vista->toPlainText()) : QString();
+    return vista ? ConCrLf(vista->plainText()) : QString();
 }
 
 void OggettoEditor::SetTesto(const QString& Testo)

@@ -58,7 +58,7 @@ constexpr size_t FirstStep = 16;
 // parts.
 constexpr int SliceBudgetMs = 20;
 constexpr int SliceSteps = 4;
-constexpr size_t StepBytes = 64 * 1024;
+constexpr size_t StepBytes = 8 * 1024;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -114,7 +114,6 @@ void RichTextView::loadDocument(const RtfDocument& document)
     UpdateLock lock(*this);
     if (pending_) {
         sliceTimer_.stop();
-        holdLayout(false);
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
     }
@@ -142,7 +141,6 @@ void RichTextView::loadRtfInSlices(std::string text)
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
-    holdLayout(false);
     pending_ = std::make_unique<PendingLoad>(std::move(text));
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
@@ -179,21 +177,23 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     const bool modified = target->isModified();
     QElapsedTimer clock;
     clock.start();
+    // A step is not begun that would end past the budget, if it took as long as the longest so far.
+    qint64 longestStep = 0;
     for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
-        if (budgetMs >= 0 && step > 0 && (step == SliceSteps || clock.elapsed() >= budgetMs))
+        const qint64 begun = clock.elapsed();
+        if (budgetMs >= 0 && step > 0 && (step == SliceSteps || begun + longestStep >= budgetMs))
             break;
         bool part = false;
         const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);
         count -= std::min(count, paragraphs.size());
         const bool firstShown = p.place.first && !paragraphs.empty();
-        holdLayout(p.place.continues || part);
         appendParagraphs(*target, p.reader.tables(), paragraphs, part, p.place, objects_);
+        longestStep = std::max(longestStep, clock.elapsed() - begun);
         if (firstShown) {
             p.tableChanges = p.reader.tableChanges();
             tables_ = tablesOf(p.reader.tables());
         }
     }
-    holdLayout(p.place.continues);
     target->setModified(modified);
     if (!p.reader.atEnd()) {
         sliceTimer_.start();
@@ -212,22 +212,6 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         target->setModified(false);
     }
     emit loadingFinished();
-}
-
-// Each part of a paragraph that comes in parts would lay the whole paragraph out again: meanwhile the
-// document is given an empty page, which its layout leaves alone, and gets its page back once the
-// paragraph is whole. A page the view set meanwhile (it was resized) stands.
-void RichTextView::holdLayout(bool hold)
-{
-    QTextDocument* target = QTextEdit::document();
-    if (hold && !target->pageSize().isNull()) {
-        heldPage_ = target->pageSize();
-        target->setPageSize(QSizeF(0, 0));
-    } else if (!hold && heldPage_) {
-        const QSizeF page = *std::exchange(heldPage_, std::nullopt);
-        if (target->pageSize().isNull())
-            target->setPageSize(page);
-    }
 }
 
 void RichTextView::insertObject(const RtfRun& run)
@@ -300,6 +284,17 @@ RtfDocument RichTextView::rtfDocument(int start, int end) const
 std::string RichTextView::rtf() const
 {
     return writeRtf(rtfDocument());
+}
+
+QString RichTextView::plainText() const
+{
+    return platform::plainText(*QTextEdit::document(), 0, QTextEdit::document()->characterCount() - 1);
+}
+
+QString RichTextView::selectedPlainText() const
+{
+    const QTextCursor c = textCursor();
+    return platform::plainText(*QTextEdit::document(), c.selectionStart(), c.selectionEnd());
 }
 
 int RichTextView::caretPosition() const
@@ -510,7 +505,7 @@ QMimeData* RichTextView::createMimeDataFromSelection() const
     // QTextEdit's own mime data offers a fixed list of formats, so the RTF needs one of ours.
     auto* data = new QMimeData;
     const QTextDocumentFragment selection = c.selection();
-    data->setText(selection.toPlainText());
+    data->setText(selectedPlainText());
     data->setHtml(selection.toHtml());
     const std::string rtf = writeRtf(rtfDocument(c.selectionStart(), c.selectionEnd()));
     const QByteArray bytes(rtf.data(), static_cast<qsizetype>(rtf.size()));

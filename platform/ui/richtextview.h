@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +62,10 @@ public:
     // The part from `start` to `end`, with the tables of the whole.
     RtfDocument rtfDocument(int start, int end) const;
     std::string rtf() const;
+    // The text as a reader sees it, a paragraph end "\n" (see platform::plainText): the whole text
+    // or the selection.
+    QString plainText() const;
+    QString selectedPlainText() const;
 
     // Puts a picture or object at the caret, in place of the selection; it is saved as the run.
     void insertObject(const RtfRun& run);
@@ -123,7 +126,6 @@ private:
     // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
     // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
-    void holdLayout(bool hold);
 
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
@@ -133,7 +135,6 @@ private:
     int locks_ = 0;
     std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
     QTimer sliceTimer_;
-    std::optional<QSizeF> heldPage_;  // the document's page while its layout is held
     bool loadedWhole_ = true;
 };
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -341,19 +342,20 @@ void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFor
     cursor.insertImage(f);
 }
 
-// The cursor's paragraph as a bullet item after `list`, the last list before it, or out of any.
-void placeInList(QTextCursor& cursor, bool bullet, QPointer<QTextList>& list)
+// The paragraph that starts at `first` as a bullet item after `list`, the last list before it, or
+// out of any.
+void placeInList(const QTextBlock& first, bool bullet, QPointer<QTextList>& list)
 {
     if (!bullet) {
         list = nullptr;
     } else if (list) {
-        list->add(cursor.block());
+        list->add(first);
     } else {
         // The paragraph's own indents place the bullet, as in the document.
         QTextListFormat bullets;
         bullets.setStyle(QTextListFormat::ListDisc);
         bullets.setIndent(0);
-        list = cursor.createList(bullets);
+        list = QTextCursor(first).createList(bullets);
     }
 }
 
@@ -389,15 +391,59 @@ void setWrapMode(QTextDocument& target, QTextOption::WrapMode mode)
     target.setDefaultTextOption(option);
 }
 
-// Inserts `text` at the cursor; once the document holds a run too long to break at word boundaries,
-// its lines break anywhere (see appendParagraphs).
+// Ends the cursor's block with a joint of `kind`, in `format`: the paragraph goes on in a new block
+// of the same format, out of any list (the list holds the paragraph's first block).
+void insertJoint(QTextCursor& cursor, RtfJoint kind, QTextCharFormat format)
+{
+    format.setProperty(RtfJointKind, static_cast<int>(kind));
+    QTextBlockFormat next = cursor.blockFormat();
+    next.setObjectIndex(-1);
+    cursor.insertBlock(next, format);
+}
+
+// Ends the full block of the cursor, at the document's end, with a joint: in place of its last
+// blank or line break, or at its end where it has neither. What followed a blank or line break
+// moves into the new block.
+void endFullBlock(QTextCursor& cursor)
+{
+    const QTextBlock block = cursor.block();
+    const QString text = block.text();
+    qsizetype at = text.size() - 1;
+    while (at > 0 && text[at] != QLatin1Char(' ') && text[at] != QChar::LineSeparator)
+        --at;
+    if (at <= 0) {
+        insertJoint(cursor, RtfJoint::Glued, cursor.charFormat());
+        return;
+    }
+    QTextCursor joint(cursor.document());
+    joint.setPosition(block.position() + static_cast<int>(at));
+    joint.setPosition(block.position() + static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = joint.charFormat();
+    joint.removeSelectedText();
+    insertJoint(joint, text[at] == QLatin1Char(' ') ? RtfJoint::Blank : RtfJoint::LineBreak, format);
+}
+
+// Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
+// is filled up and ended with a joint (see endFullBlock), whatever runs or parts its text came in.
+// Once the document holds a run too long to break at word boundaries, its lines break anywhere (see
+// appendParagraphs).
 void insertParagraphText(QTextDocument& target, QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
                          AppendPlace& place)
 {
-    cursor.insertText(text, format);
     if (target.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
         longestUnbroken(text, place.unbroken) > kLongestWrappedRun)
         setWrapMode(target, QTextOption::WrapAnywhere);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
+        if (text.size() - from <= room) {
+            cursor.insertText(from == 0 ? text : text.mid(from), format);
+            return;
+        }
+        cursor.insertText(text.mid(from, room), format);
+        from += room;
+        endFullBlock(cursor);
+    }
 }
 
 class RunBuilder {
@@ -449,14 +495,62 @@ FontCoding coding(const QTextCharFormat& f)
     return FontCoding(family(f), f.hasProperty(RtfCharset) ? f.intProperty(RtfCharset) : 0);
 }
 
+RtfJoint jointBefore(const QTextBlock& block)
+{
+    const int kind = block.charFormat().intProperty(RtfJointKind);
+    return kind >= static_cast<int>(RtfJoint::Blank) && kind <= static_cast<int>(RtfJoint::Glued)
+        ? static_cast<RtfJoint>(kind)
+        : RtfJoint::None;
+}
+
+QTextBlock paragraphStart(QTextBlock block)
+{
+    while (block.isValid() && jointBefore(block) != RtfJoint::None && block.previous().isValid())
+        block = block.previous();
+    return block;
+}
+
 std::string documentBytes(const QTextDocument& document)
 {
     std::string out;
     out.reserve(static_cast<size_t>(document.characterCount()));
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
         if (b != document.begin())
-            out += '\n';
+            out += jointBefore(b) == RtfJoint::Blank ? ' ' : '\n';
         out += blockBytes(b);
+    }
+    return out;
+}
+
+QString plainText(const QTextDocument& document, int start, int end)
+{
+    QString out;
+    for (QTextBlock b = document.findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
+        const int from = std::max(start, b.position());
+        const int to = std::min(end, b.position() + b.length() - 1);
+        if (b.position() > start) {
+            const RtfJoint joint = jointBefore(b);
+            if (joint == RtfJoint::Blank)
+                out += QLatin1Char(' ');
+            else if (joint != RtfJoint::Glued)
+                out += QLatin1Char('\n');
+        }
+        if (from < to)
+            out += b.text().mid(from - b.position(), to - from);
+    }
+    out.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return out;
+}
+
+QString rawText(const QTextDocument& document)
+{
+    QString out = document.toRawText();
+    for (QTextBlock b = document.begin().next(); b.isValid(); b = b.next()) {
+        const RtfJoint joint = jointBefore(b);
+        if (joint == RtfJoint::Blank)
+            out[b.position() - 1] = QLatin1Char(' ');
+        else if (joint == RtfJoint::LineBreak)
+            out[b.position() - 1] = QChar::LineSeparator;
     }
     return out;
 }
@@ -550,7 +644,11 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         if (place.continues) {
             // The rest of a paragraph changes the format only when it came after the first part.
             if (cursor.blockFormat() != block)
-                cursor.setBlockFormat(block);
+                for (QTextBlock b = paragraphStart(cursor.block());; b = b.next()) {
+                    QTextCursor(b).setBlockFormat(block);
+                    if (b == cursor.block())
+                        break;
+                }
         } else if (place.first) {
             cursor.setBlockFormat(block);
         } else {
@@ -562,7 +660,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         place.continues = false;
         // A paragraph that comes in parts joins a list once it is whole, by its final format.
         if (!lastIsPart || &p != &paragraphs.back())
-            placeInList(cursor, p.format.bullet, place.list);
+            placeInList(paragraphStart(cursor.block()), p.format.bullet, place.list);
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
             switch (r.kind) {
@@ -579,6 +677,8 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
                 break;
             case RtfRunKind::Picture:
             case RtfRunKind::Object:
+                if (cursor.block().length() > kLongestBlock)
+                    endFullBlock(cursor);
                 insertObject(target, cursor, format, r, objects);
                 place.unbroken = 0;
                 break;
@@ -595,11 +695,26 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
     RtfDocument out = tables;
     out.paragraphs.clear();
     const QString shown = QFontInfo(source.defaultFont()).family();
+    // A document uses few formats over many fragments: each is turned back once.
     std::unordered_map<int, std::pair<RtfCharFormat, FontCoding>> formati;
+    const auto formatBack = [&](int index,
+                                const QTextCharFormat& format) -> const std::pair<RtfCharFormat, FontCoding>& {
+        auto found = formati.find(index);
+        if (found == formati.end())
+            found = formati.emplace(index, std::pair(charFormatBack(out, format, shown), coding(format))).first;
+        return found->second;
+    };
+    std::optional<RunBuilder> runs;
     for (QTextBlock b = source.findBlock(start); b.isValid() && (b.position() <= end || out.paragraphs.empty());
          b = b.next()) {
-        RtfParagraph& p = out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}});
-        RunBuilder runs(p);
+        const RtfJoint joint = out.paragraphs.empty() ? RtfJoint::None : jointBefore(b);
+        if (joint == RtfJoint::None) {
+            if (runs)
+                runs->flush();
+            runs.emplace(out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}}));
+        } else if (joint != RtfJoint::Glued && b.position() > start) {
+            runs->bytes(formatBack(b.charFormatIndex(), b.charFormat()).first, joint == RtfJoint::Blank ? " " : "\n");
+        }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             // A fragment's position is a walk of the document's piece table: once per fragment.
@@ -609,22 +724,14 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             if (from >= to)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            // A document uses few formats over many fragments: each is turned back once.
-            auto formato = formati.find(fragment.charFormatIndex());
-            if (formato == formati.end())
-                formato = formati
-                              .emplace(fragment.charFormatIndex(),
-                                       std::pair(charFormatBack(out, format, shown), coding(format)))
-                              .first;
-            const RtfCharFormat& rtf = formato->second.first;
-            const FontCoding& fc = formato->second.second;
+            const auto& [rtf, fc] = formatBack(fragment.charFormatIndex(), format);
             const QString text = fragment.text().mid(from - posizione, to - from);
             // Bytes are gathered and handed over a stretch at a time, not a character at a time.
             std::string testo;
             testo.reserve(static_cast<size_t>(text.size()));
             const auto consegna = [&] {
                 if (!testo.empty())
-                    runs.bytes(rtf, testo);
+                    runs->bytes(rtf, testo);
                 testo.clear();
             };
             for (QChar c : text) {
@@ -635,7 +742,7 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                         consegna();
                         RtfRun object = objects[static_cast<size_t>(index)];
                         object.format = rtf;
-                        runs.run(std::move(object));
+                        runs->run(std::move(object));
                     }
                     continue;
                 }
@@ -650,13 +757,14 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                     testo += static_cast<char>(byte);
                 } else {
                     consegna();
-                    runs.unicode(rtf, c);
+                    runs->unicode(rtf, c);
                 }
             }
             consegna();
         }
-        runs.flush();
     }
+    if (runs)
+        runs->flush();
     return out;
 }
 

@@ -22,7 +22,32 @@ class QTextList;
 // `objects`, and read back as the runs they were.
 namespace platform {
 
-enum RtfTextProperty { RtfFontNumber = QTextFormat::UserProperty + 1, RtfColorIndex, RtfCharset, RtfObjectIndex };
+enum RtfTextProperty {
+    RtfFontNumber = QTextFormat::UserProperty + 1,
+    RtfColorIndex,
+    RtfCharset,
+    RtfObjectIndex,
+    RtfJointKind
+};
+
+// A paragraph longer than kLongestBlock characters is held in several text blocks, so that no
+// block is laid out whole at once. Each block after the first of a paragraph starts after a joint:
+// a block end that is none of the document's, marked in its character format (that of the block
+// end before the block, which an Enter never copies and a deletion takes along). A joint put in
+// place of a blank or a line break stands for it and keeps every position; one inside a run of
+// letters stands for nothing and adds a position.
+enum class RtfJoint { None, Blank, LineBreak, Glued };
+inline constexpr int kLongestBlock = 4096;
+// The joint that starts `block`; None for the start of a paragraph.
+RtfJoint jointBefore(const QTextBlock& block);
+// The first block of the paragraph `block` is part of.
+QTextBlock paragraphStart(QTextBlock block);
+// The text from `start` to `end` as a reader sees it: a paragraph end or a line break is "\n", a
+// joint the blank or line break it stands for or nothing.
+QString plainText(const QTextDocument& document, int start, int end);
+// The text with one character a position, as QTextDocument::toRawText gives it, but a joint in
+// place of a blank or a line break as that blank or line break.
+QString rawText(const QTextDocument& document);
 
 // The colour a colour index shows: the table's, or for a document without one the program's
 // green, blue and red for 1, 2 and 3. Invalid for the default text colour.
@@ -31,10 +56,11 @@ QColor rtfColor(const RtfDocument& document, int index);
 // How the characters of a format stand for bytes.
 FontCoding coding(const QTextCharFormat& format);
 
-// The document's text as bytes, one per position (a paragraph end is "\n"); a character that no
-// byte stands for is "?".
+// The document's text as bytes, one per position (a paragraph end is "\n", a joint the blank or
+// line break it stands for, or "\n" for one that stands for nothing); a character that no byte
+// stands for is "?".
 std::string documentBytes(const QTextDocument& document);
-// The same for one paragraph, without its end.
+// The same for one block, without its end.
 std::string blockBytes(const QTextBlock& block);
 
 // A picture's bytes decoded; a null image for bytes that are no picture of the format (any format

@@ -93,6 +93,51 @@ TEST_F(Formato, ChangesSurviveTheRoundTripThroughRtf)
     }
 }
 
+// A paragraph longer than a text block holds is changed whole from a caret in any of its blocks,
+// and the toolbar shows what the paragraph has.
+TEST_F(Formato, ALongParagraphChangesWhole)
+{
+    std::string parole = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 3000; ++i)
+        parole += "word ";
+    parole += "\\par end}";
+    const struct {
+        const char* caso;
+        std::function<void(TfEditor&)> cambia;
+        std::function<bool(const platform::RtfParaFormat&)> verifica;
+    } casi[] = {
+        {"centred", [](TfEditor& e) { e.ImpostaAllineamento(Allineamento::Centro); },
+         [](const platform::RtfParaFormat& p) { return p.align == platform::RtfAlign::Center; }},
+        {"bullets", [](TfEditor& e) { e.ImpostaRientro(0, true); },
+         [](const platform::RtfParaFormat& p) { return p.bullet; }},
+        {"indent", [](TfEditor& e) { e.ImpostaRientro(1, false); },
+         [](const platform::RtfParaFormat& p) { return p.leftIndent + p.firstIndent > 0; }},
+        {"paragraph dialog values",
+         [](TfEditor& e) {
+             e.ApplicaParagrafo({Allineamento::Destra, false, 36, -36, 18});
+         },
+         [](const platform::RtfParaFormat& p) { return p.align == platform::RtfAlign::Right && p.rightIndent > 0; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TfEditor* editor = NuovoDocumento(contesto);
+        editor->CaricaRTF(parole);
+        ASSERT_GT(editor->Editor().document()->blockCount(), 4);
+        editor->Editor().setCaretPosition(editor->Editor().document()->findBlockByNumber(2).position() + 5);
+        c.cambia(*editor);
+        const platform::RtfDocument doc = editor->Editor().rtfDocument();
+        ASSERT_EQ(doc.paragraphs.size(), 2u);
+        EXPECT_TRUE(c.verifica(doc.paragraphs[0].format));
+        EXPECT_FALSE(c.verifica(doc.paragraphs[1].format));
+        for (QTextBlock b = editor->Editor().document()->begin(); b.next().isValid(); b = b.next())
+            EXPECT_EQ(b.blockFormat().alignment(), editor->Editor().document()->begin().blockFormat().alignment());
+        if (std::string(c.caso) == "bullets")
+            EXPECT_TRUE(editor->Formato().elenco);
+        editor->ImpostaModificato(false);
+        editor->close();
+    }
+}
+
 namespace {
 
 // A stretch of text as the editor shows it: the font the system gives for the format resolved

@@ -2,12 +2,15 @@
 
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/fontcoding.h"
+#include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -18,6 +21,10 @@
 #include "tests/support/rtfdati.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -425,4 +432,138 @@ TEST(RichTextView, PastingOwnSelectionKeepsPicturesAndFontCodedText)
     coded.moveCursor(QTextCursor::End);
     coded.paste();
     EXPECT_EQ(coded.rtfDocument().plainText(), "\xe0\xe0");
+}
+
+namespace {
+
+// The text of `doc`, its paragraphs ended by "\n", in the default font.
+QString Testo(const RtfDocument& doc)
+{
+    QString out;
+    for (const RtfParagraph& p : doc.paragraphs) {
+        if (&p != &doc.paragraphs.front())
+            out += '\n';
+        for (const RtfRun& r : p.runs)
+            out += QString::fromUtf8(r.kind == RtfRunKind::Unicode ? r.text : cp1252ToUtf8(r.text));
+    }
+    return out.replace(QChar::LineSeparator, '\n');
+}
+
+// The longest block of `view` and the joints that start its blocks.
+std::pair<int, std::vector<RtfJoint>> Blocks(const RichTextView& view)
+{
+    int longest = 0;
+    std::vector<RtfJoint> joints;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        longest = std::max(longest, b.length() - 1);
+        joints.push_back(jointBefore(b));
+    }
+    return {longest, joints};
+}
+
+}  // namespace
+
+// A paragraph longer than a block may hold comes in several blocks, none longer: joined in place of
+// a blank or a line break where it has one, inside the run where it has none. It reads back, as RTF
+// and as text, as the paragraph it was, loaded whole or in slices; where the joints took a blank or
+// a line break, every character keeps its position. A bullet marks the paragraph once.
+TEST(RichTextView, ALongParagraphIsHeldInBlocksOfBoundedLength)
+{
+    std::string parole, ebraico, righe, alternate;
+    for (int i = 0; i < 3000; ++i)
+        parole += "word ";
+    for (int i = 0; i < 12000; ++i)
+        ebraico += "\\u" + std::to_string(1488 + i % 27) + (i % 5 == 4 ? "? " : "?");
+    for (int i = 0; i < 9000; ++i)
+        righe += "a\\line ";
+    for (int i = 0; i < 3000; ++i)
+        alternate += "{\\b ab}{\\i cd}";
+    const struct {
+        std::string body;
+        RtfJoint joint;
+    } cases[] = {
+        {parole, RtfJoint::Blank},    {ebraico, RtfJoint::Blank},
+        {righe, RtfJoint::LineBreak}, {std::string(10000, 'x'), RtfJoint::Glued},
+        {alternate, RtfJoint::Glued}, {"{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}" + parole, RtfJoint::Blank},
+    };
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 40));
+        const std::string rtf = rtfBody("Before.\\par " + c.body + "\\par After.");
+        const RtfDocument doc = readRtf(rtf);
+        for (bool slices : {false, true}) {
+            SCOPED_TRACE(slices);
+            if (slices) {
+                view.loadRtfInSlices(rtf);
+                while (view.loading())
+                    QApplication::processEvents();
+            } else {
+                view.loadDocument(doc);
+            }
+            const auto [longest, joints] = Blocks(view);
+            EXPECT_LE(longest, kLongestBlock);
+            ASSERT_GT(joints.size(), 4u);
+            EXPECT_EQ(joints[0], RtfJoint::None);
+            EXPECT_EQ(joints[1], RtfJoint::None);
+            EXPECT_EQ(joints[2], c.joint);
+            EXPECT_EQ(joints.back(), RtfJoint::None);
+            EXPECT_EQ(view.rtfDocument(), doc);
+            const QString text = Testo(doc);
+            EXPECT_EQ(view.plainText(), text);
+            const QTextBlock item = view.document()->findBlockByNumber(1);
+            EXPECT_EQ(item.textList() != nullptr, doc.paragraphs[1].format.bullet);
+            if (item.textList())
+                EXPECT_EQ(item.textList()->count(),
+                          std::count_if(doc.paragraphs.begin(), doc.paragraphs.end(),
+                                        [](const RtfParagraph& p) { return p.format.bullet; }));
+            if (c.joint != RtfJoint::Glued) {
+                EXPECT_EQ(view.document()->characterCount() - 1, text.size());
+                EXPECT_EQ(rawText(*view.document()).size(), text.size());
+            }
+        }
+    }
+}
+
+// A joint goes with the edits of the user: Enter in a joined block ends a paragraph there, a joint
+// deleted joins its blocks and comes back with undo, and a copy of the whole is the paragraph.
+TEST(RichTextView, EditsAcrossJointsKeepTheParagraphs)
+{
+    std::string parole;
+    for (int i = 0; i < 2000; ++i)
+        parole += "word ";
+    const std::string text = readRtf(rtfBody(parole)).plainText();
+    RichTextView view;
+    view.loadRtf(rtfBody(parole));
+    view.document()->setUndoRedoEnabled(true);
+    const QTextBlock second = view.document()->findBlockByNumber(1);
+    ASSERT_EQ(jointBefore(second), RtfJoint::Blank);
+    const int joint = second.position() - 1;
+    ASSERT_EQ(text[static_cast<size_t>(joint)], ' ');
+
+    view.setCaretPosition(joint + 3);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    RtfDocument doc = view.rtfDocument();
+    ASSERT_EQ(doc.paragraphs.size(), 2u);
+    EXPECT_EQ(doc.plainText(), text.substr(0, joint + 3) + "\r\n" + text.substr(joint + 3));
+    view.document()->undo();
+    EXPECT_EQ(view.rtfDocument().plainText(), text);
+
+    view.setCaretPosition(joint + 1);
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&view, &backspace);
+    doc = view.rtfDocument();
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    EXPECT_EQ(doc.plainText(), text.substr(0, joint) + text.substr(joint + 1));
+    view.document()->undo();
+    EXPECT_EQ(jointBefore(view.document()->findBlock(joint + 1)), RtfJoint::Blank);
+    EXPECT_EQ(view.rtfDocument().plainText(), text);
+
+    view.selectAll();
+    view.copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text().toStdString(), text);
 }
