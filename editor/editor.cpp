@@ -130,8 +130,12 @@ bool TfEditor::CaricaFile()
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
         return false;
     }
-    const QByteArray byte = file.readAll();
-    std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
+    // Read straight into the text the view takes over: a copy of a long document costs as much again.
+    std::string testo(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 letti = file.read(testo.data(), static_cast<qint64>(testo.size()));
+    testo.resize(static_cast<std::size_t>(std::max<qint64>(letti, 0)));
+    for (QByteArray resto = file.read(1 << 20); !resto.isEmpty(); resto = file.read(1 << 20))
+        testo.append(resto.constData(), static_cast<std::size_t>(resto.size()));
     if (platform::isRtf(testo)) {
         piano_.reset();
         // A long document comes in slices, the program answering meanwhile.
