@@ -2,18 +2,29 @@
 #include "editor/editor.h"
 #include "platform/ui/keyboardlocks.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/testointerfaccia.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
 
 QString TfEditor::RigaStato() const
 {
     const int inizio = reEditor_->selectionStart();
     const QTextBlock blocco = reEditor_->document()->findBlock(inizio);
-    // Lines as shown, wrapped ones included; the document keeps the count before each paragraph.
-    int riga = blocco.firstLineNumber();
+    // Lines as shown, wrapped ones included, within the paragraph: the document counts a line before
+    // each paragraph, and the paragraph's blocks before the caret's give theirs.
+    const QTextBlock primo = platform::paragraphStart(blocco);
+    int riga = primo.firstLineNumber();
+    QAbstractTextDocumentLayout* impaginazione = reEditor_->document()->documentLayout();
+    for (QTextBlock b = primo; b.isValid() && b != blocco; b = b.next()) {
+        impaginazione->blockBoundingRect(b);  // lays the block out
+        riga += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
+    }
     int inizioRiga = blocco.position();
     if (const QTextLayout* layout = blocco.layout(); layout && layout->lineCount() > 0) {
         const QTextLine linea = layout->lineForTextPosition(inizio - blocco.position());

@@ -2,9 +2,17 @@
 #include "editor/editor.h"
 #include "platform/ui/keyboardlocks.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "tests/editor/editorfixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -37,6 +45,36 @@ TEST_F(Stato, TheLineShowsTheLockKeysThatAreOn)
         EXPECT_EQ(riga, c.atteso) << c.maiuscole << c.numeri;
         EXPECT_EQ(editor->RigaStato(), c.atteso);
     }
+}
+
+// In a paragraph longer than a text block holds, the line counts every line shown above the caret
+// in the paragraph: the text is one font and size, so a line is as far down as its number says.
+TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
+{
+    std::string parole = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 3000; ++i)
+        parole += "word ";
+    auto* editor = new TfEditor(contesto, QString(QChar(0)) + "Prova");
+    editor->CaricaRTF(parole + "}");
+    area.resize(600, 400);
+    area.show();
+    editor->MostraInArea();
+    editor->resize(400, 300);
+    QApplication::processEvents();
+    platform::RichTextView& vista = editor->Editor();
+    const QTextBlock terzo = vista.document()->findBlockByNumber(2);
+    ASSERT_EQ(platform::jointBefore(terzo), platform::RtfJoint::Blank);
+    vista.setCaretPosition(terzo.position() + 7);
+    QAbstractTextDocumentLayout* layout = vista.document()->documentLayout();
+    layout->blockBoundingRect(terzo);
+    const QTextLine linea = terzo.layout()->lineForTextPosition(7);
+    const double y = layout->blockBoundingRect(terzo).top() + linea.y() - vista.document()->documentMargin();
+    const int attesa = static_cast<int>(std::lround(y / linea.height())) + 1;
+    EXPECT_GT(attesa, 3);
+    EXPECT_TRUE(editor->RigaStato().startsWith("Line " + QString::number(attesa) + " "))
+        << editor->RigaStato().toStdString();
+    editor->ImpostaModificato(false);
+    editor->close();
 }
 
 }  // namespace
