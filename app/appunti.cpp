@@ -13,7 +13,7 @@ void TAppuntiSistema::CopiaRtf(const std::string& rtf)
     QTextDocument shown;
     std::vector<platform::RtfRun> objects;
     platform::fillTextDocument(shown, platform::readRtfOrText(rtf), objects);
-    QString text = shown.toPlainText();
+    QString text = platform::plainText(shown, 0, shown.characterCount() - 1);
     text.remove(QChar::ObjectReplacementCharacter);
 
     auto* data = new QMimeData;

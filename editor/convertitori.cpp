@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -169,8 +170,11 @@ bool Convertitori::Esporta(const QTextDocument& documento, const std::string& rt
     QString fatto;
     if (!formato.qt.isEmpty()) {
         fatto = cartella.filePath("documento." + formato.estensione);
+        // The writer takes each text block for a paragraph: a long paragraph goes to it whole.
+        const std::unique_ptr<QTextDocument> intero(documento.clone());
+        platform::joinBlocks(*intero);
         QTextDocumentWriter scrittore(fatto, formato.qt);
-        if (!scrittore.write(&documento)) {
+        if (!scrittore.write(intero.get())) {
             errore = scrittore.device() ? scrittore.device()->errorString() : destinazione;
             return false;
         }

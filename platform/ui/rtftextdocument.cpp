@@ -542,6 +542,42 @@ QString plainText(const QTextDocument& document, int start, int end)
     return out;
 }
 
+void joinBlocks(QTextDocument& document)
+{
+    struct Joint {
+        int position;
+        RtfJoint kind;
+        QTextCharFormat format;
+        QTextBlockFormat paragraph;
+    };
+    std::vector<Joint> joints;
+    QTextBlockFormat paragraph;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const RtfJoint kind = jointBefore(b);
+        if (kind == RtfJoint::None || !b.previous().isValid()) {
+            paragraph = b.blockFormat();
+            continue;
+        }
+        QTextCharFormat format = b.charFormat();
+        format.clearProperty(RtfJointKind);
+        joints.push_back({b.position() - 1, kind, format, paragraph});
+    }
+    // From the last, so that the positions before each stand.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (auto it = joints.rbegin(); it != joints.rend(); ++it) {
+        QTextCursor c(&document);
+        c.setPosition(it->position);
+        c.setPosition(it->position + 1, QTextCursor::KeepAnchor);
+        if (it->kind == RtfJoint::Glued)
+            c.removeSelectedText();
+        else
+            c.insertText(it->kind == RtfJoint::Blank ? QStringLiteral(" ") : QString(QChar::LineSeparator), it->format);
+        c.setBlockFormat(it->paragraph);
+    }
+    edit.endEditBlock();
+}
+
 QString rawText(const QTextDocument& document)
 {
     QString out = document.toRawText();

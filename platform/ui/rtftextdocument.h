@@ -45,6 +45,9 @@ QTextBlock paragraphStart(QTextBlock block);
 // The text from `start` to `end` as a reader sees it: a paragraph end or a line break is "\n", a
 // joint the blank or line break it stands for or nothing.
 QString plainText(const QTextDocument& document, int start, int end);
+// Makes each paragraph one block again, each joint the blank or line break it stands for: for a
+// copy of the document that goes to a writer of another format.
+void joinBlocks(QTextDocument& document);
 // The text with one character a position, as QTextDocument::toRawText gives it, but a joint in
 // place of a blank or a line break as that blank or line break.
 QString rawText(const QTextDocument& document);

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -522,6 +523,12 @@ TEST(RichTextView, ALongParagraphIsHeldInBlocksOfBoundedLength)
                 EXPECT_EQ(view.document()->characterCount() - 1, text.size());
                 EXPECT_EQ(rawText(*view.document()).size(), text.size());
             }
+            // A copy for a writer of another format has the paragraphs as blocks.
+            const std::unique_ptr<QTextDocument> joined(view.document()->clone());
+            joinBlocks(*joined);
+            EXPECT_EQ(joined->blockCount(), 3);
+            EXPECT_EQ(joined->toPlainText(), QString(text).replace(QChar::LineSeparator, '\n'));
+            EXPECT_EQ(joined->findBlockByNumber(1).textList() != nullptr, doc.paragraphs[1].format.bullet);
         }
     }
 }
