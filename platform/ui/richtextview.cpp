@@ -75,8 +75,12 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    explicit PendingLoad(std::string text) : reader(std::move(text)) { }
+    PendingLoad(std::string text, std::optional<RtfDocument> known) : reader(std::move(text)), known(std::move(known))
+    {
+    }
+    const RtfDocument& tables() const { return known ? *known : reader.tables(); }
     RtfParagraphReader reader;
+    std::optional<RtfDocument> known;  // the whole document's tables, when a first load found them
     AppendPlace place;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
@@ -133,6 +137,11 @@ void RichTextView::loadRtf(const std::string& text)
 
 void RichTextView::loadRtfInSlices(std::string text)
 {
+    startSlices(std::move(text), std::nullopt);
+}
+
+void RichTextView::startSlices(std::string text, std::optional<RtfDocument> known)
+{
     // The first slices share one budget with letting go of what the view held before, which a long
     // document makes long.
     QElapsedTimer clock;
@@ -141,7 +150,7 @@ void RichTextView::loadRtfInSlices(std::string text)
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
-    pending_ = std::make_unique<PendingLoad>(std::move(text));
+    pending_ = std::make_unique<PendingLoad>(std::move(text), std::move(known));
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
@@ -164,7 +173,9 @@ void RichTextView::finishLoading()
     if (!pending_)
         return;
     sliceTimer_.stop();
-    loadSlice(SIZE_MAX, -1);
+    // A load that starts again (see loadSlice) is taken in as well.
+    while (pending_)
+        loadSlice(SIZE_MAX, -1);
 }
 
 void RichTextView::loadSlice(size_t count, int budgetMs)
@@ -187,11 +198,11 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);
         count -= std::min(count, paragraphs.size());
         const bool firstShown = p.place.first && !paragraphs.empty();
-        appendParagraphs(*target, p.reader.tables(), paragraphs, part, p.place, objects_);
+        appendParagraphs(*target, p.tables(), paragraphs, part, p.place, objects_);
         longestStep = std::max(longestStep, clock.elapsed() - begun);
         if (firstShown) {
             p.tableChanges = p.reader.tableChanges();
-            tables_ = tablesOf(p.reader.tables());
+            tables_ = tablesOf(p.tables());
         }
     }
     target->setModified(modified);
@@ -199,18 +210,18 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         sliceTimer_.start();
         return;
     }
-    tables_ = tablesOf(p.reader.tables());
+    tables_ = tablesOf(p.tables());
     loadedWhole_ = p.reader.whole();
     // Fonts or colours defined after the first paragraphs were shown change how those look: a
-    // document the user has not touched is shown again whole.
-    const bool again = p.reader.tableChanges() != p.tableChanges && !modified;
-    const std::string text = again ? p.reader.text() : std::string();
+    // document the user has not touched is loaded again, in slices, in the tables of the whole.
+    if (!p.known && p.reader.tableChanges() != p.tableChanges && !modified) {
+        RtfDocument known = tablesOf(p.reader.tables());
+        startSlices(p.reader.text(), std::move(known));
+        target->setModified(false);
+        return;
+    }
     target->setUndoRedoEnabled(p.undo);
     pending_.reset();
-    if (again) {
-        loadRtf(text);
-        target->setModified(false);
-    }
     emit loadingFinished();
 }
 

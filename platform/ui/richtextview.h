@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,8 @@ private:
     void keepDefaultSize();
 
     struct PendingLoad;
+    // Starts a load in slices; `known`: the tables of the whole document, when known beforehand.
+    void startSlices(std::string text, std::optional<RtfDocument> known);
     // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
     // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);

@@ -123,19 +123,34 @@ TEST(CaricamentoAFette, IlCicloGiraTraLeFette)
 }
 
 // A colour table that comes after the first paragraphs changes how they look: the finished view
-// shows them as a whole load does.
+// shows them as a whole load does. It loads them again in slices as well, the event loop turning
+// meanwhile, and says once that it is done.
 TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
 {
     std::string rtf = "{\\rtf1\\ansi\\deff0 ";
-    for (int i = 1; i <= 400; ++i)
+    for (int i = 1; i <= 20000; ++i)
         rtf += "{\\cf1 Verse " + std::to_string(i) + "} text.\\par ";
     rtf += "{\\colortbl;\\red200\\green100\\blue50;}End.}";
     RichTextView intera;
     intera.loadRtf(rtf);
     RichTextView vista;
+    int fine = 0;
+    QObject::connect(&vista, &RichTextView::loadingFinished, [&] { ++fine; });
+    int ultima = 0;
+    bool daCapo = false;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        if (!vista.loading())
+            return;
+        daCapo = daCapo || vista.loadedPercent() < ultima;
+        ultima = vista.loadedPercent();
+    });
+    battito.start(0);
     vista.loadRtfInSlices(rtf);
     ASSERT_TRUE(vista.loading());
     ASSERT_TRUE(Attendi(vista));
+    EXPECT_TRUE(daCapo);
+    EXPECT_EQ(fine, 1);
     EXPECT_EQ(vista.document()->firstBlock().begin().fragment().charFormat().foreground().color(),
               QColor(200, 100, 50));
     EXPECT_TRUE(vista.rtf() == intera.rtf());
