@@ -548,6 +548,8 @@ TEST(RichTextView, EditsAcrossJointsKeepTheParagraphs)
     ASSERT_EQ(jointBefore(second), RtfJoint::Blank);
     const int joint = second.position() - 1;
     ASSERT_EQ(text[static_cast<size_t>(joint)], ' ');
+    // What the editor searches has the blank in its place.
+    EXPECT_EQ(rawText(*view.document()).mid(joint - 4, 9), QStringLiteral("word word"));
 
     view.setCaretPosition(joint + 3);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
