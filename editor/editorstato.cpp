@@ -16,8 +16,8 @@ QString TfEditor::RigaStato() const
 {
     const int inizio = reEditor_->selectionStart();
     const QTextBlock blocco = reEditor_->document()->findBlock(inizio);
-    // Lines as shown, wrapped ones included, within the paragraph: the document counts a line before
-    // each paragraph, and the paragraph's blocks before the caret's give theirs.
+    // A line for each paragraph before (the document counts them), and the lines shown in this one
+    // before the caret: those of its blocks before the caret's and of the caret's own.
     const QTextBlock primo = platform::paragraphStart(blocco);
     int riga = primo.firstLineNumber();
     QAbstractTextDocumentLayout* impaginazione = reEditor_->document()->documentLayout();

@@ -399,6 +399,8 @@ void insertJoint(QTextCursor& cursor, RtfJoint kind, QTextCharFormat format)
     QTextBlockFormat next = cursor.blockFormat();
     next.setObjectIndex(-1);
     cursor.insertBlock(next, format);
+    // The document counts a line before each block: the paragraph's first block counts for it.
+    cursor.block().setLineCount(0);
 }
 
 // Ends the full block of the cursor, at the document's end, with a joint: in place of its last

@@ -49,13 +49,14 @@ TEST_F(Stato, TheLineShowsTheLockKeysThatAreOn)
 
 // In a paragraph longer than a text block holds, the line counts every line shown above the caret
 // in the paragraph: the text is one font and size, so a line is as far down as its number says.
+// The paragraph after it counts one line further, as after any other.
 TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
 {
     std::string parole = "{\\rtf1\\ansi ";
     for (int i = 0; i < 3000; ++i)
         parole += "word ";
     auto* editor = new TfEditor(contesto, QString(QChar(0)) + "Prova");
-    editor->CaricaRTF(parole + "}");
+    editor->CaricaRTF(parole + "\\par end}");
     area.resize(600, 400);
     area.show();
     editor->MostraInArea();
@@ -73,6 +74,9 @@ TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
     EXPECT_GT(attesa, 3);
     EXPECT_TRUE(editor->RigaStato().startsWith("Line " + QString::number(attesa) + " "))
         << editor->RigaStato().toStdString();
+    // The paragraph after it is one line further, as after any paragraph.
+    vista.moveCursor(QTextCursor::End);
+    EXPECT_TRUE(editor->RigaStato().startsWith("Line 2 ")) << editor->RigaStato().toStdString();
     editor->ImpostaModificato(false);
     editor->close();
 }
