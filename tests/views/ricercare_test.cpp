@@ -12,6 +12,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "tests/support/contamostra.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 #include "views/gruppilibrieditor.h"
@@ -229,14 +230,7 @@ TEST_F(Ricercare, UnaRicercaBreveNonMostraIlProgresso)
 {
     TfProgresso progresso(nullptr, nullptr, nullptr);
     contesto.ImpostaProgresso(&progresso);
-    struct Mostrato : QObject {
-        int volte = 0;
-        bool eventFilter(QObject*, QEvent* evento) override
-        {
-            volte += evento->type() == QEvent::Show;
-            return false;
-        }
-    } mostrato;
+    testsupport::ContaMostra mostrato;
     progresso.installEventFilter(&mostrato);
     progresso.Tag = 1;
     TfRicercare r(contesto);

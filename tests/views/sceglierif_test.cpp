@@ -6,6 +6,7 @@
 #include "app/progresso.h"
 #include "engine/onlineurl.h"
 #include "platform/http/curlhttpclient.h"
+#include "tests/support/contamostra.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/motoremodificabile.h"
@@ -280,14 +281,7 @@ protected:
         EXPECT_EQ(std::set<std::string>(richieste.begin(), richieste.end()).size(), richieste.size());
     }
 
-    struct Mostrato : QObject {
-        int volte = 0;
-        bool eventFilter(QObject*, QEvent* evento) override
-        {
-            volte += evento->type() == QEvent::Show;
-            return false;
-        }
-    } mostrato;
+    testsupport::ContaMostra mostrato;
     testsupport::HttpServer server;
     platform::CurlHttpClient client;
     TfProgresso progresso{nullptr, nullptr, nullptr};
