@@ -13,6 +13,7 @@
 #include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
+#include "platform/disk/fileio.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
@@ -24,7 +25,6 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -125,17 +125,14 @@ void TfEditor::ImpostaNota(const QString& collezione, const QString& chiave, Tip
 
 bool TfEditor::CaricaFile()
 {
-    QFile file(documento_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read straight into the text the view takes over; a file read only in part is not shown as if
+    // it were all, for a save would then put the part in place of the whole.
+    std::optional<std::string> letto = platform::readFile(Percorso(documento_));
+    if (!letto) {
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
         return false;
     }
-    // Read straight into the text the view takes over: a copy of a long document costs as much again.
-    std::string testo(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
-    const qint64 letti = file.read(testo.data(), static_cast<qint64>(testo.size()));
-    testo.resize(static_cast<std::size_t>(std::max<qint64>(letti, 0)));
-    for (QByteArray resto = file.read(1 << 20); !resto.isEmpty(); resto = file.read(1 << 20))
-        testo.append(resto.constData(), static_cast<std::size_t>(resto.size()));
+    std::string testo = std::move(*letto);
     if (platform::isRtf(testo)) {
         piano_.reset();
         // A long document comes in slices, the program answering meanwhile.

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -235,6 +236,23 @@ TEST_F(Editor, ALongDocumentOpensWhileTheProgramsEventsRun)
     EXPECT_FALSE(editor->Modificato());
     EXPECT_FALSE(editor->Editor().isReadOnly());
     EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A file that is missing, or that is no regular file (a FIFO would hold the open for ever), is
+// refused with the message that names it, and no editor is left open.
+TEST_F(Editor, AFileThatCannotBeReadIsRefusedWithAMessage)
+{
+    const QString fifo = Percorso("coda.rtf");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& file : {Percorso("manca.rtf"), fifo}) {
+        SCOPED_TRACE(file.toStdString());
+        messaggi.messaggi.clear();
+        EXPECT_EQ(ApriDocumento(contesto, file), nullptr);
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
+        EXPECT_TRUE(messaggi.messaggi[0].text.contains(file));
+    }
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 // An editor let go while its document comes in stops the open, and goes once the open is over.

@@ -49,7 +49,7 @@ const Strato Strati[] = {
     {"app", true, {"engine", "notes", "platform/rtf", "platform/text", "platform/ui"}},
     {"widgets", true, {"app", "engine", "platform/ui"}},
     {"views", true, {"app", "engine", "notes", "platform/rtf", "platform/text", "platform/ui", "widgets"}},
-    {"editor", true, {"app", "engine", "notes", "platform/rtf", "platform/text", "platform/ui"}},
+    {"editor", true, {"app", "engine", "notes", "platform/disk", "platform/rtf", "platform/text", "platform/ui"}},
     {"importexport", true, {"app", "engine", "platform/ui"}},
     {"noteviews",
      true,
