@@ -1,7 +1,8 @@
 // Documents whose shape hurts the rich-text view, in a shown result window (the stepped load,
 // RichTextView::loadRtfInSlices) and opened from a file in a shown editor: one word of N letters
 // with no blank, N short formatted paragraphs (\pard\plain\f0\fs20\par), N line breaks in one
-// paragraph, one paragraph of Hebrew \u letters and one of alternating {\b ab}{\i cd} runs.
+// paragraph, one paragraph of Hebrew \u letters, one of alternating {\b ab}{\i cd} runs and one whose
+// format comes at its end.
 // The time runs until the text is taken in and laid out (the view's scroll bar stays the same over
 // 20 passes of the event loop). "attesa_max_ms" is the longest the event loop waited
 // meanwhile, "picco_mb" the most heap in use above what was in use before.
@@ -86,6 +87,15 @@ std::string Alternate(int coppie)
     for (int i = 0; i < coppie; ++i)
         t += "{\\b ab}{\\i cd}";
     return t + "}";
+}
+
+// One paragraph of words whose format (centred, indented) comes at its end, after the text.
+std::string FormatoInFondo(int lettere)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < lettere / 5; ++i)
+        t += "abcd ";
+    return t + "\\qc\\li720\\par}";
 }
 
 // Runs `carica` with the event loop timed by a 5 ms heartbeat until the view has the whole text
@@ -186,6 +196,10 @@ void AlternateInRisultati(benchmark::State& s)
 {
     InRisultati(s, Alternate(int(s.range(0))));
 }
+void FondoInRisultati(benchmark::State& s)
+{
+    InRisultati(s, FormatoInFondo(int(s.range(0))));
+}
 
 #define FORMA(nome) BENCHMARK(nome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
 FORMA(ParolaInRisultati)->Arg(125'000)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
@@ -195,6 +209,7 @@ FORMA(ParagrafiInEditor)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
 FORMA(ACapoInRisultati)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(ACapoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(EbraicoInRisultati)->Arg(550'000)->Arg(1'100'000);
+FORMA(FondoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
 FORMA(AlternateInRisultati)->Arg(375'000)->Arg(750'000)->Arg(1'500'000);
 
 }  // namespace

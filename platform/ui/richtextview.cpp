@@ -190,10 +190,18 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     clock.start();
     // A step is not begun that would end past the budget, if it took as long as the longest so far.
     qint64 longestStep = 0;
-    for (int step = 0; count > 0 && !p.reader.atEnd(); ++step) {
+    // Once the text is all read, what is left is giving the blocks of long paragraphs the format
+    // that their end brought.
+    const auto more = [&] { return p.reader.atEnd() ? !p.place.restyles.empty() : count > 0; };
+    for (int step = 0; more(); ++step) {
         const qint64 begun = clock.elapsed();
         if (budgetMs >= 0 && step > 0 && (step == SliceSteps || begun + longestStep >= budgetMs))
             break;
+        if (p.reader.atEnd()) {
+            restyleParagraphs(p.place, kRestyleStep);
+            longestStep = std::max(longestStep, clock.elapsed() - begun);
+            continue;
+        }
         bool part = false;
         const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);
         count -= std::min(count, paragraphs.size());
@@ -206,7 +214,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         }
     }
     target->setModified(modified);
-    if (!p.reader.atEnd()) {
+    if (!p.reader.atEnd() || !p.place.restyles.empty()) {
         sliceTimer_.start();
         return;
     }

@@ -359,6 +359,19 @@ void placeInList(const QTextBlock& first, bool bullet, QPointer<QTextList>& list
     }
 }
 
+// The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
+// the paragraph brought; a change that the same paragraph brought before is overtaken. They take it
+// from the last back to the first: a change near the top of a long paragraph has Qt lay out again
+// all the blocks after it at once.
+void restyleFrom(AppendPlace& place, const QTextBlock& last, const QTextBlockFormat& format)
+{
+    if (!place.restyles.empty() && place.restyles.back().paragraph == place.start.position())
+        place.restyles.pop_back();
+    QTextCursor at(last);
+    at.setKeepPositionOnInsert(true);
+    place.restyles.push_back(AppendPlace::Restyle{std::move(at), place.start.position(), format});
+}
+
 // The longest stretch of `text` with no place to break a line, `carried` characters of the text
 // before it counting with its start; `carried` becomes the stretch its end leaves open.
 int longestUnbroken(const QString& text, int& carried)
@@ -680,25 +693,29 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (place.continues) {
-            // The rest of a paragraph changes the format only when it came after the first part.
-            if (cursor.blockFormat() != block)
-                for (QTextBlock b = paragraphStart(cursor.block());; b = b.next()) {
-                    QTextCursor(b).setBlockFormat(block);
-                    if (b == cursor.block())
-                        break;
-                }
+            // The rest of a paragraph changes the format only when it came after the first part: the
+            // block it goes on in takes it at once, the earlier ones a few at a time, so that a long
+            // paragraph is not laid out again in one go.
+            if (cursor.blockFormat() != block) {
+                cursor.setBlockFormat(block);
+                if (place.start.block() != cursor.block())
+                    restyleFrom(place, cursor.block(), block);
+            }
         } else if (place.first) {
             cursor.setBlockFormat(block);
         } else {
             cursor.insertBlock(block);
         }
-        if (!place.continues)
+        if (!place.continues) {
             place.unbroken = 0;
+            place.start = QTextCursor(cursor.block());
+            place.start.setKeepPositionOnInsert(true);
+        }
         place.first = false;
         place.continues = false;
         // A paragraph that comes in parts joins a list once it is whole, by its final format.
         if (!lastIsPart || &p != &paragraphs.back())
-            placeInList(paragraphStart(cursor.block()), p.format.bullet, place.list);
+            placeInList(place.start.block(), p.format.bullet, place.list);
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
             switch (r.kind) {
@@ -725,6 +742,28 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     }
     place.continues = lastIsPart;
     cursor.endEditBlock();
+    // In an edit block of their own: one edit is laid out again from its first change to its last.
+    restyleParagraphs(place, kRestyleStep);
+}
+
+bool restyleParagraphs(AppendPlace& place, int blocks)
+{
+    if (place.restyles.empty())
+        return false;
+    QTextCursor edit = place.restyles.front().at;
+    edit.beginEditBlock();
+    for (int done = 0; !place.restyles.empty() && done != blocks; ++done) {
+        AppendPlace::Restyle& r = place.restyles.front();
+        const QTextBlock block = r.at.block();
+        if (block.blockFormat() != r.format)
+            r.at.setBlockFormat(r.format);
+        if (jointBefore(block) == RtfJoint::None || !block.previous().isValid())
+            place.restyles.pop_front();
+        else
+            r.at.setPosition(block.previous().position());
+    }
+    edit.endEditBlock();
+    return !place.restyles.empty();
 }
 
 RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,

@@ -5,14 +5,15 @@
 
 #include <QPointer>
 #include <QSize>
+#include <QTextCursor>
 #include <QTextFormat>
 
+#include <deque>
 #include <vector>
 
 class QByteArray;
 class QImage;
 class QTextBlock;
-class QTextCursor;
 class QTextDocument;
 class QTextList;
 
@@ -81,10 +82,19 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 inline constexpr int kLongestWrappedRun = 1000;
 
 struct AppendPlace {
+    // Blocks of a paragraph still in the format of its first part, from `at` back to the paragraph's
+    // first.
+    struct Restyle {
+        QTextCursor at;
+        int paragraph;  // where the paragraph started when the change came
+        QTextBlockFormat format;
+    };
     bool first = true;         // in place of the empty first paragraph of the text document
     bool continues = false;    // the next is the rest of the last one, which came in parts
     QPointer<QTextList> list;  // the bulleted list the last whole paragraph ended in, if any
     int unbroken = 0;          // characters at the end of the last paragraph with no place to break
+    QTextCursor start;         // at the first block of the last paragraph begun
+    std::deque<Restyle> restyles;
 };
 // Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
 // `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
@@ -93,8 +103,13 @@ struct AppendPlace {
 // run anywhere too, but measures the whole rest of it again for every line, a time that grows with
 // the square of its length. The text stays as it is; only the layout changes. A document that
 // starts again (`place` new) has its lines broken at word boundaries.
+// Each call also gives kRestyleStep blocks the format that a later part of their paragraph brought.
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);
+inline constexpr int kRestyleStep = 8;
+// Gives at most `blocks` blocks (-1: all) the format that a later part of their paragraph brought;
+// whether some are still to do.
+bool restyleParagraphs(AppendPlace& place, int blocks);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.

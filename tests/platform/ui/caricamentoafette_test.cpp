@@ -157,6 +157,54 @@ TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
     EXPECT_FALSE(vista.document()->isModified());
 }
 
+// A long paragraph whose format comes at its end, after a change midway that it overtakes: its blocks
+// take the format a few at a time, the last first, the event loop turning meanwhile, and end as a
+// whole load leaves them. Reading the document back first gives them all the format.
+TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
+{
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 60000; ++i)
+        rtf += i == 20000 ? "\\qc abcd " : "abcd ";
+    rtf += "\\qr\\li720\\par\\pard Next.\\par}";
+    RichTextView intera;
+    intera.loadRtf(rtf);
+    ASSERT_GT(intera.document()->blockCount(), 60);
+    const auto allineamenti = [](const RichTextView& v) {
+        std::string out;
+        for (QTextBlock b = v.document()->begin(); b.isValid(); b = b.next())
+            out += b.blockFormat().alignment() & Qt::AlignRight ? 'R' : 'L';
+        return out;
+    };
+    // Every block of the long paragraph, up to "Next.", right-aligned.
+    EXPECT_EQ(allineamenti(intera).find('L'), static_cast<size_t>(intera.document()->blockCount() - 2));
+
+    RichTextView vista;
+    bool misti = false;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const QTextDocument& d = *vista.document();
+        misti = misti ||
+            (vista.loading() && d.blockCount() == intera.document()->blockCount() &&
+             d.firstBlock().blockFormat().alignment() !=
+                 d.findBlockByNumber(d.blockCount() - 2).blockFormat().alignment());
+    });
+    battito.start(0);
+    vista.loadRtfInSlices(rtf);
+    ASSERT_TRUE(Attendi(vista));
+    EXPECT_TRUE(misti);
+    EXPECT_EQ(allineamenti(vista), allineamenti(intera));
+    EXPECT_EQ(vista.document()->firstBlock().blockFormat().leftMargin(),
+              intera.document()->firstBlock().blockFormat().leftMargin());
+    EXPECT_TRUE(vista.rtf() == intera.rtf());
+    EXPECT_FALSE(vista.document()->isModified());
+
+    RichTextView letta;
+    letta.loadRtfInSlices(rtf);
+    EXPECT_TRUE(letta.rtf() == intera.rtf());
+    EXPECT_EQ(allineamenti(letta), allineamenti(intera));
+    EXPECT_FALSE(letta.loading());
+}
+
 // The view leaves the process's allocator as it found it: a threshold set before a long load (1 MB
 // here) still maps a 2 MB block after it. The sanitizers' allocator has no such threshold.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
