@@ -1,8 +1,8 @@
 // Documents whose shape hurts the rich-text view, in a shown result window (the stepped load,
 // RichTextView::loadRtfInSlices) and opened from a file in a shown editor: one word of N letters
 // with no blank, N short formatted paragraphs (\pard\plain\f0\fs20\par), N line breaks in one
-// paragraph, one paragraph of Hebrew \u letters, one of alternating {\b ab}{\i cd} runs and one whose
-// format comes at its end.
+// paragraph, one paragraph of Hebrew \u letters, one of alternating {\b ab}{\i cd} runs, one whose
+// format or bullet comes at its end, and one long word after many short paragraphs.
 // The time runs until the text is taken in and laid out (the view's scroll bar stays the same over
 // 20 passes of the event loop). "attesa_max_ms" is the longest the event loop waited
 // meanwhile, "picco_mb" the most heap in use above what was in use before.
@@ -96,6 +96,24 @@ std::string FormatoInFondo(int lettere)
     for (int i = 0; i < lettere / 5; ++i)
         t += "abcd ";
     return t + "\\qc\\li720\\par}";
+}
+
+// The same, a bullet item by what comes at its end.
+std::string Puntato(int lettere)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < lettere / 5; ++i)
+        t += "abcd ";
+    return t + "{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\par}";
+}
+
+// Many short paragraphs, then one word of 2,000 letters.
+std::string ParolaInCoda(int paragrafi)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < paragrafi; ++i)
+        t += "In the beginning God created.\\par ";
+    return t + std::string(2000, 'x') + "\\par}";
 }
 
 // Runs `carica` with the event loop timed by a 5 ms heartbeat until the view has the whole text
@@ -196,9 +214,17 @@ void AlternateInRisultati(benchmark::State& s)
 {
     InRisultati(s, Alternate(int(s.range(0))));
 }
+void PuntatoInRisultati(benchmark::State& s)
+{
+    InRisultati(s, Puntato(int(s.range(0))));
+}
 void FondoInRisultati(benchmark::State& s)
 {
     InRisultati(s, FormatoInFondo(int(s.range(0))));
+}
+void CodaInRisultati(benchmark::State& s)
+{
+    InRisultati(s, ParolaInCoda(int(s.range(0))));
 }
 
 #define FORMA(nome) BENCHMARK(nome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
@@ -210,6 +236,8 @@ FORMA(ACapoInRisultati)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(ACapoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(EbraicoInRisultati)->Arg(550'000)->Arg(1'100'000);
 FORMA(FondoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(PuntatoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(CodaInRisultati)->Arg(50'000)->Arg(100'000)->Arg(200'000);
 FORMA(AlternateInRisultati)->Arg(375'000)->Arg(750'000)->Arg(1'500'000);
 
 }  // namespace

@@ -79,8 +79,6 @@ void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& r
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 
 // Where the next paragraphs of a document that comes a few at a time go.
-inline constexpr int kLongestWrappedRun = 1000;
-
 struct AppendPlace {
     // Blocks of a paragraph still in the format of its first part, from `at` back to the paragraph's
     // first.
@@ -92,17 +90,11 @@ struct AppendPlace {
     bool first = true;         // in place of the empty first paragraph of the text document
     bool continues = false;    // the next is the rest of the last one, which came in parts
     QPointer<QTextList> list;  // the bulleted list the last whole paragraph ended in, if any
-    int unbroken = 0;          // characters at the end of the last paragraph with no place to break
     QTextCursor start;         // at the first block of the last paragraph begun
     std::deque<Restyle> restyles;
 };
 // Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
 // `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
-// A document holding a run of more than kLongestWrappedRun characters with no place to break a line
-// has its lines broken anywhere, also inside words: breaking at word boundaries, Qt breaks such a
-// run anywhere too, but measures the whole rest of it again for every line, a time that grows with
-// the square of its length. The text stays as it is; only the layout changes. A document that
-// starts again (`place` new) has its lines broken at word boundaries.
 // Each call also gives kRestyleStep blocks the format that a later part of their paragraph brought.
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);

@@ -293,12 +293,11 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     EXPECT_GT(view.lineOfPosition(420), 0);
 }
 
-// A run with no place to break a line, far longer than any line, would be broken anywhere at a cost
-// that grows with the square of its length: a document holding one breaks its lines anywhere
-// instead, also when the run is made of several formats or its paragraph comes in parts, and reads
-// back as it was given. Runs that may break (blanks, ideographs, blanks at the end of runs) keep
-// the breaks at word boundaries, and so does the next document loaded.
-TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksTheLinesAnywhere)
+// A run with no place to break a line, far longer than any line, is broken anywhere, also when it
+// is made of several formats or its paragraph comes in parts, and reads back as it was given. The
+// document keeps breaking its lines at word boundaries: switching it to breaks anywhere would lay out
+// again, in one go, all that it held before the run.
+TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksItsLinesAnywhere)
 {
     std::string alternate, parole, cinese, brevi;
     for (int i = 0; i < 600; ++i)
@@ -309,42 +308,36 @@ TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksTheLinesAnywhere)
         cinese += "\\u20013?";
     for (int i = 0; i < 500; ++i)
         brevi += "{\\b word }";
-    const struct {
-        std::string body;
-        bool anywhere;
-    } cases[] = {
-        {"Hello " + std::string(2000, 'x') + " world", true},
-        {alternate, true},
-        {std::string(900, 'x'), false},
-        {parole, false},
-        {cinese, false},
-        {brevi, false},
-    };
+    const std::string cases[] = {
+        "Hello " + std::string(2000, 'x') + " world", alternate, std::string(900, 'x'), parole, cinese, brevi};
     RichTextView view;
     view.resize(300, 200);
     view.show();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.body.substr(0, 40));
-        const RtfDocument doc = readRtf(rtfBody("Before.\\par " + c.body + "\\par After."));
+    const auto lines = [&](int block) {
+        const QTextBlock b = view.document()->findBlockByNumber(block);
+        view.document()->documentLayout()->blockBoundingRect(b);
+        return b.layout() ? b.layout()->lineCount() : 0;
+    };
+    for (const std::string& body : cases) {
+        SCOPED_TRACE(body.substr(0, 40));
+        const RtfDocument doc = readRtf(rtfBody("Before.\\par " + body + "\\par After."));
         view.loadDocument(doc);
-        EXPECT_EQ(view.document()->defaultTextOption().wrapMode(),
-                  c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        const QTextBlock block = view.document()->findBlockByNumber(1);
-        view.document()->documentLayout()->blockBoundingRect(block);
-        ASSERT_TRUE(block.layout());
-        EXPECT_GT(block.layout()->lineCount(), 1);
+        EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_GT(lines(1), 1);
         EXPECT_EQ(view.rtfDocument(), doc);
     }
 
-    // In parts: the word is longer than a step of the stepped load.
-    const std::string body = std::string(100'000, 'x') + " end";
+    // In parts, after many paragraphs: the word is longer than a step of the stepped load.
+    std::string body;
+    for (int i = 0; i < 3000; ++i)
+        body += "Verse.\\par ";
+    body += std::string(100'000, 'x') + " end";
     view.loadRtfInSlices(rtfBody(body));
     while (view.loading())
         QApplication::processEvents();
-    EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
-    EXPECT_EQ(readRtf(view.rtf()), readRtf(rtfBody(body)));
-    view.loadRtf(rtfBody("Short."));
     EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_GT(lines(3000), 1);
+    EXPECT_EQ(readRtf(view.rtf()), readRtf(rtfBody(body)));
 }
 
 TEST(RichTextView, CharacterUnderAPointOfTheViewport)
@@ -515,10 +508,11 @@ TEST(RichTextView, ALongParagraphIsHeldInBlocksOfBoundedLength)
             EXPECT_EQ(view.plainText(), text);
             const QTextBlock item = view.document()->findBlockByNumber(1);
             EXPECT_EQ(item.textList() != nullptr, doc.paragraphs[1].format.bullet);
-            if (item.textList())
+            if (item.textList()) {
                 EXPECT_EQ(item.textList()->count(),
                           std::count_if(doc.paragraphs.begin(), doc.paragraphs.end(),
                                         [](const RtfParagraph& p) { return p.format.bullet; }));
+            }
             if (c.joint != RtfJoint::Glued) {
                 EXPECT_EQ(view.document()->characterCount() - 1, text.size());
                 EXPECT_EQ(rawText(*view.document()).size(), text.size());
