@@ -2,7 +2,8 @@
 // RichTextView::loadRtfInSlices) and opened from a file in a shown editor: one word of N letters
 // with no blank, N short formatted paragraphs (\pard\plain\f0\fs20\par), N line breaks in one
 // paragraph, one paragraph of Hebrew \u letters, one of alternating {\b ab}{\i cd} runs, one whose
-// format or bullet comes at its end, and one long word after many short paragraphs.
+// format or bullet comes at its end, one long word after many short paragraphs, and a long bulleted
+// list.
 // The time runs until the text is taken in and laid out (the view's scroll bar stays the same over
 // 20 passes of the event loop). "attesa_max_ms" is the longest the event loop waited
 // meanwhile, "picco_mb" the most heap in use above what was in use before.
@@ -116,6 +117,18 @@ std::string ParolaInCoda(int paragrafi)
     return t + std::string(2000, 'x') + "\\par}";
 }
 
+// A bulleted list of N items of a hundred letters.
+std::string Elenco(int voci)
+{
+    std::string t = "{\\rtf1\\ansi {\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}";
+    for (int i = 0; i < voci; ++i) {
+        for (int j = 0; j < 20; ++j)
+            t += "abcd ";
+        t += "\\par ";
+    }
+    return t + "}";
+}
+
 // Runs `carica` with the event loop timed by a 5 ms heartbeat until the view has the whole text
 // laid out; the longest wait and the heap's peak go to the state's counters.
 void Misura(benchmark::State& state, platform::RichTextView& vista, const std::function<void()>& carica)
@@ -222,6 +235,14 @@ void FondoInRisultati(benchmark::State& s)
 {
     InRisultati(s, FormatoInFondo(int(s.range(0))));
 }
+void ElencoInRisultati(benchmark::State& s)
+{
+    InRisultati(s, Elenco(int(s.range(0))));
+}
+void ElencoInEditor(benchmark::State& s)
+{
+    InEditor(s, Elenco(int(s.range(0))));
+}
 void CodaInRisultati(benchmark::State& s)
 {
     InRisultati(s, ParolaInCoda(int(s.range(0))));
@@ -237,6 +258,8 @@ FORMA(ACapoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(EbraicoInRisultati)->Arg(550'000)->Arg(1'100'000);
 FORMA(FondoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
 FORMA(PuntatoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(ElencoInRisultati)->Arg(5'000)->Arg(10'000)->Arg(20'000);
+FORMA(ElencoInEditor)->Arg(5'000)->Arg(10'000)->Arg(20'000);
 FORMA(CodaInRisultati)->Arg(50'000)->Arg(100'000)->Arg(200'000);
 FORMA(AlternateInRisultati)->Arg(375'000)->Arg(750'000)->Arg(1'500'000);
 

@@ -42,26 +42,20 @@ void PerParagrafo(QTextCursor cursore, const std::function<void(QTextBlock, QTex
 
 void ImpostaElenco(QTextCursor cursore, bool elenco)
 {
-    QTextList* lista = nullptr;
     PerParagrafo(cursore, [&](QTextBlock b, QTextCursor& qui) {
-        // A list holds a paragraph's first block only.
+        // A list holds a paragraph's first block only, and each paragraph has a list of its own, as
+        // in a document read from RTF: a list shared by many items costs its length for each one.
         if (platform::jointBefore(b) != platform::RtfJoint::None)
             return;
         if (!elenco) {
             if (QTextList* sua = b.textList())
                 sua->remove(b);
-            return;
-        }
-        if (b.textList()) {
-            lista = b.textList();
-        } else if (lista) {
-            lista->add(b);
-        } else {
+        } else if (!b.textList()) {
             // The paragraph's own indents place the bullet, as in a document read from RTF.
             QTextListFormat punti;
             punti.setStyle(QTextListFormat::ListDisc);
             punti.setIndent(0);
-            lista = qui.createList(punti);
+            qui.createList(punti);
         }
     });
 }

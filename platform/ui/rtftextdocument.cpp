@@ -341,34 +341,32 @@ void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFor
     cursor.insertImage(f);
 }
 
-// The paragraph that starts at `first` as a bullet item after `list`, the last list before it, or
-// out of any.
-void placeInList(const QTextBlock& first, bool bullet, QPointer<QTextList>& list)
+// Makes a bulleted paragraph's first block the item of a list of its own. Qt marks every item of a
+// list changed when one joins or leaves it, so that a list shared by the items in a row would cost
+// its whole length again for each item; the bullets show the same either way.
+void putInList(const QTextBlock& first)
 {
-    if (!bullet) {
-        list = nullptr;
-    } else if (list) {
-        list->add(first);
-    } else {
-        // The paragraph's own indents place the bullet, as in the document.
-        QTextListFormat bullets;
-        bullets.setStyle(QTextListFormat::ListDisc);
-        bullets.setIndent(0);
-        list = QTextCursor(first).createList(bullets);
-    }
+    // The paragraph's own indents place the bullet, as in the document.
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    bullets.setIndent(0);
+    QTextCursor(first).createList(bullets);
 }
 
 // The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
-// the paragraph brought; a change that the same paragraph brought before is overtaken. They take it
-// from the last back to the first: a change near the top of a long paragraph has Qt lay out again
-// all the blocks after it at once.
-void restyleFrom(AppendPlace& place, const QTextBlock& last, const QTextBlockFormat& format)
+// the paragraph brought, and its first block to become a bullet item with `bullet`; a change that
+// the same paragraph brought before is overtaken. They take it from the last back to the first, in
+// steps of their own: a change near the top of a long paragraph, in the step that adds its end, has
+// Qt lay out again all the blocks in between at once.
+void restyleFrom(AppendPlace& place, const QTextBlock& last, const QTextBlockFormat& format, bool bullet = false)
 {
-    if (!place.restyles.empty() && place.restyles.back().paragraph == place.start.position())
+    if (!place.restyles.empty() && place.restyles.back().paragraph == place.start.position()) {
+        bullet = bullet || place.restyles.back().bullet;
         place.restyles.pop_back();
+    }
     QTextCursor at(last);
     at.setKeepPositionOnInsert(true);
-    place.restyles.push_back(AppendPlace::Restyle{std::move(at), place.start.position(), format});
+    place.restyles.push_back(AppendPlace::Restyle{std::move(at), place.start.position(), format, bullet});
 }
 
 // Ends the cursor's block with a joint of `kind`, in `format`: the paragraph goes on in a new block
@@ -673,9 +671,14 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         }
         place.first = false;
         place.continues = false;
-        // A paragraph that comes in parts joins a list once it is whole, by its final format.
-        if (!lastIsPart || &p != &paragraphs.back())
-            placeInList(place.start.block(), p.format.bullet, place.list);
+        // A paragraph that comes in parts is a bullet item once it is whole, by its final format;
+        // its first block, far back then, becomes one after this step (restyleParagraphs).
+        if (p.format.bullet && (!lastIsPart || &p != &paragraphs.back())) {
+            if (place.start.block() == cursor.block())
+                putInList(place.start.block());
+            else
+                restyleFrom(place, cursor.block(), cursor.blockFormat(), true);
+        }
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
             switch (r.kind) {
@@ -715,9 +718,11 @@ bool restyleParagraphs(AppendPlace& place, int blocks)
         const QTextBlock block = r.at.block();
         if (block.blockFormat() != r.format)
             r.at.setBlockFormat(r.format);
-        if (jointBefore(block) == RtfJoint::None || !block.previous().isValid())
+        if (jointBefore(block) == RtfJoint::None || !block.previous().isValid()) {
+            if (r.bullet)
+                putInList(block);
             place.restyles.pop_front();
-        else
+        } else
             r.at.setPosition(block.previous().position());
     }
     edit.endEditBlock();

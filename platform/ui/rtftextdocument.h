@@ -3,7 +3,6 @@
 #include "platform/rtf/rtfdocument.h"
 #include "platform/ui/fontcoding.h"
 
-#include <QPointer>
 #include <QSize>
 #include <QTextCursor>
 #include <QTextFormat>
@@ -15,7 +14,6 @@ class QByteArray;
 class QImage;
 class QTextBlock;
 class QTextDocument;
-class QTextList;
 
 // An RTF document put into a QTextDocument and read back from it. Each character format keeps
 // the font number and colour index it came from, so that a document of the program reads back
@@ -80,27 +78,28 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 
 // Where the next paragraphs of a document that comes a few at a time go.
 struct AppendPlace {
-    // Blocks of a paragraph still in the format of its first part, from `at` back to the paragraph's
-    // first.
+    // Blocks of a paragraph still to take the format (and bullet) of its end, from `at` back to the
+    // paragraph's first.
     struct Restyle {
         QTextCursor at;
         int paragraph;  // where the paragraph started when the change came
         QTextBlockFormat format;
+        bool bullet;  // the paragraph's first block becomes a bullet item as well
     };
-    bool first = true;         // in place of the empty first paragraph of the text document
-    bool continues = false;    // the next is the rest of the last one, which came in parts
-    QPointer<QTextList> list;  // the bulleted list the last whole paragraph ended in, if any
-    QTextCursor start;         // at the first block of the last paragraph begun
+    bool first = true;       // in place of the empty first paragraph of the text document
+    bool continues = false;  // the next is the rest of the last one, which came in parts
+    QTextCursor start;       // at the first block of the last paragraph begun
     std::deque<Restyle> restyles;
 };
 // Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
 // `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
-// Each call also gives kRestyleStep blocks the format that a later part of their paragraph brought.
+// Each call also gives kRestyleStep blocks the format (or bullet) that a later part of their paragraph
+// brought.
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);
 inline constexpr int kRestyleStep = 8;
-// Gives at most `blocks` blocks (-1: all) the format that a later part of their paragraph brought;
-// whether some are still to do.
+// Gives at most `blocks` blocks (-1: all) the format (or bullet) that a later part of their paragraph
+// brought; whether some are still to do.
 bool restyleParagraphs(AppendPlace& place, int blocks);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which

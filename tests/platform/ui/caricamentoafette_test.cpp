@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -157,15 +158,16 @@ TEST(CaricamentoAFette, TabelleDopoLePrimeRighe)
     EXPECT_FALSE(vista.document()->isModified());
 }
 
-// A long paragraph whose format comes at its end, after a change midway that it overtakes: its blocks
-// take the format a few at a time, the last first, the event loop turning meanwhile, and end as a
-// whole load leaves them. Reading the document back first gives them all the format.
+// A long paragraph whose format and bullet come at its end, after a change midway that it overtakes:
+// its blocks take the format a few at a time, the last first, the event loop turning meanwhile, and
+// end as a whole load leaves them, the first a bullet item. Reading the document back first gives
+// them all the format.
 TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
 {
     std::string rtf = "{\\rtf1\\ansi ";
     for (int i = 0; i < 60000; ++i)
         rtf += i == 20000 ? "\\qc abcd " : "abcd ";
-    rtf += "\\qr\\li720\\par\\pard Next.\\par}";
+    rtf += "\\qr\\li720{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\par\\pard Next.\\par}";
     RichTextView intera;
     intera.loadRtf(rtf);
     ASSERT_GT(intera.document()->blockCount(), 60);
@@ -195,6 +197,8 @@ TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
     EXPECT_EQ(allineamenti(vista), allineamenti(intera));
     EXPECT_EQ(vista.document()->firstBlock().blockFormat().leftMargin(),
               intera.document()->firstBlock().blockFormat().leftMargin());
+    ASSERT_TRUE(vista.document()->firstBlock().textList());
+    EXPECT_EQ(vista.document()->firstBlock().textList()->count(), 1);
     EXPECT_TRUE(vista.rtf() == intera.rtf());
     EXPECT_FALSE(vista.document()->isModified());
 
