@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -369,6 +370,38 @@ void restyleFrom(AppendPlace& place, const QTextBlock& last, const QTextBlockFor
     place.restyles.push_back(AppendPlace::Restyle{std::move(at), place.start.position(), format, bullet});
 }
 
+// The longest stretch of `text` with no place to break a line, `carried` characters of the text
+// before it counting with its start; `carried` becomes the stretch its end leaves open.
+int longestUnbroken(const QString& text, int& carried)
+{
+    if (text.isEmpty())
+        return carried;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    int longest = 0;
+    qsizetype last = 0;
+    // The end of a text is a boundary to the finder, but the next text may go on with the word.
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        longest = std::max(longest, carried + static_cast<int>(at - last));
+        carried = 0;
+        last = at;
+    }
+    carried += static_cast<int>(text.size() - last);
+    longest = std::max(longest, carried);
+    // A line may break after a blank, and so also before the next text.
+    if (text.back().isSpace())
+        carried = 0;
+    return longest;
+}
+
+void setWrapMode(QTextDocument& target, QTextOption::WrapMode mode)
+{
+    QTextOption option = target.defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    target.setDefaultTextOption(option);
+}
+
 // Ends the cursor's block with a joint of `kind`, in `format`: the paragraph goes on in a new block
 // of the same format, out of any list (the list holds the paragraph's first block).
 void insertJoint(QTextCursor& cursor, RtfJoint kind, QTextCharFormat format)
@@ -405,10 +438,15 @@ void endFullBlock(QTextCursor& cursor)
 
 // Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
 // is filled up and ended with a joint (see endFullBlock), whatever runs or parts its text came in.
-// A word longer than a line is broken anywhere; Qt measures the rest of its block again for each
-// line it breaks, which the bounded block keeps from growing with the word.
-void insertParagraphText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+// A short document that comes to hold a run too long to break at word boundaries has its lines
+// broken anywhere (see appendParagraphs).
+void insertParagraphText(QTextDocument& target, QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+                         AppendPlace& place)
 {
+    if (target.characterCount() < kShortDocument &&
+        target.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
+        longestUnbroken(text, place.unbroken) > kLongestWrappedRun)
+        setWrapMode(target, QTextOption::WrapAnywhere);
     qsizetype from = 0;
     for (;;) {
         const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
@@ -640,6 +678,8 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects)
 {
+    if (place.first)
+        setWrapMode(target, QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (paragraphs.empty())
         return;
     if (place.first)
@@ -666,6 +706,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
             cursor.insertBlock(block);
         }
         if (!place.continues) {
+            place.unbroken = 0;
             place.start = QTextCursor(cursor.block());
             place.start.setKeepPositionOnInsert(true);
         }
@@ -685,18 +726,20 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
             case RtfRunKind::Text: {
                 QString text = coding(format).decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-                insertParagraphText(cursor, text, format);
+                insertParagraphText(target, cursor, text, format, place);
                 break;
             }
             case RtfRunKind::Unicode:
-                insertParagraphText(cursor, QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())),
-                                    format);
+                insertParagraphText(target, cursor,
+                                    QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format,
+                                    place);
                 break;
             case RtfRunKind::Picture:
             case RtfRunKind::Object:
                 if (cursor.block().length() > kLongestBlock)
                     endFullBlock(cursor);
                 insertObject(target, cursor, format, r, objects);
+                place.unbroken = 0;
                 break;
             }
         }

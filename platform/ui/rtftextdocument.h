@@ -76,6 +76,9 @@ void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& r
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 
+inline constexpr int kLongestWrappedRun = 1000;
+inline constexpr int kShortDocument = 16 * 1024;
+
 // Where the next paragraphs of a document that comes a few at a time go.
 struct AppendPlace {
     // Blocks of a paragraph still to take the format (and bullet) of its end, from `at` back to the
@@ -88,11 +91,20 @@ struct AppendPlace {
     };
     bool first = true;       // in place of the empty first paragraph of the text document
     bool continues = false;  // the next is the rest of the last one, which came in parts
+    int unbroken = 0;        // characters at the end of the last paragraph with no place to break
     QTextCursor start;       // at the first block of the last paragraph begun
     std::deque<Restyle> restyles;
 };
 // Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
 // `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
+// A document of fewer than kShortDocument characters that comes to hold a run of more than
+// kLongestWrappedRun characters with no place to break a line has its lines broken anywhere, also
+// inside words: breaking at word boundaries, Qt breaks such a run anywhere too, but measures the
+// rest of its block again for every line, a time that grows with the square of the block's length.
+// Switching lays out again all the document holds, in steps of Qt's that grow to 200,000 characters:
+// a longer document keeps its breaks, its blocks of bounded length keeping the cost of the run
+// bounded. The text stays as it is; only the layout changes. A document that starts again (`place`
+// new) has its lines broken at word boundaries.
 // Each call also gives kRestyleStep blocks the format (or bullet) that a later part of their paragraph
 // brought.
 void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,

@@ -293,11 +293,13 @@ TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
     EXPECT_GT(view.lineOfPosition(420), 0);
 }
 
-// A run with no place to break a line, far longer than any line, is broken anywhere, also when it
-// is made of several formats or its paragraph comes in parts, and reads back as it was given. The
-// document keeps breaking its lines at word boundaries: switching it to breaks anywhere would lay out
-// again, in one go, all that it held before the run.
-TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksItsLinesAnywhere)
+// A run with no place to break a line, far longer than any line, would be broken anywhere at a cost
+// that grows with the square of its block's length: a short document holding one breaks its lines
+// anywhere instead, also when the run is made of several formats or its paragraph comes in parts,
+// and reads back as it was given. Runs that may break (blanks, ideographs, blanks at the end of runs)
+// keep the breaks at word boundaries, and so does the next document loaded. A long document keeps
+// them too: the switch would lay out again, at once, all that it held before the run.
+TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksTheLinesAnywhere)
 {
     std::string alternate, parole, cinese, brevi;
     for (int i = 0; i < 600; ++i)
@@ -308,8 +310,17 @@ TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksItsLinesAnywhere)
         cinese += "\\u20013?";
     for (int i = 0; i < 500; ++i)
         brevi += "{\\b word }";
-    const std::string cases[] = {
-        "Hello " + std::string(2000, 'x') + " world", alternate, std::string(900, 'x'), parole, cinese, brevi};
+    const struct {
+        std::string body;
+        bool anywhere;
+    } cases[] = {
+        {"Hello " + std::string(2000, 'x') + " world", true},
+        {alternate, true},
+        {std::string(900, 'x'), false},
+        {parole, false},
+        {cinese, false},
+        {brevi, false},
+    };
     RichTextView view;
     view.resize(300, 200);
     view.show();
@@ -318,24 +329,33 @@ TEST(RichTextView, ARunTooLongToBreakAtWordsBreaksItsLinesAnywhere)
         view.document()->documentLayout()->blockBoundingRect(b);
         return b.layout() ? b.layout()->lineCount() : 0;
     };
-    for (const std::string& body : cases) {
-        SCOPED_TRACE(body.substr(0, 40));
-        const RtfDocument doc = readRtf(rtfBody("Before.\\par " + body + "\\par After."));
+    const auto wrap = [&] { return view.document()->defaultTextOption().wrapMode(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 40));
+        const RtfDocument doc = readRtf(rtfBody("Before.\\par " + c.body + "\\par After."));
         view.loadDocument(doc);
-        EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_EQ(wrap(), c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         EXPECT_GT(lines(1), 1);
         EXPECT_EQ(view.rtfDocument(), doc);
     }
 
-    // In parts, after many paragraphs: the word is longer than a step of the stepped load.
+    // In parts: the word is longer than a step of the stepped load.
+    const std::string word = std::string(100'000, 'x') + " end";
+    view.loadRtfInSlices(rtfBody(word));
+    while (view.loading())
+        QApplication::processEvents();
+    EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(readRtf(view.rtf()), readRtf(rtfBody(word)));
+
+    // After as many paragraphs as make a long document.
     std::string body;
     for (int i = 0; i < 3000; ++i)
         body += "Verse.\\par ";
-    body += std::string(100'000, 'x') + " end";
+    body += word;
     view.loadRtfInSlices(rtfBody(body));
     while (view.loading())
         QApplication::processEvents();
-    EXPECT_EQ(view.document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(wrap(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     EXPECT_GT(lines(3000), 1);
     EXPECT_EQ(readRtf(view.rtf()), readRtf(rtfBody(body)));
 }
