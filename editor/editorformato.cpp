@@ -42,20 +42,15 @@ void PerParagrafo(QTextCursor cursore, const std::function<void(QTextBlock, QTex
 
 void ImpostaElenco(QTextCursor cursore, bool elenco)
 {
-    PerParagrafo(cursore, [&](QTextBlock b, QTextCursor& qui) {
-        // A list holds a paragraph's first block only, and each paragraph has a list of its own, as
-        // in a document read from RTF: a list shared by many items costs its length for each one.
+    PerParagrafo(cursore, [&](QTextBlock b, QTextCursor&) {
+        // A list holds a paragraph's first block only, as in a document read from RTF.
         if (platform::jointBefore(b) != platform::RtfJoint::None)
             return;
         if (!elenco) {
             if (QTextList* sua = b.textList())
                 sua->remove(b);
         } else if (!b.textList()) {
-            // The paragraph's own indents place the bullet, as in a document read from RTF.
-            QTextListFormat punti;
-            punti.setStyle(QTextListFormat::ListDisc);
-            punti.setIndent(0);
-            qui.createList(punti);
+            platform::makeBulletItem(b);
         }
     });
 }

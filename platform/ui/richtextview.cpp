@@ -191,7 +191,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     // A step is not begun that would end past the budget, if it took as long as the longest so far.
     qint64 longestStep = 0;
     // Once the text is all read, what is left is giving the blocks of long paragraphs the format
-    // that their end brought.
+    // and bullet that their end brought.
     const auto more = [&] { return p.reader.atEnd() ? !p.place.restyles.empty() : count > 0; };
     for (int step = 0; more(); ++step) {
         const qint64 begun = clock.elapsed();

@@ -342,18 +342,6 @@ void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFor
     cursor.insertImage(f);
 }
 
-// Makes a bulleted paragraph's first block the item of a list of its own. Qt marks every item of a
-// list changed when one joins or leaves it, so that a list shared by the items in a row would cost
-// its whole length again for each item; the bullets show the same either way.
-void putInList(const QTextBlock& first)
-{
-    // The paragraph's own indents place the bullet, as in the document.
-    QTextListFormat bullets;
-    bullets.setStyle(QTextListFormat::ListDisc);
-    bullets.setIndent(0);
-    QTextCursor(first).createList(bullets);
-}
-
 // The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
 // the paragraph brought, and its first block to become a bullet item with `bullet`; a change that
 // the same paragraph brought before is overtaken. They take it from the last back to the first, in
@@ -522,6 +510,15 @@ QTextBlock paragraphStart(QTextBlock block)
     while (block.isValid() && jointBefore(block) != RtfJoint::None && block.previous().isValid())
         block = block.previous();
     return block;
+}
+
+void makeBulletItem(const QTextBlock& first)
+{
+    // The paragraph's own indents place the bullet, as in the document.
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    bullets.setIndent(0);
+    QTextCursor(first).createList(bullets);
 }
 
 std::string documentBytes(const QTextDocument& document)
@@ -716,7 +713,7 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         // its first block, far back then, becomes one after this step (restyleParagraphs).
         if (p.format.bullet && (!lastIsPart || &p != &paragraphs.back())) {
             if (place.start.block() == cursor.block())
-                putInList(place.start.block());
+                makeBulletItem(place.start.block());
             else
                 restyleFrom(place, cursor.block(), cursor.blockFormat(), true);
         }
@@ -750,10 +747,10 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
     restyleParagraphs(place, kRestyleStep);
 }
 
-bool restyleParagraphs(AppendPlace& place, int blocks)
+void restyleParagraphs(AppendPlace& place, int blocks)
 {
     if (place.restyles.empty())
-        return false;
+        return;
     QTextCursor edit = place.restyles.front().at;
     edit.beginEditBlock();
     for (int done = 0; !place.restyles.empty() && done != blocks; ++done) {
@@ -763,13 +760,12 @@ bool restyleParagraphs(AppendPlace& place, int blocks)
             r.at.setBlockFormat(r.format);
         if (jointBefore(block) == RtfJoint::None || !block.previous().isValid()) {
             if (r.bullet)
-                putInList(block);
+                makeBulletItem(block);
             place.restyles.pop_front();
         } else
             r.at.setPosition(block.previous().position());
     }
     edit.endEditBlock();
-    return !place.restyles.empty();
 }
 
 RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,

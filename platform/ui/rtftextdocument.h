@@ -41,6 +41,10 @@ inline constexpr int kLongestBlock = 4096;
 RtfJoint jointBefore(const QTextBlock& block);
 // The first block of the paragraph `block` is part of.
 QTextBlock paragraphStart(QTextBlock block);
+// Makes a paragraph's first block a bullet item, in a list of its own: Qt marks every item of a list
+// changed when one joins or leaves it, so that a list shared by the items in a row would cost its
+// whole length again for each item; the bullets show the same either way.
+void makeBulletItem(const QTextBlock& first);
 // The text from `start` to `end` as a reader sees it: a paragraph end or a line break is "\n", a
 // joint the blank or line break it stands for or nothing.
 QString plainText(const QTextDocument& document, int start, int end);
@@ -111,8 +115,8 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
                       bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);
 inline constexpr int kRestyleStep = 8;
 // Gives at most `blocks` blocks (-1: all) the format (or bullet) that a later part of their paragraph
-// brought; whether some are still to do.
-bool restyleParagraphs(AppendPlace& place, int blocks);
+// brought.
+void restyleParagraphs(AppendPlace& place, int blocks);
 
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.
