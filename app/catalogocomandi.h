@@ -26,13 +26,13 @@ struct PulsanteComando {
 // One command of the program: its id, the name of its menu item when that differs, its caption
 // and hint by interface text number (hint 0: none), its shortcut, and its places.
 struct ComandoCatalogo {
-    const char* id;
-    const char* voce;
-    int testo;
-    int suggerimento;
-    const char* tasti;  // nullptr: no shortcut
-    PostoMenu menu;
-    PulsanteComando pulsante;
+    const char* id = nullptr;
+    const char* voce = nullptr;
+    int testo = 0;
+    int suggerimento = 0;
+    const char* tasti = nullptr;  // nullptr: no shortcut
+    PostoMenu menu = {};
+    PulsanteComando pulsante = {};
 };
 
 // Every command, in the order the registry declares them.

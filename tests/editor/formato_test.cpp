@@ -131,8 +131,9 @@ TEST_F(Formato, ALongParagraphChangesWhole)
         EXPECT_FALSE(c.verifica(doc.paragraphs[1].format));
         for (QTextBlock b = editor->Editor().document()->begin(); b.next().isValid(); b = b.next())
             EXPECT_EQ(b.blockFormat().alignment(), editor->Editor().document()->begin().blockFormat().alignment());
-        if (std::string(c.caso) == "bullets")
+        if (std::string(c.caso) == "bullets") {
             EXPECT_TRUE(editor->Formato().elenco);
+        }
         editor->ImpostaModificato(false);
         editor->close();
     }

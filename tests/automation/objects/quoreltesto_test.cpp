@@ -179,8 +179,9 @@ TEST_F(OggettoQuorelTestoTest, AFontSizeOutsideWhatDocumentsHoldIsRefusedWithThe
         q.SetFormatoFontDimensione(punti);
         EXPECT_EQ(q.Fallito(), !accettata) << punti;
         EXPECT_EQ(q.FormatoFontDimensione(), accettata ? punti : prima) << punti;
-        if (!accettata)
+        if (!accettata) {
             EXPECT_EQ(q.Errore(), platform::formatText(TestoInterfaccia(30605), QString::number(punti)));
+        }
     }
     EXPECT_TRUE(q.Brano("Gn 2:3").contains("\\fs24"));
 
