@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds every program without the unity build, each .cpp file compiled on its own. The test
-# command joins sixteen files into one unit, where a file can lean on an include or a name of its
-# neighbour; here it cannot, and the compiler names the file at fault. Arguments go to
-# `cmake --build` (e.g. -j2, or --target test_engine).
+# Builds every program without the unity build and without precompiled headers, each .cpp file
+# compiled on its own with only what it includes. The test command joins sixteen files into one
+# unit and gives every file the standard and Qt headers the precompiled ones hold, so a file can
+# lean on an include or a name it never asked for; here it cannot, and the compiler names the file
+# at fault. Arguments go to `cmake --build` (e.g. -j2, or --target test_engine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-separate
-cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=OFF \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" "$@"
