@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ const std::vector<std::string> CartelleDelProgramma = {"platform",     "engine",
                                                        "widgets",      "shell",     "views",     "editor",
                                                        "importexport", "noteviews", "automation"};
 
-// A folder, whether it may include Qt, and the other folders it includes from.
+// A folder, whether it may include Qt, and the other folders it includes from. The rows go from the
+// ground up: a folder includes only from rows above its own, which keeps the layers free of cycles.
 struct Strato {
     std::string cartella;
     bool qt;
@@ -163,6 +165,18 @@ TEST(Strati, OgniCartellaIncludeSoloDalSuoStratoODaQuelliSotto)
                     std::find(strato->include.begin(), strato->include.end(), cartella) != strato->include.end())
             << i.file << " includes " << i.target << ": the edge " << i.folder << " -> "
             << (cartella.empty() ? "(no folder)" : cartella) << " is not in the table of layers";
+    }
+}
+
+TEST(Strati, OgniStratoIncludeSoloDaiPrecedenti)
+{
+    for (std::size_t riga = 0; riga < std::size(Strati); ++riga) {
+        for (const std::string& incluso : Strati[riga].include) {
+            const auto precedenti = std::span(Strati, riga);
+            EXPECT_TRUE(std::any_of(precedenti.begin(), precedenti.end(),
+                                    [&incluso](const Strato& s) { return s.cartella == incluso; }))
+                << Strati[riga].cartella << " -> " << incluso << ": the folder included from stands in no earlier row";
+        }
     }
 }
 
