@@ -3,6 +3,7 @@
 #include "platform/ui/nestedwait.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -58,14 +59,19 @@ private:
 };
 
 // Inizia for the life of the object and Termina when it goes, also when the work throws: the
-// document windows must never stay disabled.
+// document windows must never stay disabled. The window may be gone by then (the program closing
+// under a load), and a gone window has nothing left to give back.
 class ProgressoInCorso {
 public:
-    explicit ProgressoInCorso(TfProgresso& progresso) : progresso_(progresso) { progresso_.Inizia(); }
-    ~ProgressoInCorso() { progresso_.Termina(); }
+    explicit ProgressoInCorso(TfProgresso& progresso) : progresso_(&progresso) { progresso_->Inizia(); }
+    ~ProgressoInCorso()
+    {
+        if (progresso_)
+            progresso_->Termina();
+    }
     ProgressoInCorso(const ProgressoInCorso&) = delete;
     ProgressoInCorso& operator=(const ProgressoInCorso&) = delete;
 
 private:
-    TfProgresso& progresso_;
+    QPointer<TfProgresso> progresso_;
 };

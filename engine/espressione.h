@@ -29,13 +29,13 @@
 
 // Outcome of checking a search expression. Scripts see the values: 0 to 5 in this order, and 100.
 enum class RicercaErrore {
-    Nessuno,
-    Parentesi,
-    ParentesiQuadrate,
-    EspressioneVuota,
-    Riferimento,
+    Nessuno = 0,
+    Parentesi = 1,
+    ParentesiQuadrate = 2,
+    EspressioneVuota = 3,
+    Riferimento = 4,
     // The words the prefix operators stand for are more than LimiteAlternative.
-    TroppeAlternative,
+    TroppeAlternative = 5,
     Sintassi = 100,  // scripts see it plus the 1-based position of the fault in the normalised text
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -55,15 +56,16 @@ int main(int argc, char** argv)
         AmbientePrincipale ambiente = AmbientePrincipale::DelProcesso();
         ambiente.argomenti = argomenti;
         auto principale = std::make_unique<TfPrincipale>(ambiente);
+        // The user has been told why; a launcher or a script is told by the status.
         if (!principale->AvvioRiuscito())
-            return 0;
+            return EXIT_FAILURE;
         principale->show();
         // Offered only now that the main window stands; gone before it.
         ServerAutomazione serverBus(principale->Contesto(), *principale, server.automazione,
                                     ServerAutomazione::BusDiSessione());
-        Applicazione::exec();
+        return Applicazione::exec();
     } catch (...) {
         Applicazione::MostraEccezione();
     }
-    return 0;
+    return EXIT_FAILURE;
 }

@@ -18,7 +18,6 @@ public:
 
     explicit TArrowButton(QWidget* parent = nullptr);
 
-    TButtonDirection Direction() const { return CurrentDirection; }
     void SetDirection(TButtonDirection direzione);
     const QColor& ButtonColor() const { return FillColor; }
     void SetButtonColor(const QColor& colore);

@@ -5,6 +5,7 @@
 #include "automation/dbus/invocazione.h"
 #include "automation/dbus/libreriatipi.h"
 #include "automation/objects/oggettoautomazione.h"
+#include "engine/espressione.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -82,8 +83,23 @@ TEST(LibreriaTipi, TheConstantsAndTheServersOwnInterfacesAreWellFormed)
             xml.readNext();
         EXPECT_FALSE(xml.hasError()) << nome;
     }
-    EXPECT_TRUE(Interfaccia("Quorel.Costanti")
-                    .xml.contains("name=\"Quorel.Enum.RicercaErrore.qrlRicercaErroreSintassi\" value=\"100\""));
+    // Scripts compare a search's status with these constants: they hold the engine's own values.
+    const std::pair<const char*, RicercaErrore> stati[] = {
+        {"Nessuno", RicercaErrore::Nessuno},
+        {"Parentesi", RicercaErrore::Parentesi},
+        {"ParentesiQuadrate", RicercaErrore::ParentesiQuadrate},
+        {"EspressioneVuota", RicercaErrore::EspressioneVuota},
+        {"Riferimento", RicercaErrore::Riferimento},
+        {"Sintassi", RicercaErrore::Sintassi},
+    };
+    for (const auto& [nome, stato] : stati) {
+        EXPECT_TRUE(
+            Interfaccia("Quorel.Costanti")
+                .xml.contains(QStringLiteral("name=\"Quorel.Enum.RicercaErrore.qrlRicercaErrore%1\" value=\"%2\"")
+                                  .arg(QLatin1String(nome))
+                                  .arg(static_cast<int>(stato))))
+            << nome;
+    }
     EXPECT_THROW(Interfaccia("Quorel.Nessuna"), std::invalid_argument);
 }
 
