@@ -609,11 +609,11 @@ constexpr ComandoCatalogo kCatalogo[] = {
                   .suggerimento = 968}},
     {.id = HelpDebugLog, .testo = 767, .suggerimento = 768, .menu = {.menu = menu::Help1, .ordine = 80}},
     {.id = HelpAboutItem, .testo = 770, .suggerimento = 771, .menu = {.menu = menu::Help1, .ordine = 90}},
-    {.id = Esci2, .testo = 190, .suggerimento = 0, .menu = {.menu = "pmSfondo", .ordine = 60}},
-    {.id = pmTBPrincipale, .testo = 990, .suggerimento = 991, .menu = {.menu = "pmToolbar", .ordine = 10}},
-    {.id = pmTBEdit, .testo = 992, .suggerimento = 993, .menu = {.menu = "pmToolbar", .ordine = 20}},
-    {.id = pmTBOrdine, .testo = 996, .suggerimento = 997, .menu = {.menu = "pmToolbar", .ordine = 30}},
-    {.id = pmTBInfo, .testo = 998, .suggerimento = 999, .menu = {.menu = "pmToolbar", .ordine = 40}},
+    {.id = Esci2, .testo = 190, .suggerimento = 0, .menu = {.menu = menu::pmSfondo, .ordine = 60}},
+    {.id = pmTBPrincipale, .testo = 990, .suggerimento = 991, .menu = {.menu = menu::pmToolbar, .ordine = 10}},
+    {.id = pmTBEdit, .testo = 992, .suggerimento = 993, .menu = {.menu = menu::pmToolbar, .ordine = 20}},
+    {.id = pmTBOrdine, .testo = 996, .suggerimento = 997, .menu = {.menu = menu::pmToolbar, .ordine = 30}},
+    {.id = pmTBInfo, .testo = 998, .suggerimento = 999, .menu = {.menu = menu::pmToolbar, .ordine = 40}},
 };
 
 }  // namespace

@@ -22,4 +22,17 @@ inline constexpr const char* Coll1 = "Coll1";
 inline constexpr const char* StrumentiScriptItem = "StrumentiScriptItem";
 inline constexpr const char* StrumentiInternetItem = "StrumentiInternetItem";
 
+// The main window's pop-up menus: of the workspace, the toolbars, the status bar's panels, the
+// toolbar buttons that drop a menu, and the toolbar buttons' own choice.
+inline constexpr const char* pmSfondo = "pmSfondo";
+inline constexpr const char* pmToolbar = "pmToolbar";
+inline constexpr const char* pmTradStato = "pmTradStato";
+inline constexpr const char* pmNotaStato = "pmNotaStato";
+inline constexpr const char* pmTrad1 = "pmTrad1";
+inline constexpr const char* pmNota1 = "pmNota1";
+inline constexpr const char* pmNavSL = "pmNavSL";
+inline constexpr const char* pmSegnalibri = "pmSegnalibri";
+inline constexpr const char* pmCollIper = "pmCollIper";
+inline constexpr const char* pmPersonToolbar = "pmPersonToolbar";
+
 }  // namespace menu

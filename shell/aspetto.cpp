@@ -2,6 +2,7 @@
 
 #include "app/comandi.h"
 #include "app/impostazioni.h"
+#include "app/menu.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "platform/ui/testointerfaccia.h"
@@ -24,7 +25,7 @@ TAspetto::TAspetto(TfPrincipale& principale)
     coloreClient_ = area_->palette().color(QPalette::Button);
     principale.Contesto().Schemi()->GetBitmap(SfondoBarre, "BarreSfondo");
     area_->viewport()->installEventFilter(this);
-    QMenu* menu = principale.Menu("pmToolbar");
+    QMenu* menu = principale.Menu(menu::pmToolbar);
     for (QAction* voce : menu->actions()) {
         voce->setCheckable(true);
         const QString nome = voce->objectName();

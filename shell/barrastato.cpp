@@ -1,5 +1,6 @@
 #include "shell/barrastato.h"
 
+#include "app/menu.h"
 #include "app/tipofinestra.h"
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/testointerfaccia.h"
@@ -36,7 +37,7 @@ TBarraStato::TBarraStato(TfPrincipale& principale)
     barra_->installEventFilter(this);
     for (QLabel* pannello : pannelliMenu_)
         pannello->installEventFilter(this);
-    for (const char* nome : {"pmTradStato", "pmNotaStato"})
+    for (const char* nome : {menu::pmTradStato, menu::pmNotaStato})
         connect(principale.Menu(nome), &QMenu::triggered, this, &TBarraStato::StatusBarMenuClick);
     connect(principale.findChild<QMdiArea*>("ClientMDI"), &QMdiArea::subWindowActivated, this,
             &TBarraStato::FinestraAttiva);
@@ -95,7 +96,7 @@ bool TBarraStato::eventFilter(QObject* oggetto, QEvent* evento)
 
 void TBarraStato::ApriMenu(int pannello, const QPoint& dove)
 {
-    QMenu* menu = principale_.Menu(pannello == 2 ? "pmTradStato" : "pmNotaStato");
+    QMenu* menu = principale_.Menu(pannello == 2 ? menu::pmTradStato : menu::pmNotaStato);
     const ContestoApplicazione& contesto = principale_.Contesto();
     const QString attuale =
         pannello == 2 ? contesto.Traduzioni().value(contesto.TraduzioneCorrente()) : principale_.CollezioneIpertesto;

@@ -1,5 +1,6 @@
 #include "shell/menupulsanti.h"
 
+#include "app/menu.h"
 #include "shell/sceltapulsanti.h"
 
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ QString Breve(const QString& suggerimento)
 TSceltaPulsanti::TSceltaPulsanti(QToolBar& barra, QToolButton& personalizza)
     : QMenu(&personalizza), barra_(barra), personalizza_(personalizza)
 {
-    setObjectName("pmPersonToolbar");
+    setObjectName(menu::pmPersonToolbar);
     personalizza.setMenu(this);
     personalizza.setPopupMode(QToolButton::InstantPopup);
     // The chooser has no command of its own: its button is always there to drop it.

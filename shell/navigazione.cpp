@@ -358,7 +358,7 @@ void TNavigazione::CollegaTraduzioni()
 {
     // The translation menu of the toolbar carries the translation's index; the View menu lists
     // the same translations in the same order.
-    const QList<QAction*> trad = principale_.Menu("pmTrad1")->actions();
+    const QList<QAction*> trad = principale_.Menu(menu::pmTrad1)->actions();
     const QList<QAction*> visualizza = principale_.Menu(menu::Quorel1)->actions();
     for (qsizetype i = 0; i < trad.size(); ++i) {
         const int t = trad[i]->data().toInt();

@@ -1,4 +1,5 @@
 // The Help menu's diagnostic report, with the facts of this machine.
+#include "app/menu.h"
 #include "shell/principale.h"
 
 #include "platform/ui/formattext.h"
@@ -45,8 +46,8 @@ void TfPrincipale::HelpDebugLogClick()
     fatti.heInstallato = famiglie.contains("Vodevedu");
     fatti.cartellaProgramma = DirProgramma;
     fatti.puntiPerPollice = logicalDpiY();
-    fatti.traduzioni = Didascalie(Menu("pmTradStato"));
-    fatti.collezioni = Didascalie(Menu("pmNota1"));
+    fatti.traduzioni = Didascalie(Menu(menu::pmTradStato));
+    fatti.collezioni = Didascalie(Menu(menu::pmNota1));
     fatti.processi = ProcessiDiagnostica("/proc");
     registro_.sync();
     fatti.impostazioni = ImpostazioniDiagnostica(registro_.fileName());

@@ -139,7 +139,7 @@ void ImpostaSuggerimentoTraduzione(QAction* voce, int numero)
 
 void TfPrincipale::RiscriviSuggerimentiTraduzioni()
 {
-    for (const char* nome : {"pmTrad1", menu::Quorel1, menu::FileEsportaQuorelTesto, menu::FileEsportaQuorelOSIS})
+    for (const char* nome : {menu::pmTrad1, menu::Quorel1, menu::FileEsportaQuorelTesto, menu::FileEsportaQuorelOSIS})
         for (QAction* voce : Menu(nome)->actions())
             if (const int numero = voce->property(NumeroSuggerimento).toInt(); numero > 0)
                 ImpostaSuggerimento(voce, TestoInterfaccia(numero));
@@ -176,18 +176,18 @@ void TfPrincipale::CreaVociTraduzioni()
         voci_.insert(menu::Quorel1, singola);
     } else {
         QToolButton* pulsante = Pulsante("tbutQuorel");
-        pulsante->setMenu(Menu("pmTrad1"));
+        pulsante->setMenu(Menu(menu::pmTrad1));
         pulsante->setPopupMode(QToolButton::InstantPopup);
     }
     for (int i = 0; i < traduzioni.size(); ++i) {
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa))) {
-            voce(Menu("pmTradStato"), nome, i, 0);
+            voce(Menu(menu::pmTradStato), nome, i, 0);
             voce(Menu(menu::FileEsportaQuorelTesto), nome, 1, 159);
             voce(Menu(menu::FileEsportaQuorelOSIS), nome, 2, 161);
         }
         if (!EOnline(nome)) {
-            voce(Menu("pmTrad1"), nome, i, 312);
+            voce(Menu(menu::pmTrad1), nome, i, 312);
             voce(Menu(menu::Quorel1), nome, 0, 312);
         }
     }
@@ -206,14 +206,14 @@ void TfPrincipale::ElencaTraduzioniNuove()
             indici.insert(voce->data().toInt());
         return indici;
     };
-    const QSet<int> stato = elencate("pmTradStato");
-    const QSet<int> aperte = elencate("pmTrad1");
+    const QSet<int> stato = elencate(menu::pmTradStato);
+    const QSet<int> aperte = elencate(menu::pmTrad1);
     const QStringList& traduzioni = contesto_->Traduzioni();
     const std::vector<int>& flag = contesto_->FlagTraduzioni();
     for (int i = 0; i < traduzioni.size(); ++i) {
         const QString& nome = traduzioni[i];
         if (!(flag[static_cast<size_t>(i)] & (FlagInterlineareA | FlagInterlineareDa)) && !stato.contains(i))
-            Menu("pmTradStato")->addAction(Didascalia(nome))->setData(i);
+            Menu(menu::pmTradStato)->addAction(Didascalia(nome))->setData(i);
         if (EOnline(nome) || aperte.contains(i))
             continue;
         QAction* sottomenu = Menu(menu::Quorel1)->menuAction();
@@ -226,12 +226,12 @@ void TfPrincipale::ElencaTraduzioniNuove()
             QToolButton* pulsante = Pulsante("tbutQuorel");
             pulsante->setMinimumWidth(0);
             pulsante->setMaximumWidth(QWIDGETSIZE_MAX);
-            pulsante->setMenu(Menu("pmTrad1"));
+            pulsante->setMenu(Menu(menu::pmTrad1));
             pulsante->setPopupMode(QToolButton::InstantPopup);
         }
-        for (QMenu* menu : {Menu("pmTrad1"), Menu(menu::Quorel1)}) {
+        for (QMenu* menu : {Menu(menu::pmTrad1), Menu(menu::Quorel1)}) {
             QAction* voce = menu->addAction(Didascalia(nome));
-            voce->setData(menu == Menu("pmTrad1") ? i : 0);
+            voce->setData(menu == Menu(menu::pmTrad1) ? i : 0);
             ImpostaSuggerimentoTraduzione(voce, 312);
             connect(voce, &QAction::triggered, this, [this, i] {
                 if (navigazione_)

@@ -62,22 +62,22 @@ const VoceFissa kMenu[] = {
 
     // The MDI background's menu, the toolbars', the status bar panels', the drop-downs of the
     // toolbar buttons.
-    {MenuComparsa, 10, {Tipo::Sottomenu, "pmSfondo"}},
-    {MenuComparsa, 20, {Tipo::Sottomenu, "pmToolbar"}},
-    {MenuComparsa, 30, {Tipo::Sottomenu, "pmTradStato"}},
-    {MenuComparsa, 40, {Tipo::Sottomenu, "pmNotaStato"}},
-    {MenuComparsa, 50, {Tipo::Sottomenu, "pmTrad1"}},
-    {MenuComparsa, 60, {Tipo::Sottomenu, "pmNota1"}},
-    {MenuComparsa, 70, {Tipo::Sottomenu, "pmNavSL"}},
-    {MenuComparsa, 80, {Tipo::Sottomenu, "pmSegnalibri"}},
-    {MenuComparsa, 90, {Tipo::Sottomenu, "pmCollIper"}},
-    {MenuComparsa, 100, {Tipo::Sottomenu, "pmPersonToolbar"}},
+    {MenuComparsa, 10, {Tipo::Sottomenu, menu::pmSfondo}},
+    {MenuComparsa, 20, {Tipo::Sottomenu, menu::pmToolbar}},
+    {MenuComparsa, 30, {Tipo::Sottomenu, menu::pmTradStato}},
+    {MenuComparsa, 40, {Tipo::Sottomenu, menu::pmNotaStato}},
+    {MenuComparsa, 50, {Tipo::Sottomenu, menu::pmTrad1}},
+    {MenuComparsa, 60, {Tipo::Sottomenu, menu::pmNota1}},
+    {MenuComparsa, 70, {Tipo::Sottomenu, menu::pmNavSL}},
+    {MenuComparsa, 80, {Tipo::Sottomenu, menu::pmSegnalibri}},
+    {MenuComparsa, 90, {Tipo::Sottomenu, menu::pmCollIper}},
+    {MenuComparsa, 100, {Tipo::Sottomenu, menu::pmPersonToolbar}},
     // The tools' commands again, beside their places in the Tools menu.
-    {"pmSfondo", 10, {Tipo::Comando, comandi::ToolsSearch1}},
-    {"pmSfondo", 20, {Tipo::Comando, comandi::ToolsShow1}},
-    {"pmSfondo", 30, {Tipo::Comando, comandi::ToolsCreate1}},
-    {"pmSfondo", 40, {Tipo::Comando, comandi::ToolsOrder1}},
-    {"pmSfondo", 50, {Tipo::Separatore, "N20"}},
+    {menu::pmSfondo, 10, {Tipo::Comando, comandi::ToolsSearch1}},
+    {menu::pmSfondo, 20, {Tipo::Comando, comandi::ToolsShow1}},
+    {menu::pmSfondo, 30, {Tipo::Comando, comandi::ToolsCreate1}},
+    {menu::pmSfondo, 40, {Tipo::Comando, comandi::ToolsOrder1}},
+    {menu::pmSfondo, 50, {Tipo::Separatore, "N20"}},
 };
 
 struct PulsanteFisso {

@@ -1,5 +1,6 @@
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/menu.h"
 #include "app/progresso.h"
 #include "automation/objects/oggettovisualizza.h"
 #include "engine/onlineurl.h"
@@ -82,14 +83,14 @@ TEST_F(Collegamento, AddsTheSafeOnlineEntriesOnceAndSaysWhenAlreadyConnected)
     EXPECT_TRUE(finestra.Collegato);
     EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Nuova (I)"}));
     EXPECT_EQ(finestra.Contesto().FlagTraduzioni().size(), 2u);
-    EXPECT_EQ(Voci(finestra, "pmTradStato"), (QStringList{"Prova", "Nuova (I)"}));
-    EXPECT_EQ(finestra.Menu("pmTradStato")->actions().last()->data().toInt(), 1);
+    EXPECT_EQ(Voci(finestra, menu::pmTradStato), (QStringList{"Prova", "Nuova (I)"}));
+    EXPECT_EQ(finestra.Menu(menu::pmTradStato)->actions().last()->data().toInt(), 1);
     const QStringList collezioni = finestra.Contesto().Collezioni();
     for (const char* nome : {"Coll (I)", "Studi biblici (I)", "Nomi della Quorel (I)"})
         EXPECT_TRUE(collezioni.contains(nome)) << nome;
     for (const QString& nome : collezioni)
         EXPECT_FALSE(nome.contains("..") || nome.contains('\t')) << nome.toStdString();
-    EXPECT_TRUE(Voci(finestra, "pmNota1").contains("Coll (I)"));
+    EXPECT_TRUE(Voci(finestra, menu::pmNota1).contains("Coll (I)"));
 
     finestra.Contesto().Comandi().Esegui("ToolsCollega1");
     ASSERT_EQ(messaggi.messaggi.size(), 1u);

@@ -1,3 +1,4 @@
+#include "app/menu.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
@@ -257,7 +258,7 @@ TEST_F(Principale, TheBackgroundMenuOffersExit)
     finestra.show();
     QWidget* sfondo = finestra.findChild<QWidget*>("ClientMDI");
     emit sfondo->customContextMenuRequested(QPoint(10, 10));
-    QMenu* menu = finestra.Menu("pmSfondo");
+    QMenu* menu = finestra.Menu(menu::pmSfondo);
     EXPECT_TRUE(menu->isVisible());
     QStringList voci;
     for (QAction* azione : menu->actions())

@@ -1,5 +1,6 @@
 // The note menus of the main window follow the collections the program knows; the bookmarks
 // drop-down is built from the user's bookmark file.
+#include "app/menu.h"
 #include "editor/editor.h"
 #include "noteviews/sceglierenota.h"
 #include "shell/principale.h"
@@ -67,11 +68,11 @@ TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
     EXPECT_EQ(Voci(finestra.Menu("Nota1")), (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)"}));
     EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")),
               (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)", "-", "T318"}));
-    EXPECT_EQ(Voci(finestra.Menu("pmNotaStato")), (QStringList{"apocrifi", "Genesi", "Lettere"}));
+    EXPECT_EQ(Voci(finestra.Menu(menu::pmNotaStato)), (QStringList{"apocrifi", "Genesi", "Lettere"}));
 
     // Choosing a collection opens its picker, once, and makes it the default.
     finestra.Menu("Nota1")->actions()[1]->trigger();
-    finestra.Menu("pmNota1")->actions()[1]->trigger();
+    finestra.Menu(menu::pmNota1)->actions()[1]->trigger();
     int picker = 0;
     for (QMdiSubWindow* sotto : contesto.Area()->subWindowList())
         picker += qobject_cast<TfScegliereNota*>(sotto->widget()) != nullptr;
@@ -113,7 +114,7 @@ TEST_F(MenuCollezioni, NoteButtonsAnswerCollectionsMadeDuringTheRun)
 
     contesto.AggiungiCollezione("Seconda");
     ASSERT_NE(visNota->menu(), nullptr);
-    EXPECT_EQ(finestra.Pulsante("tbutNota")->menu(), finestra.Menu("pmNota1"));
+    EXPECT_EQ(finestra.Pulsante("tbutNota")->menu(), finestra.Menu(menu::pmNota1));
     visNota->menu()->actions()[0]->trigger();
     EXPECT_EQ(browse(), prima + 2);
     finestra.close();

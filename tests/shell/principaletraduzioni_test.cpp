@@ -1,3 +1,4 @@
+#include "app/menu.h"
 #include "notes/nota.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
@@ -106,12 +107,12 @@ TEST_F(TraduzioniAllAvvio, MenusListTheTranslationsAndThePreferredOneIsCurrent)
         EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"C.E.I.", "Nuova Diodati", "Nuova Riveduta"}));
         EXPECT_EQ(finestra.Contesto().TraduzioneCorrente(), 2);
         EXPECT_EQ(finestra.PannelloStato(2)->text(), "Nuova Riveduta");
-        EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Contesto().Traduzioni());
+        EXPECT_EQ(Voci(finestra.Menu(menu::pmTrad1)), finestra.Contesto().Traduzioni());
         EXPECT_EQ(Voci(finestra.Menu("Quorel1")), finestra.Contesto().Traduzioni());
-        EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), finestra.Contesto().Traduzioni());
+        EXPECT_EQ(Voci(finestra.Menu(menu::pmTradStato)), finestra.Contesto().Traduzioni());
         EXPECT_EQ(finestra.Menu("FileEsportaQuorelOSIS")->actions().at(1)->statusTip(), "T161");
         EXPECT_EQ(finestra.Menu("Quorel1")->actions().at(0)->statusTip(), "T312");
-        EXPECT_EQ(finestra.Pulsante("tbutQuorel")->menu(), finestra.Menu("pmTrad1"));
+        EXPECT_EQ(finestra.Pulsante("tbutQuorel")->menu(), finestra.Menu(menu::pmTrad1));
         EXPECT_EQ(finestra.Voce("FileEsportaQuorel1")->text(), "T156");
         finestra.close();
     }
@@ -143,9 +144,9 @@ TEST_F(TraduzioniAllAvvio, InterlinearTranslationsAreNotExportedNorInTheStatusMe
     ASSERT_EQ(finestra.Contesto().Traduzioni(),
               (QStringList{"Interlineare a NR", "Interlineare da NR", "Nuova Riveduta"}));
     EXPECT_EQ(finestra.Contesto().FlagTraduzioni(), (std::vector<int>{4, 8, 3}));
-    EXPECT_EQ(Voci(finestra.Menu("pmTradStato")), QStringList{"Nuova Riveduta"});
+    EXPECT_EQ(Voci(finestra.Menu(menu::pmTradStato)), QStringList{"Nuova Riveduta"});
     EXPECT_EQ(Voci(finestra.Menu("FileEsportaQuorelTesto")), QStringList{"Nuova Riveduta"});
-    EXPECT_EQ(Voci(finestra.Menu("pmTrad1")), finestra.Contesto().Traduzioni());
+    EXPECT_EQ(Voci(finestra.Menu(menu::pmTrad1)), finestra.Contesto().Traduzioni());
 }
 
 TEST_F(TraduzioniAllAvvio, FlagsOfATranslationNamedLikeAFolderValueStayApart)
@@ -223,7 +224,7 @@ TEST_F(TraduzioniAllAvvio, CollectionsOnDiskFillTheNoteMenus)
         TfPrincipale finestra(Ambiente());
         ASSERT_TRUE(finestra.AvvioRiuscito());
         EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")), (QStringList{"Lessico", "Studio", "-", "T318"}));
-        EXPECT_EQ(Voci(finestra.Menu("pmNota1")), (QStringList{"Lessico", "Studio"}));
+        EXPECT_EQ(Voci(finestra.Menu(menu::pmNota1)), (QStringList{"Lessico", "Studio"}));
         EXPECT_EQ(finestra.CollezionePredefinita, "Lessico") << "a default in its own Coll folder stays";
         EXPECT_EQ(finestra.CollezioneIpertesto, "Studio") << "the hypertext one must lie in a plain folder";
         EXPECT_EQ(finestra.PannelloStato(3)->text(), "Studio");

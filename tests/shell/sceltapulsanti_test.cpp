@@ -1,5 +1,6 @@
 // The separators round a button shown or hidden by the chooser, written as strings: "B" a visible
 // button, "b" a hidden one, "|" a visible separator, "." a hidden one, "E" the chooser's button.
+#include "app/menu.h"
 #include "shell/menupulsanti.h"
 #include "shell/sceltapulsanti.h"
 
@@ -84,7 +85,7 @@ TEST(SceltaPulsanti, MenuSwitchesButtonsAndStaysOpen)
     QStringList testi;
     for (QAction* voce : menu.actions())
         testi << voce->text() + (voce->isEnabled() ? "" : " (off)");
-    EXPECT_EQ(testi, (QStringList{"Apri", "Stampa", "pmPersonToolbar", "Pulsanti (off)"}));
+    EXPECT_EQ(testi, (QStringList{"Apri", "Stampa", menu::pmPersonToolbar, "Pulsanti (off)"}));
 
     for (int i : {1, 0, 2}) {
         QAction* voce = menu.actions()[i];

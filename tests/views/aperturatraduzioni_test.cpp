@@ -1,5 +1,6 @@
 // The translation button of the main toolbar and the translation menus open browse windows, each
 // at the translation's first verse: Matthew 1:1 for a New Testament alone.
+#include "app/menu.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "tests/support/fixturetraduzione.h"
@@ -55,7 +56,7 @@ TEST(ApriTraduzione, WithSeveralTheButtonDropsTheirMenu)
     ASSERT_EQ(p.Contesto().Traduzioni().size(), 2);
     QToolButton* pulsante = p.Pulsante("tbutQuorel");
     EXPECT_TRUE(pulsante->isEnabled());
-    EXPECT_EQ(pulsante->menu(), p.Menu("pmTrad1"));
+    EXPECT_EQ(pulsante->menu(), p.Menu(menu::pmTrad1));
     const qsizetype finestre = programma.Finestre().size();
     // The menu runs its own loop: it is looked at and closed from there.
     QWidget* aperto = nullptr;
@@ -66,7 +67,7 @@ TEST(ApriTraduzione, WithSeveralTheButtonDropsTheirMenu)
     });
     pulsante->click();
     Aspetta([&aperto] { return aperto != nullptr; });
-    EXPECT_EQ(aperto, p.Menu("pmTrad1"));
+    EXPECT_EQ(aperto, p.Menu(menu::pmTrad1));
     EXPECT_EQ(programma.Finestre().size(), finestre) << "a click only drops the menu";
 }
 
@@ -78,7 +79,7 @@ TEST(ApriTraduzione, ANewTestamentAloneOpensAtMatthew)
     TfPrincipale& p = programma.Avvia();
     const int vangeli = static_cast<int>(p.Contesto().Traduzioni().indexOf("Vangeli"));
     ASSERT_GE(vangeli, 0);
-    for (const char* menu : {"pmTrad1", "Quorel1"}) {
+    for (const char* menu : {menu::pmTrad1, "Quorel1"}) {
         SCOPED_TRACE(menu);
         QAction* voce = nullptr;
         for (QAction* a : p.Menu(menu)->actions())

@@ -1,3 +1,4 @@
+#include "app/menu.h"
 #include "app/schemi.h"
 #include "platform/ui/settings.h"
 #include "shell/aspetto.h"
@@ -104,7 +105,7 @@ TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)
     for (const char* nome : {"Mie note.qni", "Mie note.qnc", "Altre.qni", "Altre.qnc"})
         std::ofstream(programma.Cartella() / nome) << "";
     TfPrincipale& p = Avvia();
-    const QList<QAction*> voci = p.Menu("pmNotaStato")->actions();
+    const QList<QAction*> voci = p.Menu(menu::pmNotaStato)->actions();
     ASSERT_EQ(voci.size(), 2);
     for (QAction* voce : voci) {
         voce->setEnabled(true);

@@ -1,6 +1,7 @@
 // The File commands by the kind of the active window: which run, where they go, which File menu
 // items show, and an Open that fails.
 #include "app/contesto.h"
+#include "app/menu.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "platform/ui/filechooser.h"
@@ -196,18 +197,18 @@ TEST(TraduzioniNuove, AnImportedTranslationIsListedAndOpensAtOnce)
     contesto.AggiungiTraduzioni({"Nuova & Bella"});
 
     const QStringList attese = {"Prova", "Nuova && Bella"};
-    EXPECT_EQ(Voci(*p.Menu("pmTrad1")), attese);
+    EXPECT_EQ(Voci(*p.Menu(menu::pmTrad1)), attese);
     EXPECT_EQ(Voci(*p.Menu("Quorel1")), attese);
-    EXPECT_EQ(Voci(*p.Menu("pmTradStato")), attese);
+    EXPECT_EQ(Voci(*p.Menu(menu::pmTradStato)), attese);
     EXPECT_EQ(p.Voce("Quorel1"), p.Menu("Quorel1")->menuAction());
     EXPECT_TRUE(p.Voce("Quorel1")->isVisible());
-    EXPECT_EQ(p.Pulsante("tbutQuorel")->menu(), p.Menu("pmTrad1"));
+    EXPECT_EQ(p.Pulsante("tbutQuorel")->menu(), p.Menu(menu::pmTrad1));
 
     // Listed once only, however often the list changes.
     emit contesto.TraduzioniCambiate();
-    EXPECT_EQ(Voci(*p.Menu("pmTrad1")), attese);
+    EXPECT_EQ(Voci(*p.Menu(menu::pmTrad1)), attese);
 
-    p.Menu("pmTrad1")->actions().last()->trigger();
+    p.Menu(menu::pmTrad1)->actions().last()->trigger();
     ASSERT_TRUE(Aspetta([&] { return programma.Finestre().size() == 2; }));
     EXPECT_EQ(programma.Finestre().last()->Traduzione(), 1);
     ASSERT_TRUE(AspettaMostra(*programma.Finestre().last()));

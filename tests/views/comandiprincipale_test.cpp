@@ -1,6 +1,7 @@
 // The main window's commands and the registry: every menu command is there, and what is enabled
 // follows the kind of the active window.
 #include "app/contesto.h"
+#include "app/menu.h"
 #include "platform/ui/richtextview.h"
 #include "shell/principale.h"
 #include "tests/views/programmaprova.h"
@@ -58,7 +59,7 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
     QList<QAction*> voci;
     for (QAction* menu : p.findChild<QMenuBar*>("MainMenu20001")->actions())
         Raccogli(*menu->menu(), voci);
-    for (const char* popup : {"pmSfondo", "pmToolbar"})
+    for (const char* popup : {menu::pmSfondo, menu::pmToolbar})
         Raccogli(*p.Menu(popup), voci);
     // With one translation its submenu becomes a command of its own, built at run time.
     voci.removeIf([](const QAction* voce) { return voce->objectName() == "Quorel1"; });
@@ -170,8 +171,8 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
         // The link submenu and the toolbar's drop-down open while their items can act.
         EXPECT_EQ(p.Menu("Coll1")->menuAction()->isEnabled(), c.attesi.contains("FormatHypertextVerse1")) << c.caso;
     }
-    EXPECT_EQ(p.Pulsante("tbutColl")->menu(), p.Menu("pmCollIper"));
-    EXPECT_EQ(p.Menu("pmCollIper")->actions(), p.Menu("Coll1")->actions());
+    EXPECT_EQ(p.Pulsante("tbutColl")->menu(), p.Menu(menu::pmCollIper));
+    EXPECT_EQ(p.Menu(menu::pmCollIper)->actions(), p.Menu("Coll1")->actions());
     for (QMdiSubWindow* finestra : area->subWindowList())
         finestra->close();
     QApplication::processEvents();

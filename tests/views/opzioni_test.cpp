@@ -1,5 +1,6 @@
 // The options dialog on the test program: the page it opens on, the example, OK and Close.
 #include "app/impostazioni.h"
+#include "app/menu.h"
 #include "engine/testo.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
@@ -294,7 +295,7 @@ TEST_F(Opzioni, OkSwitchesTheLanguageClosesAllButDocumentsAndAsksAboutBookNames)
     EXPECT_EQ(TestoInterfaccia(6000), "Opzioni");
     EXPECT_EQ(p.Menu("File1")->menuAction()->text(), "&Archivio");
     EXPECT_EQ(p.Voce("FileEsportaQuorel1")->text(), "Esporta traduzione");
-    EXPECT_EQ(p.Menu("pmTrad1")->actions().front()->statusTip(), "Aprila") << "translation hints follow";
+    EXPECT_EQ(p.Menu(menu::pmTrad1)->actions().front()->statusTip(), "Aprila") << "translation hints follow";
     ASSERT_EQ(messaggi.messaggi.size(), 1u);
     EXPECT_EQ(messaggi.messaggi[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(p.Contesto().Testo().Libro(1), genesi) << "No keeps the book names";
