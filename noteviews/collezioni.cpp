@@ -2,6 +2,7 @@
 
 #include "app/apristrumento.h"
 #include "app/avviso.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/finestracollezione.h"
 #include "app/fininput.h"
@@ -484,4 +485,9 @@ TfCollezioni& ApriCollezioni(ContestoApplicazione& contesto)
     return ApriStrumento<TfCollezioni>(
         contesto, [&] { return new TfCollezioni(contesto); },
         [](const TfCollezioni& collezioni) { return collezioni.size() + kCorniceStrumento; });
+}
+
+void CollegaCollezioni(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega(comandi::ToolsCollezioni1, [&contesto] { ApriCollezioni(contesto); });
 }

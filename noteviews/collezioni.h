@@ -63,3 +63,5 @@ private:
 
 // Brings the open collections manager to the front, or opens one.
 TfCollezioni& ApriCollezioni(ContestoApplicazione& contesto);
+// Connects the command that opens the collections manager.
+void CollegaCollezioni(ContestoApplicazione& contesto);

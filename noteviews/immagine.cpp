@@ -1,11 +1,13 @@
 #include "noteviews/immagine.h"
 
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
+#include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -177,4 +179,17 @@ void TfImmagine::mouseReleaseEvent(QMouseEvent* event)
 void TfImmagine::contextMenuEvent(QContextMenuEvent* event)
 {
     pmImmagine_->popup(event->globalPos());
+}
+
+void CollegaImmagine(ContestoApplicazione& contesto, const QString& cartella)
+{
+    contesto.Comandi().Collega(comandi::ViewPicture1, [&contesto, cartella] {
+        QStringList formati;
+        for (const QByteArray& formato : QImageReader::supportedImageFormats())
+            formati.append("*." + QString::fromLatin1(formato));
+        const QString file = platform::chooseOpenFile(
+            {TestoInterfaccia(30322), cartella, {}, TestoInterfaccia(30323) + " (" + formati.join(' ') + ")", {}});
+        if (!file.isEmpty())
+            TfImmagine::Apri(contesto, file);
+    });
 }

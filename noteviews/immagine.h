@@ -49,3 +49,6 @@ private:
     QString collezione_;
     QMenu* pmImmagine_;
 };
+
+// Connects the command that asks for a picture, starting in `cartella`, and opens it.
+void CollegaImmagine(ContestoApplicazione& contesto, const QString& cartella);

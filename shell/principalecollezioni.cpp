@@ -14,7 +14,6 @@
 #include "noteviews/menusegnalibri.h"
 #include "noteviews/sceglierenota.h"
 #include "noteviews/segnalibri.h"
-#include "platform/ui/filechooser.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
@@ -22,7 +21,6 @@
 #include "shell/trascinamento.h"
 #include "views/aprivis.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,8 +42,8 @@ void MenuPulsantiNota(const TfPrincipale& principale)
     const struct {
         const char* pulsante;
         const char* menu;
-    } pulsanti[] = {{"tbutNota", "pmNota1"}, {"tbutVisNota", menu::VisualNotaItem}};
-    const bool menu = principale.Menu("pmNota1")->actions().size() > 1;
+    } pulsanti[] = {{"tbutNota", menu::pmNota1}, {"tbutVisNota", menu::VisualNotaItem}};
+    const bool menu = principale.Menu(menu::pmNota1)->actions().size() > 1;
     for (const auto& p : pulsanti) {
         QToolButton* pulsante = principale.Pulsante(p.pulsante);
         if (menu) {
@@ -101,20 +99,12 @@ void TfPrincipale::CollegaComandiCollezioni()
     });
     // A second collection gives the buttons their drop-downs, the last one gone takes them away.
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
-    contesto_->Comandi().Collega(comandi::ToolsCollezioni1, [this] { ApriCollezioni(*contesto_); });
+    CollegaCollezioni(*contesto_);
     contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
         connect(&ApriSegnalibri(*contesto_), &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
                 Qt::UniqueConnection);
     });
-    contesto_->Comandi().Collega(comandi::ViewPicture1, [this] {
-        QStringList formati;
-        for (const QByteArray& formato : QImageReader::supportedImageFormats())
-            formati.append("*." + QString::fromLatin1(formato));
-        const QString file = platform::chooseOpenFile(
-            {TestoInterfaccia(30322), DirProgramma, {}, TestoInterfaccia(30323) + " (" + formati.join(' ') + ")", {}});
-        if (!file.isEmpty())
-            TfImmagine::Apri(*contesto_, file);
-    });
+    CollegaImmagine(*contesto_, DirProgramma);
     new TTrascinamento(*this, *contesto_);
     // The navigation bar's bookmark button opens the manager too; both drop the bookmarks. Each has
     // a menu of its own, as a bookmark does not do the same from the two.
@@ -124,7 +114,7 @@ void TfPrincipale::CollegaComandiCollezioni()
     const struct {
         const char* pulsante;
         const char* menu;
-    } discese[] = {{"tbutSegnalibri", "pmSegnalibri"}, {"tbutNavSL", "pmNavSL"}};
+    } discese[] = {{"tbutSegnalibri", menu::pmSegnalibri}, {"tbutNavSL", menu::pmNavSL}};
     for (const auto& d : discese) {
         Pulsante(d.pulsante)->setMenu(Menu(d.menu));
         Pulsante(d.pulsante)->setPopupMode(QToolButton::MenuButtonPopup);
@@ -138,8 +128,9 @@ void TfPrincipale::CreaMenuSegnalibri()
     };
     // From the main toolbar a bookmark opens a window of its own; from the navigation bar it moves
     // the active browse window, as a typed reference does.
-    ::CreaMenuSegnalibri(*Menu("pmSegnalibri"), leggi, [this](const QString& brano) { VaiABrano(*contesto_, brano); });
-    ::CreaMenuSegnalibri(*Menu("pmNavSL"), leggi, [this](const QString& brano) {
+    ::CreaMenuSegnalibri(*Menu(menu::pmSegnalibri), leggi,
+                         [this](const QString& brano) { VaiABrano(*contesto_, brano); });
+    ::CreaMenuSegnalibri(*Menu(menu::pmNavSL), leggi, [this](const QString& brano) {
         if (navigazione_)
             navigazione_->VaiARiferimento(brano);
     });
@@ -165,7 +156,7 @@ void TfPrincipale::VociCollezione(const QString& nome)
     visuale->setData(nome);
     connect(visuale, &QAction::triggered, this, [this, nome] { ApriFinestraCollezione(nome); });
     // Choosing a collection's picker makes it the default collection.
-    for (const char* menu : {"pmNota1", menu::Nota1}) {
+    for (const char* menu : {menu::pmNota1, menu::Nota1}) {
         QAction* voce = inserisci(Menu(menu));
         voce->setData(nome);
         connect(voce, &QAction::triggered, this, [this, nome] {
@@ -178,7 +169,7 @@ void TfPrincipale::VociCollezione(const QString& nome)
         return;
     // The status bar's menu shares its handler with the translations: -1 tells a collection from
     // a translation's index.
-    QAction* stato = inserisci(Menu("pmNotaStato"));
+    QAction* stato = inserisci(Menu(menu::pmNotaStato));
     stato->setData(-1);
     stato->setEnabled(false);
 }
@@ -190,7 +181,7 @@ void TfPrincipale::ApriCollezione(const QString& nome)
 
 void TfPrincipale::TogliVociCollezione(const QString& nome)
 {
-    for (const char* menu : {menu::VisualNotaItem, "pmNota1", menu::Nota1, "pmNotaStato"})
+    for (const char* menu : {menu::VisualNotaItem, menu::pmNota1, menu::Nota1, menu::pmNotaStato})
         for (QAction* voce : Menu(menu)->actions())
             if (voce->text().replace("&&", "&") == nome && !voce->isSeparator())
                 delete voce;

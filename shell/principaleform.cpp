@@ -89,7 +89,7 @@ void TfPrincipale::CreaMenu()
                   {comandi::FormatHypertextFile1, QColor(0xFF, 0x00, 0x00)}};
     for (const auto& c : colori)
         ImpostaColoreVoce(*Voce(c.azione), c.colore);
-    Menu("pmCollIper")->addActions(Menu(menu::Coll1)->actions());
+    Menu(menu::pmCollIper)->addActions(Menu(menu::Coll1)->actions());
     const auto statoColl = [this] {
         Voce("FormatHypertext1")->setEnabled(Voce(comandi::FormatHypertextVerse1)->isEnabled());
     };
@@ -196,7 +196,7 @@ void TfPrincipale::CreaBarre()
     NuovaCombo(tbEdit_, "cbFontDim", true, 50)->setEnabled(false);
     tbEdit_->addSeparator()->setObjectName("ToolbarSep97Ed");
     AggiungiPulsanti(tbEdit_);
-    TfPrincipale::Pulsante("tbutColl")->setMenu(Menu("pmCollIper"));
+    TfPrincipale::Pulsante("tbutColl")->setMenu(Menu(menu::pmCollIper));
     TfPrincipale::Pulsante("tbutColl")->setPopupMode(QToolButton::InstantPopup);
     addToolBar(Qt::TopToolBarArea, tbEdit_);
     addToolBarBreak(Qt::TopToolBarArea);
@@ -241,7 +241,7 @@ void TfPrincipale::CreaComponenti()
     CreaMenu();
     area_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& punto) { Menu("pmSfondo")->popup(area_->mapToGlobal(punto)); });
+            [this](const QPoint& punto) { Menu(menu::pmSfondo)->popup(area_->mapToGlobal(punto)); });
     CreaBarre();
     CreaBarraStato();
     CollegaComandi();
@@ -262,15 +262,15 @@ void TfPrincipale::CollegaComandi()
     CollegaComandiAiuto();
     CollegaOpzioni();
     CollegaMenuFile();
-    comandi.Collega(comandi::ToolsMeasures1, [this] { ApriMisure(*contesto_); });
-    comandi.Collega(comandi::ToolsSearch1, [this] { ApriRicercare(*contesto_); });
+    CollegaMisure(*contesto_);
+    CollegaRicercare(*contesto_);
     CollegaDisposizioneFinestre(comandi, *area_);
     ElencoFinestre(*Menu(menu::Window1), *area_);
     CollegaComandiCollezioni();
-    comandi.Collega(comandi::ToolsShow1, [this] { ApriMostrare(*contesto_); });
-    comandi.Collega(comandi::ToolsCreate1, [this] { ApriCreare(*contesto_, ambiente_.dirProgramma); });
-    comandi.Collega(comandi::ToolsOrder1, [this] { ApriOrdinare(*contesto_); });
-    comandi.Collega(comandi::ToolsSynoptics1, [this] { ApriSinottici(*contesto_, ambiente_.dirProgramma + "data"); });
+    CollegaMostrare(*contesto_);
+    CollegaCreare(*contesto_, ambiente_.dirProgramma);
+    CollegaOrdinare(*contesto_);
+    CollegaSinottici(*contesto_, ambiente_.dirProgramma + "data");
     CollegaImportazione(*contesto_, ambiente_.dirUtente, this);
     CollegaImportaDocumento(*contesto_);
     comandi.Collega(comandi::HelpDebugLog, [this] { HelpDebugLogClick(); });

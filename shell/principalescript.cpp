@@ -51,10 +51,8 @@ void TfPrincipale::CollegaScript()
         }
     });
     menu->actions()[1]->setVisible(false);
-    contesto_->Comandi().Collega(comandi::StrumentiScriptGestioneItem, [this] {
-        ApriGestioneScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
-                           [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
-    });
+    CollegaGestioneScript(*contesto_, CartellaScript(), DirProgramma + "Script/",
+                          [this](const VoceScript& voce) { EseguiScript(voce.percorso, voce.tipo); });
 }
 
 bool TfPrincipale::EseguiScript(const QString& percorso, TipoScript tipo)

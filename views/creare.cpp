@@ -1,6 +1,7 @@
 #include "views/creare.h"
 
 #include "app/apristrumento.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
 #include "app/progresso.h"
@@ -236,4 +237,10 @@ TfCreare& ApriCreare(ContestoApplicazione& contesto, const QString& cartellaProg
 {
     return ApriStrumento<TfCreare>(
         contesto, [&] { return new TfCreare(contesto, cartellaProgramma); }, QSize(360, 330));
+}
+
+void CollegaCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma)
+{
+    contesto.Comandi().Collega(comandi::ToolsCreate1,
+                               [&contesto, cartellaProgramma] { ApriCreare(contesto, cartellaProgramma); });
 }

@@ -47,3 +47,5 @@ private:
 
 // Brings the open create-a-key tool to the front, or opens one.
 TfCreare& ApriCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma);
+// Connects the command that opens the create-a-key tool.
+void CollegaCreare(ContestoApplicazione& contesto, const QString& cartellaProgramma);

@@ -1,6 +1,7 @@
 #include "views/misureform.h"
 
 #include "app/apristrumento.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "engine/misure.h"
 #include "platform/ui/messagebox.h"
@@ -134,4 +135,9 @@ TfMisure& ApriMisure(ContestoApplicazione& contesto)
     return ApriStrumento<TfMisure>(
         contesto, [&] { return new TfMisure(contesto); },
         [](const TfMisure& misure) { return misure.minimumSize() + kCorniceStrumento; });
+}
+
+void CollegaMisure(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega(comandi::ToolsMeasures1, [&contesto] { ApriMisure(contesto); });
 }

@@ -38,3 +38,5 @@ private:
 
 // Brings the open measures window to the front, or opens one.
 TfMisure& ApriMisure(ContestoApplicazione& contesto);
+// Connects the command that opens the measures window.
+void CollegaMisure(ContestoApplicazione& contesto);

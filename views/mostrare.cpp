@@ -1,6 +1,7 @@
 #include "views/mostrare.h"
 
 #include "app/apristrumento.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
@@ -167,4 +168,9 @@ TfMostrare& ApriMostrare(ContestoApplicazione& contesto)
 {
     return ApriStrumento<TfMostrare>(
         contesto, [&] { return new TfMostrare(contesto); }, QSize(360, 300));
+}
+
+void CollegaMostrare(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega(comandi::ToolsShow1, [&contesto] { ApriMostrare(contesto); });
 }

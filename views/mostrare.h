@@ -32,3 +32,5 @@ private:
 
 // Brings the open show-verses tool to the front, or opens one.
 TfMostrare& ApriMostrare(ContestoApplicazione& contesto);
+// Connects the command that opens the show-verses tool.
+void CollegaMostrare(ContestoApplicazione& contesto);

@@ -1,6 +1,7 @@
 #include "views/ordinare.h"
 
 #include "app/apristrumento.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
@@ -222,4 +223,9 @@ TfOrdinare& ApriOrdinare(ContestoApplicazione& contesto)
 {
     return ApriStrumento<TfOrdinare>(
         contesto, [&] { return new TfOrdinare(contesto); }, QSize(360, 330));
+}
+
+void CollegaOrdinare(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega(comandi::ToolsOrder1, [&contesto] { ApriOrdinare(contesto); });
 }

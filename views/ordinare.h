@@ -50,3 +50,5 @@ private:
 
 // Brings the open sort-a-key tool to the front, or opens one.
 TfOrdinare& ApriOrdinare(ContestoApplicazione& contesto);
+// Connects the command that opens the sort-a-key tool.
+void CollegaOrdinare(ContestoApplicazione& contesto);

@@ -1,6 +1,7 @@
 #include "views/ricercare.h"
 
 #include "app/apristrumento.h"
+#include "app/comandi.h"
 #include "app/contestoguida.h"
 #include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
@@ -490,4 +491,9 @@ TfRicercare& ApriRicercare(ContestoApplicazione& contesto)
     return ApriStrumento<TfRicercare>(
         contesto, [&] { return new TfRicercare(contesto); },
         [](const TfRicercare& ricercare) { return ricercare.minimumSizeHint() + kCorniceStrumento; });
+}
+
+void CollegaRicercare(ContestoApplicazione& contesto)
+{
+    contesto.Comandi().Collega(comandi::ToolsSearch1, [&contesto] { ApriRicercare(contesto); });
 }

@@ -64,3 +64,5 @@ private:
 
 // Brings the open search dialog to the front, or opens one.
 TfRicercare& ApriRicercare(ContestoApplicazione& contesto);
+// Connects the command that opens the search dialog.
+void CollegaRicercare(ContestoApplicazione& contesto);

@@ -371,3 +371,9 @@ TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartel
     return ApriStrumento<TfSinottici>(
         contesto, [&] { return new TfSinottici(contesto, cartellaDati); }, QSize(441, 321));
 }
+
+void CollegaSinottici(ContestoApplicazione& contesto, const QString& cartellaDati)
+{
+    contesto.Comandi().Collega(comandi::ToolsSynoptics1,
+                               [&contesto, cartellaDati] { ApriSinottici(contesto, cartellaDati); });
+}

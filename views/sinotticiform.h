@@ -77,3 +77,5 @@ private:
 
 // Brings the open synopsis to the front, or opens one.
 TfSinottici& ApriSinottici(ContestoApplicazione& contesto, const QString& cartellaDati);
+// Connects the command that opens the synopsis.
+void CollegaSinottici(ContestoApplicazione& contesto, const QString& cartellaDati);

@@ -2,6 +2,7 @@
 
 #include "app/apristrumento.h"
 #include "app/coloripulsanti.h"
+#include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/fininput.h"
 #include "app/impostazioni.h"
@@ -228,4 +229,13 @@ TfScript& ApriGestioneScript(ContestoApplicazione& contesto, const QString& cart
     return ApriStrumento<TfScript>(
         contesto, [&] { return new TfScript(contesto, cartellaUtente, cartellaInstallata, esegui); },
         [](const TfScript& script) { return script.minimumSize(); });
+}
+
+void CollegaGestioneScript(ContestoApplicazione& contesto, const QString& cartellaUtente,
+                           const QString& cartellaInstallata, const std::function<void(const VoceScript&)>& esegui)
+{
+    contesto.Comandi().Collega(comandi::StrumentiScriptGestioneItem,
+                               [&contesto, cartellaUtente, cartellaInstallata, esegui] {
+                                   ApriGestioneScript(contesto, cartellaUtente, cartellaInstallata, esegui);
+                               });
 }

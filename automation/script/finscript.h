@@ -50,3 +50,6 @@ private:
 // Brings the open script manager to the front, or opens one.
 TfScript& ApriGestioneScript(ContestoApplicazione& contesto, const QString& cartellaUtente,
                              const QString& cartellaInstallata, const std::function<void(const VoceScript&)>& esegui);
+// Connects the command that opens the script manager.
+void CollegaGestioneScript(ContestoApplicazione& contesto, const QString& cartellaUtente,
+                           const QString& cartellaInstallata, const std::function<void(const VoceScript&)>& esegui);
