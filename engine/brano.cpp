@@ -105,15 +105,18 @@ private:
     std::vector<signed char> note_;  // 0 not yet told
 };
 
-// Stops a rendering as soon as its text passes what one document holds (TRTFStream::LimiteTesto),
-// long before the whole of it is built: a list that names the Bible a thousand times would take
+// Stops a rendering as soon as its text passes what one editor window holds
+// (TRTFStream::LimiteEditor), or its RTF the bytes its caller takes (TTesto::LimiteByte), long
+// before the whole of it is built: a list that names the Bible a thousand times would take
 // gigabytes and seconds, and no window or caller could take the result. Counted verse by verse.
 class TMisuraBrano {
 public:
-    // After each verse: the passage being written.
-    void DopoVersetto(const TBranoInCorso& brano)
+    explicit TMisuraBrano(std::size_t limiteByte) : limiteByte_(limiteByte) { }
+    // After each verse: the passage being written, behind the passages before it in `uscita`.
+    void DopoVersetto(const TBranoInCorso& brano, std::string_view uscita)
     {
         const std::string_view scritto = brano.Scritto();
+        ControllaByte(uscita.size() + scritto.size());
         const std::size_t fermi = scritto.size() > kCodaModificabile ? scritto.size() - kCodaModificabile : 0;
         if (fermi > lettiBrano_) {
             brano_.add(scritto.substr(lettiBrano_, fermi - lettiBrano_));
@@ -124,6 +127,7 @@ public:
     // After each passage: its fragment is now at the end of `uscita`.
     void DopoBrano(std::string_view uscita)
     {
+        ControllaByte(uscita.size());
         finiti_.add(uscita.substr(lettiUscita_));
         lettiUscita_ = uscita.size();
         brano_ = {};
@@ -136,12 +140,18 @@ private:
     // may still take back.
     static constexpr std::size_t kCodaModificabile = 16;
 
+    void ControllaByte(std::size_t byte) const
+    {
+        if (byte > limiteByte_)
+            throw ERisorseEsaurite();
+    }
     static void Controlla(std::size_t caratteri)
     {
-        if (caratteri > TRTFStream::LimiteTesto)
+        if (caratteri > TRTFStream::LimiteEditor)
             throw ERisorseEsaurite();
     }
 
+    std::size_t limiteByte_;
     platform::RtfTextCount finiti_;
     std::size_t lettiUscita_ = 0;
     platform::RtfTextCount brano_;
@@ -170,7 +180,7 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
         const std::string_view byte = versetti.Versetto(v);
         if (byte.empty()) {
             brano.Vuoto(rif);
-            misura.DopoVersetto(brano);
+            misura.DopoVersetto(brano, uscita);
             continue;
         }
         // A token cut short at the verse's end is dropped.
@@ -191,7 +201,7 @@ void UnBrano(TcTraduzione& t, int da, int a, const TTestoVersetti& versetti, con
                 break;
         }
         brano.ScriviVersetto(rif);
-        misura.DopoVersetto(brano);
+        misura.DopoVersetto(brano, uscita);
     }
     brano.Finisci(mantieni, uscita);
 }
@@ -216,6 +226,13 @@ void TTesto::StileEnfasi()
             CodiciEnfasi[i] += ' ';
 }
 
+std::string TTesto::EntroLimiteByte(std::string documento) const
+{
+    if (documento.size() > LimiteByte)
+        throw ERisorseEsaurite();
+    return documento;
+}
+
 std::string TTesto::Brano(const std::string& testo, bool mantieniFineParagrafo, const std::string& codice,
                           const std::vector<std::string>* parole, const FunzioneProgresso& progresso)
 {
@@ -228,7 +245,7 @@ std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFinePara
     StileEnfasi();
     // The server renders an online translation's passages itself, heading and all.
     if (VersioneOnline())
-        return RichiestaOnline(Nomi[-Attuale], brani, "");
+        return EntroLimiteByte(RichiestaOnline(Nomi[-Attuale], brani, ""));
     TcTraduzione* traduzione = Traduzione();
     std::string corpo;
     if (traduzione)
@@ -240,7 +257,7 @@ std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFinePara
             titolo = "\\f6 " + titolo + "\\f2";
         titolo += "\\par\\par ";
     }
-    return DocumentoRtf(titolo + corpo, Formato.GetFontNome(), Formato.FontDimensione());
+    return EntroLimiteByte(DocumentoRtf(titolo + corpo, Formato.GetFontNome(), Formato.FontDimensione()));
 }
 
 std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
@@ -258,7 +275,7 @@ std::string TcTraduzione::BranoRTF(const ElencoBrani& brani, bool mantieniFinePa
     TEvidenziate evidenziate(op, nParole);
     // One writer for every passage: its room is made once.
     TBranoInCorso brano(op);
-    TMisuraBrano misura;
+    TMisuraBrano misura(Testo->LimiteByte);
     std::string risultato;
     risultato.reserve(brani.size() / 6 * 256);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
@@ -293,7 +310,8 @@ std::string TTesto::NoteDiBrani(const ElencoBrani& brani)
     TcTraduzione* t = Traduzione();
     if (!Nota || !t)
         return {};
-    TRTFStream stream;
+    // They follow a result in its window.
+    TRTFStream stream(nullptr, TRTFStream::LimiteEditor);
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         const RifCodificato primo = brani.substr(i, 3), ultimo = brani.substr(i + 3, 3);
         const int b1 = LibroDiRif(primo), b2 = std::min(LibroDiRif(ultimo), t->nLibri);

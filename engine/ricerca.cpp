@@ -255,8 +255,8 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     // The server searches an online translation: no list of verses, no check of the expression.
     if (VersioneOnline()) {
         if (!soloElenco)
-            risultato = Online.Ricerca(Nomi[-Attuale], espressione, ConverteRiferimento(ambito), Formato.GetFontNome(),
-                                       Formato.FontDimensione());
+            risultato = EntroLimiteByte(Online.Ricerca(Nomi[-Attuale], espressione, ConverteRiferimento(ambito),
+                                                       Formato.GetFontNome(), Formato.FontDimensione()));
         return;
     }
     TcTraduzione* t = Traduzione();
@@ -323,14 +323,14 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
         else
             corpo += colpiRtf;
     }
-    risultato = DocumentoRtf(corpo, Formato.GetFontNome(), Formato.FontDimensione());
+    risultato = EntroLimiteByte(DocumentoRtf(corpo, Formato.GetFontNome(), Formato.FontDimensione()));
     if (fermataBrano || Formato.Note() != qrlNoteMostrate)
         return;
-    TRTFStream stream;
+    TRTFStream stream(nullptr, TRTFStream::LimiteEditor);
     stream.SetTesto(risultato);
     stream.AggiungiRiga("");
     stream.AggiungiRiga("");
     if (const std::string note = NoteDiBrani(colpiBrani); !note.empty())
         stream.Aggiungi(note);
-    risultato = stream.GetTesto();
+    risultato = EntroLimiteByte(stream.GetTesto());
 }

@@ -21,11 +21,11 @@ size_t lunghezzaTesto(const std::string& testo)
 
 ERisorseEsaurite::ERisorseEsaurite() : std::runtime_error("Errore nell'aggiungere testo al controllo RTF.") { }
 
-TRTFStream::TRTFStream(TAppunti* appunti) : appunti_(appunti) { }
+TRTFStream::TRTFStream(TAppunti* appunti, size_t limite) : appunti_(appunti), limite_(limite) { }
 
-void TRTFStream::Controlla(size_t lunghezza)
+void TRTFStream::Controlla(size_t lunghezza) const
 {
-    if (lunghezza > LimiteTesto)
+    if (lunghezza > limite_)
         throw ERisorseEsaurite();
 }
 

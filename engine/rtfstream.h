@@ -17,15 +17,19 @@ public:
 // An RTF document built and edited in memory: passages, notes and results are joined here.
 class TRTFStream {
 public:
-    // Characters a builder holds at most.
+    // Characters a builder holds at most, unless it is made for a window's whole document.
     static constexpr size_t LimiteTesto = 4'194'176;
+    // Characters an editor window holds: a passage, a result, or a document joined for one of
+    // them, may have as many.
+    static constexpr size_t LimiteEditor = 134'217'727;
 
-    // `appunti` receives what Copia copies; without one Copia does nothing.
-    explicit TRTFStream(TAppunti* appunti = nullptr);
+    // `appunti` receives what Copia copies; without one Copia does nothing. `limite` is the most
+    // characters the builder holds.
+    explicit TRTFStream(TAppunti* appunti = nullptr, size_t limite = LimiteTesto);
 
     // Replaces the whole content with RTF, or with plain text when the text is not RTF.
     // Every change below throws ERisorseEsaurite, leaving the content as it was, when the result
-    // would hold more than LimiteTesto characters.
+    // would hold more than its limit of characters.
     void SetTesto(const std::string& testo);
     // The whole content as RTF. Typographic quotes and dashes come out as the Windows-1252 bytes
     // 145 to 148 and 150, never as control words.
@@ -51,10 +55,11 @@ public:
     const platform::RtfDocument& Documento() const { return documento_; }
 
 private:
-    // Throws when `lunghezza` characters are more than a builder holds.
-    static void Controlla(size_t lunghezza);
+    // Throws when `lunghezza` characters are more than the builder holds.
+    void Controlla(size_t lunghezza) const;
 
     TAppunti* appunti_;
+    size_t limite_;
     platform::RtfDocument documento_;
     // The character format in force at the end of the content, where the last run's format may
     // no longer be.

@@ -3,6 +3,8 @@
 #include "engine/formato.h"
 #include "engine/testo.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 // One piece of work on the engine with its own translation and output options: the current
@@ -28,4 +30,21 @@ private:
     std::string versione_;  // "" when no translation was current
     TFormatoTemporaneo formato_;
     bool aperta_ = true;
+};
+
+// Lowers the most bytes the engine's documents may take (TTesto::LimiteByte) for a piece of work,
+// and puts back the bound of before when it ends, also with an exception.
+class LimiteByteTemporaneo {
+public:
+    LimiteByteTemporaneo(TTesto& testo, std::size_t byte) : testo_(testo), prima_(testo.LimiteByte)
+    {
+        testo.LimiteByte = std::min(prima_, byte);
+    }
+    ~LimiteByteTemporaneo() { testo_.LimiteByte = prima_; }
+    LimiteByteTemporaneo(const LimiteByteTemporaneo&) = delete;
+    LimiteByteTemporaneo& operator=(const LimiteByteTemporaneo&) = delete;
+
+private:
+    TTesto& testo_;
+    std::size_t prima_;
 };

@@ -8,6 +8,7 @@
 #include "engine/rifcodificato.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,10 +136,13 @@ public:
     // words, 5/6 of references (entry 0 unused).
     std::string CodiciEnfasi[7];
     void StileEnfasi();
+    // The most bytes of RTF a document of passages or a search's result may take; a caller that
+    // hands documents on where their size is bounded lowers it for a while (LimiteByteTemporaneo).
+    std::size_t LimiteByte = std::numeric_limits<std::size_t>::max();
     // The RTF document of the passages of a reference in the current translation. `codice` and
     // `parole` (sorted by platform::compareNoCase1252, or none) highlight the words a search found.
-    // Passages whose text passes what one document holds throw ERisorseEsaurite (rtfstream.h), as
-    // the search's result does.
+    // Passages whose text passes what an editor window holds (TRTFStream::LimiteEditor), or whose
+    // RTF passes LimiteByte, throw ERisorseEsaurite (rtfstream.h), as the search's result does.
     std::string Brano(const std::string& testo, bool mantieniFineParagrafo = false, const std::string& codice = {},
                       const std::vector<std::string>* parole = nullptr, const FunzioneProgresso& progresso = {});
     std::string BranoDiBrani(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
@@ -188,6 +192,8 @@ private:
     void SegnaAperta(int indice);
     RifCodificato ConverteParteDiLibro(int posizione, const std::string& numeri, bool inizio) const;
     bool InStileVirgola(const std::string& riferimento) const;
+    // The document, or ERisorseEsaurite when it passes LimiteByte.
+    std::string EntroLimiteByte(std::string documento) const;
 
     int nAperte = 0;
     std::size_t versettiElencati_ = 0;

@@ -115,7 +115,8 @@ public:
 
     // --- Passages and search ---
     // The RTF fragment of the passages of this translation (no document header). Throws
-    // ERisorseEsaurite, without building the rest, once its text passes TRTFStream::LimiteTesto.
+    // ERisorseEsaurite, without building the rest, once its text passes what an editor window
+    // holds (TRTFStream::LimiteEditor) or its bytes the engine's LimiteByte.
     std::string BranoRTF(const ElencoBrani& brani, bool mantieniFineParagrafo, const std::string& codice,
                          const std::vector<std::string>* parole, const FunzioneProgresso& progresso);
     // Appends every occurrence of word n as an absolute verse number (posti.bin), ascending.

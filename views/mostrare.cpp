@@ -74,7 +74,7 @@ bool TfMostrare::MostraVersetti(ContestoApplicazione& contesto, const QString& r
     try {
         return MostraDocumento(contesto, riferimento, avvisa);
     } catch (const ERisorseEsaurite&) {
-        // More text than one document holds: said in the interface's words, not the engine's.
+        // More text than an editor window holds: said in the interface's words, not the engine's.
         platform::showMessage({TestoInterfaccia(4410), TestoInterfaccia(15), platform::MessageIcon::Warning});
         return false;
     }
@@ -102,7 +102,8 @@ bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& 
     }
     const auto passo = PassoProgresso(progresso);
     const int totale = static_cast<int>(marcate.size()) + (note ? 1 : 0);
-    TRTFStream documento;
+    // The verses go to one editor window: they may be as long as it holds.
+    TRTFStream documento(nullptr, TRTFStream::LimiteEditor);
     bool scritto = false;
     bool annullato = false;
     std::string nomi;
@@ -121,7 +122,7 @@ bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& 
                     documento.AggiungiRiga("");
                     documento.AggiungiRiga("");
                 }
-                TRTFStream blocco;
+                TRTFStream blocco(nullptr, TRTFStream::LimiteEditor);
                 blocco.SetTesto(brano);
                 blocco.InserisceRiga(AlMotore(contesto.Traduzioni()[marcate[k]]) + ":");
                 documento.AggiungiStream(blocco);

@@ -22,7 +22,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // MostraVersetti's work; throws ERisorseEsaurite for more text than one document holds.
+    // MostraVersetti's work; throws ERisorseEsaurite for more text than an editor window holds.
     static bool MostraDocumento(ContestoApplicazione& contesto, const QString& riferimento, bool avvisa);
     void bEseguiClick();
 

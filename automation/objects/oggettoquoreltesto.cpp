@@ -5,10 +5,16 @@
 #include "automation/objects/argomenti.h"
 #include "engine/espressione.h"
 #include "engine/formato.h"
+#include "engine/sessione.h"
 #include "engine/testo.h"
 #include "platform/ui/testointerfaccia.h"
 
 namespace {
+
+// What a member gives back goes to its caller in one message of the bus, of at most 128 MiB, where a
+// byte of the engine's Windows-1252 text takes up to three of UTF-8; 64 KiB are left for the rest
+// of the message. A document past it is an error at once, not a reply the bus would refuse.
+constexpr std::size_t kByteRisposta = ((std::size_t{1} << 27) - (std::size_t{1} << 16)) / 3;
 
 // A coded reference crosses as text, one character per byte.
 ElencoBrani Codice(const QString& testo)
@@ -35,13 +41,17 @@ template <class R, class F>
 R OggettoQuorelTesto::ConMotore(R vuoto, F&& azione)
 {
     return Protetto(vuoto, [&]() -> R {
+        auto limitata = [&](TTesto& testo) {
+            const LimiteByteTemporaneo limite(testo, kByteRisposta);
+            return azione(testo);
+        };
         if (proprio_)
-            return azione(*proprio_);
+            return limitata(*proprio_);
         if (!legato_) {
             Fallisce(TestoInterfaccia(30601));
             return vuoto;
         }
-        return azione(contesto_.MotoreModificabile({}));
+        return limitata(contesto_.MotoreModificabile({}));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+// Both read a document as long as an editor window holds.
 namespace testsupport {
 
 // The plain text of an RTF document as the program's RTF builder gives it, paragraphs ended by "\n".

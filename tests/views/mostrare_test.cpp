@@ -88,7 +88,31 @@ TEST_F(Mostrare, NienteDaMostrare)
     EXPECT_TRUE(servizi.ricevuti.empty());
 }
 
-// More text than one document holds is said in the interface's words, not in the engine's.
+// Verses past what one builder holds, far less than a window holds, open whole.
+TEST_F(Mostrare, VersettiOltreIlLimiteDiUnCostruttoreSiApronoInteri)
+{
+    std::string lungo;
+    for (int i = 0; i < 2000; ++i)
+        lungo += i ? " parola" : "Parola";
+    testsupport::TempDir cartella;
+    testsupport::writeTranslation(cartella / "datiLunga",
+                                  {.books = {{testsupport::chapter({lungo + ".", "Breve."})}}, .name = "Lunga"});
+    MotoreModificabile(contesto).CercaVersioni(cartella.path());
+    contesto.ImpostaTraduzioni({"A", "B", "Lunga"});
+    Marca({0, 1, 1});
+    QString riferimento;
+    for (int i = 0; i < 320; ++i)
+        riferimento += Rif(1, "1:1;");
+    ASSERT_TRUE(TfMostrare::MostraVersetti(contesto, riferimento, false));
+    ASSERT_EQ(servizi.ricevuti.size(), 1u);
+    const std::string testo = testsupport::testoSemplice(servizi.ricevuti[0].second);
+    EXPECT_GT(testo.size(), TRTFStream::LimiteTesto);
+    EXPECT_EQ(testo.rfind("B:\n", 0), 0u);
+    EXPECT_NE(testo.find("\nLunga:\nParola parola"), std::string::npos);
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+}
+
+// More text than a window holds is said in the interface's words, not in the engine's.
 TEST_F(Mostrare, TroppoTestoPerUnDocumentoLoDiceNellaLinguaDellInterfaccia)
 {
     Marca({0, 1});
@@ -96,7 +120,7 @@ TEST_F(Mostrare, TroppoTestoPerUnDocumentoLoDiceNellaLinguaDellInterfaccia)
         std::string Nota(const std::string&, const std::string&) override { return {}; }
         std::string NoteDiVersetti(const std::string&, int, int, int, int) override
         {
-            return "{\\rtf1 " + std::string(TRTFStream::LimiteTesto, 'x') + "}";
+            return "{\\rtf1 " + std::string(TRTFStream::LimiteEditor, 'x') + "}";
         }
         std::string NoteConParole(const std::string&, const std::string&) override { return {}; }
     } note;

@@ -1,5 +1,6 @@
 // The automation server on a bus of the test's own, driven by real client connections.
 #include "automation/dbus/server.h"
+#include "engine/rtfstream.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/interfacetexts.h"
 #include "platform/ui/testointerfaccia.h"
@@ -296,13 +297,14 @@ TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 
-// A reply that would grow past what one document holds is refused before it is built, with an
-// error the client reads; the program stays on the bus and answers the next call. So is a font
-// size the documents cannot hold.
+// A reply that would grow past what one message of the bus carries is refused before it is built,
+// with an error the client reads; the program stays on the bus and answers the next call. So is a
+// font size the documents cannot hold.
 TEST_F(ServerTest, AResultPastWhatADocumentHoldsIsAnErrorReplyAndTheNextCallAnswers)
 {
+    // Some 84,000 bytes a verse: 640 times over is more than a reply may take.
     std::string lungo;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 12'000; ++i)
         lungo += " parola";
     testsupport::writeTranslation(dir.path() / "datiLunga",
                                   {.books = {{testsupport::chapter({lungo + ".", "Breve."})}}, .name = "Lunga"});
@@ -318,6 +320,9 @@ TEST_F(ServerTest, AResultPastWhatADocumentHoldsIsAnErrorReplyAndTheNextCallAnsw
     EXPECT_EQ(troppo.errorName(), "Quorel.QuorelTesto.Exception");
     EXPECT_EQ(troppo.errorMessage(), "Errore nell'aggiungere testo al controllo RTF.");
     EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "Brano", {"Gn 1:2"}).toString().contains("Breve."));
+    // Past what one builder holds but well within one message: the passages come back whole.
+    EXPECT_GT(Membro(cliente, "QuorelTesto", q, "Brano", {QString("Gn ;").repeated(60)}).toString().size(),
+              qsizetype{TRTFStream::LimiteTesto});
 
     const std::pair<int, bool> dimensioni[] = {{1 << 30, false}, {1639, false}, {0, false}, {1638, true}, {1, true}};
     for (const auto& [punti, accettata] : dimensioni) {
