@@ -108,7 +108,9 @@ private:
 // Stops a rendering as soon as its text passes what one editor window holds
 // (TRTFStream::LimiteEditor), or its RTF the bytes its caller takes (TTesto::LimiteByte), long
 // before the whole of it is built: a list that names the Bible a thousand times would take
-// gigabytes and seconds, and no window or caller could take the result. Counted verse by verse.
+// gigabytes and seconds, and no window or caller could take the result. A character takes at least
+// a byte of RTF, so the characters are counted only once the bytes written pass the window's
+// limit: a result within it is not read a second time.
 class TMisuraBrano {
 public:
     explicit TMisuraBrano(std::size_t limiteByte) : limiteByte_(limiteByte) { }
@@ -116,7 +118,9 @@ public:
     void DopoVersetto(const TBranoInCorso& brano, std::string_view uscita)
     {
         const std::string_view scritto = brano.Scritto();
-        ControllaByte(uscita.size() + scritto.size());
+        if (!DaContare(uscita.size() + scritto.size()))
+            return;
+        Finiti(uscita);
         const std::size_t fermi = scritto.size() > kCodaModificabile ? scritto.size() - kCodaModificabile : 0;
         if (fermi > lettiBrano_) {
             brano_.add(scritto.substr(lettiBrano_, fermi - lettiBrano_));
@@ -127,11 +131,11 @@ public:
     // After each passage: its fragment is now at the end of `uscita`.
     void DopoBrano(std::string_view uscita)
     {
-        ControllaByte(uscita.size());
-        finiti_.add(uscita.substr(lettiUscita_));
-        lettiUscita_ = uscita.size();
         brano_ = {};
         lettiBrano_ = 0;
+        if (!DaContare(uscita.size()))
+            return;
+        Finiti(uscita);
         Controlla(finiti_.count());
     }
 
@@ -140,10 +144,17 @@ private:
     // may still take back.
     static constexpr std::size_t kCodaModificabile = 16;
 
-    void ControllaByte(std::size_t byte) const
+    // Throws past the bytes allowed; true when the characters may pass the window's limit.
+    bool DaContare(std::size_t byte) const
     {
         if (byte > limiteByte_)
             throw ERisorseEsaurite();
+        return byte > TRTFStream::LimiteEditor;
+    }
+    void Finiti(std::string_view uscita)
+    {
+        finiti_.add(uscita.substr(lettiUscita_));
+        lettiUscita_ = uscita.size();
     }
     static void Controlla(std::size_t caratteri)
     {
