@@ -7,10 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/kjvbench.h"
 #include "engine/documentortf.h"
+#include "engine/espressione.h"
 #include "engine/traduzione.h"
 
 namespace {
@@ -186,20 +188,26 @@ void PaginaOnline(benchmark::State& state)
 }
 BENCHMARK(PaginaOnline)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// "#e" k times over: k times the words with an "e" as alternatives of one search, which tells what
-// an alternative costs and so how many the expression check lets through (LimiteAlternative).
+// "#e" as many times over as makes about n thousand alternatives of one search (k times the words
+// with an "e"), which tells what an alternative costs and so how many the expression check lets
+// through. Counted in alternatives, not in copies: on the King James Version 20 copies are 167,000
+// alternatives, more than the check lets through (LimiteAlternative), and the search is refused.
 void EspansioniRipetute(benchmark::State& s)
 {
-    std::string e = "#e";
-    for (int k = 1; k < s.range(0); ++k)
-        e += "|#e";
-    Elenco(s, e);
     TTesto& testo = *bench::MotoreCondiviso().testo;
     int parole = 0;
     for (int n = 1; n <= testo.nParole(); ++n)
         parole += testo.Vocaro(n).find('e') != std::string::npos;
-    s.counters["alternative"] = double(parole) * double(s.range(0));
+    const std::size_t volte =
+        std::max<std::size_t>(1,
+                              std::min<std::size_t>(static_cast<std::size_t>(s.range(0)) * 1000, LimiteAlternative) /
+                                  static_cast<std::size_t>(std::max(parole, 1)));
+    std::string e = "#e";
+    for (std::size_t k = 1; k < volte; ++k)
+        e += "|#e";
+    Elenco(s, e);
+    s.counters["alternative"] = double(parole) * double(volte);
 }
-BENCHMARK(EspansioniRipetute)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EspansioniRipetute)->Arg(10)->Arg(40)->Arg(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
