@@ -108,7 +108,12 @@ TEST_F(Mostrare, VersettiOltreIlLimiteDiUnCostruttoreSiApronoInteri)
     const std::string testo = testsupport::testoSemplice(servizi.ricevuti[0].second);
     EXPECT_GT(testo.size(), TRTFStream::LimiteTesto);
     EXPECT_EQ(testo.rfind("B:\n", 0), 0u);
-    EXPECT_NE(testo.find("\nLunga:\nParola parola"), std::string::npos);
+    const std::size_t lunga = testo.find("\nLunga:\n");
+    ASSERT_NE(lunga, std::string::npos);
+    std::size_t versetti = 0;
+    for (std::size_t i = testo.find("Parola", lunga); i != std::string::npos; i = testo.find("Parola", i + 1))
+        ++versetti;
+    EXPECT_EQ(versetti, 320u);
     EXPECT_TRUE(messaggi.testi.isEmpty());
 }
 
