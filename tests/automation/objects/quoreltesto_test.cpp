@@ -1,6 +1,7 @@
 // The text engine object: on an engine of its own, bound to the program's engine, and unbound.
 #include "automation/objects/oggettoquoreltesto.h"
 #include "automation/script/motorescript.h"
+#include "engine/rtfstream.h"
 #include "platform/ui/formattext.h"
 #include "tests/automation/objects/contestooggetti.h"
 #include "tests/support/motoremodificabile.h"
@@ -202,19 +203,23 @@ TEST_F(OggettoQuorelTestoTest, AFontSizeOutsideWhatDocumentsHoldIsRefusedWithThe
     }
 }
 
-// A passage that names a long verse hundreds of times stops at what one document holds, with the
-// builder's error, for a client and a script alike; the object answers the next call.
+// A passage that names a long verse hundreds of times stops at what one reply on the bus carries,
+// with the builder's error, for a client and a script alike; the object answers the next call.
+// Past what one builder holds, within a reply, it comes back whole.
 TEST_F(OggettoQuorelTestoTest, APassagePastWhatADocumentHoldsIsRefusedAndTheObjectGoesOn)
 {
+    // Some 84,000 bytes a verse: 640 times over is more than a reply may take.
     std::string lungo;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 12'000; ++i)
         lungo += " parola";
     testsupport::writeTranslation(dir.path() / "datiLunga",
                                   {.books = {{testsupport::chapter({lungo + ".", "Breve."})}}, .name = "Lunga"});
     OggettoQuorelTesto q(contesto);
     ASSERT_TRUE(q.Crea());
     ASSERT_TRUE(q.CambiaVersione("Lunga"));
-    const QString lista = QString("Gn 1:1;").repeated(320);
+    EXPECT_GT(q.Brano(QString("Gn 1:1;").repeated(60)).size(), qsizetype{TRTFStream::LimiteTesto});
+    EXPECT_FALSE(q.Fallito());
+    const QString lista = QString("Gn 1:1;").repeated(640);
     EXPECT_TRUE(q.Brano(lista).isEmpty());
     EXPECT_TRUE(q.Fallito());
     EXPECT_EQ(q.Errore(), "Errore nell'aggiungere testo al controllo RTF.");
