@@ -59,6 +59,12 @@ constexpr size_t FirstStep = 16;
 constexpr int SliceBudgetMs = 20;
 constexpr int SliceSteps = 4;
 constexpr size_t StepBytes = 8 * 1024;
+// The height of the pages the text is laid out on. Without a page height Qt lays a document out on
+// one page of 8,388,607 pixels (its largest number), and the line that would pass the bottom of it
+// asks for a new page for ever: half a million short paragraphs froze the program. On pages of
+// this height a line that would pass a page's bottom starts the next, some pixels lower, once every
+// some tens of thousands of lines.
+constexpr qreal PageHeight = 1 << 20;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -92,6 +98,17 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, SliceBudgetMs); });
     keepDefaultSize();
+    // QTextEdit gives the document a page without a height each time its width changes, and the
+    // layout says what it laid out (update) before the edit goes on to lay out what it shows.
+    connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            &RichTextView::keepPageHeight);
+}
+
+void RichTextView::keepPageHeight()
+{
+    QTextDocument* document = QTextEdit::document();
+    if (document->pageSize().height() < 0)
+        document->setPageSize(QSizeF(document->pageSize().width(), PageHeight));
 }
 
 RichTextView::~RichTextView() = default;

@@ -122,6 +122,8 @@ private:
 
     // Text without a size of its own is 12 points, as in RTF, whatever the widget's font.
     void keepDefaultSize();
+    // Lays the text out on pages of a height, however often QTextEdit takes it away.
+    void keepPageHeight();
 
     struct PendingLoad;
     // Starts a load in slices; `known`: the tables of the whole document, when known beforehand.

@@ -279,6 +279,34 @@ TEST(RichTextView, VisibleLinesAndScrolling)
     EXPECT_EQ(view.firstVisibleLine(), last);
 }
 
+// A text taller than 8,388,607 pixels, the largest page Qt lays out without a page height, is laid
+// out whole: at the first line past that bottom Qt asked for a new page for ever. Lines of 100,000
+// pixels make such a text of a hundred paragraphs, after some short ones (Qt lays out the start of
+// a text at once when its width changes, before the view can give it pages). The widths that follow
+// a load, a scrolling to the end and a resize, lay it out again.
+TEST(RichTextView, ATextTallerThanQtsLargestPageIsLaidOutWhole)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    QTextCursor cursor(view.document());
+    for (int i = 0; i < 200; ++i)
+        cursor.insertText(QStringLiteral("Verse %1.\n").arg(i));
+    QTextBlockFormat alta;
+    alta.setLineHeight(100000, QTextBlockFormat::FixedHeight);
+    for (int i = 0; i < 100; ++i)
+        cursor.insertBlock(alta);
+    QAbstractTextDocumentLayout* layout = view.document()->documentLayout();
+    EXPECT_GT(layout->documentSize().height(), 10'000'000);
+    view.resize(320, 200);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    view.resize(340, 200);
+    QApplication::processEvents();
+    const QRectF last = layout->blockBoundingRect(view.document()->lastBlock());
+    EXPECT_GT(last.top(), 9'900'000);
+    EXPECT_GE(layout->documentSize().height(), last.bottom());
+}
+
 TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
 {
     RichTextView view;
