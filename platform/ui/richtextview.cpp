@@ -7,6 +7,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -119,6 +122,49 @@ void RichTextView::changeEvent(QEvent* event)
     // The widget hands its font on to the document; the size stays that of RTF.
     if (event->type() == QEvent::FontChange)
         keepDefaultSize();
+}
+
+namespace {
+
+// Whether a key changes the text, not only the caret or the selection.
+bool Modifica(const QKeyEvent& event)
+{
+    for (const QKeySequence::StandardKey chiave :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator})
+        if (event.matches(chiave))
+            return true;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+        return true;
+    default:
+        return !event.text().isEmpty() && event.text().at(0).isPrint();
+    }
+}
+
+}  // namespace
+
+void RichTextView::keyPressEvent(QKeyEvent* event)
+{
+    if (pending_ && !isReadOnly() && Modifica(*event)) {
+        const UpdateLock lock(*this);
+        finishLoading();
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (pending_ && !isReadOnly() && !event->commitString().isEmpty()) {
+        const UpdateLock lock(*this);
+        finishLoading();
+    }
+    QTextEdit::inputMethodEvent(event);
 }
 
 void RichTextView::keepDefaultSize()
@@ -571,6 +617,7 @@ bool RichTextView::canInsertFromMimeData(const QMimeData* source) const
 // font-coded letters.
 void RichTextView::insertFromMimeData(const QMimeData* source)
 {
+    finishLoading();
     const QByteArray rtf = RtfOf(*source);
     if (rtf.isEmpty()) {
         QTextEdit::insertFromMimeData(source);

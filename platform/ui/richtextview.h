@@ -110,6 +110,10 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // An edit while the text still comes in takes in the rest first, so that what the user types
+    // lands where the caret shows it, not inside a paragraph that is still coming.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -89,6 +90,31 @@ TEST(CaricamentoAFette, LetturaEModificheDurante)
     EXPECT_FALSE(vista.loading());
     QApplication::processEvents();
     EXPECT_EQ(vista.document()->toPlainText(), "Short.");
+}
+
+// Keys typed while the text still comes in land where the caret showed them: at the end of what was
+// shown they end the whole text, not the paragraph that was coming in parts. A key that only moves
+// the caret lets the load go on; one that edits takes in the rest first.
+TEST(CaricamentoAFette, CioCheSiDigitaDuranteFinisceDoveEraIlCursore)
+{
+    const std::string parola(30000, 'x');
+    const std::string rtf = "{\\rtf1\\ansi " + parola + " " + parola + "\\par " + parola + "}";
+    RichTextView intera;
+    intera.loadRtf(rtf);
+    for (const char* tasti : {"ab", "\r"}) {
+        SCOPED_TRACE(tasti);
+        RichTextView vista;
+        vista.show();
+        vista.loadRtfInSlices(rtf);
+        ASSERT_TRUE(vista.loading());
+        QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(vista.loading());
+        QTest::keyClicks(&vista, tasti);
+        EXPECT_FALSE(vista.loading());
+        ASSERT_TRUE(Attendi(vista));
+        const QString atteso = intera.plainText() + (tasti[0] == 'a' ? "ab" : "\n");
+        EXPECT_EQ(vista.plainText(), atteso);
+    }
 }
 
 // One paragraph far longer than a slice, or a great many empty ones: the event loop runs between
