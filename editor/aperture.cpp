@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -129,10 +130,14 @@ TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso)
     return editor;
 }
 
-TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf)
+TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)
 {
     auto* editor = new TfEditor(contesto, QChar(0) + titolo);
-    editor->CaricaRTF(rtf);
+    const QPointer<TfEditor> vivo(editor);
+    if (!editor->CaricaRTF(std::move(rtf))) {
+        delete vivo.data();
+        return nullptr;
+    }
     editor->MostraInArea();
     return editor;
 }
@@ -196,7 +201,7 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
                 return Porta(contesto, *aperto);
 
     EsitoNota stato;
-    const std::string testo = contesto.Nota().LeggiNota(AlMotore(collezione), AlMotore(chiave), stato);
+    std::string testo = contesto.Nota().LeggiNota(AlMotore(collezione), AlMotore(chiave), stato);
     if (stato == TNota::SenzaTesto)
         platform::showMessage({TestoInterfaccia(9310), TestoInterfaccia(40), platform::MessageIcon::Information});
     else if (stato == TNota::NonAperta)
@@ -213,7 +218,15 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     }
     editor->ImpostaNota(collezione, chiave, tipo);
     ImpostaOrdine(contesto, *editor, collezione, chiave);
-    editor->CaricaRTF(testo);
+    const QPointer<TfEditor> vivo(editor);
+    if (!editor->CaricaRTF(std::move(testo))) {
+        // A note shown in part is closed: a save would put the part in place of the whole.
+        if (vivo) {
+            vivo->ImpostaModificato(false);
+            vivo->FileChiudi();
+        }
+        return nullptr;
+    }
     editor->Editor().setFocus();
     return editor;
 }

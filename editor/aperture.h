@@ -19,8 +19,9 @@ TfEditor* NuovoDocumento(ContestoApplicazione& contesto);
 TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso);
 
 // A new document holding `rtf` (the engine's bytes), titled `titolo`, unchanged until edited: a
-// save asks for a name.
-TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, const std::string& rtf);
+// save asks for a name. It comes in slices as an open file does; nullptr when the user stopped the
+// load.
+TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, std::string rtf);
 // The script file at `percorso`: plain text in a fixed-pitch font, kept as a script document.
 // Nullptr when it cannot be read (after a message).
 TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso);
@@ -34,6 +35,7 @@ TfEditor* MostraRisultati(ContestoApplicazione& contesto, const QString& titolo,
 // or NotaRiferimento for a verse note). `editor`, when given, is an open note window to reuse;
 // otherwise a window that already has this note comes to the front, or a new one opens. The window
 // keeps the collection and the key, and the note's neighbours in the collection's ordered index.
-// Nullptr when the user cancelled the question about the reused window's changes.
+// The note comes in slices as a document does. Nullptr when the user cancelled the question about
+// the reused window's changes, or stopped the load (the window then closes).
 TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, const QString& chiave,
                    const QString& titolo, TipoFinestra tipo, TfEditor* editor = nullptr);

@@ -21,7 +21,6 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
-#include "platform/ui/testoricco.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -176,11 +175,17 @@ std::string TfEditor::TestoFile() const
     return piano.Scrivi();
 }
 
-void TfEditor::CaricaRTF(const std::string& rtf)
+bool TfEditor::CaricaRTF(std::string rtf)
 {
-    ::CaricaRTF(*reEditor_, rtf);
+    {
+        const platform::RichTextView::UpdateLock blocco(*reEditor_);
+        reEditor_->loadRtfInSlices(std::move(rtf));
+    }
+    if (!AttendiCaricamento(contesto_, *reEditor_, windowTitle()))
+        return false;
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
+    return true;
 }
 
 // The display font of the engine's options is the font of text that has none of its own: what is

@@ -53,8 +53,11 @@ public:
     // Reads the file named by Documento(): RTF, or plain text. False, after a message, when it
     // cannot be read.
     bool CaricaFile();
-    // Loads RTF (the engine's bytes); the caret goes to the start and the document is unmodified.
-    void CaricaRTF(const std::string& rtf);
+    // Loads RTF (the engine's bytes, or plain text) in slices, the program answering, with the
+    // progress window past a second; the caret goes to the start and the document is unmodified.
+    // False when the user stopped the load or the window went meanwhile: the caller touches the
+    // window no more.
+    bool CaricaRTF(std::string rtf);
 
     bool Modificato() const;
     void ImpostaModificato(bool modificato);

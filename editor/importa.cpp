@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 const Convertitori& ConvertitoriProgramma()
 {
     static const Convertitori convertitori(Convertitori::TrovaSoffice());
@@ -26,13 +28,13 @@ TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& c
     if (file.isEmpty())
         return nullptr;
     QString errore;
-    const std::optional<std::string> rtf = convertitori.Importa(file, errore);
+    std::optional<std::string> rtf = convertitori.Importa(file, errore);
     if (!rtf) {
         AvvisoConMotivo(2220, errore);
         return nullptr;
     }
     contesto.Servizi().CambiaCartellaSalvare(QFileInfo(file).absolutePath());
-    return NuovoDocumentoRtf(contesto, QFileInfo(file).fileName(), *rtf);
+    return NuovoDocumentoRtf(contesto, QFileInfo(file).fileName(), std::move(*rtf));
 }
 
 void CollegaImportaDocumento(ContestoApplicazione& contesto)

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -407,7 +408,7 @@ void TfCollezioni::pulCreaDocClick()
             documento = flusso.GetTesto();
     }
     if (rtf) {
-        NuovoDocumentoRtf(contesto_, nome, documento);
+        NuovoDocumentoRtf(contesto_, nome, std::move(documento));
         return;
     }
     if (!platform::writeFileDurably(PercorsoDaTesto(file), platform::cp1252ToUtf8(documento))) {

@@ -7,7 +7,11 @@
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
 
+#include <QApplication>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -190,4 +194,40 @@ TEST_F(Note, ResultsReuseTheResultsWindowOnlyWhenAsked)
     EXPECT_EQ(secondo->Tipo(), TipoFinestra::Documento);
     EXPECT_EQ(terzo->Tipo(), TipoFinestra::Risultati);
     EXPECT_EQ(messaggi.messaggi.size(), 1u);
+}
+
+// A long note and a long new document (Make one document, Import) are taken in while the program's
+// events run, as an open file is, and end whole and unmodified.
+TEST_F(Note, ALongNoteOrNewDocumentComesInWhileTheProgramsEventsRun)
+{
+    std::string corpo;
+    for (int i = 1; i <= 3000; ++i)
+        corpo += "\\pard\\plain\\f0\\fs20 Verse " + std::to_string(i) + ".\\par";
+    const std::string rtf = Rtf(corpo);
+    ASSERT_EQ(contesto.Nota().SalvaNota("C", "lunga", rtf), TNota::Fatto);
+    platform::RichTextView intera;
+    intera.loadRtf(rtf);
+    const std::pair<const char*, std::function<TfEditor*()>> aperture[] = {
+        {"note", [&] { return ApriNota(contesto, "C", "lunga", "lunga", TipoFinestra::Nota); }},
+        {"new document", [&] { return NuovoDocumentoRtf(contesto, "Uno", rtf); }},
+    };
+    for (const auto& [nome, apri] : aperture) {
+        SCOPED_TRACE(nome);
+        int giri = 0;
+        QTimer battito;
+        QObject::connect(&battito, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
+                    ++giri;
+        });
+        battito.start(0);
+        TfEditor* editor = apri();
+        battito.stop();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_GT(giri, 0);
+        EXPECT_FALSE(editor->Editor().loading());
+        EXPECT_EQ(editor->Editor().toPlainText(), intera.toPlainText());
+        EXPECT_FALSE(editor->Modificato());
+        editor->FileChiudi();
+    }
 }
