@@ -15,10 +15,12 @@
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
 #include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -152,8 +154,22 @@ bool TfEditor::CaricaFile()
     piano_ = TestoPiano::Leggi(testo);
     // A UTF-16 text cut in the middle of a character is no whole text either.
     const bool testuale = Testuale(piano_->testo) && piano_->intero;
-    reEditor_->setPlainText(piano_->testo);
+    // In the display font, in slices as a document comes: a long line is held in blocks of bounded
+    // length, and no step after the load gives the whole text its font.
+    std::string nomeFont;
+    int dimensione = 12;
+    if (contesto_.HaMotore()) {
+        nomeFont = contesto_.Testo().Formato.GetFontNome();
+        dimensione = std::max(1, static_cast<int>(contesto_.Testo().Formato.FontDimensione()));
+    }
+    {
+        const platform::RichTextView::UpdateLock blocco(*reEditor_);
+        reEditor_->loadRtfInSlices(
+            platform::writeRtf(platform::plainTextDocument(piano_->testo, nomeFont, 2 * dimensione)));
+    }
     piano_->testo.clear();
+    if (!AttendiCaricamento(contesto_, *reEditor_, documento_))
+        return false;
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
     if (!testuale)
@@ -202,22 +218,9 @@ void TfEditor::showEvent(QShowEvent* event)
     if (!formato.GetFontNome().empty())
         carattere.setFontFamilies(QStringList{DaMotore(formato.GetFontNome())});
     carattere.setFontPointSize(std::max(1, static_cast<int>(formato.FontDimensione())));
-    QTextDocument& documento = *reEditor_->document();
-    if (documento.isEmpty()) {
+    // A plain text file came in this font already (CaricaFile).
+    if (reEditor_->document()->isEmpty())
         reEditor_->setCurrentCharFormat(carattere);
-        return;
-    }
-    if (!piano_)
-        return;
-    const bool modificato = Modificato();
-    // The change of font is no edit the user could undo.
-    documento.setUndoRedoEnabled(false);
-    QTextCursor tutto(&documento);
-    tutto.select(QTextCursor::Document);
-    tutto.mergeCharFormat(carattere);
-    documento.setUndoRedoEnabled(true);
-    ImpostaModificato(modificato);
-    reEditor_->moveCursor(QTextCursor::Start);
 }
 
 bool TfEditor::Modificato() const

@@ -40,18 +40,6 @@ QString ConLf(QString testo)
     return testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
 
-// The whole text replaced as one step of the document's undo: a script never takes a draft away
-// for good.
-void SostituisciTesto(platform::RichTextView& vista, const QString& testo)
-{
-    QTextCursor cursore(vista.document());
-    cursore.beginEditBlock();
-    cursore.select(QTextCursor::Document);
-    cursore.insertText(testo);
-    cursore.endEditBlock();
-    vista.moveCursor(QTextCursor::Start);
-}
-
 }  // namespace
 
 OggettoEditor::OggettoEditor(ContestoApplicazione& contesto, QObject* parent) : OggettoAutomazione(contesto, parent) { }
@@ -142,8 +130,9 @@ QString OggettoEditor::Testo()
 
 void OggettoEditor::SetTesto(const QString& Testo)
 {
+    // As one step of the document's undo: a script never takes a draft away for good.
     if (platform::RichTextView* vista = Vista()) {
-        SostituisciTesto(*vista, ConLf(Testo));
+        vista->replacePlainText(ConLf(Testo));
         Modificato();
     }
 }
@@ -207,7 +196,7 @@ void OggettoEditor::Apri(const QString& NomeFile)
         if (testo.starts_with("{\\rtf"))
             vista->replaceRtf(testo);
         else
-            SostituisciTesto(*vista, TestoPiano::Leggi(testo).testo);
+            vista->replacePlainText(TestoPiano::Leggi(testo).testo);
         Modificato();
     });
 }

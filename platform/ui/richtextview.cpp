@@ -20,6 +20,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -348,6 +349,16 @@ void RichTextView::replaceRtf(const std::string& text)
     selectAll();
     insertRtf(text);
     moveCursor(QTextCursor::Start);
+}
+
+void RichTextView::replacePlainText(const QString& text)
+{
+    finishLoading();
+    const QTextCharFormat format = QTextCursor(QTextEdit::document()).charFormat();
+    const std::string font = utf8ToCp1252(format.fontFamilies().toStringList().value(0).toStdString());
+    const int halfPoints = format.fontPointSize() > 0 ? static_cast<int>(std::lround(format.fontPointSize() * 2))
+                                                      : static_cast<int>(2 * kDefaultPoints);
+    replaceRtf(writeRtf(plainTextDocument(text, font, halfPoints)));
 }
 
 RtfDocument RichTextView::rtfDocument() const

@@ -76,6 +76,9 @@ public:
     // Puts an RTF document (or plain text) in place of the whole text, as one step that undo takes
     // back; the caret goes to the start.
     void replaceRtf(const std::string& text);
+    // Puts plain text in place of the whole text as replaceRtf does, in the font and size the text
+    // starts with; a long line is held in blocks of bounded length as a long paragraph of RTF is.
+    void replacePlainText(const QString& text);
 
     int caretPosition() const;
     void setCaretPosition(int position);

@@ -768,6 +768,39 @@ void restyleParagraphs(AppendPlace& place, int blocks)
     edit.endEditBlock();
 }
 
+RtfDocument plainTextDocument(const QString& text, const std::string& fontName, int halfPoints)
+{
+    RtfDocument document;
+    RtfCharFormat format;
+    if (!fontName.empty())
+        format.font = document.fontNumber(fontName, 0);
+    format.size = halfPoints;
+    std::string bytes;
+    QString others;
+    const auto flush = [&] {
+        if (!bytes.empty())
+            document.appendPlainText(bytes, format);
+        bytes.clear();
+        if (!others.isEmpty())
+            document.paragraphs.back().runs.push_back(RtfRun{RtfRunKind::Unicode, format, others.toStdString(), {}});
+        others.clear();
+    };
+    for (const QChar c : text) {
+        const int byte = c.isSurrogate() ? -1 : unicodeToCp1252(c.unicode());
+        if (byte < 0 || byte == 0) {
+            if (!bytes.empty())
+                flush();
+            others += c;
+            continue;
+        }
+        if (!others.isEmpty())
+            flush();
+        bytes += static_cast<char>(byte);
+    }
+    flush();
+    return document;
+}
+
 RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,
                              int start, int end)
 {

@@ -118,6 +118,12 @@ inline constexpr int kRestyleStep = 8;
 // brought.
 void restyleParagraphs(AppendPlace& place, int blocks);
 
+// Plain text as a document, a paragraph a line ("\n"), in the font `fontName` (Windows-1252; none
+// for the reader's default) of `halfPoints`: the characters Windows-1252 has go as its bytes, the
+// others as Unicode runs. Loaded through RTF, a long line comes in blocks of bounded length as a long
+// paragraph of RTF does, where a plain text load would lay it out whole.
+RtfDocument plainTextDocument(const QString& text, const std::string& fontName, int halfPoints);
+
 // The characters from `start` to `end` as an RTF document with the tables of `tables`, to which
 // fonts and colours that the text took on since are added.
 RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tables, const std::vector<RtfRun>& objects,

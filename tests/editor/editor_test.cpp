@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "notes/collezione.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "tests/editor/editorfixture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -240,6 +242,21 @@ TEST_F(Editor, ALongDocumentOpensWhileTheProgramsEventsRun)
 
 // A file that is missing, or that is no regular file (a FIFO would hold the open for ever), is
 // refused with the message that names it, and no editor is left open.
+// A plain text file's long line is held in blocks of bounded length, as a long RTF paragraph is,
+// and the file saves back byte for byte.
+TEST_F(Editor, ALongLineOfAPlainTextFileIsHeldInBlocksOfBoundedLength)
+{
+    const std::string testo = std::string(10000, 'a') + "\r\nfine\r\n";
+    Scrivi("lungo.txt", testo);
+    TfEditor* editor = Apri(contesto, Percorso("lungo.txt"));
+    ASSERT_NE(editor, nullptr);
+    for (QTextBlock b = editor->Editor().document()->begin(); b.isValid(); b = b.next())
+        EXPECT_LE(b.length(), platform::kLongestBlock + 1);
+    EXPECT_FALSE(editor->Modificato());
+    EXPECT_TRUE(editor->FileSalva());
+    EXPECT_EQ(Leggi("lungo.txt"), testo);
+}
+
 TEST_F(Editor, AFileThatCannotBeReadIsRefusedWithAMessage)
 {
     const QString fifo = Percorso("coda.rtf");

@@ -3,10 +3,12 @@
 #include "editor/editor.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 #include "tests/automation/objects/contestooggetti.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <climits>
@@ -171,6 +173,21 @@ TEST_F(OggettoEditorTest, OpenReportsAMissingFileAndSaveReplacesOnlyWhenTheUserS
     e.Apri(piano);
     EXPECT_EQ(e.Testo(), "riga uno\r\nriga due\r\n");
     EXPECT_FALSE(e.Fallito());
+}
+
+// A long word set as plain text is held in blocks of bounded length, as a long word of RTF is, and
+// reads back whole; undo takes the whole change back.
+TEST_F(OggettoEditorTest, ALongWordOfPlainTextIsHeldInBlocksOfBoundedLength)
+{
+    e.SetTesto("prima");
+    finestra->Editor().document()->clearUndoRedoStacks();
+    const QString parola(10000, 'a');
+    e.SetTesto(parola + "\r\nfine");
+    EXPECT_EQ(e.Testo(), parola + "\r\nfine");
+    for (QTextBlock b = finestra->Editor().document()->begin(); b.isValid(); b = b.next())
+        EXPECT_LE(b.length(), platform::kLongestBlock + 1);
+    finestra->Editor().undo();
+    EXPECT_EQ(e.Testo(), "prima");
 }
 
 TEST_F(OggettoEditorTest, UnboundOrAfterItsWindowClosedEveryMemberFails)
