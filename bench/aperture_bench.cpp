@@ -1,0 +1,168 @@
+// N short formatted paragraphs (\pard\plain\f0\fs20\par) opened in an editor window of an MDI
+// area, each way a user or a script opens a document: File > Open (ApriDocumento), a script's
+// Editor.Apri, a note (ApriNota) and a new document such as "Make one document" makes
+// (NuovoDocumentoRtf). Run it on an X display (QT_QPA_PLATFORM=xcb) to measure the window as the
+// user has it.
+// The time runs until the text is taken in and Qt has laid it all out (the view's scroll bar stays
+// the same over 20 passes of the event loop, and the last paragraph has its place).
+// "attesa_max_ms" is the longest the event loop waited meanwhile.
+
+#include "app/contesto.h"
+#include "automation/objects/oggettoeditor.h"
+#include "editor/aperture.h"
+#include "editor/editor.h"
+#include "notes/nota.h"
+#include "platform/ui/richtextview.h"
+#include "platform/ui/settings.h"
+#include "tests/support/tempdir.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+QApplication& Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "aperture_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* applicazione = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-aperture-bench").toUtf8());
+        return new QApplication(argc, argv);
+    }();
+    return *applicazione;
+}
+
+std::string ParagrafiBrevi(int quanti)
+{
+    std::string t = "{\\rtf1\\ansi ";
+    t.reserve(24 * size_t(quanti) + 16);
+    for (int i = 0; i < quanti; ++i)
+        t += "\\pard\\plain\\f0\\fs20\\par";
+    return t + "}";
+}
+
+enum class Modo { File, Script, Nota, Nuovo };
+
+void Apri(benchmark::State& state, Modo modo)
+{
+    Applicazione();
+    testsupport::TempDir cartella;
+    const std::string rtf = ParagrafiBrevi(int(state.range(0)));
+    const auto file = cartella.path() / "forma.rtf";
+    std::ofstream(file, std::ios::binary) << rtf;
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    contesto.ImpostaMotore(std::make_unique<TNota>(cartella.path()), nullptr);
+    if (modo == Modo::Nota &&
+        (!contesto.Nota().CreaCollezione(cartella.path() / "C") ||
+         contesto.Nota().SalvaNota("C", "lunga", rtf) != TNota::Fatto)) {
+        state.SkipWithError("the note was not stored");
+        return;
+    }
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    contesto.ImpostaArea(&area);
+    for (auto _ : state) {
+        QElapsedTimer orologio;
+        qint64 ultimo = 0, attesa = 0;
+        QTimer battito;
+        battito.setInterval(5);
+        QObject::connect(&battito, &QTimer::timeout, [&] {
+            attesa = std::max(attesa, orologio.elapsed() - ultimo);
+            ultimo = orologio.elapsed();
+        });
+        orologio.start();
+        battito.start();
+        TfEditor* editor = nullptr;
+        switch (modo) {
+        case Modo::File:
+            editor = ApriDocumento(contesto, QString::fromStdString(file.string()));
+            break;
+        case Modo::Script: {
+            editor = NuovoDocumento(contesto);
+            OggettoEditor oggetto(contesto);
+            oggetto.LegaEditor(editor);
+            oggetto.Apri(QString::fromStdString(file.string()));
+            break;
+        }
+        case Modo::Nota:
+            editor = ApriNota(contesto, "C", "lunga", "lunga", TipoFinestra::Nota);
+            break;
+        case Modo::Nuovo:
+            editor = NuovoDocumentoRtf(contesto, "Uno", rtf);
+            break;
+        }
+        if (!editor) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        platform::RichTextView& vista = editor->Editor();
+        // What Qt lays out after the load: until the scroll bar settles and the end has its place.
+        double precedente = -1;
+        int uguali = 0;
+        while (vista.loading() || uguali < 20) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double ora = vista.verticalScrollBar()->maximum();
+            uguali = ora == precedente ? uguali + 1 : 0;
+            precedente = ora;
+        }
+        vista.document()->documentLayout()->blockBoundingRect(vista.document()->lastBlock());
+        state.SetIterationTime(double(orologio.elapsed()) / 1000.0);
+        attesa = std::max(attesa, orologio.elapsed() - ultimo);
+        state.counters["attesa_max_ms"] = double(attesa);
+        editor->ImpostaModificato(false);
+        area.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void DaFile(benchmark::State& s)
+{
+    Apri(s, Modo::File);
+}
+void DaScript(benchmark::State& s)
+{
+    Apri(s, Modo::Script);
+}
+void DaNota(benchmark::State& s)
+{
+    Apri(s, Modo::Nota);
+}
+void NuovoDocumentoDaRtf(benchmark::State& s)
+{
+    Apri(s, Modo::Nuovo);
+}
+
+#define APERTURA(nome)                                                                                                 \
+    BENCHMARK(nome)                                                                                                    \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(1)                                                                                                \
+        ->Arg(250'000)                                                                                                 \
+        ->Arg(500'000)                                                                                                 \
+        ->Arg(1'000'000)                                                                                               \
+        ->Arg(2'000'000)
+APERTURA(DaFile);
+APERTURA(DaScript);
+APERTURA(DaNota);
+APERTURA(NuovoDocumentoDaRtf);
+
+}  // namespace
