@@ -3,6 +3,8 @@
 #include "platform/ui/nestedwait.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
@@ -24,6 +26,16 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
+// What a box needs across for the caption whole in its title bar: Qt allows the text and 50
+// pixels, which leaves the window manager's icon and buttons no room, and the caption is cut in the
+// middle ("Conne…n error").
+int captionWidth(const QString& caption)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + 120;
+}
+
 class BoxSink : public MessageSink {
 public:
     MessageAnswer show(const Message& message) override
@@ -33,6 +45,7 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setText(message.text);
         box.setWindowTitle(message.caption);
+        box.findChild<QLabel*>("qt_msgbox_label")->setMinimumWidth(captionWidth(message.caption));
         switch (message.icon) {
         case MessageIcon::Warning:
             box.setIcon(QMessageBox::Warning);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -13,6 +14,7 @@ namespace {
 struct BoxVisto {
     QString testo;
     Qt::TextFormat formato = Qt::AutoText;
+    int larghezza = 0;
 };
 
 BoxVisto Mostra(const platform::Message& messaggio, QMessageBox::StandardButton risposta, platform::MessageAnswer& data)
@@ -23,6 +25,7 @@ BoxVisto Mostra(const platform::Message& messaggio, QMessageBox::StandardButton 
         ASSERT_NE(box, nullptr);
         visto.formato = box->textFormat();
         visto.testo = box->findChild<QLabel*>("qt_msgbox_label")->text();
+        visto.larghezza = box->width();
         if (risposta == QMessageBox::NoButton)
             box->reject();
         else
@@ -55,6 +58,20 @@ TEST(MessageBox, ShowsTheTextAsItIsAndReportsTheAnswer)
                                   platform::MessageAnswer::No};
         Mostra(domanda, c.premuto, data);
         EXPECT_EQ(data, c.attesa);
+    }
+}
+
+// A short text under a long caption: the box is wide enough for the caption whole in the title
+// bar, beside the frame's icon and buttons.
+TEST(MessageBox, IsWideEnoughForItsCaption)
+{
+    for (const QString& titolo : {QStringLiteral("Connection error"), QStringLiteral("Aggiornamento disponibile"),
+                                  QStringLiteral("Actualizare disponibilă pentru program")}) {
+        platform::MessageAnswer data{};
+        const BoxVisto visto = Mostra({"No.", titolo, platform::MessageIcon::Warning}, QMessageBox::Ok, data);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        EXPECT_GE(visto.larghezza, QFontMetrics(font).horizontalAdvance(titolo) + 100) << titolo.toStdString();
     }
 }
 
