@@ -4,18 +4,25 @@
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
+#include <algorithm>
+
 TfVisQuorel* ApriVisQuorel(ContestoApplicazione& contesto, int t)
 {
-    bool senzaGenesi = false;
+    // A translation without Genesis opens at the first book it holds (Matthew for a New Testament):
+    // a book it does not hold would show an empty pane.
+    int primoLibro = 1;
     {
         SessioneMotore sessione = contesto.Sessione(t);
         if (!sessione.Aperta())
             return nullptr;
         TTesto& testo = sessione.Testo();
-        senzaGenesi = testo.ConverteRiferimento(testo.Libro(1) + "1:1").empty();
+        int p = 1;
+        while (p < testo.nLibri() && testo.nCapitoli(p) < 1)
+            ++p;
+        primoLibro = std::max(1, testo.LibroDiPosizione(p));
     }
-    if (senzaGenesi)
-        return ApriVisQuorel(contesto, t, 40, 1, 1);
+    if (primoLibro != 1)
+        return ApriVisQuorel(contesto, t, primoLibro, 1, 1);
     auto* vis = new TfVisQuorel(contesto, nullptr, t);
     vis->MostraInArea();
     return vis;

@@ -313,10 +313,12 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
     const std::array<int, 3> prima{libro, capitolo, versetto};
     const QString titoloPrima = windowTitle();
     libro = nuovoLibro;
-    capitolo = libro > 0 ? std::min(nuovoCapitolo, testo.nCapitoli(p)) : 1;
-    versetto = libro > 0 && capitolo > 0 ? std::min(nuovoVersetto, testo.nVersetti(p, capitolo)) : 1;
+    // Chapter and verse are never 0, which no caption may name and no stored window may keep: a
+    // book the translation does not hold keeps its first verse, with nothing to show.
+    capitolo = libro > 0 ? std::clamp(nuovoCapitolo, 1, std::max(1, testo.nCapitoli(p))) : 1;
+    versetto = libro > 0 ? std::clamp(nuovoVersetto, 1, std::max(1, testo.nVersetti(p, capitolo))) : 1;
     setWindowTitle(Didascalia(libro, capitolo, versetto));
-    if (libro > 0 && capitolo > 0)
+    if (libro > 0)
         Mostra(interattivo);
     // A request to the server cancelled on the way: the window stays where it was.
     if (contesto_.RichiestaAnnullata()) {

@@ -79,9 +79,10 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
 TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
     : TfVisQuorel(contesto, owner, t)
 {
+    // Stored as given, but a chapter or verse 0 (settings written by an older version) is the first.
     libro = l;
-    capitolo = c < 0 ? c + 256 : c;
-    versetto = v < 0 ? v + 256 : v;
+    capitolo = std::max(1, c < 0 ? c + 256 : c);
+    versetto = std::max(1, v < 0 ? v + 256 : v);
     AggiungiCronologia();
 }
 

@@ -3,10 +3,12 @@
 #include "app/menu.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
+#include "shell/opzioni.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -25,6 +27,18 @@ void ScriviVangeli(const std::filesystem::path& programma)
         {testsupport::chapter({"Libro della genealogia.", "Abramo genera Isacco.", "Giuda genera Fares."}),
          testsupport::chapter({"Nato in Betlemme.", "Dove il re?", "Erode fu turbato."})});
     testsupport::writeTranslation(programma / "datiVangeli", vangeli);
+}
+
+// "Giovanni": John alone, 3 chapters of 2 verses.
+void ScriviGiovanni(const std::filesystem::path& programma)
+{
+    testsupport::FixtureTranslation giovanni;
+    giovanni.name = "Giovanni";
+    giovanni.books.resize(42);
+    giovanni.books.push_back({testsupport::chapter({"In principio era la Parola.", "Egli era nel principio."}),
+                              testsupport::chapter({"Vi furono nozze in Cana.", "Gesu fu invitato."}),
+                              testsupport::chapter({"Vi era un uomo, Nicodemo.", "Venne di notte."})});
+    testsupport::writeTranslation(programma / "datiGiovanni", giovanni);
 }
 
 QString Testo(const TfVis& vis)
@@ -114,6 +128,68 @@ TEST(ApriTraduzione, AtTheFirstRunANewTestamentOpensAtMatthew)
     EXPECT_EQ(PosizioneDi(vis), (Posizione{40, 1, 1}));
     ASSERT_TRUE(AspettaMostra(vis));
     EXPECT_TRUE(Testo(vis).contains("Libro della genealogia.")) << Testo(vis).toStdString();
+}
+
+// A translation that lacks Genesis opens at the first book it holds; neither Options > OK nor the
+// next start turns its window to a chapter or verse 0, nor does a window stored so by an older
+// version come back there.
+TEST(ApriTraduzione, ATranslationWithoutGenesisOpensAtItsFirstBookAndNeverAtChapterNought)
+{
+    const struct {
+        const char* traduzione;
+        Posizione inizio;
+        const char* didascalia;
+        const char* testo;
+    } casi[] = {
+        {"Vangeli", {40, 1, 1}, "Vangeli (Matt 1:1)", "Libro della genealogia."},
+        {"Giovanni", {43, 1, 1}, "Giovanni (John 1:1)", "In principio era la Parola."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.traduzione);
+        ProgrammaProva programma;
+        ScriviVangeli(programma.Cartella());
+        ScriviGiovanni(programma.Cartella());
+        TfPrincipale& p = programma.Avvia();
+        const int t = static_cast<int>(p.Contesto().Traduzioni().indexOf(c.traduzione));
+        ASSERT_GE(t, 0);
+        for (QAction* a : p.Menu("Quorel1")->actions())
+            if (a->text() == c.traduzione)
+                a->trigger();
+        TfVis* nuova = programma.Finestre().last();
+        ASSERT_EQ(nuova->Traduzione(), t);
+        ASSERT_TRUE(AspettaMostra(*nuova));
+        EXPECT_EQ(PosizioneDi(*nuova), c.inizio);
+        EXPECT_EQ(nuova->windowTitle(), c.didascalia);
+        EXPECT_TRUE(Testo(*nuova).contains(c.testo));
+
+        TfOpzioni* opzioni = ApriOpzioni(p, 1);
+        opzioni->findChild<QAbstractButton*>("bEsegui")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(PosizioneDi(*nuova), c.inizio);
+        EXPECT_EQ(nuova->windowTitle(), c.didascalia);
+        EXPECT_TRUE(Testo(*nuova).contains(c.testo));
+
+        programma.Chiudi();
+        programma.Avvia();
+        TfVis* tornata = programma.Finestre().last();
+        ASSERT_TRUE(AspettaMostra(*tornata));
+        EXPECT_EQ(PosizioneDi(*tornata), c.inizio);
+        EXPECT_EQ(tornata->windowTitle(), c.didascalia);
+        programma.Chiudi();
+
+        {
+            platform::Settings registro;
+            const QString n = registro.readString("Sfogliare", "nFinestre", "");
+            registro.writeString("Sfogliare", "Capitolo" + n, "0");
+            registro.writeString("Sfogliare", "Versetto" + n, "0");
+            registro.sync();
+        }
+        programma.Avvia();
+        tornata = programma.Finestre().last();
+        ASSERT_TRUE(AspettaMostra(*tornata));
+        EXPECT_EQ(PosizioneDi(*tornata), c.inizio);
+        EXPECT_EQ(tornata->windowTitle(), c.didascalia);
+    }
 }
 
 }  // namespace
