@@ -338,9 +338,26 @@ void TNavigazione::NavSposta(const QString& spin, int passo)
 
 void TNavigazione::Attivazione(QMdiSubWindow* finestra)
 {
+    // The bookmark manager shows the bar too, for its hit list, on which bookmarks are dropped:
+    // nothing else of the bar has a browse window to act on.
+    const bool segnalibri = finestra && finestra->widget() && finestra->widget()->objectName() == "fSegnalibri";
     TfVis* vis = TfVis::DiFinestra(finestra);
-    if (!vis)
+    if (!vis && !segnalibri)
         return;
+    QWidget* controlli[] = {principale_.findChild<platform::SpinButton*>("seNavLib"),
+                            principale_.findChild<platform::SpinButton*>("seNavCap"),
+                            principale_.findChild<platform::SpinButton*>("seNavVers"),
+                            principale_.Pulsante("tbutNavSL")};
+    for (QWidget* controllo : controlli)
+        if (controllo)
+            controllo->setEnabled(!segnalibri);
+    if (segnalibri) {
+        for (const char* nome : {"tbutNavVai", "tbutNavRicVai", "tbutNavIndietro", "tbutNavAvanti"})
+            principale_.Pulsante(nome)->setEnabled(false);
+        cbNavEspressione_->setEnabled(false);
+        cbNavRicercaVers_->setEnabled(true);
+        return;
+    }
     principale_.Pulsante("tbutNavVai")->setEnabled(!cbNavRiferimento_->currentText().isEmpty());
     cbNavRicercaVers_->setEnabled(!cbNavRicercaVers_->currentText().isEmpty());
     cbNavEspressione_->setEnabled(vis->Traduzione() >= 0);
