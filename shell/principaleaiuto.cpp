@@ -1,7 +1,9 @@
 #include "app/comandi.h"
 #include "app/contestoguida.h"
+#include "app/finstandard.h"
 #include "app/impostazioni.h"
 #include "app/menu.h"
+#include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
 #include "platform/ui/formattext.h"
@@ -128,13 +130,25 @@ QString FileGuidaInCartella(const QString& cartella, const QString& nome)
     return {};
 }
 
+// The tip window takes the scheme's window colour, and texts that can be read on it, as the
+// program's other windows do.
+void ColoriSuggerimento(TfSuggerimento* finestra, const TSchemi* schemi)
+{
+    if (!finestra || !schemi)
+        return;
+    QPixmap sfondo;
+    ColoriFinestra(*finestra, *schemi, sfondo);
+}
+
 }  // namespace
 
 void TfPrincipale::CollegaComandiAiuto()
 {
     RegistroComandi& comandi = contesto_->Comandi();
     comandi.Collega(comandi::HelpTip1, [this] {
-        TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this);
+        ColoriSuggerimento(
+            TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this),
+            contesto_->Schemi());
     });
     comandi.Collega(comandi::HelpAboutItem, [this] {
         TfInfo info;
@@ -241,7 +255,9 @@ void TfPrincipale::MostraGuida(int contestoGuida)
 void TfPrincipale::AvviaAiutoEInternet()
 {
     if (Leggi(registro_, impostazioni::Suggerimento) >= 1)
-        TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this);
+        ColoriSuggerimento(
+            TfSuggerimento::Apri(registro_, Voce(comandi::HelpTip1), findChild<QAction*>("HelpSep1"), this),
+            contesto_->Schemi());
     // The desktop gives no reliable "online" state: asked to connect when online, the program tries
     // and takes a failure for "offline", silently. After the window shows, so it never waits.
     if (SitoCollegamento == 2 || SitoCollegamento == 3)

@@ -56,6 +56,40 @@ TEST_F(FinStandard, TheSchemeMovesOnlyWhatItNamesAndPaintsTheBackground)
     EXPECT_EQ(disegno.pixelColor(150, 150), QColor(Qt::green));
 }
 
+// The texts on a window take a light colour where the scheme's window colour is dark, by the colour
+// itself; on a light one they keep the system's dark text.
+TEST_F(FinStandard, TextsOnADarkWindowColourAreLight)
+{
+    const struct {
+        const char* colore;
+        bool scuro;
+    } casi[] = {
+        {"nero", true},    {"bordeaux", true}, {"verde", true},    {"bluscuro", true},
+        {"viola", true},   {"acqua", true},    {"blu", true},      {"oliva", false},
+        {"rosso", false},  {"grigio", false},  {"argento", false}, {"lime", false},
+        {"giallo", false}, {"fucsia", false},  {"azzurro", false}, {"bianco", false},
+    };
+    const QColor sistema = QPalette().color(QPalette::WindowText);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.colore);
+        std::ofstream(dir.path() / "Schemi" / "Prova" / "impostazioni.txt") << "FinestraColore=" << c.colore << "\n";
+        TSchemi colori(QString::fromStdString(dir.path().string()) + "/", "", 1.0f);
+        colori.SetSchema("Prova");
+        TfFinStandard finestra(nullptr, &colori);
+        auto* casella = new QCheckBox("Parole intere", &finestra);
+        const QPalette tavolozza = casella->palette();
+        const int fondo = qGray(tavolozza.color(QPalette::Window).rgb());
+        const int testo = qGray(tavolozza.color(QPalette::WindowText).rgb());
+        if (c.scuro) {
+            EXPECT_LT(fondo, 128);
+            EXPECT_GE(testo - fondo, 128);
+            EXPECT_GE(qGray(tavolozza.color(QPalette::Disabled, QPalette::WindowText).rgb()) - fondo, 64);
+        } else {
+            EXPECT_EQ(tavolozza.color(QPalette::WindowText), sistema);
+        }
+    }
+}
+
 TEST_F(FinStandard, WithoutASchemeTheDesignStands)
 {
     schemi->SetSchema("");

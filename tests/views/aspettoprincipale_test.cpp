@@ -1,18 +1,24 @@
+#include "app/contesto.h"
 #include "app/menu.h"
+#include "app/progresso.h"
 #include "app/schemi.h"
 #include "platform/ui/settings.h"
 #include "shell/aspetto.h"
 #include "shell/barrastato.h"
+#include "shell/opzioni.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -20,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -176,6 +183,56 @@ TEST_F(Principale, TheSchemeColoursTheToolbarsAndPaintsTheWindowArea)
     EXPECT_EQ(aspetto->SfondoClient.size(), QSize(3, 2));
     area = p.findChild<QMdiArea*>("ClientMDI")->background().texture().toImage();
     EXPECT_NE(area.pixelColor(4, 3), QColor(Qt::blue));
+}
+
+// The colour a widget is drawn on: that of the nearest of it and its parents that fills its own.
+QColor FondoDi(const QWidget& w)
+{
+    const QWidget* p = &w;
+    while (!p->isWindow() && !p->autoFillBackground())
+        p = p->parentWidget();
+    return p->palette().color(QPalette::Window);
+}
+
+// Under a scheme of a dark window colour ("Notte", navy), the texts drawn on the windows (labels,
+// check boxes, radio buttons, frame titles) are light: those of the search, show-verses and options
+// windows, of the import window, of the progress window and of the tip window.
+TEST_F(Principale, OnADarkWindowColourTheTextsOfEveryWindowAreLight)
+{
+    const std::filesystem::path schema = programma.Cartella() / "Schemi" / "Notte";
+    std::filesystem::create_directories(schema);
+    std::ofstream(schema / "impostazioni.txt") << "FinestraColore=blu scuro\n";
+    std::ofstream(programma.Cartella() / "lang" / "qrlinten.txt", std::ios::app)
+        << "8820\tShow tips at start\n8830\tA tip.\n";
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "Schema", "Notte");
+        registro.sync();
+    }
+    TfPrincipale& p = Avvia();
+    ContestoApplicazione& contesto = p.Contesto();
+    for (const char* comando : {"ToolsSearch1", "ToolsShow1", "FileImportaQuorelTesto", "HelpTip1"})
+        ASSERT_TRUE(contesto.Comandi().Esegui(comando)) << comando;
+    ApriOpzioni(p, 1)->show();
+    contesto.Progresso()->Inizia();
+    QApplication::processEvents();
+
+    const QColor notte(0, 0, 128);
+    std::map<QString, int> letti;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const bool testo = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+            qobject_cast<QGroupBox*>(w);
+        if (!testo || !w->isVisible() || FondoDi(*w) != notte)
+            continue;
+        const QString finestra = w->window()->metaObject()->className();
+        EXPECT_GE(qGray(w->palette().color(QPalette::WindowText).rgb()), 160)
+            << finestra.toStdString() << " " << w->metaObject()->className() << " " << w->objectName().toStdString();
+        ++letti[finestra];
+    }
+    contesto.Progresso()->Termina();
+    // The MDI tools lie inside the main window.
+    for (const char* finestra : {"TfPrincipale", "TfOpzioni", "TfImportaQuorel", "TfProgresso", "TfSuggerimento"})
+        EXPECT_GT(letti[finestra], 0) << finestra;
 }
 
 TEST_F(Principale, ASchemeCanPutTheBrowseWindowsControlsOnTop)
