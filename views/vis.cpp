@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -136,6 +137,12 @@ TfVis::TfVis(ContestoApplicazione& contesto, QWidget* owner) : QWidget(owner), c
 
     timStato.setInterval(kIntervallo);
     connect(&timStato, &QTimer::timeout, this, &TfVis::TimStatoTick);
+    // A text resized while its window was hidden (a frame being maximised hides it meanwhile)
+    // flows again only when it shows: its bar's range changes then.
+    connect(reTesto->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (ancora_)
+            RiportaAncora();
+    });
     DisponiControlli();
 }
 
@@ -288,8 +295,10 @@ void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool inte
 {
     nuovoCapitolo = Byte(nuovoCapitolo);
     nuovoVersetto = Byte(nuovoVersetto);
+    // Compared with the verse shown on top: a reader who scrolled away from the position and asks
+    // for it again is brought back there.
     int l = 0, c = 0, v = 0;
-    GetPosizione(l, c, v);
+    GetPosizioneCima(l, c, v);
     if (l != nuovoLibro || c != nuovoCapitolo || v != nuovoVersetto) {
         ImpostaPosizione(nuovoLibro, nuovoCapitolo, nuovoVersetto, interattivo);
         if (interattivo)
@@ -585,12 +594,31 @@ void TfVis::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The text flows again at the new width: the line that was on top stays on top, so the
-    // reader keeps the place.
-    const int inCima = reTesto->lineStart(reTesto->firstVisibleLine());
+    // reader keeps the place. A change of size comes in several steps (maximising, a window
+    // closed over this one, the main window resized): the place is the one before the first, put
+    // back at each step and once more when they are over.
+    const bool primo = !ancora_;
+    if (primo && !reTesto->updatesLocked())
+        ancora_ = Ancora{reTesto->lineStart(reTesto->firstVisibleLine()), reTesto->document()->revision()};
     DisponiControlli();
-    if (!reTesto->updatesLocked())
-        reTesto->scrollToLine(reTesto->lineOfPosition(inCima));
+    RiportaAncora();
+    if (primo && ancora_)
+        QTimer::singleShot(0, this, [this] {
+            RiportaAncora();
+            ancora_.reset();
+        });
+}
+
+void TfVis::RiportaAncora()
+{
     reTesto->update();
+    // A render on the way has put other text in the window, at its own place.
+    if (!ancora_ || reTesto->updatesLocked() || reTesto->document()->revision() != ancora_->revisione)
+        return;
+    reTesto->scrollToLine(reTesto->lineOfPosition(ancora_->posizione));
+    // On the way the text may have shown other lines on top, and the caption named their verse.
+    if (Mostrata())
+        DidascaliaCima();
 }
 
 void TfVis::paintEvent(QPaintEvent* event)

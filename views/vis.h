@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ContestoApplicazione;
 class QCheckBox;
@@ -144,6 +145,15 @@ protected:
     QString titolo;
 
 private:
+    // Where the top line began before the window changed size, in the text then shown.
+    struct Ancora {
+        int posizione;
+        int revisione;
+    };
+
     void ApplicaSchema();
     void PrimaMostra();
+    void RiportaAncora();
+
+    std::optional<Ancora> ancora_;
 };

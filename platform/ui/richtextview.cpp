@@ -570,7 +570,16 @@ void RichTextView::scrollToLine(int line)
     if (all.empty())
         return;
     const int target = std::clamp(line, 0, static_cast<int>(all.size()) - 1);
-    verticalScrollBar()->setValue(target == 0 ? 0 : lineTop(all[static_cast<size_t>(target)]));
+    const int top = target == 0 ? 0 : lineTop(all[static_cast<size_t>(target)]);
+    // After a change of width the layout comes in steps, and the bar's range grows with them: a
+    // line below what the bar reaches yet would be scrolled to short of its place.
+    QScrollBar* bar = verticalScrollBar();
+    if (top > bar->maximum()) {
+        const int height =
+            static_cast<int>(std::ceil(QTextEdit::document()->documentLayout()->documentSize().height()));
+        bar->setMaximum(std::max(bar->maximum(), height - viewport()->height()));
+    }
+    bar->setValue(top);
 }
 
 void RichTextView::scrollLines(int count)

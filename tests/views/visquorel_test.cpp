@@ -170,6 +170,56 @@ TEST_F(Lettura, ResizingKeepsTheTopLine)
     }
 }
 
+// However the window's size changes, the verse on its top line stays there, the caption names it,
+// and typing the verse the window was sent to brings it back to the top.
+TEST_F(Lettura, EveryResizeKeepsTheVerseOnTopAndTheCaptionNamesIt)
+{
+    QWidget* cornice = vis->parentWidget();
+    ContestoApplicazione& contesto = programma.Principale().Contesto();
+    const auto sopraEChiusa = [&] {
+        programma.Principale().findChild<TNavigazione*>("Navigazione")->ApriTraduzione(0);
+        QWidget* sopra = programma.Finestre().back()->parentWidget();
+        sopra->showMaximized();
+        ASSERT_TRUE(AspettaMostra(*programma.Finestre().back()));
+        QApplication::processEvents();
+        sopra->close();
+    };
+    const struct {
+        const char* mossa;
+        std::function<void()> fai;
+    } mosse[] = {
+        {"maximise", [&] { cornice->showMaximized(); }},
+        {"restore", [&] { cornice->showNormal(); }},
+        {"maximise again", [&] { cornice->showMaximized(); }},
+        {"a maximised window closed over it", sopraEChiusa},
+        {"tile", [&] { contesto.Comandi().Esegui("WindowTileHorizontal1"); }},
+        {"cascade", [&] { contesto.Comandi().Esegui("WindowCascade1"); }},
+        {"tile side by side", [&] { contesto.Comandi().Esegui("WindowTileVertical1"); }},
+        {"main window resized", [&] { programma.Principale().resize(700, 520); }},
+        {"main window resized back", [&] { programma.Principale().resize(900, 700); }},
+    };
+    for (const char* riferimento : {"Gen 2:11", "Gen 7:5"}) {
+        programma.Digita(riferimento);
+        for (const auto& m : mosse) {
+            SCOPED_TRACE(std::string(riferimento) + ", " + m.mossa);
+            Posizione prima;
+            vis->GetPosizioneCima(prima.libro, prima.capitolo, prima.versetto);
+            m.fai();
+            QApplication::processEvents();
+            Posizione dopo;
+            vis->GetPosizioneCima(dopo.libro, dopo.capitolo, dopo.versetto);
+            EXPECT_EQ(dopo, prima);
+            EXPECT_EQ(vis->windowTitle(), DidascaliaDellaCima(*vis));
+        }
+        cornice->showMaximized();
+        vis->Controllo()->scrollLines(4);
+        programma.Digita(riferimento);
+        EXPECT_EQ(vis->windowTitle(), "Prova (" + QString(riferimento) + ")");
+        EXPECT_EQ(vis->windowTitle(), DidascaliaDellaCima(*vis));
+        cornice->showNormal();
+    }
+}
+
 TEST_F(Lettura, PageDownAndTheWheelScrollOnThroughTheChapters)
 {
     QWheelEvent rotella(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -547,6 +597,34 @@ TEST(Riapertura, AMaximisedWindowComesBackAtItsTopVerseAndNamesIt)
         EXPECT_EQ(RigaInCima(*tornata), cima);
         EXPECT_EQ(tornata->windowTitle(), c.didascalia);
     }
+}
+
+// A maximised window under another maximised one is stored at the verse it shows, not one its
+// hidden frame would show at another size.
+TEST(Riapertura, AMaximisedWindowUnderAnotherComesBackAtItsVerse)
+{
+    ProgrammaProva programma;
+    programma.Avvia();
+    TfVis* sotto = programma.Finestre().front();
+    ASSERT_TRUE(AspettaMostra(*sotto));
+    sotto->parentWidget()->showMaximized();
+    programma.Digita("Gen 2:11");
+    programma.Principale().findChild<TNavigazione*>("Navigazione")->ApriTraduzione(0);
+    TfVis* sopra = programma.Finestre().back();
+    ASSERT_TRUE(AspettaMostra(*sopra));
+    sopra->parentWidget()->showMaximized();
+    programma.Digita("Ex 2:2");
+    EXPECT_EQ(sotto->windowTitle(), "Prova (Gen 2:11)");
+    programma.Chiudi();
+
+    programma.Avvia();
+    const QList<TfVis*> finestre = programma.Finestre();
+    ASSERT_EQ(finestre.size(), 2);
+    ASSERT_TRUE(AspettaMostra(*finestre[0]));
+    Posizione cima;
+    finestre[0]->GetPosizioneCima(cima.libro, cima.capitolo, cima.versetto);
+    EXPECT_EQ(cima, (Posizione{1, 2, 11}));
+    EXPECT_EQ(finestre[0]->windowTitle(), "Prova (Gen 2:11)");
 }
 
 // Settings written before the window was stored at its top verse hold the verse the window was
