@@ -4,14 +4,19 @@
 #include "editor/stampa.h"
 #include "platform/ui/testointerfaccia.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,22 +42,22 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
     setWindowTitle(TestoInterfaccia(2400));
     vista_->setObjectName("Vista");
     auto* barra = new QToolBar(this);
-    auto pulsante = [&](const char* nome, const QString& testo, int suggerimento, const char* icona) {
-        auto* b = new QToolButton(barra);
+    auto pulsante = [](QToolBar* su, const char* nome, const QString& testo, int suggerimento, const char* icona) {
+        auto* b = new QToolButton(su);
         b->setObjectName(nome);
         b->setText(testo);
         b->setToolTip(TestoInterfaccia(suggerimento));
         b->setIcon(QIcon::fromTheme(icona));
         b->setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-        barra->addWidget(b);
+        su->addWidget(b);
         return b;
     };
-    QToolButton* precedente = pulsante("bPrecedente", {}, 2402, "go-previous");
-    QToolButton* successiva = pulsante("bSuccessiva", {}, 2403, "go-next");
+    QToolButton* precedente = pulsante(barra, "bPrecedente", {}, 2402, "go-previous");
+    QToolButton* successiva = pulsante(barra, "bSuccessiva", {}, 2403, "go-next");
     barra->addWidget(etiPagina_);
     barra->addSeparator();
-    QToolButton* ingrandisci = pulsante("bIngrandisci", TestoInterfaccia(2404), 2405, "zoom-in");
-    QToolButton* riduci = pulsante("bRiduci", TestoInterfaccia(2406), 2407, "zoom-out");
+    QToolButton* ingrandisci = pulsante(barra, "bIngrandisci", TestoInterfaccia(2404), 2405, "zoom-in");
+    QToolButton* riduci = pulsante(barra, "bRiduci", TestoInterfaccia(2406), 2407, "zoom-out");
     barra->addWidget(new QLabel(TestoInterfaccia(2410), barra));
     barra->addWidget(etiZoom_);
     barra->addWidget(new QLabel(TestoInterfaccia(2411), barra));
@@ -62,16 +67,31 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
     sePasso_->setSuffix("%");
     sePasso_->setToolTip(TestoInterfaccia(2412));
     barra->addWidget(sePasso_);
-    barra->addSeparator();
-    QToolButton* stampaPulsante = pulsante("bStampa", TestoInterfaccia(2408), 2409, "document-print");
-    QToolButton* chiudi = pulsante("bChiudi", TestoChiudi(), 2521, "window-close");
+    // Print and Close stand on a bar of their own at the right: when the texts of a language are
+    // too long for the window, the first bar folds its last items away, never these.
+    auto* fine = new QToolBar(this);
+    fine->setObjectName("barraFine");
+    QToolButton* stampaPulsante = pulsante(fine, "bStampa", TestoInterfaccia(2408), 2409, "document-print");
+    QToolButton* chiudi = pulsante(fine, "bChiudi", TestoChiudi(), 2521, "window-close");
     etiPagina_->setObjectName("etiPagina");
     etiZoom_->setObjectName("etiZoom");
+    // The zoom and the step's label apart: "Zoom: 62%" then "Step:".
+    for (QLabel* etichetta : {etiPagina_, etiZoom_})
+        etichetta->setContentsMargins(4, 0, 8, 0);
 
+    auto* barre = new QHBoxLayout;
+    barre->setSpacing(0);
+    barre->addWidget(barra, 1);
+    barre->addWidget(fine);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(barra);
+    layout->addLayout(barre);
     layout->addWidget(vista_);
+    auto* esci = new QAction(this);
+    esci->setShortcut(Qt::Key_Escape);
+    esci->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(esci, &QAction::triggered, this, &QWidget::close);
+    addAction(esci);
 
     connect(vista_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* p) { StampaDocumento(*documento_, *p); });
@@ -91,7 +111,11 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
             stampa();
     });
     connect(chiudi, &QToolButton::clicked, this, &QWidget::close);
-    resize(700, 800);
+    // Whole on the screen, wide enough for its bars where the screen allows.
+    QSize misura(std::max(700, barra->sizeHint().width() + fine->sizeHint().width()), 800);
+    if (const QScreen* schermo = screen())
+        misura = misura.boundedTo(schermo->availableGeometry().size() - QSize(8, 40));
+    resize(misura);
 }
 
 TfAnteprima::~TfAnteprima() = default;

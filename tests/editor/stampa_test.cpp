@@ -5,16 +5,20 @@
 #include "editor/editor.h"
 #include "editor/posta.h"
 #include "editor/stampa.h"
+#include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/programmaregistrato.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,6 +111,39 @@ TEST_F(Stampa, PreviewShowsThePagesAndPagesThroughThem)
     EXPECT_EQ(anteprima->PaginaAttuale(), 2);
     EXPECT_TRUE(anteprima->findChild<QLabel*>("etiPagina")->text().startsWith("Page 2"));
     anteprima->close();
+    editor->ImpostaModificato(false);
+}
+
+// In every interface language the preview opens whole on a 1024 x 768 screen with Close in sight,
+// its zoom and step labels apart; Escape closes it.
+TEST_F(Stampa, ThePreviewFitsTheScreenInEveryLanguageAndEscapeClosesIt)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    TrePagine(*editor);
+    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"}) {
+        SCOPED_TRACE(lingua);
+        platform::InterfaceTexts testiLingua;
+        ASSERT_TRUE(testiLingua.load(QStringLiteral(QUOREL_INSTALL_DIR "/lang/") + lingua));
+        ImpostaLinguaInterfaccia(&testiLingua);
+        auto* anteprima = new TfAnteprima(*editor->Editor().document(), NuovaStampante(impostazioni), {});
+        QPointer<TfAnteprima> aperta(anteprima);
+        anteprima->show();
+        QApplication::processEvents();
+        const QRect schermo = anteprima->screen()->availableGeometry();
+        EXPECT_TRUE(schermo.contains(anteprima->frameGeometry()));
+        auto* chiudi = anteprima->findChild<QToolButton*>("bChiudi");
+        EXPECT_TRUE(chiudi->isVisible());
+        EXPECT_TRUE(anteprima->rect().contains(QRect(chiudi->mapTo(anteprima, QPoint()), chiudi->size())));
+        auto* zoom = anteprima->findChild<QLabel*>("etiZoom");
+        EXPECT_GT(zoom->width(), zoom->fontMetrics().horizontalAdvance(zoom->text()));
+        anteprima->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(anteprima));
+        QTest::keyClick(anteprima->findChild<QWidget*>("Vista"), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(aperta.isNull() || !aperta->isVisible());
+        ImpostaLinguaInterfaccia(&testi);
+        delete aperta.data();
+    }
     editor->ImpostaModificato(false);
 }
 
