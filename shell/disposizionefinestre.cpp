@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,27 +62,127 @@ QList<QMdiSubWindow*> Visibili(const QMdiArea& area, bool ridotte)
     return finestre;
 }
 
+// The least size at which a window shows every control: its own minimum, and what its layout needs.
+QSize Minima(const QMdiSubWindow& finestra)
+{
+    return finestra.minimumSize().expandedTo(finestra.minimumSizeHint());
+}
+
+// Lengths that fill `lunghezza` in order, in even shares, but a window whose least length is more
+// than its share keeps that and the others share what is left; empty when the least lengths do not
+// fit.
+std::vector<int> Ripartisci(const std::vector<int>& minimi, int lunghezza)
+{
+    const size_t n = minimi.size();
+    std::vector<bool> fisso(n, false);
+    int resto = lunghezza;
+    int liberi = static_cast<int>(n);
+    for (bool cambiato = true; cambiato && liberi > 0;) {
+        cambiato = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (fisso[i] || minimi[i] <= resto / liberi)
+                continue;
+            fisso[i] = true;
+            resto -= minimi[i];
+            --liberi;
+            cambiato = true;
+            if (liberi == 0)
+                break;
+        }
+    }
+    if (resto < 0)
+        return {};
+    std::vector<int> lunghezze(n);
+    // Integer steps: the last free window takes what the division leaves over.
+    int libero = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (fisso[i]) {
+            lunghezze[i] = minimi[i];
+            continue;
+        }
+        lunghezze[i] = resto * (libero + 1) / liberi - resto * libero / liberi;
+        ++libero;
+    }
+    if (liberi == 0)
+        lunghezze[n - 1] += resto;
+    return lunghezze;
+}
+
 }  // namespace
+
+// The windows in as few lines as lets each keep its least size: one line, else two side by side,
+// and so on, the windows in order. When no number of lines will do, each window keeps its least
+// size in one line and they overlap, each still whole inside the space.
+std::vector<QRect> PostiAffiancati(const std::vector<int>& minimiLungo, const std::vector<int>& minimiLargo, int lungo,
+                                   int largo)
+{
+    const int n = static_cast<int>(minimiLungo.size());
+    std::vector<QRect> posti(minimiLungo.size());
+    for (int righe = 1; righe <= n; ++righe) {
+        std::vector<int> larghezzeMinime;
+        for (int r = 0; r < righe; ++r)
+            larghezzeMinime.push_back(
+                *std::max_element(minimiLargo.begin() + n * r / righe, minimiLargo.begin() + n * (r + 1) / righe));
+        const std::vector<int> larghezze = Ripartisci(larghezzeMinime, largo);
+        if (larghezze.empty())
+            break;
+        bool stanno = true;
+        int x = 0;
+        for (int r = 0; r < righe && stanno; ++r) {
+            const int da = n * r / righe;
+            const int a = n * (r + 1) / righe;
+            const std::vector<int> lunghezze =
+                Ripartisci(std::vector<int>(minimiLungo.begin() + da, minimiLungo.begin() + a), lungo);
+            stanno = !lunghezze.empty();
+            int y = 0;
+            for (int i = da; stanno && i < a; ++i) {
+                posti[static_cast<size_t>(i)] =
+                    QRect(y, x, lunghezze[static_cast<size_t>(i - da)], larghezze[static_cast<size_t>(r)]);
+                y += lunghezze[static_cast<size_t>(i - da)];
+            }
+            x += larghezze[static_cast<size_t>(r)];
+        }
+        if (stanno)
+            return posti;
+    }
+    // Each a step further on than the one before, the same step for all, so that every caption
+    // shows: the longest step that keeps each whole inside the space.
+    std::vector<int> lunghezze;
+    int passo = lungo;
+    for (int i = 0; i < n; ++i) {
+        lunghezze.push_back(std::min(std::max(minimiLungo[static_cast<size_t>(i)], lungo / n), lungo));
+        if (i > 0)
+            passo = std::min(passo, (lungo - lunghezze.back()) / i);
+    }
+    for (int i = 0; i < n; ++i)
+        posti[static_cast<size_t>(i)] = QRect(i * passo, 0, lunghezze[static_cast<size_t>(i)], largo);
+    return posti;
+}
 
 void Affianca(QMdiArea& area, Affiancamento modo)
 {
     const QList<QMdiSubWindow*> finestre = Visibili(area, false);
     if (finestre.isEmpty())
         return;
-    const QRect spazio = area.viewport()->rect();
-    const int n = static_cast<int>(finestre.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* finestra = finestre[i];
+    const bool colonna = modo == Affiancamento::Orizzontale;
+    // Worked out along the line of the windows (lungo) and across it (largo).
+    const QSize spazio = area.viewport()->size();
+    const int lungo = colonna ? spazio.height() : spazio.width();
+    const int largo = colonna ? spazio.width() : spazio.height();
+    std::vector<int> minimiLungo, minimiLargo;
+    for (QMdiSubWindow* finestra : finestre) {
         if (finestra->isMaximized())
             finestra->showNormal();
-        // Integer steps: the last window takes what the division leaves over.
-        if (modo == Affiancamento::Orizzontale) {
-            const int cima = spazio.height() * i / n;
-            finestra->setGeometry(0, cima, spazio.width(), spazio.height() * (i + 1) / n - cima);
-        } else {
-            const int sinistra = spazio.width() * i / n;
-            finestra->setGeometry(sinistra, 0, spazio.width() * (i + 1) / n - sinistra, spazio.height());
-        }
+        const QSize minima = Minima(*finestra);
+        minimiLungo.push_back(colonna ? minima.height() : minima.width());
+        minimiLargo.push_back(colonna ? minima.width() : minima.height());
+    }
+    const std::vector<QRect> posti = PostiAffiancati(minimiLungo, minimiLargo, lungo, largo);
+    for (qsizetype i = 0; i < finestre.size(); ++i) {
+        const QRect& p = posti[static_cast<size_t>(i)];
+        finestre[i]->setGeometry(colonna ? QRect(p.y(), p.x(), p.height(), p.width()) : p);
+        // Where they overlap, each lies over the one before it and under its caption.
+        finestre[i]->raise();
     }
 }
 
@@ -113,8 +214,16 @@ void Sovrapponi(QMdiArea& area)
     for (QMdiSubWindow* finestra : Visibili(area, false)) {
         if (finestra->isMaximized())
             finestra->showNormal();
-        const QSize misura = finestra->size().boundedTo(spazio.size());
-        if (scarto > 0 && (scarto + misura.width() > spazio.width() || scarto + misura.height() > spazio.height()))
+        // A window cut below what its controls need (by hand, or by an earlier arrangement) gets
+        // that back.
+        const QSize minima = Minima(*finestra);
+        QSize misura = finestra->size().expandedTo(minima).boundedTo(spazio.size());
+        // A window too large for its place below the one before is cut to it, no further than
+        // its least size; only one that cannot be starts again at the corner, over the others.
+        const QSize posto(spazio.width() - scarto, spazio.height() - scarto);
+        if (scarto > 0 && minima.width() <= posto.width() && minima.height() <= posto.height())
+            misura = misura.boundedTo(posto);
+        else if (scarto > 0 && (misura.width() > posto.width() || misura.height() > posto.height()))
             scarto = 0;
         finestra->setGeometry(scarto, scarto, misura.width(), misura.height());
         finestra->raise();

@@ -70,7 +70,8 @@ TEST_F(Disposizione, MinimisingAllLinesTheWindowsUpAlongTheBottom)
     EXPECT_EQ(finestre[1]->geometry().bottom(), fondo - 1);
 }
 
-// Cascade keeps each window's size, only cut to the area, each one lower and further right.
+// Cascade keeps each window's size, only cut to the area, each one lower and further right: one
+// too large for its place is cut to it, not put back over the first one's caption.
 TEST_F(Disposizione, CascadeKeepsTheSizes)
 {
     finestre[1]->resize(420, 260);
@@ -83,8 +84,9 @@ TEST_F(Disposizione, CascadeKeepsTheSizes)
     EXPECT_EQ(finestre[1]->size(), QSize(420, 260));
     EXPECT_GT(finestre[1]->x(), 0);
     EXPECT_EQ(finestre[1]->x(), finestre[1]->y());
-    // Too large for the area: it is cut to it and starts again at the corner.
-    EXPECT_EQ(finestre[2]->geometry(), spazio);
+    // Too large for the area: it is cut to it, below and right of the one before.
+    const int scarto = finestre[1]->x() + finestre[1]->x() - finestre[0]->x();
+    EXPECT_EQ(finestre[2]->geometry(), QRect(scarto, scarto, spazio.width() - scarto, spazio.height() - scarto));
 }
 
 // A window shown for the first time stands whole inside the area, wherever it was put.
