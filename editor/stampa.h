@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QPainter;
 class QPrinter;
 class QTextDocument;
 
@@ -30,3 +32,8 @@ bool CiSonoStampanti();
 // document itself is left as it is. Returns the number of pages; 0 when the printer failed (a
 // message is the caller's).
 int StampaDocumento(const QTextDocument& documento, QPrinter& stampante);
+// Draws `copia`, laid out at its text width, on pages `altezza` high through `pittore` (in the
+// document's units), calling `nuovaPagina` between two; each line on one page only, the pages up
+// to the last that holds text. Returns the pages drawn; 0 when `nuovaPagina` fails.
+int DisegnaPagine(const QTextDocument& copia, qreal altezza, QPainter& pittore,
+                  const std::function<bool()>& nuovaPagina);

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <filesystem>
@@ -53,9 +57,104 @@ bool Finito(const TfEditor& editor)
     return QTest::qWaitFor([&] { return editor.findChild<InvioPosta*>() == nullptr; }, 10000);
 }
 
+// A page-less device that keeps the texts drawn on it, page by page.
+class Registratore : public QPaintDevice {
+public:
+    QList<QStringList> pagine{{}};
+
+    QPaintEngine* paintEngine() const override { return &motore_; }
+
+protected:
+    int metric(PaintDeviceMetric metrica) const override
+    {
+        switch (metrica) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Motore : public QPaintEngine {
+    public:
+        explicit Motore(Registratore& r) : QPaintEngine(AllFeatures), r_(r) { }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawTextItem(const QPointF&, const QTextItem& testo) override { r_.pagine.back() << testo.text(); }
+        Type type() const override { return User; }
+
+    private:
+        Registratore& r_;
+    };
+    mutable Motore motore_{*this};
+};
+
 }  // namespace
 
 using Stampa = EditorFixture;
+
+// Every line is printed on one page only, also where a paragraph runs on from one page to the next,
+// and the last page holds text: lines of their own, one long paragraph, and either ending in
+// empty paragraphs.
+TEST_F(Stampa, EachLineIsPrintedOnceAndTheLastPageHoldsText)
+{
+    QString righe;
+    for (int i = 1; i <= 240; ++i)
+        righe += QString("Riga %1 del documento\n").arg(i);
+    QString lungo;
+    for (int i = 1; i <= 900; ++i)
+        lungo += QString("parola%1 ").arg(i);
+    const struct {
+        const char* nome;
+        QString testo;
+    } casi[] = {
+        {"240 lines", righe},
+        {"240 lines and empty paragraphs", righe + "\n\n\n"},
+        {"a long paragraph", lungo.trimmed()},
+        {"long paragraphs", lungo + "\n" + lungo + "\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTextDocument documento;
+        documento.setPlainText(c.testo);
+        documento.setDocumentMargin(0);
+        documento.setTextWidth(400);
+        for (const qreal altezza : {300.0, 333.3, 700.0}) {
+            SCOPED_TRACE(altezza);
+            Registratore registratore;
+            QPainter pittore(&registratore);
+            const int pagine = DisegnaPagine(documento, altezza, pittore, [&registratore] {
+                registratore.pagine.append(QStringList());
+                return true;
+            });
+            pittore.end();
+            ASSERT_EQ(pagine, registratore.pagine.size());
+            ASSERT_GT(pagine, 1);
+            EXPECT_FALSE(registratore.pagine.back().join("").trimmed().isEmpty());
+            // Each letter once, in order: a line cut into pieces of text is still read whole.
+            QString stampato;
+            for (const QStringList& pagina : registratore.pagine)
+                stampato += pagina.join(QString());
+            EXPECT_EQ(stampato.remove(QRegularExpression("\\s")).toStdString(),
+                      QString(c.testo).remove(QRegularExpression("\\s")).toStdString());
+        }
+    }
+}
 
 TEST_F(Stampa, ThreePagesToPdfWithTheMarginsOfTheSettings)
 {
