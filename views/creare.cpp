@@ -6,6 +6,7 @@
 #include "app/impostazioni.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
+#include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
 #include "engine/documentortf.h"
@@ -74,7 +75,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     cbVersetti->setObjectName("cbVersetti");
     cbVersetti->setEditable(true);
     cbVersetti->setInsertPolicy(QComboBox::NoInsert);
-    cbVersetti->setToolTip(TestoInterfaccia(5011));
+    ImpostaSuggerimento(cbVersetti, TestoInterfaccia(5011));
     etiVersetti->setBuddy(cbVersetti);
     if (contesto.HaMotore() && contesto.Testo().GetLingua() == 4)
         cbVersetti->setFont(contesto.FontInterfaccia());
@@ -83,19 +84,19 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     butAuto->setToolTip(TestoInterfaccia(4021));
     cbIper = new QCheckBox(TestoInterfaccia(5020), Bevel1);
     cbIper->setObjectName("cbIper");
-    cbIper->setToolTip(TestoInterfaccia(5021));
+    ImpostaSuggerimento(cbIper, TestoInterfaccia(5021));
     cbNRC = new QCheckBox(TestoInterfaccia(5030), Bevel1);
     cbNRC->setObjectName("cbNRC");
-    cbNRC->setToolTip(TestoInterfaccia(5031));
+    ImpostaSuggerimento(cbNRC, TestoInterfaccia(5031));
     etiParole = new QLabel(TestoInterfaccia(5040), Bevel1);
     rbParole = new QRadioButton(TestoInterfaccia(5050), Bevel1);
     rbParole->setObjectName("rbParole");
-    rbParole->setToolTip(TestoInterfaccia(5051));
+    ImpostaSuggerimento(rbParole, TestoInterfaccia(5051));
     rbParole->setChecked(true);
     etiRadici = new QLabel(TestoInterfaccia(5060), Bevel1);
     rbRadici = new QRadioButton(TestoInterfaccia(5070), Bevel1);
     rbRadici->setObjectName("rbRadici");
-    rbRadici->setToolTip(TestoInterfaccia(5071));
+    ImpostaSuggerimento(rbRadici, TestoInterfaccia(5071));
     memRadComun = new QPlainTextEdit(Bevel1);
     memRadComun->setObjectName("memRadComun");
     memRadComun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 #include "app/apristrumento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
+#include "app/suggerimento.h"
 #include "engine/misure.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
@@ -27,7 +28,7 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner) : TfFinStanda
     auto* colonna = new QVBoxLayout(categorie);
     for (int c = 0; c < misure::nCategorie; ++c) {
         rbCategorie[c] = new QRadioButton(TestoInterfaccia(7520 + 10 * c), categorie);
-        rbCategorie[c]->setToolTip(TestoInterfaccia(7511));
+        ImpostaSuggerimento(rbCategorie[c], TestoInterfaccia(7511));
         colonna->addWidget(rbCategorie[c]);
         connect(rbCategorie[c], &QRadioButton::clicked, this, [this, c] { ScegliCategoria(c); });
     }
@@ -36,12 +37,12 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner) : TfFinStanda
     auto* spiegazione = new QLabel(TestoInterfaccia(7560), Bevel1);
     spiegazione->setWordWrap(true);
     edNumero = new QLineEdit(QStringLiteral("1"), Bevel1);
-    edNumero->setToolTip(TestoInterfaccia(7570));
+    ImpostaSuggerimento(edNumero, TestoInterfaccia(7570));
     edNumero->installEventFilter(this);
     cbSinistra = new QComboBox(Bevel1);
-    cbSinistra->setToolTip(TestoInterfaccia(7573));
+    ImpostaSuggerimento(cbSinistra, TestoInterfaccia(7573));
     cbDestra = new QComboBox(Bevel1);
-    cbDestra->setToolTip(TestoInterfaccia(7576));
+    ImpostaSuggerimento(cbDestra, TestoInterfaccia(7576));
     auto* uguale = new QLabel(QStringLiteral("="), Bevel1);
     QFont grande = uguale->font();
     grande.setPixelSize(25);

@@ -5,6 +5,7 @@
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
+#include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/rtfstream.h"
 #include "engine/sessione.h"
@@ -41,7 +42,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     cbVersetti->setObjectName("cbVersetti");
     cbVersetti->setEditable(true);
     cbVersetti->setInsertPolicy(QComboBox::NoInsert);
-    cbVersetti->setToolTip(TestoInterfaccia(4011));
+    ImpostaSuggerimento(cbVersetti, TestoInterfaccia(4011));
     cbVersetti->setMinimumWidth(300);
     etiVersetti->setBuddy(cbVersetti);
     if (contesto.HaMotore() && contesto.Testo().GetLingua() == 4)

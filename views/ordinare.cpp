@@ -4,6 +4,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/progresso.h"
+#include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/chiave.h"
 #include "engine/documentortf.h"
@@ -50,25 +51,25 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     auto* etiOrdinaDa = new QLabel(TestoInterfaccia(5505), Bevel1);
     rbFile = new QRadioButton(TestoInterfaccia(5510), Bevel1);
     rbFile->setObjectName("rbFile");
-    rbFile->setToolTip(TestoInterfaccia(5511));
+    ImpostaSuggerimento(rbFile, TestoInterfaccia(5511));
     edFile = new QLineEdit(Bevel1);
     edFile->setObjectName("edFile");
-    edFile->setToolTip(TestoInterfaccia(5521));
+    ImpostaSuggerimento(edFile, TestoInterfaccia(5521));
     butSfoglia = new QPushButton(TestoInterfaccia(5530), Bevel1);
     butSfoglia->setObjectName("butSfoglia");
-    butSfoglia->setToolTip(TestoInterfaccia(5531));
+    ImpostaSuggerimento(butSfoglia, TestoInterfaccia(5531));
     rbSchermo = new QRadioButton(TestoInterfaccia(5540), Bevel1);
     rbSchermo->setObjectName("rbSchermo");
-    rbSchermo->setToolTip(TestoInterfaccia(5541));
+    ImpostaSuggerimento(rbSchermo, TestoInterfaccia(5541));
     lbSchermo = new QListWidget(Bevel1);
     lbSchermo->setObjectName("lbSchermo");
-    lbSchermo->setToolTip(TestoInterfaccia(5551));
+    ImpostaSuggerimento(lbSchermo, TestoInterfaccia(5551));
     auto* etiNMV = new QLabel(TestoInterfaccia(5560), Bevel1);
     edNMV = new QSpinBox(Bevel1);
     edNMV->setObjectName("edNMV");
     edNMV->setRange(1, 999);
     edNMV->setValue(1);
-    edNMV->setToolTip(TestoInterfaccia(5561));
+    ImpostaSuggerimento(edNMV, TestoInterfaccia(5561));
     etiNMV->setBuddy(edNMV);
 
     auto* griglia = new QGridLayout(Bevel1);

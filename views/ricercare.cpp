@@ -64,7 +64,7 @@ constexpr int ContestoGuidaEspressione = 5130;
 constexpr int IntervalloProgressoMs = 40;
 constexpr int AttesaProgressoMs = 200;
 
-QString SenzaAcceleratori(QString testo)
+QString SenzaLettereChiave(QString testo)
 {
     return testo.remove(u'&');
 }
@@ -318,11 +318,11 @@ void TfRicercare::CaricaGruppi()
 {
     cbGruppi->clear();
     for (const int testo : {3020, 4650, 4651, 4652, 4653, 4654, 4655, 4656, 4657})
-        cbGruppi->addItem(SenzaAcceleratori(TestoInterfaccia(testo)));
+        cbGruppi->addItem(SenzaLettereChiave(TestoInterfaccia(testo)));
     QStringList scartate;
     gruppi_ = GruppiDaRighe(LeggiRigheGruppi(contesto_.Impostazioni()), &scartate);
     for (const GruppoUtente& g : gruppi_)
-        cbGruppi->addItem(SenzaAcceleratori(g.nome));
+        cbGruppi->addItem(SenzaLettereChiave(g.nome));
     cbGruppi->setCurrentIndex(0);
     if (!scartate.isEmpty())
         platform::showMessage({platform::formatText(TestoInterfaccia(3012), scartate.join(u'\n')), TestoInterfaccia(15),

@@ -7,6 +7,7 @@
 #include "app/finstandard.h"
 #include "app/impostazioni.h"
 #include "app/ipertesto.h"
+#include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
@@ -103,7 +104,7 @@ TfSinottici::TfSinottici(ContestoApplicazione& contesto, const QString& cartella
     cbSezione = new QComboBox(panSu);
     cbSezione->setObjectName("cbSezione");
     cbSezione->setMaxVisibleItems(12);
-    cbSezione->setToolTip(TestoInterfaccia(8210));
+    ImpostaSuggerimento(cbSezione, TestoInterfaccia(8210));
     cbSezione->move(32, 8);
     for (int n = 1; n <= TTabellaSinottica::nRighe; ++n)
         cbSezione->addItem(QString::number(n) + ". " + TestoInterfaccia(8300 + n - 1));

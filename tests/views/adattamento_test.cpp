@@ -1,6 +1,7 @@
 // Every window a command opens, and the dialogs those open, in every interface language: each text
 // shows whole, each control lies inside its parent and off the edges of the frames beside it, and the
-// window lies whole inside the workspace of a 1024 x 768 main window, every button within reach.
+// window lies whole inside the workspace of a 1024 x 768 main window, every button within reach; no
+// tip shows a whole "short|long" hint.
 #include "app/contesto.h"
 #include "app/progresso.h"
 #include "editor/paragrafo.h"
@@ -145,6 +146,9 @@ void Esamina(QWidget& finestra, std::set<std::string>& problemi, const char* lin
                             .toStdString());
     };
     for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        // A hint "short|long" is split: the short part is the tip, the long one goes to the status bar.
+        if (w->toolTip().contains(u'|'))
+            annota(*w, "the tip shows the whole hint: " + w->toolTip());
         if (!w->isVisibleTo(&finestra) || w->isWindow() || !TraContenitori(*w, finestra))
             continue;
         if (const QString taglio = Taglio(*w); !taglio.isEmpty())
