@@ -18,6 +18,9 @@ QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartat
     QList<GruppoUtente> gruppi;
     QSet<QString> nomi;
     for (const QString& riga : righe) {
+        // An empty line is kept in the settings as the user left it; it defines nothing to drop.
+        if (riga.trimmed().isEmpty())
+            continue;
         const qsizetype uguale = riga.indexOf(u'=');
         const GruppoUtente gruppo{riga.left(uguale).trimmed(), riga.mid(uguale + 1).trimmed()};
         if (uguale < 0 || gruppo.nome.isEmpty() || gruppo.intervallo.isEmpty() || nomi.contains(gruppo.nome)) {

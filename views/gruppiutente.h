@@ -15,7 +15,8 @@ struct GruppoUtente {
 };
 
 // The stored lines "name=range" as groups. A line without "=", with an empty name or range, or
-// with a name already taken is left out and added to `scartate`, so the rest still works.
+// with a name already taken is left out and added to `scartate`, so the rest still works; an empty
+// line is passed over silently.
 QList<GruppoUtente> GruppiDaRighe(const QStringList& righe, QStringList* scartate);
 
 // The user's groups from the settings (section "Libri\Gruppi").

@@ -7,17 +7,18 @@
 
 namespace {
 
-// Damaged and duplicate definitions are reported and left out; the good ones stay in order.
+// Damaged and duplicate definitions are reported and left out; the good ones stay in order. An
+// empty line is no definition: it is passed over without a word.
 TEST(GruppiUtente, RigheGuasteODoppieSonoScartate)
 {
     QStringList scartate;
-    const auto gruppi =
-        GruppiDaRighe({" Paolo = Rm-Fm ", "senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", "", "Salmi=Sal"}, &scartate);
+    const auto gruppi = GruppiDaRighe(
+        {" Paolo = Rm-Fm ", "senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", "", " ", "Salmi=Sal"}, &scartate);
     ASSERT_EQ(gruppi.size(), 2);
     EXPECT_EQ(gruppi[0].nome, "Paolo");
     EXPECT_EQ(gruppi[0].intervallo, "Rm-Fm");
     EXPECT_EQ(gruppi[1].nome, "Salmi");
-    EXPECT_EQ(scartate, QStringList({"senza uguale", "=Gn", "Vuoto=", "Paolo=Gv", ""}));
+    EXPECT_EQ(scartate, QStringList({"senza uguale", "=Gn", "Vuoto=", "Paolo=Gv"}));
 }
 
 TEST(GruppiUtente, ScrittiELettiDalleImpostazioni)

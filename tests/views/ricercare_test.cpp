@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -181,7 +182,8 @@ TEST_F(Ricercare, GruppiDellUtente)
     impostazioni.writeString("Libri\\Gruppi", "1", "guasto");
     impostazioni.writeString("Libri\\Gruppi", "2", "Capitolo due=Gn 1");
     TfRicercare r(contesto);
-    EXPECT_EQ(messaggi.testi.size(), 1);
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].endsWith(":\nguasto\nCapitolo due=Gn 1")) << messaggi.testi[0].toStdString();
     auto* cbGruppi = r.findChild<QComboBox*>("cbGruppi");
     ASSERT_EQ(cbGruppi->count(), 10);
     cbGruppi->setCurrentIndex(9);
@@ -189,6 +191,22 @@ TEST_F(Ricercare, GruppiDellUtente)
     ASSERT_EQ(servizi.ricevuti.size(), 1u) << messaggi.testi.join(u'|').toStdString();
     EXPECT_NE(servizi.ricevuti[0].second.find("Ancora"), std::string::npos);
     EXPECT_EQ(servizi.ricevuti[0].second.find("tenebre"), std::string::npos);
+}
+
+// A line stored empty, or missing among the stored ones, is kept as it is and warns of nothing: the
+// exit writes it back, so a warning would come at every search for ever.
+TEST_F(Ricercare, UnaRigaVuotaNonAvverteDiNulla)
+{
+    QSettings(platform::Settings::standardFile(), QSettings::IniFormat).remove("Libri/Gruppi");
+    impostazioni.writeInteger("Libri\\Gruppi", "Numero", 4);
+    impostazioni.writeString("Libri\\Gruppi", "0", "Primo=Gn 1");
+    impostazioni.writeString("Libri\\Gruppi", "2", " ");
+    impostazioni.writeString("Libri\\Gruppi", "3", "Secondo=Gn 2");
+    TfRicercare r(contesto);
+    EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join(u'|').toStdString();
+    auto* cbGruppi = r.findChild<QComboBox*>("cbGruppi");
+    ASSERT_EQ(cbGruppi->count(), 11);
+    EXPECT_EQ(cbGruppi->itemText(10), "Secondo");
 }
 
 // Close on the progress window stops the search: no result opens and the expression stays.
