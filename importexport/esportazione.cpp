@@ -64,7 +64,7 @@ void AvvisaAnnullata(const EsitoEsportazione& esito, bool osis, const QString& d
 EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaEsportazione forma, const QString& base)
 {
     EsitoEsportazione esito;
-    if (!contesto.RendiCorrente(traduzione)) {
+    if (traduzione < 0 || traduzione >= contesto.Traduzioni().size()) {
         esito.stato = CodiceEsportazione::VersioneNonTrovata;
         return esito;
     }
@@ -83,7 +83,12 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
         };
     }
     {
-        SessioneMotore sessione = contesto.Sessione();
+        // The user's current translation stays current: the status bar and the info bar name it.
+        SessioneMotore sessione = contesto.Sessione(traduzione);
+        if (!sessione.Aperta()) {
+            esito.stato = CodiceEsportazione::VersioneNonTrovata;
+            return esito;
+        }
         esito = EsportaVersione(sessione.Testo(), nome, forma, cartella, QDate::currentDate().year(), passo);
     }
     inCorso.reset();

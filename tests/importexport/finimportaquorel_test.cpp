@@ -270,6 +270,28 @@ TEST_F(FinImportaQuorel, ExportIsToldAndOfferedToTheNextImport)
         << risposte.testi[1].toStdString();
 }
 
+// Exporting another translation works on it inside a session: the user's current translation, the
+// one the status bar names and the info bar searches, stays current, in the context and the engine.
+TEST_F(FinImportaQuorel, AnExportLeavesTheCurrentTranslationCurrent)
+{
+    testsupport::FixtureTranslation altra;
+    altra.name = "Altra";
+    altra.books.push_back({{testsupport::verse("Altro testo.")}});
+    testsupport::writeTranslation(dir / "datiAltra", altra);
+    MotoreModificabile(contesto).CercaVersioni(dir.path());
+    contesto.ImpostaTraduzioni({"Vecchia", "Altra"});
+    ASSERT_TRUE(contesto.RendiCorrente(0));
+    for (const FormaEsportazione forma : {FormaEsportazione::Osis, FormaEsportazione::Testo}) {
+        const EsitoEsportazione esito =
+            Esporta(contesto, 1, forma, QString::fromStdString((dir / "uscita").string()) + "/");
+        ASSERT_EQ(esito.stato, CodiceEsportazione::Fatta);
+        EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
+        EXPECT_EQ(contesto.Testo().VersioneNome(contesto.Testo().VersioneAttuale()), "Vecchia");
+    }
+    EXPECT_EQ(Esporta(contesto, 2, FormaEsportazione::Osis, QString::fromStdString(dir.path().string()) + "/").stato,
+              CodiceEsportazione::VersioneNonTrovata);
+}
+
 // A plain-text export of a translation whose text holds a "/" (as an OSIS import keeps it) tells,
 // after where it wrote, the verses that will not import as they are.
 TEST_F(FinImportaQuorel, VersesThePlainTextFormCannotHoldAreTold)
