@@ -41,6 +41,11 @@ TBarraStato::TBarraStato(TfPrincipale& principale)
         connect(principale.Menu(nome), &QMenu::triggered, this, &TBarraStato::StatusBarMenuClick);
     connect(principale.findChild<QMdiArea*>("ClientMDI"), &QMdiArea::subWindowActivated, this,
             &TBarraStato::FinestraAttiva);
+    // Whatever makes a translation current (a script too), the panel names it, and its pop-up
+    // ticks the same one.
+    connect(&principale.Contesto(), &ContestoApplicazione::TraduzioneCorrenteCambiata, this, [this](int traduzione) {
+        principale_.PannelloStato(2)->setText(principale_.Contesto().Traduzioni().value(traduzione));
+    });
     Ridimensiona();
 }
 

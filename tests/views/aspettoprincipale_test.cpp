@@ -7,6 +7,7 @@
 #include "shell/barrastato.h"
 #include "shell/opzioni.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/views/messaggimostrati.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,48 @@ TEST_F(Principale, ATranslationThatCannotBeOpenedFromTheStatusMenuLeavesTheCurre
     EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
     EXPECT_EQ(contesto.FlagTraduzioni(), flag);
     EXPECT_EQ(p.PannelloStato(2)->text(), "Prova");
+}
+
+// The translation panel names the current translation whatever made it current, and its pop-up
+// ticks the one the panel names: exporting another translation leaves the current one as it was, a
+// script that makes another one current (as the text object's Versione does) moves the panel too.
+TEST_F(Principale, TheStatusMenuTicksTheTranslationItsPanelNames)
+{
+    testsupport::writeTranslation(programma.Cartella() / "datiAltra",
+                                  {.books = {{testsupport::chapter({"Uno."})}}, .name = "Altra"});
+    MessaggiMostrati messaggi;
+    platform::ScopedMessageSink pozzo{messaggi};
+    TfPrincipale& p = Avvia();
+    ContestoApplicazione& contesto = p.Contesto();
+    ASSERT_EQ(contesto.Traduzioni().size(), 2);
+    auto spuntata = [&p] {
+        QTest::mouseClick(p.PannelloStato(2), Qt::LeftButton);
+        QMenu* menu = p.Menu("pmTradStato");
+        EXPECT_TRUE(menu->isVisible());
+        QStringList spuntate;
+        for (const QAction* voce : menu->actions())
+            if (voce->isChecked())
+                spuntate << voce->text();
+        menu->close();
+        return spuntate.join(u'|');
+    };
+    const int corrente = contesto.TraduzioneCorrente();
+    const QString nome = contesto.Traduzioni()[corrente];
+    const QString altra = contesto.Traduzioni()[1 - corrente];
+    ASSERT_EQ(p.PannelloStato(2)->text(), nome);
+    ASSERT_EQ(spuntata(), nome);
+
+    for (QAction* voce : p.Menu("FileEsportaQuorelOSIS")->actions())
+        if (voce->text() == altra)
+            voce->trigger();
+    ASSERT_EQ(messaggi.testi.size(), 1) << "the export is told";
+    EXPECT_EQ(contesto.TraduzioneCorrente(), corrente);
+    EXPECT_EQ(p.PannelloStato(2)->text(), nome);
+    EXPECT_EQ(spuntata(), nome);
+
+    ASSERT_TRUE(contesto.RendiCorrente(1 - corrente));
+    EXPECT_EQ(p.PannelloStato(2)->text(), altra);
+    EXPECT_EQ(spuntata(), altra);
 }
 
 TEST_F(Principale, TheCollectionsOfTheStatusMenuAreChosenByName)
