@@ -1,6 +1,7 @@
 // Opening and saving a 1 MB RTF document in an editor window: formatted paragraphs with bold,
 // italic and Greek runs, as a long study result or a large document is; replace all in a 5 MB
-// document; the print preview of 50 pages; the memory a document of pictures takes.
+// document; the print preview of 50 pages; the memory a document of pictures takes; a key and the
+// status line in a long document.
 
 #include "app/contesto.h"
 #include "editor/anteprima.h"
@@ -156,6 +157,31 @@ void SostituisciTutto5MB(benchmark::State& state)
     editor.ImpostaModificato(false);
 }
 BENCHMARK(SostituisciTutto5MB)->Unit(benchmark::kMillisecond);
+
+// A key typed at the end of a document of `n` wrapped paragraphs, and the status line it brings:
+// the line counts every line shown above, at a cost that must not grow with the document.
+void TastoERigaDiStato(benchmark::State& state)
+{
+    Ambiente& a = Condiviso();
+    QString testo;
+    const QString paragrafo =
+        "For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+        "in him should not perish, but have everlasting life.\n";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        testo += paragrafo;
+    TfEditor editor(a.contesto, QChar(0) + QString("bench"));
+    editor.resize(400, 300);
+    editor.show();
+    editor.Editor().setPlainText(testo);
+    editor.Editor().moveCursor(QTextCursor::End);
+    editor.RigaStato();
+    for (auto _ : state) {
+        editor.Editor().textCursor().insertText("x");
+        benchmark::DoNotOptimize(editor.RigaStato());
+    }
+    editor.ImpostaModificato(false);
+}
+BENCHMARK(TastoERigaDiStato)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The print preview of a 50-page document, until its first page is drawn.
 void Anteprima50Pagine(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "editor/formatoselezione.h"
 #include "editor/oggetti.h"
 #include "editor/ricercatesto.h"
+#include "editor/righemostrate.h"
 #include "editor/testopiano.h"
 
 #include <QPoint>
@@ -201,6 +202,8 @@ private:
     platform::RichTextView* edTooltip_ = nullptr;
     // The description of the link previewed last: it is not previewed again straight away.
     QString ultimoCollegamento_;
+    // The lines shown, counted for the status bar as the text changes.
+    mutable TRigheMostrate righe_;
     // The character under the mouse (-1: none); none at all when the caret is what counts.
     std::optional<int> carattereMouse_;
     // The hand cursor shows what is under carattereMouse_; false once something may have changed.

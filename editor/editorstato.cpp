@@ -2,39 +2,18 @@
 #include "editor/editor.h"
 #include "platform/ui/keyboardlocks.h"
 #include "platform/ui/richtextview.h"
-#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/testointerfaccia.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextLayout>
-
-#include <algorithm>
 
 QString TfEditor::RigaStato() const
 {
     const int inizio = reEditor_->selectionStart();
-    const QTextBlock blocco = reEditor_->document()->findBlock(inizio);
-    // A line for each paragraph before (the document counts them), and the lines shown in this one
-    // before the caret: those of its blocks before the caret's and of the caret's own.
-    const QTextBlock primo = platform::paragraphStart(blocco);
-    int riga = primo.firstLineNumber();
-    QAbstractTextDocumentLayout* impaginazione = reEditor_->document()->documentLayout();
-    for (QTextBlock b = primo; b.isValid() && b != blocco; b = b.next()) {
-        impaginazione->blockBoundingRect(b);  // lays the block out
-        riga += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
-    }
-    int inizioRiga = blocco.position();
-    if (const QTextLayout* layout = blocco.layout(); layout && layout->lineCount() > 0) {
-        const QTextLine linea = layout->lineForTextPosition(inizio - blocco.position());
-        if (linea.isValid()) {
-            riga += linea.lineNumber();
-            inizioRiga += linea.textStart();
-        }
-    }
-    QString stato = TestoInterfaccia(2110) + ' ' + QString::number(riga + 1) + "  " + TestoInterfaccia(2115) + ' ' +
-        QString::number(inizio - inizioRiga + 1) + "   " + TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
+    // Every line shown counts one, those of the paragraphs above and those of the caret's alike.
+    const TRigheMostrate::Posto posto = righe_.Di(*reEditor_->document(), inizio);
+    QString stato = TestoInterfaccia(2110) + ' ' + QString::number(posto.riga + 1) + "  " + TestoInterfaccia(2115) +
+        ' ' + QString::number(inizio - posto.inizioRiga + 1) + "   " +
+        TestoInterfaccia(reEditor_->overwriteMode() ? 2117 : 2116);
     const platform::KeyboardLocks blocchi = platform::keyboardLocks();
     if (blocchi.capsLock)
         stato += ' ' + TestoInterfaccia(2118);

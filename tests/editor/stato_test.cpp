@@ -47,9 +47,20 @@ TEST_F(Stato, TheLineShowsTheLockKeysThatAreOn)
     }
 }
 
-// In a paragraph longer than a text block holds, the line counts every line shown above the caret
-// in the paragraph: the text is one font and size, so a line is as far down as its number says.
-// The paragraph after it counts one line further, as after any other.
+// The line of a position as far down as it is shown: the text is one font and size, so a line is
+// as far down as its number says.
+int RigaMostrata(platform::RichTextView& vista, int posizione)
+{
+    QAbstractTextDocumentLayout* layout = vista.document()->documentLayout();
+    const QTextBlock blocco = vista.document()->findBlock(posizione);
+    const QRectF rettangolo = layout->blockBoundingRect(blocco);
+    const QTextLine linea = blocco.layout()->lineForTextPosition(posizione - blocco.position());
+    const double y = rettangolo.top() + linea.y() - vista.document()->documentMargin();
+    return static_cast<int>(std::lround(y / linea.height())) + 1;
+}
+
+// In a paragraph longer than a text block holds, the line counts every line shown above the caret,
+// and so does the paragraph after it: one way for every line.
 TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
 {
     std::string parole = "{\\rtf1\\ansi ";
@@ -66,17 +77,50 @@ TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
     const QTextBlock terzo = vista.document()->findBlockByNumber(2);
     ASSERT_EQ(platform::jointBefore(terzo), platform::RtfJoint::Blank);
     vista.setCaretPosition(terzo.position() + 7);
-    QAbstractTextDocumentLayout* layout = vista.document()->documentLayout();
-    layout->blockBoundingRect(terzo);
-    const QTextLine linea = terzo.layout()->lineForTextPosition(7);
-    const double y = layout->blockBoundingRect(terzo).top() + linea.y() - vista.document()->documentMargin();
-    const int attesa = static_cast<int>(std::lround(y / linea.height())) + 1;
+    const int attesa = RigaMostrata(vista, terzo.position() + 7);
     EXPECT_GT(attesa, 3);
     EXPECT_TRUE(editor->RigaStato().startsWith("Line " + QString::number(attesa) + " "))
         << editor->RigaStato().toStdString();
-    // The paragraph after it is one line further, as after any paragraph.
+    // The paragraph after it comes after all the lines it shows.
     vista.moveCursor(QTextCursor::End);
-    EXPECT_TRUE(editor->RigaStato().startsWith("Line 2 ")) << editor->RigaStato().toStdString();
+    const int ultima = RigaMostrata(vista, vista.textCursor().position());
+    EXPECT_GT(ultima, attesa);
+    EXPECT_EQ(editor->RigaStato(), "Line " + QString::number(ultima) + "  Col 4   INS");
+    editor->ImpostaModificato(false);
+    editor->close();
+}
+
+// A typed paragraph that wraps: the line after it is one further than its last, whichever way the
+// caret got there, and a change of width counts the lines anew.
+TEST_F(Stato, TheLinesOfTypedParagraphsCountOneWayUpAndDown)
+{
+    auto* editor = new TfEditor(contesto, QString(QChar(0)) + "Prova");
+    area.resize(600, 400);
+    area.show();
+    editor->MostraInArea();
+    editor->resize(400, 300);
+    QApplication::processEvents();
+    platform::RichTextView& vista = editor->Editor();
+    QString paragrafo;
+    for (int i = 0; i < 40; ++i)
+        paragrafo += "parola ";
+    QTest::keyClicks(&vista, paragrafo);
+    const int righe = vista.document()->firstBlock().layout()->lineCount();
+    ASSERT_GE(righe, 3);
+    QTest::keyClick(&vista, Qt::Key_Return);
+    QTest::keyClick(&vista, Qt::Key_X);
+    EXPECT_EQ(editor->RigaStato(), "Line " + QString::number(righe + 1) + "  Col 2   INS");
+    QTest::keyClick(&vista, Qt::Key_Up);
+    EXPECT_TRUE(editor->RigaStato().startsWith("Line " + QString::number(righe) + " "))
+        << editor->RigaStato().toStdString();
+    QTest::keyClick(&vista, Qt::Key_Down);
+    EXPECT_EQ(editor->RigaStato(), "Line " + QString::number(righe + 1) + "  Col 2   INS");
+
+    editor->resize(250, 300);
+    QApplication::processEvents();
+    const int strette = vista.document()->firstBlock().layout()->lineCount();
+    ASSERT_GT(strette, righe);
+    EXPECT_EQ(editor->RigaStato(), "Line " + QString::number(strette + 1) + "  Col 2   INS");
     editor->ImpostaModificato(false);
     editor->close();
 }
