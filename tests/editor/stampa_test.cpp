@@ -12,7 +12,9 @@
 #include "tests/support/programmaregistrato.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -27,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -270,6 +273,52 @@ TEST_F(Stampa, MailProgramGetsTheTextAsTextAndFailuresAreReported)
         ASSERT_TRUE(Finito(*editor)) << c.caso;
         EXPECT_EQ(posta.Argomenti(), c.argomenti) << c.caso;
         EXPECT_EQ(messaggi.messaggi.size(), c.avviso ? 1u : 0u) << c.caso;
+        editor->ImpostaModificato(false);
+        editor->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A document too long for the address that carries the body reaches the mail program whole, as an
+// attached file of its own; one that fits still goes in the body.
+TEST_F(Stampa, ALongDocumentIsSentWholeAsAnAttachedFile)
+{
+    const QString riga =
+        QString::fromUtf8("Nel principio era la Parola, \u00e8 \u03bb\u03cc\u03b3\u03bf\u03c2 & 100%\n");
+    const struct {
+        const char* caso;
+        qsizetype caratteri;
+        bool allegato;
+    } casi[] = {{"fits", 20000, false}, {"long", 200000, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QString testo;
+        while (testo.size() < c.caratteri)
+            testo += riga;
+        testsupport::ProgrammaRegistrato posta(dir.path() / c.caso, "xdg-email", 0);
+        TfEditor* editor = NuovoDocumento(contesto);
+        editor->Editor().setPlainText(testo);
+        messaggi.messaggi.clear();
+        editor->FileInvia();
+        ASSERT_TRUE(Finito(*editor));
+        EXPECT_TRUE(messaggi.messaggi.empty());
+        const QStringList argomenti = posta.Argomenti();
+        const QString atteso = editor->Editor().plainText().replace('\n', QStringLiteral("\r\n"));
+        if (!c.allegato) {
+            ASSERT_EQ(argomenti.size(), 2);
+            EXPECT_EQ(QUrl::fromPercentEncoding(argomenti[1].section("&body=", 1).toLatin1()), atteso);
+        } else {
+            ASSERT_EQ(argomenti.size(), 4);
+            EXPECT_EQ(argomenti[0], "--utf8");
+            EXPECT_EQ(argomenti[1], "--attach");
+            EXPECT_TRUE(QFileInfo(argomenti[2]).isAbsolute()) << argomenti[2].toStdString();
+            EXPECT_EQ(argomenti[3], "mailto:?subject=Quorel");
+            QFile file(argomenti[2]);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), atteso);
+            file.close();
+            QDir(QFileInfo(argomenti[2]).absolutePath()).removeRecursively();
+        }
         editor->ImpostaModificato(false);
         editor->close();
         QCoreApplication::processEvents();
