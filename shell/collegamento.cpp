@@ -64,8 +64,8 @@ bool TCollegamento::Collega(bool muto)
         GetConProgresso(*client_, indirizzo, principale_.Contesto().Progresso(), annullata);
     inCorso_ = false;
     if (!risposta.succeeded()) {
-        // Cancel was the user's own word: nothing to tell.
-        if (!muto && !annullata)
+        // Close too is told, with the client's own phrase for it ("Collegamento annullato").
+        if (!muto)
             Messaggio(1962, 1960, platform::MessageIcon::Error,
                       ": " + DaMotore(risposta.reason) + "\r\n" + TestoInterfaccia(1964) + ": " +
                           QString::number(risposta.status));

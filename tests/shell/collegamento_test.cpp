@@ -136,6 +136,38 @@ TEST_F(Collegamento, AnUnreachableServerIsReportedWithTheClientsStatusCode)
     EXPECT_FALSE(finestra.Collegato);
 }
 
+// Close on the progress window of a list that never comes stops the request and says so, with the
+// client's phrase for a request it stopped; Connect can then be tried again.
+TEST_F(Collegamento, ACancelledConnectIsReportedWithTheClientsPhrase)
+{
+    server.page("/online/versioni.txt", {200, "OK", "", testsupport::HttpPage::Kind::Hang});
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    auto* progresso = finestra.findChild<TfProgresso*>("fProgresso");
+    ASSERT_NE(progresso, nullptr);
+    bool chiuso = false;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        if (!chiuso && progresso->isVisible()) {
+            chiuso = true;
+            progresso->findChild<QPushButton*>("bChiudi")->click();
+        }
+    });
+    orologio.start(20);
+    EXPECT_FALSE(finestra.findChild<TCollegamento*>()->Collega());
+    orologio.stop();
+    EXPECT_TRUE(chiuso);
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].caption, "T1960");
+    EXPECT_EQ(messaggi.messaggi[0].text, "T1962: Collegamento annullato\r\nT1964: 404");
+    EXPECT_FALSE(finestra.Collegato);
+
+    server.page("/online/versioni.txt", "Nuova,v,66,\r\n");
+    EXPECT_TRUE(finestra.findChild<TCollegamento*>()->Collega());
+    EXPECT_EQ(finestra.Contesto().Traduzioni(), (QStringList{"Prova", "Nuova (I)"}));
+}
+
 TEST_F(Collegamento, ListLinesWithBookCountsNoTranslationHasAreReportedOnceAndSkipped)
 {
     server.page("/online/versioni.txt",
