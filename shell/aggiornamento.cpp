@@ -65,13 +65,6 @@ platform::HttpSettings Impostazioni(const QString& proxyHost, int proxyPorta)
     return impostazioni;
 }
 
-// A reply read into memory, while the windows keep painting.
-platform::HttpReply LeggiInMemoria(platform::CurlHttpClient& client, const QString& indirizzo)
-{
-    const CursoreAttesa attesa;
-    return GetSenzaBloccare(client, indirizzo.toStdString());
-}
-
 }  // namespace
 
 TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QString& proxyHost, const QString& proxyPorta)
@@ -92,6 +85,16 @@ TAggiornamento::TAggiornamento(QWidget* owner, const QString& sito, const QStrin
     };
 }
 
+// A reply read into memory while the windows keep painting; one that lasts shows the wait window,
+// whose Close stops it ("Collegamento annullato", told as any failed request).
+platform::HttpReply TAggiornamento::LeggiInMemoria(platform::CurlHttpClient& client, const QString& indirizzo,
+                                                   const QString& stato)
+{
+    const CursoreAttesa attesa;
+    bool annullata = false;
+    return GetConProgresso(client, indirizzo.toStdString(), Attesa, annullata, stato);
+}
+
 bool TAggiornamento::ControllaAggiornamento()
 {
     if (sito_.isEmpty()) {
@@ -101,7 +104,8 @@ bool TAggiornamento::ControllaAggiornamento()
         return false;
     }
     platform::CurlHttpClient client(Impostazioni(proxyHost_, proxyPorta_));
-    const platform::HttpReply pagina = LeggiInMemoria(client, sito_ + "programma/versinfo.html");
+    const platform::HttpReply pagina =
+        LeggiInMemoria(client, sito_ + "programma/versinfo.html", "Ricerca di aggiornamento in corso...");
     if (OwnerPerso())
         return false;
     if (!pagina.succeeded()) {
@@ -123,7 +127,7 @@ bool TAggiornamento::ControllaAggiornamento()
     if (!info.leggimi.isEmpty() && IndirizzoAggiornamentoAmmesso(info.leggimi, sito_) &&
         Messaggio("Aggiornamento disponibile", versioni + "Vuoi aprire il file LeggiMi?",
                   platform::MessageIcon::Question, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
-        const platform::HttpReply leggimi = LeggiInMemoria(client, info.leggimi);
+        const platform::HttpReply leggimi = LeggiInMemoria(client, info.leggimi, "Scaricamento file LeggiMi...");
         // The readme is a text of the site, in its encoding.
         if (OwnerPerso() || (leggimi.succeeded() && !MostraLeggimi(DaMotore(leggimi.body))))
             return false;

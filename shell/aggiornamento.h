@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/http/httpclient.h"
+
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+class TfProgresso;
+namespace platform {
+class CurlHttpClient;
+}
 
 // The update check: reads the version page of the program's site, says whether a later version
 // is out, offers its readme, and saves the download where the user chooses. The download is
@@ -21,6 +27,9 @@ public:
     std::function<QString(const QString& proposto)> SceltaFile;
     // Called while the download runs; true stops it. The program asks its progress window.
     std::function<bool()> Annullato;
+    // The program's wait window, shown while the version page or the readme is awaited; its Close
+    // stops the request. None: the wait shows only the wait cursor.
+    QPointer<TfProgresso> Attesa;
 
     // True when an update was saved. A check whose owner goes while it waits ends there, quietly.
     bool ControllaAggiornamento();
@@ -29,6 +38,9 @@ private:
     // The owner went while a window of the check was waiting.
     bool OwnerPerso() const { return haOwner_ && !owner_; }
     bool MostraLeggimi(const QString& testo);
+    // A page read into memory while the wait window says `stato`.
+    platform::HttpReply LeggiInMemoria(platform::CurlHttpClient& client, const QString& indirizzo,
+                                       const QString& stato);
     // Writes the download to `nome` as it comes; false (and the old file as it was) when it failed,
     // was cancelled or lost its owner, each one told as its own.
     bool Scarica(const QString& indirizzo, const QString& nome);

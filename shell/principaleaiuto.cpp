@@ -159,6 +159,7 @@ void TfPrincipale::CollegaComandiAiuto()
     comandi.Collega(comandi::ToolsCollega1, [collegamento] { collegamento->Collega(); });
     comandi.Collega(comandi::ToolsUpdate1, [this] {
         TAggiornamento aggiornamento(this, IndirizzoSito(registro_), ProxyHost, ProxyPorta);
+        aggiornamento.Attesa = contesto_->Progresso();
         aggiornamento.ControllaAggiornamento();
     });
     // The web items; each one's hint is the address it opens.

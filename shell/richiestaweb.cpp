@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,8 +41,28 @@ platform::HttpReply RichiestaSenzaBloccare(const std::function<platform::HttpRep
     return risposta;
 }
 
+namespace {
+
+// Inizia and Termina, as ProgressoInCorso does, on a window that may go while the request waits.
+class AttesaMostrata {
+public:
+    explicit AttesaMostrata(TfProgresso& progresso) : progresso_(&progresso) { progresso.Inizia(); }
+    ~AttesaMostrata()
+    {
+        if (progresso_)
+            progresso_->Termina();
+    }
+    AttesaMostrata(const AttesaMostrata&) = delete;
+    AttesaMostrata& operator=(const AttesaMostrata&) = delete;
+
+private:
+    QPointer<TfProgresso> progresso_;
+};
+
+}  // namespace
+
 platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std::string& url, TfProgresso* progresso,
-                                    bool& annullata)
+                                    bool& annullata, const QString& stato)
 {
     // A quick reply shows no window.
     constexpr qint64 ritardoFinestra = 300;
@@ -55,19 +76,24 @@ platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std:
     QElapsedTimer tempo;
     tempo.start();
     bool conInput = false;
+    const QPointer<TfProgresso> finestra(progresso);
     const bool giaMostrato = progresso && progresso->isVisible();
-    std::optional<ProgressoInCorso> mostrato;
+    std::optional<AttesaMostrata> mostrato;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (progresso && !finestra) {
+            fermata = true;
+            return;
+        }
         if (!conInput && tempo.elapsed() >= ritardoFinestra) {
             conInput = true;
-            if (progresso && !giaMostrato) {
-                mostrato.emplace(*progresso);
-                progresso->SetStato(QUrl(QString::fromStdString(url)).host());
+            if (finestra && !giaMostrato) {
+                mostrato.emplace(*finestra);
+                finestra->SetStato(stato.isEmpty() ? QUrl(QString::fromStdString(url)).host() : stato);
             }
             // The loop starts again letting the user's input through, for Cancel.
             attesa.exit(1);
         }
-        if (progresso && (giaMostrato || mostrato) && progresso->Tag == 1)
+        if (finestra && (giaMostrato || mostrato) && finestra->Tag == 1)
             fermata = true;
     });
     timer.start(50);

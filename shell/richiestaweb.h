@@ -2,6 +2,8 @@
 
 #include "platform/http/httpclient.h"
 
+#include <QString>
+
 class TfProgresso;
 namespace platform {
 class CurlHttpClient;
@@ -21,7 +23,8 @@ platform::HttpReply RichiestaSenzaBloccare(const std::function<platform::HttpRep
                                            const std::function<void()>& ogniTanto, bool conInput);
 
 // A GET on a thread of its own, as GetSenzaBloccare. One that lasts shows `progresso` (or uses it
-// when it already shows), whose Cancel stops the request; until then the user's input waits.
-// `annullata` tells whether the Cancel stopped it.
+// when it already shows) with `stato` (the server's name when empty), whose Cancel stops the
+// request; until then the user's input waits. `annullata` tells whether the Cancel stopped it. A
+// progress window that goes meanwhile (with its owner) stops the request too: nobody waits for it.
 platform::HttpReply GetConProgresso(platform::CurlHttpClient& client, const std::string& url, TfProgresso* progresso,
-                                    bool& annullata);
+                                    bool& annullata, const QString& stato = {});

@@ -1,3 +1,4 @@
+#include "app/progresso.h"
 #include "shell/aggiornamento.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/httpserver.h"
@@ -5,9 +6,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <filesystem>
@@ -205,6 +208,68 @@ TEST_F(Aggiornamento, ACancelledOrFailedDownloadLeavesTheOldFile)
         ASSERT_EQ(messaggi.messaggi.size(), 2u) << pagina;
         EXPECT_EQ(messaggi.messaggi[1].caption, titolo) << pagina;
         EXPECT_EQ(FileNellaCartella(), 1u) << pagina;
+    }
+}
+
+// A version page or readme that does not come shows the program's wait window with what is
+// awaited; its Close stops the request, which is told as a failed request is. The owner deleted
+// with the wait window while it shows ends the check there, quietly.
+TEST_F(Aggiornamento, ASlowPageShowsTheWaitWindowWhoseCloseStopsIt)
+{
+    enum class Cosa { Pagina, Leggimi, OwnerPerso };
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    const struct {
+        Cosa cosa;
+        QString stato;
+        std::vector<QString> titoli;
+    } casi[] = {
+        {Cosa::Pagina, "Ricerca di aggiornamento in corso...", {"Errore di collegamento"}},
+        {Cosa::Leggimi, "Scaricamento file LeggiMi...", {"Aggiornamento disponibile", "Aggiornamento disponibile"}},
+        {Cosa::OwnerPerso, "Ricerca di aggiornamento in corso...", {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.cosa));
+        messaggi.messaggi.clear();
+        server.page("/leggimi.txt",
+                    testsupport::HttpPage{200, "OK", "Leggimi",
+                                          c.cosa == Cosa::Leggimi ? testsupport::HttpPage::Kind::Hang
+                                                                  : testsupport::HttpPage::Kind::Complete});
+        Pagina("7.0", server.url("/quorel.zip"), server.url("/leggimi.txt"),
+               c.cosa == Cosa::Leggimi ? testsupport::HttpPage::Kind::Complete : testsupport::HttpPage::Kind::Hang);
+        QPointer<QWidget> owner = new QWidget;
+        owner->show();
+        QPointer<TfProgresso> attesa = new TfProgresso(owner, nullptr, nullptr);
+        TAggiornamento aggiornamento(owner, QString::fromStdString(server.url("/")), {}, {});
+        aggiornamento.Attesa = attesa;
+        aggiornamento.SceltaFile = [](const QString&) { return QString(); };
+        QString visto;
+        QTimer orologio;
+        QObject::connect(&orologio, &QTimer::timeout, [&] {
+            // Looked at once it says what is awaited.
+            if (!attesa || !attesa->isVisible() || !visto.isEmpty() ||
+                attesa->findChild<QLabel*>("labStato")->text().isEmpty())
+                return;
+            visto = attesa->findChild<QLabel*>("labStato")->text();
+            if (c.cosa == Cosa::OwnerPerso)
+                delete owner.data();
+            else
+                attesa->findChild<QPushButton*>("bChiudi")->click();
+        });
+        orologio.start(20);
+        EXPECT_FALSE(aggiornamento.ControllaAggiornamento());
+        orologio.stop();
+        EXPECT_EQ(visto, c.stato);
+        ASSERT_EQ(messaggi.messaggi.size(), c.titoli.size());
+        for (std::size_t i = 0; i < c.titoli.size(); ++i)
+            EXPECT_EQ(messaggi.messaggi[i].caption, c.titoli[i]) << i;
+        if (c.cosa == Cosa::Pagina) {
+            EXPECT_TRUE(messaggi.messaggi[0].text.contains("Collegamento annullato"))
+                << messaggi.messaggi[0].text.toStdString();
+        }
+        if (attesa) {
+            EXPECT_FALSE(attesa->isVisible());
+        }
+        delete owner.data();
     }
 }
 
