@@ -1,5 +1,6 @@
 #include "automation/objects/oggettoautomazione.h"
 
+#include "automation/objects/argomenti.h"
 #include "engine/formato.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/testointerfaccia.h"
@@ -23,5 +24,13 @@ bool OggettoAutomazione::DimensioneFont(int punti)
     if (punti >= 1 && punti <= TFormato::FontDimensioneMassima)
         return true;
     Fallisce(platform::formatText(TestoInterfaccia(30605), QString::number(punti)));
+    return false;
+}
+
+bool OggettoAutomazione::RiferimentoAccettato(const QString& riferimento)
+{
+    if (argomenti::Riferimento(riferimento))
+        return true;
+    Fallisce(platform::formatText(TestoInterfaccia(30606), QString::number(riferimento.size())));
     return false;
 }

@@ -32,6 +32,9 @@ protected:
     // True for a font size in points that the program's documents hold; another is refused as
     // the member's failure before it reaches any format.
     bool DimensioneFont(int punti);
+    // True for a reference of a length the engine takes; a longer one is refused as the member's
+    // failure, so that a caller tells it from a passage that does not exist.
+    bool RiferimentoAccettato(const QString& riferimento);
 
     // Runs `azione`; an exception becomes the member's failure and `vuoto` its result.
     template <class R, class F>

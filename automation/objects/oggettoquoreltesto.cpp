@@ -190,7 +190,7 @@ QString OggettoQuorelTesto::LibroAbbreviazione(int Libro)
 
 QString OggettoQuorelTesto::ConverteRiferimento(const QString& Riferimento)
 {
-    if (!argomenti::Riferimento(Riferimento))
+    if (!RiferimentoAccettato(Riferimento))
         return QString();
     return ConMotore(QString(), [&](TTesto& t) { return DaMotore(t.ConverteRiferimento(AlMotore(Riferimento))); });
 }
@@ -258,7 +258,7 @@ QString OggettoQuorelTesto::Radice(int n)
 
 QString OggettoQuorelTesto::Brano(const QString& Riferimento)
 {
-    if (!argomenti::Riferimento(Riferimento))
+    if (!RiferimentoAccettato(Riferimento))
         return QString();
     return ConMotore(QString(), [&](TTesto& t) { return DaMotore(t.Brano(AlMotore(Riferimento))); });
 }

@@ -6,6 +6,7 @@
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
 #include "engine/testo.h"
+#include "notes/nota.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
@@ -99,6 +100,13 @@ bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
     if (!argomenti::NomeCollezione(Collezione))
         return false;
     return Protetto(false, [&] {
+        // A collection that does not open is the caller's failure, with no window left open; the
+        // window of all the collections has none of its own to open.
+        TNota& note = contesto_.Nota();
+        if (Collezione != TestoInterfaccia(318) && note.IndiceCollezione(AlMotore(Collezione)) == TNota::NonTrovata) {
+            Fallisce(platform::formatText(TestoInterfaccia(note.MotivoNonAperta()), Collezione));
+            return false;
+        }
         Aggiungi(ApriVisColl(contesto_, Collezione));
         return true;
     });

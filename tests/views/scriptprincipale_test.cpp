@@ -1,5 +1,6 @@
 // The main window's scripts: the Tools > Script submenu built from the user's and the installed
 // script folders, and a close that waits for a running script to end.
+#include "tests/notes/fixture.h"
 #include "tests/views/programmaprova.h"
 
 #include "app/contesto.h"
@@ -81,12 +82,15 @@ TEST(ScriptPrincipale, ClosingWhileAScriptRunsWaitsForItToEnd)
     EXPECT_FALSE(p.isVisible());
 }
 
-// A script's move shows a message box about the window it moves (its collection cannot be
-// opened); while the box waits, the window is closed. The window stays whole until the move is
-// over and goes after; the script goes on to its end.
+// A script's move shows a message box about the window it moves (the verse's note is a key
+// without text); while the box waits, the window is closed. The window stays whole until the move
+// is over and goes after; the script goes on to its end.
 TEST(ScriptPrincipale, AWindowClosedWhileAMessageBoxOfItsMoveWaitsGoesAfterTheMove)
 {
     ProgrammaProva programma;
+    std::filesystem::create_directories(programma.Cartella() / "utente");
+    fixture::Collection(programma.Cartella() / "utente", "Appunti", "01001001\r\n01002001\r\n",
+                        fixture::Offsets({0, -1}), "Uno" + fixture::kNul);
     TfPrincipale& p = programma.Avvia();
     const auto file = programma.Cartella() / "utente" / "Script" / "sposta.js";
     Scrivi(file,
@@ -99,7 +103,7 @@ TEST(ScriptPrincipale, AWindowClosedWhileAMessageBoxOfItsMoveWaitsGoesAfterTheMo
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (++scatole == 2)
+        if (++scatole == 1)
             for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
                 if (qobject_cast<TfVisColl*>(sotto->widget())) {
                     chiusa = sotto->widget();
@@ -110,7 +114,7 @@ TEST(ScriptPrincipale, AWindowClosedWhileAMessageBoxOfItsMoveWaitsGoesAfterTheMo
     orologio.start(10);
     EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
     orologio.stop();
-    EXPECT_EQ(scatole, 2) << "one box as the window opens, one as it moves; no script error";
+    EXPECT_EQ(scatole, 1) << "one box as the window moves; no script error";
     ASSERT_FALSE(chiusa.isNull());
     for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
         EXPECT_NE(sotto->widget(), chiusa.data());

@@ -279,14 +279,21 @@ TEST_F(ServerTest, AStringThatCannotBeWhatItNamesIsRefusedAsItComes)
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(Membro(cliente, "Visualizza", v, "nFinestre").toInt(), 0);
 
-    // A reference longer than any list of passages gives no passages and no text, and a search
-    // over it reports a wrong range; the same list cut within the bound is a reference still.
+    // A reference longer than any list of passages is an error the caller can tell from a passage
+    // that does not exist, and a search over it reports a wrong range; the same list cut within
+    // the bound is a reference still.
     QString lista;
     while (lista.size() <= 32767)
         lista += "Gn 2:3; ";
     for (const QString& riferimento : {lista, enorme}) {
-        EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "ConverteRiferimento", {riferimento}).toString().isEmpty());
-        EXPECT_TRUE(Membro(cliente, "QuorelTesto", q, "Brano", {riferimento}).toString().isEmpty());
+        for (const char* membro : {"ConverteRiferimento", "Brano"}) {
+            const QDBusMessage r =
+                Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", membro, {riferimento});
+            EXPECT_EQ(r.errorName(), "Quorel.QuorelTesto.Exception") << membro;
+            EXPECT_EQ(r.errorMessage(),
+                      platform::formatText(TestoInterfaccia(30606), QString::number(riferimento.size())))
+                << membro;
+        }
         const QDBusMessage r =
             Chiama(cliente, "Quorel.QuorelTesto", q, "Quorel.IQuorelTesto", "RicercaE", {"luce", riferimento});
         ASSERT_EQ(r.arguments().size(), 2);
@@ -348,14 +355,17 @@ TEST_F(ServerTest, AClientsCallShowsNoMessageBoxAndGetsItsFailureBack)
     EXPECT_EQ(r.errorName(), "Quorel.Visualizza.Exception");
     EXPECT_EQ(r.errorMessage(), platform::formatText(TestoInterfaccia(9300), "Nessuna"));
     EXPECT_TRUE(messaggi.messaggi.empty());
+    // The failure leaves nothing open.
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "nFinestre").toInt(), 0);
 
     // A book no translation has leaves the window where it was.
     ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"A"}).toBool());
-    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 1, 2, 3});
-    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 2147483647, 1, 1});
-    Membro(cliente, "Visualizza", v, "SetLibro", {2, 2147483647});
-    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Libro", {2}).toInt(), 1);
-    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Capitolo", {2}).toInt(), 2);
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {1, 1, 2, 3});
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {1, 2147483647, 1, 1});
+    Membro(cliente, "Visualizza", v, "SetLibro", {1, 2147483647});
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Libro", {1}).toInt(), 1);
+    EXPECT_EQ(Membro(cliente, "Visualizza", v, "Capitolo", {1}).toInt(), 2);
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 

@@ -1,6 +1,7 @@
 // The browse windows object on real browse windows in an MDI area.
 #include "automation/objects/oggettovisualizza.h"
 #include "tests/automation/objects/contestooggetti.h"
+#include "tests/notes/fixture.h"
 #include "views/visquorel.h"
 
 #include <QMdiSubWindow>
@@ -30,10 +31,19 @@ TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutG
     EXPECT_EQ(v.Libro(2), 40);
     EXPECT_EQ(v.Capitolo(2), 1);
     EXPECT_EQ(v.Versetto(2), 1);
+    fixture::Collection(dir.path(), "Appunti", "Titolo\r\n", fixture::Offsets({0}), "Testo" + fixture::kNul);
+    contesto.Nota().AggiungiDirectory(dir.path());
     ASSERT_TRUE(v.NuovaCollezione("Appunti"));
     EXPECT_EQ(v.nFinestre(), 3);
     EXPECT_EQ(area.subWindowList().size(), 3);
     EXPECT_FALSE(v.Fallito());
+
+    // A collection that does not open is the member's failure, and opens no window.
+    EXPECT_FALSE(v.NuovaCollezione("Nope2"));
+    EXPECT_TRUE(v.Fallito());
+    EXPECT_EQ(v.Errore(), TestoInterfaccia(9300).replace("%s", "Nope2"));
+    EXPECT_EQ(v.nFinestre(), 3);
+    EXPECT_EQ(area.subWindowList().size(), 3);
 }
 
 TEST_F(OggettoVisualizzaTest, APlaceNoTranslationHasIsRefusedAndTheWindowStays)
