@@ -97,12 +97,26 @@ bool TNavigazione::VaiARiferimento(const QString& riferimento)
     TfVis* vis = Attiva();
     if (!vis)
         return false;
-    SessioneMotore sessione = vis->Sessione();
-    TTesto& testo = sessione.Testo();
-    const ElencoBrani brani = testo.ConverteRiferimento(AlMotore(riferimento));
-    if (brani.size() < 3)
-        return false;
-    vis->VaiA(testo.LibroDiPosizione(LibroDiRif(brani)), CapitoloDiRif(brani), VersettoDiRif(brani), true);
+    int libro = 0;
+    ElencoBrani brani;
+    {
+        SessioneMotore sessione = vis->Sessione();
+        TTesto& testo = sessione.Testo();
+        // An online translation (a collection window's while one is current) hands a reference
+        // back as it came: a translation on disk reads it, as it would the window's own.
+        std::optional<SessioneMotore> suDisco;
+        if (testo.VersioneOnline()) {
+            const int versione = testo.VersioneCheConverte(AlMotore(riferimento));
+            if (versione == 0)
+                return false;
+            suDisco.emplace(testo, testo.VersioneNome(versione));
+        }
+        brani = testo.ConverteRiferimento(AlMotore(riferimento));
+        if (brani.size() < 3)
+            return false;
+        libro = testo.LibroDiPosizione(LibroDiRif(brani));
+    }
+    vis->VaiA(libro, CapitoloDiRif(brani), VersettoDiRif(brani), true);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/contesto.h"
 #include "app/testomotore.h"
 #include "editor/editor.h"
+#include "engine/onlineurl.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "noteviews/sceglierenota.h"
@@ -12,15 +13,18 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/collegamento.h"
 #include "shell/principale.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
 #include "tests/views/programmaprova.h"
 #include "views/visquorel.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -78,6 +82,58 @@ protected:
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink{messaggi};
 };
+
+// The navigation bar moves an online collection's window while an online translation is current,
+// as it does while an offline one is: the note of the verse is asked for and the caption names it.
+TEST(VisCollOnline, TheNavigationBarMovesItWhateverTranslationIsCurrent)
+{
+    testsupport::HttpServer server;
+    const auto conteggio = [](const std::string& condizione) {
+        return UrlConteggioOnline("/online/",
+                                  "SELECT COUNT(*) FROM Versetti INNER JOIN Versioni ON Versetti.id_t = "
+                                  "Versioni.id_t WHERE Versioni.Nome = \"Rete\" AND " +
+                                      condizione);
+    };
+    server.page("/online/versioni.txt", "Rete,v,66,\r\nColl,c,0,\r\n");
+    server.page(conteggio("Versetti.Libro = 1 AND Versetti.Versetto = 1"), "3");
+    server.page(conteggio("Versetti.Libro = 1 AND Versetti.Capitolo = 1"), "5");
+    server.page(conteggio("Versetti.Libro = 1 AND Versetti.Capitolo = 2"), "5");
+    const std::string nota = "/online/testoprg.php?riferimento=01002003&versioni[]=Coll";
+    server.page(nota, "<html><body><p>Nota di Genesi due tre</p></body></html>");
+    MessaggiRegistrati messaggi;
+    const platform::ScopedMessageSink pozzo(messaggi);
+    ProgrammaProva programma;
+    {
+        platform::Settings registro;
+        registro.writeString("Internet", "Sito", QString::fromStdString(server.url("/")));
+        registro.writeInteger("Internet", "SitoCollegamento", 0);
+        registro.sync();
+    }
+    TfPrincipale& principale = programma.Avvia();
+    ASSERT_TRUE(principale.findChild<TCollegamento*>()->Collega());
+    ContestoApplicazione& contesto = principale.Contesto();
+    for (const char* corrente : {"Prova", "Rete (I)"}) {
+        SCOPED_TRACE(corrente);
+        ASSERT_TRUE(contesto.RendiCorrente(static_cast<int>(contesto.Traduzioni().indexOf(corrente))));
+        auto* vis = new TfVisColl(contesto, nullptr, "Coll (I)");
+        vis->MostraInArea();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TfVis::DiFinestra(contesto.FinestraAttiva()), vis);
+        const auto richieste = server.requests().size();
+        programma.Digita("Genesis 2:3");
+        int l = 0, c = 0, v = 0;
+        vis->GetPosizione(l, c, v);
+        EXPECT_EQ(std::make_tuple(l, c, v), std::make_tuple(1, 2, 3))
+            << principale.PannelloStato(0)->text().toStdString();
+        EXPECT_TRUE(vis->windowTitle().startsWith("Coll (I) (")) << vis->windowTitle().toStdString();
+        EXPECT_TRUE(vis->windowTitle().endsWith(" 2:3)")) << vis->windowTitle().toStdString();
+        ASSERT_GT(server.requests().size(), richieste);
+        EXPECT_EQ(server.requests().back(), nota);
+        vis->parentWidget()->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
 
 }  // namespace
 
