@@ -3,6 +3,7 @@
 #include <QString>
 
 // Qt's own texts (the buttons of message boxes, the file dialogs) in the interface language
-// `lingua` ("it", "en", ...), from the translations installed with Qt; the one loaded before goes.
-// False when Qt has none for the language: its texts stay in English.
+// `lingua` ("it", "en", ...), from the translations installed with Qt, or the program's own where
+// Qt's are missing; the one loaded before goes. False when there is none for the language: its
+// texts stay in English.
 bool CaricaTraduzioniQt(const QString& lingua);
