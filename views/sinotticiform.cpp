@@ -50,7 +50,7 @@ platform::TArrowButton* Freccia(QWidget* genitore, platform::TArrowButton::TButt
     freccia->SetDirection(direzione);
     freccia->SetButtonColor(ColoreAttivo);
     freccia->resize(LatoFreccia, LatoFreccia);
-    freccia->setToolTip(TestoInterfaccia(suggerimento));
+    ImpostaSuggerimento(freccia, TestoInterfaccia(suggerimento));
     return freccia;
 }
 
