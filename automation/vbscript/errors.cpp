@@ -160,6 +160,11 @@ void fail(int number)
     throw ScriptException(number);
 }
 
+void failNamed(int number, const std::u16string& name)
+{
+    throw ScriptException(number, errorText(number) + u": '" + name + u"'");
+}
+
 void failFromHost(std::u16string source, std::u16string description)
 {
     throw ScriptException(err::HostException, std::move(description), std::move(source));

@@ -97,6 +97,8 @@ public:
 };
 
 [[noreturn]] void fail(int number);
+// The error's text followed by the name it concerns: "Illegal assignment: 'x'".
+[[noreturn]] void failNamed(int number, const std::u16string& name);
 // A host object's failure: the script sees Err.Number -2147352567 with the object's ProgID as
 // Err.Source and the host's text as Err.Description.
 [[noreturn]] void failFromHost(std::u16string source, std::u16string description);

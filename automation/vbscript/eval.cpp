@@ -9,11 +9,6 @@
 namespace vbs {
 namespace {
 
-[[noreturn]] void failNamed(int number, const std::u16string& name)
-{
-    throw ScriptException(number, errorText(number) + u": '" + name + u"'");
-}
-
 std::vector<int32_t> indices(std::span<const Value> args)
 {
     std::vector<int32_t> out;
@@ -78,6 +73,11 @@ Value* Runtime::variable(const NameExpr& n, Frame& f)
     if (f.proc)
         return &f.implicit[n.key];
     return &globals_[globalSlot(n.key)];
+}
+
+bool Runtime::constant(const Value* slot, const Frame& f) const
+{
+    return f.constants.contains(slot) || top_.constants.contains(slot);
 }
 
 size_t Runtime::globalSlot(const std::u16string& key)
@@ -235,8 +235,9 @@ Ref Runtime::reference(const Expr& e, Frame& f)
 {
     if (e.kind == ExprKind::Name) {
         const auto& n = static_cast<const NameExpr&>(e);
+        // A constant goes by value: the procedure's assignments cannot reach it.
         if (Value* v = findVariable(n, f))
-            return {v, nullptr, 0};
+            return constant(v, f) ? Ref{} : Ref{v, nullptr, 0};
         if (callable(n, f))
             return {};
         return {variable(n, f), nullptr, 0};

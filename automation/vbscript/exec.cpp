@@ -196,7 +196,7 @@ bool Runtime::appendInPlace(const AssignStmt& s, Frame& f)
 {
     const auto& n = static_cast<const NameExpr&>(*s.target);
     Value* slot = findVariable(n, f);
-    if (!slot || !slot->isString())
+    if (!slot || !slot->isString() || constant(slot, f))
         return false;
     Value old = *slot;
     std::vector<std::u16string> parts;
@@ -236,6 +236,8 @@ void Runtime::assign(const Expr& target, Value value, bool isSet, Frame& f)
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(target);
         Value* slot = findVariable(n, f);
+        if (slot && constant(slot, f))
+            failNamed(err::IllegalAssignment, n.name);
         if (!slot && f.me) {
             if (const Procedure* p = f.me->method(n.key, isSet ? ProcKind::PropertySet : ProcKind::PropertyLet)) {
                 callMethod(*p, f.me, {}, &value);
@@ -466,6 +468,7 @@ void Runtime::execDim(const DimStmt& s, Frame& f)
         Value* v = variable(*item.name, f);
         if (s.constValue) {
             *v = eval(*s.constValue, f).detached();
+            f.constants.insert(v);
             continue;
         }
         if (!item.isArray)

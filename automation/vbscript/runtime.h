@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <unordered_map>
+#include <unordered_set>
 
 // The interpreter's state and its walk over the tree. Internal to the library.
 namespace vbs {
@@ -24,6 +25,7 @@ struct Frame {
     std::vector<Value> own;
     std::vector<Value*> slots;                           // own values or, for ByRef parameters, the caller's
     std::unordered_map<std::u16string, Value> implicit;  // variables used without Dim
+    std::unordered_set<const Value*> constants;          // the values its Consts gave: none is assigned
     std::vector<Value> with;
     ClassInstance* me = nullptr;
     bool resumeNext = false;
@@ -111,6 +113,8 @@ private:
     // Names.
     Value* findVariable(const NameExpr& n, Frame& f);
     Value* variable(const NameExpr& n, Frame& f);  // created when missing (error 500 under Option Explicit)
+    // Whether `slot` holds a constant of the frame's procedure or of the script's top level.
+    bool constant(const Value* slot, const Frame& f) const;
     Value readName(const NameExpr& n, Frame& f);
     // A procedure, property, constant, built-in or host member of that name.
     bool callable(const NameExpr& n, const Frame& f) const;

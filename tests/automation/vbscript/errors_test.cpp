@@ -96,6 +96,30 @@ TEST(VbsErrors, RuntimeErrorsHaveNumberTextAndStatementPosition)
     EXPECT_EQ(vbstest::utf8(o.error->description), "Subscript out of range");
 }
 
+// A constant keeps its value: assigning to it stops the script; as an argument it goes by value.
+TEST(VbsErrors, AssigningToAConstantIsIllegal)
+{
+    vbstest::expectErrors({
+        {"Const BOOKS = 66\nBOOKS = 67", 501, 2, 0},
+        {"Const BOOKS = 66 : BOOKS = 67", 501, 1, 19},
+        {"Const BOOKS = 66\nSub S()\n BOOKS = 67\nEnd Sub\nS", 501, 3, 1},
+        {"Sub S()\n Const BOOKS = 66\n BOOKS = 67\nEnd Sub\nS", 501, 3, 1},
+        {"Execute \"Const BOOKS = 66 : BOOKS = 67\"", 501, 1, 19},
+        {"Sub S()\n Execute \"Const BOOKS = 66\"\n BOOKS = 67\nEnd Sub\nS", 501, 3, 1},
+        {"Const T = \"a\"\nT = T & \"b\"", 501, 2, 0},
+        {"Const O = 1\nSet O = Nothing", 501, 2, 0},
+    });
+    const auto o = vbstest::runScript("Const BOOKS = 66\nBOOKS = 67");
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(vbstest::utf8(o.error->description), "Illegal assignment: 'BOOKS'");
+    vbstest::expectOutput({
+        {"a constant as a ByRef argument", "Const C = 1\nSub S(x)\n x = 2\nEnd Sub\nS C\nOut.Print C", "1|"},
+        {"a local of the same name", "X = 1\nConst Y = 2\nSub S()\n Dim Y\n Y = 3\nEnd Sub\nS\nX = 4\nOut.Print X, Y",
+         "42|"},
+        {"a constant of each call", "Sub S(v)\n Const K = 5\n Out.Print K + v\nEnd Sub\nS 1\nS 2", "6|7|"},
+    });
+}
+
 // Err.Raise raises the number the language makes of what it is given, and raised again keeps the
 // source and text given before.
 TEST(VbsErrors, RaiseMapsNumbersAndKeepsTexts)
