@@ -461,9 +461,16 @@ bool parseNumber(std::u16string_view text, double& out)
     size_t i = 0;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
         ascii += static_cast<char>(t[i++]);
+    // The US English forms: a currency sign before the digits, commas between those of the whole
+    // part ("$1,234.50").
+    if (i < t.size() && t[i] == u'$')
+        ++i;
+    auto digit = [&](size_t k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
     bool digits = false;
-    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-        ascii += static_cast<char>(t[i++]);
+    while (digit(i) || (digits && digit(i + 1) && t[i] == u',')) {
+        if (t[i] != u',')
+            ascii += static_cast<char>(t[i]);
+        ++i;
         digits = true;
     }
     if (i < t.size() && t[i] == u'.') {

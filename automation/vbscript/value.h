@@ -134,8 +134,8 @@ bool toBool(const Value& v);
 std::u16string toString(const Value& v);
 // As toString, with Null as an empty string (the & operator).
 std::u16string toStringOrEmpty(const Value& v);
-// Reads a number as VBScript does from a string: blanks around, sign, decimals, exponent,
-// &H and &O. False when the text is no number.
+// Reads a number as VBScript does from a string: blanks around, sign, currency sign, thousands
+// separators, decimals, exponent, &H and &O. False when the text is no number.
 bool parseNumber(std::u16string_view text, double& out);
 // "True" and "False", and their forms as date literals "#TRUE#" and "#FALSE#", in any case.
 // False when the text is neither.

@@ -127,6 +127,30 @@ TEST(VbsBuiltins, ConversionAndMath)
     });
 }
 
+// Texts read as numbers in the US English form: thousands separators between the digits of the
+// whole part, a currency sign before them.
+TEST(VbsBuiltins, NumbersWithThousandsSeparatorsAndCurrencySign)
+{
+    vbstest::expectResults({
+        {"CDbl(\"1,234\")", "Double 1234"},
+        {"CLng(\"1,234,567\")", "Long 1234567"},
+        {"\"1,234\" + 1", "Double 1235"},
+        {"IsNumeric(\"1,234\")", "Boolean True"},
+        {"CDbl(\" -1,234.5 \")", "Double -1234.5"},
+        {"CDbl(\"$1,234.50\")", "Double 1234.5"},
+        {"CCur(\"$5\")", "Currency 5"},
+        {"IsNumeric(\"-$5\")", "Boolean True"},
+        {"CDbl(\"1,2\")", "Double 12"},
+        {"IsNumeric(\",1\")", "Boolean False"},
+        {"IsNumeric(\"1,\")", "Boolean False"},
+        {"IsNumeric(\"1,,2\")", "Boolean False"},
+        {"IsNumeric(\"1.2,3\")", "Boolean False"},
+        {"IsNumeric(\"$\")", "Boolean False"},
+        {"IsNumeric(\"5$\")", "Boolean False"},
+        {"CDbl(\"1,234x\")", "error 13"},
+    });
+}
+
 TEST(VbsBuiltins, TypesAndArrays)
 {
     vbstest::expectResults({
