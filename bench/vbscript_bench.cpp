@@ -1,8 +1,9 @@
 // The VBScript interpreter on the loops scripts spend their time in: integer arithmetic in a For
 // loop, a long string built piece by piece with &, and calls to a host object's method; the
 // string built-ins on a text of 4,000,000 letters made to defeat a plain search; and Split on a
-// text whose pieces would take more memory than a script may.
+// text whose pieces would take more memory than a script may; an array grown one element at a time.
 #include "automation/vbscript/interpreter.h"
+#include "automation/vbscript/value.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,5 +125,27 @@ void HostCalls(benchmark::State& state)
     }
 }
 BENCHMARK(HostCalls)->Unit(benchmark::kMillisecond);
+
+// An array grown by one element at a time with ReDim Preserve, of numbers and of strings: 10,000,
+// 31,102 (one element per verse of the Bible) and 100,000 appends.
+void ReDimPreserveGrowth(benchmark::State& state, const char16_t* element)
+{
+    const std::u16string code = u"Dim a(), i\nFor i = 0 To " + vbs::toString(vbs::Value::number(state.range(0) - 1)) +
+        u"\n  ReDim Preserve a(i)\n  a(i) = " + element + u"\nNext\n";
+    for (auto _ : state) {
+        vbs::Interpreter in;
+        runOrAbort(in, code);
+    }
+}
+BENCHMARK_CAPTURE(ReDimPreserveGrowth, Numbers, u"i")
+    ->Arg(10000)
+    ->Arg(31102)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReDimPreserveGrowth, Strings, u"\"verse \" & i")
+    ->Arg(10000)
+    ->Arg(31102)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

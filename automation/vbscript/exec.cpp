@@ -21,7 +21,8 @@ void place(ScriptException& e, const Stmt& s)
     e.positioned = true;
 }
 
-std::shared_ptr<Array> newArray(const std::vector<int32_t>& upper)
+// How many elements an array of these bounds holds; errors 9 and 7 for bounds no array has.
+size_t elementCount(const std::vector<int32_t>& upper)
 {
     size_t count = upper.empty() ? 0 : 1;
     for (int32_t u : upper) {
@@ -31,6 +32,12 @@ std::shared_ptr<Array> newArray(const std::vector<int32_t>& upper)
         if (count > kMaxArrayElements)
             fail(err::OutOfMemory);
     }
+    return count;
+}
+
+std::shared_ptr<Array> newArray(const std::vector<int32_t>& upper)
+{
+    const size_t count = elementCount(upper);
     auto a = std::make_shared<Array>();
     a->upper = upper;
     a->data.resize(count);
@@ -500,6 +507,16 @@ void Runtime::execReDim(const ReDimStmt& s, Frame& f)
             v = f.proc ? &f.implicit[item.name->key] : &globals_[globalSlot(item.name->key)];
         if (v->isArray() && v->arr().fixed)
             fail(err::ArrayFixed);
+        // A one-dimensional array the variable alone holds grows in place: its vector keeps spare
+        // room, so a loop that adds one element at a time copies the array once per doubling.
+        if (s.preserve && v->isArray() && v->alone() && v->arr().upper.size() == 1 && upper.size() == 1) {
+            Array& a = v->arr();
+            a.data.resize(elementCount(upper));
+            if (a.data.size() < a.data.capacity() / 4)
+                a.data.shrink_to_fit();
+            a.upper = upper;
+            continue;
+        }
         auto array = newArray(upper);
         if (s.preserve && v->isArray() && !v->arr().upper.empty()) {
             const Array& old = v->arr();

@@ -74,6 +74,8 @@ public:
 
     // What the value shares with its copies: same pointer, same string or object.
     const void* identity() const { return ptr_.get(); }
+    // Whether no other value shares this one's string, object or array.
+    bool alone() const { return ptr_.use_count() == 1; }
     // A copy that shares no array with this value (VBScript copies arrays on assignment).
     Value detached() const;
 

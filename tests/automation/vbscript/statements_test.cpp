@@ -27,6 +27,11 @@ TEST(VbsStatements, Table)
          "3xyz|True|"},
         {"ReDim Preserve keeps rows",
          "ReDim m(1, 1)\nm(1, 0) = 5\nReDim Preserve m(1, 3)\nOut.Print m(1, 0), UBound(m, 2)", "53|"},
+        {"ReDim Preserve in a growth loop",
+         "a = Array()\nFor i = 0 To 9\n ReDim Preserve a(i)\n a(i) = i\n If i = 4 Then b = a\nNext\n"
+         "ReDim Preserve a(2)\nOut.Print UBound(a), UBound(b), b(4), Join(a, \",\")\n"
+         "ReDim Preserve a(4)\nOut.Print IsEmpty(a(4)), a(2)",
+         "2440,1,2|True2|"},
         {"arrays copy on assignment", "a = Array(1, 2)\nb = a\nb(0) = 9\nOut.Print a(0), b(0)", "19|"},
         {"block If",
          "x = 2\nIf x = 1 Then\n Out.Print \"one\"\nElseIf x = 2 Then\n Out.Print \"two\"\nElse\n Out.Print "
