@@ -72,6 +72,57 @@ qsizetype FineOperando(const QString& s, qsizetype i)
     return dopo == QLatin1String("++") || dopo == QLatin1String("--") ? i : j;
 }
 
+// Whether a '/' at `i` starts a regular expression rather than dividing: it does where a value
+// is wanted, after an operator, an opening bracket, a separator, a keyword that takes a value, or
+// at the start.
+bool InizioRegExp(const QString& s, qsizetype i)
+{
+    static const QStringList parole = {"return", "typeof", "case", "do",    "else",  "in",    "instanceof",
+                                       "new",    "delete", "void", "throw", "yield", "await", "of"};
+    qsizetype j = i;
+    while (j > 0 && s[j - 1].isSpace())
+        --j;
+    if (j == 0)
+        return true;
+    const QChar c = s[j - 1];
+    if (LetteraNomeJScript(c)) {
+        qsizetype k = j - 1;
+        while (k > 0 && LetteraNomeJScript(s[k - 1]))
+            --k;
+        return (k == 0 || s[k - 1] != '.') && parole.contains(s.mid(k, j - k));
+    }
+    return QStringLiteral("(,=:[!&|?{};+-*%<>~^").contains(c);
+}
+
+// The place after the regular expression that opens at `i`, or `i` when none does: a '/' that
+// divides, or one whose expression does not end on its line.
+qsizetype OltreRegExp(const QString& s, qsizetype i)
+{
+    if (!InizioRegExp(s, i))
+        return i;
+    bool classe = false;
+    for (qsizetype j = i + 1; j < s.size(); ++j) {
+        const QChar c = s[j];
+        if (c == '\n' || c == '\r')
+            return i;
+        if (c == '\\') {
+            ++j;
+            if (j < s.size() && (s[j] == '\n' || s[j] == '\r'))
+                return i;
+        } else if (c == '[') {
+            classe = true;
+        } else if (c == ']') {
+            classe = false;
+        } else if (c == '/' && !classe) {
+            ++j;
+            while (j < s.size() && LetteraNomeJScript(s[j]))
+                ++j;
+            return j;
+        }
+    }
+    return i;
+}
+
 }  // namespace
 
 qsizetype OltreLetteraleJScript(const QString& s, qsizetype i)
@@ -94,6 +145,8 @@ qsizetype OltreLetteraleJScript(const QString& s, qsizetype i)
         const qsizetype fine = s.indexOf(QLatin1String("*/"), i + 2);
         return fine < 0 ? s.size() : fine + 2;
     }
+    if (c == '/')
+        return OltreRegExp(s, i);
     return i;
 }
 
@@ -186,7 +239,13 @@ QString RiscriviAssegnazioniItem(const QString& codice)
                 const qsizetype fine = FineGruppo(codice, uguale + 1, true);
                 const QString argomenti = codice.mid(apertura + 1, chiusura - apertura - 1);
                 out += QStringView(codice).mid(i, 6);
-                out += argomenti + QStringLiteral(", ") + codice.mid(uguale + 1, fine - uguale - 1).trimmed() + ')';
+                // The blanks after the value go after the call: a line end among them stays.
+                const QString valore = codice.mid(uguale + 1, fine - uguale - 1);
+                qsizetype fineValore = valore.size();
+                while (fineValore > 0 && valore[fineValore - 1].isSpace())
+                    --fineValore;
+                out +=
+                    argomenti + QStringLiteral(", ") + valore.left(fineValore).trimmed() + ')' + valore.mid(fineValore);
                 i = fine;
                 continue;
             }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The place after the string, template or comment that opens at `i`, or `i` when none does.
+// The place after the string, template, comment or regular expression that opens at `i`, or `i`
+// when none does.
 qsizetype OltreLetteraleJScript(const QString& s, qsizetype i);
 // Whether `c` may be part of a name.
 bool LetteraNomeJScript(QChar c);

@@ -95,6 +95,11 @@ TEST(JScriptClassico, ErrorsHaveNumberAndDescription)
          " try { var o; o.x = 1; } catch ( err ) { QuorelTesto.Scrivi(err.message + '/' + err.number); }\n"
          " var s = 'catch (e) {'; try { throw new Error('own'); } catch (e) { QuorelTesto.Scrivi(e.message + s); } }",
          "'nessuno' is undefined/'nessuno' is undefined|Object expected/-2146823281|owncatch (e) {|"},
+        {"a regular expression holding a quote on the catch's line",
+         "function Main() { var q = /'/, d = 4 / 2; try { var o; o.x = 1; } catch (e) {"
+         " QuorelTesto.Scrivi(e.message + ' ' + q.test(\"'\") + d); }\n"
+         " var r = /[/\"]/g; try { nessuno; } catch (e) { QuorelTesto.Scrivi(e.message + ' ' + typeof r); } }",
+         "Object expected true2|'nessuno' is undefined object|"},
         {"an object named by its class, a missing method",
          "function Main() { QuorelTesto.Scrivi(Object.prototype.toString.call(QuorelTesto));"
          " try { QuorelTesto.Nessuno(); } catch (e) { QuorelTesto.Scrivi(e.message); } }",
