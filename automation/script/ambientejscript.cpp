@@ -165,19 +165,38 @@ constexpr char kAmbiente[] = R"((function (G, f) {
         return pezzi;
     });
 
+    // The engine reads the elements of an array in code, or in JSON text, onto a stack it does not
+    // watch; the host's TroppiSospesi says whether a text holds more at once than the stack takes.
+    // Only a long text can.
+    var troppiSospesi = f.TroppiSospesi, testoSospeso = 65536;
+    function sospesi(testo, json) {
+        if (typeof testo === "string" && testo.length > testoSospeso && troppiSospesi.call(f, testo, json))
+            throw erroreJScript(28, "Out of stack space");
+    }
+    var analizzaJson = JSON.parse;
+    metodo(JSON, "parse", function (testo, ripristino) {
+        var t = typeof testo === "symbol" ? testo : String(testo);
+        sospesi(t, true);
+        return arguments.length > 1 ? analizzaJson.call(JSON, t, ripristino) : analizzaJson.call(JSON, t);
+    });
+    Object.defineProperty(G, "%EVAL%", {value: function (codice) {
+        sospesi(codice, false);
+        return codice;
+    }});
+
     // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
     // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
     var byteMassimi = 134217728;
     var Buffer = G.ArrayBuffer, BufferCondiviso = G.SharedArrayBuffer;
     // A constructor in place of another, with its prototype and statics: the engine's instanceof
-    // takes no proxy.
-    function avvolgi(nome, prima) {
+    // takes no proxy. `prima` sees the arguments of new; of a call too when `ancheChiamata`.
+    function avvolgi(nome, prima, ancheChiamata) {
         var nativo = G[nome];
         if (typeof nativo !== "function")
             return;
         var costruttore = function () {
             if (!new.target)
-                return nativo.apply(undefined, arguments);
+                return nativo.apply(undefined, ancheChiamata ? prima(arguments) : arguments);
             return Reflect.construct(nativo, prima(arguments), new.target);
         };
         costruttore.prototype = nativo.prototype;
@@ -202,6 +221,16 @@ constexpr char kAmbiente[] = R"((function (G, f) {
             return 0;
         return (x !== null && typeof x === "object" ? lunghezza(x) : Number(x)) * t.BYTES_PER_ELEMENT;
     }
+    // Function reads code as eval does: its texts are weighed first, each made a string once.
+    avvolgi("Function", function (argomenti) {
+        var testi = [];
+        for (var i = 0; i < argomenti.length; ++i) {
+            testi.push(String(argomenti[i]));
+            sospesi(testi[i], false);
+        }
+        return testi;
+    }, true);
+    metodo(G.Function.prototype, "constructor", G.Function);
     ["Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array", "Uint16Array", "Int32Array", "Uint32Array",
      "Float32Array", "Float64Array", "BigInt64Array", "BigUint64Array"].forEach(function (nome) {
         limitaCostruttore(nome, byteTipizzati);
@@ -388,34 +417,6 @@ constexpr char kAmbiente[] = R"((function (G, f) {
     // Looked up once: each lookup of a host function makes a new function object.
     var chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
 
-    // The host copies a value it is handed whole, each level inside the one before, as deep as
-    // the value goes: a value nested deeper than such a copy may go (a chain of arrays or objects)
-    // is refused before it is handed over. Walked with a list, not by recursion, once for each
-    // object.
-    var livelliMassimi = 1000;
-    function controllaLivelli(valori) {
-        var pila = [], visti = null;
-        for (var i = 0; i < valori.length; ++i)
-            if (valori[i] !== null && typeof valori[i] === "object")
-                pila.push(valori[i], 1);
-        while (pila.length) {
-            var livello = pila.pop(), v = pila.pop();
-            if (visti === null)
-                visti = new Set();
-            if (visti.has(v))
-                continue;
-            if (livello > livelliMassimi)
-                throw erroreJScript(28, "Out of stack space");
-            visti.add(v);
-            var chiavi = Object.keys(v);
-            for (var j = 0; j < chiavi.length; ++j) {
-                var dentro = v[chiavi[j]];
-                if (dentro !== null && typeof dentro === "object")
-                    pila.push(dentro, livello + 1);
-            }
-        }
-    }
-
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
@@ -431,10 +432,7 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                     return w;
                 if (!proprio.call(metodi, n))
                     return leggi.call(f, id, n);
-                w = function () {
-                    controllaLivelli(arguments);
-                    return chiama.call(f, id, n, arguments);
-                };
+                w = function () { return chiama.call(f, id, n, arguments); };
                 funzioni[n] = w;
                 return w;
             },
@@ -442,10 +440,8 @@ constexpr char kAmbiente[] = R"((function (G, f) {
                 var n = nomeTrovato(nomi, p);
                 if (n === undefined)
                     t[p] = v;
-                else {
-                    controllaLivelli([v]);
+                else
                     scrivi.call(f, id, n, v);
-                }
                 return true;
             },
             has: function (t, p) { return nomeTrovato(nomi, p) !== undefined || p in t; }
@@ -564,5 +560,6 @@ QString CodiceAmbienteJScript()
 {
     return QString::fromLatin1(kAmbiente)
         .replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript))
-        .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript));
+        .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript))
+        .replace(QLatin1String("%EVAL%"), QLatin1String(kCodiceEvalJScript));
 }

@@ -2,6 +2,8 @@
 
 #include "automation/script/ambientejscript.h"
 #include "automation/script/compilazionecondizionale.h"
+#include "automation/script/copiajscript.h"
+#include "automation/script/guardiajscript.h"
 #include "automation/script/pontevbs.h"
 #include "automation/script/riscritturajscript.h"
 #include "automation/script/sorveglianza.h"
@@ -17,8 +19,9 @@ namespace {
 // How much the process may grow while a script runs, and how often the watchdog looks.
 constexpr size_t kMemoriaScript = size_t(512) << 20;
 constexpr std::chrono::milliseconds kPassoSorveglianza{10};
-// "Out of memory" numbered as JScript numbers its run-time errors.
-constexpr int kErroreMemoria = 7 - 2146828288;
+// JScript numbers its run-time errors with the language's facility over VBScript's number.
+constexpr int kFacoltaJScript = -2146828288;
+constexpr int kErroreMemoria = 7 + kFacoltaJScript;
 
 // The file names the script's code and the call of its procedure run under.
 constexpr char kFileScript[] = "script";
@@ -139,6 +142,26 @@ R MotoreJScript::PerScript(R vuoto, F&& richiesta)
     return risposta;
 }
 
+namespace {
+
+// JScript's run-time error "Out of stack space" (28) or "Out of memory" (7).
+QJSValue ErroreRisorse(QJSEngine& motore, bool pila)
+{
+    const QString testo = pila ? QStringLiteral("Out of stack space") : QStringLiteral("Out of memory");
+    QJSValue errore = motore.newErrorObject(QJSValue::GenericError, testo);
+    errore.setProperty("description", testo);
+    errore.setProperty("number", (pila ? 28 : 7) + kFacoltaJScript);
+    return errore;
+}
+
+// A value the program could not copy: thrown to the script.
+void RifiutaCopia(QJSEngine& motore, EsitoCopia esito)
+{
+    motore.throwError(ErroreRisorse(motore, esito == EsitoCopia::Pila));
+}
+
+}  // namespace
+
 int FunzioniJScript::MsgBox(const QString& messaggio, int pulsanti, const QString& titolo)
 {
     const DialoghiScript& dialoghi = motore_.dialoghi_;
@@ -185,8 +208,16 @@ QJSValue FunzioniJScript::Chiama(int id, const QString& nome, const QJSValue& ar
     QVariantList valori;
     const int quanti = argomenti.property("length").toInt();
     valori.reserve(quanti);
-    for (int i = 0; i < quanti; ++i)
-        valori.append(argomenti.property(i).toVariant());
+    BudgetCopia budget;
+    for (int i = 0; i < quanti; ++i) {
+        QVariant valore;
+        if (const EsitoCopia esito = CopiaPerProgramma(argomenti.property(i), valore, budget);
+            esito != EsitoCopia::Fatta) {
+            RifiutaCopia(*qjsEngine(this), esito);
+            return {};
+        }
+        valori.append(std::move(valore));
+    }
     return Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Chiama(id, nome, valori); }));
 }
 
@@ -197,7 +228,12 @@ QJSValue FunzioniJScript::Leggi(int id, const QString& nome)
 
 void FunzioniJScript::Scrivi(int id, const QString& nome, const QJSValue& valore)
 {
-    const QVariant variante = valore.toVariant();
+    QVariant variante;
+    BudgetCopia budget;
+    if (const EsitoCopia esito = CopiaPerProgramma(valore, variante, budget); esito != EsitoCopia::Fatta) {
+        RifiutaCopia(*qjsEngine(this), esito);
+        return;
+    }
     Risposta(motore_.PerScript(EsitoMembro(), [&] { return motore_.specchio_->Scrivi(id, nome, variante); }));
 }
 
@@ -222,7 +258,7 @@ int FunzioniJScript::TrovaRegExp(const QString& modello, const QString& flag, co
         regExp.invoke(nome, vbs::Access::Put, valore);
     };
     try {
-        imposta(u"Pattern", vbs::Value::string(AVbs(modello)));
+        imposta(u"Pattern", vbs::Value::string(AVbs(ModelloPcreJScript(modello))));
         imposta(u"IgnoreCase", vbs::Value::boolean(flag.contains('i')));
         imposta(u"Multiline", vbs::Value::boolean(flag.contains('m')));
         valore[0] = vbs::Value::string(AVbs(testo));
@@ -230,6 +266,11 @@ int FunzioniJScript::TrovaRegExp(const QString& modello, const QString& flag, co
     } catch (const vbs::ScriptException& e) {
         return e.error.number == vbs::err::OutOfStack ? 2 : 3;
     }
+}
+
+bool FunzioniJScript::TroppiSospesi(const QString& testo, bool json) const
+{
+    return ElementiSospesiJScript(testo, json) > kElementiSospesiMassimi;
 }
 
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
@@ -371,11 +412,13 @@ std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
     return Sorvegliato(
         [&](Lato& lato) {
             QJSEngine& motore = *lato.motore;
+            if (ElementiSospesiJScript(codice, false) > kElementiSospesiMassimi)
+                return ErroreRisorse(motore, true);
             const QString compilato = CompilazioneCondizionale(codice, [&](const QString& espressione) {
                 const QJSValue valore = motore.evaluate("String(" + espressione + ")");
                 return valore.isError() ? QStringLiteral("NaN") : valore.toString();
             });
-            lato.codice = RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato)));
+            lato.codice = RiscriviEval(RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato))));
             return motore.evaluate(lato.codice, QString::fromLatin1(kFileScript), 1, &lato.traccia);
         },
         true);

@@ -43,6 +43,9 @@ public:
     // engine than the script's: 1 it does, 0 it does not, 2 that engine gave up too, 3 it cannot
     // tell (a pattern or a flag it does not take).
     Q_INVOKABLE int TrovaRegExp(const QString& modello, const QString& flag, const QString& testo) const;
+    // Whether code, or JSON text, holds more elements at once than the engine's stack takes
+    // (guardiajscript.h).
+    Q_INVOKABLE bool TroppiSospesi(const QString& testo, bool json) const;
 
 private:
     QJSValue Risposta(const EsitoMembro& esito);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 // Where the bracket group or the value that starts at `i` ends: at the bracket closing it
@@ -286,6 +288,79 @@ QString RiscriviCatch(const QString& codice)
         out += QStringView(codice).mid(i, graffa + 1 - i);
         out += QStringLiteral("%1 = %2(%1);").arg(nome, classico);
         i = graffa + 1;
+    }
+    return out;
+}
+
+QString ModelloPcreJScript(const QString& modello)
+{
+    // The escapes JScript gives a meaning to; \x and \u without their digits are letters in both.
+    const QLatin1String significative("bBcdDfknrsStuvwWx");
+    QString out;
+    out.reserve(modello.size());
+    bool classe = false;
+    for (qsizetype i = 0; i < modello.size(); ++i) {
+        const QChar c = modello[i];
+        if (c == '\\' && i + 1 < modello.size()) {
+            const QChar dopo = modello[++i];
+            const bool lettera = (dopo >= 'a' && dopo <= 'z') || (dopo >= 'A' && dopo <= 'Z');
+            if (!lettera || significative.contains(dopo))
+                out += c;
+            out += dopo;
+            continue;
+        }
+        if (c == '[')
+            classe = true;
+        else if (c == ']')
+            classe = false;
+        if (c == '.' && !classe)
+            out += QLatin1String("[^\\n\\r\\u2028\\u2029]");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString RiscriviEval(const QString& codice)
+{
+    const QLatin1String parola("eval");
+    const QString controllo = QString::fromLatin1(kCodiceEvalJScript) + '(';
+    QString out;
+    out.reserve(codice.size());
+    // Where the calls met so far close, the innermost last: an extra ')' goes before each.
+    std::vector<qsizetype> chiusure;
+    qsizetype i = 0;
+    while (i < codice.size()) {
+        while (!chiusure.empty() && chiusure.back() == i) {
+            out += ')';
+            chiusure.pop_back();
+        }
+        const qsizetype oltre = OltreLetteraleJScript(codice, i);
+        if (oltre != i) {
+            out += QStringView(codice).mid(i, oltre - i);
+            i = oltre;
+            continue;
+        }
+        const qsizetype dopo = i + parola.size();
+        if (QStringView(codice).mid(i, parola.size()) == parola &&
+            !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
+            !(dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
+            qsizetype aperta = dopo;
+            while (aperta < codice.size() && (codice[aperta] == ' ' || codice[aperta] == '\t'))
+                ++aperta;
+            if (aperta < codice.size() && codice[aperta] == '(') {
+                const qsizetype chiusa = FineGruppo(codice, aperta + 1, false);
+                if (chiusa < codice.size() && codice[chiusa] == ')') {
+                    out += QStringView(codice).mid(i, aperta + 1 - i);
+                    out += controllo;
+                    chiusure.push_back(chiusa);
+                    i = aperta + 1;
+                    continue;
+                }
+            }
+        }
+        out += codice[i];
+        ++i;
     }
     return out;
 }

@@ -27,3 +27,15 @@ inline constexpr char kTipoJScript[] = "__tipoJScript";
 // which gives it the classic text. Strings, comments and the lines' numbers stay as written.
 QString RiscriviCatch(const QString& codice);
 inline constexpr char kErroreClassicoJScript[] = "__erroreClassicoJScript";
+
+// Every direct call of eval in the code hands its argument first to the environment's check of code
+// (`kCodiceEvalJScript`), which gives it back: eval(x) becomes eval(__codiceEvalJScript(x)), still
+// a direct eval, on the same line.
+QString RiscriviEval(const QString& codice);
+inline constexpr char kCodiceEvalJScript[] = "__codiceEvalJScript";
+
+// A JScript regular expression's pattern as PCRE2 (with PCRE2_ALT_BSUX) reads it the same: a
+// backslash before a letter that means nothing to JScript stands for the letter itself, where
+// PCRE2 gives many of them a meaning of its own (\A and \Z anchor, \Q quotes); a dot matches no
+// line end of JScript's, U+2028 and U+2029 among them.
+QString ModelloPcreJScript(const QString& modello);

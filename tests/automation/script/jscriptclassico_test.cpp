@@ -156,6 +156,27 @@ TEST(JScriptClassico, WeighedBuiltInsGiveTheirResults)
     });
 }
 
+// eval, checked before it reads its code, is still the direct eval that sees the function's
+// variables; Function still makes functions.
+TEST(JScriptClassico, EvalAndFunctionReadCodeAsBefore)
+{
+    Verifica({
+        {"direct eval",
+         "function Main() { var x = 5; QuorelTesto.Scrivi(eval('x + 1') + ' ' + eval ( \"x\" , 2) + ' ' +"
+         " eval(eval('\"x\"')) + ' ' + eval(7) + ' ' + typeof eval + ' ' + (function () { var eval = 3; return eval; "
+         "})()); }",
+         "6 5 5 7 function 3|"},
+        {"eval in strings and comments stays",
+         "function Main() { var s = 'eval(1)'; /* eval(2) */ QuorelTesto.Scrivi(s); }", "eval(1)|"},
+        {"Function",
+         "function Main() { var f = new Function('a', 'b', 'return a * b'); QuorelTesto.Scrivi(f(4, 2) + ' ' +"
+         " Function('return 3')() + ' ' + (f instanceof Function) + (f.constructor === Function) + ' ' + Function.name "
+         "+ ' ' + JSON.parse('[1, [2]]')[1][0]"
+         " + JSON.parse('{\"a\": 2}', function (k, v) { return typeof v === 'number' ? v * 2 : v; }).a); }",
+         "8 3 truetrue Function 24|"},
+    });
+}
+
 TEST(JScriptClassico, DatesAndTheEngine)
 {
     Verifica({

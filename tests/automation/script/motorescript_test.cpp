@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -434,6 +435,107 @@ TEST_F(Motori, JScriptChainsOfAnyLength)
     oggetto.scritto.clear();
     EXPECT_FALSE(Esegui(TipoScript::JScript, "function Main() { QuorelTesto.Scrivi([[1, [2]], {a: [3]}]); }"));
     EXPECT_EQ(oggetto.scritto, "1,2,[object Object]|");
+}
+
+// Code, JSON text and values that overflowed the engine's stack, or the program's copy, and ended
+// the process: the script gets an error on its line, and runs on. Each case runs in a child
+// process. "@" in a case stands for a list of a million elements.
+TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Caso {
+        const char* codice;
+        int riga;  // 0: refused before it ran
+    };
+    const Caso casi[] = {
+        {"JSON.parse('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"JSON.parse('[' + '\"a\",'.repeat(30e5) + '1]');", 2},
+        {"JSON.parse('[' + '1,'.repeat(3e5) + '[' + '1,'.repeat(3e5) + '1]]');", 2},
+        {"eval('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"eval('eval(\"1\");' + ' [' + '1,'.repeat(1e6) + '1]');", 2},
+        {"eval('`${[' + '1,'.repeat(1e6) + '1]}`');", 2},
+        {"new Function('return [' + '1,'.repeat(1e6) + '1]');", 2},
+        {"Function('x', 'return Math.max(' + '1,'.repeat(1e6) + '1)');", 2},
+        {"var a = [@];", 0},
+        {"Math.max(@);", 0},
+        // A chain handed over as entry points a little less than the deepest copy apart.
+        {"var a = null, p = []; for (var i = 0; i < 1e5; ++i) { a = [a]; if (i % 998 == 0) p.push(a); } "
+         "QuorelTesto.Scrivi(p);",
+         2},
+        {"var a = null, p = []; for (var i = 0; i < 1e5; ++i) { a = {a: a}; if (i % 998 == 0) p.unshift(a); } "
+         "QuorelTesto.FormatoTesto = p;",
+         2},
+    };
+    const QString milione = QString("1,").repeated(1000000) + "1";
+    for (const Caso& caso : casi) {
+        const QString codice =
+            QStringLiteral("function Main() {\n  %1\n}\nfunction Dopo() { QuorelTesto.Scrivi('dopo'); }")
+                .arg(QString(caso.codice).replace("@", milione));
+        EXPECT_EXIT(
+            {
+                OggettoProva oggetto;
+                auto motore = CreaMotoreScript(TipoScript::JScript, {});
+                motore->AggiungiOggetto("QuorelTesto", &oggetto);
+                auto errore = motore->AggiungiCodice(codice);
+                if (!errore)
+                    errore = motore->Esegui("Main");
+                const bool giusto = errore && errore->descrizione == "Out of stack space" &&
+                    errore->numero == 28 - 2146828288 && errore->riga == caso.riga;
+                if (caso.riga > 0)
+                    errore = motore->Esegui("Dopo");
+                std::_Exit(giusto && !errore && oggetto.scritto == (caso.riga > 0 ? "dopo|" : "") ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << caso.codice;
+    }
+}
+
+// Values shared by their halves stand for more copies than objects; past its budget the copy
+// stops with an error, and the program runs on.
+TEST_F(Motori, ValuesSharedByTheirHalvesCostTheirWholeCopy)
+{
+    const QString dimezzate = QStringLiteral(
+        "function Main() {\n  var a = [1];\n  for (var i = 0; i < %1; ++i) a = [a, a];\n  QuorelTesto.Scrivi(a);\n}");
+    auto motore = Motore(TipoScript::JScript);
+    ASSERT_FALSE(motore->AggiungiCodice(dimezzate.arg(19)));
+    const auto errore = motore->Esegui("Main");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->descrizione, "Out of memory");
+    EXPECT_EQ(errore->numero, 7 - 2146828288);
+    EXPECT_EQ(errore->riga, 4);
+    oggetto.scritto.clear();
+    EXPECT_FALSE(Esegui(TipoScript::JScript, dimezzate.arg(3)));
+    EXPECT_EQ(oggetto.scritto, QString("1,").repeated(7) + "1|");
+}
+
+// Where the script's regular expression found nothing in a long text, the second opinion is
+// asked the same question: escapes that are letters to JScript, and a dot that takes no line end.
+TEST_F(Motori, TheSecondOpinionOnARegularExpressionReadsItAsJScriptDoes)
+{
+    struct Caso {
+        const char* ricerca;
+        const char* scritto;
+    };
+    const Caso casi[] = {
+        {"/\\Aword/.test(s)", "false"},
+        {"/x\\Z/.test(s)", "false"},
+        {"/x\\z/.test(s)", "false"},
+        {"/\\Qx/.test(s)", "false"},
+        {"/\\Gw/.exec(s)", "null"},
+        {"s.search(/\\Aword/)", "-1"},
+        {"/a.b/.test('a\\u2028b' + s)", "false"},
+        {"/[.]x/.test('ax' + s)", "false"},
+        {"/\\Aw/.test('Aw' + s)", "true"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.ricerca);
+        oggetto.scritto.clear();
+        EXPECT_FALSE(Esegui(TipoScript::JScript,
+                            QStringLiteral("function Main() { var s = 'word ' + 'x'.repeat(2000); "
+                                           "QuorelTesto.Scrivi(String(%1)); }")
+                                .arg(caso.ricerca)));
+        EXPECT_EQ(oggetto.scritto, QString(caso.scritto) + "|");
+    }
 }
 
 // The engine's regular expressions give up on a long text that makes them backtrack much: the
