@@ -14,7 +14,7 @@
 // kLivelliCopia stops the copy with Pila, one that would spend more than the budget with Memoria.
 struct BudgetCopia {
     qsizetype copie = qsizetype(1) << 20;
-    qsizetype confronti = qsizetype(1) << 26;
+    qsizetype confronti = qsizetype(1) << 24;
 };
 enum class EsitoCopia { Fatta, Pila, Memoria };
 EsitoCopia CopiaPerProgramma(const QJSValue& valore, QVariant& copia, BudgetCopia& budget);

@@ -48,11 +48,10 @@ TEST(CopiaJScript, StopsPastItsDepthOrBudget)
         {"var a = 1; for (var i = 0; i < 5000; ++i) a = [[a]]; [a[0], a]", EsitoCopia::Pila},
         {"var a = [1]; for (var i = 0; i < 18; ++i) a = [a, a]; a", EsitoCopia::Fatta},
         {"var a = [1]; for (var i = 0; i < 19; ++i) a = [a, a]; a", EsitoCopia::Memoria},
-        {"var a = {}; for (var i = 0; i < 19; ++i) a = {x: a, y: a}; a", EsitoCopia::Memoria},
+        {"var a = {v: 1}; for (var i = 0; i < 19; ++i) a = {x: a, y: a}; a", EsitoCopia::Memoria},
         {"var a = []; a.length = 4e9; a", EsitoCopia::Memoria},
         // Each of many arrays deep down is looked for among those it lies inside.
-        {"var a = []; for (var i = 0; i < 990; ++i) a = [a]; var b = []; for (var i = 0; i < 1e5; ++i) b.push([]);"
-         " a[0] = b; a",
+        {"var a = []; for (var i = 0; i < 2e4; ++i) a.push([]); for (var i = 0; i < 990; ++i) a = [a]; a",
          EsitoCopia::Memoria},
     };
     QJSEngine motore;

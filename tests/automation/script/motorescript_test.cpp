@@ -481,9 +481,11 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
                     errore = motore->Esegui("Main");
                 const bool giusto = errore && errore->descrizione == "Out of stack space" &&
                     errore->numero == 28 - 2146828288 && errore->riga == caso.riga;
-                if (caso.riga > 0)
-                    errore = motore->Esegui("Dopo");
-                std::_Exit(giusto && !errore && oggetto.scritto == (caso.riga > 0 ? "dopo|" : "") ? 0 : 1);
+                // Code refused whole left nothing behind: Dopo comes on its own.
+                const bool dopo =
+                    (caso.riga > 0 || !motore->AggiungiCodice("function Dopo() { QuorelTesto.Scrivi('dopo'); }")) &&
+                    !motore->Esegui("Dopo");
+                std::_Exit(giusto && dopo && oggetto.scritto == "dopo|" ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
             << caso.codice;
