@@ -92,6 +92,7 @@ bool applyChanges(const std::filesystem::path& base, const std::vector<FileChang
         const std::filesystem::path fresh = withSuffix(target, kTmpSuffix);
         if (!isRegularFile(fresh))
             continue;  // renamed already, before an interruption
+        copyRights(target, fresh);
         if (!renameFile(fresh, target))
             return false;
     }

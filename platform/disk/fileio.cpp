@@ -1,6 +1,7 @@
 #include "platform/disk/fileio.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@ int failStep = 0;
 bool failAfter = false;
 int stepCount = 0;
 bool readOnly = false;
+bool noExchange = false;
 std::function<void(const std::filesystem::path&)> renameHook;
 
 bool writeAll(int fd, std::string_view data, long long offset)
@@ -38,15 +40,19 @@ bool syncFd(int fd)
 
 }  // namespace
 
-// Every change made to the disk asks here first whether it must fail.
+// Every change made to the disk asks here first whether it must fail. A failure gives the reason
+// the system would: a read-only disk, or a full one.
 bool stepFails()
 {
     ++stepCount;
-    if (readOnly)
+    if (readOnly) {
+        errno = EROFS;
         return true;
-    if (failStep <= 0)
+    }
+    if (failStep <= 0 || (stepCount != failStep && !(failAfter && stepCount > failStep)))
         return false;
-    return stepCount == failStep || (failAfter && stepCount > failStep);
+    errno = ENOSPC;
+    return true;
 }
 
 void injectFault(int passo, bool eDopo)
@@ -64,6 +70,11 @@ int faultSteps()
 void injectReadOnly(bool attivo)
 {
     readOnly = attivo;
+}
+
+void injectNoExchange(bool attivo)
+{
+    noExchange = attivo;
 }
 
 void onRename(std::function<void(const std::filesystem::path&)> hook)
@@ -121,6 +132,21 @@ bool isRegularFile(const std::filesystem::path& file)
 bool writable(const std::filesystem::path& path)
 {
     return !readOnly && ::access(path.c_str(), W_OK) == 0;
+}
+
+bool readOnlyFile(const std::filesystem::path& file)
+{
+    struct stat st { };
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
+}
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file)
+{
+    struct stat st { };
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file)
@@ -188,6 +214,13 @@ bool truncateFile(int fd, long long length)
     return ::ftruncate(fd, length) == 0;
 }
 
+void copyRights(const std::filesystem::path& model, const std::filesystem::path& file)
+{
+    struct stat st { };
+    if (::stat(model.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::chmod(file.c_str(), st.st_mode & 07777);
+}
+
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (renameHook)
@@ -195,6 +228,28 @@ bool renameFile(const std::filesystem::path& from, const std::filesystem::path& 
     if (stepFails())
         return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool exchangeNames(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    if (renameHook)
+        renameHook(b);
+    if (stepFails())
+        return false;
+    if (noExchange) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool removeFolder(const std::filesystem::path& folder)
+{
+    if (stepFails())
+        return false;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return !ec;
 }
 
 bool syncFolder(const std::filesystem::path& folder)

@@ -18,9 +18,11 @@ void injectFault(int passo, bool eDopo);
 int faultSteps();
 // While on, the disk behaves as read-only: no file is writable and every step fails.
 void injectReadOnly(bool attivo);
+// While on, exchangeNames fails as on a file system that cannot exchange two names.
+void injectNoExchange(bool attivo);
 // Called before every rename with the name the file gets: lets a test stop a writer half way.
 void onRename(std::function<void(const std::filesystem::path&)> hook);
-// Counts one step that changes the disk: true when it must fail.
+// Counts one step that changes the disk: true when it must fail, with errno set.
 bool stepFails();
 
 // An open file descriptor, closed at the end of its scope.
@@ -50,6 +52,21 @@ UniqueFd openRegular(const std::filesystem::path& file, int flags);
 bool isRegularFile(const std::filesystem::path& file);
 // The file, or the folder, can be written by this program.
 bool writable(const std::filesystem::path& path);
+// A regular file (behind any link) that this program may not write, or whose rights allow writing
+// to nobody (which the administrator could still write).
+bool readOnlyFile(const std::filesystem::path& file);
+
+// What tells one state of a file from the next: the file it is (behind any link), its size and
+// the time of its last write. A rename over it or a write in it changes the stamp.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long written = 0;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+// None when there is no such file.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 
 // The whole of a regular file.
 std::optional<std::string> readFile(const std::filesystem::path& file);
@@ -67,7 +84,15 @@ bool syncFile(int fd);
 bool writeAtDurably(int fd, long long offset, std::string_view data);
 bool truncateFile(int fd, long long length);
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives `file` the rights of `model`, when that is a regular file: a new file about to replace it
+// keeps what the user set.
+void copyRights(const std::filesystem::path& model, const std::filesystem::path& file);
+// Swaps two names in one step, each then naming what the other did. False, with errno EINVAL, where
+// the file system cannot.
+bool exchangeNames(const std::filesystem::path& a, const std::filesystem::path& b);
 bool syncFolder(const std::filesystem::path& folder);
+// Removes a folder and everything in it, as one step; a missing folder is no error.
+bool removeFolder(const std::filesystem::path& folder);
 bool removeFile(const std::filesystem::path& file);  // a missing file is no error
 std::filesystem::path folderOf(const std::filesystem::path& file);
 

@@ -108,6 +108,28 @@ TEST(Guasti, MarkerNamesOnlyTheCollectionsFiles)
     EXPECT_FALSE(std::filesystem::exists(dir / "altro"));
 }
 
+// A save keeps the rights the user gave the collection's files.
+TEST(Guasti, ASaveKeepsTheRightsOfTheFiles)
+{
+    testsupport::TempDir dir;
+    const std::string nul(1, '\0');
+    fixture::Collection(dir.path(), "C", "a\r\n", fixture::Offsets({0}), "A" + nul);
+    std::vector<std::filesystem::path> file;
+    for (const auto& voce : std::filesystem::directory_iterator(dir.path())) {
+        std::filesystem::permissions(voce.path(), std::filesystem::perms(0600));
+        file.push_back(voce.path());
+    }
+    ASSERT_FALSE(file.empty());
+    {
+        TNota nota(dir.path());
+        ASSERT_TRUE(nota.SalvaNota("C", "a", "Più lunga").ok());
+        ASSERT_TRUE(nota.SalvaNota("C", "b", "B").ok());
+    }
+    for (const auto& f : file)
+        EXPECT_EQ(std::filesystem::status(f).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600))
+            << f;
+}
+
 }  // namespace
 
 namespace {

@@ -82,6 +82,78 @@ TEST(DurableWrite, NewFileGetsTheUsualRights)
               std::filesystem::perms(0644));
 }
 
+std::filesystem::perms Diritti(const std::filesystem::path& file)
+{
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+}
+
+// A replaced file keeps its rights, whatever the umask; behind a symbolic link the file it leads to
+// gets the content and the link stays a link; a read-only file is left as it is, and says why.
+TEST(DurableWrite, AReplacedFileKeepsWhatItWas)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "privato", "vecchio");
+    std::filesystem::permissions(tmp / "privato", std::filesystem::perms(0600));
+    const mode_t maschera = ::umask(022);
+    EXPECT_TRUE(platform::writeFileDurably(tmp / "privato", "nuovo"));
+    ::umask(maschera);
+    EXPECT_EQ(testsupport::readFile(tmp / "privato"), "nuovo");
+    EXPECT_EQ(Diritti(tmp / "privato"), std::filesystem::perms(0600));
+
+    std::filesystem::create_directory(tmp / "altrove");
+    testsupport::writeFile(tmp / "altrove" / "vero", "vecchio");
+    std::filesystem::create_symlink("altrove/vero", tmp / "link");
+    EXPECT_TRUE(platform::writeFileDurably(tmp / "link", "nuovo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link"));
+    EXPECT_EQ(testsupport::readFile(tmp / "altrove" / "vero"), "nuovo");
+    EXPECT_EQ(FileNellaCartella(tmp / "altrove"), 1u);
+
+    testsupport::writeFile(tmp / "sola", "vecchio");
+    std::filesystem::permissions(tmp / "sola", std::filesystem::perms(0444));
+    std::error_code motivo;
+    EXPECT_FALSE(platform::writeFileDurably(tmp / "sola", "nuovo", &motivo));
+    EXPECT_EQ(motivo, std::errc::permission_denied);
+    EXPECT_EQ(testsupport::readFile(tmp / "sola"), "vecchio");
+    EXPECT_EQ(Diritti(tmp / "sola"), std::filesystem::perms(0444));
+    EXPECT_EQ(FileNellaCartella(tmp.path()), 4u);
+}
+
+// A failure says what the system said: a full disk, a read-only one.
+TEST(DurableWrite, AFailureSaysWhy)
+{
+    testsupport::TempDir tmp;
+    std::error_code motivo;
+    platform::injectFault(3, true);
+    EXPECT_FALSE(platform::writeFileDurably(tmp / "f", "nuovo", &motivo));
+    platform::injectFault(0, false);
+    EXPECT_EQ(motivo, std::errc::no_space_on_device);
+    platform::injectReadOnly(true);
+    EXPECT_FALSE(platform::writeFileDurably(tmp / "f", "nuovo", &motivo));
+    platform::injectReadOnly(false);
+    EXPECT_EQ(motivo, std::errc::read_only_file_system);
+    EXPECT_EQ(FileNellaCartella(tmp.path()), 0u);
+}
+
+// The hidden file of a save cut off at its rename goes at the next save of that file; the one of a
+// replacement still being written stays, and so do names that only look alike.
+TEST(DurableWrite, ALeftoverOfACrashGoesAtTheNextSave)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "f", "vecchio");
+    testsupport::writeFile(tmp / ".f.Ab3xY9", std::string(5 << 20, 'x'));
+    testsupport::writeFile(tmp / ".f.Ab3xY", "non mio");
+    testsupport::writeFile(tmp / ".g.Ab3xY9", "di un altro file");
+    platform::FileReplacement inCorso(tmp / "f");
+    ASSERT_TRUE(inCorso.append("dell'altro"));
+    EXPECT_TRUE(platform::writeFileDurably(tmp / "f", "nuovo"));
+    EXPECT_FALSE(std::filesystem::exists(tmp / ".f.Ab3xY9"));
+    EXPECT_TRUE(std::filesystem::exists(tmp / ".f.Ab3xY"));
+    EXPECT_TRUE(std::filesystem::exists(tmp / ".g.Ab3xY9"));
+    EXPECT_TRUE(inCorso.commit());
+    EXPECT_EQ(testsupport::readFile(tmp / "f"), "dell'altro");
+    EXPECT_EQ(FileNellaCartella(tmp.path()), 3u);
+}
+
 // A FIFO where a file is expected is neither waited on nor written through.
 TEST(DurableWrite, OnlyRegularFilesAreOpened)
 {
