@@ -4,6 +4,10 @@
 #include "platform/disk/durablewrite.h"
 #include "platform/disk/fileio.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace notes {
 
 namespace {
@@ -86,10 +90,22 @@ FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spazi
         return letto;
     letto.trovato = true;
     letto.albero = LeggiAlbero(*testo, spaziComeLivelli);
-    if (letto.albero.danneggiato) {
-        letto.copia = file;
-        letto.copia += ".bak";
-        letto.copiaFatta = platform::writeFileDurably(letto.copia, *testo);
+    if (!letto.albero.danneggiato)
+        return letto;
+    // A copy kept before, of other bytes, stays: the new one takes the next free name. The same
+    // damaged file read again reuses its copy.
+    for (int n = 1; n < 100; ++n) {
+        letto.copia = platform::withSuffix(file, n > 1 ? ".bak" + std::to_string(n) : std::string(".bak"));
+        const std::optional<std::string> copiato = platform::readFile(letto.copia);
+        if (copiato && *copiato == *testo) {
+            letto.copiaFatta = true;
+            break;
+        }
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(letto.copia, ec))) {
+            letto.copiaFatta = platform::writeFileDurably(letto.copia, *testo);
+            break;
+        }
     }
     return letto;
 }

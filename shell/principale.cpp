@@ -94,6 +94,9 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     // The interface language comes first: no window can speak without it.
     if (!CaricaLingua())
         return;
+    if (!registro_.keptAsideFile().isEmpty())
+        platform::showMessage({platform::formatText(TestoInterfaccia(1972), registro_.keptAsideFile()),
+                               TestoInterfaccia(15), platform::MessageIcon::Warning});
     if (!registro_.refusedFile().isEmpty())
         platform::showMessage({platform::formatText(TestoInterfaccia(1971), registro_.refusedFile()),
                                TestoInterfaccia(15), platform::MessageIcon::Warning});

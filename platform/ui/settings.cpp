@@ -45,6 +45,29 @@ bool ordinaryOrAbsent(const QString& file)
     return ::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
+// A settings file that cannot be read as settings (damaged bytes) is moved aside, so that the run
+// starts on the defaults and its save writes a good file in its place; a copy kept aside before
+// stays, the new one takes the next free name. The name it was moved to, or "".
+QString keepAsideIfUnreadable(const QString& file)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    {
+        const QSettings letto(file, QSettings::IniFormat);
+        QFile byte(file);
+        if (letto.status() != QSettings::FormatError &&
+            (!byte.open(QIODevice::ReadOnly) || !byte.readAll().contains('\0')))
+            return {};
+    }
+    for (int n = 1; n < 100; ++n) {
+        const QString copia = file + ".danneggiato" + (n > 1 ? QString::number(n) : QString());
+        if (!QFile::exists(copia))
+            return QFile::rename(file, copia) ? copia : QString();
+    }
+    return {};
+}
+
 }  // namespace
 
 QString Settings::standardFile()
@@ -53,7 +76,8 @@ QString Settings::standardFile()
 }
 
 Settings::Settings()
-    : refused_(ordinaryOrAbsent(standardFile()) ? QString() : standardFile()),
+    : keptAside_(keepAsideIfUnreadable(standardFile())),
+      refused_(ordinaryOrAbsent(standardFile()) ? QString() : standardFile()),
       standIn_(refused_.isEmpty() ? nullptr : std::make_unique<QTemporaryDir>()),
       store_(standIn_ ? standIn_->filePath("Quorel.ini") : standardFile(), QSettings::IniFormat)
 {

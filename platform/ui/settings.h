@@ -18,7 +18,9 @@ namespace platform {
 class Settings {
 public:
     // A settings file that is not an ordinary file (a FIFO, a device, a folder) is neither read
-    // nor written: the run keeps its settings in a file of its own, and refusedFile() names it.
+    // nor written: the run keeps its settings in a file of its own, and refusedFile() names it. One
+    // that cannot be read as settings is kept aside under a name of its own, keptAsideFile(), and
+    // the run starts on the defaults.
     Settings();
     ~Settings();
     Settings(const Settings&) = delete;
@@ -51,6 +53,8 @@ public:
     QString fileName() const { return store_.fileName(); }
     // The settings file that was not used, or "" when it was.
     const QString& refusedFile() const { return refused_; }
+    // Where the unreadable settings file was kept aside, or "" when there was none.
+    const QString& keptAsideFile() const { return keptAside_; }
     // $XDG_CONFIG_HOME/Quorel/Quorel.ini.
     static QString standardFile();
 
@@ -62,6 +66,7 @@ public:
 private:
     QString key(const QString& section, const QString& name) const;
 
+    QString keptAside_;
     QString refused_;
     std::unique_ptr<QTemporaryDir> standIn_;
     mutable QSettings store_;

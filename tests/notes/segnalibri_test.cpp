@@ -90,6 +90,18 @@ TEST(Segnalibri, DamagedFileIsKeptAndRefusedWriteChangesNothing)
 
     EXPECT_FALSE(notes::LeggiFileSegnalibri(dir / "manca.qsl", true).trovato);
 
+    // Read again, the same damage keeps its one copy; another damage later does not take the
+    // first copy's place.
+    EXPECT_EQ(notes::LeggiFileSegnalibri(file, true).copia, letto.copia);
+    const std::string seconda = "B\r\n\t\t\tC\xB6"
+                                "Es 1\r\n";
+    fixture::Write(file, seconda);
+    const notes::FileSegnalibri riletto = notes::LeggiFileSegnalibri(file, true);
+    ASSERT_TRUE(riletto.copiaFatta);
+    EXPECT_NE(riletto.copia, letto.copia);
+    EXPECT_EQ(fixture::Read(riletto.copia), seconda);
+    EXPECT_EQ(fixture::Read(letto.copia), originale);
+
     // Every step failing in turn (with all after it): the file is the old one or the new one whole,
     // and the answer says which.
     for (int passo = 1;; ++passo) {

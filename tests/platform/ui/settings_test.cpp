@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sys/stat.h>
 
 using platform::Settings;
@@ -19,8 +20,13 @@ QString iniPath()
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(iniPath()); }
-    void TearDown() override { QFile::remove(iniPath()); }
+    void SetUp() override { TearDown(); }
+    void TearDown() override
+    {
+        QFile::remove(iniPath());
+        for (const char* copia : {".danneggiato", ".danneggiato2"})
+            QFile::remove(iniPath() + copia);
+    }
 };
 
 }  // namespace
@@ -121,8 +127,8 @@ TEST_F(SettingsTest, TextsOfAnyShapeComeBackAsWritten)
             << texts[i].toStdString();
 }
 
-// A settings file that cannot be read as settings is written over at the next save, and that save
-// is no failure; a save that could not write is one, garbage or not.
+// A settings file that cannot be read as settings gives way to a good one at the next save, and
+// that save is no failure; a save that could not write is one, garbage or not.
 TEST_F(SettingsTest, GarbageFileIsNoFailureToSaveButAFailedWriteIs)
 {
     const QByteArray garbage("[Interfaccia\n\xff\xfe=\x01\n=\n[]]\n\"a\n");
@@ -151,6 +157,49 @@ TEST_F(SettingsTest, GarbageFileIsNoFailureToSaveButAFailedWriteIs)
         QSettings raw(iniPath(), QSettings::IniFormat);
         EXPECT_EQ(raw.value("Interfaccia/Lingua").toString(), "1");
     }
+}
+
+// A settings file that cannot be read (random bytes) is kept aside once, the run starts on the
+// defaults and its save writes a good file; a copy kept aside before stays as it was.
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndNeverWrittenBack)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+    const auto scrivi = [](const QByteArray& byte) {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(byte);
+    };
+    const auto leggi = [](const QString& nome) {
+        QFile file(nome);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    std::mt19937 caso(68);
+    QByteArray casuale(4096, '\0');
+    for (char& c : casuale)
+        c = static_cast<char>(caso());
+    scrivi(casuale);
+    {
+        Settings s;
+        EXPECT_EQ(s.keptAsideFile(), iniPath() + ".danneggiato");
+        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7), 7);
+        s.writeInteger("Interfaccia", "Lingua", 1);
+        EXPECT_TRUE(s.sync());
+    }
+    EXPECT_EQ(leggi(iniPath() + ".danneggiato"), casuale);
+    EXPECT_FALSE(leggi(iniPath()).contains(casuale.left(64)));
+    {
+        Settings s;
+        EXPECT_TRUE(s.keptAsideFile().isEmpty());
+        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7), 1);
+    }
+    const QByteArray nul("[Interfaccia]\nLingua=2\n\0\0\0\n", 27);
+    scrivi(nul);
+    {
+        Settings s;
+        EXPECT_EQ(s.keptAsideFile(), iniPath() + ".danneggiato2");
+    }
+    EXPECT_EQ(leggi(iniPath() + ".danneggiato"), casuale);
+    EXPECT_EQ(leggi(iniPath() + ".danneggiato2"), nul);
 }
 
 // A FIFO under the settings' name would hang the open for ever, a folder would fail every save:
