@@ -114,7 +114,8 @@ private:
     bool ScriviDati(const std::filesystem::path& cartella, int& nRadici);
     int ScriviRadici(const std::filesystem::path& cartella, const std::vector<int>& ordine);
     bool ScriviFile(const std::filesystem::path& cartella, std::string_view nome, const std::string& dati);
-    bool MettiAlPosto(const std::filesystem::path& nuova);
+    bool MettiAlPosto(const std::filesystem::path& nuova, const std::filesystem::path& uscita);
+    std::filesystem::path CartellaUscita() const;
 
     OpzioniImportazione opzioni_;
     std::filesystem::path cartellaIngresso_;  // where parole_radici.txt is looked for

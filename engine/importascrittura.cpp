@@ -1,12 +1,13 @@
 // Writing the data folder of an import: words numbered in sorted order, every file built in memory
 // and written whole into a new folder beside the output folder, the optional roots, the header
-// last; then the new files are put in place.
+// last; then the new folder takes the place of the output folder.
 
 #include "engine/datitraduzione.h"
 #include "engine/importaquorel.h"
 #include "engine/libri.h"
 #include "engine/libriosis.h"
 #include "engine/righetesto.h"
+#include "engine/sostituzionecartella.h"
 #include "platform/disk/fileio.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
@@ -59,15 +60,12 @@ bool TImportaQuorel::Scrivi()
 {
     if (Annullata || !ControllaLimiti())
         return false;
-    const fs::path uscita = opzioni_.uscita;
-    std::string nomeNuova(1, '.');
-    nomeNuova += uscita.filename().string();
-    nomeNuova += ".nuova";
-    const fs::path nuova = uscita.parent_path() / nomeNuova;
-    std::error_code ec;
-    fs::remove_all(nuova, ec);
-    fs::create_directories(nuova, ec);
-    if (ec) {
+    const fs::path uscita = CartellaUscita();
+    // A replacement that an earlier import left half done is finished first.
+    Sostituzione::CompletaSostituzioni(uscita.parent_path());
+    const fs::path nuova = Sostituzione::CartellaNuova(uscita);
+    const platform::UniqueFd blocco = Sostituzione::CreaNuova(uscita);
+    if (!blocco.valid()) {
         Rapporto.push_back({TestoRapporto::FileNonScritto, platform::utf8ToCp1252(uscita.string() + "/"),
                             std::string(Dati::Nocc), "."});
         return false;
@@ -82,10 +80,26 @@ bool TImportaQuorel::Scrivi()
                                               .lingua = Lingua,
                                               .nome = Nome,
                                               .nLibri = NumeroLibri};
-        ok = ScriviFile(nuova, Dati::Nocc, Dati::TestoIntestazione(intestazione)) && MettiAlPosto(nuova);
+        ok = ScriviFile(nuova, Dati::Nocc, Dati::TestoIntestazione(intestazione)) && MettiAlPosto(nuova, uscita);
     }
-    fs::remove_all(nuova, ec);
+    if (!ok) {
+        std::error_code ec;
+        fs::remove_all(nuova, ec);
+    }
     return ok;
+}
+
+// The folder itself: behind a link, the folder it leads to, whose place the new translation takes.
+fs::path TImportaQuorel::CartellaUscita() const
+{
+    fs::path uscita = opzioni_.uscita.lexically_normal();
+    if (!uscita.has_filename())
+        uscita = uscita.parent_path();
+    std::error_code ec;
+    if (fs::is_symlink(uscita, ec))
+        if (fs::path reale = fs::canonical(uscita, ec); !ec)
+            return reale;
+    return uscita;
 }
 
 bool TImportaQuorel::ScriviDati(const fs::path& cartella, int& nRadici)
@@ -294,41 +308,11 @@ bool TImportaQuorel::ScriviFile(const fs::path& cartella, std::string_view nome,
     return false;
 }
 
-// Moves the new files into the output folder. The old header goes first, so that the folder is
-// never a translation made of old and new files, and every optional file the new translation does
-// not have goes too (an old titoli.bin or interlinear pair would be read with the new text).
-bool TImportaQuorel::MettiAlPosto(const fs::path& nuova)
+// Puts the new translation in place of the output folder's, all or nothing.
+bool TImportaQuorel::MettiAlPosto(const fs::path& nuova, const fs::path& uscita)
 {
-    const fs::path& uscita = opzioni_.uscita;
-    std::error_code ec;
-    if (!fs::exists(uscita, ec)) {
-        fs::rename(nuova, uscita, ec);
-        if (!ec)
-            return true;
-    } else {
-        const auto togli = [&](std::string_view nome) {
-            std::error_code e;
-            fs::remove(Dati::PercorsoFile(uscita, nome), e);
-            fs::remove(uscita / nome, e);
-        };
-        togli(Dati::Nocc);
-        for (std::string_view nome : {Dati::Titoli, Dati::RadiciLst, Dati::RadiciInd, Dati::Pararad, Dati::Radapar,
-                                      Dati::Nvolter, Dati::InterlinBin, Dati::InterlinInd})
-            togli(nome);
-        for (const auto& voce : fs::directory_iterator(nuova, ec)) {
-            const std::string nome = voce.path().filename().string();
-            if (nome == Dati::Nocc)
-                continue;
-            togli(nome);
-            fs::rename(voce.path(), uscita / nome, ec);
-            if (ec)
-                break;
-        }
-        if (!ec)
-            fs::rename(nuova / Dati::Nocc, uscita / Dati::Nocc, ec);
-        if (!ec)
-            return true;
-    }
+    if (Sostituzione::Sostituisci(nuova, uscita))
+        return true;
     Rapporto.push_back(
         {TestoRapporto::FileNonScritto, platform::utf8ToCp1252(uscita.string() + "/"), std::string(Dati::Nocc), "."});
     return false;

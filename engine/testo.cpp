@@ -2,6 +2,7 @@
 
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
+#include "engine/sostituzionecartella.h"
 #include "engine/suffissoonline.h"
 #include "engine/traduzione.h"
 #include "platform/text/case1252.h"
@@ -46,6 +47,8 @@ void TTesto::CercaVersioni(const std::filesystem::path& cartella)
 {
     if (cartella.empty())
         return;
+    // A translation that an import was replacing when it was cut off is whole again first.
+    Sostituzione::CompletaSostituzioni(cartella);
     std::error_code errore;
     std::vector<std::filesystem::path> sottocartelle;
     for (const auto& voce : std::filesystem::directory_iterator(cartella, errore)) {

@@ -61,7 +61,13 @@ bool TfPrincipale::CreaMotore()
     contesto_->ImpostaTraduzioni(traduzioni);
     if (!traduzioni.isEmpty())
         return true;
-    AvvioFallito(platform::formatText(TestoInterfaccia(1910), DirProgramma), TestoInterfaccia(15));
+    // Where translations were looked for: the user's own folder before the program's.
+    QStringList cartelle;
+    for (const QString& cartella : {ambiente_.dirUtente, DirProgramma, DirCD})
+        if (!cartella.isEmpty() && !cartelle.contains(cartella))
+            cartelle.append(cartella);
+    AvvioFallito(platform::formatText(TestoInterfaccia(1910), cartelle.join(QStringLiteral(", "))),
+                 TestoInterfaccia(15));
     return false;
 }
 

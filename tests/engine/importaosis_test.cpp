@@ -3,7 +3,9 @@
 #include "engine/libriosis.h"
 #include "engine/maiuscole.h"
 #include "engine/rifcodificato.h"
+#include "engine/sostituzionecartella.h"
 #include "engine/testo.h"
+#include "platform/disk/fileio.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
@@ -470,6 +472,92 @@ TEST(ImportaOSIS, ReplacesAnOlderTranslationWholeOrNotAtAll)
     for ([[maybe_unused]] const auto& f : fs::directory_iterator(tmp.path()))
         ++voci;
     EXPECT_EQ(voci, 2);  // t.xml and dati: no working folder left behind
+}
+
+// An import cut off at any of its steps on the disk (that step and every later one fail, as in a
+// crash): the folder holds the old translation whole or the new one whole, and so it does after
+// the next start has finished or undone the replacement, with the files of its own that the
+// folder held and nothing left beside it. Where names cannot be exchanged, the folder may be
+// missing for a moment, and the next start puts the old one back.
+TEST(ImportaOSIS, AnImportCutOffAtAnyStepLeavesOneWholeTranslation)
+{
+    for (bool scambio : {true, false}) {
+        SCOPED_TRACE(scambio ? "exchange" : "two renames");
+        for (int passo = 1;; ++passo) {
+            SCOPED_TRACE(::testing::Message() << "step " << passo);
+            ASSERT_LT(passo, 200);
+            testsupport::TempDir tmp;
+            testsupport::FixtureTranslation vecchia;
+            vecchia.books.push_back({{testsupport::verse("Vecchio testo.", "Titolo")}});
+            testsupport::writeTranslation(tmp / "dati", vecchia);
+            testsupport::writeFile(tmp / "dati" / "fonte.txt", "mia");
+            testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">New text.</verse>"));
+            const auto intera = [&] {
+                return Dati::ControllaCartella(tmp / "dati").ok &&
+                    (Parole(tmp / "dati", 1) == "vecchio testo" || Parole(tmp / "dati", 1) == "new text");
+            };
+
+            platform::injectNoExchange(!scambio);
+            platform::injectFault(passo, true);
+            const bool scritta = testsupport::importaOsis(tmp / "t.xml", tmp / "dati").Scritta();
+            const int passi = platform::faultSteps();
+            platform::injectFault(0, false);
+            platform::injectNoExchange(false);
+            if (scambio) {
+                EXPECT_TRUE(intera());
+            }
+
+            Sostituzione::CompletaSostituzioni(tmp.path());
+            EXPECT_TRUE(intera());
+            if (scritta) {
+                EXPECT_EQ(Parole(tmp / "dati", 1), "new text");
+            }
+            EXPECT_EQ(testsupport::readFile(tmp / "dati" / "fonte.txt"), "mia");
+            EXPECT_EQ(fs::exists(tmp / "dati" / "titoli.bin"), Parole(tmp / "dati", 1) == "vecchio testo");
+            EXPECT_FALSE(fs::exists(tmp / "dati" / ".sostituzione"));
+            EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), 2);
+            if (passo > passi) {
+                EXPECT_TRUE(scritta);
+                break;
+            }
+        }
+    }
+}
+
+// An import that is running, writing its new folder or putting it in place, is left alone by a
+// start meanwhile, and by a second import into the same folder.
+TEST(ImportaOSIS, AStartLeavesARunningImportAlone)
+{
+    testsupport::TempDir tmp;
+    testsupport::FixtureTranslation vecchia;
+    vecchia.books.push_back({{testsupport::verse("Vecchio testo.")}});
+    testsupport::writeTranslation(tmp / "dati", vecchia);
+    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Gen.1.1\">New text.</verse>"));
+    testsupport::writeFile(tmp / "u.xml", Osis("<verse osisID=\"Gen.1.1\">Other text.</verse>"));
+    int avvii = 0;
+    bool seconda = true;
+    const auto avvio = [&] {
+        ++avvii;
+        Sostituzione::CompletaSostituzioni(tmp.path());
+        seconda = seconda && testsupport::importaOsis(tmp / "u.xml", tmp / "dati").Scritta();
+    };
+    platform::onRename([&](const fs::path&) { avvio(); });
+    OpzioniImportazione o;
+    o.ingresso = tmp / "t.xml";
+    o.uscita = tmp / "dati";
+    o.nomeLibro = [](int libro) { return std::string(IdOsis(libro)); };
+    o.progresso = [&](int percentuale) {
+        if (percentuale >= 70)
+            avvio();
+        return 1;
+    };
+    const bool scritta = ImportaOSIS(o).Scritta();
+    platform::onRename({});
+    EXPECT_TRUE(scritta);
+    EXPECT_GT(avvii, 1);
+    EXPECT_FALSE(seconda);
+    EXPECT_EQ(Parole(tmp / "dati", 1), "new text");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), 3);
 }
 
 // The King James Version of Debian's sword-text-kjv, exported by mod2osis. Under CTest this import

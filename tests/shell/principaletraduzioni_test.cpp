@@ -72,7 +72,7 @@ TEST_F(TraduzioniAllAvvio, NoTranslationEndsTheStartNamingTheFolder)
     EXPECT_FALSE(QFile::exists(FileImpostazioni()));
 }
 
-TEST_F(TraduzioniAllAvvio, FatalMessagesTakeTheProgramFolderAsArgument)
+TEST_F(TraduzioniAllAvvio, FatalMessagesNameTheFoldersOfTheTranslations)
 {
     cartella.ScriviLingua(
         "qrlintit.txt",
@@ -89,7 +89,9 @@ TEST_F(TraduzioniAllAvvio, FatalMessagesTakeTheProgramFolderAsArgument)
         finestra.close();
     }
     ASSERT_EQ(messaggi.messaggi.size(), 2u);
-    EXPECT_EQ(messaggi.messaggi[0].text, "Nessuna traduzione in " + cartella.Percorso() + ".");
+    // Every folder where translations are looked for, the user's first.
+    EXPECT_EQ(messaggi.messaggi[0].text,
+              "Nessuna traduzione in " + cartella.Percorso() + "utente/, " + cartella.Percorso() + ".");
     EXPECT_EQ(messaggi.messaggi[1].text, "Nessuna traduzione di " + cartella.Percorso() + " si apre (100%).");
     EXPECT_EQ(messaggi.messaggi[1].caption, "Attenzione");
     EXPECT_FALSE(QFile::exists(FileImpostazioni()));
