@@ -5,6 +5,7 @@
 #include "app/testomotore.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
+#include "platform/disk/fileio.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTextCursor>
+
+#include <optional>
 
 #include <utility>
 
@@ -128,6 +131,21 @@ TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso)
     }
     editor->MostraInArea();
     return editor;
+}
+
+TfEditor* DocumentoAperto(const ContestoApplicazione& contesto, const QString& percorso, const TfEditor* escluso)
+{
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    const std::optional<platform::FileStamp> file = platform::fileStamp(percorso.toStdU16String());
+    for (TfEditor* editor : Editori(contesto)) {
+        if (editor == escluso || static_cast<int>(editor->Tipo()) <= 0 || editor->Documento().isEmpty())
+            continue;
+        const std::optional<platform::FileStamp> suo = platform::fileStamp(editor->Documento().toStdU16String());
+        if (QFileInfo(editor->Documento()).absoluteFilePath() == assoluto ||
+            (file && suo && file->device == suo->device && file->inode == suo->inode))
+            return editor;
+    }
+    return nullptr;
 }
 
 TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)

@@ -18,6 +18,10 @@ TfEditor* NuovoDocumento(ContestoApplicazione& contesto);
 // instead. Nullptr when it cannot be read (after a message).
 TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso);
 
+// The document window other than `escluso` whose file is `percorso` (by any name of it); nullptr
+// when there is none.
+TfEditor* DocumentoAperto(const ContestoApplicazione& contesto, const QString& percorso, const TfEditor* escluso);
+
 // A new document holding `rtf` (the engine's bytes), titled `titolo`, unchanged until edited: a
 // save asks for a name. It comes in slices as an open file does; nullptr when the user stopped the
 // load.

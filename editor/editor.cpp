@@ -6,6 +6,7 @@
 #include "app/impostazioni.h"
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
+#include "editor/aperture.h"
 #include "editor/caricamentoeditor.h"
 #include "editor/dlgtrova.h"
 #include "editor/importa.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/motivoerrore.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 #include "platform/ui/settings.h"
@@ -128,6 +130,7 @@ bool TfEditor::CaricaFile()
 {
     // Read straight into the text the view takes over; a file read only in part is not shown as if
     // it were all, for a save would then put the part in place of the whole.
+    letto_ = platform::fileStamp(Percorso(documento_));
     std::optional<std::string> letto = platform::readFile(Percorso(documento_));
     if (!letto) {
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
@@ -278,32 +281,79 @@ bool TfEditor::InTestoPiano() const
     return Tipo() == TipoFinestra::Script || piano_.has_value();
 }
 
+namespace {
+
+bool Domanda(const QString& testo)
+{
+    return platform::showMessage({testo, TestoInterfaccia(20), platform::MessageIcon::Question,
+                                  platform::MessageButtons::YesNo, platform::MessageAnswer::No}) ==
+        platform::MessageAnswer::Yes;
+}
+
+}  // namespace
+
 bool TfEditor::SalvaFile()
 {
+    const std::filesystem::path percorso = Percorso(documento_);
+    // Another window or program wrote the file since this window read or saved it: its work is
+    // not written over without a word. No keeps the window modified.
+    const std::optional<platform::FileStamp> ora = platform::fileStamp(percorso);
+    if (letto_ && ora && *ora != *letto_ && !Domanda(platform::formatText(TestoInterfaccia(2148), documento_)))
+        return false;
     std::string byte = InTestoPiano() ? TestoFile() : reEditor_->rtf();
-    if (!SalvaTesto(byte, Percorso(documento_))) {
-        Avviso(platform::formatText(TestoInterfaccia(2141), documento_), 15, platform::MessageIcon::Error);
+    std::error_code motivo;
+    if (!SalvaTesto(byte, percorso, &motivo)) {
+        QString testo = platform::formatText(TestoInterfaccia(2141), documento_);
+        if (const QString perche = MotivoErrore(motivo, percorso); !perche.isEmpty())
+            testo += ' ' + perche;
+        Avviso(testo, 15, platform::MessageIcon::Error);
         return false;
     }
+    letto_ = platform::fileStamp(percorso);
     ImpostaModificato(false);
     // Written whole: from now on the file is what the window shows.
     reEditor_->setReadOnly(false);
     return true;
 }
 
-bool TfEditor::FileSalvaCome()
+QString TfEditor::FileDaSalvare()
 {
     const bool script = Tipo() == TipoFinestra::Script;
+    // A document opened read-only keeps its file's bytes: its own name is not offered.
+    const bool solaLettura = reEditor_->isReadOnly() && static_cast<int>(Tipo()) > 0 && !documento_.isEmpty();
     platform::FileRequest richiesta;
     richiesta.filter =
         script ? QStringLiteral("Script (*.vbs *.js)") : TestoInterfaccia(1220) + QStringLiteral(" (*.rtf *.txt)");
     richiesta.defaultSuffix = script ? QString() : QStringLiteral("rtf");
     richiesta.folder = contesto_.Servizi().CartellaSalvare(script);
-    if (static_cast<int>(Tipo()) >= 0 && !documento_.isEmpty())
+    if (solaLettura)
+        richiesta.folder = QFileInfo(documento_).absolutePath();
+    else if (static_cast<int>(Tipo()) >= 0 && !documento_.isEmpty())
         richiesta.fileName = documento_;
     const QString scelto = platform::chooseSaveFile(richiesta);
     if (scelto.isEmpty())
+        return {};
+    const std::optional<platform::FileStamp> file = platform::fileStamp(Percorso(scelto));
+    const auto stesso = [&](const QString& altro) {
+        const std::optional<platform::FileStamp> suo = platform::fileStamp(Percorso(altro));
+        return file && suo && file->device == suo->device && file->inode == suo->inode;
+    };
+    if (solaLettura && stesso(documento_) && !Domanda(platform::formatText(TestoInterfaccia(2156), scelto)))
+        return {};
+    const TfEditor* altro = DocumentoAperto(contesto_, scelto, this);
+    if (altro && file && !Domanda(platform::formatText(TestoInterfaccia(2149), scelto)))
+        return {};
+    return scelto;
+}
+
+bool TfEditor::FileSalvaCome()
+{
+    const bool script = Tipo() == TipoFinestra::Script;
+    const QString scelto = FileDaSalvare();
+    if (scelto.isEmpty())
         return false;
+    // The user chose to replace what the file holds.
+    letto_.reset();
     if (!Editore(Tipo()) || static_cast<int>(Tipo()) < 0)
         ImpostaTipo(TipoFinestra::Documento);
     documento_ = scelto;

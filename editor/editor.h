@@ -8,6 +8,7 @@
 #include "editor/ricercatesto.h"
 #include "editor/righemostrate.h"
 #include "editor/testopiano.h"
+#include "platform/disk/fileio.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -159,6 +160,9 @@ protected:
 private:
     bool SalvaNota();
     bool SalvaFile();
+    // Where Save as writes: the file the user chose and, when it is one that this or another
+    // window holds, said yes to; "" when cancelled.
+    QString FileDaSalvare();
     // The bytes a save as plain text writes.
     std::string TestoFile() const;
     // A file that was not read whole, or is not text: the warning, and read-only when a save would
@@ -194,6 +198,9 @@ private:
     QString chiave_;
     // How a plain text file was read; none for a document read as RTF or never read.
     std::optional<TestoPiano> piano_;
+    // The file as this window last read or wrote it: a save asks before it writes over what another
+    // window or program wrote since.
+    std::optional<platform::FileStamp> letto_;
     bool mostrato_ = false;
     QPointer<TdlgTrova> dlgTrova_;
     QPointer<TdlgTrova> dlgSostituisci_;

@@ -70,7 +70,7 @@ private:
 
 CodiceEsportazione Salva(std::string& testo, const fs::path& percorso, EsitoEsportazione& esito)
 {
-    if (SalvaTesto(testo, percorso))
+    if (SalvaTesto(testo, percorso, &esito.motivo))
         return CodiceEsportazione::Fatta;
     esito.file = percorso;
     return CodiceEsportazione::FileNonScritto;

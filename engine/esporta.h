@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // What the export reads of the translation. The main window fills it from the text engine, with
@@ -50,6 +51,7 @@ struct EsitoEsportazione {
     platform::Esito<CodiceEsportazione> stato;
     std::filesystem::path cartella;  // the export folder
     std::filesystem::path file;      // the OSIS file; the file that failed
+    std::error_code motivo;          // why it failed
     // Plain-text form: the verses (book name, chapter and verse, as "Genesi 1:2") whose text holds
     // a character the form reads as a mark; they are written as they are and do not read back so.
     std::vector<std::string> nonRileggibili;

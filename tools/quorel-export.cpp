@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     case CodiceEsportazione::CartellaNonCreata:
         return Errore("cannot create the folder " + esito.cartella.string());
     case CodiceEsportazione::FileNonScritto:
-        return Errore("cannot write " + esito.file.string());
+        return Errore("cannot write " + esito.file.string() + ": " + esito.motivo.message());
     case CodiceEsportazione::Annullata:
         break;
     }

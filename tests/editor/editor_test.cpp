@@ -2,6 +2,8 @@
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "notes/collezione.h"
+#include "platform/disk/fileio.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 #include "tests/editor/editorfixture.h"
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -133,6 +136,136 @@ TEST_F(Editor, FailedSaveKeepsTheOldBytesAndTheChanges)
     EXPECT_TRUE(editor->FileSalva());
     EXPECT_TRUE(Leggi("doc.rtf").starts_with("{\\rtf"));
     EXPECT_FALSE(editor->Modificato());
+}
+
+// A failed save says why, as the system told it: a read-only file (which is not replaced), a
+// read-only disk, a full one.
+TEST_F(Editor, AFailedSaveSaysWhy)
+{
+    struct Caso {
+        const char* nome;
+        int motivo;
+        std::function<void()> guasto;
+    };
+    const Caso casi[] = {
+        {"read-only file", 2154,
+         [&] { std::filesystem::permissions(dir.path() / "doc.rtf", std::filesystem::perms(0444)); }},
+        {"read-only disk", 2153, [] { platform::injectReadOnly(true); }},
+        {"full disk", 2152, [] { platform::injectFault(1, true); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove(dir.path() / "doc.rtf");
+        Scrivi("doc.rtf", kRtf);
+        TfEditor* editor = Apri(contesto, Percorso("doc.rtf"));
+        ASSERT_NE(editor, nullptr);
+        Digita(*editor, "!");
+        messaggi.messaggi.clear();
+        caso.guasto();
+        EXPECT_FALSE(editor->FileSalva());
+        platform::injectReadOnly(false);
+        platform::injectFault(0, false);
+        EXPECT_EQ(Leggi("doc.rtf"), kRtf);
+        EXPECT_TRUE(editor->Modificato());
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_TRUE(
+            messaggi.messaggi[0].text.startsWith(platform::formatText(TestoInterfaccia(2141), Percorso("doc.rtf"))));
+        EXPECT_TRUE(messaggi.messaggi[0].text.endsWith(' ' + TestoInterfaccia(caso.motivo)))
+            << messaggi.messaggi[0].text.toStdString();
+        impostazioni.writeBool("", "ConfermaChiudere", false);
+        editor->FileChiudi();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        impostazioni.writeBool("", "ConfermaChiudere", true);
+    }
+}
+
+// Two windows on one file, or a file another program wrote: a save asks before it writes over
+// what was written since the window read or saved the file; No keeps the file and the changes.
+TEST_F(Editor, ASaveAsksBeforeWritingOverNewerWork)
+{
+    Scrivi("doc.rtf", kRtf);
+    TfEditor* primo = Apri(contesto, Percorso("doc.rtf"));
+    ASSERT_NE(primo, nullptr);
+    Digita(*primo, "primo");
+
+    TfEditor* secondo = NuovoDocumento(contesto);
+    Digita(*secondo, "secondo");
+    file.risposta = Percorso("doc.rtf");
+    messaggi.risposta = platform::MessageAnswer::No;
+    EXPECT_FALSE(secondo->FileSalvaCome());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, platform::formatText(TestoInterfaccia(2149), Percorso("doc.rtf")));
+    EXPECT_EQ(messaggi.messaggi[0].defaultAnswer, platform::MessageAnswer::No);
+    EXPECT_EQ(Leggi("doc.rtf"), kRtf);
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    ASSERT_TRUE(secondo->FileSalvaCome());
+    const std::string salvato = Leggi("doc.rtf");
+    EXPECT_NE(salvato.find("secondo"), std::string::npos);
+
+    messaggi.messaggi.clear();
+    messaggi.risposta = platform::MessageAnswer::No;
+    EXPECT_FALSE(primo->FileSalva());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, platform::formatText(TestoInterfaccia(2148), Percorso("doc.rtf")));
+    EXPECT_EQ(messaggi.messaggi[0].defaultAnswer, platform::MessageAnswer::No);
+    EXPECT_EQ(Leggi("doc.rtf"), salvato);
+    EXPECT_TRUE(primo->Modificato());
+
+    // The window that saved last writes again without a word; so does one whose file nobody
+    // touched since.
+    messaggi.messaggi.clear();
+    Digita(*secondo, " ancora");
+    EXPECT_TRUE(secondo->FileSalva());
+    EXPECT_TRUE(messaggi.messaggi.empty());
+
+    // Another program writes the file in place, the same size.
+    Scrivi("esterno.txt", "abc");
+    TfEditor* terzo = Apri(contesto, Percorso("esterno.txt"));
+    ASSERT_NE(terzo, nullptr);
+    Digita(*terzo, "!");
+    struct stat prima { };
+    ::stat((dir.path() / "esterno.txt").c_str(), &prima);
+    do
+        Scrivi("esterno.txt", "xyz");
+    while ([&] {
+        struct stat dopo { };
+        ::stat((dir.path() / "esterno.txt").c_str(), &dopo);
+        return dopo.st_mtim.tv_sec == prima.st_mtim.tv_sec && dopo.st_mtim.tv_nsec == prima.st_mtim.tv_nsec;
+    }());
+    EXPECT_FALSE(terzo->FileSalva());
+    EXPECT_EQ(Leggi("esterno.txt"), "xyz");
+    EXPECT_EQ(messaggi.messaggi.size(), 1u);
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    EXPECT_TRUE(primo->FileSalva());
+    EXPECT_TRUE(terzo->FileSalva());
+    EXPECT_EQ(Leggi("esterno.txt"), "abc!");
+    EXPECT_NE(Leggi("doc.rtf").find("primo"), std::string::npos);
+}
+
+// A document opened read-only does not offer its own file to Save as, and writes over it only
+// after a plain question.
+TEST_F(Editor, SaveAsOfAReadOnlyDocumentAsksBeforeItsOwnFile)
+{
+    const std::string tronco = kRtf.substr(0, kRtf.size() - 12);
+    Scrivi("tronco.rtf", tronco);
+    TfEditor* editor = Apri(contesto, Percorso("tronco.rtf"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->Editor().isReadOnly());
+    messaggi.messaggi.clear();
+    messaggi.risposta = platform::MessageAnswer::No;
+    file.risposta = Percorso("tronco.rtf");
+    EXPECT_FALSE(editor->FileSalva());
+    EXPECT_TRUE(file.proposto.isEmpty());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, platform::formatText(TestoInterfaccia(2156), Percorso("tronco.rtf")));
+    EXPECT_EQ(messaggi.messaggi[0].defaultAnswer, platform::MessageAnswer::No);
+    EXPECT_EQ(Leggi("tronco.rtf"), tronco);
+    EXPECT_TRUE(editor->Editor().isReadOnly());
+
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    EXPECT_TRUE(editor->FileSalva());
+    EXPECT_TRUE(Leggi("tronco.rtf").starts_with("{\\rtf"));
+    EXPECT_FALSE(editor->Editor().isReadOnly());
 }
 
 // A file cut short, or one that is no text, opens with a warning that names it; read-only when a

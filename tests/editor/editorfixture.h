@@ -25,6 +25,7 @@ public:
     QString chooseSave(const platform::FileRequest& richiesta) override
     {
         ++volte;
+        proposto = richiesta.fileName;
         if (richiesta.chosenFilter)
             *richiesta.chosenFilter = filtro;
         return risposta;
@@ -32,7 +33,8 @@ public:
     QString chooseOpen(const platform::FileRequest&) override { return risposta; }
 
     QString risposta;
-    QString filtro;  // the file type chosen; "" for a dialog that tells none
+    QString filtro;    // the file type chosen; "" for a dialog that tells none
+    QString proposto;  // the name the last save dialog proposed
     int volte = 0;
 };
 
