@@ -128,6 +128,11 @@ public:
     [[nodiscard]] FlagTenuto TieniOccupato() { return FlagTenuto(occupato_); }
     void ImpostaOccupato(bool occupato) { occupato_ = occupato; }
 
+    // The program ends where nobody can answer (a signal, a session that ends): the windows store
+    // what they hold without asking.
+    bool SenzaDomande() const { return senzaDomande_; }
+    void ImpostaSenzaDomande() { senzaDomande_ = true; }
+
     TfProgresso* Progresso() const { return progresso_; }
     void ImpostaProgresso(TfProgresso* progresso) { progresso_ = progresso; }
 
@@ -182,6 +187,7 @@ private:
     std::unique_ptr<TSchemi> schemi_;
     QFont fontInterfaccia_;
     bool occupato_ = false;
+    bool senzaDomande_ = false;
     TfProgresso* progresso_ = nullptr;
     bool richiestaAnnullata_ = false;
     RegistroComandi comandi_;

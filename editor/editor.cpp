@@ -380,6 +380,14 @@ void TfEditor::FileChiudi()
 
 void TfEditor::closeEvent(QCloseEvent* event)
 {
+    // Nobody to ask: a note keeps its text in its collection; a document's file stays as it was
+    // last saved, for only the user may write over it.
+    if (contesto_.SenzaDomande()) {
+        if (Modificato() && (Tipo() == TipoFinestra::Nota || Tipo() == TipoFinestra::NotaRiferimento))
+            SalvaNota();
+        event->accept();
+        return;
+    }
     if (!Modificato() || !Leggi(contesto_.Impostazioni(), impostazioni::ConfermaChiudere)) {
         event->accept();
         return;

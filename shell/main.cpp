@@ -4,6 +4,7 @@
 #include "shell/applicazione.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
+#include "shell/segnaliuscita.h"
 #include "shell/versione.h"
 
 #include <QFile>
@@ -60,6 +61,11 @@ int main(int argc, char** argv)
         if (!principale->AvvioRiuscito())
             return EXIT_FAILURE;
         principale->show();
+        // A kill or a closed terminal ends the program as its exit does, without questions; a
+        // logout asks as exit does.
+        const SegnaliUscita segnali([&principale] { principale->EsciSenzaDomande(); });
+        QObject::connect(&applicazione, &QGuiApplication::commitDataRequest, principale.get(),
+                         &TfPrincipale::SalvaPerSessione);
         // Offered only now that the main window stands; gone before it.
         ServerAutomazione serverBus(principale->Contesto(), *principale, server.automazione,
                                     ServerAutomazione::BusDiSessione());

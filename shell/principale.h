@@ -4,6 +4,7 @@
 #include "app/servizifinestre.h"
 #include "automation/script/motorescript.h"
 #include "platform/ui/interfacetexts.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "shell/elencofontdesktop.h"
 
@@ -20,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QSessionManager;
 class QToolBar;
 class QToolButton;
 class TNavigazione;
@@ -110,6 +112,15 @@ public:
     bool EseguiScript(const QString& percorso, TipoScript tipo);
     // The user's script folder (new scripts go there; the install folder's are listed too).
     QString CartellaScript() const;
+
+    // The program's exit where nobody can answer (SIGTERM, SIGHUP): every window stores what it
+    // holds without a question (a note goes into its collection; a document keeps what was last
+    // saved), then the settings and the window places, as at exit; messages go to the error output.
+    void EsciSenzaDomande();
+    // The desktop session ends: the windows ask about their changes as at exit, and a Cancel there
+    // cancels the logout; then the settings and window places are stored. Without a user to ask,
+    // the same as EsciSenzaDomande, short of the end, which the session brings.
+    void SalvaPerSessione(QSessionManager& sessione);
 
     // Adds a collection to the note menus.
     void AggiungiCollezioneMenu(const QString& nome);
@@ -220,6 +231,7 @@ private:
     bool avvioRiuscito_ = false;
     bool mostrata_ = false;
     bool chiusa_ = false;
+    std::unique_ptr<platform::ScopedMessageSink> senzaDomande_;
 
     QMdiArea* area_ = nullptr;
     QHash<QString, QAction*> voci_;

@@ -14,15 +14,37 @@
 #include "shell/finestresfogliare.h"
 #include "shell/statofinestra.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// Where the messages of an exit without questions go: the error output; a question takes its
+// default answer.
+class MessaggiSenzaDomande : public platform::MessageSink {
+public:
+    platform::MessageAnswer show(const platform::Message& messaggio) override
+    {
+        std::fprintf(stderr, "Quorel: %s\n", messaggio.text.toLocal8Bit().constData());
+        return messaggio.defaultAnswer;
+    }
+};
+
+MessaggiSenzaDomande messaggiSenzaDomande;
+
+}  // namespace
 
 void TfPrincipale::showEvent(QShowEvent* event)
 {
@@ -75,6 +97,49 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
     SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
+}
+
+void TfPrincipale::EsciSenzaDomande()
+{
+    if (chiusa_ || !avvioRiuscito_)
+        return;
+    contesto_->ImpostaSenzaDomande();
+    if (!senzaDomande_)
+        senzaDomande_ = std::make_unique<platform::ScopedMessageSink>(messaggiSenzaDomande);
+    // A dialog waiting for the user goes first, as by its Escape; the exit follows once its wait
+    // has unwound.
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        modale->close();
+        QTimer::singleShot(0, this, &TfPrincipale::EsciSenzaDomande);
+        return;
+    }
+    if (close() || chiudiDopoScript_)
+        return;
+    // A window that still would not close (its file cannot be written) does not keep the program:
+    // what exit stores is stored all the same.
+    chiusa_ = true;
+    SalvaFinestreSfogliare(*this);
+    ScriviImpostazioni();
+    QCoreApplication::quit();
+}
+
+void TfPrincipale::SalvaPerSessione(QSessionManager& sessione)
+{
+    if (chiusa_ || !avvioRiuscito_)
+        return;
+    if (!sessione.allowsInteraction()) {
+        contesto_->ImpostaSenzaDomande();
+        if (!senzaDomande_)
+            senzaDomande_ = std::make_unique<platform::ScopedMessageSink>(messaggiSenzaDomande);
+    }
+    const bool chiuse = ChiudiFinestre();
+    sessione.release();
+    if (!chiuse && !contesto_->SenzaDomande()) {
+        sessione.cancel();
+        return;
+    }
+    SalvaFinestreSfogliare(*this);
+    ScriviImpostazioni();
 }
 
 bool TfPrincipale::ChiudiFinestre()
