@@ -174,6 +174,33 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
     EXPECT_TRUE(finestra.Voce("HelpSuggItem")->isVisible());
 }
 
+// A settings file that cannot be read is kept aside with a message, once; the exit writes a good
+// one in its place.
+TEST_F(Principale, AnUnreadableSettingsFileIsKeptAsideWithAMessage)
+{
+    cartella.ScriviLinguaDiProva("qrlinten.txt");
+    cartella.ScriviTraduzione("Prova");
+    const QString copia = FileImpostazioni() + ".danneggiato";
+    QFile::remove(copia);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FileImpostazioni()).absolutePath()));
+    std::ofstream(FileImpostazioni().toStdString(), std::ios::binary) << std::string("\0\x01\xff[=\n\0", 7);
+    for (int avvio = 1; avvio <= 2; ++avvio) {
+        messaggi.messaggi.clear();
+        {
+            TfPrincipale finestra(Ambiente());
+            ASSERT_TRUE(finestra.AvvioRiuscito());
+            finestra.close();
+        }
+        ASSERT_EQ(messaggi.messaggi.size(), avvio == 1 ? 1u : 0u) << avvio;
+        if (avvio == 1) {
+            EXPECT_EQ(messaggi.messaggi[0].text, "T1972");
+        }
+    }
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_TRUE(QSettings(FileImpostazioni(), QSettings::IniFormat).contains("FinestraPrincipale/Stato"));
+    QFile::remove(copia);
+}
+
 TEST_F(Principale, AnEmptyFirstTipHidesTheTipCommands)
 {
     cartella.ScriviLingua("qrlintit.txt", {{1, "Quorel"}});
