@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -106,10 +107,10 @@ void TfPrincipale::EsciSenzaDomande()
     contesto_->ImpostaSenzaDomande();
     if (!senzaDomande_)
         senzaDomande_ = std::make_unique<platform::ScopedMessageSink>(messaggiSenzaDomande);
-    // A dialog waiting for the user goes first, as by its Escape; the exit follows once its wait
+    // A dialog waiting for the user goes first, as by its Cancel; the exit follows once its wait
     // has unwound.
-    if (QWidget* modale = QApplication::activeModalWidget()) {
-        modale->close();
+    if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialogo->reject();
         QTimer::singleShot(0, this, &TfPrincipale::EsciSenzaDomande);
         return;
     }

@@ -1,5 +1,6 @@
-// SIGTERM sent to a running program: it ends as its exit does, without a question, keeping the
-// note being written and storing its settings; the document keeps its last save. The program is
+// SIGTERM sent to a running program, while a dialog waits: it ends as its exit does, without a
+// question, keeping the note being written and storing its settings; the document keeps its last
+// save. The program is
 // this test program started again, which builds the main window with a changed note and a changed
 // document and then waits in the event loop with the program's own signal handling.
 #include "editor/aperture.h"
@@ -14,10 +15,12 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTextCursor>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -56,8 +59,15 @@ void Figlio(const std::filesystem::path& dir)
     ASSERT_NE(documento, nullptr);
     Digita(*documento, " Modifica");
     const SegnaliUscita segnali([&finestra] { finestra.EsciSenzaDomande(); });
-    std::fputs("pronto\n", stdout);
-    std::fflush(stdout);
+    // The signal comes while a dialog waits for the user.
+    QTimer::singleShot(0, &finestra, [&finestra] {
+        QDialog dialogo(&finestra);
+        QTimer::singleShot(0, &dialogo, [] {
+            std::fputs("pronto\n", stdout);
+            std::fflush(stdout);
+        });
+        dialogo.exec();
+    });
     QApplication::exec();
 }
 
@@ -79,8 +89,9 @@ TEST(UscitaSegnale, SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
     ambiente.insert(kFiglio, QString::fromStdString(dir.path().string()));
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     programma.setProcessEnvironment(ambiente);
-    programma.start(QStringLiteral("/proc/self/exe"),
-                    {QStringLiteral("--gtest_filter=UscitaSegnale.SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument")});
+    programma.start(
+        QStringLiteral("/proc/self/exe"),
+        {QStringLiteral("--gtest_filter=UscitaSegnale.SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument")});
     ASSERT_TRUE(programma.waitForStarted(-1));
     QByteArray uscita;
     while (!uscita.contains("pronto\n") && programma.state() == QProcess::Running)
