@@ -30,8 +30,8 @@ bool FileDellaTraduzione(const std::string& nome)
 {
     const auto uguale = [&nome](std::string_view dato) { return platform::equalNoCase1252(nome, std::string(dato)); };
     return std::any_of(std::begin(Dati::FileSempre), std::end(Dati::FileSempre), uguale) ||
-           std::any_of(std::begin(Dati::FileRadici), std::end(Dati::FileRadici), uguale) ||
-           uguale(Dati::Titoli) || uguale(Dati::InterlinBin) || uguale(Dati::InterlinInd);
+        std::any_of(std::begin(Dati::FileRadici), std::end(Dati::FileRadici), uguale) || uguale(Dati::Titoli) ||
+        uguale(Dati::InterlinBin) || uguale(Dati::InterlinInd);
 }
 
 // A folder held with a lock while a replacement works on it: another program's start or import

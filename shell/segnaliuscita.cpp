@@ -30,8 +30,7 @@ SegnaliUscita::SegnaliUscita(std::function<void()> uscita) : uscita_(std::move(u
     notifica_ = new QSocketNotifier(tubo[0], QSocketNotifier::Read, this);
     connect(notifica_, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
-        while (::read(tubo[0], &byte, 1) > 0) {
-        }
+        while (::read(tubo[0], &byte, 1) > 0) { }
         if (uscita_)
             uscita_();
     });
