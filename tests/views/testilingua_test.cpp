@@ -2,6 +2,7 @@
 // control shows no caption.
 #include "app/finstandard.h"
 #include "app/progresso.h"
+#include "engine/rapportoimportazione.h"
 #include "shell/principale.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
@@ -70,6 +71,22 @@ TEST(TestiLingua, EveryLiteralNumberOfTheSourcesIsInBothFiles)
         }
     ASSERT_FALSE(usati.isEmpty());
     ControllaNumeri(usati, "sources");
+}
+
+// The engine names the texts of an import's report, which the window words: each of them too.
+TEST(TestiLingua, EveryTextOfTheImportReportIsInEveryFile)
+{
+    std::ifstream file(kSorgenti / "engine" / "rapportoimportazione.h");
+    const QString testo = QString::fromStdString({std::istreambuf_iterator<char>(file), {}});
+    const qsizetype inizio = testo.indexOf("namespace TestoRapporto {");
+    ASSERT_GE(inizio, 0);
+    const QString elenco = testo.mid(inizio, testo.indexOf("}  // namespace TestoRapporto", inizio) - inizio);
+    QSet<int> usati;
+    static const QRegularExpression costante("constexpr int \\w+ = (\\d+);");
+    for (auto c = costante.globalMatch(elenco); c.hasNext();)
+        usati.insert(c.next().captured(1).toInt());
+    ASSERT_TRUE(usati.contains(TestoRapporto::OsisFuoriOrdine));
+    ControllaNumeri(usati, "import report");
 }
 
 // The windows started on a language file where text n reads "T<n>:" (short hints "S<n>:|"; the
