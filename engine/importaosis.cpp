@@ -8,10 +8,12 @@
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
 #include "platform/xml/mappedfile.h"
+#include "platform/xml/utf16.h"
 #include "platform/xml/xmlscanner.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -210,7 +212,10 @@ void TImportaQuorel::LeggiOSIS()
         Rapporto.push_back({TestoRapporto::FileIlleggibile, percorso});
         return;
     }
-    const std::size_t dimensione = file.view().size();
+    // A file in UTF-16 is read whole as UTF-8; any other is read in place.
+    const std::optional<std::string> utf16 = platform::utf16DocumentToUtf8(file.view());
+    const std::string_view documento = utf16 ? std::string_view(*utf16) : file.view();
+    const std::size_t dimensione = documento.size();
 
     TestoConSegni versetto;
     TestoConSegni titolo;
@@ -281,11 +286,11 @@ void TImportaQuorel::LeggiOSIS()
         dopoNota = false;
     };
 
-    platform::XmlScanner xml(file.view());
+    platform::XmlScanner xml(documento);
     for (Parte parte = xml.next(); parte != Parte::End && !troppoTesto; parte = xml.next()) {
         // What is behind is never read again: its memory goes, so a file of any size is read in
         // little more than what it holds of text.
-        if (xml.offset() - rilasciato > DaRilasciare) {
+        if (!utf16 && xml.offset() - rilasciato > DaRilasciare) {
             rilasciato = xml.offset() - Margine;
             file.release(rilasciato);
         }

@@ -6,6 +6,7 @@
 #include "engine/sostituzionecartella.h"
 #include "engine/testo.h"
 #include "platform/disk/fileio.h"
+#include "platform/text/utf8.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/importazione.h"
 #include "tests/support/tempdir.h"
@@ -439,6 +440,53 @@ TEST(ImportaOSIS, UnreadableFileWritesNothing)
         EXPECT_FALSE(fs::exists(tmp / "dati"));
     }
     EXPECT_FALSE(testsupport::importaOsis(tmp / "missing.xml", tmp / "dati").Scritta());
+}
+
+// A file in UTF-16, as some editors save XML, reads as the same file in UTF-8: with or without a
+// byte-order mark, in either byte order. A letter outside the BMP is one letter with no byte.
+TEST(ImportaOSIS, Utf16FileReadsAsUtf8)
+{
+    const std::string osis = Osis("<verse osisID=\"Gen.1.1\">Caf\xC3\xA9 \xF0\x9D\x94\xB8 ok.</verse>");
+    const auto utf16 = [&osis](bool bigEndian, bool segno) {
+        std::string out = segno ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        const auto unita = [&](char32_t u) {
+            const char alto = static_cast<char>(u >> 8);
+            const char basso = static_cast<char>(u & 0xFF);
+            out += bigEndian ? std::string{alto, basso} : std::string{basso, alto};
+        };
+        for (std::size_t i = 0; i < osis.size();) {
+            const auto cp = static_cast<char32_t>(platform::decodeUtf8(osis, i));
+            if (cp < 0x10000) {
+                unita(cp);
+            } else {
+                unita(0xD800 + ((cp - 0x10000) >> 10));
+                unita(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            }
+        }
+        return out;
+    };
+    const struct {
+        const char* nome;
+        std::string file;
+    } casi[] = {
+        {"little-endian with mark", utf16(false, true)},
+        {"big-endian with mark", utf16(true, true)},
+        {"little-endian without mark", utf16(false, false)},
+        {"big-endian without mark", utf16(true, false)},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", caso.file);
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
+        ASSERT_TRUE(esito.Scritta());
+        EXPECT_FALSE(testsupport::haRigaRapporto(esito, TestoRapporto::FileIncompleto));
+        EXPECT_EQ(Testo(tmp / "dati").Versetto(1), "Caf\xE9 \xBF ok.");
+        const auto intestazione = Dati::AnalizzaIntestazione(testsupport::readFile(tmp / "dati" / "nocc.ind"));
+        ASSERT_TRUE(intestazione);
+        EXPECT_EQ(intestazione->nome, "Test");
+        EXPECT_EQ(intestazione->lingua, "inglese");
+    }
 }
 
 // A new import over an older translation replaces it whole; a cancelled one leaves it as it was.
