@@ -241,7 +241,14 @@ void TfImportaQuorel::RegistraTraduzione(const std::filesystem::path& uscita)
 void TfImportaQuorel::bEseguiClick()
 {
     platform::Settings& registro = contesto_.Impostazioni();
-    const QString uscitaTesto = ConBarra(edDirOutput->text());
+    // A relative name is a folder among the user's translations, not one under whatever folder the
+    // program was started from; the program looks for them in folders named "Dati...".
+    QString uscitaTesto = ConBarra(edDirOutput->text());
+    if (QDir::isRelativePath(uscitaTesto)) {
+        if (!uscitaTesto.startsWith(QStringLiteral("dati"), Qt::CaseInsensitive))
+            uscitaTesto.prepend(QStringLiteral("Dati"));
+        uscitaTesto.prepend(cartellaDati_);
+    }
     const std::filesystem::path uscita = PercorsoDaTesto(uscitaTesto).parent_path();
     Scrivi(registro, DirectoryOut, uscitaTesto);
     std::filesystem::path ingresso;

@@ -233,6 +233,31 @@ TEST_F(FinImportaQuorel, ReplacingATranslationAsksAndAFailedRunKeepsTheOld)
     EXPECT_NE(servizi.documenti[0].find(TestoInterfaccia(2890).trimmed().toStdString()), std::string::npos);
 }
 
+// A relative output folder is one of the user's translations, named as the program looks for
+// them: the new one is listed at once, whatever folder the program was started from.
+TEST_F(FinImportaQuorel, RelativeOutputGoesAmongTheTranslations)
+{
+    std::filesystem::create_directories(dir / "avvio");
+    const std::filesystem::path prima = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "avvio");
+    testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
+    const struct {
+        const char* scritta;
+        const char* cartella;
+    } casi[] = {{"Prova", "DatiProva"}, {"datiAltra/", "datiAltra"}};
+    for (const auto& caso : casi) {
+        auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+        finestra->findChild<QLineEdit*>("edDirInput")
+            ->setText(QString::fromStdString((dir / "nuova.osis.xml").string()));
+        finestra->findChild<QLineEdit*>("edDirOutput")->setText(caso.scritta);
+        EXPECT_TRUE(Premi(finestra)) << caso.scritta;
+        EXPECT_TRUE(std::filesystem::exists(dir / caso.cartella / "nocc.ind")) << caso.scritta;
+    }
+    std::filesystem::current_path(prima);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "avvio"));
+    EXPECT_EQ(contesto.Traduzioni(), (QStringList{"Vecchia", "Nuova"}));
+}
+
 TEST_F(FinImportaQuorel, MissingOsisFileIsToldAndWritesNothing)
 {
     auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
