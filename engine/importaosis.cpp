@@ -175,6 +175,18 @@ public:
         testo_ += s;
     }
     void Aggiungi(char c) { Aggiungi(std::string_view(&c, 1)); }
+    // A heading right after another, with nothing but blanks between, joins it a line below: a
+    // verse has one title, and the two stay apart in it.
+    void AggiungiTitolo(const std::string& titolo)
+    {
+        const std::size_t fine = testo_.find_last_not_of(' ');
+        if (inAttesa_.empty() && fine != std::string::npos && testo_[fine] == '|') {
+            testo_.erase(fine);
+            testo_ += '/' + titolo + '|';
+        } else {
+            Aggiungi('|' + titolo + '|');
+        }
+    }
     // A later mark goes in front of the earlier ones waiting at the same place.
     void SegnoDopoUltimaLettera(char segno) { inAttesa_ += segno; }
     bool Vuoto() const { return testo_.empty() && inAttesa_.empty(); }
@@ -226,7 +238,9 @@ void TImportaQuorel::LeggiOSIS()
     bool dopoNota = false;
     bool normalizza = true;
     bool linguaDaElemento = false;
-    bool titoloNelVersetto = false;
+    // A title element opened a heading, which its end tag closes.
+    bool titoloAperto = false;
+    bool inIntestazione = false;
     std::string radice;
     bool radiceChiusa = false;
     // The lines of each book position: books are placed by their identifiers, whatever their
@@ -264,7 +278,7 @@ void TImportaQuorel::LeggiOSIS()
         std::string testo = titolo.Prendi();
         TogliSpazi(testo);
         if (!testo.empty())
-            versetto.Aggiungi("|" + testo + "|");
+            versetto.AggiungiTitolo(testo);
         modoTitolo = false;
         dopoNota = false;
     };
@@ -323,9 +337,9 @@ void TImportaQuorel::LeggiOSIS()
         if (parte == Parte::EndTag) {
             if (nome == radice)
                 radiceChiusa = true;
-            if (nome == "head" || (nome == "title" && titoloNelVersetto)) {
+            if (nome == "head" || (nome == "title" && titoloAperto)) {
                 chiudiTitolo();
-                titoloNelVersetto = false;
+                titoloAperto = false;
             } else if (nome == "q" || nome == "transChange") {
                 const bool aperte = !speciali.empty() && speciali.back();
                 if (!speciali.empty())
@@ -338,6 +352,7 @@ void TImportaQuorel::LeggiOSIS()
                 fineVersetto();
             } else if (nome == "header") {
                 normalizza = false;
+                inIntestazione = false;
             } else if (nome == "note") {
                 modoNota = false;
                 dopoNota = modoTitolo || modoVersetto;
@@ -356,14 +371,18 @@ void TImportaQuorel::LeggiOSIS()
                 CodiceLingua = codice;
                 Lingua = NomeLinguaImportazione(codice);
             }
+        } else if (nome == "header") {
+            inIntestazione = parte == Parte::StartTag;
         } else if (nome == "head" || nome == "chapter") {
             modoTitolo = true;
-        } else if (nome == "title" && parte == Parte::StartTag && modoVersetto && !modoNota && !normalizza) {
-            // A title inside a verse stays where it stands: before the verse's words it is the
-            // verse's section title (a Psalm's superscription), after them it follows them (the
-            // closing note of an epistle).
+        } else if (nome == "title" && parte == Parte::StartTag && !modoNota && !inIntestazione) {
+            // A title of the text is a heading as a head element is: between verses (the section
+            // titles of a file made from USFM) it heads the next verse; inside a verse it stays
+            // where it stands, before the words as the verse's section title (a Psalm's
+            // superscription), after them following them (the closing note of an epistle). The
+            // header's title is the translation's name.
             modoTitolo = true;
-            titoloNelVersetto = true;
+            titoloAperto = true;
         } else if (nome == "note") {
             modoNota = parte == Parte::StartTag;
             // An empty note parts the words around it as a note with text does.

@@ -149,6 +149,18 @@ TEST(ImportaOSIS, ElementsBecomeLines)
          "osisID=\"Gen.1.5\"></verse>"
          "<verse osisID=\"Gen.3.1\">Three.</verse>",
          "One.\n.\n.\nFour.\n.\n\n\nThree."},
+        {"section titles between milestone verses",
+         "<div type=\"book\" osisID=\"Gen\"><title type=\"main\">The First Book</title>\n"
+         "<chapter sID=\"Gen.1\" osisID=\"Gen.1\"/>\n<div type=\"section\"><title type=\"section\">The "
+         "Creation</title>\n<p><verse sID=\"Gen.1.1\" osisID=\"Gen.1.1\"/>In the beginning.<verse "
+         "eID=\"Gen.1.1\"/>\n<verse sID=\"Gen.1.2\" osisID=\"Gen.1.2\"/>And the earth.<verse eID=\"Gen.1.2\"/></p>"
+         "</div>\n<div type=\"section\"><title type=\"section\">Genealogy</title>\n<p><verse sID=\"Gen.1.3\" "
+         "osisID=\"Gen.1.3\"/>Light.<verse eID=\"Gen.1.3\"/></p></div>\n<chapter eID=\"Gen.1\"/></div>",
+         "|The First Book/The Creation|In the beginning.\nAnd the earth.\n|Genealogy|Light."},
+        {"titles and heads between container verses",
+         "<chapter osisID=\"Gen.1\"><verse osisID=\"Gen.1.1\">One.</verse>\n<head>Two</head>\n<title>Parts</title>\n"
+         "<verse osisID=\"Gen.1.2\">Two.</verse></chapter>",
+         "One.\n|Two/Parts|Two."},
         {"mismatched tags",
          "<verse osisID=\"Gen.1.1\">The <divineName>Lord <note>n</divineName> x</note> spoke.</verse>",
          "The Lord spoke."},
