@@ -248,6 +248,8 @@ void TImportaQuorel::LeggiOSIS()
     std::vector<std::vector<std::string>> righe(74);
     std::vector<int> capitoloAtteso(74, 1);
     std::vector<int> ultimoVersetto(74, 0);
+    // Whether the chapter being read of each book has had a verse.
+    std::vector<bool> capitoloLetto(74, false);
     std::vector<std::string> ignoti;  // books outside the 73, reported once each
     std::string libroCorrente;
     int b = 0;
@@ -440,12 +442,23 @@ void TImportaQuorel::LeggiOSIS()
                     int& ultimo = ultimoVersetto[b];
                     if (capitolo >= atteso) {
                         for (; atteso < capitolo; ++atteso) {
+                            if (!capitoloLetto[b])
+                                Rapporto.push_back({TestoRapporto::OsisCapitoloMancante, NomeLibroPosizione(b), " ",
+                                                    std::to_string(atteso)});
                             righe[b].emplace_back();
                             ultimo = 0;
+                            capitoloLetto[b] = false;
                         }
                         if (numero < ultimo) {
                             segnala(id);
                         } else {
+                            if (numero > ultimo + 1) {
+                                std::string versetti = std::to_string(ultimo + 1);
+                                if (numero > ultimo + 2)
+                                    versetti += "-" + std::to_string(numero - 1);
+                                Rapporto.push_back({TestoRapporto::OsisVersettiMancanti, NomeLibroPosizione(b), " ",
+                                                    std::to_string(capitolo), ":", versetti});
+                            }
                             for (int v = ultimo + 1; v < numero; ++v)
                                 righe[b].emplace_back(".");
                             ultimo = numero;
@@ -453,6 +466,7 @@ void TImportaQuorel::LeggiOSIS()
                     } else {
                         segnala(id);
                     }
+                    capitoloLetto[b] = true;
                 }
                 modoVersetto = true;
             } else if (id.empty() && !xml.attribute("eID").empty()) {
@@ -477,6 +491,12 @@ void TImportaQuorel::LeggiOSIS()
         Rapporto.push_back({TestoRapporto::FileIncompleto, percorso});
         Incompleto = true;
         return;
+    }
+    // A book the file lacks has no chapters, as a missing book file has in a text import: the
+    // user is told of each.
+    for (int p = 1; p <= 73; ++p) {
+        if (righe[p].empty() && (NumeroLibri == LibriConDeuterocanonici || !PosizioneDeuterocanonica(p)))
+            Rapporto.push_back({TestoRapporto::OsisLibroMancante, NomeLibroPosizione(p)});
     }
     progressoDa_ = ProgressoLettura;
     for (int p = 1; p <= 73 && !Annullata; ++p) {

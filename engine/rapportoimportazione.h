@@ -40,5 +40,8 @@ inline constexpr int ParoleTroppeRadici = 2885;  // more than 65,535 words for 2
 inline constexpr int NessunaRadice = 2886;
 inline constexpr int NessunTesto = 2887;  // no verse or no word: nothing written
 inline constexpr int TitoloRapporto = 2888;
-inline constexpr int FileIncompleto = 2890;  // + path: the file ends inside its document
+inline constexpr int FileIncompleto = 2890;        // + path: the file ends inside its document
+inline constexpr int OsisVersettiMancanti = 2895;  // + book, " ", chapter, ":", verse[-verse]: left empty
+inline constexpr int OsisCapitoloMancante = 2896;  // + book, " ", chapter: left empty
+inline constexpr int OsisLibroMancante = 2897;     // + book: no chapters
 }  // namespace TestoRapporto

@@ -102,6 +102,13 @@ int Assoluto(const std::string& vincinl, int nLibri, int libro, int capitolo, in
     return versetto;
 }
 
+// The report without the lines of a kind.
+std::vector<RigaRapporto> Senza(std::vector<RigaRapporto> rapporto, int testo)
+{
+    std::erase_if(rapporto, [testo](const RigaRapporto& riga) { return !riga.empty() && riga.front().testo == testo; });
+    return rapporto;
+}
+
 std::string Osis(std::string_view corpo)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText xml:lang=\"en\">\n<header><work>"
@@ -286,8 +293,13 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
     EXPECT_EQ(vincinl[31], 6);  // position 32, Baruch: chapters 1 to 6
     EXPECT_EQ(Parole(tmp / "dati", 1), "due");
     EXPECT_EQ(Parole(tmp / "dati", 2), "uno");
-    const std::vector<RigaRapporto> attese = {{TestoRapporto::OsisFuoriOrdine, "Matt"}, {TestoRapporto::NessunaRadice}};
-    EXPECT_EQ(esito.rapporto, attese);
+    const std::vector<RigaRapporto> attese = {{TestoRapporto::OsisCapitoloMancante, "Bar", " ", "2"},
+                                              {TestoRapporto::OsisCapitoloMancante, "Bar", " ", "3"},
+                                              {TestoRapporto::OsisCapitoloMancante, "Bar", " ", "4"},
+                                              {TestoRapporto::OsisCapitoloMancante, "Bar", " ", "5"},
+                                              {TestoRapporto::OsisFuoriOrdine, "Matt"},
+                                              {TestoRapporto::NessunaRadice}};
+    EXPECT_EQ(Senza(esito.rapporto, TestoRapporto::OsisLibroMancante), attese);
 }
 
 // Books are placed by their identifiers whatever their order in the file (the deuterocanonical
@@ -305,7 +317,7 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
     const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
     ASSERT_TRUE(esito.Scritta());
     EXPECT_EQ(
-        esito.rapporto,
+        Senza(esito.rapporto, TestoRapporto::OsisLibroMancante),
         (std::vector<RigaRapporto>{{TestoRapporto::OsisFuoriOrdine, "PrMan.1.1"}, {TestoRapporto::NessunaRadice}}));
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
     ASSERT_TRUE(controllo.ok) << controllo.errore;
@@ -314,6 +326,68 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
     for (int v = 1; v <= controllo.nVersetti; ++v)
         versetti.push_back(Parole(tmp / "dati", v));
     EXPECT_EQ(versetti, (std::vector<std::string>{"uno", "nove", "quattro", "cinque", "otto", "due", "tre"}));
+}
+
+// What the file lacks is filled as the text's shape asks (empty verses, an empty chapter, a book
+// without chapters), and the report names each gap.
+TEST(ImportaOSIS, GapsAreFilledAndTold)
+{
+    struct Caso {
+        const char* nome;
+        const char* corpo;
+        std::vector<RigaRapporto> lacune;  // the report's lines of verses and chapters
+        int libriMancanti;
+        RigaRapporto primoMancante;
+    };
+    const Caso casi[] = {
+        {"verses skipped",
+         "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Gen.1.4\">b</verse><verse osisID=\"Gen.1.6\">c</verse>",
+         {{TestoRapporto::OsisVersettiMancanti, "Gen", " ", "1", ":", "2-3"},
+          {TestoRapporto::OsisVersettiMancanti, "Gen", " ", "1", ":", "5"}},
+         65,
+         {TestoRapporto::OsisLibroMancante, "Exod"}},
+        {"chapter skipped",
+         "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Gen.3.1\">b</verse>",
+         {{TestoRapporto::OsisCapitoloMancante, "Gen", " ", "2"}},
+         65,
+         {TestoRapporto::OsisLibroMancante, "Exod"}},
+        {"book starting late",
+         "<verse osisID=\"Gen.2.2\">a</verse>",
+         {{TestoRapporto::OsisCapitoloMancante, "Gen", " ", "1"},
+          {TestoRapporto::OsisVersettiMancanti, "Gen", " ", "2", ":", "1"}},
+         65,
+         {TestoRapporto::OsisLibroMancante, "Exod"}},
+        {"the New Testament only",
+         "<verse osisID=\"Matt.1.1\">a</verse><verse osisID=\"Rev.1.1\">b</verse>",
+         {},
+         64,
+         {TestoRapporto::OsisLibroMancante, "Gen"}},
+        {"a deuterocanonical book",
+         "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Tob.1.1\">b</verse>",
+         {},
+         71,
+         {TestoRapporto::OsisLibroMancante, "Exod"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml", Osis(caso.corpo));
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
+        ASSERT_TRUE(esito.Scritta());
+        std::vector<RigaRapporto> lacune;
+        std::vector<RigaRapporto> mancanti;
+        for (const RigaRapporto& riga : esito.rapporto) {
+            const int testo = riga.front().testo;
+            if (testo == TestoRapporto::OsisLibroMancante)
+                mancanti.push_back(riga);
+            else if (testo == TestoRapporto::OsisVersettiMancanti || testo == TestoRapporto::OsisCapitoloMancante)
+                lacune.push_back(riga);
+        }
+        EXPECT_EQ(lacune, caso.lacune);
+        ASSERT_EQ(static_cast<int>(mancanti.size()), caso.libriMancanti);
+        EXPECT_EQ(mancanti.front(), caso.primoMancante);
+        EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
+    }
 }
 
 // A file that ends inside its document (cut short while copied or downloaded) is refused whole:
