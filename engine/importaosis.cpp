@@ -7,13 +7,16 @@
 #include "engine/libriosis.h"
 #include "engine/utilita.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 #include "platform/xml/mappedfile.h"
 #include "platform/xml/utf16.h"
 #include "platform/xml/xmlscanner.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -74,11 +77,23 @@ int Numero(std::string_view s)
     return errore == std::errc() && fine == s.data() + s.size() ? n : 0;
 }
 
-// UTF-8 text to Windows-1252 (191 for a character it has none for) with line ends and tabs as
-// blanks and every run of white space as one blank; `taglia` also trims it.
-std::string Normalizza(std::string_view utf8, bool taglia)
+// UTF-8 text to Windows-1252 (191 for a character it has none for, which goes into `sostituiti`,
+// U+FFFD for a malformed sequence) with line ends and tabs as blanks and every run of white space
+// as one blank; `taglia` also trims it.
+std::string Normalizza(std::string_view utf8, bool taglia, std::vector<char32_t>& sostituiti)
 {
-    const std::string testo = platform::utf8ToCp1252(utf8, '\xBF');
+    std::string testo;
+    testo.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const long cp = platform::decodeUtf8(utf8, i);
+        const int byte = cp < 0 ? -1 : platform::unicodeToCp1252(static_cast<char32_t>(cp));
+        if (byte < 0) {
+            sostituiti.push_back(cp < 0 ? char32_t(0xFFFD) : static_cast<char32_t>(cp));
+            testo += '\xBF';
+        } else {
+            testo += static_cast<char>(byte);
+        }
+    }
     std::string out;
     out.reserve(testo.size());
     for (char c : testo) {
@@ -212,6 +227,75 @@ private:
     std::size_t dopoLettera_ = 0;
 };
 
+// The characters of the verses and headings read as "¿", for the report: how many, which ones and
+// the first verses that held them.
+class Sostituzioni {
+public:
+    // Characters of the text of the verse `id`, or ("") of a heading, which counts for the verse
+    // that follows it.
+    void Aggiungi(const std::vector<char32_t>& caratteri, std::string_view id)
+    {
+        if (caratteri.empty())
+            return;
+        totale_ += caratteri.size();
+        for (const char32_t c : caratteri) {
+            if (visti_.insert(c).second && elencati_.size() < MassimoCaratteri)
+                elencati_.push_back(c);
+        }
+        if (id.empty())
+            inAttesa_ = true;
+        else
+            Versetto(id);
+    }
+    void VersettoIniziato(std::string_view id)
+    {
+        if (std::exchange(inAttesa_, false))
+            Versetto(id);
+    }
+    void Riporta(std::vector<RigaRapporto>& rapporto) const
+    {
+        if (totale_ == 0)
+            return;
+        std::string caratteri;
+        for (const char32_t c : elencati_) {
+            char codice[16];
+            std::snprintf(codice, sizeof codice, "U+%04X", static_cast<unsigned>(c));
+            caratteri += (caratteri.empty() ? "" : ", ") + std::string(codice);
+        }
+        if (visti_.size() > elencati_.size())
+            caratteri += ", ...";
+        std::string dove;
+        for (const std::string& id : versetti_)
+            dove += (dove.empty() ? "" : ", ") + id;
+        if (altriVersetti_)
+            dove += ", ...";
+        rapporto.push_back({TestoRapporto::CaratteriSostituiti, std::to_string(totale_),
+                            TestoRapporto::CaratteriSostituitiQuali, caratteri, TestoRapporto::CaratteriSostituitiDove,
+                            dove, "."});
+    }
+
+private:
+    static constexpr std::size_t MassimoCaratteri = 20;
+    static constexpr std::size_t MassimoVersetti = 5;
+
+    void Versetto(std::string_view id)
+    {
+        if (!versetti_.empty() && versetti_.back() == id)
+            return;
+        if (versetti_.size() < MassimoVersetti)
+            versetti_.emplace_back(id);
+        else
+            altriVersetti_ = true;
+    }
+
+    std::size_t totale_ = 0;
+    std::unordered_set<char32_t> visti_;
+    std::vector<char32_t> elencati_;
+    std::vector<std::string> versetti_;
+    bool altriVersetti_ = false;
+    bool inAttesa_ = false;
+};
+
 }  // namespace
 
 void TImportaQuorel::LeggiOSIS()
@@ -257,6 +341,9 @@ void TImportaQuorel::LeggiOSIS()
     std::size_t rilasciato = 0;
     // For each open quotation or added words: whether its start tag opened special words.
     std::vector<bool> speciali;
+    std::vector<char32_t> sostituiti;
+    Sostituzioni sostituzioni;
+    std::string idVersetto;
 
     // Sources leave out the blank after a note that stands between two words
     // ("God</w><note>...</note><w>created"): the note parts them, and its words stay apart. What
@@ -313,7 +400,8 @@ void TImportaQuorel::LeggiOSIS()
         if (parte == Parte::Text) {
             if (modoNota)
                 continue;
-            std::string testo = Normalizza(xml.text(), normalizza);
+            sostituiti.clear();
+            std::string testo = Normalizza(xml.text(), normalizza, sostituiti);
             if (normalizza && testo.empty())
                 continue;
             if (tagPrecedente == "title" && Nome.empty()) {
@@ -331,6 +419,8 @@ void TImportaQuorel::LeggiOSIS()
                     testo.erase(0, 1);
                 separaDopoNota(destinazione, !testo.empty() && ApreParola(testo.front()));
                 destinazione.Aggiungi(TestoLetterale(std::move(testo)));
+                if (b >= 1 || !modoVersetto)
+                    sostituzioni.Aggiungi(sostituiti, modoVersetto ? std::string_view(idVersetto) : std::string_view());
             }
             continue;
         }
@@ -469,6 +559,8 @@ void TImportaQuorel::LeggiOSIS()
                     capitoloLetto[b] = true;
                 }
                 modoVersetto = true;
+                idVersetto = id;
+                sostituzioni.VersettoIniziato(id);
             } else if (id.empty() && !xml.attribute("eID").empty()) {
                 fineVersetto();
             } else {
@@ -492,6 +584,7 @@ void TImportaQuorel::LeggiOSIS()
         Incompleto = true;
         return;
     }
+    sostituzioni.Riporta(Rapporto);
     // A book the file lacks has no chapters, as a missing book file has in a text import: the
     // user is told of each.
     for (int p = 1; p <= 73; ++p) {

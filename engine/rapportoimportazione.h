@@ -40,7 +40,12 @@ inline constexpr int ParoleTroppeRadici = 2885;  // more than 65,535 words for 2
 inline constexpr int NessunaRadice = 2886;
 inline constexpr int NessunTesto = 2887;  // no verse or no word: nothing written
 inline constexpr int TitoloRapporto = 2888;
-inline constexpr int FileIncompleto = 2890;        // + path: the file ends inside its document
+inline constexpr int FileIncompleto = 2890;  // + path: the file ends inside its document
+// Characters of an OSIS text with no Windows-1252 form, each read as "¿": + count + 2893 + the
+// characters (U+hhhh) + 2894 + the first verses where they stood (osisIDs) + ".".
+inline constexpr int CaratteriSostituiti = 2892;
+inline constexpr int CaratteriSostituitiQuali = 2893;
+inline constexpr int CaratteriSostituitiDove = 2894;
 inline constexpr int OsisVersettiMancanti = 2895;  // + book, " ", chapter, ":", verse[-verse]: left empty
 inline constexpr int OsisCapitoloMancante = 2896;  // + book, " ", chapter: left empty
 inline constexpr int OsisLibroMancante = 2897;     // + book: no chapters

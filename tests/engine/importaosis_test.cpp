@@ -390,6 +390,41 @@ TEST(ImportaOSIS, GapsAreFilledAndTold)
     }
 }
 
+// Characters with no Windows-1252 form are read as "¿", as they must, and the report says how
+// many, which ones and the first verses that held them; the text of notes, which is left out,
+// does not count.
+TEST(ImportaOSIS, ReplacedCharactersAreTold)
+{
+    testsupport::TempDir tmp;
+    std::string corpo = "<verse osisID=\"Matt.1.1\">J\xC4\x93zus Kristus, D\xC4\x81vida d\xC4\x93la"
+                        "<note>\xC4\x81</note></verse><title>Ko\xC5\x86</title>"
+                        "<verse osisID=\"Matt.1.2\">a</verse>";
+    for (int v = 3; v <= 7; ++v)
+        corpo += "<verse osisID=\"Matt.1." + std::to_string(v) + "\">b\xC5\xAB</verse>";
+    corpo += "<verse osisID=\"Matt.1.8\">c\xFF</verse>";
+    testsupport::writeFile(tmp / "t.xml", Osis(corpo));
+    const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
+    ASSERT_TRUE(esito.Scritta());
+    const RigaRapporto attesa = {TestoRapporto::CaratteriSostituiti,
+                                 "10",
+                                 TestoRapporto::CaratteriSostituitiQuali,
+                                 "U+0113, U+0101, U+0146, U+016B, U+FFFD",
+                                 TestoRapporto::CaratteriSostituitiDove,
+                                 "Matt.1.1, Matt.1.2, Matt.1.3, Matt.1.4, Matt.1.5, ...",
+                                 "."};
+    const auto riga = std::find_if(esito.rapporto.begin(), esito.rapporto.end(), [](const RigaRapporto& r) {
+        return r.front().testo == TestoRapporto::CaratteriSostituiti;
+    });
+    ASSERT_NE(riga, esito.rapporto.end());
+    EXPECT_EQ(*riga, attesa);
+    EXPECT_EQ(Testo(tmp / "dati").Versetto(1), "J\xBFzus Kristus, D\xBFvida d\xBFla");
+
+    testsupport::writeFile(tmp / "t.xml", Osis("<verse osisID=\"Matt.1.1\">J\xC4\x93zus<note>\xC4\x81</note></verse>"));
+    EXPECT_EQ(testsupport::importaOsis(tmp / "t.xml", tmp / "dati").rapporto.front(),
+              (RigaRapporto{TestoRapporto::CaratteriSostituiti, "1", TestoRapporto::CaratteriSostituitiQuali, "U+0113",
+                            TestoRapporto::CaratteriSostituitiDove, "Matt.1.1", "."}));
+}
+
 // A file that ends inside its document (cut short while copied or downloaded) is refused whole:
 // the translation already in the output folder stays as it was.
 TEST(ImportaOSIS, IncompleteFileIsRefused)
@@ -706,7 +741,11 @@ TEST(ImportaOSIS, KingJamesVersion)
     const fs::path dati = (condivisa != nullptr && *condivisa != '\0' ? fs::path(condivisa) : tmp.path()) / "Datikjv";
     const EsitoImportazione esito = testsupport::importaOsis(kjv, dati);
     ASSERT_TRUE(esito.Scritta());
-    EXPECT_EQ(esito.rapporto, std::vector<RigaRapporto>{{TestoRapporto::NessunaRadice}});
+    // The Hebrew letters heading the stanzas of Psalm 119 are the only characters without a byte.
+    ASSERT_EQ(esito.rapporto.size(), 2u);
+    EXPECT_EQ(esito.rapporto[0].front(), ParteRapporto(TestoRapporto::CaratteriSostituiti));
+    EXPECT_EQ(esito.rapporto[0].at(5).parola, "Ps.119.9, Ps.119.17, Ps.119.25, Ps.119.33, Ps.119.41, ...");
+    EXPECT_EQ(esito.rapporto[1], RigaRapporto{TestoRapporto::NessunaRadice});
 
     const Dati::EsitoControllo controllo = Dati::ControllaCartella(dati);
     ASSERT_TRUE(controllo.ok) << controllo.errore;
