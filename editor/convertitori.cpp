@@ -1,22 +1,106 @@
 #include "editor/convertitori.h"
 
+#include "app/progresso.h"
 #include "platform/rtf/rtfwriter.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
+
+// A conversion shorter than this goes without the progress window.
+constexpr qint64 kConvertitoreSenzaFinestraMs = 1000;
+
+// Ends every process of a converter's process group when it goes: LibreOffice's starter leaves
+// its office process running when it is itself ended.
+class GruppoProcessi {
+public:
+    explicit GruppoProcessi(qint64 capo) : capo_(static_cast<pid_t>(capo)) { }
+    ~GruppoProcessi()
+    {
+        if (capo_ > 0)
+            ::kill(-capo_, SIGKILL);
+    }
+    GruppoProcessi(const GruppoProcessi&) = delete;
+    GruppoProcessi& operator=(const GruppoProcessi&) = delete;
+
+private:
+    pid_t capo_;
+};
+
+// Shows the progress window for the life of the object, and gives the program back when it goes,
+// unless the window went first.
+class FinestraProgresso {
+public:
+    FinestraProgresso(TfProgresso& progresso, const QString& nome) : progresso_(&progresso)
+    {
+        progresso.Inizia();
+        progresso.SetMassimo(0);  // a converter tells nothing of how far it is
+        progresso.SetStato(nome);
+    }
+    ~FinestraProgresso()
+    {
+        if (progresso_) {
+            progresso_->SetMassimo(100);
+            progresso_->Termina();
+        }
+    }
+    FinestraProgresso(const FinestraProgresso&) = delete;
+    FinestraProgresso& operator=(const FinestraProgresso&) = delete;
+
+    bool Fermata() const { return !progresso_ || progresso_->Tag != 0; }
+
+private:
+    QPointer<TfProgresso> progresso_;
+};
+
+// Waits for the converter, the program's events running meanwhile; past a second the progress
+// window shows with `nome`. True once the converter has ended; false when Close was pressed, or the
+// program left its event loops, first.
+bool AttendiConvertitore(QProcess& processo, TfProgresso* progresso, const QString& nome)
+{
+    const platform::NestedWait attesa;
+    const QPointer<TfProgresso> finestra(progresso);
+    std::optional<FinestraProgresso> inCorso;
+    QEventLoop ciclo;
+    QObject::connect(&processo, &QProcess::finished, &ciclo, &QEventLoop::quit);
+    QElapsedTimer orologio;
+    orologio.start();
+    bool fermata = false;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
+        if (!inCorso && finestra && orologio.elapsed() >= kConvertitoreSenzaFinestraMs)
+            inCorso.emplace(*finestra, nome);
+        if (inCorso && inCorso->Fermata()) {
+            fermata = true;
+            ciclo.quit();
+        }
+    });
+    controllo.start(100);
+    if (processo.state() != QProcess::NotRunning)
+        ciclo.exec();
+    return !fermata && processo.state() == QProcess::NotRunning;
+}
 
 QString Leggi(const QString& file, QString& errore, QByteArray& byte)
 {
@@ -88,10 +172,16 @@ const FormatoDocumento* Convertitori::FormatoDi(const QString& file, bool import
 }
 
 QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, const QString& estensione,
-                              QString& errore) const
+                              const QString& nome, TfProgresso* progresso, QString& errore) const
 {
     // A profile of its own: no running LibreOffice of the user is touched, none is waited for.
     QProcess processo;
+    // A process group of its own, ended whole with the conversion; should the program die, the
+    // converter dies with it.
+    processo.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     processo.setProgram(soffice_);
     processo.setArguments({"-env:UserInstallation=" + QUrl::fromLocalFile(cartella + "/profilo").toString(),
                            "--headless", "--norestore", "--convert-to", estensione, "--outdir", cartella + "/uscita",
@@ -102,10 +192,11 @@ QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, 
         errore = processo.errorString();
         return {};
     }
-    if (!processo.waitForFinished(AttesaMs)) {
+    const GruppoProcessi gruppo(processo.processId());
+    if (!AttendiConvertitore(processo, progresso, nome)) {
         processo.kill();
         processo.waitForFinished();
-        errore = QStringLiteral("soffice: time-out");
+        errore.clear();
         return {};
     }
     const QString fatto = cartella + "/uscita/" + QFileInfo(sorgente).completeBaseName() + "." + estensione;
@@ -118,7 +209,7 @@ QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, 
     return fatto;
 }
 
-std::optional<std::string> Convertitori::Importa(const QString& file, QString& errore) const
+std::optional<std::string> Convertitori::Importa(const QString& file, QString& errore, TfProgresso* progresso) const
 {
     const FormatoDocumento* formato = FormatoDi(file, true);
     if (!formato) {
@@ -151,14 +242,15 @@ std::optional<std::string> Convertitori::Importa(const QString& file, QString& e
         errore = file;
         return std::nullopt;
     }
-    const QString rtf = Soffice(copia, cartella.path(), QStringLiteral("rtf"), errore);
+    const QString rtf =
+        Soffice(copia, cartella.path(), QStringLiteral("rtf"), QFileInfo(file).fileName(), progresso, errore);
     if (rtf.isEmpty() || Leggi(rtf, errore, byte).isEmpty())
         return std::nullopt;
     return byte.toStdString();
 }
 
 bool Convertitori::Esporta(const QTextDocument& documento, const std::string& rtf, const QString& file,
-                           const FormatoDocumento& formato, QString& errore) const
+                           const FormatoDocumento& formato, QString& errore, TfProgresso* progresso) const
 {
     // Made in a temporary folder beside the file, then moved over it in one step.
     const QString destinazione = QFileInfo(file).absoluteFilePath();
@@ -187,7 +279,8 @@ bool Convertitori::Esporta(const QTextDocument& documento, const std::string& rt
             return false;
         }
         f.close();
-        fatto = Soffice(sorgente, cartella.path(), formato.estensione, errore);
+        fatto = Soffice(sorgente, cartella.path(), formato.estensione, QFileInfo(destinazione).fileName(), progresso,
+                        errore);
         if (fatto.isEmpty())
             return false;
     }

@@ -8,10 +8,13 @@
 #include <vector>
 
 class QTextDocument;
+class TfProgresso;
 
 // Documents of other formats read into the editor and written from it: the formats Qt reads and
 // writes itself, and those of LibreOffice run headless when it is installed. Every conversion
 // works in a temporary folder; a file the user chose is only ever replaced whole, by a rename.
+// LibreOffice runs while the program's events go on: past a second the progress window shows, and
+// its Close ends the conversion. No process of a conversion outlives it.
 struct FormatoDocumento {
     QString nome;        // shown in the file dialog
     QString estensione;  // without the dot
@@ -35,19 +38,20 @@ public:
     // The format a file name's extension names.
     const FormatoDocumento* FormatoDi(const QString& file, bool importa) const;
 
-    // The file as RTF; none after a failure, with its reason in `errore`.
-    std::optional<std::string> Importa(const QString& file, QString& errore) const;
+    // The file as RTF; none after a failure, with its reason in `errore`, or after the user ended
+    // the conversion (`errore` empty). `progresso` is the window shown while LibreOffice works (none: no window).
+    std::optional<std::string> Importa(const QString& file, QString& errore, TfProgresso* progresso) const;
     // Writes the document (its RTF `rtf` for LibreOffice) as `file` in `formato`; false after a
-    // failure, with its reason, and the old file, if any, as it was.
+    // failure, with its reason, or after the user ended it (no reason), and the old file, if any,
+    // as it was.
     bool Esporta(const QTextDocument& documento, const std::string& rtf, const QString& file,
-                 const FormatoDocumento& formato, QString& errore) const;
-
-    // How long LibreOffice may take for one conversion.
-    int AttesaMs = 120000;
+                 const FormatoDocumento& formato, QString& errore, TfProgresso* progresso) const;
 
 private:
-    // Converts `sorgente` into the folder `cartella` as `estensione`; the file made, or "".
-    QString Soffice(const QString& sorgente, const QString& cartella, const QString& estensione, QString& errore) const;
+    // Converts `sorgente` into the folder `cartella` as `estensione`, `nome` showing in the
+    // progress window; the file made, or "".
+    QString Soffice(const QString& sorgente, const QString& cartella, const QString& estensione, const QString& nome,
+                    TfProgresso* progresso, QString& errore) const;
 
     QString soffice_;
     std::vector<FormatoDocumento> formati_;

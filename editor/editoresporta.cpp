@@ -40,8 +40,11 @@ bool TfEditor::FileEsporta(const Convertitori& convertitori)
     if (QFileInfo(file).suffix().isEmpty() || !convertitori.FormatoDi(file, false))
         file += '.' + formato->estensione;
     QString errore;
-    if (!convertitori.Esporta(*reEditor_->document(), reEditor_->rtf(), file, *formato, errore)) {
-        AvvisoConMotivo(2220, errore);
+    // The editor may be closed while LibreOffice works: nothing of it is used after the call.
+    if (!convertitori.Esporta(*reEditor_->document(), reEditor_->rtf(), file, *formato, errore,
+                              contesto_.Progresso())) {
+        if (!errore.isEmpty())
+            AvvisoConMotivo(2220, errore);
         return false;
     }
     return true;

@@ -28,9 +28,11 @@ TfEditor* ImportaDocumento(ContestoApplicazione& contesto, const Convertitori& c
     if (file.isEmpty())
         return nullptr;
     QString errore;
-    std::optional<std::string> rtf = convertitori.Importa(file, errore);
+    std::optional<std::string> rtf = convertitori.Importa(file, errore, contesto.Progresso());
     if (!rtf) {
-        AvvisoConMotivo(2220, errore);
+        // No reason: the user ended the conversion.
+        if (!errore.isEmpty())
+            AvvisoConMotivo(2220, errore);
         return nullptr;
     }
     contesto.Servizi().CambiaCartellaSalvare(QFileInfo(file).absolutePath());

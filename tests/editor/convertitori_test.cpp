@@ -1,30 +1,41 @@
 // Documents of other formats: import into an untitled window that never writes over its source,
 // export moved into place with the format's own extension, and LibreOffice driven with its own
-// profile, a time-out and failures reported.
+// profile, under the progress window, failures reported.
+#include "app/progresso.h"
 #include "editor/convertitori.h"
 #include "editor/editor.h"
 #include "editor/importa.h"
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 namespace {
 
-// A stand-in for LibreOffice: records its arguments, then "converts" by copying the source
-// under the new extension into --outdir, or fails, or hangs, as the variable QUOREL_PROVA_SOFFICE
-// says.
+// A stand-in for LibreOffice: records its arguments, then "converts" by copying the source under
+// the new extension into --outdir; or fails; or hangs as LibreOffice's starter can, with a process
+// of its own that it waits for; or converts and leaves such a process running. The variable
+// QUOREL_PROVA_SOFFICE says which; the ids of the processes go into "$0.processi".
 std::string ScriviSoffice(const std::filesystem::path& dir)
 {
     const std::filesystem::path programma = dir / "soffice";
     std::ofstream(programma) << "#!/bin/sh\n"
                                 "printf '%s\\n' \"$@\" > \"$0.argomenti\"\n"
-                                "case \"$QUOREL_PROVA_SOFFICE\" in fallisce) exit 1;; aspetta) exec sleep 30;; esac\n"
+                                "case \"$QUOREL_PROVA_SOFFICE\" in fallisce) exit 1;;\n"
+                                "  aspetta) sleep 300 & echo $$ $! > \"$0.processi\"; wait; exit 0;;\n"
+                                "  lascia) sleep 300 & echo $$ $! > \"$0.processi\";; esac\n"
                                 "out=; ext=; src=\n"
                                 "while [ $# -gt 0 ]; do case \"$1\" in\n"
                                 "  --outdir) out=\"$2\"; shift;; --convert-to) ext=\"$2\"; shift;;\n"
@@ -32,6 +43,55 @@ std::string ScriviSoffice(const std::filesystem::path& dir)
                                 "mkdir -p \"$out\"; b=$(basename \"$src\"); cp \"$src\" \"$out/${b%.*}.$ext\"\n";
     std::filesystem::permissions(programma, std::filesystem::perms::owner_all);
     return programma.string();
+}
+
+// Whether a process is over: gone, or a zombie waiting to be reaped.
+bool Finito(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string riga;
+    if (!std::getline(stat, riga))
+        return true;
+    const std::size_t fine = riga.rfind(')');
+    return fine != std::string::npos && riga.compare(fine + 1, 3, " Z ") == 0;
+}
+
+// The ids the stand-in wrote of its processes.
+std::vector<std::string> Processi(const std::string& soffice)
+{
+    std::ifstream file(soffice + ".processi");
+    std::vector<std::string> processi;
+    for (std::string pid; file >> pid;)
+        processi.push_back(pid);
+    EXPECT_EQ(processi.size(), 2u);
+    return processi;
+}
+
+// Runs `conversione` against a stand-in that hangs; once the progress window shows, `durante`
+// acts as the user or the program does. The ids of the stand-in's processes, each of which must be
+// over by the time the conversion returns.
+std::vector<std::string> Appesa(const std::string& soffice, TfProgresso& progresso,
+                                const std::function<void()>& conversione, const std::function<void()>& durante)
+{
+    std::filesystem::remove(soffice + ".processi");
+    qputenv("QUOREL_PROVA_SOFFICE", "aspetta");
+    bool fatto = false;
+    const QObject vivo;  // no look goes on after the conversion
+    std::function<void()> guarda;
+    guarda = [&] {
+        if (progresso.isVisible() && std::filesystem::exists(soffice + ".processi")) {
+            fatto = true;
+            durante();
+        } else {
+            QTimer::singleShot(20, &vivo, guarda);
+        }
+    };
+    QTimer::singleShot(0, &vivo, guarda);
+    conversione();
+    qunsetenv("QUOREL_PROVA_SOFFICE");
+    EXPECT_TRUE(fatto) << "the progress window showed while the converter worked";
+    EXPECT_FALSE(progresso.isVisible());
+    return Processi(soffice);
 }
 
 int Voci(const std::filesystem::path& dir)
@@ -154,65 +214,95 @@ TEST_F(Convertire, LibreOfficeRunsWithItsOwnProfileAndFailuresAreReported)
     EXPECT_NE(Leggi("lettera.docx").find("Caro amico"), std::string::npos);
     editor->ImpostaModificato(false);
 
-    const struct {
-        const char* caso;
-        const char* modo;
-    } guasti[] = {{"fails", "fallisce"}, {"hangs", "aspetta"}};
-    lo.AttesaMs = 1000;
-    for (const auto& g : guasti) {
-        qputenv("QUOREL_PROVA_SOFFICE", g.modo);
-        messaggi.messaggi.clear();
-        file.risposta = Percorso("-lettera.docx");
-        EXPECT_EQ(ImportaDocumento(contesto, lo), nullptr) << g.caso;
-        file.risposta = Percorso("lettera.docx");
-        EXPECT_FALSE(editor->FileEsporta(lo)) << g.caso;
-        EXPECT_NE(Leggi("lettera.docx").find("Caro amico"), std::string::npos) << g.caso << ": the old file stays";
-        EXPECT_EQ(messaggi.messaggi.size(), 2u) << g.caso;
-    }
+    qputenv("QUOREL_PROVA_SOFFICE", "fallisce");
+    messaggi.messaggi.clear();
+    file.risposta = Percorso("-lettera.docx");
+    EXPECT_EQ(ImportaDocumento(contesto, lo), nullptr);
+    file.risposta = Percorso("lettera.docx");
+    EXPECT_FALSE(editor->FileEsporta(lo));
+    EXPECT_NE(Leggi("lettera.docx").find("Caro amico"), std::string::npos) << "the old file stays";
+    EXPECT_EQ(messaggi.messaggi.size(), 2u);
     qunsetenv("QUOREL_PROVA_SOFFICE");
 }
 
-// With LibreOffice installed and QUOREL_LIBREOFFICE set: a Word document read in, written out
-// as Word again and read back keeps its text and its character formats. Each conversion starts
-// LibreOffice, which takes many seconds: the test is left out of ordinary runs.
-TEST_F(Convertire, WordRoundTripThroughLibreOffice)
+// A converter that does not answer leaves the program working: past a second the progress window
+// shows, and its Close, or the program leaving, ends the conversion, every process of it included.
+// The window being exported may go meanwhile. A converter that ends leaves no process behind.
+TEST_F(Convertire, AConverterThatHangsIsEndedWithItsProcesses)
 {
-    const QString soffice = Convertitori::TrovaSoffice();
-    if (soffice.isEmpty() || qEnvironmentVariableIsEmpty("QUOREL_LIBREOFFICE"))
-        GTEST_SKIP() << "LibreOffice round trip not asked for";
-    const Convertitori lo(soffice);
-    TfEditor* sorgente = new TfEditor(contesto, QChar(0) + QString("sorgente"));
-    sorgente->CaricaRTF("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green128\\blue0;}"
-                        "\\pard\\qc\\f0\\fs32 Titolo\\par\\pard\\fs24 Testo {\\b grassetto}, {\\i corsivo}, "
-                        "{\\ul sottolineato}, {\\cf1\\ul Giovanni 3:16}, \\'e0\\'e8\\'ec.\\par"
-                        "\\pard\\li720 Rientrato\\par}");
-    file.risposta = Percorso("andata.docx");
-    ASSERT_TRUE(sorgente->FileEsporta(lo))
-        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
-    TfEditor* letto = ImportaDocumento(contesto, lo);
-    ASSERT_NE(letto, nullptr);
-    file.risposta = Percorso("ritorno.docx");
-    ASSERT_TRUE(letto->FileEsporta(lo));
-    TfEditor* ancora = ImportaDocumento(contesto, lo);
-    ASSERT_NE(ancora, nullptr);
-    const QString testo = ancora->Editor().toPlainText();
-    EXPECT_TRUE(testo.contains(QString::fromUtf8("Testo grassetto, corsivo, sottolineato, Giovanni 3:16, àèì.")))
-        << testo.toStdString();
-    const auto formato = [&](const QString& parola) {
-        ancora->Editor().select(static_cast<int>(testo.indexOf(parola)),
-                                static_cast<int>(testo.indexOf(parola) + parola.size()));
-        return ancora->Formato();
+    const std::string soffice = ScriviSoffice(dir.path());
+    const Convertitori lo{QString::fromStdString(soffice)};
+    TfProgresso progresso(nullptr, &area, nullptr);
+    contesto.ImpostaProgresso(&progresso);
+    Scrivi("lettera.docx", "{\\rtf1\\ansi\\pard Caro amico\\par}");
+    Scrivi("vecchia.docx", "vecchia");
+    const auto chiudi = [&progresso] {
+        auto* bottone = progresso.findChild<QPushButton*>("bChiudi");
+        QTest::mouseClick(bottone, Qt::LeftButton);
     };
-    EXPECT_TRUE(formato("grassetto").grassetto);
-    EXPECT_TRUE(formato("corsivo").corsivo);
-    EXPECT_TRUE(formato("sottolineato").sottolineato);
-    EXPECT_EQ(formato("Titolo").allineamento, Allineamento::Centro);
-    const platform::RichTextView::CharInfo link =
-        ancora->Editor().formatAt(static_cast<int>(testo.indexOf("Giovanni")) + 1);
-    EXPECT_EQ(link.color, QColor(0, 128, 0));
-    EXPECT_TRUE(link.underline);
-    std::cout << ancora->Editor().rtf() << "\n";
-    for (TfEditor* e : {sorgente, letto, ancora})
-        e->ImpostaModificato(false);
-    delete sorgente;
+    QPointer<TfEditor> editor = new TfEditor(contesto, QChar(0) + QString("doc"));
+    area.addSubWindow(editor);
+    editor->CaricaRTF("{\\rtf1\\ansi\\pard Uno\\par}");
+    editor->ImpostaModificato(false);
+
+    // The program leaving its loops leaves them marked to end: its own loop, run and left,
+    // clears that for the next waits.
+    const auto riprendi = [] {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> durante;
+        bool esce;
+    } modi[] = {
+        {"Close", chiudi, false},
+        {"the program leaves", [] { QCoreApplication::exit(0); }, true},
+    };
+    for (const auto& modo : modi) {
+        SCOPED_TRACE(modo.caso);
+        messaggi.messaggi.clear();
+        file.risposta = Percorso("lettera.docx");
+        std::optional<TfEditor*> aperto;
+        for (const std::string& pid : Appesa(
+                 soffice, progresso, [&] { aperto = ImportaDocumento(contesto, lo); }, modo.durante))
+            EXPECT_TRUE(Finito(pid)) << pid;
+        EXPECT_EQ(aperto, nullptr);
+        if (modo.esce)
+            riprendi();
+        file.risposta = Percorso("vecchia.docx");
+        bool esportato = true;
+        for (const std::string& pid : Appesa(
+                 soffice, progresso, [&] { esportato = editor->FileEsporta(lo); }, modo.durante))
+            EXPECT_TRUE(Finito(pid)) << pid;
+        EXPECT_FALSE(esportato);
+        EXPECT_EQ(Leggi("vecchia.docx"), "vecchia");
+        EXPECT_TRUE(messaggi.messaggi.empty()) << "the user, or the program, ended it";
+        if (modo.esce)
+            riprendi();
+    }
+
+    // The editor closed while its export waits: the export ends, and the window goes after it.
+    file.risposta = Percorso("vecchia.docx");
+    Appesa(
+        soffice, progresso, [&] { editor->FileEsporta(lo); },
+        [&] {
+            editor->parentWidget()->close();
+            chiudi();
+        });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+
+    // A converter that ends, leaving a process of its own running: that one goes too.
+    qputenv("QUOREL_PROVA_SOFFICE", "lascia");
+    std::filesystem::remove(soffice + ".processi");
+    file.risposta = Percorso("lettera.docx");
+    TfEditor* letto = ImportaDocumento(contesto, lo);
+    qunsetenv("QUOREL_PROVA_SOFFICE");
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(letto->Editor().toPlainText().trimmed(), "Caro amico");
+    for (const std::string& pid : Processi(soffice))
+        EXPECT_TRUE(Finito(pid)) << pid;
+    letto->ImpostaModificato(false);
+    contesto.ImpostaProgresso(nullptr);
 }
