@@ -30,6 +30,8 @@ namespace {
 
 // A conversion shorter than this goes without the progress window.
 constexpr qint64 kConvertitoreSenzaFinestraMs = 1000;
+// How much of a file the format check reads.
+constexpr qint64 kInizioLetto = 4096;
 
 // Ends every process of a converter's process group when it goes: LibreOffice's starter leaves
 // its office process running when it is itself ended.
@@ -102,6 +104,19 @@ bool AttendiConvertitore(QProcess& processo, TfProgresso* progresso, const QStri
     return !fermata && processo.state() == QProcess::NotRunning;
 }
 
+// Whether the file begins as its format does: a converter handed another file shows its own raw
+// error, or reads the bytes as text.
+bool FormatoCorretto(const FormatoDocumento& formato, const QByteArray& inizio)
+{
+    if (formato.firme.isEmpty())
+        return !inizio.contains('\0');
+    for (const QByteArray& firma : formato.firme) {
+        if (inizio.startsWith(firma))
+            return true;
+    }
+    return false;
+}
+
 QString Leggi(const QString& file, QString& errore, QByteArray& byte)
 {
     QFile f(file);
@@ -133,12 +148,17 @@ Convertitori::Convertitori(QString soffice) : soffice_(std::move(soffice))
     };
     if (soffice_.isEmpty())
         return;
+    // The signatures of a zip archive, an OLE2 compound file (and RTF, which Word also saves as
+    // .doc) and a WordPerfect document.
+    const QByteArray zip("PK\x03\x04", 4);
     formati_[0].importa = true;
     formati_[0].qt.clear();
-    formati_.insert(formati_.begin(),
-                    {{"Word", "docx", {}, {}, true, true},
-                     {"Word 97-2003", "doc", {}, {}, true, true},
-                     {"WordPerfect", "wpd", {}, {}, true, false}});
+    formati_[0].firme = {zip};
+    formati_.insert(
+        formati_.begin(),
+        {{"Word", "docx", {}, {}, true, true, {zip}},
+         {"Word 97-2003", "doc", {}, {}, true, true, {QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), "{\\rtf"}},
+         {"WordPerfect", "wpd", {}, {}, true, false, {QByteArray("\xFFWPC", 4)}}});
 }
 
 QString Convertitori::TrovaSoffice()
@@ -216,6 +236,16 @@ std::optional<std::string> Convertitori::Importa(const QString& file, QString& e
         errore = file;
         return std::nullopt;
     }
+    QFile sorgente(file);
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        errore = sorgente.errorString();
+        return std::nullopt;
+    }
+    if (!FormatoCorretto(*formato, sorgente.read(kInizioLetto))) {
+        errore = file + QStringLiteral(": Format invalid");
+        return std::nullopt;
+    }
+    sorgente.close();
     QByteArray byte;
     if (!formato->qt.isEmpty()) {
         if (Leggi(file, errore, byte).isEmpty())

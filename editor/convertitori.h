@@ -22,6 +22,8 @@ struct FormatoDocumento {
     QByteArray qt;       // QTextDocumentWriter's format name; empty for one LibreOffice converts
     bool importa = false;
     bool esporta = false;
+    // The bytes a file of the format may begin with; none for a text format, which holds no NUL.
+    QByteArrayList firme = {};
 };
 
 class Convertitori {
@@ -39,7 +41,8 @@ public:
     const FormatoDocumento* FormatoDi(const QString& file, bool importa) const;
 
     // The file as RTF; none after a failure, with its reason in `errore`, or after the user ended
-    // the conversion (`errore` empty). `progresso` is the window shown while LibreOffice works (none: no window).
+    // the conversion (`errore` empty). A file that is not of its format is refused before any
+    // conversion. `progresso` is the window shown while LibreOffice works (none: no window).
     std::optional<std::string> Importa(const QString& file, QString& errore, TfProgresso* progresso) const;
     // Writes the document (its RTF `rtf` for LibreOffice) as `file` in `formato`; false after a
     // failure, with its reason, or after the user ended it (no reason), and the old file, if any,

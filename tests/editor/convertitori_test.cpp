@@ -1,6 +1,6 @@
 // Documents of other formats: import into an untitled window that never writes over its source,
-// export moved into place with the format's own extension, and LibreOffice driven with its own
-// profile, under the progress window, failures reported.
+// export moved into place with the format's own extension, a file not of its format refused, and
+// LibreOffice driven with its own profile, under the progress window, failures reported.
 #include "app/progresso.h"
 #include "editor/convertitori.h"
 #include "editor/editor.h"
@@ -24,10 +24,11 @@
 
 namespace {
 
-// A stand-in for LibreOffice: records its arguments, then "converts" by copying the source under
-// the new extension into --outdir; or fails; or hangs as LibreOffice's starter can, with a process
-// of its own that it waits for; or converts and leaves such a process running. The variable
-// QUOREL_PROVA_SOFFICE says which; the ids of the processes go into "$0.processi".
+// A stand-in for LibreOffice: records its arguments, then "converts" into --outdir a Word file
+// (a zip's signature and RTF) to RTF by leaving the signature out and RTF to anything by putting
+// it in; or fails; or hangs as LibreOffice's starter can, with a process of its own that it waits
+// for; or converts and leaves such a process running. The variable QUOREL_PROVA_SOFFICE says
+// which; the ids of the processes go into "$0.processi".
 std::string ScriviSoffice(const std::filesystem::path& dir)
 {
     const std::filesystem::path programma = dir / "soffice";
@@ -40,10 +41,14 @@ std::string ScriviSoffice(const std::filesystem::path& dir)
                                 "while [ $# -gt 0 ]; do case \"$1\" in\n"
                                 "  --outdir) out=\"$2\"; shift;; --convert-to) ext=\"$2\"; shift;;\n"
                                 "  -*) ;; *) src=\"$1\";; esac; shift; done\n"
-                                "mkdir -p \"$out\"; b=$(basename \"$src\"); cp \"$src\" \"$out/${b%.*}.$ext\"\n";
+                                "mkdir -p \"$out\"; b=$(basename \"$src\"); f=\"$out/${b%.*}.$ext\"\n"
+                                "if [ \"$ext\" = rtf ]; then tail -c +5 \"$src\" > \"$f\"; "
+                                "else { printf 'PK\\003\\004'; cat \"$src\"; } > \"$f\"; fi\n";
     std::filesystem::permissions(programma, std::filesystem::perms::owner_all);
     return programma.string();
 }
+
+const std::string kZip("PK\x03\x04", 4);
 
 // Whether a process is over: gone, or a zombie waiting to be reaped.
 bool Finito(const std::string& pid)
@@ -192,7 +197,7 @@ TEST_F(Convertire, LibreOfficeRunsWithItsOwnProfileAndFailuresAreReported)
 {
     const std::string soffice = ScriviSoffice(dir.path());
     Convertitori lo{QString::fromStdString(soffice)};
-    Scrivi("-lettera.docx", "{\\rtf1\\ansi\\pard Caro amico\\par}");
+    Scrivi("-lettera.docx", kZip + "{\\rtf1\\ansi\\pard Caro amico\\par}");
     file.risposta = Percorso("-lettera.docx");
     qputenv("QUOREL_PROVA_SOFFICE", "");
     TfEditor* editor = ImportaDocumento(contesto, lo);
@@ -234,7 +239,7 @@ TEST_F(Convertire, AConverterThatHangsIsEndedWithItsProcesses)
     const Convertitori lo{QString::fromStdString(soffice)};
     TfProgresso progresso(nullptr, &area, nullptr);
     contesto.ImpostaProgresso(&progresso);
-    Scrivi("lettera.docx", "{\\rtf1\\ansi\\pard Caro amico\\par}");
+    Scrivi("lettera.docx", kZip + "{\\rtf1\\ansi\\pard Caro amico\\par}");
     Scrivi("vecchia.docx", "vecchia");
     const auto chiudi = [&progresso] {
         auto* bottone = progresso.findChild<QPushButton*>("bChiudi");
@@ -305,4 +310,100 @@ TEST_F(Convertire, AConverterThatHangsIsEndedWithItsProcesses)
         EXPECT_TRUE(Finito(pid)) << pid;
     letto->ImpostaModificato(false);
     contesto.ImpostaProgresso(nullptr);
+}
+
+// A file that is not of the format its name says is refused before any conversion, the warning
+// naming it; nothing opens and the converter never runs.
+TEST_F(Convertire, AFileNotOfItsFormatIsRefused)
+{
+    const std::string soffice = ScriviSoffice(dir.path());
+    const Convertitori lo{QString::fromStdString(soffice)};
+    std::string casuale;
+    for (int i = 0; i < 600; ++i)
+        casuale += static_cast<char>((i * 37 + 11) % 256);
+    const struct {
+        const char* nome;
+        std::string byte;
+    } casi[] = {
+        {"immagine.docx", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"casuale.doc", casuale},
+        {"casuale.wpd", casuale},
+        {"casuale.odt", casuale},
+        {"casuale.html", casuale},
+        {"casuale.txt", casuale},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove(soffice + ".argomenti");
+        Scrivi(caso.nome, caso.byte);
+        messaggi.messaggi.clear();
+        file.risposta = Percorso(caso.nome);
+        const int finestre = static_cast<int>(area.subWindowList().size());
+        EXPECT_EQ(ImportaDocumento(contesto, lo), nullptr);
+        EXPECT_EQ(area.subWindowList().size(), finestre);
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_EQ(messaggi.messaggi[0].text,
+                  TestoInterfaccia(2220) + "\n(" + Percorso(caso.nome) + ": Format invalid)");
+        EXPECT_FALSE(std::filesystem::exists(soffice + ".argomenti")) << "the converter never ran";
+    }
+    // The formats' own beginnings pass: an old Word file, and RTF saved as .doc.
+    qputenv("QUOREL_PROVA_SOFFICE", "");
+    for (const std::string& inizio : {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), std::string("{\\rtf")}) {
+        Scrivi("vero.doc", inizio + "{\\rtf1\\ansi\\pard Testo\\par}");
+        messaggi.messaggi.clear();
+        file.risposta = Percorso("vero.doc");
+        ImportaDocumento(contesto, lo);
+        EXPECT_TRUE(std::filesystem::exists(soffice + ".argomenti"));
+        for (const auto& m : messaggi.messaggi)
+            EXPECT_FALSE(m.text.contains("Format invalid"));
+    }
+    qunsetenv("QUOREL_PROVA_SOFFICE");
+    for (QMdiSubWindow* w : area.subWindowList())
+        if (auto* e = qobject_cast<TfEditor*>(w->widget()))
+            e->ImpostaModificato(false);
+}
+
+// With LibreOffice installed and QUOREL_LIBREOFFICE set: a Word document read in, written out
+// as Word again and read back keeps its text and its character formats. Each conversion starts
+// LibreOffice, which takes many seconds: the test is left out of ordinary runs.
+TEST_F(Convertire, WordRoundTripThroughLibreOffice)
+{
+    const QString soffice = Convertitori::TrovaSoffice();
+    if (soffice.isEmpty() || qEnvironmentVariableIsEmpty("QUOREL_LIBREOFFICE"))
+        GTEST_SKIP() << "LibreOffice round trip not asked for";
+    const Convertitori lo(soffice);
+    TfEditor* sorgente = new TfEditor(contesto, QChar(0) + QString("sorgente"));
+    sorgente->CaricaRTF("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green128\\blue0;}"
+                        "\\pard\\qc\\f0\\fs32 Titolo\\par\\pard\\fs24 Testo {\\b grassetto}, {\\i corsivo}, "
+                        "{\\ul sottolineato}, {\\cf1\\ul Giovanni 3:16}, \\'e0\\'e8\\'ec.\\par"
+                        "\\pard\\li720 Rientrato\\par}");
+    file.risposta = Percorso("andata.docx");
+    ASSERT_TRUE(sorgente->FileEsporta(lo))
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    TfEditor* letto = ImportaDocumento(contesto, lo);
+    ASSERT_NE(letto, nullptr);
+    file.risposta = Percorso("ritorno.docx");
+    ASSERT_TRUE(letto->FileEsporta(lo));
+    TfEditor* ancora = ImportaDocumento(contesto, lo);
+    ASSERT_NE(ancora, nullptr);
+    const QString testo = ancora->Editor().toPlainText();
+    EXPECT_TRUE(testo.contains(QString::fromUtf8("Testo grassetto, corsivo, sottolineato, Giovanni 3:16, àèì.")))
+        << testo.toStdString();
+    const auto formato = [&](const QString& parola) {
+        ancora->Editor().select(static_cast<int>(testo.indexOf(parola)),
+                                static_cast<int>(testo.indexOf(parola) + parola.size()));
+        return ancora->Formato();
+    };
+    EXPECT_TRUE(formato("grassetto").grassetto);
+    EXPECT_TRUE(formato("corsivo").corsivo);
+    EXPECT_TRUE(formato("sottolineato").sottolineato);
+    EXPECT_EQ(formato("Titolo").allineamento, Allineamento::Centro);
+    const platform::RichTextView::CharInfo link =
+        ancora->Editor().formatAt(static_cast<int>(testo.indexOf("Giovanni")) + 1);
+    EXPECT_EQ(link.color, QColor(0, 128, 0));
+    EXPECT_TRUE(link.underline);
+    std::cout << ancora->Editor().rtf() << "\n";
+    for (TfEditor* e : {sorgente, letto, ancora})
+        e->ImpostaModificato(false);
+    delete sorgente;
 }
