@@ -17,10 +17,12 @@
 
 #include <iostream>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -50,15 +52,24 @@ std::string ScriviSoffice(const std::filesystem::path& dir)
 
 const std::string kZip("PK\x03\x04", 4);
 
-// Whether a process is over: gone, or a zombie waiting to be reaped.
+// Whether a process is over: gone, or a zombie waiting to be reaped. A process sent SIGKILL may
+// take a moment to go, which it is given; one left running never goes.
 bool Finito(const std::string& pid)
 {
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string riga;
-    if (!std::getline(stat, riga))
-        return true;
-    const std::size_t fine = riga.rfind(')');
-    return fine != std::string::npos && riga.compare(fine + 1, 3, " Z ") == 0;
+    const auto finito = [&pid] {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        std::string riga;
+        if (!std::getline(stat, riga))
+            return true;
+        const std::size_t fine = riga.rfind(')');
+        return fine != std::string::npos && riga.compare(fine + 1, 3, " Z ") == 0;
+    };
+    for (int volta = 0; volta < 1000; ++volta) {
+        if (finito())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // The ids the stand-in wrote of its processes.
