@@ -148,6 +148,9 @@ private:
         if (stack_.size() == 2)
             endFormat_ = state().chr;
         stack_.pop_back();
+        // The document ends with its group: what follows (a NUL some writers add) is none of it.
+        if (stack_.size() == 1)
+            pos_ = in_.size();
         paraDirty_ = true;
         if (closing == Dest::FontTable)
             finishFont();

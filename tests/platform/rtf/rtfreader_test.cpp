@@ -1,6 +1,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
+#include "platform/text/cp1252.h"
 #include "tests/support/rtfdati.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace std::string_literals;
 
 namespace {
 
@@ -34,6 +36,23 @@ const RtfRun* runWithText(const RtfDocument& doc, const std::string& text)
             return r;
     }
     return nullptr;
+}
+
+// The text as shown, in UTF-8, a line a paragraph.
+std::string shownText(const RtfDocument& doc)
+{
+    std::string out;
+    for (const RtfParagraph& p : doc.paragraphs) {
+        if (&p != &doc.paragraphs.front())
+            out += '\n';
+        for (const RtfRun& r : p.runs) {
+            if (r.kind == RtfRunKind::Text)
+                out += cp1252ToUtf8(r.text);
+            else if (r.kind == RtfRunKind::Unicode)
+                out += r.text;
+        }
+    }
+    return out;
 }
 
 void expectRoundTrip(const RtfDocument& doc)
@@ -248,6 +267,26 @@ TEST(RtfReader, WordProcessorDocuments)
     EXPECT_EQ(greek->text, "\xe1\xbc\x80\xce\xbd");  // U+1F00 U+03BD
 }
 
+// Documents of other word processors, each in the shape that lost or garbled text, read and written
+// back.
+TEST(RtfReader, OtherWordProcessorsTextIsShown)
+{
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a NUL after the closing brace", "{\\rtf1 Fine.\\par}\0"s, "Fine.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RtfDocument doc = readRtf(c.rtf);
+        EXPECT_EQ(shownText(doc), c.shown);
+        expectRoundTrip(doc);
+    }
+}
+
 TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
 {
     expectRoundTrip(
@@ -295,7 +334,7 @@ TEST(RtfReader, BadInputIsReadAsFarAsItGoes)
     };
     const Case cases[] = {
         {"{\\rtf1 abc", "abc"},
-        {"{\\rtf1 a}}}}b", "ab"},
+        {"{\\rtf1 a}}}}b", "a"},
         {"{\\rtf1 a\\", "a"},
         {"{\\rtf1 a\\'4", "a4"},
         {"{\\rtf1 a\\'zzb}", "azzb"},
