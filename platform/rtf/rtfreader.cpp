@@ -30,10 +30,12 @@ struct State {
 // Destinations whose content is never shown, named without \*.
 bool isSkippedDestination(std::string_view word)
 {
-    static constexpr std::array<std::string_view, 24> kSkipped = {
+    // \nonesttables holds a nested table's text for readers without nested tables.
+    static constexpr std::array<std::string_view, 25> kSkipped = {
         "stylesheet",        "info",    "header",   "headerl", "headerr",    "headerf",  "footer",  "footerl",
         "footerr",           "footerf", "footnote", "pntext",  "listtext",   "pntxta",   "pntxtb",  "listtable",
-        "listoverridetable", "revtbl",  "filetbl",  "fldinst", "nonshppict", "xmlnstbl", "rsidtbl", "objdata"};
+        "listoverridetable", "revtbl",  "filetbl",  "fldinst", "nonshppict", "xmlnstbl", "rsidtbl", "objdata",
+        "nonesttables"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 

@@ -278,6 +278,7 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
     };
     const Case cases[] = {
         {"a NUL after the closing brace", "{\\rtf1 Fine.\\par}\0"s, "Fine.\n"},
+        {"a nested table's fallback", "{\\rtf1 Deep A\\nestcell{\\nonesttables Deep A }Deep B}", "Deep A\tDeep B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
