@@ -13,12 +13,13 @@
 namespace platform {
 namespace {
 
-// Deeper groups still count their braces but share the state of the last one kept.
+// Deeper groups share one state, that of the deepest level kept, each with its own destination: their
+// text is read, and the memory for their states stays bounded.
 constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
 
-enum class Dest { Text, Skip, FontTable, ColorTable, Picture, Numbering };
+enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, Numbering };
 
 struct State {
     Dest dest = Dest::Text;
@@ -107,7 +108,7 @@ public:
         finishFont();
         if (stack_.size() > 1)
             endFormat_ = state().chr;
-        whole_ = stack_.size() <= 1 && overflow_ == 0;
+        whole_ = stack_.size() <= 1;
         atEnd_ = true;
     }
 
@@ -130,7 +131,9 @@ private:
         atGroupStart_ = true;
         ignorable_ = false;
         if (stack_.size() >= kMaxDepth) {
-            ++overflow_;
+            if (overflow_.empty())
+                stack_.push_back(state());
+            overflow_.push_back(state().dest);
             return;
         }
         stack_.push_back(state());
@@ -140,20 +143,15 @@ private:
     {
         fallback_ = 0;
         atGroupStart_ = false;
-        if (overflow_ > 0) {
-            --overflow_;
-            return;
-        }
         if (stack_.size() <= 1)
             return;  // a stray brace
         const Dest closing = state().dest;
         if (stack_.size() == 2)
             endFormat_ = state().chr;
-        stack_.pop_back();
+        popGroup();
         // The document ends with its group: what follows (a NUL some writers add) is none of it.
         if (stack_.size() == 1)
             pos_ = in_.size();
-        paraDirty_ = true;
         if (closing == Dest::FontTable)
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
@@ -162,6 +160,23 @@ private:
             bulletSeen_ = false;
             setBullet();
         }
+    }
+
+    // Back to the state of the enclosing group; past the bound, the shared state takes its destination.
+    void popGroup()
+    {
+        paraDirty_ = true;
+        if (overflow_.empty()) {
+            stack_.pop_back();
+            return;
+        }
+        const Dest enclosing = overflow_.back();
+        overflow_.pop_back();
+        stack_.pop_back();
+        if (overflow_.empty())
+            return;
+        stack_.push_back(stack_.back());
+        state().dest = enclosing;
     }
 
     // A paragraph is a bullet item by {\*\pn\pnlvlblt ...} of the old form or by \ls of lists.
@@ -329,11 +344,7 @@ private:
         }
         addRun(std::move(run));
         pos_ = end;
-        if (overflow_ > 0)
-            --overflow_;
-        else if (stack_.size() > 1)
-            stack_.pop_back();
-        paraDirty_ = true;
+        popGroup();
     }
 
     // Where the group opened at `start` ends (past its brace); npos when it does not end.
@@ -761,7 +772,7 @@ private:
     bool readObjects_;
     size_t pos_ = 0;
     std::vector<State> stack_;
-    size_t overflow_ = 0;
+    std::vector<Dest> overflow_;  // for each group past the bound, the destination of the one around it
     size_t groupStart_ = 0;
     bool atGroupStart_ = false;
     bool ignorable_ = false;

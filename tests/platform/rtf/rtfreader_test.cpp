@@ -279,6 +279,9 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
     const Case cases[] = {
         {"a NUL after the closing brace", "{\\rtf1 Fine.\\par}\0"s, "Fine.\n"},
         {"a nested table's fallback", "{\\rtf1 Deep A\\nestcell{\\nonesttables Deep A }Deep B}", "Deep A\tDeep B"},
+        {"text deeper than the bound on groups",
+         "{\\rtf1 " + std::string(300, '{') + "Re:{\\*\\htmltag64 <b>}{\\b0} Patent" + std::string(300, '}') + "}",
+         "Re: Patent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
