@@ -1,13 +1,17 @@
 #include "platform/rtf/rtfreader.h"
 
+#include "platform/text/codepage.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/programfonts.h"
 #include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,6 +22,8 @@ namespace {
 constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
+// The most bytes of one character of a code page.
+constexpr size_t kLongestCharacter = 4;
 
 enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, Numbering };
 
@@ -44,6 +50,45 @@ bool isSkippedDestination(std::string_view word)
 bool isReadIgnorable(std::string_view word)
 {
     return word == "shppict" || word == "fldrslt" || word == "result";
+}
+
+// The code page of a font charset whose bytes the reader turns into characters; 0 for the charsets
+// whose bytes stay as they are: Windows-1252, symbol fonts and the single-byte Windows code pages,
+// which the fonts show themselves.
+int charsetCodePage(int charset)
+{
+    switch (charset) {
+    case 77:
+        return 10000;  // the Mac's Roman
+    case 78:
+        return 10001;  // the Mac's Japanese
+    case 79:
+        return 10003;
+    case 80:
+        return 10008;
+    case 81:
+        return 10002;
+    case 88:
+        return 10029;
+    case 89:
+        return 10007;
+    case 128:
+        return 932;  // Shift-JIS
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;  // GBK
+    case 136:
+        return 950;  // Big5
+    case 254:
+        return 437;
+    case 255:
+        return 850;
+    default:
+        return 0;
+    }
 }
 
 int hexValue(char c)
@@ -100,11 +145,12 @@ public:
             } else {
                 ++pos_;
                 if (!skipFallback())
-                    byte(static_cast<unsigned char>(c));
+                    encodedByte(static_cast<unsigned char>(c));
             }
         }
         if (pos_ < in_.size())
             return;
+        flushPending();
         finishFont();
         if (stack_.size() > 1)
             endFormat_ = state().chr;
@@ -126,6 +172,7 @@ private:
 
     void openGroup()
     {
+        flushPending();
         fallback_ = 0;
         groupStart_ = pos_ - 1;
         atGroupStart_ = true;
@@ -141,6 +188,7 @@ private:
 
     void closeGroup()
     {
+        flushPending();
         fallback_ = 0;
         atGroupStart_ = false;
         if (stack_.size() <= 1)
@@ -206,6 +254,7 @@ private:
             symbol(c);
             return;
         }
+        flushPending();
         const size_t start = pos_;
         while (pos_ < in_.size() && isLetter(in_[pos_]))
             ++pos_;
@@ -263,9 +312,12 @@ private:
                     font_.name += static_cast<char>(hi * 16 + lo);
                 return;
             }
-            byte(static_cast<unsigned char>(hi * 16 + lo));
+            encodedByte(static_cast<unsigned char>(hi * 16 + lo));
             return;
         }
+        // An escaped brace or backslash may be the second byte of a two-byte character.
+        if (c != '\\' && c != '{' && c != '}')
+            flushPending();
         if (c == '*') {
             ignorable_ = atGroupStart_;
             return;
@@ -277,7 +329,7 @@ private:
         case '\\':
         case '{':
         case '}':
-            byte(static_cast<unsigned char>(c));
+            encodedByte(static_cast<unsigned char>(c));
             break;
         case '~':
             byte(0xA0);
@@ -438,6 +490,16 @@ private:
         } else if (w == "deff") {
             doc_.defaultFont = n;
             s.chr.font = n;
+        } else if (w == "ansicpg") {
+            setCodePage(n > 0 && n < 65536 ? n : 1252);
+        } else if (w == "ansi") {
+            setCodePage(1252);
+        } else if (w == "mac") {
+            setCodePage(10000);
+        } else if (w == "pc") {
+            setCodePage(437);
+        } else if (w == "pca") {
+            setCodePage(850);
         } else if (w == "deflang") {
             doc_.defaultLanguage = std::max(n, 0);
         } else if (w == "deftab") {
@@ -585,6 +647,7 @@ private:
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
         charsets_[font_.number] = font_.charset;
+        decoderKnown_ = false;
         ++tableChanges_;
         // A number given twice keeps its first place in the table and takes the later font.
         const auto [at, added] = fontIndex_.try_emplace(font_.number, doc_.fonts.size());
@@ -660,6 +723,12 @@ private:
             cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00);
         }
         highSurrogate_ = 0;
+        character(cp);
+    }
+
+    // A character of the text: a byte where the font's coding has one, else Unicode.
+    void character(char32_t cp)
+    {
         const auto found = charsets_.find(state().chr.font);
         const int charset = found != charsets_.end() ? found->second : 0;
         const bool symbol = charset == 2;
@@ -676,6 +745,80 @@ private:
         std::string utf8;
         appendUtf8(utf8, cp);
         addRun(RtfRun{RtfRunKind::Unicode, state().chr, std::move(utf8), {}});
+    }
+
+    void setCodePage(int codePage)
+    {
+        codePage_ = codePage;
+        decoderKnown_ = false;
+    }
+
+    // The decoder of the bytes of the current font; null where its bytes stay as they are: Windows-1252,
+    // the program's own fonts and the fonts that show their bytes themselves. A font without a
+    // charset of its own, or one missing from the table, is in the document's code page.
+    const CodePageDecoder* decoder()
+    {
+        const int font = state().chr.font;
+        if (decoderKnown_ && decoderFont_ == font)
+            return decoder_;
+        decoderKnown_ = true;
+        decoderFont_ = font;
+        decoder_ = nullptr;
+        int charset = 0;
+        if (const auto at = fontIndex_.find(font); at != fontIndex_.end()) {
+            const RtfFont& f = doc_.fonts[at->second];
+            if (programFont(f.name) != ProgramFont::None)
+                return nullptr;
+            charset = f.charset;
+        }
+        const int codePage = charset <= 1 ? codePage_ : charsetCodePage(charset);
+        if (codePage <= 0 || codePage == 1252)
+            return nullptr;
+        std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];
+        if (!d)
+            d = std::make_unique<CodePageDecoder>(codePage);
+        decoder_ = d->valid() ? d.get() : nullptr;
+        return decoder_;
+    }
+
+    // A byte of the text in the coding of its font: the bytes of a code page other than
+    // Windows-1252 become the characters they stand for, two bytes of a two-byte character together.
+    void encodedByte(unsigned char b)
+    {
+        if (pending_.empty() && b < 0x80) {
+            byte(b);
+            return;
+        }
+        const CodePageDecoder* d = state().dest == Dest::Text ? decoder() : nullptr;
+        if (!d) {
+            flushPending();
+            byte(b);
+            return;
+        }
+        pending_ += static_cast<char>(b);
+        while (!pending_.empty()) {
+            std::u32string characters;
+            const CodePageDecoder::Result result = d->decode(pending_, characters);
+            if (result == CodePageDecoder::Result::Incomplete && pending_.size() < kLongestCharacter)
+                return;
+            if (result == CodePageDecoder::Result::Characters) {
+                pending_.clear();
+                for (char32_t c : characters)
+                    character(c);
+                return;
+            }
+            // No character of the code page: its first byte stays as it is, the next may begin one.
+            const auto first = static_cast<unsigned char>(pending_.front());
+            pending_.erase(0, 1);
+            byte(first);
+        }
+    }
+
+    // The bytes of a character that something else cut short stay as they are.
+    void flushPending()
+    {
+        for (const char c : std::exchange(pending_, std::string()))
+            byte(static_cast<unsigned char>(c));
     }
 
     void byte(unsigned char b)
@@ -782,6 +925,12 @@ private:
     RtfFont font_;
     bool fontOpen_ = false;
     std::unordered_map<int, int> charsets_;
+    int codePage_ = 1252;
+    std::unordered_map<int, std::unique_ptr<CodePageDecoder>> decoders_;
+    bool decoderKnown_ = false;
+    int decoderFont_ = 0;
+    const CodePageDecoder* decoder_ = nullptr;
+    std::string pending_;  // the first bytes of a character of several
     std::unordered_map<int, size_t> fontIndex_;
     RtfTabs lastTabs_;  // font number -> its place in doc_.fonts
     RtfColor color_;

@@ -282,6 +282,19 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
         {"text deeper than the bound on groups",
          "{\\rtf1 " + std::string(300, '{') + "Re:{\\*\\htmltag64 <b>}{\\b0} Patent" + std::string(300, '}') + "}",
          "Re: Patent"},
+        {"Cyrillic in the document's code page",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 \\'d3 \\'d5 \\'c2 \\'96 \\'c0}",
+         "У Х В – А"},
+        {"the Mac's Roman", "{\\rtf1\\mac{\\fonttbl{\\f0\\fswiss Helvetica;}}\\f0 \\'80:00C4}", "Ä:00C4"},
+        {"Big5 by the font's charset, a trail byte written as a letter",
+         "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset136 PMingLiU;}}\\f1 \\'b3s\\'a8\\'b9\\'b0\\'ea.}", "連邦國."},
+        {"the Mac's Japanese, a trail byte written as an escaped brace",
+         "{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fcharset78 Osaka;}}\\f0 \\'93\\'fa\\'96\\{}", "日本"},
+        {"GBK, a character cut short by a paragraph end",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0 \\'d6\\'d0\\'ce\\'c4\\'d6\\par}", "中文Ö\n"},
+        {"the program's fonts and Windows-1252 keep their bytes",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Greek;}{\\f1\\fcharset2 Vodevedu;}}\\f0 \\'e8\\f1 \\'e8}", "èè"},
+        {"Windows-1252", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 \\'80\\'e8}", "€è"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
