@@ -2,6 +2,7 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/text/programfonts.h"
+#include "platform/text/symbolfont.h"
 
 #include <QFont>
 #include <QStringDecoder>
@@ -85,6 +86,22 @@ const FontCoding::Table* programFontTable(ProgramFont font)
     return &tables[static_cast<size_t>(font)];
 }
 
+// The Symbol font's letters and signs; its other bytes as the other symbol fonts have them.
+const FontCoding::Table* symbolFontTable()
+{
+    static const FontCoding::Table table = [] {
+        FontCoding::Table t;
+        for (int b = 0; b < 256; ++b) {
+            const char16_t shown = symbolFontCharacter(static_cast<unsigned char>(b));
+            const char16_t c = shown != 0 ? shown : static_cast<char16_t>(b > 0x20 ? kPrivate + b : b);
+            t.characters[static_cast<size_t>(b)] = c;
+            t.bytes[c] = static_cast<unsigned char>(b);
+        }
+        return t;
+    }();
+    return &table;
+}
+
 }  // namespace
 
 FontCoding::FontCoding(const QString& family, int charset)
@@ -99,6 +116,8 @@ FontCoding::FontCoding(const QString& family, int charset)
     if (charset == 2) {
         kind_ = Kind::Symbol;
         symbol_ = true;
+        if (family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+            table_ = symbolFontTable();
         return;
     }
     table_ = codePageTable(charset);
@@ -118,7 +137,7 @@ QString FontCoding::decode(std::string_view bytes) const
             break;
         case Kind::Symbol:
             // Blanks and control bytes stay themselves, so that lines still break between words.
-            out += QChar(static_cast<char16_t>(b > 0x20 ? kPrivate + b : b));
+            out += table_ ? QChar(table_->characters[b]) : QChar(static_cast<char16_t>(b > 0x20 ? kPrivate + b : b));
             break;
         case Kind::CodePage:
         case Kind::ProgramFont:
@@ -136,6 +155,10 @@ int FontCoding::encode(QChar c) const
     case Kind::Windows1252:
         return unicodeToCp1252(u);
     case Kind::Symbol:
+        if (table_) {
+            if (const auto found = table_->bytes.find(u); found != table_->bytes.end())
+                return found->second;
+        }
         if (u >= kPrivate && u <= kPrivate + 0xFF)
             return u - kPrivate;
         return u < 0x100 ? u : -1;

@@ -10,6 +10,7 @@
 // - the program's fonts "Greek", "Vodevedu", "Saihan95" and "Dezedo" as the letters they draw
 //   (platform/text/programfonts.h), whatever charset the document gives them;
 // - Windows-1252 through the fixed 1252 table;
+// - the Symbol font (charset 2) as the Greek letters and signs it draws (platform/text/symbolfont.h);
 // - other symbol-charset fonts (charset 2) put byte b at U+F000 + b, where a symbol font's own
 //   character map has it; blanks and control bytes stay as they are;
 // - fonts of a single-byte Windows code page by their charset (Greek, Cyrillic, Hebrew, ...)

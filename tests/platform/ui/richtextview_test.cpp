@@ -50,10 +50,10 @@ std::string allBytes()
 
 TEST(FontCoding, EveryByteComesBackInEveryCoding)
 {
-    const FontCoding codings[] = {FontCoding("Times New Roman", 0), FontCoding("Greek", 0),
-                                  FontCoding("Vodevedu", 0),        FontCoding("Dezedo", 0),
-                                  FontCoding("Arial", 2),           FontCoding("Arial Greek", 161),
-                                  FontCoding("Arial Cyr", 204),     FontCoding("David", 177)};
+    const FontCoding codings[] = {
+        FontCoding("Times New Roman", 0), FontCoding("Greek", 0),   FontCoding("Vodevedu", 0),
+        FontCoding("Dezedo", 0),          FontCoding("Arial", 2),   FontCoding("Arial Greek", 161),
+        FontCoding("Arial Cyr", 204),     FontCoding("David", 177), FontCoding("Symbol", 2)};
     for (const FontCoding& coding : codings) {
         for (int b = 0; b < 256; ++b) {
             const QString shown = coding.decode(std::string(1, static_cast<char>(b)));
@@ -72,6 +72,11 @@ TEST(FontCoding, EveryByteComesBackInEveryCoding)
     EXPECT_EQ(FontCoding("Arial Cyr", 204).decode("\xe0"), QString::fromUtf16(u"\u0430"));
     EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x3B1)), 0xE1);
     EXPECT_EQ(FontCoding("Arial Greek", 161).encode(QChar(0x5D0)), -1);
+    // The Symbol font draws Greek letters and signs, which any font with them shows.
+    EXPECT_EQ(FontCoding("Symbol", 2).decode("abc \xb7\xb4\xa3\x60"),
+              QString::fromUtf16(u"\u03B1\u03B2\u03C7 \u2022\u00D7\u2264\uF060"));
+    EXPECT_EQ(FontCoding("symbol", 2).encode(QChar(0x3B1)), 'a');
+    EXPECT_EQ(FontCoding("Symbol", 2).encode(QChar(0xF061)), 'a');
     EXPECT_TRUE(FontCoding("Symbol", 2).symbol());
     EXPECT_FALSE(FontCoding("Greek", 0).symbol());
     EXPECT_TRUE(FontCoding("Vodevedu", 0).symbol());
@@ -187,6 +192,11 @@ TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
     view.loadRtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset161 Arial Greek;}}\\f1 \\'e1\\'e2}");
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"\u03B1\u03B2"));
     EXPECT_EQ(view.rtfDocument().plainText(), "\xe1\xe2");
+
+    // The Symbol font's letters, and its bytes written back.
+    view.loadRtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset2 Symbol;}}\\f1 abc \\'b4}");
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"\u03B1\u03B2\u03C7 \u00D7"));
+    EXPECT_EQ(view.rtfDocument().plainText(), "abc \xb4");
 
     view.loadRtf("non RTF: \xe8 {x}");
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
