@@ -25,24 +25,32 @@ constexpr size_t kMaxWord = 32;
 // The most bytes of one character of a code page.
 constexpr size_t kLongestCharacter = 4;
 
-enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, Numbering };
+// ListText: the number or bullet of a list item as shown (\listtext, \pntext), for readers that do not
+// number lists themselves.
+enum class Dest : unsigned char { Text, ListText, Skip, FontTable, ColorTable, Picture, Numbering };
 
 struct State {
     Dest dest = Dest::Text;
     RtfCharFormat chr;
     RtfParaFormat para;
     int uc = 1;
+    bool listBullet = false;  // the paragraph is a bullet item by {\*\pn\pnlvlblt}, which draws its bullet
 };
+
+bool readsText(Dest dest)
+{
+    return dest == Dest::Text || dest == Dest::ListText;
+}
 
 // Destinations whose content is never shown, named without \*.
 bool isSkippedDestination(std::string_view word)
 {
     // \nonesttables holds a nested table's text for readers without nested tables.
-    static constexpr std::array<std::string_view, 25> kSkipped = {
-        "stylesheet",        "info",    "header",   "headerl", "headerr",    "headerf",  "footer",  "footerl",
-        "footerr",           "footerf", "footnote", "pntext",  "listtext",   "pntxta",   "pntxtb",  "listtable",
-        "listoverridetable", "revtbl",  "filetbl",  "fldinst", "nonshppict", "xmlnstbl", "rsidtbl", "objdata",
-        "nonesttables"};
+    static constexpr std::array<std::string_view, 23> kSkipped = {
+        "stylesheet",        "info",        "header",  "headerl",  "headerr",    "headerf",  "footer",
+        "footerl",           "footerr",     "footerf", "footnote", "pntxta",     "pntxtb",   "listtable",
+        "listoverridetable", "revtbl",      "filetbl", "fldinst",  "nonshppict", "xmlnstbl", "rsidtbl",
+        "objdata",           "nonesttables"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -151,6 +159,8 @@ public:
         if (pos_ < in_.size())
             return;
         flushPending();
+        if (!listText_.empty())
+            showListText(currentParagraph());
         finishFont();
         if (stack_.size() > 1)
             endFormat_ = state().chr;
@@ -204,6 +214,9 @@ private:
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
             finishPicture();
+        // A bullet item by the old form draws its bullet: the bullet as text would show it twice.
+        if (closing == Dest::ListText && state().dest != Dest::ListText && state().listBullet)
+            listText_.clear();
         if (closing == Dest::Numbering && state().dest != Dest::Numbering && bulletSeen_) {
             bulletSeen_ = false;
             setBullet();
@@ -230,6 +243,8 @@ private:
     // A paragraph is a bullet item by {\*\pn\pnlvlblt ...} of the old form or by \ls of lists.
     void setBullet()
     {
+        listText_.clear();
+        state().listBullet = true;
         state().para.bullet = true;
         doc_.paragraphs.back().format = state().para;
         paraDirty_ = false;
@@ -359,7 +374,9 @@ private:
             s.dest = Dest::ColorTable;
             color_ = {};
             colorHasComponent_ = false;
-        } else if (word == "pict" && s.dest == Dest::Text) {
+        } else if ((word == "listtext" || word == "pntext") && readsText(s.dest)) {
+            s.dest = Dest::ListText;
+        } else if (word == "pict" && readsText(s.dest)) {
             s.dest = Dest::Picture;
             picture_ = RtfPicture{};
             hexHigh_ = -1;
@@ -479,6 +496,7 @@ private:
                 bulletSeen_ = true;
             return;
         case Dest::Text:
+        case Dest::ListText:
             break;
         }
         if (w == "uc") {
@@ -558,6 +576,7 @@ private:
         }
         if (w == "pard") {
             f = RtfParaFormat{};
+            state().listBullet = false;
         } else if (w == "ql") {
             f.align = RtfAlign::Left;
         } else if (w == "qc") {
@@ -588,7 +607,8 @@ private:
             if (f.tabs.size() < 64)
                 f.tabs.push_back(n);
         } else if (w == "ls") {
-            f.bullet = n > 0;
+            // An item whose number or bullet came as text shows that text, not a bullet of its own.
+            f.bullet = n > 0 && listText_.empty() && !listTextShown_;
         } else {
             return false;
         }
@@ -789,7 +809,7 @@ private:
             byte(b);
             return;
         }
-        const CodePageDecoder* d = state().dest == Dest::Text ? decoder() : nullptr;
+        const CodePageDecoder* d = readsText(state().dest) ? decoder() : nullptr;
         if (!d) {
             flushPending();
             byte(b);
@@ -827,6 +847,7 @@ private:
         State& s = state();
         switch (s.dest) {
         case Dest::Text:
+        case Dest::ListText:
             addText(static_cast<char>(b));
             return;
         case Dest::FontTable:
@@ -874,34 +895,55 @@ private:
         return p;
     }
 
+    // Where text goes: the list text being read, or the paragraph, after the list text before it.
+    std::vector<RtfRun>& runs()
+    {
+        if (state().dest == Dest::ListText)
+            return listText_;
+        RtfParagraph& p = currentParagraph();
+        showListText(p);
+        return p.runs;
+    }
+
+    void showListText(RtfParagraph& p)
+    {
+        if (listText_.empty())
+            return;
+        listTextShown_ = true;
+        for (RtfRun& run : std::exchange(listText_, {}))
+            appendRun(p.runs, std::move(run));
+    }
+
+    static void appendRun(std::vector<RtfRun>& runs, RtfRun run)
+    {
+        const bool text = run.kind == RtfRunKind::Text || run.kind == RtfRunKind::Unicode;
+        if (text && !runs.empty() && runs.back().kind == run.kind && runs.back().format == run.format) {
+            runs.back().text += run.text;
+            return;
+        }
+        runs.push_back(std::move(run));
+    }
+
     void addText(char c)
     {
-        RtfParagraph& p = currentParagraph();
-        if (!p.runs.empty()) {
-            RtfRun& last = p.runs.back();
+        std::vector<RtfRun>& to = runs();
+        if (!to.empty()) {
+            RtfRun& last = to.back();
             if (last.kind == RtfRunKind::Text && last.format == state().chr) {
                 last.text += c;
                 return;
             }
         }
-        p.runs.push_back(RtfRun{RtfRunKind::Text, state().chr, std::string(1, c), {}});
+        to.push_back(RtfRun{RtfRunKind::Text, state().chr, std::string(1, c), {}});
     }
 
-    void addRun(RtfRun run)
-    {
-        RtfParagraph& p = currentParagraph();
-        if (run.kind == RtfRunKind::Unicode && !p.runs.empty()) {
-            RtfRun& last = p.runs.back();
-            if (last.kind == RtfRunKind::Unicode && last.format == run.format) {
-                last.text += run.text;
-                return;
-            }
-        }
-        p.runs.push_back(std::move(run));
-    }
+    void addRun(RtfRun run) { appendRun(runs(), std::move(run)); }
 
     void endParagraph()
     {
+        if (!listText_.empty())
+            showListText(currentParagraph());
+        listTextShown_ = false;
         RtfParaFormat& ended = doc_.paragraphs.back().format;
         ended = state().para;
         // Paragraph after paragraph with the same stops holds one list of them.
@@ -940,6 +982,8 @@ private:
     bool paraDirty_ = false;
     bool textSeen_ = false;
     bool bulletSeen_ = false;
+    std::vector<RtfRun> listText_;  // the number or bullet of the next list item, as text
+    bool listTextShown_ = false;    // the paragraph shows its number or bullet as text
     bool whole_ = false;
     bool atEnd_ = false;
     RtfCharFormat endFormat_;

@@ -126,7 +126,7 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
         {"{\\*\\unknown hidden}shown{\\*\\fldinst x}", "shown"},
         {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}", "link"},
         {"A\\cell B\\cell\\row C", "A\tB\t\r\nC"},
-        {"{\\listtext\\'b7\\tab}\\ls1 item", "item"},
+        {"{\\listtext\\'b7\\tab}\\ls1 item", "\xb7\titem"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readRtf(rtfBody(c.rtf)).plainText(), c.text) << c.rtf;
@@ -239,6 +239,9 @@ TEST(RtfReader, WordProcessorDocuments)
     EXPECT_FALSE(wordpad.paragraphs[0].format.bullet);
     EXPECT_TRUE(wordpad.paragraphs[1].format.bullet);
     EXPECT_TRUE(wordpad.paragraphs[2].format.bullet);
+    const RtfDocument numbered = readRtf("{\\rtf1{\\listtext 1.\\tab}\\pard\\ls1 a\\par\\pard\\ls1 b}");
+    EXPECT_FALSE(numbered.paragraphs[0].format.bullet);  // its number shows instead
+    EXPECT_TRUE(numbered.paragraphs[1].format.bullet);
     EXPECT_FALSE(wordpad.paragraphs[3].format.bullet);
     EXPECT_NE(writeRtf(wordpad).find("{\\pntext\\f1\\'b7\\tab}"), std::string::npos);
     ASSERT_EQ(wordpad.colors.size(), 3u);
@@ -294,6 +297,13 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
          "{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0 \\'d6\\'d0\\'ce\\'c4\\'d6\\par}", "中文Ö\n"},
         {"the program's fonts and Windows-1252 keep their bytes",
          "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Greek;}{\\f1\\fcharset2 Vodevedu;}}\\f0 \\'e8\\f1 \\'e8}", "èè"},
+        {"a numbered list's numbers",
+         "{\\rtf1{\\listtext 1.\\tab}\\pard\\ls1 List 1\\par{\\listtext\\pard\\plain 2.\\tab}\\pard\\ls1 List 2\\par}",
+         "1.\tList 1\n2.\tList 2\n"},
+        {"numbers of the old form",
+         "{\\rtf1\\pard{\\pntext\\b I.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxta .}}\\b Intro\\par"
+         "{\\pntext a.\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr{\\pntxta .}}x}",
+         "I.\tIntro\na.\tx"},
         {"Windows-1252", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 \\'80\\'e8}", "€è"},
     };
     for (const Case& c : cases) {
