@@ -38,6 +38,7 @@ struct RtfCharFormat {
     bool italic = false;
     bool underline = false;
     RtfVertical vertical = RtfVertical::Normal;
+    bool hidden = false;  // \v: kept, not shown
 
     bool operator==(const RtfCharFormat&) const = default;
 };

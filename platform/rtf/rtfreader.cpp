@@ -547,6 +547,8 @@ private:
             f.underline = on;
         } else if (w == "ulnone") {
             f.underline = false;
+        } else if (w == "v") {
+            f.hidden = on;
         } else if (w == "super") {
             f.vertical = RtfVertical::Super;
         } else if (w == "sub") {

@@ -238,6 +238,8 @@ private:
             f.italic ? word("i") : word("i", 0);
         if (f.underline != chr_.underline)
             f.underline ? word("ul") : word("ulnone");
+        if (f.hidden != chr_.hidden)
+            f.hidden ? word("v") : word("v", 0);
         if (f.vertical != chr_.vertical) {
             switch (f.vertical) {
             case RtfVertical::Normal:

@@ -342,6 +342,18 @@ void insertObject(QTextDocument& target, QTextCursor& cursor, const QTextCharFor
     cursor.insertImage(f);
 }
 
+// Hidden text is kept out of sight: an empty image in its place reads back as the run.
+void insertHidden(QTextCursor& cursor, const QTextCharFormat& format, const RtfRun& run, std::vector<RtfRun>& objects)
+{
+    QTextImageFormat f;
+    f.merge(format);
+    f.setWidth(0);
+    f.setHeight(0);
+    f.setProperty(RtfObjectIndex, static_cast<int>(objects.size()));
+    objects.push_back(run);
+    cursor.insertImage(f);
+}
+
 // The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
 // the paragraph brought, and its first block to become a bullet item with `bullet`; a change that
 // the same paragraph brought before is overtaken. They take it from the last back to the first, in
@@ -719,6 +731,10 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
         }
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
+            if (r.format.hidden && (r.kind == RtfRunKind::Text || r.kind == RtfRunKind::Unicode)) {
+                insertHidden(cursor, format, r, objects);
+                continue;
+            }
             switch (r.kind) {
             case RtfRunKind::Text: {
                 QString text = coding(format).decode(r.text);
@@ -853,7 +869,8 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
                         static_cast<size_t>(index) < objects.size()) {
                         consegna();
                         RtfRun object = objects[static_cast<size_t>(index)];
-                        object.format = rtf;
+                        if (!object.format.hidden)
+                            object.format = rtf;
                         runs->run(std::move(object));
                     }
                     continue;

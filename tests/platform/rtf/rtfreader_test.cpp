@@ -187,6 +187,30 @@ TEST(RtfReader, CharacterAndParagraphFormats)
     EXPECT_EQ(doc.paragraphs[1].format.align, RtfAlign::Right);
 }
 
+// Character formats of other word processors, read and written back.
+TEST(RtfReader, OtherWordProcessorsFormatsAreKept)
+{
+    struct Case {
+        std::string rtf;
+        void (*expected)(RtfCharFormat&);
+        std::string written;
+    };
+    const Case cases[] = {
+        {"{\\v x}", [](RtfCharFormat& f) { f.hidden = true; }, "\\v x\\v0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const RtfDocument doc = readRtf("{\\rtf1 a" + c.rtf + "b}");
+        RtfCharFormat expected;
+        c.expected(expected);
+        ASSERT_TRUE(runWithText(doc, "x"));
+        EXPECT_EQ(runWithText(doc, "x")->format, expected);
+        EXPECT_EQ(runWithText(doc, "b")->format, RtfCharFormat{});
+        EXPECT_NE(writeRtf(doc).find(c.written), std::string::npos) << writeRtf(doc);
+        expectRoundTrip(doc);
+    }
+}
+
 TEST(RtfReader, HeaderlessWrapsAndPlainText)
 {
     EXPECT_EQ(readRtf("{\\rtf1\\pard\\plain abc}").plainText(), "abc");

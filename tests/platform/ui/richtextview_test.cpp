@@ -202,6 +202,19 @@ TEST(RichTextView, FontCodedTextIsShownThroughItsCoding)
     EXPECT_EQ(view.toPlainText(), QString::fromUtf16(u"non RTF: \u00E8 {x}"));
 }
 
+// Hidden text is not shown, and is written back hidden.
+TEST(RichTextView, HiddenTextIsKeptOutOfSight)
+{
+    RichTextView view;
+    view.loadRtf("{\\rtf1 shown {\\v secret \\u945?} end}");
+    EXPECT_FALSE(view.toPlainText().contains(QLatin1String("secret")));
+    EXPECT_TRUE(view.toPlainText().startsWith(QLatin1String("shown ")));
+    EXPECT_TRUE(view.toPlainText().endsWith(QLatin1String(" end")));
+    const std::string rtf = view.rtf();
+    EXPECT_NE(rtf.find("\\v secret \\u945?\\v0  end"), std::string::npos) << rtf;
+    EXPECT_EQ(readRtf(rtf), view.rtfDocument());
+}
+
 TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
 {
     RichTextView view;
