@@ -39,6 +39,10 @@ struct RtfCharFormat {
     bool underline = false;
     RtfVertical vertical = RtfVertical::Normal;
     bool hidden = false;  // \v: kept, not shown
+    bool strike = false;
+    bool caps = false;       // shown in capitals
+    bool smallCaps = false;  // shown in capitals of a smaller size
+    int highlight = 0;       // index into the colour table of the background; 0 is none
 
     bool operator==(const RtfCharFormat&) const = default;
 };

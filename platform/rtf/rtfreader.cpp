@@ -549,6 +549,14 @@ private:
             f.underline = false;
         } else if (w == "v") {
             f.hidden = on;
+        } else if (w == "strike" || w == "striked") {
+            f.strike = on;
+        } else if (w == "caps") {
+            f.caps = on;
+        } else if (w == "scaps") {
+            f.smallCaps = on;
+        } else if (w == "highlight") {
+            f.highlight = std::max(n, 0);
         } else if (w == "super") {
             f.vertical = RtfVertical::Super;
         } else if (w == "sub") {

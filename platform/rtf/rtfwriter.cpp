@@ -240,6 +240,14 @@ private:
             f.underline ? word("ul") : word("ulnone");
         if (f.hidden != chr_.hidden)
             f.hidden ? word("v") : word("v", 0);
+        if (f.strike != chr_.strike)
+            f.strike ? word("strike") : word("strike", 0);
+        if (f.caps != chr_.caps)
+            f.caps ? word("caps") : word("caps", 0);
+        if (f.smallCaps != chr_.smallCaps)
+            f.smallCaps ? word("scaps") : word("scaps", 0);
+        if (f.highlight != chr_.highlight)
+            word("highlight", f.highlight);
         if (f.vertical != chr_.vertical) {
             switch (f.vertical) {
             case RtfVertical::Normal:

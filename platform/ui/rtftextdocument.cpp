@@ -139,6 +139,16 @@ QTextCharFormat charFormat(const RtfDocument& doc, const RtfCharFormat& r)
         f.setFontWeight(QFont::Bold);
     f.setFontItalic(r.italic);
     f.setFontUnderline(r.underline);
+    f.setFontStrikeOut(r.strike);
+    if (r.caps)
+        f.setFontCapitalization(QFont::AllUppercase);
+    else if (r.smallCaps)
+        f.setFontCapitalization(QFont::SmallCaps);
+    const QColor highlight = r.highlight > 0 ? rtfColor(doc, r.highlight) : QColor();
+    if (highlight.isValid()) {
+        f.setBackground(highlight);
+        f.setProperty(RtfHighlightIndex, r.highlight);
+    }
     if (r.vertical == RtfVertical::Super)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (r.vertical == RtfVertical::Sub)
@@ -194,6 +204,14 @@ RtfCharFormat charFormatBack(RtfDocument& doc, const QTextCharFormat& f, const Q
     r.bold = f.fontWeight() >= QFont::DemiBold;
     r.italic = f.fontItalic();
     r.underline = f.fontUnderline();
+    r.strike = f.fontStrikeOut();
+    r.caps = f.fontCapitalization() == QFont::AllUppercase;
+    r.smallCaps = f.fontCapitalization() == QFont::SmallCaps;
+    const QColor background = f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor();
+    if (f.hasProperty(RtfHighlightIndex) && rtfColor(doc, f.intProperty(RtfHighlightIndex)) == background)
+        r.highlight = f.intProperty(RtfHighlightIndex);
+    else if (background.isValid() && f.background().style() != Qt::NoBrush)
+        r.highlight = colorNumber(doc, background);
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         r.vertical = RtfVertical::Super;
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)

@@ -26,7 +26,8 @@ enum RtfTextProperty {
     RtfColorIndex,
     RtfCharset,
     RtfObjectIndex,
-    RtfJointKind
+    RtfJointKind,
+    RtfHighlightIndex
 };
 
 // A paragraph longer than kLongestBlock characters is held in several text blocks, so that no

@@ -197,6 +197,11 @@ TEST(RtfReader, OtherWordProcessorsFormatsAreKept)
     };
     const Case cases[] = {
         {"{\\v x}", [](RtfCharFormat& f) { f.hidden = true; }, "\\v x\\v0"},
+        {"{\\strike x}", [](RtfCharFormat& f) { f.strike = true; }, "\\strike x\\strike0"},
+        {"{\\striked1 x}", [](RtfCharFormat& f) { f.strike = true; }, "\\strike x\\strike0"},
+        {"{\\caps x}", [](RtfCharFormat& f) { f.caps = true; }, "\\caps x\\caps0"},
+        {"{\\scaps x}", [](RtfCharFormat& f) { f.smallCaps = true; }, "\\scaps x\\scaps0"},
+        {"{\\highlight2 x}", [](RtfCharFormat& f) { f.highlight = 2; }, "\\highlight2 x\\highlight0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);

@@ -215,6 +215,46 @@ TEST(RichTextView, HiddenTextIsKeptOutOfSight)
     EXPECT_EQ(readRtf(rtf), view.rtfDocument());
 }
 
+// Strikethrough, capitals and highlight are drawn and written back.
+TEST(RichTextView, StrikeCapitalsAndHighlightAreDrawn)
+{
+    RichTextView view;
+    const std::string rtf = "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}a{\\strike s}{\\caps c}{\\scaps k}"
+                            "{\\highlight1 h}}";
+    view.loadRtf(rtf);
+    const auto format = [&](int position) {
+        QTextCursor cursor(view.document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_TRUE(format(1).fontStrikeOut());
+    EXPECT_EQ(format(2).fontCapitalization(), QFont::AllUppercase);
+    EXPECT_EQ(format(3).fontCapitalization(), QFont::SmallCaps);
+    EXPECT_EQ(format(4).background().color(), QColor(255, 255, 0));
+    EXPECT_FALSE(format(0).fontStrikeOut());
+    // The same runs, in the font the view writes for text without one.
+    const auto runs = [](RtfDocument doc) {
+        for (RtfRun& r : doc.paragraphs[0].runs)
+            r.format.font = 0;
+        return doc.paragraphs[0].runs;
+    };
+    EXPECT_EQ(runs(readRtf(view.rtf())), runs(readRtf(rtf)));
+
+    // Given in the view, they are written too.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(0);
+    cursor.setPosition(1, QTextCursor::KeepAnchor);
+    QTextCharFormat marked;
+    marked.setFontStrikeOut(true);
+    marked.setBackground(QColor(0, 255, 0));
+    cursor.mergeCharFormat(marked);
+    const RtfDocument saved = readRtf(view.rtf());
+    const RtfRun& first = saved.paragraphs[0].runs[0];
+    EXPECT_TRUE(first.format.strike);
+    ASSERT_GT(first.format.highlight, 0);
+    EXPECT_EQ(rtfColor(saved, first.format.highlight), QColor(0, 255, 0));
+}
+
 TEST(RichTextView, TypedTextReadsBackAsBytesOfItsFont)
 {
     RichTextView view;
