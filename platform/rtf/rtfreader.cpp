@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,11 +47,10 @@ bool readsText(Dest dest)
 bool isSkippedDestination(std::string_view word)
 {
     // \nonesttables holds a nested table's text for readers without nested tables.
-    static constexpr std::array<std::string_view, 23> kSkipped = {
-        "stylesheet",        "info",        "header",  "headerl",  "headerr",    "headerf",  "footer",
-        "footerl",           "footerr",     "footerf", "footnote", "pntxta",     "pntxtb",   "listtable",
-        "listoverridetable", "revtbl",      "filetbl", "fldinst",  "nonshppict", "xmlnstbl", "rsidtbl",
-        "objdata",           "nonesttables"};
+    static constexpr std::array<std::string_view, 22> kSkipped = {
+        "stylesheet", "info",       "header",   "headerl", "headerr",   "headerf",           "footer", "footerl",
+        "footerr",    "footerf",    "pntxta",   "pntxtb",  "listtable", "listoverridetable", "revtbl", "filetbl",
+        "fldinst",    "nonshppict", "xmlnstbl", "rsidtbl", "objdata",   "nonesttables"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -138,7 +138,8 @@ public:
             stack_.push_back(State{});
         const size_t until = count == SIZE_MAX ? SIZE_MAX : count + 1;
         const size_t stop = pos_ + std::min(bytes, in_.size() - pos_);
-        while (pos_ < stop && doc_.paragraphs.size() < until) {
+        // A note's paragraphs stand in for the document's while it is read: it is read whole.
+        while (pos_ < in_.size() && (noteDepth_ != 0 || (pos_ < stop && doc_.paragraphs.size() < until))) {
             const char c = in_[pos_];
             if (c == '{') {
                 ++pos_;
@@ -159,8 +160,12 @@ public:
         if (pos_ < in_.size())
             return;
         flushPending();
+        if (noteDepth_ != 0)
+            endNote();
         if (!listText_.empty())
             showListText(currentParagraph());
+        for (RtfParagraph& note : std::exchange(notes_, {}))
+            doc_.paragraphs.push_back(std::move(note));
         finishFont();
         if (stack_.size() > 1)
             endFormat_ = state().chr;
@@ -207,6 +212,8 @@ private:
         if (stack_.size() == 2)
             endFormat_ = state().chr;
         popGroup();
+        if (noteDepth_ != 0 && depth() < noteDepth_)
+            endNote();
         // The document ends with its group: what follows (a NUL some writers add) is none of it.
         if (stack_.size() == 1)
             pos_ = in_.size();
@@ -221,6 +228,40 @@ private:
             bulletSeen_ = false;
             setBullet();
         }
+    }
+
+    size_t depth() const { return stack_.size() + overflow_.size(); }
+
+    // A footnote or endnote is read into paragraphs of its own, shown after the paragraph that refers
+    // to it: its text is kept, and written back as text.
+    void beginNote()
+    {
+        noteDepth_ = depth();
+        heldParagraphs_ = std::exchange(doc_.paragraphs, {RtfParagraph{state().para, {}}});
+        heldParaDirty_ = paraDirty_;
+    }
+
+    void endNote()
+    {
+        flushPending();
+        if (!listText_.empty())
+            showListText(currentParagraph());
+        noteDepth_ = 0;
+        std::vector<RtfParagraph> note = std::exchange(doc_.paragraphs, std::move(heldParagraphs_));
+        if (note.size() > 1 && note.back().runs.empty())
+            note.pop_back();
+        for (RtfParagraph& p : note)
+            notes_.push_back(std::move(p));
+        paraDirty_ = heldParaDirty_;
+    }
+
+    // The number of a note as its mark shows it: the next one in the text, the note's own in the note.
+    void noteMark()
+    {
+        if (noteDepth_ == 0)
+            ++noteNumber_;
+        for (const char c : std::to_string(noteNumber_))
+            byte(static_cast<unsigned char>(c));
     }
 
     // Back to the state of the enclosing group; past the bound, the shared state takes its destination.
@@ -374,6 +415,9 @@ private:
             s.dest = Dest::ColorTable;
             color_ = {};
             colorHasComponent_ = false;
+        } else if (word == "footnote" && s.dest == Dest::Text) {
+            if (noteDepth_ == 0)
+                beginNote();
         } else if ((word == "listtext" || word == "pntext") && readsText(s.dest)) {
             s.dest = Dest::ListText;
         } else if (word == "pict" && readsText(s.dest)) {
@@ -508,6 +552,8 @@ private:
         } else if (w == "deff") {
             doc_.defaultFont = n;
             s.chr.font = n;
+        } else if (w == "chftn") {
+            noteMark();
         } else if (w == "ansicpg") {
             setCodePage(n > 0 && n < 65536 ? n : 1252);
         } else if (w == "ansi") {
@@ -959,6 +1005,10 @@ private:
         // Paragraph after paragraph with the same stops holds one list of them.
         ended.tabs.share(lastTabs_);
         lastTabs_ = ended.tabs;
+        if (noteDepth_ == 0) {
+            for (RtfParagraph& note : std::exchange(notes_, {}))
+                doc_.paragraphs.push_back(std::move(note));
+        }
         doc_.paragraphs.push_back(RtfParagraph{state().para, {}});
         paraDirty_ = false;
     }
@@ -992,6 +1042,11 @@ private:
     bool paraDirty_ = false;
     bool textSeen_ = false;
     bool bulletSeen_ = false;
+    size_t noteDepth_ = 0;                      // the depth of the note's group while a note is read
+    std::vector<RtfParagraph> heldParagraphs_;  // the document's paragraphs meanwhile
+    bool heldParaDirty_ = false;
+    std::vector<RtfParagraph> notes_;  // notes to show after the paragraph being read
+    int noteNumber_ = 0;
     std::vector<RtfRun> listText_;  // the number or bullet of the next list item, as text
     bool listTextShown_ = false;    // the paragraph shows its number or bullet as text
     bool whole_ = false;
@@ -1030,15 +1085,19 @@ std::vector<RtfParagraph> RtfParagraphReader::next(size_t count, size_t bytes, b
     RtfDocument& doc = rtf_ ? rtf_->reader.document() : plain_;
     if (rtf_)
         rtf_->reader.readParagraphs(count, bytes);
-    // All but the paragraph being read are whole; at the end that one is too.
-    done_ = !rtf_ || rtf_->reader.atEnd();
+    // All but the paragraph being read are whole; at the end that one is too. A paragraph end may
+    // bring more (the notes it refers to): those beyond `count` wait for the next call.
+    const bool read = !rtf_ || rtf_->reader.atEnd();
     auto last = doc.paragraphs.end();
-    if (!done_)
+    if (!read)
         --last;
+    if (static_cast<size_t>(last - doc.paragraphs.begin()) > count)
+        last = doc.paragraphs.begin() + static_cast<std::ptrdiff_t>(count);
     std::vector<RtfParagraph> out(std::make_move_iterator(doc.paragraphs.begin()), std::make_move_iterator(last));
     doc.paragraphs.erase(doc.paragraphs.begin(), last);
+    done_ = read && doc.paragraphs.empty();
     // Stopped by the bytes inside a paragraph: what it holds so far goes now, the rest later.
-    part = !done_ && out.size() < count && !doc.paragraphs.front().runs.empty();
+    part = !read && out.size() < count && !doc.paragraphs.front().runs.empty();
     if (part) {
         RtfParagraph& open = doc.paragraphs.front();
         out.push_back(RtfParagraph{open.format, std::move(open.runs)});

@@ -281,10 +281,9 @@ TEST(RtfReader, WordProcessorDocuments)
     const RtfDocument writer = readRtf(readRtfData("writer.rtf"));
     const std::string text = writer.plainText();
     EXPECT_NE(text.find("Greco: ??"), std::string::npos) << text;
-    EXPECT_NE(text.find("collegamento e nota\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("collegamento e nota1\r\n1Nota a pi\xe8 di pagina.\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("A1\tB1\t\r\nA2\tB2\t\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("fine \x80 ?"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Nota a pi"), std::string::npos);
     EXPECT_EQ(text.find("Normal"), std::string::npos);
     const RtfRun* link = runWithText(writer, "collegamento");
     ASSERT_TRUE(link);
@@ -333,6 +332,12 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
          "{\\rtf1\\pard{\\pntext\\b I.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxta .}}\\b Intro\\par"
          "{\\pntext a.\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr{\\pntxta .}}x}",
          "I.\tIntro\na.\tx"},
+        {"a footnote, shown after its paragraph",
+         "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Note one.} goes on.\\par Next}",
+         "Text1 goes on.\n1 Note one.\nNext"},
+        {"notes at the document's end, of two paragraphs",
+         "{\\rtf1 End{\\chftn}{\\*\\footnote\\ftnalt\\pard{\\chftn} A\\par B\\par} x{\\chftn}{\\footnote{\\chftn} C}}",
+         "End1 x2\n1 A\nB\n2 C"},
         {"Windows-1252", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 \\'80\\'e8}", "€è"},
     };
     for (const Case& c : cases) {
