@@ -388,7 +388,7 @@ private:
             encodedByte(static_cast<unsigned char>(c));
             break;
         case '~':
-            byte(0xA0);
+            windowsByte(0xA0);
             break;
         case '_':
             byte('-');
@@ -692,7 +692,7 @@ private:
                                                               {"qmspace", ' '}}};
         for (const Special& s : kSpecial) {
             if (s.word == w) {
-                byte(s.byte);
+                windowsByte(s.byte);
                 return true;
             }
         }
@@ -883,18 +883,29 @@ private:
                     character(c);
                 return;
             }
-            // No character of the code page: its first byte stays as it is, the next may begin one.
+            // No character of the code page: its first byte is taken alone, the next may begin one.
             const auto first = static_cast<unsigned char>(pending_.front());
             pending_.erase(0, 1);
-            byte(first);
+            windowsByte(first);
         }
     }
 
-    // The bytes of a character that something else cut short stay as they are.
+    // The bytes of a character that something else cut short are taken alone.
     void flushPending()
     {
         for (const char c : std::exchange(pending_, std::string()))
-            byte(static_cast<unsigned char>(c));
+            windowsByte(static_cast<unsigned char>(c));
+    }
+
+    // A byte that stands for its Windows-1252 character (\emdash, \~, or a byte that is no character
+    // of its font's code page). In a font whose bytes are decoded it is that character: as a byte it
+    // would read back as another, with the bytes that follow it.
+    void windowsByte(unsigned char b)
+    {
+        if (readsText(state().dest) && decoder())
+            character(cp1252ToUnicode(b));
+        else
+            byte(b);
     }
 
     void byte(unsigned char b)

@@ -369,6 +369,7 @@ TEST(RtfRoundTrip, OddInputsReadBackTheSame)
         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 S;}}\\f1\\u8364? a{\\fonttbl{\\f1 T;}}\\u8364?}",
         "{\\rtf1\\f1\\u-4064? {\\fonttbl{\\f1\\fcharset2 S;}}}",
         "{\\rtf1\\deflang-5\\deftab-1 x}",
+        "{\\rtf1{\\fonttbl{\\f1\\fcharset136 B;}}\\f1 \\'a8\\b S\\emdash A\\~\\'b3}",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
