@@ -9,6 +9,7 @@
 
 #include "app/contesto.h"
 #include "automation/objects/oggettoeditor.h"
+#include "bench/applicazionebench.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
@@ -35,20 +36,6 @@
 
 namespace {
 
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "aperture_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-aperture-bench").toUtf8());
-        return new QApplication(argc, argv);
-    }();
-    return *applicazione;
-}
-
 std::string ParagrafiBrevi(int quanti)
 {
     std::string t = "{\\rtf1\\ansi ";
@@ -62,7 +49,7 @@ enum class Modo { File, Script, Nota, Nuovo };
 
 void Apri(benchmark::State& state, Modo modo)
 {
-    Applicazione();
+    ApplicazioneBench("aperture_bench");
     testsupport::TempDir cartella;
     const std::string rtf = ParagrafiBrevi(int(state.range(0)));
     const auto file = cartella.path() / "forma.rtf";

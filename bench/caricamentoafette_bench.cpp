@@ -19,22 +19,10 @@
 #include <string>
 #include <utility>
 
+#include "bench/applicazionebench.h"
 #include "platform/ui/richtextview.h"
 
 namespace {
-
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "caricamentoafette_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *applicazione;
-}
 
 double ThreadCpuMs()
 {
@@ -71,7 +59,7 @@ std::string ParagrafiVuoti(int volte)
 
 void AFette(benchmark::State& state, const std::string& rtf)
 {
-    Applicazione();
+    ApplicazioneBench("caricamentoafette_bench");
     double passo = 0, passoCpu = 0, picco = 0, documento = 0;
     for (auto _ : state) {
         malloc_trim(0);
@@ -114,7 +102,7 @@ void AFette(benchmark::State& state, const std::string& rtf)
 
 void InUnaVolta(benchmark::State& state, const std::string& rtf)
 {
-    Applicazione();
+    ApplicazioneBench("caricamentoafette_bench");
     double documento = 0;
     for (auto _ : state) {
         malloc_trim(0);

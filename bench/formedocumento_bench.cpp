@@ -9,6 +9,7 @@
 // meanwhile, "picco_mb" the most heap in use above what was in use before.
 
 #include "app/contesto.h"
+#include "bench/applicazionebench.h"
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
@@ -30,20 +31,6 @@
 #include <string>
 
 namespace {
-
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "formedocumento_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-formedocumento-bench").toUtf8());
-        return new QApplication(argc, argv);
-    }();
-    return *applicazione;
-}
 
 double HeapMb()
 {
@@ -165,7 +152,7 @@ void Misura(benchmark::State& state, platform::RichTextView& vista, const std::f
 
 void InRisultati(benchmark::State& state, const std::string& rtf)
 {
-    Applicazione();
+    ApplicazioneBench("formedocumento_bench");
     for (auto _ : state) {
         platform::RichTextView vista;
         vista.resize(600, 400);
@@ -178,7 +165,7 @@ void InRisultati(benchmark::State& state, const std::string& rtf)
 
 void InEditor(benchmark::State& state, const std::string& rtf)
 {
-    Applicazione();
+    ApplicazioneBench("formedocumento_bench");
     testsupport::TempDir cartella;
     std::ofstream(cartella.path() / "forma.rtf", std::ios::binary) << rtf;
     platform::Settings impostazioni;

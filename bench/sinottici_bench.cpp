@@ -3,6 +3,7 @@
 // Bible-sized fixture translation.
 
 #include "app/contesto.h"
+#include "bench/applicazionebench.h"
 #include "bench/kjvbench.h"
 #include "notes/nota.h"
 #include "platform/ui/settings.h"
@@ -14,22 +15,9 @@
 
 namespace {
 
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "sinottici_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* applicazione = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_CONFIG_HOME", (QDir::tempPath() + "/quorel-sinottici-bench").toUtf8());
-        return new QApplication(argc, argv);
-    }();
-    return *applicazione;
-}
-
 void PassoSinossi(benchmark::State& stato)
 {
-    Applicazione();
+    ApplicazioneBench("sinottici_bench");
     bench::Motore& motore = bench::MotoreCondiviso();
     platform::Settings impostazioni;
     ContestoApplicazione contesto(impostazioni);
