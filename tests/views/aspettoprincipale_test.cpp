@@ -123,13 +123,13 @@ TEST_F(Principale, TheStatusMenuTicksTheTranslationItsPanelNames)
     ASSERT_EQ(contesto.Traduzioni().size(), 2);
     auto spuntata = [&p] {
         QTest::mouseClick(p.PannelloStato(2), Qt::LeftButton);
-        QMenu* menu = p.Menu("pmTradStato");
-        EXPECT_TRUE(menu->isVisible());
+        QMenu* comparsa = p.Menu(menu::pmTradStato);
+        EXPECT_TRUE(comparsa->isVisible());
         QStringList spuntate;
-        for (const QAction* voce : menu->actions())
+        for (const QAction* voce : comparsa->actions())
             if (voce->isChecked())
                 spuntate << voce->text();
-        menu->close();
+        comparsa->close();
         return spuntate.join(u'|');
     };
     const int corrente = contesto.TraduzioneCorrente();
