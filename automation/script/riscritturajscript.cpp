@@ -159,6 +159,15 @@ bool LetteraNomeJScript(QChar c)
 
 namespace {
 
+// Whether `parola` stands at `i` as a word of its own and not as a member.
+bool ParolaA(const QString& codice, qsizetype i, QLatin1String parola)
+{
+    const qsizetype dopo = i + parola.size();
+    return QStringView(codice).mid(i, parola.size()) == parola &&
+        !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
+        !(dopo < codice.size() && LetteraNomeJScript(codice[dopo]));
+}
+
 // Copies `codice` from `i` into `out` up to where `parola` next stands as a word of its own, outside
 // literals and comments and not as a member; returns that place, or the end.
 qsizetype CopiaFinoAParolaJScript(const QString& codice, qsizetype i, QLatin1String parola, QString& out)
@@ -170,10 +179,7 @@ qsizetype CopiaFinoAParolaJScript(const QString& codice, qsizetype i, QLatin1Str
             i = oltre;
             continue;
         }
-        const qsizetype dopo = i + parola.size();
-        if (QStringView(codice).mid(i, parola.size()) == parola &&
-            !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
-            !(dopo < codice.size() && LetteraNomeJScript(codice[dopo])))
+        if (ParolaA(codice, i, parola))
             return i;
         out += codice[i];
         ++i;
@@ -341,11 +347,8 @@ QString RiscriviEval(const QString& codice)
             i = oltre;
             continue;
         }
-        const qsizetype dopo = i + parola.size();
-        if (QStringView(codice).mid(i, parola.size()) == parola &&
-            !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
-            !(dopo < codice.size() && LetteraNomeJScript(codice[dopo]))) {
-            qsizetype aperta = dopo;
+        if (ParolaA(codice, i, parola)) {
+            qsizetype aperta = i + parola.size();
             while (aperta < codice.size() && (codice[aperta] == ' ' || codice[aperta] == '\t'))
                 ++aperta;
             if (aperta < codice.size() && codice[aperta] == '(') {
