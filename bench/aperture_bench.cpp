@@ -10,6 +10,7 @@
 #include "app/contesto.h"
 #include "automation/objects/oggettoeditor.h"
 #include "bench/applicazionebench.h"
+#include "bench/paragrafibrevi.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
@@ -35,15 +36,6 @@
 #include <string>
 
 namespace {
-
-std::string ParagrafiBrevi(int quanti)
-{
-    std::string t = "{\\rtf1\\ansi ";
-    t.reserve(24 * size_t(quanti) + 16);
-    for (int i = 0; i < quanti; ++i)
-        t += "\\pard\\plain\\f0\\fs20\\par";
-    return t + "}";
-}
 
 enum class Modo { File, Script, Nota, Nuovo };
 

@@ -10,6 +10,7 @@
 
 #include "app/contesto.h"
 #include "bench/applicazionebench.h"
+#include "bench/paragrafibrevi.h"
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
@@ -41,15 +42,6 @@ double HeapMb()
 std::string ParolaLunga(int lettere)
 {
     return "{\\rtf1\\ansi " + std::string(size_t(lettere), 'x') + "}";
-}
-
-std::string ParagrafiBrevi(int quanti)
-{
-    std::string t = "{\\rtf1\\ansi ";
-    t.reserve(24 * size_t(quanti) + 16);
-    for (int i = 0; i < quanti; ++i)
-        t += "\\pard\\plain\\f0\\fs20\\par";
-    return t + "}";
 }
 
 std::string ACapo(int quanti)
