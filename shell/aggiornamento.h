@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/progresso.h"
 #include "platform/http/httpclient.h"
 
 #include <QPointer>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class QWidget;
-class TfProgresso;
 namespace platform {
 class CurlHttpClient;
 }

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QSettings>
 #include <QTextCursor>
