@@ -81,7 +81,8 @@ struct RtfParaFormat {
     int lineSpacing = 0;        // \sl: 0 is single; negative is exact
     bool lineMultiple = false;  // \slmult1
     bool rightToLeft = false;
-    bool bullet = false;  // a bulleted list item
+    bool bullet = false;      // a bulleted list item
+    bool hiddenMark = false;  // the paragraph mark is hidden text (\v): with hidden text alone, not shown
     RtfTabs tabs;
 
     bool operator==(const RtfParaFormat&) const = default;

@@ -1013,6 +1013,7 @@ private:
         listTextShown_ = false;
         RtfParaFormat& ended = doc_.paragraphs.back().format;
         ended = state().para;
+        ended.hiddenMark = state().chr.hidden;
         // Paragraph after paragraph with the same stops holds one list of them.
         ended.tabs.share(lastTabs_);
         lastTabs_ = ended.tabs;

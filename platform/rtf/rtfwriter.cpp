@@ -40,8 +40,14 @@ public:
         bool first = true;
         const RtfParaFormat* previous = nullptr;
         for (const RtfParagraph& p : doc_.paragraphs) {
-            if (!first)
+            if (!first) {
+                // The mark hidden or shown as the paragraph before has it, whatever its text.
+                if (previous->hiddenMark != chr_.hidden) {
+                    chr_.hidden = previous->hiddenMark;
+                    chr_.hidden ? word("v") : word("v", 0);
+                }
                 word("par");
+            }
             first = false;
             if (!previous || !(p.format == *previous))
                 paragraphFormat(p.format);

@@ -216,6 +216,32 @@ TEST(RtfReader, OtherWordProcessorsFormatsAreKept)
     }
 }
 
+// A paragraph mark written while \v is on is hidden, and written back so; one after the hidden
+// text is over stays shown.
+TEST(RtfReader, HiddenParagraphMarksAreKept)
+{
+    struct Case {
+        std::string rtf;
+        std::vector<bool> hiddenMarks;
+    };
+    const Case cases[] = {
+        {"a\\par{\\v secret\\par}b", {false, true, false}},
+        {"a\\par\\v secret\\par\\v0 b", {false, true, false}},
+        {"{\\v secret}\\par b", {false, false}},
+        {"{\\v\\par}{\\v\\par}b", {true, true, false}},
+        {"a{\\v x\\par}", {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const RtfDocument doc = readRtf("{\\rtf1 " + c.rtf + "}");
+        std::vector<bool> marks;
+        for (const RtfParagraph& p : doc.paragraphs)
+            marks.push_back(p.format.hiddenMark);
+        EXPECT_EQ(marks, c.hiddenMarks);
+        expectRoundTrip(doc);
+    }
+}
+
 TEST(RtfReader, HeaderlessWrapsAndPlainText)
 {
     EXPECT_EQ(readRtf("{\\rtf1\\pard\\plain abc}").plainText(), "abc");
