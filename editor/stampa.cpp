@@ -1,6 +1,7 @@
 #include "editor/stampa.h"
 
 #include "app/impostazioni.h"
+#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/settings.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -69,6 +70,7 @@ int StampaDocumento(const QTextDocument& documento, QPrinter& stampante)
     const QRectF area = stampante.pageLayout().paintRect(QPageLayout::Point);
     const QSizeF pagina(area.width() * dpi / 72, area.height() * dpi / 72);
     std::unique_ptr<QTextDocument> copia(documento.clone());
+    platform::hideHiddenParagraphs(*copia);
     copia->setDocumentMargin(0);
     copia->setTextWidth(pagina.width());
     QPainter pittore;

@@ -80,6 +80,8 @@ QTextBlockFormat blockFormat(const RtfParaFormat& p)
         f.setLineHeight(-p.lineSpacing / kTwips, QTextBlockFormat::FixedHeight);
     if (p.rightToLeft)
         f.setLayoutDirection(Qt::RightToLeft);
+    if (p.hiddenMark)
+        f.setProperty(RtfHidden, true);
     if (!p.tabs.empty()) {
         QList<QTextOption::Tab> tabs;
         for (int t : p.tabs)
@@ -120,6 +122,7 @@ RtfParaFormat paraFormat(const QTextBlock& block)
         break;
     }
     p.rightToLeft = f.layoutDirection() == Qt::RightToLeft;
+    p.hiddenMark = f.boolProperty(RtfHidden);
     for (const QTextOption::Tab& t : f.tabPositions())
         p.tabs.push_back(toTwips(t.position));
     p.bullet = block.textList() != nullptr;
@@ -368,8 +371,23 @@ void insertHidden(QTextCursor& cursor, const QTextCharFormat& format, const RtfR
     f.setWidth(0);
     f.setHeight(0);
     f.setProperty(RtfObjectIndex, static_cast<int>(objects.size()));
+    f.setProperty(RtfHidden, true);
     objects.push_back(run);
     cursor.insertImage(f);
+}
+
+// Whether the block holds hidden text alone, or nothing, and its paragraph mark is hidden: a
+// paragraph that Word does not show, which takes no line here either. Such a paragraph is one block,
+// the runs of hidden text taking a position each.
+bool hiddenParagraph(const QTextBlock& block)
+{
+    if (!block.blockFormat().boolProperty(RtfHidden))
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().boolProperty(RtfHidden))
+            return false;
+    }
+    return true;
 }
 
 // The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
@@ -647,6 +665,17 @@ std::string blockBytes(const QTextBlock& block)
     return out;
 }
 
+void hideHiddenParagraphs(QTextDocument& document)
+{
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (jointBefore(b) == RtfJoint::None && (!b.next().isValid() || jointBefore(b.next()) == RtfJoint::None) &&
+            hiddenParagraph(b)) {
+            b.setVisible(false);
+            document.markContentsDirty(b.position(), b.length());
+        }
+    }
+}
+
 QColor rtfColor(const RtfDocument& document, int index)
 {
     if (index >= 0 && static_cast<size_t>(index) < document.colors.size()) {
@@ -774,6 +803,8 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
                 break;
             }
         }
+        if (p.format.hiddenMark && place.start.block() == cursor.block() && hiddenParagraph(cursor.block()))
+            cursor.block().setVisible(false);
     }
     place.continues = lastIsPart;
     cursor.endEditBlock();

@@ -27,7 +27,8 @@ enum RtfTextProperty {
     RtfCharset,
     RtfObjectIndex,
     RtfJointKind,
-    RtfHighlightIndex
+    RtfHighlightIndex,
+    RtfHidden  // of a hidden run's image, and of a paragraph whose mark is hidden (block format)
 };
 
 // A paragraph longer than kLongestBlock characters is held in several text blocks, so that no
@@ -55,6 +56,10 @@ void joinBlocks(QTextDocument& document);
 // The text with one character a position, as QTextDocument::toRawText gives it, but a joint in
 // place of a blank or a line break as that blank or line break.
 QString rawText(const QTextDocument& document);
+
+// Hides each paragraph that holds hidden text alone and whose mark is hidden too, as a document
+// shows it: for a copy of the document, which keeps the formats but not what is shown.
+void hideHiddenParagraphs(QTextDocument& document);
 
 // The colour a colour index shows: the table's, or for a document without one the program's
 // green, blue and red for 1, 2 and 3. Invalid for the default text colour.

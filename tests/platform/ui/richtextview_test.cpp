@@ -215,6 +215,60 @@ TEST(RichTextView, HiddenTextIsKeptOutOfSight)
     EXPECT_EQ(readRtf(rtf), view.rtfDocument());
 }
 
+// The text of the blocks a document shows, "|" between them, hidden runs left out.
+std::string shownBlocks(const QTextDocument& document)
+{
+    QStringList shown;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.isVisible())
+            shown.append(b.text().remove(QChar::ObjectReplacementCharacter));
+        else
+            EXPECT_EQ(document.documentLayout()->blockBoundingRect(b).height(), 0) << b.blockNumber();
+    }
+    return shown.join(QLatin1Char('|')).toStdString();
+}
+
+// A paragraph of hidden text alone whose mark is hidden too takes no line, on screen and on paper;
+// a save keeps it, hidden, and the paragraphs around it as they were.
+TEST(RichTextView, HiddenParagraphsTakeNoLine)
+{
+    struct Case {
+        std::string body;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a\\par{\\v secret paragraph\\par}b", "a|b"},
+        {"{\\v secret\\par}a\\par b", "a|b"},
+        {"a\\par\\v secret\\par\\v0", "a|"},
+        {"a\\par{\\v x\\par}{\\v\\par}b", "a|b"},
+        // Hidden text in a paragraph that shows some, or under a mark that shows, keeps its line.
+        {"a\\par{\\v secret}b\\v\\par\\v0 c", "a|b|c"},
+        {"a\\par{\\v secret}\\par b", "a||b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string rtf = "{\\rtf1 " + c.body + "}";
+        RichTextView view;
+        view.loadRtf(rtf);
+        EXPECT_EQ(shownBlocks(*view.document()), c.shown);
+        RichTextView sliced;
+        sliced.loadRtfInSlices(rtf);
+        sliced.finishLoading();
+        EXPECT_EQ(shownBlocks(*sliced.document()), c.shown);
+        // A copy for printing keeps the formats but not what is shown.
+        const std::unique_ptr<QTextDocument> copy(view.document()->clone());
+        hideHiddenParagraphs(*copy);
+        EXPECT_EQ(shownBlocks(*copy), c.shown);
+
+        const std::string saved = view.rtf();
+        EXPECT_EQ(readRtf(saved).paragraphs, readRtf(rtf).paragraphs) << saved;
+        RichTextView reopened;
+        reopened.loadRtf(saved);
+        EXPECT_EQ(shownBlocks(*reopened.document()), c.shown);
+        EXPECT_EQ(reopened.rtf(), saved);
+    }
+}
+
 // Strikethrough, capitals and highlight are drawn and written back.
 TEST(RichTextView, StrikeCapitalsAndHighlightAreDrawn)
 {
