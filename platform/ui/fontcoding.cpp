@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QStringDecoder>
-#include <QStringList>
 
 #include <map>
 #include <mutex>
@@ -177,6 +176,13 @@ int FontCoding::encode(QChar c) const
     }
     }
     return -1;
+}
+
+QStringList FontCoding::families(const QString& family) const
+{
+    if (kind_ == Kind::Symbol && table_)
+        return {family, QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")};
+    return {family};
 }
 
 void substituteProgramFonts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <string_view>
@@ -26,6 +27,12 @@ public:
     // The byte of a character, or -1 when the coding has none.
     int encode(QChar c) const;
     bool symbol() const { return symbol_; }
+    // The families to draw text of `family` in: the family itself first, so that the text reads
+    // back in it, and for the Symbol font, whose bytes show as Unicode letters and signs, fonts that
+    // have them. Qt draws text in a font it takes for a symbol font from that font alone; the one that
+    // stands for Symbol here (URW's Standard Symbols PS) has its glyphs at Latin letters, so that
+    // Greek letters were blank in it.
+    QStringList families(const QString& family) const;
 
     // A code page both ways.
     struct Table {

@@ -133,7 +133,8 @@ QTextCharFormat charFormat(const RtfDocument& doc, const RtfCharFormat& r)
 {
     QTextCharFormat f;
     if (const RtfFont* font = doc.font(r.font)) {
-        f.setFontFamilies(QStringList{fromBytes(font->name)});
+        const QString name = fromBytes(font->name);
+        f.setFontFamilies(FontCoding(name, font->charset).families(name));
         f.setProperty(RtfCharset, font->charset);
     }
     f.setProperty(RtfFontNumber, r.font);

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -267,6 +268,37 @@ TEST(RichTextView, HiddenParagraphsTakeNoLine)
         EXPECT_EQ(shownBlocks(*reopened.document()), c.shown);
         EXPECT_EQ(reopened.rtf(), saved);
     }
+}
+
+// The Symbol font's letters are drawn, in a font that has them, and its bytes are written back in it.
+TEST(RichTextView, SymbolFontLettersAreDrawn)
+{
+    RichTextView view;
+    view.loadRtf("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fnil\\fcharset2 Symbol;}}\\f1\\fs48 abc}");
+    ASSERT_EQ(view.toPlainText(), QString::fromUtf16(u"\u03B1\u03B2\u03C7"));
+    QTextDocument& document = *view.document();
+    document.setTextWidth(400);
+    const QRect line = document.documentLayout()->blockBoundingRect(document.begin()).toAlignedRect();
+    QImage image(line.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-line.topLeft());
+    document.drawContents(&painter);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 50);
+
+    const RtfDocument saved = readRtf(view.rtf());
+    ASSERT_EQ(saved.paragraphs[0].runs.size(), 1u);
+    const RtfRun& run = saved.paragraphs[0].runs[0];
+    EXPECT_EQ(run.text, "abc");
+    ASSERT_TRUE(saved.font(run.format.font));
+    EXPECT_EQ(saved.font(run.format.font)->name, "Symbol");
+    EXPECT_EQ(saved.font(run.format.font)->charset, 2);
 }
 
 // Strikethrough, capitals and highlight are drawn and written back.
