@@ -166,6 +166,10 @@ public:
             showListText(currentParagraph());
         for (RtfParagraph& note : std::exchange(notes_, {}))
             doc_.paragraphs.push_back(std::move(note));
+        // The last paragraph has no mark of its own: that of a note's last paragraph, hidden in the
+        // note, is gone when the note ends the document.
+        if (!doc_.paragraphs.empty())
+            doc_.paragraphs.back().format.hiddenMark = false;
         finishFont();
         if (stack_.size() > 1)
             endFormat_ = state().chr;

@@ -230,6 +230,8 @@ TEST(RtfReader, HiddenParagraphMarksAreKept)
         {"{\\v secret}\\par b", {false, false}},
         {"{\\v\\par}{\\v\\par}b", {true, true, false}},
         {"a{\\v x\\par}", {true, false}},
+        // The note's last mark, hidden in the note, ends nothing at the end of the document.
+        {"a{\\footnote\\v x\\par}", {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
