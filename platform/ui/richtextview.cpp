@@ -36,6 +36,19 @@ bool sameLink(const QTextCharFormat& a, const QTextCharFormat& b)
     return a.fontUnderline() == b.fontUnderline();
 }
 
+// The place nearest `block` that is shown, going back or on as `back` says, or the other way when
+// nothing that way is shown; -1 when nothing is.
+int shownPosition(const QTextBlock& block, bool back)
+{
+    for (const bool way : {back, !back}) {
+        for (QTextBlock b = block; b.isValid(); b = way ? b.previous() : b.next()) {
+            if (b.isVisible())
+                return way ? b.position() + b.length() - 1 : b.position();
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 RichTextView::UpdateLock::UpdateLock(RichTextView& view) : view_(view)
@@ -106,6 +119,18 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             &RichTextView::keepPageHeight);
+    // The caret goes on past a paragraph that is not shown, where what is typed would not be shown either.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this, previous = 0]() mutable {
+        QTextCursor caret = textCursor();
+        if (!caret.block().isVisible()) {
+            const int shown = shownPosition(caret.block(), caret.position() < previous);
+            if (shown >= 0) {
+                caret.setPosition(shown, caret.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+                setTextCursor(caret);
+            }
+        }
+        previous = textCursor().position();
+    });
 }
 
 void RichTextView::keepPageHeight()

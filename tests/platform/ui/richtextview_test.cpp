@@ -270,6 +270,37 @@ TEST(RichTextView, HiddenParagraphsTakeNoLine)
     }
 }
 
+// The caret does not stay in a paragraph that is not shown, where typed text would be hidden: it
+// goes on past it the way it went.
+TEST(RichTextView, TheCaretGoesPastHiddenParagraphs)
+{
+    RichTextView view;
+    view.loadRtf("{\\rtf1{\\v secret\\par}a\\par{\\v secret\\par}b}");
+    const auto caret = [&] {
+        const QTextCursor c = view.textCursor();
+        return c.block().text().toStdString() + "@" + std::to_string(c.positionInBlock());
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&view, &event);
+    };
+    EXPECT_EQ(caret(), "a@0");
+    press(Qt::Key_End);
+    press(Qt::Key_Right);
+    EXPECT_EQ(caret(), "b@0");
+    press(Qt::Key_Left);
+    EXPECT_EQ(caret(), "a@1");
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(caret(), "a@0");
+    press(Qt::Key_Left);
+    EXPECT_EQ(caret(), "a@0");
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    // A selection keeps its other end.
+    EXPECT_EQ(view.textCursor().selectionStart(), view.document()->findBlockByNumber(1).position());
+    EXPECT_EQ(view.textCursor().selectionEnd(), view.document()->characterCount() - 1);
+}
+
 // The Symbol font's letters are drawn, in a font that has them, and its bytes are written back in it.
 TEST(RichTextView, SymbolFontLettersAreDrawn)
 {
