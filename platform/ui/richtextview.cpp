@@ -65,17 +65,6 @@ namespace {
 
 // The size of text that gives none, in RTF: 24 half-points.
 constexpr double kDefaultPoints = 12;
-// A long document shows at once the paragraphs that fill the view, taken a few at a time, and
-// no more than some screens of a result list.
-constexpr size_t FirstParagraphs = 150;
-constexpr size_t FirstStep = 16;
-// What a slice may take of the event loop, so that the window keeps answering: SliceBudgetMs, and
-// no more than SliceSteps steps however fast they go. A step reads and takes in at most StepBytes of
-// RTF, so that the clock is looked at often also inside one long paragraph, which then comes in
-// parts.
-constexpr int SliceBudgetMs = 20;
-constexpr int SliceSteps = 4;
-constexpr size_t StepBytes = 8 * 1024;
 // The height of the pages the text is laid out on. Without a page height Qt lays a document out on
 // one page of 8,388,607 pixels (its largest number), and the line that would pass the bottom of it
 // asks for a new page for ever: half a million short paragraphs froze the program. On pages of
@@ -98,13 +87,14 @@ RtfDocument tablesOf(const RtfDocument& document)
 }  // namespace
 
 struct RichTextView::PendingLoad {
-    PendingLoad(std::string text, std::optional<RtfDocument> known) : reader(std::move(text)), known(std::move(known))
+    PendingLoad(std::string text, std::optional<RtfDocument> known, QTextDocument& target)
+        : reader(std::move(text)), known(std::move(known)), appender(target)
     {
     }
     const RtfDocument& tables() const { return known ? *known : reader.tables(); }
     RtfParagraphReader reader;
     std::optional<RtfDocument> known;  // the whole document's tables, when a first load found them
-    AppendPlace place;
+    ParagraphAppender appender;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
 };
@@ -113,7 +103,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
 {
     sliceTimer_.setSingleShot(true);
     sliceTimer_.setInterval(0);
-    connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, SliceBudgetMs); });
+    connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, ParagraphAppender::kSliceBudgetMs); });
     keepDefaultSize();
     // QTextEdit gives the document a page without a height each time its width changes, and the
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
@@ -239,16 +229,18 @@ void RichTextView::startSlices(std::string text, std::optional<RtfDocument> know
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
-    pending_ = std::make_unique<PendingLoad>(std::move(text), std::move(known));
+    pending_ = std::make_unique<PendingLoad>(std::move(text), std::move(known), *target);
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
     objects_.clear();
     const auto filled = [&] { return target->documentLayout()->documentSize().height() > viewport()->height(); };
     // A paragraph that comes in parts is shown from the event loop.
-    const auto shown = [&] { return !pending_ || pending_->place.continues; };
-    for (size_t taken = 0; taken < FirstParagraphs && !shown() && (taken == 0 || !filled()); taken += FirstStep)
-        loadSlice(FirstStep, static_cast<int>(std::max<qint64>(0, SliceBudgetMs - clock.elapsed())));
+    const auto shown = [&] { return !pending_ || pending_->appender.withinParagraph(); };
+    for (size_t taken = 0; taken < ParagraphAppender::kFirstParagraphs && !shown() && (taken == 0 || !filled());
+         taken += ParagraphAppender::kFirstStep)
+        loadSlice(ParagraphAppender::kFirstStep,
+                  static_cast<int>(std::max<qint64>(0, ParagraphAppender::kSliceBudgetMs - clock.elapsed())));
     moveCursor(QTextCursor::Start);
 }
 
@@ -281,21 +273,22 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     qint64 longestStep = 0;
     // Once the text is all read, what is left is giving the blocks of long paragraphs the format
     // and bullet that their end brought.
-    const auto more = [&] { return p.reader.atEnd() ? !p.place.restyles.empty() : count > 0; };
+    const auto more = [&] { return p.reader.atEnd() ? p.appender.restyling() : count > 0; };
     for (int step = 0; more(); ++step) {
         const qint64 begun = clock.elapsed();
-        if (budgetMs >= 0 && step > 0 && (step == SliceSteps || begun + longestStep >= budgetMs))
+        if (budgetMs >= 0 && step > 0 && (step == ParagraphAppender::kSliceSteps || begun + longestStep >= budgetMs))
             break;
         if (p.reader.atEnd()) {
-            restyleParagraphs(p.place, kRestyleStep);
+            p.appender.restyle(ParagraphAppender::kRestyleStep);
             longestStep = std::max(longestStep, clock.elapsed() - begun);
             continue;
         }
         bool part = false;
-        const std::vector<RtfParagraph> paragraphs = p.reader.next(std::min<size_t>(count, 32), StepBytes, part);
+        const std::vector<RtfParagraph> paragraphs =
+            p.reader.next(std::min(count, ParagraphAppender::kStepParagraphs), ParagraphAppender::kStepBytes, part);
         count -= std::min(count, paragraphs.size());
-        const bool firstShown = p.place.first && !paragraphs.empty();
-        appendParagraphs(*target, p.tables(), paragraphs, part, p.place, objects_);
+        const bool firstShown = !p.appender.begun() && !paragraphs.empty();
+        p.appender.append(p.tables(), paragraphs, part, objects_);
         longestStep = std::max(longestStep, clock.elapsed() - begun);
         if (firstShown) {
             p.tableChanges = p.reader.tableChanges();
@@ -303,7 +296,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         }
     }
     target->setModified(modified);
-    if (!p.reader.atEnd() || !p.place.restyles.empty()) {
+    if (!p.reader.atEnd() || p.appender.restyling()) {
         sliceTimer_.start();
         return;
     }

@@ -391,22 +391,6 @@ bool hiddenParagraph(const QTextBlock& block)
     return true;
 }
 
-// The blocks of the paragraph at `place.start` up to `last` are to take `format`, which the rest of
-// the paragraph brought, and its first block to become a bullet item with `bullet`; a change that
-// the same paragraph brought before is overtaken. They take it from the last back to the first, in
-// steps of their own: a change near the top of a long paragraph, in the step that adds its end, has
-// Qt lay out again all the blocks in between at once.
-void restyleFrom(AppendPlace& place, const QTextBlock& last, const QTextBlockFormat& format, bool bullet = false)
-{
-    if (!place.restyles.empty() && place.restyles.back().paragraph == place.start.position()) {
-        bullet = bullet || place.restyles.back().bullet;
-        place.restyles.pop_back();
-    }
-    QTextCursor at(last);
-    at.setKeepPositionOnInsert(true);
-    place.restyles.push_back(AppendPlace::Restyle{std::move(at), place.start.position(), format, bullet});
-}
-
 // The longest stretch of `text` with no place to break a line, `carried` characters of the text
 // before it counting with its start; `carried` becomes the stretch its end leaves open.
 int longestUnbroken(const QString& text, int& carried)
@@ -471,30 +455,6 @@ void endFullBlock(QTextCursor& cursor)
     const QTextCharFormat format = joint.charFormat();
     joint.removeSelectedText();
     insertJoint(joint, text[at] == QLatin1Char(' ') ? RtfJoint::Blank : RtfJoint::LineBreak, format);
-}
-
-// Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
-// is filled up and ended with a joint (see endFullBlock), whatever runs or parts its text came in.
-// A short document that comes to hold a run too long to break at word boundaries has its lines
-// broken anywhere (see appendParagraphs).
-void insertParagraphText(QTextDocument& target, QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
-                         AppendPlace& place)
-{
-    if (target.characterCount() < kShortDocument &&
-        target.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
-        longestUnbroken(text, place.unbroken) > kLongestWrappedRun)
-        setWrapMode(target, QTextOption::WrapAnywhere);
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
-        if (text.size() - from <= room) {
-            cursor.insertText(from == 0 ? text : text.mid(from), format);
-            return;
-        }
-        cursor.insertText(text.mid(from, room), format);
-        from += room;
-        endFullBlock(cursor);
-    }
 }
 
 class RunBuilder {
@@ -728,54 +688,55 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
 {
     target.clear();
     objects.clear();
-    AppendPlace place;
-    appendParagraphs(target, source, source.paragraphs, false, place, objects);
+    ParagraphAppender(target).append(source, source.paragraphs, false, objects);
 }
 
-void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
-                      bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects)
+ParagraphAppender::ParagraphAppender(QTextDocument& target) : target_(target) { }
+
+void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs, bool lastIsPart,
+                               std::vector<RtfRun>& objects)
 {
-    if (place.first)
-        setWrapMode(target, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (first_)
+        setWrapMode(target_, QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (paragraphs.empty())
         return;
-    if (place.first)
-        target.setProperty(kPixelsShown, 0);
-    QTextCursor cursor(&target);
+    if (first_)
+        target_.setProperty(kPixelsShown, 0);
+    QTextCursor cursor(&target_);
     // Moved inside the edit block, the cursor does not lay out the paragraph it lands in: one
     // that comes in parts would be laid out again with each part.
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
-        if (place.continues) {
+        if (continues_) {
             // The rest of a paragraph changes the format only when it came after the first part: the
             // block it goes on in takes it at once, the earlier ones a few at a time, so that a long
             // paragraph is not laid out again in one go.
             if (cursor.blockFormat() != block) {
                 cursor.setBlockFormat(block);
-                if (place.start.block() != cursor.block())
-                    restyleFrom(place, cursor.block(), block);
+                if (start_.block() != cursor.block())
+                    restyleFrom(cursor.block(), block, false);
             }
-        } else if (place.first) {
+        } else if (first_) {
             cursor.setBlockFormat(block);
         } else {
             cursor.insertBlock(block);
         }
-        if (!place.continues) {
-            place.unbroken = 0;
-            place.start = QTextCursor(cursor.block());
-            place.start.setKeepPositionOnInsert(true);
+        if (!continues_) {
+            unbroken_ = 0;
+            start_ = QTextCursor(cursor.block());
+            start_.setKeepPositionOnInsert(true);
         }
-        place.first = false;
-        place.continues = false;
+        first_ = false;
+        continues_ = false;
         // A paragraph that comes in parts is a bullet item once it is whole, by its final format;
-        // its first block, far back then, becomes one after this step (restyleParagraphs).
+        // its first block, far back then, becomes one after this step (restyle).
         if (p.format.bullet && (!lastIsPart || &p != &paragraphs.back())) {
-            if (place.start.block() == cursor.block())
-                makeBulletItem(place.start.block());
+            if (start_.block() == cursor.block())
+                makeBulletItem(start_.block());
             else
-                restyleFrom(place, cursor.block(), cursor.blockFormat(), true);
+                restyleFrom(cursor.block(), cursor.blockFormat(), true);
         }
         for (const RtfRun& r : p.runs) {
             const QTextCharFormat format = charFormat(tables, r.format);
@@ -787,51 +748,88 @@ void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const st
             case RtfRunKind::Text: {
                 QString text = coding(format).decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-                insertParagraphText(target, cursor, text, format, place);
+                insertText(cursor, text, format);
                 break;
             }
             case RtfRunKind::Unicode:
-                insertParagraphText(target, cursor,
-                                    QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format,
-                                    place);
+                insertText(cursor, QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())), format);
                 break;
             case RtfRunKind::Picture:
             case RtfRunKind::Object:
                 if (cursor.block().length() > kLongestBlock)
                     endFullBlock(cursor);
-                insertObject(target, cursor, format, r, objects);
-                place.unbroken = 0;
+                insertObject(target_, cursor, format, r, objects);
+                unbroken_ = 0;
                 break;
             }
         }
-        if (p.format.hiddenMark && place.start.block() == cursor.block() && hiddenParagraph(cursor.block()))
+        if (p.format.hiddenMark && start_.block() == cursor.block() && hiddenParagraph(cursor.block()))
             cursor.block().setVisible(false);
     }
-    place.continues = lastIsPart;
+    continues_ = lastIsPart;
     cursor.endEditBlock();
     // In an edit block of their own: one edit is laid out again from its first change to its last.
-    restyleParagraphs(place, kRestyleStep);
+    restyle(kRestyleStep);
 }
 
-void restyleParagraphs(AppendPlace& place, int blocks)
+void ParagraphAppender::restyle(int blocks)
 {
-    if (place.restyles.empty())
+    if (restyles_.empty())
         return;
-    QTextCursor edit = place.restyles.front().at;
+    QTextCursor edit = restyles_.front().at;
     edit.beginEditBlock();
-    for (int done = 0; !place.restyles.empty() && done != blocks; ++done) {
-        AppendPlace::Restyle& r = place.restyles.front();
+    for (int done = 0; !restyles_.empty() && done != blocks; ++done) {
+        Restyle& r = restyles_.front();
         const QTextBlock block = r.at.block();
         if (block.blockFormat() != r.format)
             r.at.setBlockFormat(r.format);
         if (jointBefore(block) == RtfJoint::None || !block.previous().isValid()) {
             if (r.bullet)
                 makeBulletItem(block);
-            place.restyles.pop_front();
+            restyles_.pop_front();
         } else
             r.at.setPosition(block.previous().position());
     }
     edit.endEditBlock();
+}
+
+// The blocks of the paragraph at `start_` up to `last` are to take `format`, which the rest of the
+// paragraph brought, and its first block to become a bullet item with `bullet`; a change that the
+// same paragraph brought before is overtaken. They take it from the last back to the first, in
+// steps of their own: a change near the top of a long paragraph, in the step that adds its end, has
+// Qt lay out again all the blocks in between at once.
+void ParagraphAppender::restyleFrom(const QTextBlock& last, const QTextBlockFormat& format, bool bullet)
+{
+    if (!restyles_.empty() && restyles_.back().paragraph == start_.position()) {
+        bullet = bullet || restyles_.back().bullet;
+        restyles_.pop_back();
+    }
+    QTextCursor at(last);
+    at.setKeepPositionOnInsert(true);
+    restyles_.push_back(Restyle{std::move(at), start_.position(), format, bullet});
+}
+
+// Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
+// is filled up and ended with a joint (see endFullBlock), whatever runs or parts its text came in.
+// A short document that comes to hold a run too long to break at word boundaries has its lines
+// broken anywhere.
+void ParagraphAppender::insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+{
+    if (target_.characterCount() < kShortDocument &&
+        target_.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
+        longestUnbroken(text, unbroken_) > kLongestWrappedRun)
+        setWrapMode(target_, QTextOption::WrapAnywhere);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
+        if (text.size() - from <= room) {
+            cursor.insertText(from == 0 ? text : text.mid(from), format);
+            return;
+        }
+        cursor.insertText(text.mid(from, room), format);
+        from += room;
+        endFullBlock(cursor);
+    }
 }
 
 RtfDocument plainTextDocument(const QString& text, const std::string& fontName, int halfPoints)

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextFormat>
 
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -86,11 +87,81 @@ void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& r
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 
-inline constexpr int kLongestWrappedRun = 1000;
-inline constexpr int kShortDocument = 16 * 1024;
+// Takes a document into a QTextDocument at its end, a step at a time: a long document shows at once
+// and the window answers while the rest comes (RichTextView::loadRtfInSlices). A whole load is one
+// step of all its paragraphs.
+//
+// A step is one call of append. It holds at most kStepParagraphs paragraphs, fewer where they come
+// to kStepBytes of RTF; a paragraph longer than that comes in parts, its last part in a later step,
+// so that the clock is looked at often also inside one long paragraph. A step also gives at most
+// kRestyleStep blocks the format that a later part of their paragraph brought.
+//
+// Between steps:
+// - No block holds more than kLongestBlock characters: a longer paragraph is held in several blocks
+//   joined by joints (see RtfJoint), whatever runs or parts its text came in.
+// - A paragraph's first block, and the one the text goes on in, has the format of the paragraph as
+//   far as it came; its blocks in between have it, or are waiting for it in the queue of restyles.
+// - The queue holds at most one restyle a paragraph, in the order the paragraphs came; each is at
+//   the block it does next, and goes from the paragraph's last block back to its first.
+//
+// A later restyle overtakes: a part of a paragraph that brings a format (or a bullet) after an
+// earlier part brought one puts its restyle in place of the earlier one, from the paragraph's last
+// block back, keeping the bullet either asked for; blocks the earlier one had done are done again.
+//
+// Finishing (restyle(-1), or restyle until restyling() is false, after the last step) guarantees
+// what a whole load of the same text gives: every block has the final format of its paragraph and
+// every bulleted paragraph's first block is a bullet item.
+//
+// A document that comes to hold a run of more than kLongestWrappedRun characters with no place to
+// break a line, while it is shorter than kShortDocument characters, has its lines broken anywhere,
+// also inside words: breaking at word boundaries, Qt breaks such a run anywhere too, but measures
+// the rest of its block again for every line, a time that grows with the square of the block's
+// length. Switching lays out again all the document holds, in steps of Qt's that grow to 200,000
+// characters: a longer document keeps its breaks, its blocks of bounded length keeping the cost of
+// the run bounded. The text stays as it is; only the layout changes. A new appender's first step
+// has the lines broken at word boundaries again.
+class ParagraphAppender {
+public:
+    // A run longer than this with no place to break makes a short document break lines anywhere.
+    static constexpr int kLongestWrappedRun = 1000;
+    // Up to this size switching the line breaks of the whole document costs little.
+    static constexpr int kShortDocument = 16 * 1024;
+    // Blocks restyled a step: one restyle near the top of a long paragraph has Qt lay out again
+    // every block from there to the step's last change.
+    static constexpr int kRestyleStep = 8;
+    // What a step reads in: few enough that it ends in a few milliseconds.
+    static constexpr size_t kStepParagraphs = 32;
+    static constexpr size_t kStepBytes = 8 * 1024;
+    // What a slice may take of the event loop, so that the window keeps answering: kSliceBudgetMs,
+    // and no more than kSliceSteps steps however fast they go.
+    static constexpr int kSliceBudgetMs = 20;
+    static constexpr int kSliceSteps = 4;
+    // A long document shows at once the paragraphs that fill the view, taken kFirstStep at a time,
+    // and no more than some screens of a result list.
+    static constexpr size_t kFirstParagraphs = 150;
+    static constexpr size_t kFirstStep = 16;
 
-// Where the next paragraphs of a document that comes a few at a time go.
-struct AppendPlace {
+    // Appends to `target`, which keeps what it holds until the first paragraphs come in place of
+    // its empty first one.
+    explicit ParagraphAppender(QTextDocument& target);
+
+    // Adds `paragraphs`, in the fonts and colours of `tables`, at the end of the document, and
+    // restyles kRestyleStep blocks. `lastIsPart`: the last of them is a part of a paragraph whose
+    // rest comes later. Pictures and objects go to `objects`.
+    void append(const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs, bool lastIsPart,
+                std::vector<RtfRun>& objects);
+    // Gives at most `blocks` blocks (-1: all) the format (or bullet) that a later part of their
+    // paragraph brought.
+    void restyle(int blocks);
+
+    // Whether any paragraph came in yet.
+    bool begun() const { return !first_; }
+    // Whether the last paragraph came in part, its rest still to come.
+    bool withinParagraph() const { return continues_; }
+    // Whether blocks wait for the format their paragraph's end brought.
+    bool restyling() const { return !restyles_.empty(); }
+
+private:
     // Blocks of a paragraph still to take the format (and bullet) of its end, from `at` back to the
     // paragraph's first.
     struct Restyle {
@@ -99,30 +170,17 @@ struct AppendPlace {
         QTextBlockFormat format;
         bool bullet;  // the paragraph's first block becomes a bullet item as well
     };
-    bool first = true;       // in place of the empty first paragraph of the text document
-    bool continues = false;  // the next is the rest of the last one, which came in parts
-    int unbroken = 0;        // characters at the end of the last paragraph with no place to break
-    QTextCursor start;       // at the first block of the last paragraph begun
-    std::deque<Restyle> restyles;
+
+    void restyleFrom(const QTextBlock& last, const QTextBlockFormat& format, bool bullet);
+    void insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
+
+    QTextDocument& target_;
+    bool first_ = true;       // in place of the empty first paragraph of the text document
+    bool continues_ = false;  // the next is the rest of the last one, which came in parts
+    int unbroken_ = 0;        // characters at the end of the last paragraph with no place to break
+    QTextCursor start_;       // at the first block of the last paragraph begun
+    std::deque<Restyle> restyles_;
 };
-// Adds `paragraphs`, in the fonts and colours of `tables`, at the end of `target`, at `place`.
-// `lastIsPart`: the last of them is a part of a paragraph whose rest comes later.
-// A document of fewer than kShortDocument characters that comes to hold a run of more than
-// kLongestWrappedRun characters with no place to break a line has its lines broken anywhere, also
-// inside words: breaking at word boundaries, Qt breaks such a run anywhere too, but measures the
-// rest of its block again for every line, a time that grows with the square of the block's length.
-// Switching lays out again all the document holds, in steps of Qt's that grow to 200,000 characters:
-// a longer document keeps its breaks, its blocks of bounded length keeping the cost of the run
-// bounded. The text stays as it is; only the layout changes. A document that starts again (`place`
-// new) has its lines broken at word boundaries.
-// Each call also gives kRestyleStep blocks the format (or bullet) that a later part of their paragraph
-// brought.
-void appendParagraphs(QTextDocument& target, const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs,
-                      bool lastIsPart, AppendPlace& place, std::vector<RtfRun>& objects);
-inline constexpr int kRestyleStep = 8;
-// Gives at most `blocks` blocks (-1: all) the format (or bullet) that a later part of their paragraph
-// brought.
-void restyleParagraphs(AppendPlace& place, int blocks);
 
 // Plain text as a document, a paragraph a line ("\n"), in the font `fontName` (Windows-1252; none
 // for the reader's default) of `halfPoints`: the characters Windows-1252 has go as its bytes, the
