@@ -644,6 +644,16 @@ QByteArray RtfOf(const QMimeData& source)
     return {};
 }
 
+// Whether QTextEdit would take only the text of `source`.
+bool PlainOnly(const QMimeData& source, bool rich)
+{
+    if (!source.hasText())
+        return false;
+    return !rich ||
+        (!source.hasHtml() && !source.hasFormat(QStringLiteral("application/vnd.qt.richtext.fragment")) &&
+         !source.hasFormat(QStringLiteral("text/markdown")));
+}
+
 }  // namespace
 
 bool RichTextView::canInsertFromMimeData(const QMimeData* source) const
@@ -657,12 +667,35 @@ void RichTextView::insertFromMimeData(const QMimeData* source)
 {
     finishLoading();
     const QByteArray rtf = RtfOf(*source);
-    if (rtf.isEmpty()) {
+    if (!rtf.isEmpty())
+        insertRtf(rtf.toStdString());
+    else if (PlainOnly(*source, acceptRichText()))
+        insertPlain(source->text());
+    else
         QTextEdit::insertFromMimeData(source);
-        return;
-    }
-    insertRtf(rtf.toStdString());
     ensureCursorVisible();
+}
+
+// Plain text in the caret's format, as QTextEdit puts it, but a long line in blocks of bounded
+// length: one block of a long word is laid out whole, in a time that grows with the square of its
+// length.
+void RichTextView::insertPlain(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    // The caret's format may be a picture's or a joint's; the text takes neither.
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    format.clearProperty(RtfObjectIndex);
+    format.clearProperty(RtfJointKind);
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setObjectIndex(-1);
+    QTextDocument source;
+    fillPlainText(source, text, format, block);
+    cursor.insertFragment(QTextDocumentFragment(&source));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
 }
 
 }  // namespace platform

@@ -139,6 +139,8 @@ private:
     // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
 
+    void insertPlain(const QString& text);
+
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
 

@@ -457,6 +457,23 @@ void endFullBlock(QTextCursor& cursor)
     insertJoint(joint, text[at] == QLatin1Char(' ') ? RtfJoint::Blank : RtfJoint::LineBreak, format);
 }
 
+// Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
+// is filled up and ended with a joint (see endFullBlock).
+void insertBounded(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
+        if (text.size() - from <= room) {
+            cursor.insertText(from == 0 ? text : text.mid(from), format);
+            return;
+        }
+        cursor.insertText(text.mid(from, room), format);
+        from += room;
+        endFullBlock(cursor);
+    }
+}
+
 class RunBuilder {
 public:
     explicit RunBuilder(RtfParagraph& p) : p_(p) { }
@@ -691,6 +708,29 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vec
     ParagraphAppender(target).append(source, source.paragraphs, false, objects);
 }
 
+void fillPlainText(QTextDocument& target, const QString& text, const QTextCharFormat& format,
+                   const QTextBlockFormat& block)
+{
+    target.clear();
+    QTextCursor cursor(&target);
+    cursor.setBlockFormat(block);
+    cursor.setBlockCharFormat(format);
+    qsizetype from = 0;
+    for (qsizetype at = 0;; ++at) {
+        const bool end = at == text.size();
+        if (!end && text[at] != QLatin1Char('\n') && text[at] != QLatin1Char('\r') &&
+            text[at] != QChar::ParagraphSeparator)
+            continue;
+        insertBounded(cursor, text.mid(from, at - from), format);
+        if (end)
+            return;
+        if (text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n'))
+            ++at;
+        cursor.insertBlock(block, format);
+        from = at + 1;
+    }
+}
+
 ParagraphAppender::ParagraphAppender(QTextDocument& target) : target_(target) { }
 
 void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfParagraph>& paragraphs, bool lastIsPart,
@@ -809,27 +849,16 @@ void ParagraphAppender::restyleFrom(const QTextBlock& last, const QTextBlockForm
     restyles_.push_back(Restyle{std::move(at), start_.position(), format, bullet});
 }
 
-// Inserts `text` at the cursor, at the document's end. A block that would grow past kLongestBlock
-// is filled up and ended with a joint (see endFullBlock), whatever runs or parts its text came in.
-// A short document that comes to hold a run too long to break at word boundaries has its lines
-// broken anywhere.
+// Inserts `text` at the cursor, at the document's end, in blocks of bounded length (see
+// insertBounded), whatever runs or parts its text came in. A short document that comes to hold a run
+// too long to break at word boundaries has its lines broken anywhere.
 void ParagraphAppender::insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
 {
     if (target_.characterCount() < kShortDocument &&
         target_.defaultTextOption().wrapMode() != QTextOption::WrapAnywhere &&
         longestUnbroken(text, unbroken_) > kLongestWrappedRun)
         setWrapMode(target_, QTextOption::WrapAnywhere);
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype room = std::max(0, kLongestBlock - (cursor.block().length() - 1));
-        if (text.size() - from <= room) {
-            cursor.insertText(from == 0 ? text : text.mid(from), format);
-            return;
-        }
-        cursor.insertText(text.mid(from, room), format);
-        from += room;
-        endFullBlock(cursor);
-    }
+    insertBounded(cursor, text, format);
 }
 
 RtfDocument plainTextDocument(const QString& text, const std::string& fontName, int halfPoints)

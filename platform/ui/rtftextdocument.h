@@ -87,6 +87,13 @@ void insertObjectRun(QTextDocument& target, QTextCursor& cursor, const RtfRun& r
 
 void fillTextDocument(QTextDocument& target, const RtfDocument& source, std::vector<RtfRun>& objects);
 
+// Fills `target` with plain text, a paragraph a line (ended by CR LF, CR, LF or a paragraph
+// separator), every character in `format` and every paragraph in `block`: a long line is held in
+// blocks of bounded length as a long paragraph of RTF is, so that the text put into another
+// document is never laid out whole at once.
+void fillPlainText(QTextDocument& target, const QString& text, const QTextCharFormat& format,
+                   const QTextBlockFormat& block);
+
 // Takes a document into a QTextDocument at its end, a step at a time: a long document shows at once
 // and the window answers while the rest comes (RichTextView::loadRtfInSlices). A whole load is one
 // step of all its paragraphs.

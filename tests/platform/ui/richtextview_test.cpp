@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -795,4 +796,55 @@ TEST(RichTextView, EditsAcrossJointsKeepTheParagraphs)
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text().toStdString(), text);
+}
+
+// Plain text pasted or dropped comes as a long paragraph of RTF does, a long line in blocks of
+// bounded length, in the caret's format; it reads back unchanged, and one undo takes it away.
+TEST(RichTextView, PastedPlainTextIsHeldInBlocksOfBoundedLength)
+{
+    const QString word(10000, QLatin1Char('x'));
+    const struct {
+        std::string body;
+        int caret;
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"", 0, word, word},
+        {"{\\b Before after}", 7, "a\r\n" + word + "\nb\rc", "Before a\n" + word + "\nb\ncafter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caret);
+        for (bool drop : {false, true}) {
+            SCOPED_TRACE(drop);
+            RichTextView view;
+            view.resize(300, 200);
+            view.show();
+            view.loadRtf(rtfBody(c.body));
+            view.document()->setUndoRedoEnabled(true);
+            const QString before = view.plainText();
+            view.setCaretPosition(c.caret);
+            auto* data = new QMimeData;
+            data->setText(c.pasted);
+            if (drop) {
+                // Dragged over the caret and let go there, as the system delivers a drop.
+                const QPoint at = view.cursorRect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view.viewport(), &enter);
+                QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view.viewport(), &move);
+                QDropEvent event(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view.viewport(), &event);
+                delete data;
+            } else {
+                QApplication::clipboard()->setMimeData(data);
+                view.paste();
+            }
+            EXPECT_EQ(view.plainText(), c.after);
+            EXPECT_LE(Blocks(view).first, kLongestBlock);
+            const RtfDocument doc = view.rtfDocument();
+            EXPECT_EQ(doc.paragraphs.back().runs.front().format.bold, !c.body.empty());
+            view.document()->undo();
+            EXPECT_EQ(view.plainText(), before);
+        }
+    }
 }
