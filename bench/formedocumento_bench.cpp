@@ -3,7 +3,8 @@
 // with no blank, N short formatted paragraphs (\pard\plain\f0\fs20\par), N line breaks in one
 // paragraph, one paragraph of Hebrew \u letters, one of alternating {\b ab}{\i cd} runs, one whose
 // format or bullet comes at its end, one long word after many short paragraphs, and a long bulleted
-// list.
+// list; and one word of N letters of plain text put in a shown editor each way plain text comes
+// (a script's Editor.Testo, File > Open of a .txt, a paste).
 // The time runs until the text is taken in and laid out (the view's scroll bar stays the same over
 // 20 passes of the event loop). "attesa_max_ms" is the longest the event loop waited
 // meanwhile, "picco_mb" the most heap in use above what was in use before.
@@ -17,6 +18,7 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -174,6 +176,42 @@ void InEditor(benchmark::State& state, const std::string& rtf)
     }
 }
 
+enum class Piano { Testo, File, Incolla };
+
+void PianoInEditor(benchmark::State& state, Piano via)
+{
+    ApplicazioneBench("formedocumento_bench");
+    testsupport::TempDir cartella;
+    const auto file = cartella.path() / "parola.txt";
+    std::ofstream(file, std::ios::binary) << std::string(size_t(state.range(0)), 'x');
+    const QString parola(qsizetype(state.range(0)), QLatin1Char('x'));
+    platform::Settings impostazioni;
+    ContestoApplicazione contesto{impostazioni};
+    for (auto _ : state) {
+        TfEditor editor(contesto, via == Piano::File ? QString::fromStdString(file.string()) : QString());
+        editor.resize(600, 400);
+        editor.show();
+        QApplication::processEvents();
+        if (via == Piano::Incolla)
+            QApplication::clipboard()->setText(parola);
+        Misura(state, editor.Editor(), [&] {
+            switch (via) {
+            case Piano::Testo:
+                editor.Editor().replacePlainText(parola);
+                break;
+            case Piano::File:
+                if (!editor.CaricaFile())
+                    state.SkipWithError("the text was not read");
+                break;
+            case Piano::Incolla:
+                editor.Editor().paste();
+                break;
+            }
+        });
+        editor.ImpostaModificato(false);
+    }
+}
+
 void ParolaInRisultati(benchmark::State& s)
 {
     InRisultati(s, ParolaLunga(int(s.range(0))));
@@ -222,6 +260,18 @@ void ElencoInEditor(benchmark::State& s)
 {
     InEditor(s, Elenco(int(s.range(0))));
 }
+void TestoPianoInEditor(benchmark::State& s)
+{
+    PianoInEditor(s, Piano::Testo);
+}
+void FileTxtInEditor(benchmark::State& s)
+{
+    PianoInEditor(s, Piano::File);
+}
+void IncollaInEditor(benchmark::State& s)
+{
+    PianoInEditor(s, Piano::Incolla);
+}
 void CodaInRisultati(benchmark::State& s)
 {
     InRisultati(s, ParolaInCoda(int(s.range(0))));
@@ -237,6 +287,9 @@ FORMA(ACapoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(EbraicoInRisultati)->Arg(550'000)->Arg(1'100'000);
 FORMA(FondoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
 FORMA(PuntatoInRisultati)->Arg(250'000)->Arg(500'000)->Arg(1'000'000);
+FORMA(TestoPianoInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+FORMA(FileTxtInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+FORMA(IncollaInEditor)->Arg(100'000)->Arg(200'000)->Arg(400'000);
 FORMA(ElencoInRisultati)->Arg(5'000)->Arg(10'000)->Arg(20'000);
 FORMA(ElencoInEditor)->Arg(5'000)->Arg(10'000)->Arg(20'000);
 FORMA(CodaInRisultati)->Arg(50'000)->Arg(100'000)->Arg(200'000);
