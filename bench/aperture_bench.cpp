@@ -18,7 +18,6 @@
 #include "platform/ui/settings.h"
 #include "tests/support/tempdir.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +25,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -94,16 +94,20 @@ void Apri(benchmark::State& state, Modo modo)
             return;
         }
         platform::RichTextView& vista = editor->Editor();
-        // What Qt lays out after the load: until the scroll bar settles and the end has its place.
+        // What Qt lays out after the load: until the scroll bar settles and the end has its place,
+        // which Qt gives it in its own steps (asking for it would lay out all that is left at once).
+        const auto disposto = [&] {
+            const QTextLayout* ultimo = vista.document()->lastBlock().layout();
+            return ultimo && ultimo->lineCount() > 0;
+        };
         double precedente = -1;
         int uguali = 0;
-        while (vista.loading() || uguali < 20) {
+        while (vista.loading() || uguali < 20 || !disposto()) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             const double ora = vista.verticalScrollBar()->maximum();
             uguali = ora == precedente ? uguali + 1 : 0;
             precedente = ora;
         }
-        vista.document()->documentLayout()->blockBoundingRect(vista.document()->lastBlock());
         state.SetIterationTime(double(orologio.elapsed()) / 1000.0);
         attesa = std::max(attesa, orologio.elapsed() - ultimo);
         state.counters["attesa_max_ms"] = double(attesa);
