@@ -19,7 +19,7 @@ void TRigheMostrate::Segui(QTextDocument& documento)
         QObject::disconnect(cambio_);
         documento_ = &documento;
         cambio_ = QObject::connect(&documento, &QTextDocument::contentsChange, &documento,
-                                   [this](int da, int rimossi, int aggiunti) { Cambiato(da, rimossi, aggiunti); });
+                                   [this](int da, int, int) { Cambiato(da); });
         tutto_ = true;
     }
     // These lay every block out again.
@@ -32,50 +32,36 @@ void TRigheMostrate::Segui(QTextDocument& documento)
     }
 }
 
-// The stretch already marked moves with the text changed before it, and takes in the new one.
-void TRigheMostrate::Cambiato(int da, int rimossi, int aggiunti)
+// The blocks from the one changed on are to be counted again; those before it keep their places.
+void TRigheMostrate::Cambiato(int da)
 {
-    if (tutto_)
-        return;
-    const int fineNuovo = da + aggiunti;
-    if (fine_ < inizio_) {
-        inizio_ = da;
-        fine_ = fineNuovo;
-        return;
-    }
-    auto sposta = [da, rimossi, aggiunti](int p) {
-        if (p < da)
-            return p;
-        return p >= da + rimossi ? p + aggiunti - rimossi : da + aggiunti;
-    };
-    inizio_ = std::min(sposta(inizio_), da);
-    fine_ = std::max(sposta(fine_), fineNuovo);
+    contati_ = std::min(contati_, da);
 }
 
-void TRigheMostrate::Conta(QTextDocument& documento)
+void TRigheMostrate::Conta(QTextDocument& documento, const QTextBlock& fino)
 {
-    if (!tutto_ && fine_ < inizio_)
+    if (tutto_) {
+        contati_ = 0;
+        tutto_ = false;
+    }
+    if (!fino.isValid() || fino.position() < contati_)
         return;
     QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
-    QTextBlock blocco = tutto_ ? documento.begin() : documento.findBlock(inizio_);
-    const QTextBlock ultimo = tutto_ ? documento.lastBlock() : documento.findBlock(fine_);
-    for (; blocco.isValid(); blocco = blocco.next()) {
+    for (QTextBlock blocco = documento.findBlock(contati_); blocco.isValid(); blocco = blocco.next()) {
         impaginazione->blockBoundingRect(blocco);  // lays the block out
         const QTextLayout* layout = blocco.layout();
         blocco.setLineCount(!blocco.isVisible() ? 0 : std::max(1, layout ? layout->lineCount() : 1));
-        if (ultimo.isValid() && blocco == ultimo)
+        if (blocco == fino)
             break;
     }
-    tutto_ = false;
-    inizio_ = 0;
-    fine_ = -1;
+    contati_ = fino.position() + fino.length();
 }
 
 TRigheMostrate::Posto TRigheMostrate::Di(QTextDocument& documento, int posizione)
 {
     Segui(documento);
-    Conta(documento);
     const QTextBlock blocco = documento.findBlock(posizione);
+    Conta(documento, blocco);
     Posto posto{std::max(0, blocco.firstLineNumber()), blocco.position()};
     documento.documentLayout()->blockBoundingRect(blocco);
     if (const QTextLayout* layout = blocco.layout(); layout && layout->lineCount() > 0) {

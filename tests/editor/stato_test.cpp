@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <cmath>
@@ -86,6 +87,35 @@ TEST_F(Stato, TheLineOfALongParagraphCountsItsLinesShown)
     const int ultima = RigaMostrata(vista, vista.textCursor().position());
     EXPECT_GT(ultima, attesa);
     EXPECT_EQ(editor->RigaStato(), "Line " + QString::number(ultima) + "  Col 4   INS");
+    editor->ImpostaModificato(false);
+    editor->close();
+}
+
+// The line of the caret lays out no block after the caret's: a long document just opened, its caret
+// at the start, is not laid out whole in one go for the status line. The lines above a caret further
+// on are all counted, and counted again after a change above it.
+TEST_F(Stato, TheLineOfTheCaretLaysOutNoBlockAfterIt)
+{
+    std::string paragrafi = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 20000; ++i)
+        paragrafi += "\\pard\\plain\\f0\\fs20\\par ";
+    auto* editor = new TfEditor(contesto, QString(QChar(0)) + "Prova");
+    ASSERT_TRUE(editor->CaricaRTF(paragrafi + "end}"));
+    area.resize(600, 400);
+    area.show();
+    editor->MostraInArea();
+    platform::RichTextView& vista = editor->Editor();
+    const QTextLayout* ultimo = vista.document()->lastBlock().layout();
+    EXPECT_EQ(editor->RigaStato(), "Line 1  Col 1   INS");
+    EXPECT_EQ(ultimo->lineCount(), 0);
+
+    const int posizione = vista.document()->findBlockByNumber(5000).position();
+    vista.setCaretPosition(posizione);
+    EXPECT_EQ(editor->RigaStato(), "Line 5001  Col 1   INS");
+    EXPECT_EQ(ultimo->lineCount(), 0);
+    QTextCursor(vista.document()).insertBlock();
+    vista.setCaretPosition(posizione + 1);
+    EXPECT_EQ(editor->RigaStato(), "Line 5002  Col 1   INS");
     editor->ImpostaModificato(false);
     editor->close();
 }
