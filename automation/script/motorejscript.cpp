@@ -300,7 +300,7 @@ void MotoreJScript::Reset()
         lato->motore = std::make_unique<QJSEngine>();
         QJSEngine& motore = *lato->motore;
         QJSEngine::setObjectOwnership(lato->funzioni.get(), QJSEngine::CppOwnership);
-        lato->ambiente = motore.evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript))
+        lato->ambiente = motore.evaluate(CodiceAmbienteJScript(), QString::fromLatin1(kFileAmbienteJScript), 1)
                              .call({motore.globalObject(), motore.newQObject(lato->funzioni.get())});
         lato_ = std::move(lato);
         const std::lock_guard guardia(fermaMutex_);
