@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "app/attesacaricamento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
@@ -7,7 +8,6 @@
 #include "app/ipertesto.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
-#include "editor/caricamentoeditor.h"
 #include "editor/dlgtrova.h"
 #include "editor/importa.h"
 #include "engine/salvatesto.h"

@@ -1,4 +1,4 @@
-#include "editor/caricamentoeditor.h"
+#include "app/attesacaricamento.h"
 
 #include "app/contesto.h"
 #include "app/progresso.h"
