@@ -1,5 +1,6 @@
 #include "automation/objects/oggettoeditor.h"
 
+#include "app/attesacaricamento.h"
 #include "app/testomotore.h"
 #include "app/tipofinestra.h"
 #include "automation/objects/argomenti.h"
@@ -191,13 +192,36 @@ void OggettoEditor::Apri(const QString& NomeFile)
         return;
     }
     const QByteArray byte = file.readAll();
-    const std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
-    Protetto([&] {
-        if (testo.starts_with("{\\rtf"))
-            vista->replaceRtf(testo);
-        else
+    std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
+    file.close();
+    if (!testo.starts_with("{\\rtf")) {
+        Protetto([&] {
             vista->replacePlainText(TestoPiano::Leggi(testo).testo);
-        Modificato();
+            Modificato();
+        });
+        return;
+    }
+    // A document is loaded as File > Open loads it: a long one in slices, the program answering
+    // meanwhile, with the progress window past a second. Like that load, it is no edit that undo
+    // takes back.
+    const QPointer<TfEditor> editor = editor_;
+    Protetto([&] {
+        {
+            const platform::RichTextView::UpdateLock blocco(*vista);
+            vista->loadRtfInSlices(std::move(testo));
+        }
+        if (!AttendiCaricamento(contesto_, *vista, NomeFile)) {
+            // Stopped from the progress window, or the window went meanwhile. A part left showing
+            // would be saved as the whole: the window closes, as a stopped File > Open shows none.
+            if (editor && !platform::NestedWait::Going(editor)) {
+                editor->ImpostaModificato(false);
+                editor->FileChiudi();
+            }
+            Fallisce(TestoInterfaccia(30603));
+            return;
+        }
+        vista->moveCursor(QTextCursor::Start);
+        editor->ImpostaModificato(true);
     });
 }
 

@@ -10,10 +10,12 @@
 #include <QMdiSubWindow>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -76,15 +78,13 @@ TEST_F(OggettoEditorTest, SelectionTextAndRtfWorkOnTheWindowsDocument)
 }
 
 // A script that replaces the whole of a draft leaves it modified, and one undo brings the draft
-// back, whichever member replaced it.
+// back, whichever member replaced it. (Opening a file is a load, as File > Open is: below.)
 TEST_F(OggettoEditorTest, ReplacingTheWholeTextIsOneStepUndoTakesBack)
 {
     const QString bozza = "Una bozza\r\nda non perdere";
-    std::ofstream(dir.path() / "altro.rtf") << "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\\f0 dal file\\par}";
     const std::pair<const char*, std::function<void()>> casi[] = {
         {"Testo", [&] { e.SetTesto("nuovo"); }},
         {"TestoRTF", [&] { e.SetTestoRTF("{\\rtf1\\ansi {\\b Giovanni 3:16}\\par}"); }},
-        {"Apri", [&] { e.Apri(QString::fromStdString((dir.path() / "altro.rtf").string())); }},
     };
     for (const auto& [nome, sostituisci] : casi) {
         SCOPED_TRACE(nome);
@@ -188,6 +188,71 @@ TEST_F(OggettoEditorTest, ALongWordOfPlainTextIsHeldInBlocksOfBoundedLength)
         EXPECT_LE(b.length(), platform::kLongestBlock + 1);
     finestra->Editor().undo();
     EXPECT_EQ(e.Testo(), "prima");
+}
+
+// A document of short paragraphs, long enough to come in many slices.
+std::string ParagrafiBrevi(int paragrafi)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}";
+    for (int i = 1; i <= paragrafi; ++i)
+        rtf += "\\pard\\plain\\f0\\fs20 Verse " + std::to_string(i) + ".\\par";
+    return rtf + "}";
+}
+
+// A script opens an RTF file as File > Open does: a long one comes in while the program's events
+// run, and the call returns with the whole document, the caret at its start. The window is
+// modified (what it shows is not its own file), and the load is no edit that undo takes back.
+TEST_F(OggettoEditorTest, OpeningALongFileLoadsItWhileTheProgramsEventsRun)
+{
+    const std::string rtf = ParagrafiBrevi(3000);
+    std::ofstream(dir.path() / "lungo.rtf", std::ios::binary) << rtf;
+    platform::RichTextView intera;
+    intera.loadRtf(rtf);
+    finestra->Editor().insertPlainText("Una bozza");
+    int giri = 0;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] { giri += finestra->Editor().loading() ? 1 : 0; });
+    battito.start(0);
+    e.Apri(QString::fromStdString((dir.path() / "lungo.rtf").string()));
+    battito.stop();
+    EXPECT_FALSE(e.Fallito()) << e.Errore().toStdString();
+    EXPECT_GT(giri, 0);
+    ASSERT_FALSE(finestra->Editor().loading());
+    EXPECT_EQ(finestra->Editor().toPlainText(), intera.toPlainText());
+    EXPECT_EQ(finestra->Editor().rtf(), intera.rtf());
+    EXPECT_EQ(finestra->Editor().caretPosition(), 0);
+    EXPECT_TRUE(finestra->Modificato());
+    finestra->Annulla();
+    EXPECT_EQ(finestra->Editor().toPlainText(), intera.toPlainText());
+}
+
+// The window closed or let go while a file comes into it stops the open: the call fails as on a
+// closed window, and the window goes once the call is over.
+TEST_F(OggettoEditorTest, AWindowGoneWhileAFileComesInStopsTheOpen)
+{
+    std::ofstream(dir.path() / "lungo.rtf", std::ios::binary) << ParagrafiBrevi(3000);
+    const std::pair<const char*, std::function<void()>> modi[] = {
+        {"closed", [&] { finestra->FileChiudi(); }},
+        {"let go", [&] { finestra->deleteLater(); }},
+    };
+    for (const auto& [nome, via] : modi) {
+        SCOPED_TRACE(nome);
+        if (!finestra) {
+            finestra = new TfEditor(contesto, QString(QChar(0)) + "Documento 2");
+            finestra->ImpostaTipo(TipoFinestra::Documento);
+            finestra->MostraInArea();
+            ASSERT_TRUE(e.LegaEditor(finestra));
+        }
+        finestra->ImpostaModificato(false);
+        QTimer::singleShot(0, finestra.data(), via);
+        e.AzzeraErrore();
+        e.Apri(QString::fromStdString((dir.path() / "lungo.rtf").string()));
+        EXPECT_EQ(e.Errore(), TestoInterfaccia(30603));
+        ASSERT_TRUE(finestra);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(finestra);
+        EXPECT_TRUE(messaggi.messaggi.empty());
+    }
 }
 
 TEST_F(OggettoEditorTest, UnboundOrAfterItsWindowClosedEveryMemberFails)
