@@ -1,5 +1,6 @@
 #include "views/viscoll.h"
 
+#include "app/attesacaricamento.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
 #include "app/testomotore.h"
@@ -9,9 +10,9 @@
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
-#include "platform/ui/testoricco.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,12 +108,18 @@ std::string TfVisColl::NoteDiTutte(const std::string& chiave) const
 void TfVisColl::Mostra(bool interattivo)
 {
     CursoreAttesa cursore(interattivo);
+    // A showing begun while this one waits for its note (another verse, a note saved elsewhere)
+    // takes the view over: this one leaves it to that.
+    const int caricamento = ++caricamenti_;
+    QString intestazione;
     {
         Blocco blocco(*this);
         SessioneMotore sessione = Sessione();
         const TTesto& testo = sessione.Testo();
         const QString separatore = testo.Formato.RifTipo() == qrlRifTipoDuePunti ? ":" : ",";
         const QString spazio = testo.Formato.RifTipo() == qrlRifTipoCitazione ? ", " : " ";
+        intestazione =
+            DaMotore(testo.Libro(libro)) + spazio + QString::number(capitolo) + separatore + QString::number(versetto);
         const std::string chiave = ChiaveNota(libro, capitolo, versetto);
 
         std::string rtf;
@@ -133,8 +140,18 @@ void TfVisColl::Mostra(bool interattivo)
             rtf = AlMotore(TestoInterfaccia(7050));
         if (!ERtf(rtf))
             rtf = RtfDiTesto(rtf);
-
-        CaricaRTF(*reTesto, rtf);
+        // A long note comes in slices, the program answering meanwhile, as a document File > Open
+        // reads does.
+        reTesto->loadRtfInSlices(std::move(rtf));
+    }
+    const bool intera = AttendiCaricamento(contesto_, *reTesto, windowTitle());
+    if (platform::NestedWait::Going(this) || caricamento != caricamenti_)
+        return;
+    {
+        Blocco blocco(*this);
+        // Stopped from the progress window: no part of the note shows as if it were all of it.
+        if (!intera)
+            reTesto->loadRtf(std::string());
         reTesto->moveCursor(QTextCursor::Start);
         reTesto->ensureCursorVisible();
         QTextCharFormat predefinito = reTesto->textCursor().charFormat();
@@ -149,9 +166,7 @@ void TfVisColl::Mostra(bool interattivo)
         inizio.insertBlock(reTesto->document()->begin().blockFormat(), predefinito);
         inizio.movePosition(QTextCursor::Start);
         inizio.setBlockFormat(QTextBlockFormat());
-        inizio.insertText(DaMotore(testo.Libro(libro)) + spazio + QString::number(capitolo) + separatore +
-                              QString::number(versetto),
-                          predefinito);
+        inizio.insertText(intestazione, predefinito);
         reTesto->moveCursor(QTextCursor::Start);
         reTesto->document()->setModified(false);
     }

@@ -26,4 +26,5 @@ private:
     std::string NoteDiTutte(const std::string& chiave) const;
 
     QString collezione_;
+    int caricamenti_ = 0;  // the showings begun
 };

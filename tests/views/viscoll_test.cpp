@@ -23,6 +23,7 @@
 #include "views/visquorel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +32,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -253,6 +257,46 @@ TEST_F(VisColl, AllCollectionsShowEachNoteUnderItsName)
     }
     EXPECT_FALSE(documento.findBlockByNumber(3).begin().fragment().charFormat().font().italic());
     EXPECT_NE(documento.findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A long note comes in while the program's events run, and shows whole under its heading once the
+// window is made or moved to its verse. A window closed meanwhile stays whole until then, and goes
+// after.
+TEST_F(VisColl, ALongNoteComesInWhileTheProgramsEventsRun)
+{
+    std::string nota = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+    for (int i = 1; i <= 3000; ++i)
+        nota += "\\pard\\plain\\f0\\fs20 Verse " + std::to_string(i) + ".\\par";
+    nota += "}";
+    Salva("Studio", "01001001", nota);
+    Salva("Studio", "01002001", nota);
+    platform::RichTextView intera;
+    intera.loadRtf(nota);
+    int giri = 0;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
+                ++giri;
+    });
+    battito.start(0);
+    auto* vis = new TfVisColl(contesto, nullptr, "Studio");
+    const QPointer<TfVisColl> guardia(vis);
+    EXPECT_GT(giri, 0);
+    EXPECT_FALSE(vis->Controllo()->loading());
+    EXPECT_EQ(vis->Controllo()->toPlainText(), "Genesis 1:1\n" + intera.toPlainText());
+    giri = 0;
+    vis->VaiA(1, 2, 1, false);
+    EXPECT_GT(giri, 0);
+    EXPECT_EQ(vis->Controllo()->toPlainText(), "Genesis 2:1\n" + intera.toPlainText());
+    battito.stop();
+
+    QTimer::singleShot(0, vis, [vis] { vis->close(); });
+    vis->VaiA(1, 1, 1, false);
+    ASSERT_TRUE(guardia);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(guardia);
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 
