@@ -7,6 +7,7 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/giricaricamento.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -351,18 +352,11 @@ TEST_F(Editor, ALongDocumentOpensWhileTheProgramsEventsRun)
 {
     const std::string rtf = ParagrafiBrevi(3000);
     Scrivi("lungo.rtf", rtf);
-    int giri = 0;
-    QTimer battito;
-    QObject::connect(&battito, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
-                ++giri;
-    });
-    battito.start(0);
+    testsupport::GiriCaricamento caricamento;
     TfEditor* editor = Apri(contesto, Percorso("lungo.rtf"));
-    battito.stop();
+    caricamento.battito.stop();
     ASSERT_NE(editor, nullptr);
-    EXPECT_GT(giri, 0);
+    EXPECT_GT(caricamento.giri, 0);
     EXPECT_FALSE(editor->Editor().loading());
     platform::RichTextView intera;
     intera.loadRtf(rtf);

@@ -6,6 +6,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/ui/richtextview.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/giricaricamento.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -213,18 +214,11 @@ TEST_F(Note, ALongNoteOrNewDocumentComesInWhileTheProgramsEventsRun)
     };
     for (const auto& [nome, apri] : aperture) {
         SCOPED_TRACE(nome);
-        int giri = 0;
-        QTimer battito;
-        QObject::connect(&battito, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
-                    ++giri;
-        });
-        battito.start(0);
+        testsupport::GiriCaricamento caricamento;
         TfEditor* editor = apri();
-        battito.stop();
+        caricamento.battito.stop();
         ASSERT_NE(editor, nullptr);
-        EXPECT_GT(giri, 0);
+        EXPECT_GT(caricamento.giri, 0);
         EXPECT_FALSE(editor->Editor().loading());
         EXPECT_EQ(editor->Editor().toPlainText(), intera.toPlainText());
         EXPECT_FALSE(editor->Modificato());

@@ -17,6 +17,7 @@
 #include "shell/principale.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/giricaricamento.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/tempdir.h"
 #include "tests/views/programmaprova.h"
@@ -273,24 +274,17 @@ TEST_F(VisColl, ALongNoteComesInWhileTheProgramsEventsRun)
     Salva("Studio", "01002001", nota);
     platform::RichTextView intera;
     intera.loadRtf(nota);
-    int giri = 0;
-    QTimer battito;
-    QObject::connect(&battito, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* vista = qobject_cast<platform::RichTextView*>(w); vista && vista->loading())
-                ++giri;
-    });
-    battito.start(0);
+    testsupport::GiriCaricamento caricamento;
     auto* vis = new TfVisColl(contesto, nullptr, "Studio");
     const QPointer<TfVisColl> guardia(vis);
-    EXPECT_GT(giri, 0);
+    EXPECT_GT(caricamento.giri, 0);
     EXPECT_FALSE(vis->Controllo()->loading());
     EXPECT_EQ(vis->Controllo()->toPlainText(), "Genesis 1:1\n" + intera.toPlainText());
-    giri = 0;
+    caricamento.giri = 0;
     vis->VaiA(1, 2, 1, false);
-    EXPECT_GT(giri, 0);
+    EXPECT_GT(caricamento.giri, 0);
     EXPECT_EQ(vis->Controllo()->toPlainText(), "Genesis 2:1\n" + intera.toPlainText());
-    battito.stop();
+    caricamento.battito.stop();
 
     QTimer::singleShot(0, vis, [vis] { vis->close(); });
     vis->VaiA(1, 1, 1, false);
