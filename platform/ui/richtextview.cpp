@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,6 +72,10 @@ constexpr double kDefaultPoints = 12;
 // this height a line that would pass a page's bottom starts the next, some pixels lower, once every
 // some tens of thousands of lines.
 constexpr qreal PageHeight = 1 << 20;
+// Qt lays out what is added at the end by going over the whole text laid out before it, so a long
+// load that is laid out slice by slice takes ever longer slices. Past this many paragraphs the
+// document is given no page (Qt lays out nothing then) until the load ends.
+constexpr int kLaidOutWhileLoading = 50'000;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -97,6 +102,8 @@ struct RichTextView::PendingLoad {
     ParagraphAppender appender;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
+    std::optional<QSizeF> page;  // the view's page, while the document has none
+    bool resized = false;        // the view changed size meanwhile
 };
 
 RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
@@ -126,8 +133,49 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
 void RichTextView::keepPageHeight()
 {
     QTextDocument* document = QTextEdit::document();
-    if (document->pageSize().height() < 0)
-        document->setPageSize(QSizeF(document->pageSize().width(), PageHeight));
+    QSizeF page = document->pageSize();
+    if (page.height() < 0)
+        page.setHeight(PageHeight);
+    if (pending_ && pending_->page) {
+        pending_->page = page;
+        document->setPageSize(QSizeF(0, 0));
+    } else if (page != document->pageSize()) {
+        document->setPageSize(page);
+    }
+}
+
+void RichTextView::layOutLater()
+{
+    QTextDocument* document = QTextEdit::document();
+    if (!pending_ || pending_->page || document->pageSize().isNull() || document->blockCount() <= kLaidOutWhileLoading)
+        return;
+    pending_->page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+}
+
+void RichTextView::layOutNow()
+{
+    if (!pending_ || !pending_->page)
+        return;
+    const QSizeF page = *pending_->page;
+    const bool resized = pending_->resized;
+    pending_->page.reset();
+    QTextEdit::document()->setPageSize(page);
+    // The width QTextEdit gives the page follows the view's.
+    if (resized) {
+        QResizeEvent event(size(), QSize(-1, -1));
+        QTextEdit::resizeEvent(&event);
+    }
+}
+
+void RichTextView::resizeEvent(QResizeEvent* event)
+{
+    // QTextEdit would give the document a page again, and lay it out while it is still coming in.
+    if (pending_ && pending_->page) {
+        pending_->resized = true;
+        return;
+    }
+    QTextEdit::resizeEvent(event);
 }
 
 RichTextView::~RichTextView() = default;
@@ -197,6 +245,7 @@ void RichTextView::loadDocument(const RtfDocument& document)
     UpdateLock lock(*this);
     if (pending_) {
         sliceTimer_.stop();
+        layOutNow();
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
     }
@@ -229,6 +278,7 @@ void RichTextView::startSlices(std::string text, std::optional<RtfDocument> know
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
+    layOutNow();
     pending_ = std::make_unique<PendingLoad>(std::move(text), std::move(known), *target);
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
@@ -267,6 +317,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     QTextDocument* target = QTextEdit::document();
     // Taking in the rest is no change of the user's: the modified flag stays as it was.
     const bool modified = target->isModified();
+    layOutLater();
     QElapsedTimer clock;
     clock.start();
     // A step is not begun that would end past the budget, if it took as long as the longest so far.
@@ -311,6 +362,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         return;
     }
     target->setUndoRedoEnabled(p.undo);
+    layOutNow();
     pending_.reset();
     emit loadingFinished();
 }

@@ -113,6 +113,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // An edit while the text still comes in takes in the rest first, so that what the user types
     // lands where the caret shows it, not inside a paragraph that is still coming.
     void keyPressEvent(QKeyEvent* event) override;
@@ -131,6 +132,9 @@ private:
     void keepDefaultSize();
     // Lays the text out on pages of a height, however often QTextEdit takes it away.
     void keepPageHeight();
+    // A long load lays nothing out until it ends, then the whole text on the view's page.
+    void layOutLater();
+    void layOutNow();
 
     struct PendingLoad;
     // Starts a load in slices; `known`: the tables of the whole document, when known beforehand.

@@ -2,11 +2,13 @@
 // the same document in the end, and nothing of the user's lost meanwhile.
 #include "platform/ui/richtextview.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
 
@@ -233,6 +235,54 @@ TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
     EXPECT_TRUE(letta.rtf() == intera.rtf());
     EXPECT_EQ(allineamenti(letta), allineamenti(intera));
     EXPECT_FALSE(letta.loading());
+}
+
+// A long load into a view on screen: in the end the whole text is laid out on the view's page, each
+// paragraph below the one before, also when the view changed width meanwhile.
+TEST(CaricamentoAFette, InUnaVistaMostrataDispostoTuttoAllaFine)
+{
+    constexpr int paragrafi = 80'000;
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}";
+    for (int i = 0; i < paragrafi; ++i)
+        rtf += "\\pard\\plain\\f0\\fs20 x\\par";
+    rtf += "}";
+    for (const bool ridimensiona : {false, true}) {
+        SCOPED_TRACE(ridimensiona);
+        RichTextView vista;
+        vista.resize(500, 400);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        vista.loadRtfInSlices(rtf);
+        ASSERT_TRUE(vista.loading());
+        if (ridimensiona) {
+            while (vista.loading() && vista.document()->blockCount() < paragrafi * 7 / 8)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            ASSERT_TRUE(vista.loading());
+            vista.resize(300, 400);
+            // The view answers meanwhile, though nothing more of it is laid out.
+            for (const Qt::Key tasto : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End})
+                QTest::keyClick(&vista, tasto);
+            QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
+            QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+            vista.viewport()->repaint();
+            ASSERT_TRUE(vista.loading());
+        }
+        ASSERT_TRUE(Attendi(vista));
+        QTextDocument& documento = *vista.document();
+        ASSERT_EQ(documento.blockCount(), paragrafi + 1);
+        EXPECT_EQ(documento.pageSize().width(), vista.viewport()->width());
+        EXPECT_GT(documento.pageSize().height(), 0);
+        QAbstractTextDocumentLayout& disposizione = *documento.documentLayout();
+        const QTextBlock ultimo = documento.lastBlock().previous();
+        const QRectF riga = disposizione.blockBoundingRect(documento.firstBlock());
+        const QRectF fondo = disposizione.blockBoundingRect(ultimo);
+        ASSERT_TRUE(ultimo.layout());
+        EXPECT_EQ(ultimo.layout()->lineCount(), 1);
+        EXPECT_GT(riga.height(), 0);
+        EXPECT_GT(fondo.top(), disposizione.blockBoundingRect(ultimo.previous()).top());
+        EXPECT_GE(fondo.top(), (paragrafi - 1) * riga.height());
+        EXPECT_GE(disposizione.documentSize().height(), paragrafi * riga.height());
+    }
 }
 
 // The view leaves the process's allocator as it found it: a threshold set before a long load (1 MB
