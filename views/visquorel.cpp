@@ -180,8 +180,12 @@ void TfVisQuorel::GetPosizioneCima(int& l, int& c, int& v) const
     const QString testoVista = vista->toPlainText();
     // The verse numbers of the shown chapters, looked for in order each after the one before: the
     // last one before the end of the top line is the verse that line shows.
+    // A view with no line laid out (no width yet) shows no verse on top: the position stays.
+    const int righe = vista->lineCount();
+    if (righe == 0)
+        return;
     const int f = vista->firstVisibleLine();
-    const int fineCima = f + 1 < vista->lineCount() ? vista->lineStart(f + 1) : static_cast<int>(testoVista.size());
+    const int fineCima = f + 1 < righe ? vista->lineStart(f + 1) : static_cast<int>(testoVista.size());
     const bool intero = testo.Formato.RifFormato() == qrlRifFormatoIntero;
     const int primo = testo.CapitoloAssoluto(CreaRif(PosizioneLibro(libro), capitolo, 1));
     int da = 0;
