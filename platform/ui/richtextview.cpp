@@ -3,6 +3,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/layoutpacer.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -112,6 +113,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, ParagraphAppender::kSliceBudgetMs); });
     keepDefaultSize();
+    new LayoutPacer(*QTextEdit::document());
     // QTextEdit gives the document a page without a height each time its width changes, and the
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,

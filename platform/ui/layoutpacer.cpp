@@ -1,0 +1,116 @@
+#include "platform/ui/layoutpacer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimerEvent>
+
+namespace platform {
+namespace {
+
+// How far to look for a shown paragraph past hidden ones, which Qt gives no lines.
+constexpr int kHiddenRun = 64;
+
+struct Shown {
+    QTextBlock block;    // the first shown paragraph from where the search began
+    bool toEnd = false;  // none is shown from there to the end
+};
+
+Shown shownFrom(QTextBlock block)
+{
+    for (int i = 0; i < kHiddenRun; ++i, block = block.next()) {
+        if (!block.isValid())
+            return {{}, true};
+        if (block.isVisible())
+            return {block, false};
+    }
+    return {};
+}
+
+// The first shown paragraph not laid out: Qt lays a document out from its top, so every shown
+// paragraph before it has its lines and none after it has. Invalid when all are laid out, or when
+// a long run of hidden paragraphs hides where Qt stands.
+QTextBlock firstNotLaidOut(const QTextDocument& document)
+{
+    const auto laidOut = [&](int number) {
+        const Shown shown = shownFrom(document.findBlockByNumber(number));
+        return shown.block.isValid() ? shown.block.layout()->lineCount() > 0 : shown.toEnd;
+    };
+    int low = 0;
+    int high = document.blockCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (laidOut(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return shownFrom(document.findBlockByNumber(low)).block;
+}
+
+// Whether a timer of the layout is the one that runs its next step (id -1: any). The other tells
+// the view the size laid out so far; it fires at once (no interval) and is Qt's to handle.
+bool isStepTimer(QObject* layout, int id)
+{
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(layout->thread());
+    if (!dispatcher)
+        return false;
+    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(layout))
+        if (id < 0 ? timer.interval > 0 : timer.timerId == id)
+            return timer.interval > 0;
+    return false;
+}
+
+}  // namespace
+
+LayoutPacer::LayoutPacer(QTextDocument& document) : QObject(&document), document_(document)
+{
+    document.documentLayout()->installEventFilter(this);
+    afterEdit_.setSingleShot(true);
+    afterEdit_.setInterval(0);
+    connect(&afterEdit_, &QTimer::timeout, this, &LayoutPacer::resume);
+    connect(&document, &QTextDocument::contentsChange, &afterEdit_, qOverload<>(&QTimer::start));
+}
+
+void LayoutPacer::resume()
+{
+    if (document_.pageSize().isNull() || isStepTimer(document_.documentLayout(), -1) ||
+        !firstNotLaidOut(document_).isValid())
+        return;
+    document_.setPageSize(document_.pageSize());
+}
+
+bool LayoutPacer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Timer || watched != document_.documentLayout() ||
+        !isStepTimer(watched, static_cast<QTimerEvent*>(event)->timerId()))
+        return false;
+    return slice();
+}
+
+bool LayoutPacer::slice()
+{
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    QElapsedTimer clock;
+    clock.start();
+    QTextBlock next = firstNotLaidOut(document_);
+    // Where the pacer cannot tell what is left (nothing seems to be, yet Qt has a step to run), the
+    // step is Qt's.
+    if (!next.isValid())
+        return false;
+    do {
+        // Laying out to the end of the first paragraph not laid out is one step of Qt's, of the
+        // size it starts each layout with.
+        layout->blockBoundingRect(next);
+        const QTextBlock after = firstNotLaidOut(document_);
+        if (after.isValid() && after.blockNumber() <= next.blockNumber())
+            return false;
+        next = after;
+    } while (next.isValid() && clock.elapsed() < kSliceMs);
+    return true;
+}
+
+}  // namespace platform

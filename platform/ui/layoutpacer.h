@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QTextDocument;
+
+namespace platform {
+
+// Lays a long document out in slices of bounded time.
+//
+// After a change to the whole document (a load, a new page width) Qt lays it out from the top in
+// timer steps, and each step takes twice the text of the one before, up to 200,000 characters: with
+// short paragraphs that is 200,000 of them, and the program does not answer for half a second a
+// step. The pacer takes the steps over from Qt's timer: at each tick it asks for the place of the
+// first paragraph not laid out yet, which lays out one of Qt's smallest steps, and asks again until
+// a slice's time is spent. The size Qt reports as it goes, and everything else, stays Qt's own.
+//
+// An edit while Qt is still laying out makes Qt take the paragraphs not laid out yet as done: they
+// get no lines, and the view ends where the layout had come. After such an edit the pacer has Qt
+// lay the document out again from the top.
+class LayoutPacer : public QObject {
+public:
+    // Paces the layout the document has now; it lives as long as the document.
+    explicit LayoutPacer(QTextDocument& document);
+
+    // How long a slice lays out before the event loop goes on.
+    static constexpr int kSliceMs = 25;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Lays out for up to a slice; false when it could not get on, and Qt's own step is to run.
+    bool slice();
+    // After an edit: lays out again what Qt left without lines.
+    void resume();
+
+    QTextDocument& document_;
+    QTimer afterEdit_;
+};
+
+}  // namespace platform
