@@ -159,12 +159,13 @@ void RichTextView::layOutNow()
 {
     if (!pending_ || !pending_->page)
         return;
-    const QSizeF page = *pending_->page;
+    QSizeF page = *pending_->page;
     const bool resized = pending_->resized;
     pending_->page.reset();
+    if (resized && lineWrapMode() == WidgetWidth)
+        page.setWidth(viewport()->width());
     QTextEdit::document()->setPageSize(page);
-    // The width QTextEdit gives the page follows the view's.
-    if (resized) {
+    if (resized && lineWrapMode() != WidgetWidth) {
         QResizeEvent event(size(), QSize(-1, -1));
         QTextEdit::resizeEvent(&event);
     }
@@ -175,6 +176,18 @@ void RichTextView::resizeEvent(QResizeEvent* event)
     // QTextEdit would give the document a page again, and lay it out while it is still coming in.
     if (pending_ && pending_->page) {
         pending_->resized = true;
+        return;
+    }
+    // QTextEdit gives the page the new width without a height, and keepPageHeight gives the height
+    // back: two layouts from the top, each going over every paragraph. The view gives both at once,
+    // and QTextEdit, told the width is the same, only sets its scroll bars.
+    if (lineWrapMode() == WidgetWidth && event->oldSize().width() != event->size().width()) {
+        QTextDocument* document = QTextEdit::document();
+        const QSizeF page(viewport()->width(), PageHeight);
+        if (document->pageSize() != page)
+            document->setPageSize(page);
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QTextEdit::resizeEvent(&sameWidth);
         return;
     }
     QTextEdit::resizeEvent(event);

@@ -488,6 +488,34 @@ TEST(RichTextView, ATextTallerThanQtsLargestPageIsLaidOutWhole)
     EXPECT_GE(layout->documentSize().height(), last.bottom());
 }
 
+// Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
+// of the view's width that keeps its height.
+TEST(RichTextView, ANewWidthLaysTheTextOutOnceFromTheTop)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    std::string testo;
+    for (int i = 0; i < 200; ++i)
+        testo += "Verse " + std::to_string(i) + " and a line long enough to wrap at most widths.\\par ";
+    view.loadRtf(rtfBody(testo));
+    QApplication::processEvents();
+    QAbstractTextDocumentLayout* layout = view.document()->documentLayout();
+    const QSizeF page = view.document()->pageSize();
+    int fromTheTop = 0;
+    QObject::connect(layout, &QAbstractTextDocumentLayout::update, [&](const QRectF& rect) {
+        if (rect.width() >= INT_MAX / 2)
+            ++fromTheTop;
+    });
+    view.resize(420, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(fromTheTop, 1);
+    EXPECT_EQ(view.document()->pageSize(), QSizeF(view.viewport()->width(), page.height()));
+    EXPECT_GT(view.viewport()->width(), page.width());
+    const QTextBlock first = view.document()->firstBlock();
+    EXPECT_LE(layout->blockBoundingRect(first).width(), view.viewport()->width());
+}
+
 TEST(RichTextView, LongParagraphsWrapIntoSeveralLines)
 {
     RichTextView view;
