@@ -77,6 +77,11 @@ constexpr qreal PageHeight = 1 << 20;
 // load that is laid out slice by slice takes ever longer slices. Past this many paragraphs the
 // document is given no page (Qt lays out nothing then) until the load ends.
 constexpr int kLaidOutWhileLoading = 50'000;
+// The first pass over the paragraphs of a document just built is some ten times slower than later
+// ones (2,000,000 paragraphs: 200 ms, then 20 ms), and Qt makes one in a single event when it lays
+// a document out from the top, as it does when the view gets its page or its width. A long load
+// makes that pass itself, this many paragraphs a step, before it ends.
+constexpr int kPassStep = 100'000;
 
 // The fonts, colours and defaults of a document, without its text.
 RtfDocument tablesOf(const RtfDocument& document)
@@ -103,8 +108,9 @@ struct RichTextView::PendingLoad {
     ParagraphAppender appender;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
-    std::optional<QSizeF> page;  // the view's page, while the document has none
-    bool resized = false;        // the view changed size meanwhile
+    std::optional<QSizeF> page;        // the view's page, while the document has none
+    bool resized = false;              // the view changed size meanwhile
+    std::optional<QTextBlock> passed;  // how far the pass over the paragraphs has come
 };
 
 RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
@@ -366,6 +372,11 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         sliceTimer_.start();
         return;
     }
+    if (target->blockCount() > kLaidOutWhileLoading &&
+        !passOver(p, budgetMs < 0 ? -1 : std::max<qint64>(0, budgetMs - clock.elapsed()))) {
+        sliceTimer_.start();
+        return;
+    }
     tables_ = tablesOf(p.tables());
     loadedWhole_ = p.reader.whole();
     // Fonts or colours defined after the first paragraphs were shown change how those look: a
@@ -380,6 +391,20 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     layOutNow();
     pending_.reset();
     emit loadingFinished();
+}
+
+bool RichTextView::passOver(PendingLoad& p, qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!p.passed)
+        p.passed = QTextEdit::document()->begin();
+    QTextBlock& block = *p.passed;
+    do {
+        for (int i = 0; i < kPassStep && block.isValid(); ++i)
+            block = block.next();
+    } while (block.isValid() && (budgetMs < 0 || clock.elapsed() < budgetMs));
+    return !block.isValid();
 }
 
 void RichTextView::insertObject(const RtfRun& run)

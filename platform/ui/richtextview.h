@@ -142,6 +142,9 @@ private:
     // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
     // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);
+    // Goes once over the paragraphs of a long load, in steps for up to `budgetMs` ms (-1: no limit),
+    // before Qt does it in one; true when it has gone over all.
+    bool passOver(PendingLoad& load, qint64 budgetMs);
 
     void insertPlain(const QString& text);
 
