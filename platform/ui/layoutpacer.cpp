@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <ranges>
+
 namespace platform {
 namespace {
 
@@ -39,16 +42,9 @@ QTextBlock firstNotLaidOut(const QTextDocument& document)
         const Shown shown = shownFrom(document.findBlockByNumber(number));
         return shown.block.isValid() ? shown.block.layout()->lineCount() > 0 : shown.toEnd;
     };
-    int low = 0;
-    int high = document.blockCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (laidOut(middle))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return shownFrom(document.findBlockByNumber(low)).block;
+    const auto numbers = std::views::iota(0, document.blockCount());
+    const auto first = std::ranges::partition_point(numbers, laidOut);
+    return first == numbers.end() ? QTextBlock() : shownFrom(document.findBlockByNumber(*first)).block;
 }
 
 // Whether a timer of the layout is the one that runs its next step (id -1: any). The other tells

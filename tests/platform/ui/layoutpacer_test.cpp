@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 using platform::LayoutPacer;
 
@@ -29,16 +30,8 @@ int LaidOut(const QTextDocument& document)
             block = block.next();
         return !block.isValid() || block.layout()->lineCount() > 0;
     };
-    int low = 0;
-    int high = document.blockCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (laidOut(middle))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+    const auto numbers = std::views::iota(0, document.blockCount());
+    return int(std::ranges::partition_point(numbers, laidOut) - numbers.begin());
 }
 
 std::unique_ptr<QTextDocument> ShortParagraphs(int count, int hiddenEvery = 0)
