@@ -47,17 +47,17 @@ QTextBlock firstNotLaidOut(const QTextDocument& document)
     return first == numbers.end() ? QTextBlock() : shownFrom(document.findBlockByNumber(*first)).block;
 }
 
-// Whether a timer of the layout is the one that runs its next step (id -1: any). The other tells
-// the view the size laid out so far; it fires at once (no interval) and is Qt's to handle.
-bool isStepTimer(QObject* layout, int id)
+// The timer that runs the layout's next step; -1 when none runs. The layout's other timer tells the
+// view the size laid out so far; it fires at once (no interval) and is Qt's to handle.
+int stepTimer(QObject* layout)
 {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(layout->thread());
     if (!dispatcher)
-        return false;
+        return -1;
     for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(layout))
-        if (id < 0 ? timer.interval > 0 : timer.timerId == id)
-            return timer.interval > 0;
-    return false;
+        if (timer.interval > 0)
+            return timer.timerId;
+    return -1;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ LayoutPacer::LayoutPacer(QTextDocument& document) : QObject(&document), document
 
 void LayoutPacer::resume()
 {
-    if (document_.pageSize().isNull() || isStepTimer(document_.documentLayout(), -1) ||
+    if (document_.pageSize().isNull() || stepTimer(document_.documentLayout()) >= 0 ||
         !firstNotLaidOut(document_).isValid())
         return;
     document_.setPageSize(document_.pageSize());
@@ -82,7 +82,7 @@ void LayoutPacer::resume()
 bool LayoutPacer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Timer || watched != document_.documentLayout() ||
-        !isStepTimer(watched, static_cast<QTimerEvent*>(event)->timerId()))
+        static_cast<QTimerEvent*>(event)->timerId() != stepTimer(watched))
         return false;
     return slice();
 }
