@@ -117,25 +117,8 @@ void Apri(benchmark::State& state, Modo modo)
     }
 }
 
-void DaFile(benchmark::State& s)
-{
-    Apri(s, Modo::File);
-}
-void DaScript(benchmark::State& s)
-{
-    Apri(s, Modo::Script);
-}
-void DaNota(benchmark::State& s)
-{
-    Apri(s, Modo::Nota);
-}
-void NuovoDocumentoDaRtf(benchmark::State& s)
-{
-    Apri(s, Modo::Nuovo);
-}
-
-#define APERTURA(nome)                                                                                                 \
-    BENCHMARK(nome)                                                                                                    \
+#define APERTURA(nome, modo)                                                                                           \
+    BENCHMARK_CAPTURE(Apri, nome, modo)                                                                                \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseManualTime()                                                                                              \
         ->Iterations(1)                                                                                                \
@@ -143,9 +126,9 @@ void NuovoDocumentoDaRtf(benchmark::State& s)
         ->Arg(500'000)                                                                                                 \
         ->Arg(1'000'000)                                                                                               \
         ->Arg(2'000'000)
-APERTURA(DaFile);
-APERTURA(DaScript);
-APERTURA(DaNota);
-APERTURA(NuovoDocumentoDaRtf);
+APERTURA(DaFile, Modo::File);
+APERTURA(DaScript, Modo::Script);
+APERTURA(DaNota, Modo::Nota);
+APERTURA(NuovoDocumentoDaRtf, Modo::Nuovo);
 
 }  // namespace
