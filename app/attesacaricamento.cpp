@@ -13,31 +13,41 @@
 
 namespace {
 
-// A load shorter than this goes without the progress window.
+// A wait shorter than this goes without the progress window.
 constexpr qint64 kProgressoDopoMs = 1000;
 
 }  // namespace
 
-bool AttendiCaricamento(ContestoApplicazione& contesto, platform::RichTextView& vista, const QString& nome)
+bool Attendi(ContestoApplicazione& contesto, QObject& vivo, const QString& nome, const std::function<bool()>& inCorso,
+             const std::function<int()>& percento, const std::function<void()>& passo)
 {
     const platform::NestedWait attesa;
-    const QPointer<platform::RichTextView> viva(&vista);
+    const QPointer<QObject> vivente(&vivo);
     const QPointer<TfProgresso> progresso(contesto.Progresso());
-    std::optional<ProgressoInCorso> inCorso;
+    std::optional<ProgressoInCorso> mostrato;
     QElapsedTimer orologio;
     orologio.start();
-    while (viva && viva->loading() && !platform::NestedWait::Going(viva)) {
-        if (!inCorso && progresso && orologio.elapsed() >= kProgressoDopoMs) {
-            inCorso.emplace(*progresso);
+    const auto andato = [&] { return !vivente || platform::NestedWait::Going(vivente); };
+    while (!andato() && inCorso()) {
+        if (!mostrato && progresso && orologio.elapsed() >= kProgressoDopoMs) {
+            mostrato.emplace(*progresso);
             progresso->SetMassimo(100);
             progresso->SetStato(nome);
         }
-        if (inCorso) {
+        if (mostrato) {
             if (!progresso || progresso->Tag != 0)
                 return false;
-            progresso->SetPercentuale(viva->loadedPercent());
+            progresso->SetPercentuale(percento());
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!andato())
+            passo();
     }
-    return viva && !viva->loading() && !platform::NestedWait::Going(viva);
+    return !andato() && !inCorso();
+}
+
+bool AttendiCaricamento(ContestoApplicazione& contesto, platform::RichTextView& vista, const QString& nome)
+{
+    return Attendi(
+        contesto, vista, nome, [&] { return vista.loading(); }, [&] { return vista.loadedPercent(); }, [] {});
 }

@@ -15,6 +15,7 @@
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
+#include "platform/disk/filereader.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/ui/filechooser.h"
@@ -45,6 +46,8 @@ namespace {
 
 const QSize kMinimo(200, 120);
 const QSize kIniziale(509, 297);
+// A file is read this many bytes a turn of the event loop (some milliseconds).
+constexpr size_t kPezzoLettura = size_t{1} << 20;
 
 void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
 {
@@ -128,15 +131,32 @@ void TfEditor::ImpostaNota(const QString& collezione, const QString& chiave, Tip
 
 bool TfEditor::CaricaFile()
 {
+    std::optional<std::string> testo = LeggiFile();
+    return testo && CaricaTesto(std::move(*testo));
+}
+
+std::optional<std::string> TfEditor::LeggiFile()
+{
     // Read straight into the text the view takes over; a file read only in part is not shown as if
     // it were all, for a save would then put the part in place of the whole.
     letto_ = platform::fileStamp(Percorso(documento_));
-    std::optional<std::string> letto = platform::readFile(Percorso(documento_));
-    if (!letto) {
+    platform::FileReader lettore(Percorso(documento_));
+    // A short file is read at once, without a turn of the event loop.
+    bool letta = lettore.opened() && lettore.readSome(kPezzoLettura);
+    if (letta && !lettore.atEnd() &&
+        !Attendi(
+            contesto_, *this, documento_, [&] { return letta && !lettore.atEnd(); },
+            [&] { return lettore.percentRead(); }, [&] { letta = lettore.readSome(kPezzoLettura); }))
+        return std::nullopt;
+    if (!letta) {
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
-        return false;
+        return std::nullopt;
     }
-    std::string testo = std::move(*letto);
+    return lettore.take();
+}
+
+bool TfEditor::CaricaTesto(std::string testo)
+{
     if (platform::isRtf(testo)) {
         piano_.reset();
         // A long document comes in slices, the program answering meanwhile.

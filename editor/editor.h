@@ -53,8 +53,13 @@ public:
     void ImpostaNota(const QString& collezione, const QString& chiave, TipoFinestra tipo);
 
     // Reads the file named by Documento(): RTF, or plain text. False, after a message, when it
-    // cannot be read.
+    // cannot be read; false also when the user stopped the read or the load, or the window went
+    // meanwhile: the caller touches the window no more.
     bool CaricaFile();
+    // The two halves of CaricaFile: the bytes of the file, read in slices with the progress window
+    // past a second (none when it cannot be read, or was stopped), and their load.
+    std::optional<std::string> LeggiFile();
+    bool CaricaTesto(std::string testo);
     // Loads RTF (the engine's bytes, or plain text) in slices, the program answering, with the
     // progress window past a second; the caret goes to the start and the document is unmodified.
     // False when the user stopped the load or the window went meanwhile: the caller touches the

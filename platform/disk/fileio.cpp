@@ -1,6 +1,9 @@
 #include "platform/disk/fileio.h"
 
+#include "platform/disk/filereader.h"
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -151,14 +154,10 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& file)
 
 std::optional<std::string> readFile(const std::filesystem::path& file)
 {
-    UniqueFd fd = openRegular(file, O_RDONLY);
-    struct stat st { };
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
+    FileReader reader(file);
+    if (!reader.readSome(SIZE_MAX))
         return std::nullopt;
-    std::string data = readAt(fd.get(), 0, st.st_size);
-    if (static_cast<long long>(data.size()) != st.st_size)
-        return std::nullopt;
-    return data;
+    return reader.take();
 }
 
 std::string readAt(int fd, long long offset, long long length)

@@ -411,6 +411,41 @@ TEST_F(Editor, AnEditorLetGoWhileItsDocumentOpensStopsTheOpen)
     EXPECT_FALSE(editor);
 }
 
+// A file of some megabytes is read while the program's events run, and opens whole; its window let
+// go during the read stops the open without a message, and no window is left.
+TEST_F(Editor, ALongFileIsReadWhileTheProgramsEventsRun)
+{
+    Scrivi("largo.rtf", "{\\rtf1\\ansi{\\*\\scarto " + std::string(3 << 20, 'x') + "}\\pard fine\\par}");
+    for (const bool lasciato : {false, true}) {
+        SCOPED_TRACE(lasciato ? "let go" : "kept");
+        QList<QPointer<TfEditor>> letti;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* finestra : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<TfEditor*>(finestra);
+                    editor && editor->Documento().endsWith("largo.rtf")) {
+                    letti.append(editor);
+                    if (lasciato)
+                        editor->deleteLater();
+                }
+        });
+        TfEditor* editor = ApriDocumento(contesto, Percorso("largo.rtf"));
+        ASSERT_EQ(letti.size(), 1);
+        EXPECT_TRUE(messaggi.messaggi.empty());
+        if (lasciato) {
+            EXPECT_EQ(editor, nullptr);
+            EXPECT_TRUE(area.subWindowList().isEmpty());
+        } else {
+            EXPECT_EQ(editor, letti[0]);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->Editor().toPlainText(), "fine\n");
+            EXPECT_FALSE(editor->Modificato());
+            editor->FileChiudi();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(letti[0]);
+    }
+}
+
 // The pop-up menu carries the main window's commands, in their order and with their enabled
 // states; Select all, Replace and the hyperlink submenu show only with complete menus. Ctrl+5,
 // the key the Edit menu shows, selects all.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/disk/fileio.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// A regular file read a slice at a time, so that a long file can come in while the program does
+// other work. It reads as many bytes as the file had when it was opened.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& file);
+
+    // False when the file could not be opened, or was no regular file.
+    bool opened() const { return fd_.valid(); }
+    // Reads up to `bytes` more. False when the file could not be read, or ended short.
+    bool readSome(size_t bytes);
+    bool atEnd() const { return data_.size() == size_; }
+    int percentRead() const;
+    // What was read; the whole file once atEnd().
+    std::string take() { return std::move(data_); }
+
+private:
+    UniqueFd fd_;
+    size_t size_ = 0;
+    std::string data_;
+};
+
+}  // namespace platform
