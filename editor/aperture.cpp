@@ -8,6 +8,7 @@
 #include "platform/disk/fileio.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -49,6 +50,19 @@ TfEditor* Nuovo(ContestoApplicazione& contesto, const QString& titolo)
     auto* editor = new TfEditor(contesto, QChar(0) + titolo);
     editor->MostraInArea();
     return editor;
+}
+
+// The window of a load that was stopped, or whose window went meanwhile, closes: a save would put
+// the part shown in place of the whole.
+TfEditor* Caricato(const QPointer<TfEditor>& editor, bool intero)
+{
+    if (intero)
+        return editor;
+    if (editor && !platform::NestedWait::Going(editor)) {
+        editor->ImpostaModificato(false);
+        editor->FileChiudi();
+    }
+    return nullptr;
 }
 
 // Yes saves, No goes on, Cancel stops; a save that fails also stops, so nothing is lost.
@@ -125,12 +139,16 @@ TfEditor* ApriDocumento(ContestoApplicazione& contesto, const QString& percorso)
             QFileInfo(editor->Documento()).absoluteFilePath() == assoluto)
             return Porta(contesto, *editor);
     auto* editor = new TfEditor(contesto, assoluto);
-    if (!editor->CaricaFile()) {
+    std::optional<std::string> testo = editor->LeggiFile();
+    if (!testo) {
         delete editor;
         return nullptr;
     }
+    // The window shows before its document comes in: shown after, it would lay the whole document
+    // out again at the width it shows with.
     editor->MostraInArea();
-    return editor;
+    const QPointer<TfEditor> vivo(editor);
+    return Caricato(vivo, editor->CaricaTesto(std::move(*testo)));
 }
 
 TfEditor* DocumentoAperto(const ContestoApplicazione& contesto, const QString& percorso, const TfEditor* escluso)
@@ -150,14 +168,9 @@ TfEditor* DocumentoAperto(const ContestoApplicazione& contesto, const QString& p
 
 TfEditor* NuovoDocumentoRtf(ContestoApplicazione& contesto, const QString& titolo, std::string rtf)
 {
-    auto* editor = new TfEditor(contesto, QChar(0) + titolo);
+    TfEditor* editor = Nuovo(contesto, titolo);
     const QPointer<TfEditor> vivo(editor);
-    if (!editor->CaricaRTF(std::move(rtf))) {
-        delete vivo.data();
-        return nullptr;
-    }
-    editor->MostraInArea();
-    return editor;
+    return Caricato(vivo, editor->CaricaRTF(std::move(rtf)));
 }
 
 TfEditor* ApriScript(ContestoApplicazione& contesto, const QString& percorso)
@@ -237,14 +250,8 @@ TfEditor* ApriNota(ContestoApplicazione& contesto, const QString& collezione, co
     editor->ImpostaNota(collezione, chiave, tipo);
     ImpostaOrdine(contesto, *editor, collezione, chiave);
     const QPointer<TfEditor> vivo(editor);
-    if (!editor->CaricaRTF(std::move(testo))) {
-        // A note shown in part is closed: a save would put the part in place of the whole.
-        if (vivo) {
-            vivo->ImpostaModificato(false);
-            vivo->FileChiudi();
-        }
+    if (!Caricato(vivo, editor->CaricaRTF(std::move(testo))))
         return nullptr;
-    }
     editor->Editor().setFocus();
     return editor;
 }
