@@ -10,12 +10,12 @@
 #include "editor/aperture.h"
 #include "editor/dlgtrova.h"
 #include "editor/importa.h"
+#include "editor/lettura.h"
 #include "engine/salvatesto.h"
 #include "engine/testo.h"
 #include "notes/collezione.h"
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
-#include "platform/disk/filereader.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/ui/filechooser.h"
@@ -46,8 +46,6 @@ namespace {
 
 const QSize kMinimo(200, 120);
 const QSize kIniziale(509, 297);
-// A file is read this many bytes a turn of the event loop (some milliseconds).
-constexpr size_t kPezzoLettura = size_t{1} << 20;
 
 void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
 {
@@ -140,19 +138,17 @@ std::optional<std::string> TfEditor::LeggiFile()
     // Read straight into the text the view takes over; a file read only in part is not shown as if
     // it were all, for a save would then put the part in place of the whole.
     letto_ = platform::fileStamp(Percorso(documento_));
-    platform::FileReader lettore(Percorso(documento_));
-    // A short file is read at once, without a turn of the event loop.
-    bool letta = lettore.opened() && lettore.readSome(kPezzoLettura);
-    if (letta && !lettore.atEnd() &&
-        !Attendi(
-            contesto_, *this, documento_, [&] { return letta && !lettore.atEnd(); },
-            [&] { return lettore.percentRead(); }, [&] { letta = lettore.readSome(kPezzoLettura); }))
-        return std::nullopt;
-    if (!letta) {
+    std::string testo;
+    switch (LeggiAttendendo(contesto_, *this, Percorso(documento_), documento_, testo)) {
+    case Lettura::Letta:
+        return testo;
+    case Lettura::NonLetta:
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
         return std::nullopt;
+    case Lettura::Fermata:
+        break;
     }
-    return lettore.take();
+    return std::nullopt;
 }
 
 bool TfEditor::CaricaTesto(std::string testo)

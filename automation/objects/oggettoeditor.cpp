@@ -5,6 +5,7 @@
 #include "app/tipofinestra.h"
 #include "automation/objects/argomenti.h"
 #include "editor/editor.h"
+#include "editor/lettura.h"
 #include "editor/testopiano.h"
 #include "engine/salvatesto.h"
 #include "platform/ui/formattext.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -186,14 +186,30 @@ void OggettoEditor::Apri(const QString& NomeFile)
         Fallisce(QStringLiteral("Il file ") + NomeFile + QStringLiteral(" non esiste."));
         return;
     }
-    QFile file(NomeFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file is read, and a document loaded, as File > Open does it: a long one in slices, the
+    // program answering meanwhile, with the progress window past a second. Like that load, it is no
+    // edit that undo takes back.
+    const QPointer<TfEditor> editor = editor_;
+    // Stopped from the progress window, or the window went meanwhile. A part left showing would be
+    // saved as the whole: the window closes, as a stopped File > Open shows none.
+    const auto fermato = [&] {
+        if (editor && !platform::NestedWait::Going(editor)) {
+            editor->ImpostaModificato(false);
+            editor->FileChiudi();
+        }
+        Fallisce(TestoInterfaccia(30603));
+    };
+    std::string testo;
+    switch (LeggiAttendendo(contesto_, *editor, std::filesystem::path(NomeFile.toStdU16String()), NomeFile, testo)) {
+    case Lettura::Letta:
+        break;
+    case Lettura::NonLetta:
         Fallisce(platform::formatText(TestoInterfaccia(2142), NomeFile));
         return;
+    case Lettura::Fermata:
+        fermato();
+        return;
     }
-    const QByteArray byte = file.readAll();
-    std::string testo(byte.constData(), static_cast<std::size_t>(byte.size()));
-    file.close();
     if (!testo.starts_with("{\\rtf")) {
         Protetto([&] {
             vista->replacePlainText(TestoPiano::Leggi(testo).testo);
@@ -201,23 +217,13 @@ void OggettoEditor::Apri(const QString& NomeFile)
         });
         return;
     }
-    // A document is loaded as File > Open loads it: a long one in slices, the program answering
-    // meanwhile, with the progress window past a second. Like that load, it is no edit that undo
-    // takes back.
-    const QPointer<TfEditor> editor = editor_;
     Protetto([&] {
         {
             const platform::RichTextView::UpdateLock blocco(*vista);
             vista->loadRtfInSlices(std::move(testo));
         }
         if (!AttendiCaricamento(contesto_, *vista, NomeFile)) {
-            // Stopped from the progress window, or the window went meanwhile. A part left showing
-            // would be saved as the whole: the window closes, as a stopped File > Open shows none.
-            if (editor && !platform::NestedWait::Going(editor)) {
-                editor->ImpostaModificato(false);
-                editor->FileChiudi();
-            }
-            Fallisce(TestoInterfaccia(30603));
+            fermato();
             return;
         }
         vista->moveCursor(QTextCursor::Start);

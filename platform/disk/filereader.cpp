@@ -28,8 +28,7 @@ bool FileReader::readSome(size_t bytes)
     data_.resize(begun + std::min(bytes, size_ - begun));
     size_t done = begun;
     while (done < data_.size()) {
-        const ssize_t n =
-            ::pread(fd_.get(), data_.data() + done, data_.size() - done, static_cast<off_t>(done));
+        const ssize_t n = ::pread(fd_.get(), data_.data() + done, data_.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -226,32 +226,42 @@ TEST_F(OggettoEditorTest, OpeningALongFileLoadsItWhileTheProgramsEventsRun)
     EXPECT_EQ(finestra->Editor().toPlainText(), intera.toPlainText());
 }
 
-// The window closed or let go while a file comes into it stops the open: the call fails as on a
-// closed window, and the window goes once the call is over.
+// The window closed or let go while a file is read or comes into it stops the open: the call fails
+// as on a closed window, and the window goes once the call is over.
 TEST_F(OggettoEditorTest, AWindowGoneWhileAFileComesInStopsTheOpen)
 {
     std::ofstream(dir.path() / "lungo.rtf", std::ios::binary) << ParagrafiBrevi(3000);
+    std::ofstream(dir.path() / "largo.rtf", std::ios::binary)
+        << "{\\rtf1\\ansi{\\*\\scarto " + std::string(3 << 20, 'x') + "}\\pard fine\\par}";
     const std::pair<const char*, std::function<void()>> modi[] = {
         {"closed", [&] { finestra->FileChiudi(); }},
         {"let go", [&] { finestra->deleteLater(); }},
     };
-    for (const auto& [nome, via] : modi) {
-        SCOPED_TRACE(nome);
-        if (!finestra) {
-            finestra = new TfEditor(contesto, QString(QChar(0)) + "Documento 2");
-            finestra->ImpostaTipo(TipoFinestra::Documento);
-            finestra->MostraInArea();
-            ASSERT_TRUE(e.LegaEditor(finestra));
+    for (const char* file : {"lungo.rtf", "largo.rtf"}) {
+        for (const auto& [nome, via] : modi) {
+            SCOPED_TRACE(std::string(file) + ", " + nome);
+            if (!finestra) {
+                finestra = new TfEditor(contesto, QString(QChar(0)) + "Documento 2");
+                finestra->ImpostaTipo(TipoFinestra::Documento);
+                finestra->MostraInArea();
+                ASSERT_TRUE(e.LegaEditor(finestra));
+            }
+            finestra->ImpostaModificato(false);
+            bool caricava = false;
+            QTimer::singleShot(0, finestra.data(), [&] {
+                caricava = finestra->Editor().loading();
+                via();
+            });
+            e.AzzeraErrore();
+            e.Apri(QString::fromStdString((dir.path() / file).string()));
+            // The long file goes while it is read, the long document while it comes in.
+            EXPECT_EQ(caricava, file == std::string("lungo.rtf"));
+            EXPECT_EQ(e.Errore(), TestoInterfaccia(30603));
+            ASSERT_TRUE(finestra);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(finestra);
+            EXPECT_TRUE(messaggi.messaggi.empty());
         }
-        finestra->ImpostaModificato(false);
-        QTimer::singleShot(0, finestra.data(), via);
-        e.AzzeraErrore();
-        e.Apri(QString::fromStdString((dir.path() / "lungo.rtf").string()));
-        EXPECT_EQ(e.Errore(), TestoInterfaccia(30603));
-        ASSERT_TRUE(finestra);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(finestra);
-        EXPECT_TRUE(messaggi.messaggi.empty());
     }
 }
 

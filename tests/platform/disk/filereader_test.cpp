@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
