@@ -46,6 +46,30 @@ std::string AUtf16(const QString& testo, bool bigEndian)
     return byte;
 }
 
+// Line ends "\r\n" made "\n", and back, in one pass each: Qt's replace moves all the text after
+// each thousand lines, which grows with the square of a long file.
+void SenzaCr(QString& testo)
+{
+    QChar* dati = testo.data();
+    qsizetype scritti = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (dati[i] != u'\r' || i + 1 == testo.size() || dati[i + 1] != u'\n')
+            dati[scritti++] = dati[i];
+    testo.truncate(scritti);
+}
+
+QString ConCr(const QString& testo)
+{
+    QString righe;
+    righe.reserve(testo.size() + testo.count(u'\n'));
+    for (const QChar c : testo) {
+        if (c == u'\n')
+            righe += u'\r';
+        righe += c;
+    }
+    return righe;
+}
+
 }  // namespace
 
 TestoPiano TestoPiano::Leggi(const std::string& byte)
@@ -65,13 +89,13 @@ TestoPiano TestoPiano::Leggi(const std::string& byte)
     const qsizetype fine = letto.testo.indexOf('\n');
     letto.crlf = fine > 0 && letto.testo.at(fine - 1) == '\r';
     if (letto.crlf)
-        letto.testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        SenzaCr(letto.testo);
     return letto;
 }
 
 std::string TestoPiano::Scrivi() const
 {
-    const QString righe = crlf ? QString(testo).replace('\n', QStringLiteral("\r\n")) : testo;
+    const QString righe = crlf ? ConCr(testo) : testo;
     if (codifica == Codifica::Utf16LE || codifica == Codifica::Utf16BE)
         return AUtf16(righe, codifica == Codifica::Utf16BE);
     const std::string utf8 = righe.toStdString();
