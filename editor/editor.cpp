@@ -17,13 +17,11 @@
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
 #include "platform/rtf/rtfreader.h"
-#include "platform/rtf/rtfwriter.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/motivoerrore.h"
 #include "platform/ui/richtextview.h"
-#include "platform/ui/rtftextdocument.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -183,10 +181,8 @@ bool TfEditor::CaricaTesto(std::string testo)
     }
     {
         const platform::RichTextView::UpdateLock blocco(*reEditor_);
-        reEditor_->loadRtfInSlices(
-            platform::writeRtf(platform::plainTextDocument(piano_->testo, nomeFont, 2 * dimensione)));
+        reEditor_->loadPlainTextInSlices(std::exchange(piano_->testo, QString()), nomeFont, 2 * dimensione);
     }
-    piano_->testo.clear();
     if (!AttendiCaricamento(contesto_, *reEditor_, documento_))
         return false;
     reEditor_->moveCursor(QTextCursor::Start);

@@ -4,6 +4,7 @@
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/layoutpacer.h"
+#include "platform/ui/plaintextparagraphs.h"
 #include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -102,9 +103,20 @@ struct RichTextView::PendingLoad {
         : reader(std::move(text)), known(std::move(known)), appender(target)
     {
     }
-    const RtfDocument& tables() const { return known ? *known : reader.tables(); }
+    PendingLoad(PlainTextParagraphs text, QTextDocument& target)
+        : reader(std::string()), plain(std::move(text)), appender(target)
+    {
+    }
+    const RtfDocument& tables() const { return known ? *known : plain ? plain->tables() : reader.tables(); }
+    bool atEnd() const { return plain ? plain->atEnd() : reader.atEnd(); }
+    std::vector<RtfParagraph> next(size_t count, size_t bytes, bool& part)
+    {
+        return plain ? plain->next(count, bytes, part) : reader.next(count, bytes, part);
+    }
+    int percentRead() const { return plain ? plain->percentRead() : reader.percentRead(); }
     RtfParagraphReader reader;
-    std::optional<RtfDocument> known;  // the whole document's tables, when a first load found them
+    std::optional<PlainTextParagraphs> plain;  // in place of the reader, for a plain text
+    std::optional<RtfDocument> known;          // the whole document's tables, when a first load found them
     ParagraphAppender appender;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
@@ -289,7 +301,21 @@ void RichTextView::loadRtfInSlices(std::string text)
     startSlices(std::move(text), std::nullopt);
 }
 
+void RichTextView::loadPlainTextInSlices(QString text, const std::string& fontName, int halfPoints)
+{
+    startSlices([&](QTextDocument& target) {
+        return std::make_unique<PendingLoad>(PlainTextParagraphs(std::move(text), fontName, halfPoints), target);
+    });
+}
+
 void RichTextView::startSlices(std::string text, std::optional<RtfDocument> known)
+{
+    startSlices([&](QTextDocument& target) {
+        return std::make_unique<PendingLoad>(std::move(text), std::move(known), target);
+    });
+}
+
+void RichTextView::startSlices(const std::function<std::unique_ptr<PendingLoad>(QTextDocument&)>& load)
 {
     // The first slices share one budget with letting go of what the view held before, which a long
     // document makes long.
@@ -300,7 +326,7 @@ void RichTextView::startSlices(std::string text, std::optional<RtfDocument> know
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
     layOutNow();
-    pending_ = std::make_unique<PendingLoad>(std::move(text), std::move(known), *target);
+    pending_ = load(*target);
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
     target->clear();
@@ -317,7 +343,7 @@ void RichTextView::startSlices(std::string text, std::optional<RtfDocument> know
 
 int RichTextView::loadedPercent() const
 {
-    return pending_ ? pending_->reader.percentRead() : 100;
+    return pending_ ? pending_->percentRead() : 100;
 }
 
 void RichTextView::finishLoading()
@@ -345,19 +371,19 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     qint64 longestStep = 0;
     // Once the text is all read, what is left is giving the blocks of long paragraphs the format
     // and bullet that their end brought.
-    const auto more = [&] { return p.reader.atEnd() ? p.appender.restyling() : count > 0; };
+    const auto more = [&] { return p.atEnd() ? p.appender.restyling() : count > 0; };
     for (int step = 0; more(); ++step) {
         const qint64 begun = clock.elapsed();
         if (budgetMs >= 0 && step > 0 && (step == ParagraphAppender::kSliceSteps || begun + longestStep >= budgetMs))
             break;
-        if (p.reader.atEnd()) {
+        if (p.atEnd()) {
             p.appender.restyle(ParagraphAppender::kRestyleStep);
             longestStep = std::max(longestStep, clock.elapsed() - begun);
             continue;
         }
         bool part = false;
         const std::vector<RtfParagraph> paragraphs =
-            p.reader.next(std::min(count, ParagraphAppender::kStepParagraphs), ParagraphAppender::kStepBytes, part);
+            p.next(std::min(count, ParagraphAppender::kStepParagraphs), ParagraphAppender::kStepBytes, part);
         count -= std::min(count, paragraphs.size());
         const bool firstShown = !p.appender.begun() && !paragraphs.empty();
         p.appender.append(p.tables(), paragraphs, part, objects_);
@@ -368,7 +394,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         }
     }
     target->setModified(modified);
-    if (!p.reader.atEnd() || p.appender.restyling()) {
+    if (!p.atEnd() || p.appender.restyling()) {
         sliceTimer_.start();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ public:
     // Reading the document back (rtfDocument, rtf) first takes in what is still to come. The view
     // keeps the text until it is all taken in: a caller that has no more use for it moves it in.
     void loadRtfInSlices(std::string text);
+    // Loads plain text in slices, as plainTextDocument makes it a document.
+    void loadPlainTextInSlices(QString text, const std::string& fontName, int halfPoints);
     bool loading() const { return pending_ != nullptr; }
     // How much of the text being loaded in slices is taken in, from 0 to 100.
     int loadedPercent() const;
@@ -139,6 +142,7 @@ private:
     struct PendingLoad;
     // Starts a load in slices; `known`: the tables of the whole document, when known beforehand.
     void startSlices(std::string text, std::optional<RtfDocument> known);
+    void startSlices(const std::function<std::unique_ptr<PendingLoad>(QTextDocument&)>& load);
     // Takes in at most `count` more paragraphs in one step or more, stopping after `budgetMs` ms or a
     // few steps (-1: no limit).
     void loadSlice(size_t count, int budgetMs);

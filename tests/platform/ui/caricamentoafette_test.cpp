@@ -1,6 +1,8 @@
 // A long document loaded in slices: the first paragraphs at once, the rest from the event loop,
 // the same document in the end, and nothing of the user's lost meanwhile.
+#include "platform/rtf/rtfwriter.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/rtftextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -313,3 +315,35 @@ TEST(CaricamentoAFette, LaSogliaDellAllocatoreResta)
 #endif
 
 }  // namespace
+
+// A plain text comes in slices as the document plainTextDocument makes of it, whatever its line
+// ends, and a long line that comes in parts is not cut between the halves of a character.
+TEST(CaricamentoAFette, TestoPianoComeIlSuoDocumento)
+{
+    // The first part of the line ends after 8,192 characters, here between the halves of an emoji.
+    QString lunga = QStringLiteral("xyz");
+    for (int i = 0; i < 3000; ++i)
+        lunga += QStringLiteral("ab\u03B1") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString righe;
+    for (int i = 1; i <= 2000; ++i)
+        righe += QStringLiteral("Riga %1\n").arg(i);
+    const QString casi[] = {
+        QString(),
+        QStringLiteral("uno"),
+        QStringLiteral("uno\n"),
+        QStringLiteral("uno\r\ndue\rtre\n\n\rquattro\r"),
+        lunga,
+        righe + lunga + "\n" + lunga + "\r\nfine",
+    };
+    for (const QString& testo : casi) {
+        SCOPED_TRACE(testo.left(40).toStdString());
+        RichTextView intera;
+        intera.loadRtf(writeRtf(plainTextDocument(testo, "Courier New", 20)));
+        RichTextView vista;
+        vista.loadPlainTextInSlices(testo, "Courier New", 20);
+        ASSERT_TRUE(Attendi(vista));
+        EXPECT_EQ(vista.document()->blockCount(), intera.document()->blockCount());
+        EXPECT_EQ(vista.document()->toPlainText(), intera.document()->toPlainText());
+        EXPECT_EQ(vista.rtf(), intera.rtf());
+    }
+}
