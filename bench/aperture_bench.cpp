@@ -1,7 +1,8 @@
 // N short formatted paragraphs (\pard\plain\f0\fs20\par) opened in an editor window of an MDI
 // area, each way a user or a script opens a document: File > Open (ApriDocumento), a script's
 // Editor.Apri, a note (ApriNota) and a new document such as "Make one document" makes
-// (NuovoDocumentoRtf). Run it on an X display (QT_QPA_PLATFORM=xcb) to measure the window as the
+// (NuovoDocumentoRtf); and File > Open of a plain text file of N ordinary lines (CR LF, some 50
+// characters each). Run it on an X display (QT_QPA_PLATFORM=xcb) to measure the window as the
 // user has it.
 // The time runs until the text is taken in and Qt has laid it all out (the view's scroll bar stays
 // the same over 20 passes of the event loop, and the last paragraph has its place).
@@ -37,15 +38,21 @@
 
 namespace {
 
-enum class Modo { File, Script, Nota, Nuovo };
+enum class Modo { File, Script, Nota, Nuovo, FileTesto };
 
 void Apri(benchmark::State& state, Modo modo)
 {
     ApplicazioneBench("aperture_bench");
     testsupport::TempDir cartella;
     const std::string rtf = ParagrafiBrevi(int(state.range(0)));
-    const auto file = cartella.path() / "forma.rtf";
-    std::ofstream(file, std::ios::binary) << rtf;
+    const auto file = cartella.path() / (modo == Modo::FileTesto ? "righe.txt" : "forma.rtf");
+    if (modo == Modo::FileTesto) {
+        std::ofstream righe(file, std::ios::binary);
+        for (int i = 1; i <= state.range(0); ++i)
+            righe << "Line " << i << " of a plain text file of ordinary lines\r\n";
+    } else {
+        std::ofstream(file, std::ios::binary) << rtf;
+    }
     platform::Settings impostazioni;
     ContestoApplicazione contesto{impostazioni};
     contesto.ImpostaMotore(std::make_unique<TNota>(cartella.path()), nullptr);
@@ -73,6 +80,7 @@ void Apri(benchmark::State& state, Modo modo)
         TfEditor* editor = nullptr;
         switch (modo) {
         case Modo::File:
+        case Modo::FileTesto:
             editor = ApriDocumento(contesto, QString::fromStdString(file.string()));
             break;
         case Modo::Script: {
@@ -130,5 +138,6 @@ APERTURA(DaFile, Modo::File);
 APERTURA(DaScript, Modo::Script);
 APERTURA(DaNota, Modo::Nota);
 APERTURA(NuovoDocumentoDaRtf, Modo::Nuovo);
+APERTURA(DaFileDiTesto, Modo::FileTesto);
 
 }  // namespace
