@@ -44,6 +44,8 @@ namespace {
 
 const QSize kMinimo(200, 120);
 const QSize kIniziale(509, 297);
+// A plain text file is decoded this many bytes a turn of the event loop.
+constexpr std::size_t kPezzoTesto = std::size_t{1} << 20;
 
 void Avviso(const QString& testo, int titolo, platform::MessageIcon icona)
 {
@@ -168,7 +170,15 @@ bool TfEditor::CaricaTesto(std::string testo)
             ApriDanneggiato(platform::formatText(TestoInterfaccia(2144), documento_), true);
         return true;
     }
-    piano_ = TestoPiano::Leggi(testo);
+    // Decoded in pieces as it was read, the program answering meanwhile.
+    TestoPiano::Lettura lettura(testo);
+    bool resto = lettura.Passo(kPezzoTesto);
+    if (resto &&
+        !Attendi(
+            contesto_, *this, documento_, [&] { return resto; }, [&] { return lettura.Percento(); },
+            [&] { resto = lettura.Passo(kPezzoTesto); }))
+        return false;
+    piano_ = lettura.Fine();
     // A UTF-16 text cut in the middle of a character is no whole text either.
     const bool testuale = Testuale(piano_->testo) && piano_->intero;
     // In the display font, in slices as a document comes: a long line is held in blocks of bounded

@@ -3,6 +3,9 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/utf8.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool Utf8Valido(const std::string& byte)
@@ -23,16 +26,14 @@ bool In1252(const QString& testo)
     return true;
 }
 
-// The text after a UTF-16 byte-order mark; an odd last byte is dropped.
-QString DaUtf16(const std::string& byte, bool bigEndian)
+// Appends the UTF-16 text of the bytes from `inizio` to `fine` (an even count); an odd last byte
+// of the file is dropped.
+void DaUtf16(const std::string& byte, std::size_t inizio, std::size_t fine, bool bigEndian, QString& testo)
 {
-    QString testo;
-    testo.reserve(static_cast<qsizetype>(byte.size() / 2));
-    for (std::size_t i = 2; i + 1 < byte.size(); i += 2) {
+    for (std::size_t i = inizio; i + 1 < fine; i += 2) {
         const auto a = static_cast<unsigned char>(byte[i]), b = static_cast<unsigned char>(byte[i + 1]);
         testo.append(QChar(static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a)));
     }
-    return testo;
 }
 
 std::string AUtf16(const QString& testo, bool bigEndian)
@@ -74,23 +75,63 @@ QString ConCr(const QString& testo)
 
 TestoPiano TestoPiano::Leggi(const std::string& byte)
 {
-    TestoPiano letto;
+    Lettura lettura(byte);
+    while (lettura.Passo(byte.size()))
+        ;
+    return lettura.Fine();
+}
+
+TestoPiano::Lettura::Lettura(const std::string& byte) : byte_(byte)
+{
     const bool le = byte.size() >= 2 && byte[0] == '\xFF' && byte[1] == '\xFE';
     const bool be = byte.size() >= 2 && byte[0] == '\xFE' && byte[1] == '\xFF';
     if (le || be) {
-        letto.codifica = le ? Codifica::Utf16LE : Codifica::Utf16BE;
-        letto.testo = DaUtf16(byte, be);
-        letto.intero = byte.size() % 2 == 0;
+        letto_.codifica = le ? Codifica::Utf16LE : Codifica::Utf16BE;
+        letto_.intero = byte.size() % 2 == 0;
+        posizione_ = 2;
     } else {
-        const bool utf8 = Utf8Valido(byte);
-        letto.codifica = utf8 ? Codifica::Utf8 : Codifica::Windows1252;
-        letto.testo = QString::fromStdString(utf8 ? byte : platform::cp1252ToUtf8(byte));
+        letto_.codifica = Utf8Valido(byte) ? Codifica::Utf8 : Codifica::Windows1252;
     }
-    const qsizetype fine = letto.testo.indexOf('\n');
-    letto.crlf = fine > 0 && letto.testo.at(fine - 1) == '\r';
-    if (letto.crlf)
-        SenzaCr(letto.testo);
-    return letto;
+    letto_.testo.reserve(static_cast<qsizetype>(posizione_ > 0 ? byte.size() / 2 : byte.size()));
+}
+
+bool TestoPiano::Lettura::Passo(std::size_t byte)
+{
+    std::size_t fine = posizione_ + std::min(byte, byte_.size() - posizione_);
+    switch (letto_.codifica) {
+    case Codifica::Utf16LE:
+    case Codifica::Utf16BE:
+        // A piece holds whole characters' bytes.
+        if ((fine - posizione_) % 2 != 0 && fine < byte_.size())
+            ++fine;
+        DaUtf16(byte_, posizione_, fine, letto_.codifica == Codifica::Utf16BE, letto_.testo);
+        break;
+    case Codifica::Utf8:
+        letto_.testo.append(
+            utf8_.decode(QByteArrayView(byte_.data() + posizione_, static_cast<qsizetype>(fine - posizione_))));
+        break;
+    case Codifica::Windows1252:
+        letto_.testo.append(
+            QString::fromStdString(platform::cp1252ToUtf8(byte_.substr(posizione_, fine - posizione_))));
+        break;
+    }
+    posizione_ = fine;
+    return posizione_ < byte_.size();
+}
+
+int TestoPiano::Lettura::Percento() const
+{
+    return byte_.empty() ? 100
+                         : static_cast<int>(static_cast<double>(posizione_) * 100 / static_cast<double>(byte_.size()));
+}
+
+TestoPiano TestoPiano::Lettura::Fine()
+{
+    const qsizetype fine = letto_.testo.indexOf('\n');
+    letto_.crlf = fine > 0 && letto_.testo.at(fine - 1) == '\r';
+    if (letto_.crlf)
+        SenzaCr(letto_.testo);
+    return std::move(letto_);
 }
 
 std::string TestoPiano::Scrivi() const

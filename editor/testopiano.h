@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
 
+#include <cstddef>
 #include <string>
 
 // A plain text file as the editor reads it: UTF-16 (either byte order) when it opens with that
@@ -19,6 +21,27 @@ struct TestoPiano {
     // character, which the text leaves out and a write would lose.
     bool intero = true;
 
+    class Lettura;
+
     static TestoPiano Leggi(const std::string& byte);
     std::string Scrivi() const;
+};
+
+// A plain text file read as Leggi reads it, a piece at a time, so that a long one comes in while
+// the program does other work. `byte` lives as long as the object.
+class TestoPiano::Lettura {
+public:
+    explicit Lettura(const std::string& byte);
+
+    // Reads about `byte` more bytes of the file; true while some are left.
+    bool Passo(std::size_t byte);
+    int Percento() const;
+    // What was read, its line ends made "\n".
+    TestoPiano Fine();
+
+private:
+    const std::string& byte_;
+    TestoPiano letto_;
+    std::size_t posizione_ = 0;
+    QStringDecoder utf8_{QStringDecoder::Utf8};  // a character may go on into the next piece
 };

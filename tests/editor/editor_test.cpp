@@ -411,38 +411,61 @@ TEST_F(Editor, AnEditorLetGoWhileItsDocumentOpensStopsTheOpen)
     EXPECT_FALSE(editor);
 }
 
-// A file of some megabytes is read while the program's events run, and opens whole; its window let
-// go during the read stops the open without a message, and no window is left.
+// A file of some megabytes is read, and a plain text one decoded, while the program's events run,
+// and opens whole; its window let go while the file is read or decoded stops the open without a
+// message, and no window is left.
 TEST_F(Editor, ALongFileIsReadWhileTheProgramsEventsRun)
 {
     Scrivi("largo.rtf", "{\\rtf1\\ansi{\\*\\scarto " + std::string(3 << 20, 'x') + "}\\pard fine\\par}");
-    for (const bool lasciato : {false, true}) {
-        SCOPED_TRACE(lasciato ? "let go" : "kept");
-        QList<QPointer<TfEditor>> letti;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* finestra : QApplication::topLevelWidgets())
+    Scrivi("largo.txt", std::string(3 << 20, 'x'));
+    enum class Lascia { Mai, Leggendo, Mostrata };
+    const struct {
+        const char* file;
+        Lascia lascia;
+    } casi[] = {
+        {"largo.rtf", Lascia::Mai},
+        {"largo.rtf", Lascia::Leggendo},
+        {"largo.txt", Lascia::Leggendo},
+        {"largo.txt", Lascia::Mostrata},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.file) + " " + std::to_string(static_cast<int>(caso.lascia)));
+        QPointer<TfEditor> letto;
+        bool visto = false;
+        QTimer guarda;
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            for (QWidget* finestra : QApplication::allWidgets())
                 if (auto* editor = qobject_cast<TfEditor*>(finestra);
-                    editor && editor->Documento().endsWith("largo.rtf")) {
-                    letti.append(editor);
-                    if (lasciato)
-                        editor->deleteLater();
+                    editor && editor->Documento().endsWith(caso.file) && !visto) {
+                    letto = editor;
+                    visto = true;
+                    EXPECT_EQ(editor->parentWidget(), nullptr);
                 }
+            if (letto &&
+                (caso.lascia == Lascia::Leggendo || (caso.lascia == Lascia::Mostrata && letto->parentWidget()))) {
+                // Let go before the document comes in: while the file is read, or decoded.
+                EXPECT_FALSE(letto->Editor().loading());
+                letto->deleteLater();
+                guarda.stop();
+            }
         });
-        TfEditor* editor = ApriDocumento(contesto, Percorso("largo.rtf"));
-        ASSERT_EQ(letti.size(), 1);
+        guarda.start(0);
+        TfEditor* editor = ApriDocumento(contesto, Percorso(caso.file));
+        guarda.stop();
+        ASSERT_TRUE(visto);
         EXPECT_TRUE(messaggi.messaggi.empty());
-        if (lasciato) {
+        if (caso.lascia != Lascia::Mai) {
             EXPECT_EQ(editor, nullptr);
             EXPECT_TRUE(area.subWindowList().isEmpty());
         } else {
-            EXPECT_EQ(editor, letti[0]);
+            EXPECT_EQ(editor, letto);
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(editor->Editor().toPlainText(), "fine\n");
             EXPECT_FALSE(editor->Modificato());
             editor->FileChiudi();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(letti[0]);
+        EXPECT_FALSE(letto);
     }
 }
 
