@@ -5,6 +5,7 @@
 // Input: the keys (".qni"), offsets (".qnm"), contents (".qnc"), ordered index (".qno"), word
 // index (".qnr") and commit marker (".commit"), in this order, each ended by the separator below;
 // a part left out is a file that is not there.
+#include "fuzz/controlla.h"
 #include "notes/nota.h"
 #include "platform/disk/fileio.h"
 
@@ -40,12 +41,6 @@ public:
 private:
     std::filesystem::path percorso_;
 };
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // Input: a byte that picks the language, then the expression.
 #include "engine/espressione.h"
 #include "engine/linguaggioricerca.h"
+#include "fuzz/controlla.h"
 #include "tests/support/lessicodiprova.h"
 
 #include <algorithm>
@@ -34,12 +35,6 @@ constexpr int kLingue[] = {
 std::string TestoFuzz(int n)
 {
     return "<" + std::to_string(n) + ">";
-}
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
 }
 
 }  // namespace

@@ -1,22 +1,12 @@
 // The version page of the program's site: lines of <META HTTP-EQUIV="name" CONTENT="value">. Any
 // page gives one value a name, each a piece of one line of the page without its quotes.
+#include "fuzz/controlla.h"
 #include "platform/http/metalines.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,11 +9,11 @@
 #include "engine/nomeonline.h"
 #include "engine/rifcodificato.h"
 #include "engine/testo.h"
+#include "fuzz/controlla.h"
 #include "platform/http/httpclient.h"
 #include "tests/support/fixturetraduzione.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -29,12 +29,6 @@ public:
 private:
     std::string pagina_;
 };
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // and what the writer makes of that tree reads back to the same tree, undamaged.
 //
 // Input: a byte whose lowest bit tells whether leading blanks count as levels, then the file.
+#include "fuzz/controlla.h"
 #include "notes/segnalibri.h"
 
 #include <cstdint>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
 
 bool Uguali(const std::vector<notes::Segnalibro>& a, const std::vector<notes::Segnalibro>& b)
 {

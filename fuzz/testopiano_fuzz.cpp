@@ -3,20 +3,11 @@
 //
 // Input: a byte giving the size of the pieces (1 to 256), then the file.
 #include "editor/testopiano.h"
+#include "fuzz/controlla.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-void Controlla(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
