@@ -8,9 +8,6 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 
-#include <algorithm>
-#include <ranges>
-
 namespace platform {
 namespace {
 
@@ -42,9 +39,15 @@ QTextBlock firstNotLaidOut(const QTextDocument& document)
         const Shown shown = shownFrom(document.findBlockByNumber(number));
         return shown.block.isValid() ? shown.block.layout()->lineCount() > 0 : shown.toEnd;
     };
-    const auto numbers = std::views::iota(0, document.blockCount());
-    const auto first = std::ranges::partition_point(numbers, laidOut);
-    return first == numbers.end() ? QTextBlock() : shownFrom(document.findBlockByNumber(*first)).block;
+    int first = 0;
+    for (int last = document.blockCount(); first < last;) {
+        const int middle = first + (last - first) / 2;
+        if (laidOut(middle))
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first == document.blockCount() ? QTextBlock() : shownFrom(document.findBlockByNumber(first)).block;
 }
 
 // The timer that runs the layout's next step; -1 when none runs. The layout's other timer tells the

@@ -929,7 +929,10 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
             if (from >= to)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const auto& [rtf, fc] = formatBack(fragment.charFormatIndex(), format);
+            // Named, not bound: a lambda below takes the format, and clang 14 takes no binding in one.
+            const auto& indietro = formatBack(fragment.charFormatIndex(), format);
+            const auto& rtf = indietro.first;
+            const auto& fc = indietro.second;
             const QString text = fragment.text().mid(from - posizione, to - from);
             // Bytes are gathered and handed over a stretch at a time, not a character at a time.
             std::string testo;
