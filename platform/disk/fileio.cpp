@@ -166,17 +166,22 @@ std::string readAt(int fd, long long offset, long long length)
     if (length <= 0 || offset < 0)
         return data;
     data.resize(static_cast<size_t>(length));
+    data.resize(readInto(fd, offset, data.data(), data.size()));
+    return data;
+}
+
+size_t readInto(int fd, long long offset, char* out, size_t length)
+{
     size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pread(fd, data.data() + done, data.size() - done, offset + static_cast<long long>(done));
+    while (done < length) {
+        ssize_t n = ::pread(fd, out + done, length - done, offset + static_cast<long long>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         done += static_cast<size_t>(n);
     }
-    data.resize(done);
-    return data;
+    return done;
 }
 
 bool writeNewFile(const std::filesystem::path& file, std::string_view data)

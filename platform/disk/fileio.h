@@ -72,6 +72,8 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 std::optional<std::string> readFile(const std::filesystem::path& file);
 // Reads `length` bytes at `offset`; fewer when the file ends first.
 std::string readAt(int fd, long long offset, long long length);
+// The same into `out`, which has room for them; how many were read.
+size_t readInto(int fd, long long offset, char* out, size_t length);
 
 // Writes `data` as a new file of that name (one already there, whatever it is, goes first),
 // flushed to the disk. The folder is not flushed: the caller renames the file into place.

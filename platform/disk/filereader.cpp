@@ -1,10 +1,8 @@
 #include "platform/disk/filereader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -26,15 +24,8 @@ bool FileReader::readSome(size_t bytes)
         return false;
     const size_t begun = data_.size();
     data_.resize(begun + std::min(bytes, size_ - begun));
-    size_t done = begun;
-    while (done < data_.size()) {
-        const ssize_t n = ::pread(fd_.get(), data_.data() + done, data_.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
+    const size_t done =
+        begun + readInto(fd_.get(), static_cast<long long>(begun), data_.data() + begun, data_.size() - begun);
     if (done < data_.size()) {
         data_.resize(done);
         fd_ = UniqueFd();
