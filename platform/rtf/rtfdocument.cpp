@@ -112,6 +112,8 @@ void RtfDocument::appendPlainText(const std::string& text, const RtfCharFormat& 
         appendRun(paragraphs.back(), RtfRun{RtfRunKind::Text, format, text.substr(start, stop - start), {}});
         if (end == std::string::npos)
             return;
+        if (paragraphs.back().runs.empty())
+            paragraphs.back().mark = format;
         RtfParagraph next;
         next.format = paragraphs.back().format;
         paragraphs.push_back(std::move(next));
@@ -151,12 +153,15 @@ RtfCharFormat RtfDocument::append(const RtfDocument& other, const RtfCharFormat&
 
     bool first = true;
     for (const RtfParagraph& p : other.paragraphs) {
+        const std::optional<RtfCharFormat> mark = p.mark ? std::optional(renumber(*p.mark)) : std::nullopt;
         if (first) {
             first = false;
-            if (paragraphs.back().runs.empty())
+            if (paragraphs.back().runs.empty()) {
                 paragraphs.back().format = p.format;
+                paragraphs.back().mark = mark;
+            }
         } else {
-            paragraphs.push_back(RtfParagraph{p.format, {}});
+            paragraphs.push_back(RtfParagraph{p.format, {}, mark});
         }
         for (RtfRun r : p.runs) {
             r.format = renumber(r.format);

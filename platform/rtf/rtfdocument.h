@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,10 @@ struct RtfRun {
 struct RtfParagraph {
     RtfParaFormat format;
     std::vector<RtfRun> runs;
+    // The character format of the paragraph mark, kept for a paragraph without runs: the type it
+    // is shown in and that text typed into it takes. Whether the mark is hidden is the format's
+    // hiddenMark. The last paragraph has no mark.
+    std::optional<RtfCharFormat> mark;
 
     bool operator==(const RtfParagraph&) const = default;
 };

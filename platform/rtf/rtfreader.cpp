@@ -164,15 +164,20 @@ public:
             endNote();
         if (!listText_.empty())
             showListText(currentParagraph());
+        if (stack_.size() > 1)
+            endFormat_ = state().chr;
+        // Notes that end the document come after its last paragraph, which gets a mark then.
+        if (!notes_.empty())
+            markEmpty(doc_.paragraphs.back(), endFormat_);
         for (RtfParagraph& note : std::exchange(notes_, {}))
             doc_.paragraphs.push_back(std::move(note));
         // The last paragraph has no mark of its own: that of a note's last paragraph, hidden in the
         // note, is gone when the note ends the document.
-        if (!doc_.paragraphs.empty())
+        if (!doc_.paragraphs.empty()) {
             doc_.paragraphs.back().format.hiddenMark = false;
+            doc_.paragraphs.back().mark.reset();
+        }
         finishFont();
-        if (stack_.size() > 1)
-            endFormat_ = state().chr;
         whole_ = stack_.size() <= 1;
         atEnd_ = true;
     }
@@ -241,7 +246,7 @@ private:
     void beginNote()
     {
         noteDepth_ = depth();
-        heldParagraphs_ = std::exchange(doc_.paragraphs, {RtfParagraph{state().para, {}}});
+        heldParagraphs_ = std::exchange(doc_.paragraphs, {RtfParagraph{state().para, {}, {}}});
         heldParaDirty_ = paraDirty_;
     }
 
@@ -254,8 +259,11 @@ private:
         std::vector<RtfParagraph> note = std::exchange(doc_.paragraphs, std::move(heldParagraphs_));
         if (note.size() > 1 && note.back().runs.empty())
             note.pop_back();
-        for (RtfParagraph& p : note)
+        // Paragraphs follow the note's last one, which gets a mark then.
+        for (RtfParagraph& p : note) {
+            markEmpty(p, state().chr);
             notes_.push_back(std::move(p));
+        }
         paraDirty_ = heldParaDirty_;
     }
 
@@ -1010,14 +1018,25 @@ private:
 
     void addRun(RtfRun run) { appendRun(runs(), std::move(run)); }
 
+    // An empty paragraph is shown in the format its mark has.
+    void markEmpty(RtfParagraph& paragraph, const RtfCharFormat& format)
+    {
+        if (!paragraph.runs.empty() || paragraph.mark)
+            return;
+        paragraph.mark = format;
+        paragraph.mark->hidden = false;
+    }
+
     void endParagraph()
     {
         if (!listText_.empty())
             showListText(currentParagraph());
         listTextShown_ = false;
-        RtfParaFormat& ended = doc_.paragraphs.back().format;
+        RtfParagraph& paragraph = doc_.paragraphs.back();
+        RtfParaFormat& ended = paragraph.format;
         ended = state().para;
         ended.hiddenMark = state().chr.hidden;
+        markEmpty(paragraph, state().chr);
         // Paragraph after paragraph with the same stops holds one list of them.
         ended.tabs.share(lastTabs_);
         lastTabs_ = ended.tabs;
@@ -1025,7 +1044,7 @@ private:
             for (RtfParagraph& note : std::exchange(notes_, {}))
                 doc_.paragraphs.push_back(std::move(note));
         }
-        doc_.paragraphs.push_back(RtfParagraph{state().para, {}});
+        doc_.paragraphs.push_back(RtfParagraph{state().para, {}, {}});
         paraDirty_ = false;
     }
 
@@ -1116,7 +1135,7 @@ std::vector<RtfParagraph> RtfParagraphReader::next(size_t count, size_t bytes, b
     part = !read && out.size() < count && !doc.paragraphs.front().runs.empty();
     if (part) {
         RtfParagraph& open = doc.paragraphs.front();
-        out.push_back(RtfParagraph{open.format, std::move(open.runs)});
+        out.push_back(RtfParagraph{open.format, std::move(open.runs), {}});
         open.runs.clear();
     }
     return out;

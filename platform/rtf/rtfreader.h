@@ -73,7 +73,8 @@ private:
 };
 
 // Joins to `paragraph` the part that continues it, as the whole reading gives the paragraph: the
-// later format, and a run that goes on in the same format and kind of text as one run.
+// later format, and a run that goes on in the same format and kind of text as one run. The
+// paragraph had runs, so it keeps no mark, whatever the rest came with.
 void joinPart(RtfParagraph& paragraph, RtfParagraph&& rest);
 
 }  // namespace platform

@@ -37,21 +37,24 @@ public:
         if (doc_.defaultLanguage > 0)
             word("deflang", doc_.defaultLanguage);
         word("uc", 1);
-        bool first = true;
-        const RtfParaFormat* previous = nullptr;
+        const RtfParagraph* previous = nullptr;
         for (const RtfParagraph& p : doc_.paragraphs) {
-            if (!first) {
-                // The mark hidden or shown as the paragraph before has it, whatever its text.
-                if (previous->hiddenMark != chr_.hidden) {
-                    chr_.hidden = previous->hiddenMark;
+            if (previous) {
+                // The mark of the paragraph before, in its own format where it keeps one (an
+                // empty paragraph), hidden or shown as the paragraph has it whatever its text.
+                if (previous->mark) {
+                    RtfCharFormat mark = *previous->mark;
+                    mark.hidden = previous->format.hiddenMark;
+                    charFormat(mark);
+                } else if (previous->format.hiddenMark != chr_.hidden) {
+                    chr_.hidden = previous->format.hiddenMark;
                     chr_.hidden ? word("v") : word("v", 0);
                 }
                 word("par");
             }
-            first = false;
-            if (!previous || !(p.format == *previous))
+            if (!previous || !(p.format == previous->format))
                 paragraphFormat(p.format);
-            previous = &p.format;
+            previous = &p;
             if (p.format.bullet)
                 bulletText();
             for (const RtfRun& r : p.runs)

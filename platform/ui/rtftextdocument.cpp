@@ -747,6 +747,13 @@ void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfP
     // that comes in parts would be laid out again with each part.
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
+    // Empty paragraphs come by the thousand in one format: it is turned into Qt's once.
+    std::optional<std::pair<RtfCharFormat, QTextCharFormat>> mark;
+    const auto markFormat = [&](const RtfCharFormat& format) -> const QTextCharFormat& {
+        if (!mark || mark->first != format)
+            mark.emplace(format, charFormat(tables, format));
+        return mark->second;
+    };
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (continues_) {
@@ -760,6 +767,10 @@ void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfP
             }
         } else if (first_) {
             cursor.setBlockFormat(block);
+            if (p.mark)
+                cursor.setBlockCharFormat(markFormat(*p.mark));
+        } else if (p.mark) {
+            cursor.insertBlock(block, markFormat(*p.mark));
         } else {
             cursor.insertBlock(block);
         }
@@ -916,7 +927,12 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
         if (joint == RtfJoint::None) {
             if (runs)
                 runs->flush();
-            runs.emplace(out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}}));
+            std::optional<RtfCharFormat> mark;
+            if (b.length() == 1 && jointBefore(b.next()) == RtfJoint::None) {
+                mark = formatBack(b.charFormatIndex(), b.charFormat()).first;
+                mark->hidden = false;
+            }
+            runs.emplace(out.paragraphs.emplace_back(RtfParagraph{paraFormat(b), {}, mark}));
         } else if (joint != RtfJoint::Glued && b.position() > start) {
             runs->bytes(formatBack(b.charFormatIndex(), b.charFormat()).first, joint == RtfJoint::Blank ? " " : "\n");
         }
@@ -974,6 +990,9 @@ RtfDocument readTextDocument(const QTextDocument& source, const RtfDocument& tab
     }
     if (runs)
         runs->flush();
+    // The last paragraph has no mark.
+    if (!out.paragraphs.empty())
+        out.paragraphs.back().mark.reset();
     return out;
 }
 

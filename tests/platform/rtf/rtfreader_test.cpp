@@ -244,6 +244,52 @@ TEST(RtfReader, HiddenParagraphMarksAreKept)
     }
 }
 
+// An empty paragraph keeps the format of its mark, in which it is shown; one with text, and the
+// last paragraph, which has no mark, keep none. Read in steps, a paragraph is marked as read whole.
+TEST(RtfReader, EmptyParagraphsKeepTheFormatOfTheirMark)
+{
+    struct Case {
+        std::string rtf;
+        std::vector<int> sizes;  // of each paragraph's mark, 0 for none
+    };
+    const Case cases[] = {
+        {"\\pard\\plain\\f0\\fs20\\par\\fs16\\par text\\par", {20, 16, 0, 0}},
+        {"{\\fs18 a}\\par{\\fs18\\par}\\par", {0, 18, 24, 0}},
+        {"{\\b a}{\\i b}{\\b c}{\\i d}{\\b e}\\par\\fs16\\par", {0, 16, 0}},
+        // Notes come after the paragraph that refers to them, which is marked as a paragraph end would.
+        {"\\fs20\\par{\\footnote\\fs16\\par n}", {20, 20, 16, 0}},
+        {"\\fs20 a{\\footnote\\fs16 n\\par}\\par", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const RtfDocument doc = readRtf("{\\rtf1 " + c.rtf + "}");
+        std::vector<int> sizes;
+        for (const RtfParagraph& p : doc.paragraphs)
+            sizes.push_back(p.mark ? p.mark->size : 0);
+        EXPECT_EQ(sizes, c.sizes);
+        expectRoundTrip(doc);
+
+        for (const size_t bytes : {1, 2, 3, 5, 8}) {
+            RtfParagraphReader reader("{\\rtf1 " + c.rtf + "}");
+            std::vector<RtfParagraph> read;
+            bool continues = false;
+            while (!reader.atEnd()) {
+                bool part = false;
+                std::vector<RtfParagraph> step = reader.next(1, bytes, part);
+                for (RtfParagraph& p : step) {
+                    if (std::exchange(continues, false))
+                        joinPart(read.back(), std::move(p));
+                    else
+                        read.push_back(std::move(p));
+                }
+                if (!step.empty())
+                    continues = part;
+            }
+            EXPECT_EQ(read, doc.paragraphs) << bytes;
+        }
+    }
+}
+
 TEST(RtfReader, HeaderlessWrapsAndPlainText)
 {
     EXPECT_EQ(readRtf("{\\rtf1\\pard\\plain abc}").plainText(), "abc");

@@ -271,6 +271,38 @@ TEST(RichTextView, HiddenParagraphsTakeNoLine)
     }
 }
 
+// An empty paragraph is as tall as a line in the type of its mark, loaded whole or in slices, and
+// keeps that type when it is saved.
+TEST(RichTextView, AnEmptyParagraphIsAsTallAsALineOfItsType)
+{
+    const std::string rtf = rtfBody("\\pard\\plain\\f0\\fs20\\par\\pard\\plain\\f0\\fs20 x\\par"
+                                    "\\pard\\plain\\f0\\fs48\\par\\fs48 y");
+    for (const bool slices : {false, true}) {
+        SCOPED_TRACE(slices);
+        RichTextView view;
+        view.resize(400, 300);
+        view.show();
+        if (slices) {
+            view.loadRtfInSlices(rtf);
+            view.finishLoading();
+        } else {
+            view.loadRtf(rtf);
+        }
+        const QTextDocument& doc = *view.document();
+        (void)doc.documentLayout()->documentSize();
+        const auto height = [&](int block) {
+            return doc.documentLayout()->blockBoundingRect(doc.findBlockByNumber(block)).height();
+        };
+        EXPECT_EQ(height(0), height(1));
+        EXPECT_EQ(height(2), height(3));
+        EXPECT_LT(height(0), height(2));
+        const RtfDocument saved = readRtf(view.rtf());
+        ASSERT_EQ(saved.paragraphs.size(), 4u);
+        EXPECT_EQ(saved.paragraphs[0].mark.value_or(RtfCharFormat{}).size, 20);
+        EXPECT_EQ(saved.paragraphs[2].mark.value_or(RtfCharFormat{}).size, 48);
+    }
+}
+
 // The caret does not stay in a paragraph that is not shown, where typed text would be hidden: it
 // goes on past it the way it went.
 TEST(RichTextView, TheCaretGoesPastHiddenParagraphs)
