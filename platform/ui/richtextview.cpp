@@ -248,20 +248,30 @@ bool Modifica(const QKeyEvent& event)
 
 void RichTextView::keyPressEvent(QKeyEvent* event)
 {
-    if (pending_ && !isReadOnly() && Modifica(*event)) {
-        const UpdateLock lock(*this);
-        finishLoading();
+    if (pending_ && !isReadOnly() && (!held_.empty() || Modifica(*event))) {
+        held_.emplace_back(event->clone());
+        return;
     }
     QTextEdit::keyPressEvent(event);
 }
 
 void RichTextView::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (pending_ && !isReadOnly() && !event->commitString().isEmpty()) {
-        const UpdateLock lock(*this);
-        finishLoading();
+    if (pending_ && !isReadOnly() && (!held_.empty() || !event->commitString().isEmpty())) {
+        held_.emplace_back(event->clone());
+        return;
     }
     QTextEdit::inputMethodEvent(event);
+}
+
+void RichTextView::takeHeldInput()
+{
+    for (const std::unique_ptr<QEvent>& event : std::exchange(held_, {})) {
+        if (event->type() == QEvent::KeyPress)
+            QTextEdit::keyPressEvent(static_cast<QKeyEvent*>(event.get()));
+        else
+            QTextEdit::inputMethodEvent(static_cast<QInputMethodEvent*>(event.get()));
+    }
 }
 
 void RichTextView::keepDefaultSize()
@@ -281,6 +291,7 @@ void RichTextView::loadDocument(const RtfDocument& document)
         layOutNow();
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
+        held_.clear();
     }
     tables_ = tablesOf(document);
     QTextDocument* target = QTextEdit::document();
@@ -298,11 +309,13 @@ void RichTextView::loadRtf(const std::string& text)
 
 void RichTextView::loadRtfInSlices(std::string text)
 {
+    held_.clear();
     startSlices(std::move(text), std::nullopt);
 }
 
 void RichTextView::loadPlainTextInSlices(QString text, const std::string& fontName, int halfPoints)
 {
+    held_.clear();
     startSlices([&](QTextDocument& target) {
         return std::make_unique<PendingLoad>(PlainTextParagraphs(std::move(text), fontName, halfPoints), target);
     });
@@ -406,8 +419,9 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     tables_ = tablesOf(p.tables());
     loadedWhole_ = p.reader.whole();
     // Fonts or colours defined after the first paragraphs were shown change how those look: a
-    // document the user has not touched is loaded again, in slices, in the tables of the whole.
-    if (!p.known && p.reader.tableChanges() != p.tableChanges && !modified) {
+    // document the user has neither touched nor typed into is loaded again, in slices, in the
+    // tables of the whole.
+    if (!p.known && p.reader.tableChanges() != p.tableChanges && !modified && held_.empty()) {
         RtfDocument known = tablesOf(p.reader.tables());
         startSlices(p.reader.text(), std::move(known));
         target->setModified(false);
@@ -416,6 +430,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     target->setUndoRedoEnabled(p.undo);
     layOutNow();
     pending_.reset();
+    takeHeldInput();
     emit loadingFinished();
 }
 

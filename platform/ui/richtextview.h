@@ -117,8 +117,9 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // An edit while the text still comes in takes in the rest first, so that what the user types
-    // lands where the caret shows it, not inside a paragraph that is still coming.
+    // An edit while the text still comes in waits for the end of the load, and the keys after it
+    // with it, in order: what the user types lands where the caret shows it, not inside a
+    // paragraph that is still coming, and the window answers meanwhile.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -151,6 +152,8 @@ private:
     bool passOver(PendingLoad& load, qint64 budgetMs);
 
     void insertPlain(const QString& text);
+    // Takes the keys and input held during the load that has ended.
+    void takeHeldInput();
 
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
@@ -158,7 +161,8 @@ private:
     RtfDocument tables_;           // the loaded document's fonts, colours and defaults
     std::vector<RtfRun> objects_;  // pictures and objects, by the number their image carries
     int locks_ = 0;
-    std::unique_ptr<PendingLoad> pending_;  // the paragraphs of a document still to take in
+    std::unique_ptr<PendingLoad> pending_;       // the paragraphs of a document still to take in
+    std::vector<std::unique_ptr<QEvent>> held_;  // keys and input typed during the load
     QTimer sliceTimer_;
     bool loadedWhole_ = true;
 };

@@ -98,26 +98,48 @@ TEST(CaricamentoAFette, LetturaEModificheDurante)
 
 // Keys typed while the text still comes in land where the caret showed them: at the end of what was
 // shown they end the whole text, not the paragraph that was coming in parts. A key that only moves
-// the caret lets the load go on; one that edits takes in the rest first.
+// the caret lets the load go on; one that edits waits for its end, with the keys after it, while
+// the load goes on.
 TEST(CaricamentoAFette, CioCheSiDigitaDuranteFinisceDoveEraIlCursore)
 {
     const std::string parola(30000, 'x');
     const std::string rtf = "{\\rtf1\\ansi " + parola + " " + parola + "\\par " + parola + "}";
+    // A colour table after the text has a text no one typed into loaded again, from the top.
+    const std::string tabellaInFondo = rtf.substr(0, rtf.size() - 1) + "{\\colortbl;\\red255\\green0\\blue0;}}";
     RichTextView intera;
     intera.loadRtf(rtf);
-    for (const char* tasti : {"ab", "\r"}) {
-        SCOPED_TRACE(tasti);
+    struct Caso {
+        const std::string& rtf;
+        const char* tasti;
+        bool allaFine;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {rtf, "ab", true, intera.plainText() + "ab"},
+        {rtf, "\r", true, intera.plainText() + "\n"},
+        {rtf, "ab", false, "ab" + intera.plainText()},
+        {tabellaInFondo, "ab", true, intera.plainText() + "ab"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.tasti) + (caso.allaFine ? " at the end" : " at the start") +
+                     (&caso.rtf == &rtf ? "" : ", colour table last"));
         RichTextView vista;
         vista.show();
-        vista.loadRtfInSlices(rtf);
+        vista.loadRtfInSlices(caso.rtf);
         ASSERT_TRUE(vista.loading());
-        QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
+        if (caso.allaFine)
+            QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
         ASSERT_TRUE(vista.loading());
-        QTest::keyClicks(&vista, tasti);
-        EXPECT_FALSE(vista.loading());
+        const int prima = vista.document()->characterCount();
+        QTest::keyClicks(&vista, caso.tasti);
+        // Ctrl+Home after the typing waits with it: the caret stays where the keys go.
+        QTest::keyClick(&vista, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(vista.loading());
+        EXPECT_EQ(vista.document()->characterCount(), prima);
         ASSERT_TRUE(Attendi(vista));
-        const QString atteso = intera.plainText() + (tasti[0] == 'a' ? "ab" : "\n");
-        EXPECT_EQ(vista.plainText(), atteso);
+        EXPECT_EQ(vista.plainText(), caso.atteso);
+        EXPECT_EQ(vista.textCursor().position(), 0);
+        EXPECT_TRUE(vista.document()->isModified());
     }
 }
 
