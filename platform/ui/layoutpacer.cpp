@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -65,7 +67,8 @@ int stepTimer(QObject* layout)
 
 }  // namespace
 
-LayoutPacer::LayoutPacer(QTextDocument& document) : QObject(&document), document_(document)
+LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut)
+    : QObject(&document), document_(document), laidOut_(std::move(laidOut))
 {
     document.documentLayout()->installEventFilter(this);
     afterEdit_.setSingleShot(true);
@@ -109,6 +112,8 @@ bool LayoutPacer::slice()
             return false;
         next = after;
     } while (next.isValid() && clock.elapsed() < kSliceMs);
+    if (!next.isValid() && laidOut_)
+        laidOut_();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class QTextDocument;
 
 namespace platform {
@@ -21,8 +23,9 @@ namespace platform {
 // lay the document out again from the top.
 class LayoutPacer : public QObject {
 public:
-    // Paces the layout the document has now; it lives as long as the document.
-    explicit LayoutPacer(QTextDocument& document);
+    // Paces the layout the document has now; it lives as long as the document. `laidOut` is called
+    // when a slice has laid out the last paragraph: Qt does not always report the size then.
+    explicit LayoutPacer(QTextDocument& document, std::function<void()> laidOut = {});
 
     // How long a slice lays out before the event loop goes on.
     static constexpr int kSliceMs = 25;
@@ -37,6 +40,7 @@ private:
     void resume();
 
     QTextDocument& document_;
+    std::function<void()> laidOut_;
     QTimer afterEdit_;
 };
 
