@@ -162,8 +162,7 @@ bool TfEditor::CaricaTesto(std::string testo)
         }
         if (!AttendiCaricamento(contesto_, *reEditor_, documento_))
             return false;
-        reEditor_->moveCursor(QTextCursor::Start);
-        ImpostaModificato(false);
+        AppenaCaricato();
         // What was read of a document cut short is shown; a save would put it in place of bytes
         // that a repair could still use.
         if (!reEditor_->loadedWhole())
@@ -195,8 +194,7 @@ bool TfEditor::CaricaTesto(std::string testo)
     }
     if (!AttendiCaricamento(contesto_, *reEditor_, documento_))
         return false;
-    reEditor_->moveCursor(QTextCursor::Start);
-    ImpostaModificato(false);
+    AppenaCaricato();
     if (!testuale)
         ApriDanneggiato(platform::formatText(TestoInterfaccia(2146), documento_), TestoFile() != testo);
     return true;
@@ -224,9 +222,18 @@ bool TfEditor::CaricaRTF(std::string rtf)
     }
     if (!AttendiCaricamento(contesto_, *reEditor_, windowTitle()))
         return false;
+    AppenaCaricato();
+    return true;
+}
+
+void TfEditor::AppenaCaricato()
+{
+    // Keys typed while the text came in went in at its end: they keep the caret where they left
+    // it, and the text modified.
+    if (reEditor_->document()->isModified())
+        return;
     reEditor_->moveCursor(QTextCursor::Start);
     ImpostaModificato(false);
-    return true;
 }
 
 // The display font of the engine's options is the font of text that has none of its own: what is

@@ -173,6 +173,8 @@ private:
     // A file that was not read whole, or is not text: the warning, and read-only when a save would
     // not give back its bytes.
     void ApriDanneggiato(const QString& avviso, bool solaLettura);
+    // A document just loaded opens at its top, unmodified.
+    void AppenaCaricato();
     bool InTestoPiano() const;
     TdlgTrova& Dialogo(bool sostituzione);
     void MostraDialogo(bool sostituzione);

@@ -469,6 +469,35 @@ TEST_F(Editor, ALongFileIsReadWhileTheProgramsEventsRun)
     }
 }
 
+// Keys typed into a document while it comes in go in at its end, where the caret showed them, and
+// leave it modified: closing it asks before they are lost.
+TEST_F(Editor, KeysTypedWhileADocumentComesInLeaveItModified)
+{
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 30000; ++i)
+        rtf += "riga " + std::to_string(i) + "\\par ";
+    Scrivi("righe.rtf", rtf + "fine}");
+    bool battuto = false;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        for (QWidget* finestra : QApplication::allWidgets())
+            if (auto* editor = qobject_cast<TfEditor*>(finestra); editor && editor->Editor().loading() && !battuto) {
+                QTest::keyClicks(&editor->Editor(), "ab");
+                battuto = true;
+            }
+    });
+    guarda.start(0);
+    TfEditor* editor = ApriDocumento(contesto, Percorso("righe.rtf"));
+    guarda.stop();
+    ASSERT_TRUE(battuto);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Editor().toPlainText().startsWith("abriga 0\n"));
+    EXPECT_TRUE(editor->Modificato());
+    editor->ImpostaModificato(false);
+    editor->FileChiudi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The pop-up menu carries the main window's commands, in their order and with their enabled
 // states; Select all, Replace and the hyperlink submenu show only with complete menus. Ctrl+5,
 // the key the Edit menu shows, selects all.
