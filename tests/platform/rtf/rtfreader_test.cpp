@@ -55,6 +55,29 @@ std::string shownText(const RtfDocument& doc)
     return out;
 }
 
+// The paragraphs of `text` read `count` and about `bytes` at a time, the parts of a paragraph joined.
+std::vector<RtfParagraph> readInSteps(const std::string& text, size_t count, size_t bytes)
+{
+    RtfParagraphReader reader(text);
+    std::vector<RtfParagraph> read;
+    bool continues = false;
+    for (int turns = 0; !reader.atEnd() && turns < 100000; ++turns) {
+        bool part = false;
+        std::vector<RtfParagraph> step = reader.next(count, bytes, part);
+        for (RtfParagraph& p : step) {
+            if (std::exchange(continues, false))
+                joinPart(read.back(), std::move(p));
+            else
+                read.push_back(std::move(p));
+        }
+        // A step that read no text leaves the paragraph as open as it was.
+        if (!step.empty())
+            continues = part;
+    }
+    EXPECT_TRUE(reader.atEnd());
+    return read;
+}
+
 void expectRoundTrip(const RtfDocument& doc)
 {
     const std::string written = writeRtf(doc);
@@ -269,24 +292,8 @@ TEST(RtfReader, EmptyParagraphsKeepTheFormatOfTheirMark)
         EXPECT_EQ(sizes, c.sizes);
         expectRoundTrip(doc);
 
-        for (const size_t bytes : {1, 2, 3, 5, 8}) {
-            RtfParagraphReader reader("{\\rtf1 " + c.rtf + "}");
-            std::vector<RtfParagraph> read;
-            bool continues = false;
-            while (!reader.atEnd()) {
-                bool part = false;
-                std::vector<RtfParagraph> step = reader.next(1, bytes, part);
-                for (RtfParagraph& p : step) {
-                    if (std::exchange(continues, false))
-                        joinPart(read.back(), std::move(p));
-                    else
-                        read.push_back(std::move(p));
-                }
-                if (!step.empty())
-                    continues = part;
-            }
-            EXPECT_EQ(read, doc.paragraphs) << bytes;
-        }
+        for (const size_t bytes : {1, 2, 3, 5, 8})
+            EXPECT_EQ(readInSteps("{\\rtf1 " + c.rtf + "}", 1, bytes), doc.paragraphs) << bytes;
     }
 }
 
@@ -572,24 +579,7 @@ TEST(RtfParagraphReader, LongParagraphsInParts)
         const RtfDocument intero = readRtfOrText(documento);
         for (size_t byte : {size_t{1}, size_t{7}, size_t{500}}) {
             SCOPED_TRACE(documento.substr(0, 60) + " / " + std::to_string(byte));
-            RtfParagraphReader lettore(documento);
-            std::vector<RtfParagraph> letti;
-            bool continua = false;
-            for (int giri = 0; !lettore.atEnd() && giri < 100000; ++giri) {
-                bool parte = false;
-                std::vector<RtfParagraph> passo = lettore.next(3, byte, parte);
-                for (RtfParagraph& p : passo) {
-                    if (std::exchange(continua, false))
-                        joinPart(letti.back(), std::move(p));
-                    else
-                        letti.push_back(std::move(p));
-                }
-                // A step that read no text leaves the paragraph as open as it was.
-                if (!passo.empty())
-                    continua = parte;
-            }
-            EXPECT_TRUE(lettore.atEnd());
-            EXPECT_EQ(letti, intero.paragraphs);
+            EXPECT_EQ(readInSteps(documento, 3, byte), intero.paragraphs);
         }
     }
     // A step stops at its bytes, within the paragraph: the first part of the long one is short.
