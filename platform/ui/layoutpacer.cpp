@@ -8,8 +8,6 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 
-#include <utility>
-
 namespace platform {
 namespace {
 
@@ -67,8 +65,7 @@ int stepTimer(QObject* layout)
 
 }  // namespace
 
-LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut)
-    : QObject(&document), document_(document), laidOut_(std::move(laidOut))
+LayoutPacer::LayoutPacer(QTextDocument& document) : QObject(&document), document_(document)
 {
     document.documentLayout()->installEventFilter(this);
     afterEdit_.setSingleShot(true);
@@ -112,8 +109,6 @@ bool LayoutPacer::slice()
             return false;
         next = after;
     } while (next.isValid() && clock.elapsed() < kSliceMs);
-    if (!next.isValid() && laidOut_)
-        laidOut_();
     return true;
 }
 

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
 class QTextDocument;
 
 namespace platform {
@@ -23,9 +21,8 @@ namespace platform {
 // lay the document out again from the top.
 class LayoutPacer : public QObject {
 public:
-    // Paces the layout the document has now; it lives as long as the document. `laidOut` is called
-    // when a slice has laid out the last paragraph: Qt does not always report the size then.
-    explicit LayoutPacer(QTextDocument& document, std::function<void()> laidOut = {});
+    // Paces the layout the document has now; it lives as long as the document.
+    explicit LayoutPacer(QTextDocument& document);
 
     // How long a slice lays out before the event loop goes on.
     static constexpr int kSliceMs = 25;
@@ -40,7 +37,6 @@ private:
     void resume();
 
     QTextDocument& document_;
-    std::function<void()> laidOut_;
     QTimer afterEdit_;
 };
 

@@ -131,16 +131,11 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, ParagraphAppender::kSliceBudgetMs); });
     keepDefaultSize();
-    new LayoutPacer(*QTextEdit::document(), [this] { keepScrollRange(); });
+    new LayoutPacer(*QTextEdit::document());
     // QTextEdit gives the document a page without a height each time its width changes, and the
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             &RichTextView::keepPageHeight);
-    // After QTextEdit's own, each time the size changes and each time QTextEdit sets the range,
-    // before it scrolls with it.
-    connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &RichTextView::keepScrollRange);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &RichTextView::keepScrollRange);
     // The caret goes on past a paragraph that is not shown, where what is typed would not be shown either.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this, previous = 0]() mutable {
         QTextCursor caret = textCursor();
@@ -167,19 +162,6 @@ void RichTextView::keepPageHeight()
     } else if (page != document->pageSize()) {
         document->setPageSize(page);
     }
-}
-
-void RichTextView::keepScrollRange()
-{
-    // The height is known without laying anything out once the last paragraph is laid out, which
-    // Qt does after all the others.
-    const QTextLayout* last = QTextEdit::document()->lastBlock().layout();
-    if (!last || last->lineCount() == 0)
-        return;
-    const int maximum =
-        std::max(0, qRound(QTextEdit::document()->documentLayout()->documentSize().height()) - viewport()->height());
-    if (verticalScrollBar()->maximum() != maximum)
-        verticalScrollBar()->setRange(0, maximum);
 }
 
 void RichTextView::layOutLater()

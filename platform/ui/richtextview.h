@@ -136,13 +136,6 @@ private:
     void keepDefaultSize();
     // Lays the text out on pages of a height, however often QTextEdit takes it away.
     void keepPageHeight();
-    // Gives the vertical scroll bar the range of the whole text once it is laid out. QTextEdit's
-    // own is wrong twice over: it reckons the height times 100 in an int, which wraps past
-    // 21,474,836 pixels (some 1,300,000 lines of 10 points), and it keeps the size Qt reported last,
-    // which after a long layout in the pacer's slices is at times that of the first step; either
-    // way the bar ended a few thousand pixels down, and the caret moved to the end was not
-    // scrolled to.
-    void keepScrollRange();
     // A long load lays nothing out until it ends, then the whole text on the view's page.
     void layOutLater();
     void layOutNow();

@@ -520,31 +520,6 @@ TEST(RichTextView, ATextTallerThanQtsLargestPageIsLaidOutWhole)
     EXPECT_GE(layout->documentSize().height(), last.bottom());
 }
 
-// QTextEdit's own range of the scroll bar wraps past 21,474,836 pixels: a text taller than that
-// scrolls to its end all the same, and to the caret moved there.
-TEST(RichTextView, ATextTallerThanQtsScrollRangeScrollsToItsEnd)
-{
-    RichTextView view;
-    view.resize(300, 200);
-    view.show();
-    // Lines of 100,000 pixels, exactly.
-    std::string alte = "First\\par";
-    for (int i = 0; i < 260; ++i)
-        alte += "\\pard\\sl-1500000\\par";
-    view.loadRtf(rtfBody(alte + "\\pard Last"));
-    const qreal height = view.document()->documentLayout()->documentSize().height();
-    ASSERT_GT(height, 25'000'000);
-    QApplication::processEvents();
-    QScrollBar* bar = view.verticalScrollBar();
-    EXPECT_GE(bar->maximum(), height - view.viewport()->height() - 1);
-    view.moveCursor(QTextCursor::End);
-    EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect()));
-    view.resize(320, 220);
-    QApplication::processEvents();
-    EXPECT_GE(bar->maximum(),
-              view.document()->documentLayout()->documentSize().height() - view.viewport()->height() - 1);
-}
-
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
 // of the view's width that keeps its height.
 TEST(RichTextView, ANewWidthLaysTheTextOutOnceFromTheTop)
