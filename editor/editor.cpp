@@ -169,14 +169,18 @@ bool TfEditor::CaricaTesto(std::string testo)
             ApriDanneggiato(platform::formatText(TestoInterfaccia(2144), documento_), true);
         return true;
     }
-    // Decoded in pieces as it was read, the program answering meanwhile.
+    // Decoded in pieces as it was read, the program answering meanwhile. The window shows already:
+    // what was typed into it now would go with the text the load puts in its place.
     TestoPiano::Lettura lettura(testo);
     bool resto = lettura.Passo(kPezzoTesto);
+    const bool solaLettura = reEditor_->isReadOnly();
+    reEditor_->setReadOnly(true);
     if (resto &&
         !Attendi(
             contesto_, *this, documento_, [&] { return resto; }, [&] { return lettura.Percento(); },
             [&] { resto = lettura.Passo(kPezzoTesto); }))
         return false;
+    reEditor_->setReadOnly(solaLettura);
     piano_ = lettura.Fine();
     // A UTF-16 text cut in the middle of a character is no whole text either.
     const bool testuale = Testuale(piano_->testo) && piano_->intero;

@@ -496,6 +496,30 @@ TEST_F(Editor, KeysTypedWhileADocumentComesInLeaveItModified)
     editor->ImpostaModificato(false);
     editor->FileChiudi();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // While a plain text is still decoded the window shows nothing yet, and takes no keys: what was
+    // typed there went with the empty text the load put the file in place of.
+    Scrivi("largo.txt", std::string(3 << 20, 'x'));
+    bool visto = false;
+    QTimer guardaTesto;
+    QObject::connect(&guardaTesto, &QTimer::timeout, [&] {
+        for (QWidget* finestra : QApplication::allWidgets())
+            if (auto* editor = qobject_cast<TfEditor*>(finestra);
+                editor && editor->Documento().endsWith("largo.txt") && editor->parentWidget() && !visto) {
+                EXPECT_FALSE(editor->Editor().loading());
+                EXPECT_TRUE(editor->Editor().isReadOnly());
+                visto = true;
+            }
+    });
+    guardaTesto.start(0);
+    editor = ApriDocumento(contesto, Percorso("largo.txt"));
+    guardaTesto.stop();
+    ASSERT_TRUE(visto);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Editor().isReadOnly());
+    EXPECT_FALSE(editor->Modificato());
+    editor->FileChiudi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The pop-up menu carries the main window's commands, in their order and with their enabled
