@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -30,9 +32,8 @@ Shown shownFrom(QTextBlock block)
     return {};
 }
 
-// The first shown paragraph not laid out: Qt lays a document out from its top, so every shown
-// paragraph before it has its lines and none after it has. Invalid when all are laid out, or when
-// a long run of hidden paragraphs hides where Qt stands.
+}  // namespace
+
 QTextBlock firstNotLaidOut(const QTextDocument& document)
 {
     const auto laidOut = [&](int number) {
@@ -50,6 +51,8 @@ QTextBlock firstNotLaidOut(const QTextDocument& document)
     return first == document.blockCount() ? QTextBlock() : shownFrom(document.findBlockByNumber(first)).block;
 }
 
+namespace {
+
 // The timer that runs the layout's next step; -1 when none runs. The layout's other timer tells the
 // view the size laid out so far; it fires at once (no interval) and is Qt's to handle.
 int stepTimer(QObject* layout)
@@ -65,7 +68,8 @@ int stepTimer(QObject* layout)
 
 }  // namespace
 
-LayoutPacer::LayoutPacer(QTextDocument& document) : QObject(&document), document_(document)
+LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut)
+    : QObject(&document), document_(document), laidOut_(std::move(laidOut))
 {
     document.documentLayout()->installEventFilter(this);
     afterEdit_.setSingleShot(true);
@@ -109,6 +113,8 @@ bool LayoutPacer::slice()
             return false;
         next = after;
     } while (next.isValid() && clock.elapsed() < kSliceMs);
+    if (!next.isValid() && laidOut_)
+        laidOut_();
     return true;
 }
 

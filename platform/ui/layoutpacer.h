@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QTextBlock>
 #include <QTimer>
+
+#include <functional>
 
 class QTextDocument;
 
 namespace platform {
+
+// The first shown paragraph not laid out: Qt lays a document out from its top, so every shown
+// paragraph before it has its lines and none after it has. Invalid when all are laid out, or when
+// a long run of hidden paragraphs hides where Qt stands.
+QTextBlock firstNotLaidOut(const QTextDocument& document);
 
 // Lays a long document out in slices of bounded time.
 //
@@ -21,8 +29,9 @@ namespace platform {
 // lay the document out again from the top.
 class LayoutPacer : public QObject {
 public:
-    // Paces the layout the document has now; it lives as long as the document.
-    explicit LayoutPacer(QTextDocument& document);
+    // Paces the layout the document has now; it lives as long as the document. `laidOut` is called
+    // when a slice has laid out the last paragraph: the size Qt reported last may be an older one.
+    explicit LayoutPacer(QTextDocument& document, std::function<void()> laidOut = {});
 
     // How long a slice lays out before the event loop goes on.
     static constexpr int kSliceMs = 25;
@@ -37,6 +46,7 @@ private:
     void resume();
 
     QTextDocument& document_;
+    std::function<void()> laidOut_;
     QTimer afterEdit_;
 };
 

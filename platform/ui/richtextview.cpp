@@ -6,6 +6,7 @@
 #include "platform/ui/layoutpacer.h"
 #include "platform/ui/plaintextparagraphs.h"
 #include "platform/ui/rtftextdocument.h"
+#include "platform/ui/textscrollbar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -131,7 +133,13 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, ParagraphAppender::kSliceBudgetMs); });
     keepDefaultSize();
-    new LayoutPacer(*QTextEdit::document());
+    auto* bar = new TextScrollBar([this] { return scrollMaximum(); }, this);
+    setVerticalScrollBar(bar);
+    new LayoutPacer(*QTextEdit::document(), [bar] { bar->mendRange(); });
+    // After QTextEdit has set the range: where it was wrong and the bar already had that range, the
+    // bar was not told.
+    connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, bar,
+            &TextScrollBar::mendRange);
     // QTextEdit gives the document a page without a height each time its width changes, and the
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
@@ -162,6 +170,38 @@ void RichTextView::keepPageHeight()
     } else if (page != document->pageSize()) {
         document->setPageSize(page);
     }
+}
+
+std::optional<int> RichTextView::scrollMaximum() const
+{
+    // Qt places lines in 26.6 fixed point: past this height positions wrap, and what is shown
+    // there is not the text's.
+    constexpr qreal kLargestPlace = 33'554'431;
+    const QTextDocument& document = *QTextEdit::document();
+    if (document.pageSize().isNull())
+        return {};
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QTextBlock next = firstNotLaidOut(document);
+    qreal height = 0;
+    if (!next.isValid()) {
+        // Known without laying anything out once the last paragraph is laid out, which Qt does
+        // after all the others.
+        if (document.lastBlock().layout()->lineCount() == 0)
+            return {};
+        height = layout->documentSize().height();
+    } else {
+        // QTextEdit reckons the height of the whole from the part laid out, times 100 in an int;
+        // its part is not quite this one, hence the margin.
+        if (next == document.firstBlock())
+            return {};
+        const qreal laidOut = layout->blockBoundingRect(next.previous()).bottom();
+        if (laidOut >= 0 && laidOut * 200 <= INT_MAX)
+            return {};
+        height = laidOut < 0 ? kLargestPlace : laidOut * document.characterCount() / next.position();
+    }
+    if (!(height >= 0 && height <= kLargestPlace))
+        height = kLargestPlace;
+    return std::max(0, qRound(height) - viewport()->height());
 }
 
 void RichTextView::layOutLater()

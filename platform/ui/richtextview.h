@@ -136,6 +136,13 @@ private:
     void keepDefaultSize();
     // Lays the text out on pages of a height, however often QTextEdit takes it away.
     void keepPageHeight();
+    // The end of the vertical scroll bar's range where QTextEdit's is wrong: it reckons the height
+    // times 100 in an int, which wraps past 21,474,836 pixels (some 1,300,000 lines of 10 points),
+    // and it keeps the size Qt reported last, which after a long layout in the pacer's slices is
+    // at times that of the first step. Either way the bar ended a few thousand pixels down, and the
+    // caret moved to the end was not scrolled to. A text taller than Qt can place ends where Qt's
+    // places end, not at 0, which would hide the bar.
+    std::optional<int> scrollMaximum() const;
     // A long load lays nothing out until it ends, then the whole text on the view's page.
     void layOutLater();
     void layOutNow();

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -293,6 +294,14 @@ TEST(CaricamentoAFette, InUnaVistaMostrataDispostoTuttoAllaFine)
         }
         ASSERT_TRUE(Attendi(vista));
         QTextDocument& documento = *vista.document();
+        // Laid out to the end from the event loop, the text can be scrolled to its end.
+        QElapsedTimer tempo;
+        tempo.start();
+        while (documento.lastBlock().layout()->lineCount() == 0 && tempo.elapsed() < 300000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents();
+        EXPECT_EQ(vista.verticalScrollBar()->maximum(),
+                  qRound(documento.documentLayout()->documentSize().height()) - vista.viewport()->height());
         ASSERT_EQ(documento.blockCount(), paragrafi + 1);
         EXPECT_EQ(documento.pageSize().width(), vista.viewport()->width());
         EXPECT_GT(documento.pageSize().height(), 0);

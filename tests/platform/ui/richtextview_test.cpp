@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -518,6 +519,68 @@ TEST(RichTextView, ATextTallerThanQtsLargestPageIsLaidOutWhole)
     const QRectF last = layout->blockBoundingRect(view.document()->lastBlock());
     EXPECT_GT(last.top(), 9'900'000);
     EXPECT_GE(layout->documentSize().height(), last.bottom());
+}
+
+// QTextEdit's own range of the scroll bar wraps past 21,474,836 pixels: a text taller than that
+// scrolls to its end all the same, and to the caret moved there, and one taller than Qt can place
+// (33,554,431 pixels) as far as Qt places it. The view settles, the bar not hidden and shown by
+// turns (each turn a new width, and the whole text laid out again).
+TEST(RichTextView, ATextTallerThanQtsScrollRangeScrollsToItsEnd)
+{
+    constexpr qreal largestPlace = 33'554'431;
+    struct Case {
+        int lines;
+        const char* height;  // of a line, in twips
+    };
+    // Lines of 100,000 pixels, laid out in one step; of 7,500 pixels, laid out in steps while the
+    // program runs, one of them ending past the wrap; and as many more as go past Qt's places.
+    for (const Case& tall : {Case{260, "1500000"}, Case{4000, "112500"}, Case{4800, "112500"}}) {
+        SCOPED_TRACE(tall.lines);
+        RichTextView view;
+        view.resize(300, 200);
+        view.show();
+        std::string text = "First\\par";
+        for (int i = 0; i < tall.lines; ++i)
+            text += std::string("\\pard\\sl-") + tall.height + "\\par";
+        view.loadRtf(rtfBody(text + "\\pard Last"));
+        QTextDocument& document = *view.document();
+        QAbstractTextDocumentLayout& layout = *document.documentLayout();
+        const auto laidOut = [&] {
+            for (int i = 0; i < 1000 && document.lastBlock().layout()->lineCount() == 0; ++i)
+                QTest::qWait(10);
+            QApplication::processEvents();
+            const qreal height = layout.documentSize().height();
+            return height > 0 ? height : largestPlace;
+        };
+        const qreal height = laidOut();
+        ASSERT_GT(height, 25'000'000);
+        QScrollBar* bar = view.verticalScrollBar();
+        EXPECT_GE(bar->maximum(), height - view.viewport()->height() - 1);
+        if (height < largestPlace) {
+            view.moveCursor(QTextCursor::End);
+            EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect()));
+        }
+        // Laid out again from the top, and told of a part laid out past the wrap, as Qt tells the
+        // view in a step of its own, the bar keeps a range of the whole; hidden for a moment, it
+        // would have the text laid out from the top again.
+        view.resize(320, 220);
+        const QTextBlock past = document.findBlockByNumber(tall.lines * 73 / 100);
+        const QRectF part = layout.blockBoundingRect(past);
+        emit layout.documentSizeChanged(QSizeF(view.viewport()->width(), part.bottom()));
+        EXPECT_GT(past.layout()->lineCount(), 0);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(bar->maximum(), laidOut() - view.viewport()->height() - 1);
+        QTest::keyClicks(&view, "ab");
+        QTest::keyClick(&view, Qt::Key_Return);
+        laidOut();
+        int layouts = 0;
+        QObject::connect(&layout, &QAbstractTextDocumentLayout::documentSizeChanged, [&layouts] { ++layouts; });
+        for (int i = 0; i < 10; ++i)
+            QTest::qWait(20);
+        EXPECT_EQ(layouts, 0);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(bar->maximum(), laidOut() - view.viewport()->height() - 1);
+    }
 }
 
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
