@@ -135,11 +135,16 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     keepDefaultSize();
     auto* bar = new TextScrollBar([this] { return scrollMaximum(); }, this);
     setVerticalScrollBar(bar);
-    new LayoutPacer(*QTextEdit::document(), [bar] { bar->mendRange(); });
+    // Each time more is laid out, keys held for it may go in.
+    const auto laidOut = [this, bar] {
+        bar->mendRange();
+        if (!pending_)
+            takeHeldInput();
+    };
+    new LayoutPacer(*QTextEdit::document(), laidOut);
     // After QTextEdit has set the range: where it was wrong and the bar already had that range, the
     // bar was not told.
-    connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, bar,
-            &TextScrollBar::mendRange);
+    connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, laidOut);
     // QTextEdit gives the document a page without a height each time its width changes, and the
     // layout says what it laid out (update) before the edit goes on to lay out what it shows.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
@@ -288,7 +293,9 @@ bool Modifica(const QKeyEvent& event)
 
 void RichTextView::keyPressEvent(QKeyEvent* event)
 {
-    if (pending_ && !isReadOnly() && (!held_.empty() || Modifica(*event))) {
+    if (!pending_)
+        takeHeldInput();
+    if ((pending_ && !isReadOnly() && Modifica(*event)) || !held_.empty() || needsLayoutAhead(*event)) {
         held_.emplace_back(event->clone());
         return;
     }
@@ -297,16 +304,34 @@ void RichTextView::keyPressEvent(QKeyEvent* event)
 
 void RichTextView::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (pending_ && !isReadOnly() && (!held_.empty() || !event->commitString().isEmpty())) {
+    if (!pending_)
+        takeHeldInput();
+    if ((pending_ && !isReadOnly() && !event->commitString().isEmpty()) || !held_.empty() || needsLayoutAhead(*event)) {
         held_.emplace_back(event->clone());
         return;
     }
     QTextEdit::inputMethodEvent(event);
 }
 
+bool RichTextView::needsLayoutAhead(const QEvent& event) const
+{
+    const QTextDocument& document = *QTextEdit::document();
+    if (pending_ || document.pageSize().isNull() || !firstNotLaidOut(document).isValid())
+        return false;
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        if (key.matches(QKeySequence::MoveToEndOfDocument) || key.matches(QKeySequence::SelectEndOfDocument))
+            return true;
+    }
+    const QTextBlock caret = textCursor().block();
+    return caret.isVisible() && caret.layout()->lineCount() == 0;
+}
+
 void RichTextView::takeHeldInput()
 {
-    for (const std::unique_ptr<QEvent>& event : std::exchange(held_, {})) {
+    while (!held_.empty() && !needsLayoutAhead(*held_.front())) {
+        const std::unique_ptr<QEvent> event = std::move(held_.front());
+        held_.erase(held_.begin());
         if (event->type() == QEvent::KeyPress)
             QTextEdit::keyPressEvent(static_cast<QKeyEvent*>(event.get()));
         else

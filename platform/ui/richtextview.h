@@ -119,7 +119,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // An edit while the text still comes in waits for the end of the load, and the keys after it
     // with it, in order: what the user types lands where the caret shows it, not inside a
-    // paragraph that is still coming, and the window answers meanwhile.
+    // paragraph that is still coming, and the window answers meanwhile. So does a key that would
+    // have Qt lay out in one event all of a long text it is still laying out in steps (Ctrl+End,
+    // a key at a caret past the part laid out): it goes in once the layout has come that far.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -159,8 +161,10 @@ private:
     bool passOver(PendingLoad& load, qint64 budgetMs);
 
     void insertPlain(const QString& text);
-    // Takes the keys and input held during the load that has ended.
+    // Takes the keys and input held, in order, up to one that still waits for the layout.
     void takeHeldInput();
+    // The event would have Qt lay out at once what the layout in steps has not come to.
+    bool needsLayoutAhead(const QEvent& event) const;
 
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;

@@ -583,6 +583,39 @@ TEST(RichTextView, ATextTallerThanQtsScrollRangeScrollsToItsEnd)
     }
 }
 
+// Ctrl+End while Qt still lays a long text out in steps would have it lay out all the rest in one
+// event: the key waits for the layout, the window answering meanwhile, and so does what is typed
+// after it; then the caret goes to the end, and the text typed lands there.
+TEST(RichTextView, AKeyThatNeedsTheWholeLayoutWaitsForIt)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Line\\par ";
+    view.loadRtf(rtfBody(text + "Last"));
+    QTextDocument& document = *view.document();
+    const auto laidOut = [&] { return document.lastBlock().layout()->lineCount() > 0; };
+    // A new width has the text laid out again from the top, in steps.
+    view.resize(320, 200);
+    ASSERT_FALSE(laidOut());
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&view, "ab");
+    EXPECT_FALSE(laidOut());
+    EXPECT_EQ(view.textCursor().position(), 0);
+    for (int i = 0; i < 3000 && !laidOut(); ++i)
+        QTest::qWait(10);
+    QApplication::processEvents();
+    ASSERT_TRUE(laidOut());
+    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("Lastab"));
+    EXPECT_EQ(view.textCursor().position(), document.characterCount() - 1);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect()));
+    // Once all is laid out, keys go in at once.
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.textCursor().position(), 0);
+}
+
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
 // of the view's width that keeps its height.
 TEST(RichTextView, ANewWidthLaysTheTextOutOnceFromTheTop)
