@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -140,6 +142,8 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
         bar->mendRange();
         if (!pending_)
             takeHeldInput();
+        if (std::exchange(paintWaits_, false))
+            viewport()->update();
     };
     new LayoutPacer(*QTextEdit::document(), laidOut);
     // After QTextEdit has set the range: where it was wrong and the bar already had that range, the
@@ -325,6 +329,62 @@ bool RichTextView::needsLayoutAhead(const QEvent& event) const
     }
     const QTextBlock caret = textCursor().block();
     return caret.isVisible() && caret.layout()->lineCount() == 0;
+}
+
+std::optional<qreal> RichTextView::laidOutBottom() const
+{
+    const QTextDocument& document = *QTextEdit::document();
+    if (pending_ || document.pageSize().isNull())
+        return {};
+    const QTextBlock next = firstNotLaidOut(document);
+    if (!next.isValid())
+        return {};
+    const qreal bottom =
+        next == document.firstBlock() ? 0 : document.documentLayout()->blockBoundingRect(next.previous()).bottom();
+    return bottom - verticalScrollBar()->value();
+}
+
+bool RichTextView::beyondLayout(const QMouseEvent& event) const
+{
+    const std::optional<qreal> bottom = laidOutBottom();
+    return bottom && event.position().y() >= *bottom;
+}
+
+void RichTextView::paintEvent(QPaintEvent* event)
+{
+    const std::optional<qreal> bottom = laidOutBottom();
+    if (!bottom || event->rect().bottom() < *bottom) {
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    paintWaits_ = true;
+    const QRegion laidOut =
+        event->region() & QRect(0, 0, viewport()->width(), std::max(0, static_cast<int>(std::floor(*bottom))));
+    if (laidOut.isEmpty())
+        return;
+    QPaintEvent part(laidOut);
+    QTextEdit::paintEvent(&part);
+}
+
+void RichTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (beyondLayout(*event))
+        return;
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (beyondLayout(*event))
+        return;
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void RichTextView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (beyondLayout(*event))
+        return;
+    QTextEdit::mouseDoubleClickEvent(event);
 }
 
 void RichTextView::takeHeldInput()

@@ -124,6 +124,13 @@ protected:
     // a key at a caret past the part laid out): it goes in once the layout has come that far.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // While Qt still lays a long text out in steps, the view paints the part laid out and leaves
+    // the rest blank until the layout comes to it, and takes no click there: painting it, or
+    // placing a click in it, would have Qt lay out all that comes before it in one event.
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -165,6 +172,9 @@ private:
     void takeHeldInput();
     // The event would have Qt lay out at once what the layout in steps has not come to.
     bool needsLayoutAhead(const QEvent& event) const;
+    // How far down the text is laid out while Qt lays it out in steps, in the view's coordinates.
+    std::optional<qreal> laidOutBottom() const;
+    bool beyondLayout(const QMouseEvent& event) const;
 
     std::vector<Line> lines() const;
     int lineTop(const Line& line) const;
@@ -175,6 +185,7 @@ private:
     std::unique_ptr<PendingLoad> pending_;       // the paragraphs of a document still to take in
     std::vector<std::unique_ptr<QEvent>> held_;  // keys and input typed during the load
     QTimer sliceTimer_;
+    bool paintWaits_ = false;  // part of the view waits for the layout to be painted
     bool loadedWhole_ = true;
 };
 

@@ -616,6 +616,53 @@ TEST(RichTextView, AKeyThatNeedsTheWholeLayoutWaitsForIt)
     EXPECT_EQ(view.textCursor().position(), 0);
 }
 
+// Scrolled to its end while Qt still lays a long text out in steps, the view paints what is laid out
+// and waits for the rest, taking no click there, instead of having Qt lay it all out in one event;
+// the end shows once the layout has come to it.
+TEST(RichTextView, TheEndShowsWhenTheLayoutComesToIt)
+{
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Line\\par ";
+    view.loadRtf(rtfBody(text + "Last"));
+    QTextDocument& document = *view.document();
+    const auto laidOut = [&] { return document.lastBlock().layout()->lineCount() > 0; };
+    view.resize(320, 200);
+    ASSERT_FALSE(laidOut());
+    // Ink on the line through `y`.
+    const auto inked = [&](int y) {
+        const QImage shown = view.viewport()->grab().toImage();
+        for (int row = std::max(0, y - 8); row < std::min(shown.height(), y + 8); ++row)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, row)) < 128)
+                    return true;
+        return false;
+    };
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    view.viewport()->repaint();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, 100));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, 100));
+    QTest::mouseMove(view.viewport(), QPoint(30, 120));
+    EXPECT_FALSE(laidOut());
+    EXPECT_EQ(view.textCursor().position(), 0);
+    EXPECT_FALSE(inked(100));
+    for (int i = 0; i < 3000 && !laidOut(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(laidOut());
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(100));
+    bar->setValue(bar->maximum());
+    const QRect last = view.cursorRect(QTextCursor(document.lastBlock()));
+    ASSERT_TRUE(view.viewport()->rect().contains(last));
+    EXPECT_TRUE(inked(last.center().y()));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, last.center() + QPoint(2, 0));
+    EXPECT_EQ(view.textCursor().block(), document.lastBlock());
+}
+
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
 // of the view's width that keeps its height.
 TEST(RichTextView, ANewWidthLaysTheTextOutOnceFromTheTop)
