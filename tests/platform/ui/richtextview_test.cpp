@@ -583,55 +583,56 @@ TEST(RichTextView, ATextTallerThanQtsScrollRangeScrollsToItsEnd)
     }
 }
 
+// A text Qt lays out in steps, laid out again from the top by a new width.
+class LayoutInSteps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(300, 200);
+        view.show();
+        std::string text;
+        for (int i = 0; i < 20000; ++i)
+            text += "Line\\par ";
+        view.loadRtf(rtfBody(text + "Last"));
+        view.resize(320, 200);
+        ASSERT_FALSE(laidOut());
+    }
+    bool laidOut() const { return document().lastBlock().layout()->lineCount() > 0; }
+    void waitForTheLayout()
+    {
+        for (int i = 0; i < 3000 && !laidOut(); ++i)
+            QTest::qWait(10);
+        QApplication::processEvents();
+        ASSERT_TRUE(laidOut());
+    }
+    QTextDocument& document() const { return *view.document(); }
+
+    RichTextView view;
+};
+
 // Ctrl+End while Qt still lays a long text out in steps would have it lay out all the rest in one
 // event: the key waits for the layout, the window answering meanwhile, and so does what is typed
 // after it; then the caret goes to the end, and the text typed lands there.
-TEST(RichTextView, AKeyThatNeedsTheWholeLayoutWaitsForIt)
+TEST_F(LayoutInSteps, AKeyThatNeedsTheWholeLayoutWaitsForIt)
 {
-    RichTextView view;
-    view.resize(300, 200);
-    view.show();
-    std::string text;
-    for (int i = 0; i < 20000; ++i)
-        text += "Line\\par ";
-    view.loadRtf(rtfBody(text + "Last"));
-    QTextDocument& document = *view.document();
-    const auto laidOut = [&] { return document.lastBlock().layout()->lineCount() > 0; };
-    // A new width has the text laid out again from the top, in steps.
-    view.resize(320, 200);
-    ASSERT_FALSE(laidOut());
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&view, "ab");
     EXPECT_FALSE(laidOut());
     EXPECT_EQ(view.textCursor().position(), 0);
-    for (int i = 0; i < 3000 && !laidOut(); ++i)
-        QTest::qWait(10);
-    QApplication::processEvents();
-    ASSERT_TRUE(laidOut());
-    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("Lastab"));
-    EXPECT_EQ(view.textCursor().position(), document.characterCount() - 1);
+    waitForTheLayout();
+    EXPECT_EQ(document().lastBlock().text(), QStringLiteral("Lastab"));
+    EXPECT_EQ(view.textCursor().position(), document().characterCount() - 1);
     EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect()));
     // Once all is laid out, keys go in at once.
     QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(view.textCursor().position(), 0);
 }
 
-// Scrolled to its end while Qt still lays a long text out in steps, the view paints what is laid out
-// and waits for the rest, taking no click there, instead of having Qt lay it all out in one event;
-// the end shows once the layout has come to it.
-TEST(RichTextView, TheEndShowsWhenTheLayoutComesToIt)
+// Scrolled ahead of the layout, the view paints what is laid out and waits for the rest, taking no
+// click there, instead of having Qt lay it all out in one event; the rest shows once the layout has
+// come to it.
+TEST_F(LayoutInSteps, ThePartScrolledToShowsWhenTheLayoutComesToIt)
 {
-    RichTextView view;
-    view.resize(300, 200);
-    view.show();
-    std::string text;
-    for (int i = 0; i < 20000; ++i)
-        text += "Line\\par ";
-    view.loadRtf(rtfBody(text + "Last"));
-    QTextDocument& document = *view.document();
-    const auto laidOut = [&] { return document.lastBlock().layout()->lineCount() > 0; };
-    view.resize(320, 200);
-    ASSERT_FALSE(laidOut());
     // Ink on the line through `y`.
     const auto inked = [&](int y) {
         const QImage shown = view.viewport()->grab().toImage();
@@ -650,17 +651,14 @@ TEST(RichTextView, TheEndShowsWhenTheLayoutComesToIt)
     EXPECT_FALSE(laidOut());
     EXPECT_EQ(view.textCursor().position(), 0);
     EXPECT_FALSE(inked(100));
-    for (int i = 0; i < 3000 && !laidOut(); ++i)
-        QTest::qWait(10);
-    ASSERT_TRUE(laidOut());
-    QApplication::processEvents();
+    waitForTheLayout();
     EXPECT_TRUE(inked(100));
     bar->setValue(bar->maximum());
-    const QRect last = view.cursorRect(QTextCursor(document.lastBlock()));
+    const QRect last = view.cursorRect(QTextCursor(document().lastBlock()));
     ASSERT_TRUE(view.viewport()->rect().contains(last));
     EXPECT_TRUE(inked(last.center().y()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, last.center() + QPoint(2, 0));
-    EXPECT_EQ(view.textCursor().block(), document.lastBlock());
+    EXPECT_EQ(view.textCursor().block(), document().lastBlock());
 }
 
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
