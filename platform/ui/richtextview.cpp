@@ -146,6 +146,10 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
             viewport()->update();
     };
     new LayoutPacer(*QTextEdit::document(), laidOut);
+    // The caret blinks on QTextEdit's text control, which asks for the caret's place each time.
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            child->installEventFilter(this);
     // After QTextEdit has set the range: where it was wrong and the bar already had that range, the
     // bar was not told.
     connect(QTextEdit::document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, laidOut);
@@ -327,8 +331,21 @@ bool RichTextView::needsLayoutAhead(const QEvent& event) const
         if (key.matches(QKeySequence::MoveToEndOfDocument) || key.matches(QKeySequence::SelectEndOfDocument))
             return true;
     }
+    return caretBeyondLayout();
+}
+
+bool RichTextView::caretBeyondLayout() const
+{
     const QTextBlock caret = textCursor().block();
     return caret.isVisible() && caret.layout()->lineCount() == 0;
+}
+
+bool RichTextView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Timer && watched->inherits("QWidgetTextControl") && laidOutBottom() &&
+        caretBeyondLayout())
+        return true;
+    return QTextEdit::eventFilter(watched, event);
 }
 
 std::optional<qreal> RichTextView::laidOutBottom() const

@@ -131,6 +131,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Nor does the caret blink there: each blink asks for the caret's place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -172,6 +174,8 @@ private:
     void takeHeldInput();
     // The event would have Qt lay out at once what the layout in steps has not come to.
     bool needsLayoutAhead(const QEvent& event) const;
+    // The caret is in a paragraph that is shown and not laid out.
+    bool caretBeyondLayout() const;
     // How far down the text is laid out while Qt lays it out in steps, in the view's coordinates.
     std::optional<qreal> laidOutBottom() const;
     bool beyondLayout(const QMouseEvent& event) const;

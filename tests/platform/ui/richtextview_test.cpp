@@ -6,6 +6,7 @@
 #include "platform/ui/fontcoding.h"
 #include "platform/ui/rtftextdocument.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
@@ -20,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTimerEvent>
 
 #include "tests/support/rtfdati.h"
 
@@ -659,6 +661,32 @@ TEST_F(LayoutInSteps, ThePartScrolledToShowsWhenTheLayoutComesToIt)
     EXPECT_TRUE(inked(last.center().y()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, last.center() + QPoint(2, 0));
     EXPECT_EQ(view.textCursor().block(), document().lastBlock());
+}
+
+// A caret at the end of a text laid out again from the top does not blink meanwhile: each blink asks
+// for the caret's place, which would have Qt lay out all that comes before it in one event.
+TEST_F(LayoutInSteps, ACaretAheadOfTheLayoutDoesNotBlink)
+{
+    waitForTheLayout();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    view.moveCursor(QTextCursor::End);
+    view.resize(340, 200);
+    ASSERT_FALSE(laidOut());
+    QObject* control = nullptr;
+    for (QObject* child : view.children())
+        if (child->inherits("QWidgetTextControl"))
+            control = child;
+    ASSERT_TRUE(control);
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(control);
+    ASSERT_FALSE(timers.isEmpty());
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+        QTimerEvent blink(timer.timerId);
+        QCoreApplication::sendEvent(control, &blink);
+    }
+    EXPECT_FALSE(laidOut());
+    waitForTheLayout();
 }
 
 // Each layout from the top goes over every paragraph, in one event: a new width makes one, on a page
