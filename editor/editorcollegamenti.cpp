@@ -170,6 +170,13 @@ void TfEditor::timStatoTimer()
     // reading a link now would switch the engine's translation under that work.
     if (QApplication::activeModalWidget())
         return;
+    // Reading a link ahead of a long layout would have Qt lay out all the text before it in one
+    // event: it is read once the layout has come that far.
+    if (reEditor_->aheadOfLayout(carattereMouse_ && *carattereMouse_ >= 0 ? *carattereMouse_
+                                                                          : reEditor_->textCursor().position())) {
+        timStato_->start();
+        return;
+    }
     Ipertesto link;
     // An online translation would ask its server at every pause.
     if (Tipo() != TipoFinestra::Script && contesto_.HaMotore() && !contesto_.Testo().VersioneOnline())

@@ -331,19 +331,19 @@ bool RichTextView::needsLayoutAhead(const QEvent& event) const
         if (key.matches(QKeySequence::MoveToEndOfDocument) || key.matches(QKeySequence::SelectEndOfDocument))
             return true;
     }
-    return caretBeyondLayout();
+    return aheadOfLayout(textCursor().position());
 }
 
-bool RichTextView::caretBeyondLayout() const
+bool RichTextView::aheadOfLayout(int position) const
 {
-    const QTextBlock caret = textCursor().block();
-    return caret.isVisible() && caret.layout()->lineCount() == 0;
+    const QTextBlock block = QTextEdit::document()->findBlock(position);
+    return block.isValid() && block.isVisible() && block.layout()->lineCount() == 0 && laidOutBottom();
 }
 
 bool RichTextView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Timer && watched->inherits("QWidgetTextControl") && laidOutBottom() &&
-        caretBeyondLayout())
+    if (event->type() == QEvent::Timer && watched->inherits("QWidgetTextControl") &&
+        aheadOfLayout(textCursor().position()))
         return true;
     return QTextEdit::eventFilter(watched, event);
 }

@@ -107,6 +107,11 @@ public:
     void scrollToLine(int line);
     void scrollLines(int count);
 
+    // While Qt lays a long text out in steps: the place is in a paragraph it has not come to. Asking
+    // for anything of its layout (a cursor placed there, say) would have Qt lay out all that comes
+    // before it in one event.
+    bool aheadOfLayout(int position) const;
+
     void lockUpdates();
     void unlockUpdates();
     bool updatesLocked() const { return locks_ > 0; }
@@ -174,8 +179,6 @@ private:
     void takeHeldInput();
     // The event would have Qt lay out at once what the layout in steps has not come to.
     bool needsLayoutAhead(const QEvent& event) const;
-    // The caret is in a paragraph that is shown and not laid out.
-    bool caretBeyondLayout() const;
     // How far down the text is laid out while Qt lays it out in steps, in the view's coordinates.
     std::optional<qreal> laidOutBottom() const;
     bool beyondLayout(const QMouseEvent& event) const;

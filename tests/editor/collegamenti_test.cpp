@@ -23,7 +23,10 @@
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -320,6 +323,33 @@ TEST_F(Collegamenti, NoLinkIsReadWhileAModalWindowIsUp)
     Pausa();
     EXPECT_TRUE(suggerimenti.ricevuti.isEmpty());
     EXPECT_FALSE(anteprima->isVisible());
+}
+
+// The link at a caret Qt has not laid out yet (a long text laid out again from the top by a new width)
+// is read once the layout has come to it: read at once, it would have Qt lay out all the text
+// before it in one event.
+TEST_F(Collegamenti, TheLinkAtACaretAheadOfTheLayoutIsReadWhenTheLayoutComes)
+{
+    std::string lungo = "{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;}";
+    for (int i = 0; i < 20000; ++i)
+        lungo += "riga\\par ";
+    editor->CaricaRTF(lungo + "\\ul\\cf1 Gen 1:1\\cf0\\ul0\\par }");
+    QTextDocument& documento = *Vista().document();
+    const auto disposto = [&] { return documento.lastBlock().previous().layout()->lineCount() > 0; };
+    for (int i = 0; i < 3000 && !disposto(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(disposto());
+    Vista().setCaretPosition(static_cast<int>(Vista().toPlainText().indexOf("Gen 1:1")) + 1);
+    Vista().resize(Vista().width() + 20, Vista().height());
+    ASSERT_FALSE(disposto());
+    suggerimenti.ricevuti.clear();
+    Pausa();
+    EXPECT_FALSE(disposto());
+    EXPECT_TRUE(suggerimenti.ricevuti.isEmpty());
+    for (int i = 0; i < 3000 && !disposto(); ++i)
+        QTest::qWait(10);
+    QTest::qWait(50);
+    EXPECT_TRUE(suggerimenti.Ultimo().contains("1:1")) << suggerimenti.Ultimo().toStdString();
 }
 
 TEST(AnteprimaCollegamento, ALongPreviewIsCutAtABlank)
