@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -144,6 +145,10 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
             takeHeldInput();
         if (std::exchange(paintWaits_, false))
             viewport()->update();
+        if (focusWaits_ && !aheadOfLayout(textCursor().position())) {
+            QFocusEvent focus(hasFocus() ? QEvent::FocusIn : QEvent::FocusOut, *std::exchange(focusWaits_, {}));
+            hasFocus() ? QTextEdit::focusInEvent(&focus) : QTextEdit::focusOutEvent(&focus);
+        }
     };
     new LayoutPacer(*QTextEdit::document(), laidOut);
     // The caret blinks on QTextEdit's text control, which asks for the caret's place each time.
@@ -338,6 +343,26 @@ bool RichTextView::aheadOfLayout(int position) const
 {
     const QTextBlock block = QTextEdit::document()->findBlock(position);
     return block.isValid() && block.isVisible() && block.layout()->lineCount() == 0 && laidOutBottom();
+}
+
+void RichTextView::focusInEvent(QFocusEvent* event)
+{
+    if (focusWaits_ || aheadOfLayout(textCursor().position())) {
+        focusWaits_ = event->reason();
+        QAbstractScrollArea::focusInEvent(event);
+        return;
+    }
+    QTextEdit::focusInEvent(event);
+}
+
+void RichTextView::focusOutEvent(QFocusEvent* event)
+{
+    if (focusWaits_ || aheadOfLayout(textCursor().position())) {
+        focusWaits_ = event->reason();
+        QAbstractScrollArea::focusOutEvent(event);
+        return;
+    }
+    QTextEdit::focusOutEvent(event);
 }
 
 bool RichTextView::eventFilter(QObject* watched, QEvent* event)

@@ -136,8 +136,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Nor does the caret blink there: each blink asks for the caret's place.
+    // Nor does the caret blink there: each blink asks for the caret's place; and QTextEdit hears of
+    // a change of focus, which has it repaint the caret and the selection, once the layout has come.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -192,7 +195,8 @@ private:
     std::unique_ptr<PendingLoad> pending_;       // the paragraphs of a document still to take in
     std::vector<std::unique_ptr<QEvent>> held_;  // keys and input typed during the load
     QTimer sliceTimer_;
-    bool paintWaits_ = false;  // part of the view waits for the layout to be painted
+    bool paintWaits_ = false;                    // part of the view waits for the layout to be painted
+    std::optional<Qt::FocusReason> focusWaits_;  // a change of focus QTextEdit is still to hear of
     bool loadedWhole_ = true;
 };
 

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -663,8 +664,9 @@ TEST_F(LayoutInSteps, ThePartScrolledToShowsWhenTheLayoutComesToIt)
     EXPECT_EQ(view.textCursor().block(), document().lastBlock());
 }
 
-// A caret at the end of a text laid out again from the top does not blink meanwhile: each blink asks
-// for the caret's place, which would have Qt lay out all that comes before it in one event.
+// A caret at the end of a text laid out again from the top does not blink meanwhile, nor is it
+// repainted for a change of focus: each asks for the caret's place, which would have Qt lay out all
+// that comes before it in one event.
 TEST_F(LayoutInSteps, ACaretAheadOfTheLayoutDoesNotBlink)
 {
     waitForTheLayout();
@@ -684,6 +686,12 @@ TEST_F(LayoutInSteps, ACaretAheadOfTheLayoutDoesNotBlink)
     for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
         QTimerEvent blink(timer.timerId);
         QCoreApplication::sendEvent(control, &blink);
+    }
+    EXPECT_FALSE(laidOut());
+    // Nor does a change of focus, which has QTextEdit repaint the caret and the selection.
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&view, &focus);
     }
     EXPECT_FALSE(laidOut());
     waitForTheLayout();
