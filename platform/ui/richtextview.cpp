@@ -328,13 +328,10 @@ void RichTextView::inputMethodEvent(QInputMethodEvent* event)
 
 bool RichTextView::needsLayoutAhead(const QEvent& event) const
 {
-    const QTextDocument& document = *QTextEdit::document();
-    if (pending_ || document.pageSize().isNull() || !firstNotLaidOut(document).isValid())
-        return false;
     if (event.type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.matches(QKeySequence::MoveToEndOfDocument) || key.matches(QKeySequence::SelectEndOfDocument))
-            return true;
+            return laidOutBottom().has_value();
     }
     return aheadOfLayout(textCursor().position());
 }
@@ -345,24 +342,22 @@ bool RichTextView::aheadOfLayout(int position) const
     return block.isValid() && block.isVisible() && block.layout()->lineCount() == 0 && laidOutBottom();
 }
 
+bool RichTextView::holdFocusChange(const QFocusEvent& event)
+{
+    if (!focusWaits_ && !aheadOfLayout(textCursor().position()))
+        return false;
+    focusWaits_ = event.reason();
+    return true;
+}
+
 void RichTextView::focusInEvent(QFocusEvent* event)
 {
-    if (focusWaits_ || aheadOfLayout(textCursor().position())) {
-        focusWaits_ = event->reason();
-        QAbstractScrollArea::focusInEvent(event);
-        return;
-    }
-    QTextEdit::focusInEvent(event);
+    holdFocusChange(*event) ? QAbstractScrollArea::focusInEvent(event) : QTextEdit::focusInEvent(event);
 }
 
 void RichTextView::focusOutEvent(QFocusEvent* event)
 {
-    if (focusWaits_ || aheadOfLayout(textCursor().position())) {
-        focusWaits_ = event->reason();
-        QAbstractScrollArea::focusOutEvent(event);
-        return;
-    }
-    QTextEdit::focusOutEvent(event);
+    holdFocusChange(*event) ? QAbstractScrollArea::focusOutEvent(event) : QTextEdit::focusOutEvent(event);
 }
 
 bool RichTextView::eventFilter(QObject* watched, QEvent* event)

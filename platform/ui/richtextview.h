@@ -184,6 +184,9 @@ private:
     bool needsLayoutAhead(const QEvent& event) const;
     // How far down the text is laid out while Qt lays it out in steps, in the view's coordinates.
     std::optional<qreal> laidOutBottom() const;
+    // Keeps a change of focus from QTextEdit while the caret is ahead of the layout; false when
+    // QTextEdit is to take it now.
+    bool holdFocusChange(const QFocusEvent& event);
     bool beyondLayout(const QMouseEvent& event) const;
 
     std::vector<Line> lines() const;
