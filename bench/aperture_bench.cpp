@@ -6,7 +6,8 @@
 // user has it.
 // The time runs until the text is taken in and Qt has laid it all out (the view's scroll bar stays
 // the same over 20 passes of the event loop, and the last paragraph has its place).
-// "attesa_max_ms" is the longest the event loop waited meanwhile.
+// "attesa_max_ms" is the longest the event loop waited meanwhile; "attesa_chiusura_ms" the longest
+// it waited while the window closed and its document went.
 
 #include "app/contesto.h"
 #include "automation/objects/oggettoeditor.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -119,9 +121,17 @@ void Apri(benchmark::State& state, Modo modo)
         state.SetIterationTime(double(orologio.elapsed()) / 1000.0);
         attesa = std::max(attesa, orologio.elapsed() - ultimo);
         state.counters["attesa_max_ms"] = double(attesa);
+        // Closed, the window goes at once and its document after it, between events.
         editor->ImpostaModificato(false);
+        const QPointer<QTextDocument> documento = vista.document();
+        attesa = 0;
+        ultimo = orologio.elapsed();
         area.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        while (documento)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        attesa = std::max(attesa, orologio.elapsed() - ultimo);
+        state.counters["attesa_chiusura_ms"] = double(attesa);
     }
 }
 
