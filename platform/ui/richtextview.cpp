@@ -3,6 +3,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/documentdiscard.h"
 #include "platform/ui/layoutpacer.h"
 #include "platform/ui/plaintextparagraphs.h"
 #include "platform/ui/rtftextdocument.h"
@@ -150,7 +151,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
             hasFocus() ? QTextEdit::focusInEvent(&focus) : QTextEdit::focusOutEvent(&focus);
         }
     };
-    new LayoutPacer(*QTextEdit::document(), laidOut);
+    pacer_ = new LayoutPacer(*QTextEdit::document(), laidOut);
     // The caret blinks on QTextEdit's text control, which asks for the caret's place each time.
     for (QObject* child : children())
         if (child->inherits("QWidgetTextControl"))
@@ -269,7 +270,12 @@ void RichTextView::resizeEvent(QResizeEvent* event)
     QTextEdit::resizeEvent(event);
 }
 
-RichTextView::~RichTextView() = default;
+RichTextView::~RichTextView()
+{
+    pending_.reset();
+    delete pacer_;
+    discardDocument(*QTextEdit::document());
+}
 
 void RichTextView::changeEvent(QEvent* event)
 {

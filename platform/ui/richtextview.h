@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class LayoutPacer;
+
 // A rich-text view of an RTF document. Positions are document positions: every character counts
 // one, and so does every paragraph end. Text in the program's font codings is shown through the
 // font's coding and reads back as the bytes it was loaded with.
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<PendingLoad> pending_;       // the paragraphs of a document still to take in
     std::vector<std::unique_ptr<QEvent>> held_;  // keys and input typed during the load
     QTimer sliceTimer_;
+    LayoutPacer* pacer_ = nullptr;               // owned by the document
     bool paintWaits_ = false;                    // part of the view waits for the layout to be painted
     std::optional<Qt::FocusReason> focusWaits_;  // a change of focus QTextEdit is still to hear of
     bool loadedWhole_ = true;

@@ -1,0 +1,111 @@
+#include "platform/ui/documentdiscard.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+namespace platform {
+namespace {
+
+// Paragraphs removed at a time, and what a document has at most to be deleted at once.
+constexpr int kParagraphs = 2000;
+// How long a slice empties before the event loop goes on.
+constexpr int kSliceMs = 20;
+// An allocation the C library serves from its large blocks.
+constexpr int kLargeAllocation = 4096;
+
+class Discard : public QObject {
+public:
+    explicit Discard(QTextDocument& document) : document_(&document)
+    {
+        all().insert(this);
+        document.setParent(nullptr);
+        document.blockSignals(true);
+        // The layout lays out nothing more: not for a change, nor for its own steps, whose timers
+        // are not heard; and it has no paint device, its view going.
+        document.setLayoutEnabled(false);
+        QAbstractTextDocumentLayout* layout = document.documentLayout();
+        layout->blockSignals(true);
+        layout->installEventFilter(this);
+        layout->setPaintDevice(nullptr);
+        // With undo on, Qt does not copy the rest of the text after each removal; the undo steps
+        // go after each slice.
+        document.setUndoRedoEnabled(true);
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, &Discard::slice);
+        timer_.start();
+    }
+    ~Discard() override { all().erase(this); }
+
+    static std::set<Discard*>& all()
+    {
+        static std::set<Discard*> discards;
+        return discards;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+
+private:
+    void slice()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            const int count = document_->blockCount();
+            if (count <= kParagraphs) {
+                delete this;
+                return;
+            }
+            // The cursor stays inside an edit block, where Qt does not ask the layout where it is.
+            QTextCursor cut(document_.get());
+            cut.beginEditBlock();
+            cut.setPosition(document_->findBlockByNumber(count - kParagraphs).position());
+            cut.setPosition(document_->characterCount() - 1, QTextCursor::KeepAnchor);
+            cut.removeSelectedText();
+            cut.endEditBlock();
+            document_->clearUndoRedoStacks();
+            if (document_->blockCount() >= count) {
+                delete this;
+                return;
+            }
+        } while (clock.elapsed() < kSliceMs);
+        // The C library keeps the small blocks freed in quick lists, and merges them all at its next
+        // large allocation: one now merges what this slice freed, not the whole document's at the end.
+        void* volatile large = std::malloc(kLargeAllocation);
+        std::free(large);
+    }
+
+    std::unique_ptr<QTextDocument> document_;
+    QTimer timer_;
+};
+
+void discardAll()
+{
+    while (!Discard::all().empty())
+        delete *Discard::all().begin();
+}
+
+}  // namespace
+
+void discardDocument(QTextDocument& document)
+{
+    if (document.blockCount() <= kParagraphs || QCoreApplication::closingDown())
+        return;
+    [[maybe_unused]] static const bool atTheEnd = [] {
+        qAddPostRoutine(discardAll);
+        return true;
+    }();
+    new Discard(document);
+}
+
+}  // namespace platform
