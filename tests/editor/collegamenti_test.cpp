@@ -346,9 +346,9 @@ TEST_F(Collegamenti, TheLinkAtACaretAheadOfTheLayoutIsReadWhenTheLayoutComes)
     Pausa();
     EXPECT_FALSE(disposto());
     EXPECT_TRUE(suggerimenti.ricevuti.isEmpty());
-    for (int i = 0; i < 3000 && !disposto(); ++i)
+    for (int i = 0; i < 3000 && suggerimenti.ricevuti.isEmpty(); ++i)
         QTest::qWait(10);
-    QTest::qWait(50);
+    EXPECT_TRUE(disposto());
     EXPECT_TRUE(suggerimenti.Ultimo().contains("1:1")) << suggerimenti.Ultimo().toStdString();
 }
 
