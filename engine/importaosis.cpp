@@ -190,11 +190,11 @@ public:
         testo_ += s;
     }
     void Aggiungi(char c) { Aggiungi(std::string_view(&c, 1)); }
-    // A heading right after another, with nothing but blanks between, joins it a line below: a
-    // verse has one title, and the two stay apart in it.
+    // A heading right after another, with nothing but blanks and empty paragraphs between, joins
+    // it a line below: a verse has one title, and the two stay apart in it.
     void AggiungiTitolo(const std::string& titolo)
     {
-        const std::size_t fine = testo_.find_last_not_of(' ');
+        const std::size_t fine = testo_.find_last_not_of(" /");
         if (inAttesa_.empty() && fine != std::string::npos && testo_[fine] == '|') {
             testo_.erase(fine);
             testo_ += '/' + titolo + '|';

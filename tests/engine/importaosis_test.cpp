@@ -467,6 +467,40 @@ TEST(ImportaOSIS, TitleAfterTheWordsStaysAfterThem)
     EXPECT_NE(titoli.find(std::string("Michtam.\0Written to the Romans.\0", 32)), std::string::npos);
 }
 
+// Two titles in one verse with only an empty paragraph between them (Acts 1:1 of a Bible made by
+// another converter) are both kept, in their order, as two heading lines of the verse's title; the
+// passage shows both, each on a line of its own, before the verse.
+TEST(ImportaOSIS, TwoTitlesInAVerseAreTwoHeadingLines)
+{
+    const char* casi[] = {
+        "<verse osisID=\"Acts.1.1\"><title>The Church and the Jews</title><p></p>"
+        "<title>The Acts of the Apostles Peter and John</title>The former treatise.</verse>",
+        "<verse sID=\"Acts.1.1\" osisID=\"Acts.1.1\"/>\n<title>The Church and the Jews</title>\n<p/>\n"
+        "<title>The Acts of the Apostles Peter and John</title>\n<p>The former treatise.<verse eID=\"Acts.1.1\"/>",
+    };
+    for (const char* versetto : casi) {
+        SCOPED_TRACE(versetto);
+        testsupport::TempDir tmp;
+        testsupport::writeFile(tmp / "t.xml",
+                               Osis(std::string(versetto) + "<verse osisID=\"Acts.1.2\">Until.</verse>"));
+        const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "traduzioni" / "Datitest");
+        ASSERT_TRUE(esito.Scritta());
+        EXPECT_FALSE(testsupport::haRigaRapporto(esito, TestoRapporto::SecondoTitolo));
+        const std::string titoli = testsupport::readFile(tmp / "traduzioni" / "Datitest" / "titoli.bin");
+        EXPECT_EQ(titoli.substr(6),
+                  std::string("The Church and the Jews\x10The Acts of the Apostles Peter and John\0", 64));
+
+        TTesto testo(QUOREL_INSTALL_DIR, {tmp / "traduzioni"}, nullptr, 1);
+        ASSERT_TRUE(testo.CambiaVersione("Test"));
+        const std::string brano = testo.Brano("Acts 1:1");
+        EXPECT_NE(brano.find("\\titolo1The Church and the Jews\\par The Acts of the Apostles Peter and "
+                             "John\\titolo0\\par "),
+                  std::string::npos)
+            << brano;
+        EXPECT_NE(brano.find("The former treatise."), std::string::npos) << brano;
+    }
+}
+
 // The typographic apostrophe of "LORD’s" and the straight one of "sons'" are one apostrophe: a
 // search typed with either finds the words written with either, and the capitals stop at it.
 TEST(ImportaOSIS, ApostrophesOfEitherKind)
