@@ -65,6 +65,46 @@ void ChiudiSpeciali(std::string& t, std::string_view codice, const std::function
     }
 }
 
+// A title of two heading lines (two titles of one verse in the file it came from) goes out as two
+// titles, a head element a line; added words that run over the line end close before it and open
+// again after it, so that the elements nest.
+void DividiTitoli(std::string& t)
+{
+    constexpr std::string_view ACapo = "\\par ";
+    std::string out;
+    bool titolo = false;
+    int aperte = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::string_view resto = std::string_view(t).substr(i);
+        if (resto.starts_with("\\\\")) {
+            out += resto.substr(0, 2);
+            i += 2;
+            continue;
+        }
+        if (titolo && resto.starts_with(ACapo)) {
+            for (int k = 0; k < aperte; ++k)
+                out += AggiunteFine;
+            out += "</head><head>";
+            for (int k = 0; k < aperte; ++k)
+                out += AggiunteInizio;
+            i += ACapo.size();
+            continue;
+        }
+        if (resto.starts_with("<head>")) {
+            titolo = true;
+            aperte = 0;
+        } else if (resto.starts_with("</head>")) {
+            titolo = false;
+        } else if (titolo && resto.starts_with(AggiunteInizio)) {
+            ++aperte;
+        } else if (titolo && resto.starts_with(AggiunteFine) && aperte > 0) {
+            --aperte;
+        }
+        out += t[i++];
+    }
+    t = std::move(out);
+}
+
 std::string Milestone(const char* attributo, int numero)
 {
     return std::string("<p ") + attributo + "=\"" + std::to_string(numero) + "\" />";
@@ -175,6 +215,7 @@ std::string ConverteVersettoRTF(const std::string& rtf, int& contatore, const st
         SostituisciTutto(t, "\\i0 ", AggiunteFine);
         SostituisciTutto(t, "\\i0", AggiunteFine);
         SostituisciTutto(t, "\\par \\par", "\\par ");
+        DividiTitoli(t);
     }
     const bool osis = contatore >= 1;
     TogliParoleDiControllo(t, contatore);

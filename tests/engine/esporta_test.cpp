@@ -119,6 +119,12 @@ TEST(ConverteVersettoRTF, OsisForm)
          "sID=\"4\" />"
          "In principio",
          4},
+        // A title of two heading lines is two titles; added words over its line end close and open.
+        {"{\\titolo1Uno\\par Due\\titolo0}", "<head>Uno</head><head>Due</head>", 1},
+        {"{\\titolo1Uno \\i1 a\\par b\\i0  c\\\\par d\\titolo0}",
+         "<head>Uno <transChange type=\"added\">a</transChange></head><head><transChange "
+         "type=\"added\">b</transChange> c\\par d</head>",
+         1},
     };
     for (const Caso& c : casi) {
         int contatore = 1;

@@ -245,6 +245,41 @@ TEST(EsportaVersione, OsisRoundTripKeepsEveryMark)
     StessiFile(dati / "datiProva", reimportata / "datiProva");
 }
 
+// A title of two heading lines (two titles of one verse in an OSIS file) goes out as two titles in
+// the OSIS form and as one title with a line end in the plain-text form; both read back the same.
+TEST(EsportaVersione, TitleOfTwoLinesGoesOutAsTwoTitles)
+{
+    testsupport::FixtureTranslation t;
+    t.language = "inglese";
+    t.books.push_back({testsupport::chapter({"Peace."})});
+    t.books[0][0][0] = testsupport::verse("The former treatise.", "The Church and the Jews\x10The Acts");
+    testsupport::TempDir dati, uscita;
+    testsupport::writeTranslation(dati / "datiProva", t);
+    TTesto testo(QUOREL_INSTALL_DIR, {dati.path()}, nullptr, 1);
+
+    const EsitoEsportazione osis = EsportaVersione(testo, "Prova", FormaEsportazione::Osis, uscita.path(), 2026, {});
+    ASSERT_EQ(osis.stato, CodiceEsportazione::Fatta);
+    EXPECT_EQ(testsupport::xmllint(osis.file), 0);
+    EXPECT_NE(
+        testsupport::readFile(osis.file).find(
+            "<verse osisID=\"Gen.1.1\"><head>The Church and the Jews</head><head>The Acts</head><p eID=\"1\" /><p "
+            "sID=\"2\" />The former treatise."),
+        std::string::npos)
+        << testsupport::readFile(osis.file);
+    const EsitoEsportazione libri = EsportaVersione(testo, "Prova", FormaEsportazione::Testo, uscita.path(), 2026, {});
+    ASSERT_EQ(libri.stato, CodiceEsportazione::Fatta);
+    EXPECT_EQ(Riga(testsupport::readFile(libri.cartella / (Libro(1, 1) + ".txt")), 1, 1),
+              "|The Church and the Jews/The Acts|The former treatise.");
+
+    for (const bool daOsis : {true, false}) {
+        SCOPED_TRACE(daOsis ? "OSIS" : "plain text");
+        testsupport::TempDir reimportata;
+        ASSERT_TRUE(
+            Importa(daOsis ? osis.file : libri.cartella, reimportata / "datiProva", daOsis, "Prova", 1).Scritta());
+        StessiFile(dati / "datiProva", reimportata / "datiProva");
+    }
+}
+
 // A "/", "|" or "\xA3" in a verse's text (as an OSIS import stores them) is read by the plain-text
 // form as a line end, a title or the end of special words: the export names those verses, and only
 // those. In transliterated Hebrew "|" is an ordinary character of the form.
