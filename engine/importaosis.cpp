@@ -50,6 +50,8 @@ constexpr std::size_t DaRilasciare = 32u << 20;
 constexpr std::size_t Margine = 1u << 20;
 // The share of the progress bar the reading of the file takes; the book reader takes the rest.
 constexpr int ProgressoLettura = 35;
+// The position of Matthew in the 73-book order: the New Testament is the last 27 books.
+constexpr int PrimoNuovoTestamento = LibriConDeuterocanonici - 26;
 
 // Language codes of OSIS language texts; -2 for a text the table does not know.
 int LinguaOsis(std::string_view testo)
@@ -585,12 +587,24 @@ void TImportaQuorel::LeggiOSIS()
         return;
     }
     sostituzioni.Riporta(Rapporto);
-    // A book the file lacks has no chapters, as a missing book file has in a text import: the
-    // user is told of each.
-    for (int p = 1; p <= 73; ++p) {
-        if (righe[p].empty() && (NumeroLibri == LibriConDeuterocanonici || !PosizioneDeuterocanonica(p)))
+    // A book the file lacks has no chapters, as a missing book file has in a text import. The user
+    // is told of each one missing from a Testament the file holds; a Testament it holds nothing of
+    // (a New Testament alone) is one line, after them, so that the real gaps are not lost among
+    // its books.
+    const auto tiene = [&righe](int da, int a) {
+        return std::any_of(righe.begin() + da, righe.begin() + a + 1, [](const auto& r) { return !r.empty(); });
+    };
+    const bool antico = tiene(1, PrimoNuovoTestamento - 1);
+    const bool nuovo = tiene(PrimoNuovoTestamento, LibriConDeuterocanonici);
+    for (int p = 1; p <= LibriConDeuterocanonici; ++p) {
+        if (righe[p].empty() && (NumeroLibri == LibriConDeuterocanonici || !PosizioneDeuterocanonica(p)) &&
+            (p < PrimoNuovoTestamento ? antico : nuovo))
             Rapporto.push_back({TestoRapporto::OsisLibroMancante, NomeLibroPosizione(p)});
     }
+    if (!antico)
+        Rapporto.push_back({TestoRapporto::NessunAnticoTestamento});
+    if (!nuovo)
+        Rapporto.push_back({TestoRapporto::NessunNuovoTestamento});
     progressoDa_ = ProgressoLettura;
     for (int p = 1; p <= 73 && !Annullata; ++p) {
         if (righe[p].empty())

@@ -49,4 +49,7 @@ inline constexpr int CaratteriSostituitiDove = 2894;
 inline constexpr int OsisVersettiMancanti = 2895;  // + book, " ", chapter, ":", verse[-verse]: left empty
 inline constexpr int OsisCapitoloMancante = 2896;  // + book, " ", chapter: left empty
 inline constexpr int OsisLibroMancante = 2897;     // + book: no chapters
+// The OSIS file holds no book of a Testament: one line for its books, all without chapters.
+inline constexpr int NessunAnticoTestamento = 30720;
+inline constexpr int NessunNuovoTestamento = 30721;
 }  // namespace TestoRapporto

@@ -298,6 +298,7 @@ TEST(ImportaOSIS, BookOrderLanguageAndBadIds)
                                               {TestoRapporto::OsisCapitoloMancante, "Bar", " ", "4"},
                                               {TestoRapporto::OsisCapitoloMancante, "Bar", " ", "5"},
                                               {TestoRapporto::OsisFuoriOrdine, "Matt"},
+                                              {TestoRapporto::NessunNuovoTestamento},
                                               {TestoRapporto::NessunaRadice}};
     EXPECT_EQ(Senza(esito.rapporto, TestoRapporto::OsisLibroMancante), attese);
 }
@@ -329,44 +330,66 @@ TEST(ImportaOSIS, BooksArePlacedByTheirIds)
 }
 
 // What the file lacks is filled as the text's shape asks (empty verses, an empty chapter, a book
-// without chapters), and the report names each gap.
+// without chapters), and the report names each gap inside the part of the Bible the file holds; a
+// Testament the file holds no book of is one line, after them.
 TEST(ImportaOSIS, GapsAreFilledAndTold)
 {
+    using Righe = std::vector<RigaRapporto>;
+    const RigaRapporto nessunAntico = {TestoRapporto::NessunAnticoTestamento};
+    const RigaRapporto nessunNuovo = {TestoRapporto::NessunNuovoTestamento};
     struct Caso {
         const char* nome;
         const char* corpo;
-        std::vector<RigaRapporto> lacune;  // the report's lines of verses and chapters
+        Righe lacune;  // the report's lines of verses and chapters
         int libriMancanti;
         RigaRapporto primoMancante;
+        Righe testamenti;
     };
     const Caso casi[] = {
         {"verses skipped",
          "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Gen.1.4\">b</verse><verse osisID=\"Gen.1.6\">c</verse>",
          {{TestoRapporto::OsisVersettiMancanti, "Gen", " ", "1", ":", "2-3"},
           {TestoRapporto::OsisVersettiMancanti, "Gen", " ", "1", ":", "5"}},
-         65,
-         {TestoRapporto::OsisLibroMancante, "Exod"}},
+         38,
+         {TestoRapporto::OsisLibroMancante, "Exod"},
+         {nessunNuovo}},
         {"chapter skipped",
          "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Gen.3.1\">b</verse>",
          {{TestoRapporto::OsisCapitoloMancante, "Gen", " ", "2"}},
-         65,
-         {TestoRapporto::OsisLibroMancante, "Exod"}},
+         38,
+         {TestoRapporto::OsisLibroMancante, "Exod"},
+         {nessunNuovo}},
         {"book starting late",
          "<verse osisID=\"Gen.2.2\">a</verse>",
          {{TestoRapporto::OsisCapitoloMancante, "Gen", " ", "1"},
           {TestoRapporto::OsisVersettiMancanti, "Gen", " ", "2", ":", "1"}},
-         65,
-         {TestoRapporto::OsisLibroMancante, "Exod"}},
+         38,
+         {TestoRapporto::OsisLibroMancante, "Exod"},
+         {nessunNuovo}},
         {"the New Testament only",
          "<verse osisID=\"Matt.1.1\">a</verse><verse osisID=\"Rev.1.1\">b</verse>",
          {},
+         25,
+         {TestoRapporto::OsisLibroMancante, "Mark"},
+         {nessunAntico}},
+        {"the last book of each Testament",
+         "<verse osisID=\"Mal.1.1\">a</verse><verse osisID=\"Rev.1.1\">b</verse>",
+         {},
          64,
-         {TestoRapporto::OsisLibroMancante, "Gen"}},
+         {TestoRapporto::OsisLibroMancante, "Gen"},
+         {}},
+        {"a deuterocanonical book and the New Testament",
+         "<verse osisID=\"Tob.1.1\">a</verse><verse osisID=\"Matt.1.1\">b</verse>",
+         {},
+         71,
+         {TestoRapporto::OsisLibroMancante, "Gen"},
+         {}},
         {"a deuterocanonical book",
          "<verse osisID=\"Gen.1.1\">a</verse><verse osisID=\"Tob.1.1\">b</verse>",
          {},
-         71,
-         {TestoRapporto::OsisLibroMancante, "Exod"}},
+         44,
+         {TestoRapporto::OsisLibroMancante, "Exod"},
+         {nessunNuovo}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -374,20 +397,59 @@ TEST(ImportaOSIS, GapsAreFilledAndTold)
         testsupport::writeFile(tmp / "t.xml", Osis(caso.corpo));
         const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
         ASSERT_TRUE(esito.Scritta());
-        std::vector<RigaRapporto> lacune;
-        std::vector<RigaRapporto> mancanti;
+        Righe lacune;
+        Righe mancanti;
+        Righe testamenti;
         for (const RigaRapporto& riga : esito.rapporto) {
             const int testo = riga.front().testo;
+            if (testo == TestoRapporto::NessunAnticoTestamento || testo == TestoRapporto::NessunNuovoTestamento) {
+                testamenti.push_back(riga);
+                continue;
+            }
             if (testo == TestoRapporto::OsisLibroMancante)
                 mancanti.push_back(riga);
             else if (testo == TestoRapporto::OsisVersettiMancanti || testo == TestoRapporto::OsisCapitoloMancante)
                 lacune.push_back(riga);
+            else
+                continue;
+            EXPECT_TRUE(testamenti.empty()) << "a gap told after a Testament's line";
         }
         EXPECT_EQ(lacune, caso.lacune);
         ASSERT_EQ(static_cast<int>(mancanti.size()), caso.libriMancanti);
         EXPECT_EQ(mancanti.front(), caso.primoMancante);
+        EXPECT_EQ(testamenti, caso.testamenti);
         EXPECT_TRUE(Dati::ControllaCartella(tmp / "dati").ok);
     }
+}
+
+// A New Testament that lacks Philippians, the first chapter of Mark and Matthew 3 (the shape of a
+// Bible made by another converter): those gaps come first, each on its line, and the Old Testament
+// it does not hold is one line.
+TEST(ImportaOSIS, ANewTestamentReportsItsGapsFirst)
+{
+    std::string corpo = "<verse osisID=\"Matt.1.1\">a</verse><verse osisID=\"Matt.2.1\">b</verse>"
+                        "<verse osisID=\"Matt.4.1\">c</verse><verse osisID=\"Mark.2.1\">d</verse>";
+    for (int libro = 42; libro <= LibriSenzaDeuterocanonici; ++libro) {
+        if (IdOsis(libro) != "Phil")
+            corpo += "<verse osisID=\"" + std::string(IdOsis(libro)) + ".1.1\">e</verse>";
+    }
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "t.xml", Osis(corpo));
+    const EsitoImportazione esito = testsupport::importaOsis(tmp / "t.xml", tmp / "dati");
+    ASSERT_TRUE(esito.Scritta());
+    EXPECT_EQ(esito.rapporto,
+              (std::vector<RigaRapporto>{{TestoRapporto::OsisCapitoloMancante, "Matt", " ", "3"},
+                                         {TestoRapporto::OsisCapitoloMancante, "Mark", " ", "1"},
+                                         {TestoRapporto::OsisLibroMancante, "Phil"},
+                                         {TestoRapporto::NessunAnticoTestamento},
+                                         {TestoRapporto::NessunaRadice}}));
+    const Dati::EsitoControllo controllo = Dati::ControllaCartella(tmp / "dati");
+    ASSERT_TRUE(controllo.ok) << controllo.errore;
+    EXPECT_EQ(controllo.intestazione.nLibri, LibriSenzaDeuterocanonici);
+    const std::string vincinl = testsupport::readFile(tmp / "dati" / "vincinl.bin");
+    EXPECT_EQ(vincinl.substr(0, 39), std::string(39, '\0'));
+    EXPECT_EQ(vincinl.substr(39, 3), "\x04\x02\x01");
+    EXPECT_EQ(vincinl[49], '\0');  // Philippians
 }
 
 // Characters with no Windows-1252 form are read as "¿", as they must, and the report says how

@@ -3,6 +3,16 @@
 #include "engine/importaquorel.h"
 
 #include <filesystem>
+#include <ostream>
+
+// A part of a report line as a failed expectation shows it: "#2897" or the literal text.
+inline void PrintTo(const ParteRapporto& parte, std::ostream* os)
+{
+    if (parte.testo != 0)
+        *os << '#' << parte.testo;
+    else
+        *os << '"' << parte.parola << '"';
+}
 
 namespace testsupport {
 
