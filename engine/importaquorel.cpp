@@ -23,7 +23,8 @@ bool TImportaQuorel::Progresso(int percentuale)
 std::string TImportaQuorel::NomeLibroPosizione(int a) const
 {
     const int libro = osis_ || NumeroLibri == LibriConDeuterocanonici ? OrdineLibri73(a) : a;
-    return opzioni_.nomeLibro ? opzioni_.nomeLibro(libro) : std::to_string(libro);
+    const auto& nome = opzioni_.nomeLibroRapporto ? opzioni_.nomeLibroRapporto : opzioni_.nomeLibro;
+    return nome ? nome(libro) : std::to_string(libro);
 }
 
 std::string_view NomeLinguaImportazione(int codice)

@@ -28,8 +28,10 @@ struct OpzioniImportazione {
     std::string nome;
     int codiceLingua = -1;
     // The full name of a program book 1 to 73 in the current book language (Windows-1252): book
-    // files are named after it and the report names books with it.
+    // files are named after it and, unless nomeLibroRapporto is given, the report names books with it.
     std::function<std::string(int libro)> nomeLibro;
+    // The full name the report gives a program book, in the language of the report's texts.
+    std::function<std::string(int libro)> nomeLibroRapporto;
     // Percent done; returning 0 cancels the run. May be empty.
     FunzioneProgresso progresso;
 };

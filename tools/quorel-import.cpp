@@ -5,7 +5,7 @@
 //
 // Book files of a plain-text folder are named after the books in the book language given by
 // --books (0 Italian, the default, to 4 Romanian). The report is worded with the program's English
-// interface texts.
+// interface texts, and names books in English.
 
 #include "engine/importaquorel.h"
 #include "engine/nomilibri.h"
@@ -21,6 +21,9 @@
 #include <string_view>
 
 namespace {
+
+// The book language of the report, which is worded in English.
+constexpr int LinguaLibriInglese = 1;
 
 constexpr char kUso[] = "usage: quorel-import --osis FILE --out FOLDER\n"
                         "       quorel-import --text FOLDER --name NAME [--language CODE] [--books 0-4] --out FOLDER\n";
@@ -125,7 +128,8 @@ int main(int argc, char** argv)
 
     const std::filesystem::path dati = CartellaInstallazione() / "data";
     TNomiLibri nomi;
-    if (!nomi.Carica(dati, linguaLibri)) {
+    TNomiLibri nomiInglesi;
+    if (!nomi.Carica(dati, linguaLibri) || !nomiInglesi.Carica(dati, LinguaLibriInglese)) {
         std::cerr << "quorel-import: cannot read the book names in " << dati << "\n";
         return 1;
     }
@@ -136,6 +140,7 @@ int main(int argc, char** argv)
     opzioni.nome = nome;
     opzioni.codiceLingua = lingua;
     opzioni.nomeLibro = [&nomi](int libro) { return nomi.Libro(libro); };
+    opzioni.nomeLibroRapporto = [&nomiInglesi](int libro) { return nomiInglesi.Libro(libro); };
     const EsitoImportazione esito = osis.empty() ? ImportaTesto(opzioni) : ImportaOSIS(opzioni);
 
     for (const RigaRapporto& riga : esito.rapporto) {

@@ -43,6 +43,36 @@ TEST(QuorelImport, ImportsAPlainTextFolderNamedInTheBookLanguage)
     EXPECT_EQ(intestazione->lingua, "inglese");
 }
 
+// The report's messages are English, and so are the books they name, whatever language the book
+// files are named in.
+TEST(QuorelImport, NamesBooksInTheLanguageOfItsMessages)
+{
+    testsupport::TempDir tmp;
+    testsupport::writeFile(tmp / "nt.xml",
+                           "<osis><osisText><header><work><title>NT</title></work></header>"
+                           "<verse osisID=\"Matt.1.1\">One.</verse><verse osisID=\"Mark.2.1\">Two.</verse>"
+                           "<verse osisID=\"Acts.1.1\"><title>Acts</title>Three. <title>Amen</title></verse>"
+                           "</osisText></osis>");
+    const Esito osis = Importa({"--osis", (tmp / "nt.xml").string(), "--out", (tmp / "datiNt").string()});
+    EXPECT_EQ(osis.codice, 0) << osis.testo;
+    EXPECT_NE(osis.testo.find("A chapter missing from the file, left empty: Mark 1\n"), std::string::npos)
+        << osis.testo;
+    EXPECT_NE(osis.testo.find("A verse has a second title: Acts 1:1.\n"), std::string::npos) << osis.testo;
+    EXPECT_NE(osis.testo.find("A book missing from the file, without chapters: Luke\n"), std::string::npos)
+        << osis.testo;
+
+    // Book files named in Italian, the default.
+    std::filesystem::create_directories(tmp / "testo");
+    testsupport::writeFile(tmp / "testo" / "Genesi.txt", "|Uno|In principio. |Due|\r\n");
+    const Esito testo =
+        Importa({"--text", (tmp / "testo").string(), "--name", "Prova", "--out", (tmp / "datiProva").string()});
+    EXPECT_EQ(testo.codice, 0) << testo.testo;
+    EXPECT_NE(testo.testo.find("A verse has a second title: Genesis 1:1.\n"), std::string::npos) << testo.testo;
+    EXPECT_NE(testo.testo.find("The book file " + (tmp / "testo").string() + "/Esodo.txt is missing.\n"),
+              std::string::npos)
+        << testo.testo;
+}
+
 TEST(QuorelImport, FailuresGiveAnExitCode)
 {
     testsupport::TempDir tmp;
