@@ -48,15 +48,18 @@ public:
     {
         const std::string rtf = s_.rtfVersetto(p, c, v);
         if (SegniNelTesto(rtf, s_.lingua == LinguaEbraicoTraslitterato))
-            esito.nonRileggibili.push_back(s_.nomeLibro(s_.libroDiPosizione(p)) + " " + std::to_string(c) + ":" +
-                                           std::to_string(v));
+            esito.nonRileggibili.push_back(Capitolo(p, c) + ":" + std::to_string(v));
         return ConverteVersettoRTF(rtf, contatore, s_.letteraLingua);
     }
 
     bool VuotoSenzaSegno(int p, int c, int v) const { return s_.vuotoSenzaSegno && s_.vuotoSenzaSegno(p, c, v); }
 
-    // Chapter c of the book at position p, as the user names it ("Exodus 3").
-    std::string Capitolo(int p, int c) const { return s_.nomeLibro(s_.libroDiPosizione(p)) + " " + std::to_string(c); }
+    // Chapter c of the book at position p, as the messages name it ("Exodus 3").
+    std::string Capitolo(int p, int c) const
+    {
+        const auto& nome = s_.nomeLibroMessaggi ? s_.nomeLibroMessaggi : s_.nomeLibro;
+        return nome(s_.libroDiPosizione(p)) + " " + std::to_string(c);
+    }
 
     std::string NomeFileLibro(int p) const { return NomeFileSicuro(s_.nomeLibro(s_.libroDiPosizione(p)) + ".txt"); }
 

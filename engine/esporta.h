@@ -32,8 +32,11 @@ struct SorgenteEsportazione {
     // An empty verse that the verse before it does not mark as empty (its source line held no
     // word but was not the empty line "."); none: every empty verse is marked.
     std::function<bool(int posizione, int capitolo, int versetto)> vuotoSenzaSegno;
-    // Full name of a program book in the current book language.
+    // Full name of a program book in the current book language: book files are named after it
+    // and, unless nomeLibroMessaggi is given, the verses and chapters the outcome names.
     std::function<std::string(int libro)> nomeLibro;
+    // Full name of a program book in the language of the messages that show the outcome.
+    std::function<std::string(int libro)> nomeLibroMessaggi;
     std::function<bool(char)> letteraLingua;
     int nParole = 0;
     int nRadici = 0;

@@ -53,7 +53,8 @@ void OpzioniEsportazione(TFormato& formato)
 }
 
 EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaEsportazione forma,
-                                  const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso)
+                                  const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso,
+                                  const std::function<std::string(int libro)>& nomeLibroMessaggi)
 {
     SessioneMotore sessione(testo, nome);
     if (!sessione.Aperta()) {
@@ -62,5 +63,7 @@ EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaE
         return esito;
     }
     OpzioniEsportazione(sessione.Formato());
-    return EsportaTraduzione(SorgenteDiTesto(testo, nome), forma, base, anno, progresso);
+    SorgenteEsportazione sorgente = SorgenteDiTesto(testo, nome);
+    sorgente.nomeLibroMessaggi = nomeLibroMessaggi;
+    return EsportaTraduzione(sorgente, forma, base, anno, progresso);
 }

@@ -7,6 +7,7 @@
 #include "engine/esporta.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class TFormato;
@@ -21,6 +22,8 @@ SorgenteEsportazione SorgenteDiTesto(TTesto& testo, const std::string& nome);
 void OpzioniEsportazione(TFormato& formato);
 
 // Exports the translation named `nome` into the folder "Testo" + its name inside `base`; the state
-// VersioneNonTrovata when it cannot be made current.
+// VersioneNonTrovata when it cannot be made current. The outcome names books by
+// `nomeLibroMessaggi` when it is given, else in the engine's book language.
 EsitoEsportazione EsportaVersione(TTesto& testo, const std::string& nome, FormaEsportazione forma,
-                                  const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso);
+                                  const std::filesystem::path& base, int anno, const FunzioneProgresso& progresso,
+                                  const std::function<std::string(int libro)>& nomeLibroMessaggi = {});

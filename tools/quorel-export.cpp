@@ -4,10 +4,12 @@
 //   quorel-export --data FOLDER --format text|osis --out FOLDER [--books 0-4]
 //
 // The files go to the folder "Testo" + the translation's name inside --out. Book files are named
-// after the books in the book language given by --books (0 Italian, the default, to 4 Romanian).
+// after the books in the book language given by --books (0 Italian, the default, to 4 Romanian);
+// the messages, which are English, name books in English.
 
 #include "engine/datitraduzione.h"
 #include "engine/esportaversione.h"
+#include "engine/nomilibri.h"
 #include "engine/testo.h"
 #include "platform/text/case1252.h"
 #include "platform/text/cp1252.h"
@@ -27,6 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The book language of the messages, which are English.
+constexpr int LinguaLibriInglese = 1;
+
 constexpr char kUso[] = "usage: quorel-export --data FOLDER --format text|osis --out FOLDER [--books 0-4]\n";
 
 int Uso()
@@ -45,8 +50,8 @@ int Aiuto()
                  "  --format osis     one OSIS XML file\n"
                  "  --out FOLDER      the folder that receives the export; the book files go to its\n"
                  "                    folder \"Testo\" followed by the translation's name\n"
-                 "  --books 0-4       the language of the book names: 0 Italian (the default),\n"
-                 "                    1 English, 2 Spanish, 3 French, 4 Romanian\n"
+                 "  --books 0-4       the language of the book file names: 0 Italian (the\n"
+                 "                    default), 1 English, 2 Spanish, 3 French, 4 Romanian\n"
                  "  -h, --help        print this help and exit\n";
     return 0;
 }
@@ -144,10 +149,12 @@ int main(int argc, char** argv)
         return Errore("another translation beside it has the same name: " + dati.string());
 
     TTesto testo(CartellaInstallazione(), {dati.parent_path()}, nullptr, linguaLibri);
-    if (testo.Libro(1).empty())
+    TNomiLibri nomiInglesi;
+    if (testo.Libro(1).empty() || !nomiInglesi.Carica(CartellaInstallazione() / "data", LinguaLibriInglese))
         return Errore("cannot read the book names in " + (CartellaInstallazione() / "data").string());
     const FormaEsportazione forma = formato == "osis" ? FormaEsportazione::Osis : FormaEsportazione::Testo;
-    const EsitoEsportazione esito = EsportaVersione(testo, *nome, forma, uscita, AnnoCorrente(), {});
+    const EsitoEsportazione esito = EsportaVersione(testo, *nome, forma, uscita, AnnoCorrente(), {},
+                                                    [&nomiInglesi](int libro) { return nomiInglesi.Libro(libro); });
     switch (esito.stato.codice) {
     case CodiceEsportazione::Fatta:
         for (const std::string& versetto : esito.nonRileggibili)

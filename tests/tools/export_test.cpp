@@ -45,6 +45,22 @@ TEST(QuorelExport, ExportsADataFolderAsTextAndAsOsis)
               std::string::npos);
 }
 
+// A verse the plain-text form cannot hold is named in English, as the message is, while the book
+// files are named in the book language asked for.
+TEST(QuorelExport, NamesBooksInTheLanguageOfItsMessages)
+{
+    testsupport::TempDir tmp;
+    testsupport::FixtureTranslation t = Prova("Prova");
+    t.books.push_back({testsupport::chapter({"Ten x more."})});
+    t.books[1][0][0].tokens[1].punctuation = " / ";
+    testsupport::writeTranslation(tmp / "dati" / "datiProva", t);
+    const testtools::Uscita testo =
+        Esporta({"--data", (tmp / "dati" / "datiProva").string(), "--format", "text", "--out", (tmp / "out").string()});
+    ASSERT_EQ(testo.codice, 0) << testo.testo;
+    EXPECT_NE(testo.testo.find("quorel-export: Exodus 1:1: the text holds"), std::string::npos) << testo.testo;
+    EXPECT_TRUE(fs::exists(tmp / "out" / "TestoProva" / "Esodo.txt"));
+}
+
 TEST(QuorelExport, FailuresGiveAnExitCode)
 {
     testsupport::TempDir tmp;
