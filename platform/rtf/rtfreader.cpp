@@ -1,5 +1,6 @@
 #include "platform/rtf/rtfreader.h"
 
+#include "platform/rtf/rtfcharset.h"
 #include "platform/text/codepage.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/programfonts.h"
@@ -58,45 +59,6 @@ bool isSkippedDestination(std::string_view word)
 bool isReadIgnorable(std::string_view word)
 {
     return word == "shppict" || word == "fldrslt" || word == "result";
-}
-
-// The code page of a font charset whose bytes the reader turns into characters; 0 for the charsets
-// whose bytes stay as they are: Windows-1252, symbol fonts and the single-byte Windows code pages,
-// which the fonts show themselves.
-int charsetCodePage(int charset)
-{
-    switch (charset) {
-    case 77:
-        return 10000;  // the Mac's Roman
-    case 78:
-        return 10001;  // the Mac's Japanese
-    case 79:
-        return 10003;
-    case 80:
-        return 10008;
-    case 81:
-        return 10002;
-    case 88:
-        return 10029;
-    case 89:
-        return 10007;
-    case 128:
-        return 932;  // Shift-JIS
-    case 129:
-        return 949;
-    case 130:
-        return 1361;
-    case 134:
-        return 936;  // GBK
-    case 136:
-        return 950;  // Big5
-    case 254:
-        return 437;
-    case 255:
-        return 850;
-    default:
-        return 0;
-    }
 }
 
 int hexValue(char c)
@@ -734,7 +696,7 @@ private:
         fontOpen_ = false;
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
-        charsets_[font_.number] = font_.charset;
+        charsets_[font_.number] = rtfReadCharset(font_.charset);
         decoderKnown_ = false;
         ++tableChanges_;
         // A number given twice keeps its first place in the table and takes the later font.
@@ -814,11 +776,17 @@ private:
         character(cp);
     }
 
+    // The charset whose rules the current font's bytes follow (rtfReadCharset).
+    int fontCharset() const
+    {
+        const auto found = charsets_.find(stack_.back().chr.font);
+        return found != charsets_.end() ? found->second : 0;
+    }
+
     // A character of the text: a byte where the font's coding has one, else Unicode.
     void character(char32_t cp)
     {
-        const auto found = charsets_.find(state().chr.font);
-        const int charset = found != charsets_.end() ? found->second : 0;
+        const int charset = fontCharset();
         const bool symbol = charset == 2;
         if (symbol && cp >= 0xF000 && cp <= 0xF0FF) {
             byte(static_cast<unsigned char>(cp - 0xF000));
@@ -857,9 +825,9 @@ private:
             const RtfFont& f = doc_.fonts[at->second];
             if (programFont(f.name) != ProgramFont::None)
                 return nullptr;
-            charset = f.charset;
+            charset = rtfReadCharset(f.charset);
         }
-        const int codePage = charset <= 1 ? codePage_ : charsetCodePage(charset);
+        const int codePage = charset <= 1 ? codePage_ : rtfCharsetCodePage(charset);
         if (codePage <= 0 || codePage == 1252)
             return nullptr;
         std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];

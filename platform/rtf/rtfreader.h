@@ -15,8 +15,9 @@ bool isRtf(std::string_view text);
 // Reads an RTF document. Any input gives a document: malformed RTF is read as far as it goes,
 // in time linear in its length; nothing after the brace that closes it belongs to it. Bytes of a
 // code page other than Windows-1252 (\ansicpg, \mac, Shift-JIS, GBK, Big5 fonts ...) come as the
-// characters they stand for; footnotes and endnotes as paragraphs after the paragraph that refers
-// to them; the number of a list item that the writer gives as text as that text.
+// characters they stand for, those of a font whose charset the reader does not know in the
+// document's code page; footnotes and endnotes as paragraphs after the paragraph that refers to
+// them; the number of a list item that the writer gives as text as that text.
 RtfDocument readRtf(std::string_view rtf);
 
 // Reads as above; `whole` tells whether the text closes every group it opens, as a document that

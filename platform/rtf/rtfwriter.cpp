@@ -1,11 +1,18 @@
 #include "platform/rtf/rtfwriter.h"
 
+#include "platform/rtf/rtfcharset.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/programfonts.h"
 #include "platform/text/utf8.h"
 
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 namespace {
+
+// The bullet of a list item: Symbol's bullet, Windows-1252's middle dot.
+constexpr unsigned char kBullet = 0xB7;
 
 class Writer {
 public:
@@ -15,6 +22,8 @@ public:
         for (const RtfFont& f : doc.fonts) {
             if (f.name == "Symbol" && f.charset == 2 && symbolFont_ < 0)
                 symbolFont_ = f.number;
+            // A number given twice is read as the later font.
+            fontBytes_[f.number] = bytesOf(f);
         }
     }
 
@@ -67,6 +76,29 @@ public:
     }
 
 private:
+    // What the bytes of a run's text stand for, and so how they are written.
+    enum class Bytes {
+        Windows1252,  // Windows-1252, as the writer's \ansicpg1252 has the reader take them
+        Decoded,      // Windows-1252, in a font whose charset has the reader turn its bytes by another code page
+        Font          // the font's own: a symbol font, the program's fonts, a single-byte Windows code page
+    };
+
+    static Bytes bytesOf(const RtfFont& f)
+    {
+        if (programFont(f.name) != ProgramFont::None)
+            return Bytes::Font;
+        const int charset = rtfReadCharset(f.charset);
+        if (charset <= 1)
+            return Bytes::Windows1252;
+        return rtfCharsetCodePage(charset) != 0 ? Bytes::Decoded : Bytes::Font;
+    }
+
+    Bytes bytesOf(int font) const
+    {
+        const auto found = fontBytes_.find(font);
+        return found != fontBytes_.end() ? found->second : Bytes::Windows1252;
+    }
+
     void word(std::string_view w)
     {
         out_ += '\\';
@@ -78,6 +110,14 @@ private:
     {
         word(w);
         out_ += std::to_string(n);
+    }
+
+    // A control symbol: no blank ends it, one after it would be text.
+    void controlSymbol(char c)
+    {
+        out_ += '\\';
+        out_ += c;
+        delimit_ = false;
     }
 
     void open()
@@ -95,9 +135,7 @@ private:
     void text(unsigned char c)
     {
         if (c == '\\' || c == '{' || c == '}') {
-            out_ += '\\';
-            out_ += static_cast<char>(c);
-            delimit_ = false;
+            controlSymbol(static_cast<char>(c));
             return;
         }
         if (c == '\t') {
@@ -112,6 +150,17 @@ private:
             hex(c);
             return;
         }
+        // In a font whose bytes the reader would take as the start of a character of another code
+        // page, the character itself.
+        if (c >= 0x80 && bytes_ == Bytes::Decoded)
+            unit(cp1252ToUnicode(c));
+        else
+            plain(c);
+    }
+
+    // A byte as it is.
+    void plain(unsigned char c)
+    {
         if (delimit_)
             out_ += ' ';
         delimit_ = false;
@@ -143,8 +192,10 @@ private:
                 const auto b = static_cast<unsigned char>(c);
                 if (b == ';' || b < 0x20)
                     hex(b);
+                else if (b == '\\' || b == '{' || b == '}')
+                    controlSymbol(c);
                 else
-                    text(b);
+                    plain(b);
             }
             out_ += ';';
             close();
@@ -210,9 +261,19 @@ private:
         word("pnindent", 0);
         open();
         word("pntxtb");
-        hex(0xB7);
+        // Other readers take these bytes in the paragraph's font, whatever \pnf says.
+        bulletByte(chr_.font);
         close();
         close();
+    }
+
+    // The bullet's byte 0xB7, in `font`: a Windows-1252 byte as text() writes one there.
+    void bulletByte(int font)
+    {
+        if (bytesOf(font) == Bytes::Decoded)
+            unit(cp1252ToUnicode(kBullet));
+        else
+            hex(kBullet);
     }
 
     // The bullet as shown, for readers that do not number lists themselves.
@@ -222,7 +283,7 @@ private:
         word("pntext");
         if (symbolFont_ >= 0)
             word("f", symbolFont_);
-        hex(0xB7);
+        bulletByte(symbolFont_ >= 0 ? symbolFont_ : chr_.font);
         word("tab");
         close();
     }
@@ -276,6 +337,7 @@ private:
     void run(const RtfRun& r)
     {
         charFormat(r.format);
+        bytes_ = bytesOf(r.format.font);
         switch (r.kind) {
         case RtfRunKind::Text:
             for (char c : r.text)
@@ -370,6 +432,8 @@ private:
     bool delimit_ = false;
     RtfCharFormat chr_;
     int symbolFont_ = -1;
+    std::unordered_map<int, Bytes> fontBytes_;
+    Bytes bytes_ = Bytes::Windows1252;  // of the run being written
 };
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace platform {
 // Writes the document as RTF that reads back to the same document. Formatting changes are
 // written as control words in the document's outermost group, never as groups, so RTF added
 // before the closing brace continues in the formatting in force at the end. Bytes from 0x80 up
-// are written as they are.
+// are written as they are where the reader takes them as they are; in a font whose charset has the
+// reader take them in another code page (Shift-JIS, GBK, the Mac's, ...) they are Windows-1252
+// and go as \uN.
 std::string writeRtf(const RtfDocument& document);
 
 // Writes as above, with `endFormat` in force at the closing brace: what is added there continues

@@ -419,3 +419,36 @@ TEST_F(Convertire, WordRoundTripThroughLibreOffice)
         e->ImpostaModificato(false);
     delete sorgente;
 }
+
+// With LibreOffice installed and QUOREL_LIBREOFFICE set: a document in fonts that LibreOffice reads
+// as Shift-JIS and GBK ones, exported as Word and imported again, keeps its letters, its table
+// cell and its bullets. LibreOffice takes a byte from 0x80 up in such a font as the start of a
+// character, also the bullet of a list item, whatever font the list gives it.
+TEST_F(Convertire, OtherCodePagesAndBulletsThroughLibreOffice)
+{
+    const QString soffice = Convertitori::TrovaSoffice();
+    if (soffice.isEmpty() || qEnvironmentVariableIsEmpty("QUOREL_LIBREOFFICE"))
+        GTEST_SKIP() << "LibreOffice round trip not asked for";
+    const Convertitori lo(soffice);
+    TfEditor* sorgente = new TfEditor(contesto, QChar(0) + QString("sorgente"));
+    sorgente->CaricaRTF("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset128 Times New Roman;}"
+                        "{\\f1\\fnil\\fcharset134 SimSun;}{\\f2\\fnil\\fcharset2 Symbol;}}\\f0 Link\\u246?ping, a "
+                        "character\\u8217?s\\par"
+                        "\\trowd\\cellx2000\\cellx4000 cell \\u8230?\\cell two\\cell\\row\\pard"
+                        "\\f1 \\u21152?\\u20837?\\u8220?\\u20877?\\u35797?\\u8221?\\u35774?\\u32622?\\par"
+                        "\\f0{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'b7}}first\\par second\\par}");
+    file.risposta = Percorso("andata.doc");
+    ASSERT_TRUE(sorgente->FileEsporta(lo))
+        << (messaggi.messaggi.empty() ? "" : messaggi.messaggi[0].text.toStdString());
+    TfEditor* letto = ImportaDocumento(contesto, lo);
+    ASSERT_NE(letto, nullptr);
+    const QString testo = letto->Editor().toPlainText();
+    for (const char* parte :
+         {"Link\xc3\xb6ping, a character\xe2\x80\x99s", "cell \xe2\x80\xa6\ttwo",
+          "\xe5\x8a\xa0\xe5\x85\xa5\xe2\x80\x9c\xe5\x86\x8d\xe8\xaf\x95\xe2\x80\x9d\xe8\xae\xbe\xe7\xbd\xae",
+          "\xe2\x80\xa2\tfirst", "\xe2\x80\xa2\tsecond"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(parte))) << parte << "\n" << testo.toStdString();
+    for (TfEditor* e : {sorgente, letto})
+        e->ImpostaModificato(false);
+    delete sorgente;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// How the 8-bit bytes of a font's text are read, by the font's charset. The reader and the
+// writer go by the same rules, so that a byte written reads back as the character it was.
+namespace platform {
+
+// The charset whose rules the bytes of a font of `charset` follow: `charset` where the reader knows
+// it, else 0, whose bytes are in the document's code page.
+int rtfReadCharset(int charset);
+
+// The Windows code page whose characters the bytes of a font of `charset` (as rtfReadCharset gives
+// it) stand for, where the reader turns them into those characters: the Mac's, Shift-JIS, GBK,
+// Hangul, Big5, the PC's. 0 where its bytes are not turned by the charset: 0 and 1 are in the
+// document's code page; the symbol charset and the single-byte Windows code pages (Greek, Cyrillic,
+// ...) keep their bytes, which the fonts show themselves.
+int rtfCharsetCodePage(int charset);
+
+}  // namespace platform

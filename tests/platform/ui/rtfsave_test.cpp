@@ -1,0 +1,114 @@
+// A document opened in the view, saved and opened again shows the same text, whatever the fonts and
+// their charsets.
+#include "platform/ui/richtextview.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// The characters of `text` as RTF: ASCII as it is (a brace or backslash escaped), the others as
+// \uN with "?" for readers without Unicode.
+std::string unicodeRtf(const QString& text)
+{
+    std::string out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            if (c == u'\\' || c == u'{' || c == u'}')
+                out += '\\';
+            out += static_cast<char>(c.unicode());
+            continue;
+        }
+        const int unit = c.unicode();
+        out += "\\u" + std::to_string(unit > 0x7FFF ? unit - 0x10000 : unit) + "?";
+    }
+    return out;
+}
+
+// What the view shows after opening `rtf`, and after a save of it opened again.
+struct OpenedAndSaved {
+    std::string opened;  // UTF-8
+    std::string again;
+    std::string saved;  // the RTF of the save
+};
+
+OpenedAndSaved openSaveOpen(const std::string& rtf)
+{
+    RichTextView view;
+    view.loadRtf(rtf);
+    OpenedAndSaved out;
+    out.opened = view.toPlainText().toStdString();
+    out.saved = view.rtf();
+    RichTextView again;
+    again.loadRtf(out.saved);
+    out.again = again.toPlainText().toStdString();
+    return out;
+}
+
+}  // namespace
+
+// Every charset the reader knows and an unknown one, with texts of ASCII, Western letters, curly
+// quotes, the euro sign and CJK: opened, saved and opened again, the same text. A font of another
+// charset than the symbol one shows the text as the RTF gave it.
+TEST(RtfViewSave, EveryCharsetShowsTheSameTextAfterASave)
+{
+    const QString texts[] = {
+        QStringLiteral("Plain text, 42 {braces} \\ back."),
+        QString::fromUtf8("Link\xc3\xb6ping, \xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91 fa\xc3\xa7"
+                          "ade"),
+        QString::fromUtf8("\xe2\x80\x9cTCP\xe2\x80\x9d \xe2\x80\x98"
+                          "abc\xe2\x80\x99 a character\xe2\x80\x99s"),
+        QString::fromUtf8("\xe2\x82\xac 10, \xe2\x80\xa6"),
+        QString::fromUtf8("\xe5\x8a\xa0\xe5\x85\xa5\xe5\x86\x8d\xe8\xaf\x95\xe5\xa4\xb1\xe8\xb4\xa5"),
+    };
+    for (const int charset : {0, 2, 77, 128, 129, 134, 136, 161, 162, 163, 177, 178, 186, 204, 222, 238, 255, 256}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::to_string(charset) + ": " + text.toStdString());
+            const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset" + std::to_string(charset) +
+                " Test Font;}}\\f0 " + unicodeRtf(text) + "\\par}";
+            const OpenedAndSaved read = openSaveOpen(rtf);
+            if (charset != 2) {
+                EXPECT_EQ(QString::fromStdString(read.opened).trimmed().toStdString(), text.toStdString());
+            }
+            EXPECT_EQ(read.again, read.opened) << read.saved;
+        }
+    }
+}
+
+// The shapes seen: a GBK document, and Western fonts that LibreOffice marks with the Shift-JIS
+// charset in the RTF it makes from a Word document, with its letters as \uN and Shift-JIS bytes.
+TEST(RtfViewSave, DocumentsOfOtherProgramsShowTheSameTextAfterASave)
+{
+    struct Case {
+        std::string rtf;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}\\f0 \\'a1\\'b0TCP\\'a1\\'b1 "
+         "\\'a1\\'aeabc\\'a1\\'af end\\par}",
+         QString::fromUtf8("\xe2\x80\x9cTCP\xe2\x80\x9d \xe2\x80\x98"
+                           "abc\xe2\x80\x99 end\n")},
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fprq0\\fcharset128 Times New Roman;}"
+         "{\\f1\\fnil\\fprq2\\fcharset128 DejaVu Sans;}}\\f0 Link\\u246\\'3fping, a character\\uc2 \\u8217\\'81\\'66s "
+         "\\u8220\\'81\\'67q\\u8221\\'81\\'68 \\u8230\\'81\\'63\\uc1 \\par\\f1 \\u225\\'3frv\\u237\\'3fzt\\u369\\'3fr"
+         "\\u337\\'3f \\uc2 \\u21152\\'89\\'c1\\u20837\\'93\\'fc\\uc1 \\par}",
+         QString::fromUtf8("Link\xc3\xb6ping, a character\xe2\x80\x99s \xe2\x80\x9cq\xe2\x80\x9d \xe2\x80\xa6\n"
+                           "\xc3\xa1rv\xc3\xadzt\xc5\xb1r\xc5\x91 \xe5\x8a\xa0\xe5\x85\xa5\n")},
+        // A charset the reader does not know is in the document's code page.
+        {"{\\rtf1\\mac\\ansicpg10000{\\fonttbl{\\f4\\fnil\\fcharset256 Times;}}\\f4 \\'80\\'83\\'8a\\par}",
+         QString::fromUtf8("\xc3\x84\xc3\x89\xc3\xa4\n")},
+        {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset99 Arial;}}\\f0 \\'d3\\'f5}",
+         QString::fromUtf8("\xd0\xa3\xd1\x85")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const OpenedAndSaved read = openSaveOpen(c.rtf);
+        EXPECT_EQ(read.opened, c.shown.toStdString());
+        EXPECT_EQ(read.again, c.shown.toStdString()) << read.saved;
+    }
+}
