@@ -2,6 +2,19 @@
 
 namespace platform {
 
+bool isSymbolFontName(std::string_view name)
+{
+    constexpr std::string_view kSymbol = "symbol";
+    if (name.size() != kSymbol.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        if (c != kSymbol[i])
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 // The single-byte Windows code pages of Greek, Turkish, Vietnamese, Hebrew, Arabic, Baltic, Cyrillic,

@@ -1,8 +1,15 @@
 #pragma once
 
-// How the 8-bit bytes of a font's text are read, by the font's charset. The reader and the
+#include <string_view>
+
+// How the 8-bit bytes of a font's text are read, by the font's charset and name. The reader and the
 // writer go by the same rules, so that a byte written reads back as the character it was.
 namespace platform {
+
+// Whether a font is the Symbol font (letter case ignored): a symbol font whatever charset a table
+// gives it (Word's documents come through LibreOffice with it in charset 0), so the reader takes it
+// in the symbol charset (2).
+bool isSymbolFontName(std::string_view name);
 
 // The charset whose rules the bytes of a font of `charset` follow: `charset` where the reader knows
 // it, else 0, whose bytes are in the document's code page.

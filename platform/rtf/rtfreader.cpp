@@ -696,6 +696,8 @@ private:
         fontOpen_ = false;
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
+        if (isSymbolFontName(font_.name))
+            font_.charset = 2;
         charsets_[font_.number] = rtfReadCharset(font_.charset);
         decoderKnown_ = false;
         ++tableChanges_;

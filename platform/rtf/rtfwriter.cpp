@@ -85,7 +85,7 @@ private:
 
     static Bytes bytesOf(const RtfFont& f)
     {
-        if (programFont(f.name) != ProgramFont::None)
+        if (programFont(f.name) != ProgramFont::None || isSymbolFontName(f.name))
             return Bytes::Font;
         const int charset = rtfReadCharset(f.charset);
         if (charset <= 1)

@@ -179,3 +179,30 @@ TEST(RtfSave, AnUnknownCharsetIsInTheDocumentsCodePage)
         EXPECT_EQ(again.fonts, read.fonts);
     }
 }
+
+// Word's Symbol letters come through LibreOffice as private-use characters in a Symbol font
+// of charset 0; they are its bytes, as in a Symbol font of the symbol charset, and a save keeps them.
+TEST(RtfSave, SymbolLettersAsPrivateUseCharacters)
+{
+    const char* const inputs[] = {
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}{\\f6\\froman\\fprq2\\fcharset0 Symbol;}}"
+        "\\f6 \\u61537\\'3f\\u61538\\'3f\\u61539\\'3f\\f0  x\\par}",
+        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\froman Times New Roman;}{\\f6\\fcharset128 symbol;}}"
+        "\\f6 abc\\f0  x\\par}",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}{\\f6\\fcharset2 Symbol;}}\\f6 \\'61\\'62\\'63\\f0  "
+        "x\\par}",
+    };
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        const RtfDocument read = readRtf(input);
+        ASSERT_FALSE(read.paragraphs[0].runs.empty());
+        const RtfRun& letters = read.paragraphs[0].runs[0];
+        EXPECT_EQ(letters.kind, RtfRunKind::Text);
+        EXPECT_EQ(letters.text, "abc");
+        ASSERT_TRUE(read.font(letters.format.font));
+        EXPECT_EQ(read.font(letters.format.font)->charset, 2);
+        EXPECT_EQ(shownCharacters(read), "\xce\xb1\xce\xb2\xcf\x87 x\n");  // αβχ x
+        const std::string written = writeRtf(read);
+        EXPECT_EQ(readRtf(written), read) << written;
+    }
+}

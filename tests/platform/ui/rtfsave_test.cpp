@@ -112,3 +112,15 @@ TEST(RtfViewSave, DocumentsOfOtherProgramsShowTheSameTextAfterASave)
         EXPECT_EQ(read.again, c.shown.toStdString()) << read.saved;
     }
 }
+
+// Symbol letters that Word keeps as private-use characters, through LibreOffice in a
+// Symbol font of charset 0, show as the letters, and a save keeps them.
+TEST(RtfViewSave, SymbolLettersAsPrivateUseCharactersAreShown)
+{
+    const OpenedAndSaved read = openSaveOpen(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
+        "{\\f6\\froman\\fprq2\\fcharset0 Symbol;}}\\f0 x {\\f6 \\u61537\\'3f\\u61538\\'3f\\u61539\\'3f}\\par}");
+    const QString shown = QString::fromUtf8("x \xce\xb1\xce\xb2\xcf\x87\n");  // αβχ
+    EXPECT_EQ(read.opened, shown.toStdString());
+    EXPECT_EQ(read.again, shown.toStdString()) << read.saved;
+}
