@@ -22,4 +22,8 @@ int rtfReadCharset(int charset);
 // ...) keep their bytes, which the fonts show themselves.
 int rtfCharsetCodePage(int charset);
 
+// The optional hyphen (\-), U+00AD, the same byte in Windows-1252, and the non-breaking hyphen (\_).
+inline constexpr unsigned char kSoftHyphen = 0xAD;
+inline constexpr char32_t kNonBreakingHyphen = 0x2011;
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -178,6 +179,23 @@ void RtfDocument::insertLine(const std::string& line, const RtfCharFormat& forma
     paragraphs.insert(paragraphs.begin(), lines.paragraphs.begin(), lines.paragraphs.end());
 }
 
+namespace {
+
+// A non-breaking hyphen is a hyphen in plain text, as it was before the document kept it.
+std::string plainCharacters(std::string_view utf8)
+{
+    constexpr std::string_view kNonBreakingHyphenUtf8 = "\xE2\x80\x91";
+    if (utf8.find(kNonBreakingHyphenUtf8) == std::string_view::npos)
+        return utf8ToCp1252(utf8);
+    std::string replaced(utf8);
+    for (size_t at = replaced.find(kNonBreakingHyphenUtf8); at != std::string::npos;
+         at = replaced.find(kNonBreakingHyphenUtf8, at + 1))
+        replaced.replace(at, kNonBreakingHyphenUtf8.size(), "-");
+    return utf8ToCp1252(replaced);
+}
+
+}  // namespace
+
 std::string RtfDocument::plainText() const
 {
     std::string out;
@@ -188,7 +206,7 @@ std::string RtfDocument::plainText() const
         first = false;
         for (const RtfRun& r : p.runs) {
             if (r.kind == RtfRunKind::Unicode) {
-                out += utf8ToCp1252(r.text);
+                out += plainCharacters(r.text);
                 continue;
             }
             if (r.kind != RtfRunKind::Text)

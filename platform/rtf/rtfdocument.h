@@ -167,7 +167,8 @@ public:
     void insertLine(const std::string& line, const RtfCharFormat& format);
 
     // The text with CR LF between paragraphs. A Unicode run gives the bytes of its characters in
-    // Windows-1252, "?" for one that has none; pictures and objects give nothing.
+    // Windows-1252, "?" for one that has none (a non-breaking hyphen gives "-"); pictures and
+    // objects give nothing.
     std::string plainText() const;
 };
 

@@ -365,14 +365,23 @@ private:
             windowsByte(0xA0);
             break;
         case '_':
-            byte('-');
+            // The non-breaking hyphen, kept as itself so that it is written back as it came.
+            if (readsText(state().dest))
+                character(kNonBreakingHyphen);
+            else
+                byte('-');
+            break;
+        case '-':
+            // The optional hyphen, kept as itself: shown where a line breaks at it.
+            if (readsText(state().dest))
+                softHyphen();
             break;
         case '\r':
         case '\n':
             keyword("par", false, 0);
             break;
         default:
-            break;  // \- optional hyphen, \| \: and unknown symbols
+            break;  // \| \: and unknown symbols
         }
     }
 
@@ -796,13 +805,29 @@ private:
         }
         // Bytes of a font of another code page mean other characters: those stay Unicode.
         const int b = symbol ? (cp < 256 ? static_cast<int>(cp) : -1) : charset <= 1 ? unicodeToCp1252(cp) : -1;
-        if (b >= 0) {
+        if (b >= 0)
             byte(static_cast<unsigned char>(b));
-            return;
-        }
+        else
+            unicodeCharacter(cp);
+    }
+
+    void unicodeCharacter(char32_t cp)
+    {
         std::string utf8;
         appendUtf8(utf8, cp);
         addRun(RtfRun{RtfRunKind::Unicode, state().chr, std::move(utf8), {}});
+    }
+
+    // The optional hyphen: its Windows-1252 byte in a font whose bytes are Windows-1252 as the reader
+    // gives them, else the character; in a symbol font or one of the program's the byte is another.
+    void softHyphen()
+    {
+        const auto at = fontIndex_.find(state().chr.font);
+        const bool programs = at != fontIndex_.end() && programFont(doc_.fonts[at->second].name) != ProgramFont::None;
+        if (fontCharset() <= 1 && !programs)
+            byte(kSoftHyphen);
+        else
+            unicodeCharacter(kSoftHyphen);
     }
 
     void setCodePage(int codePage)

@@ -17,9 +17,10 @@ bool isRtf(std::string_view text);
 // code page other than Windows-1252 (\ansicpg, \mac, Shift-JIS, GBK, Big5 fonts ...) come as the
 // characters they stand for, those of a font whose charset the reader does not know in the
 // document's code page; the Symbol font is a symbol font (charset 2) whatever its charset, its
-// private-use characters U+F020 to U+F0FF its bytes; footnotes and endnotes as paragraphs after
-// the paragraph that refers to them; the number of a list item that the writer gives as text as
-// that text.
+// private-use characters U+F020 to U+F0FF its bytes; the optional and the non-breaking hyphen
+// (\-, \_) stay themselves (U+00AD, U+2011); footnotes and endnotes as paragraphs after the
+// paragraph that refers to them; the number of a list item that the writer gives as text as that
+// text.
 RtfDocument readRtf(std::string_view rtf);
 
 // Reads as above; `whole` tells whether the text closes every group it opens, as a document that

@@ -73,7 +73,7 @@ void RtfTextCount::add(std::string_view rtf)
                 hexLeft_ = 2;
             } else if (c == '\r' || c == '\n') {
                 ++count_;  // a paragraph end
-            } else if (c == '\\' || c == '{' || c == '}' || c == '~' || c == '_') {
+            } else if (c == '\\' || c == '{' || c == '}' || c == '~' || c == '_' || c == '-') {
                 letter();
             }
             continue;

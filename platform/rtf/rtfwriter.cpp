@@ -150,12 +150,18 @@ private:
             hex(c);
             return;
         }
-        // In a font whose bytes the reader would take as the start of a character of another code
-        // page, the character itself.
-        if (c >= 0x80 && bytes_ == Bytes::Decoded)
-            unit(cp1252ToUnicode(c));
-        else
-            plain(c);
+        if (c >= 0x80 && bytes_ != Bytes::Font) {
+            // The optional hyphen as it came; in a font whose bytes the reader would take as
+            // the start of a character of another code page, the character itself.
+            if (c == kSoftHyphen)
+                controlSymbol('-');
+            else if (bytes_ == Bytes::Decoded)
+                unit(cp1252ToUnicode(c));
+            else
+                plain(c);
+            return;
+        }
+        plain(c);
     }
 
     // A byte as it is.
@@ -366,6 +372,10 @@ private:
                 cp -= 0x10000;
                 unit(0xD800 + (cp >> 10));
                 unit(0xDC00 + (cp & 0x3FF));
+            } else if (cp == kSoftHyphen) {
+                controlSymbol('-');
+            } else if (cp == kNonBreakingHyphen) {
+                controlSymbol('_');
             } else {
                 unit(cp);
             }

@@ -11,7 +11,7 @@ namespace platform {
 // before the closing brace continues in the formatting in force at the end. Bytes from 0x80 up
 // are written as they are where the reader takes them as they are; in a font whose charset has the
 // reader take them in another code page (Shift-JIS, GBK, the Mac's, ...) they are Windows-1252
-// and go as \uN.
+// and go as \uN. The optional and the non-breaking hyphen go as \- and \_.
 std::string writeRtf(const RtfDocument& document);
 
 // Writes as above, with `endFormat` in force at the closing brace: what is added there continues

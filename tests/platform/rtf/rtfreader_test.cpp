@@ -142,7 +142,7 @@ TEST(RtfReader, TextOfTheProgramsOwnControlWords)
          "\x91"
          "a\x92\x93"
          "b\x94\x96\x97\x95"},
-        {"\\\\ \\{ \\} \\~x\\_y\\-z", "\\ { } \xa0x-yz"},
+        {"\\\\ \\{ \\} \\~x\\_y\\-z", "\\ { } \xa0x-y\xadz"},
         {"uno\\tab due\\line tre", "uno\tdue\r\ntre"},
         {"a\r\n\\par }", "a\r\n"},
         {"{\\f5\\fs32 \\\\\\}\xe0}", "\\}\xe0"},

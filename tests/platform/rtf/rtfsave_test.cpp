@@ -206,3 +206,34 @@ TEST(RtfSave, SymbolLettersAsPrivateUseCharacters)
         EXPECT_EQ(readRtf(written), read) << written;
     }
 }
+
+// The optional hyphen was once dropped, the non-breaking hyphen saved as a plain one.
+TEST(RtfSave, HyphensAreKeptAndWrittenBackAsTheyCame)
+{
+    const RtfDocument read = readRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 SimSun;}}"
+                                     "\\f0 hyphen\\-foo non\\_breaking\\f1  a\\-b c\\_d\\par}");
+    EXPECT_EQ(shownCharacters(read),
+              "hyphen\xc2\xad"
+              "foo non\xe2\x80\x91"
+              "breaking a\xc2\xad"
+              "b c\xe2\x80\x91"
+              "d\n");
+    EXPECT_EQ(read.paragraphs[0].runs[0].text,
+              "hyphen\xad"
+              "foo non");
+    EXPECT_EQ(read.plainText(),
+              "hyphen\xad"
+              "foo non-breaking a\xad"
+              "b c-d\r\n");
+    const std::string written = writeRtf(read);
+    EXPECT_NE(written.find("hyphen\\-foo non\\_breaking"), std::string::npos) << written;
+    EXPECT_NE(written.find("a\\-b c\\_d"), std::string::npos) << written;
+    EXPECT_EQ(readRtf(written), read);
+    EXPECT_EQ(shownCharacters(readRtf(writeRtf(asEdited(read)))), shownCharacters(read));
+
+    // In a symbol font the byte of the optional hyphen is another sign: the hyphen stays a character.
+    const RtfDocument symbol = readRtf("{\\rtf1{\\fonttbl{\\f2\\fcharset2 Symbol;}}\\f2 e\\-f}");
+    EXPECT_EQ(shownCharacters(symbol), "\xce\xb5\xc2\xad\xcf\x86");  // ε, the optional hyphen, φ
+    EXPECT_NE(writeRtf(symbol).find("e\\-f"), std::string::npos) << writeRtf(symbol);
+    EXPECT_EQ(readRtf(writeRtf(symbol)), symbol);
+}

@@ -124,3 +124,15 @@ TEST(RtfViewSave, SymbolLettersAsPrivateUseCharactersAreShown)
     EXPECT_EQ(read.opened, shown.toStdString());
     EXPECT_EQ(read.again, shown.toStdString()) << read.saved;
 }
+
+// The optional and the non-breaking hyphen are kept, and written back as they came.
+TEST(RtfViewSave, HyphensAreKeptThroughASave)
+{
+    const OpenedAndSaved read = openSaveOpen("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 hyphen\\-foo non\\_breaking}");
+    const QString shown = QString::fromUtf8("hyphen\xc2\xad"
+                                            "foo non\xe2\x80\x91"
+                                            "breaking");
+    EXPECT_EQ(read.opened, shown.toStdString());
+    EXPECT_EQ(read.again, shown.toStdString());
+    EXPECT_NE(read.saved.find("hyphen\\-foo non\\_breaking"), std::string::npos) << read.saved;
+}
