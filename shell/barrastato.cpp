@@ -6,6 +6,7 @@
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,13 +60,26 @@ std::array<int, 4> TBarraStato::LarghezzePannelli(int larghezza)
 
 void TBarraStato::Ridimensiona()
 {
-    const std::array<int, 4> larghezze = LarghezzePannelli(barra_->width());
-    for (int i = 0; i < 3; ++i)
-        principale_.PannelloStato(i)->setFixedWidth(std::max(0, larghezze[static_cast<size_t>(i)]));
+    std::array<int, 4> larghezze = LarghezzePannelli(barra_->width());
     // The last panel gives up what the spacing between panels and the size grip take, or the
     // layout would squeeze the panels over each other.
     constexpr int kSpaziEGriglia = 40;
-    principale_.PannelloStato(3)->setFixedWidth(std::max(0, larghezze[3] - kSpaziEGriglia));
+    larghezze[3] = std::max(0, larghezze[3] - kSpaziEGriglia);
+    // A hint longer than the first panel takes the room it needs from the panels after it, in
+    // their order, so that it reads whole; with a shorter text they have their widths back.
+    // (The label's own size hint is never less than its width: it would keep the room once taken.)
+    const QLabel* primo = principale_.PannelloStato(0);
+    const QFontMetrics misure = primo->fontMetrics();
+    int manca = misure.horizontalAdvance(primo->text()) + misure.horizontalAdvance(u'x') + 2 * primo->frameWidth() -
+        larghezze[0];
+    for (size_t i = 1; i < larghezze.size() && manca > 0; ++i) {
+        const int presa = std::min(manca, larghezze[i]);
+        larghezze[i] -= presa;
+        larghezze[0] += presa;
+        manca -= presa;
+    }
+    for (size_t i = 0; i < larghezze.size(); ++i)
+        principale_.PannelloStato(static_cast<int>(i))->setFixedWidth(std::max(0, larghezze[i]));
 }
 
 // Only pointers kept at construction are compared here: the filter also sees the events of the
@@ -77,11 +91,15 @@ bool TBarraStato::eventFilter(QObject* oggetto, QEvent* evento)
         if (oggetto != &principale_)
             return false;
         // Hints go to panel 0 unless a window asked to keep the panel once.
-        if (principale_.SuggerimentoStato)
+        if (principale_.SuggerimentoStato) {
             principale_.PannelloStato(0)->setText(static_cast<QStatusTipEvent*>(evento)->tip());
+            Ridimensiona();
+        }
         principale_.SuggerimentoStato = true;
         return true;
+    // A new text in a panel asks the bar for a new layout: the first panel's may need more room.
     case QEvent::Resize:
+    case QEvent::LayoutRequest:
         if (oggetto == barra_)
             Ridimensiona();
         return false;
