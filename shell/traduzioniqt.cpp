@@ -1,5 +1,7 @@
 #include "shell/traduzioniqt.h"
 
+#include "shell/localeinterfaccia.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,6 +10,7 @@
 
 bool CaricaTraduzioniQt(const QString& lingua)
 {
+    ImpostaLocaleInterfaccia(lingua);
     static std::unique_ptr<QTranslator> caricata;
     if (caricata) {
         QCoreApplication::removeTranslator(caricata.get());
