@@ -5,7 +5,7 @@
 #include "platform/ui/testointerfaccia.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -67,22 +67,37 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
     sePasso_->setSuffix("%");
     sePasso_->setToolTip(TestoInterfaccia(2412));
     barra->addWidget(sePasso_);
-    // Print and Close stand on a bar of their own at the right: when the texts of a language are
-    // too long for the window, the first bar folds its last items away, never these.
+    // Print and Close stand on a bar of their own at the right.
     auto* fine = new QToolBar(this);
     fine->setObjectName("barraFine");
     QToolButton* stampaPulsante = pulsante(fine, "bStampa", TestoInterfaccia(2408), 2409, "document-print");
     QToolButton* chiudi = pulsante(fine, "bChiudi", TestoChiudi(), 2521, "window-close");
     etiPagina_->setObjectName("etiPagina");
     etiZoom_->setObjectName("etiZoom");
-    // The zoom and the step's label apart: "Zoom: 62%" then "Step:".
-    for (QLabel* etichetta : {etiPagina_, etiZoom_})
-        etichetta->setContentsMargins(4, 0, 8, 0);
+    // The zoom and the step's label apart: "Zoom: 62%" then "Step:". Each label is wide enough for
+    // its numbers from the start, so that the window is sized for them before they come.
+    const struct {
+        QLabel* etichetta;
+        QString esempio;
+    } etichette[] = {{etiPagina_, TestoInterfaccia(2401) + " 888 / 888"}, {etiZoom_, QStringLiteral("888%")}};
+    for (const auto& e : etichette) {
+        e.etichetta->setContentsMargins(4, 0, 8, 0);
+        const QMargins margini = e.etichetta->contentsMargins();
+        e.etichetta->setMinimumWidth(e.etichetta->fontMetrics().horizontalAdvance(e.esempio) + margini.left() +
+                                     margini.right());
+    }
 
-    auto* barre = new QHBoxLayout;
+    // Whole on the screen, wide enough for its bars where the screen allows; on a screen too narrow
+    // for both bars in a row, Print and Close go below the first. Never narrower than the bars, or
+    // the first would fold its last controls away.
+    const QSize schermo = screen() ? screen()->availableGeometry().size() - QSize(8, 40) : QSize(1016, 728);
+    const int inRiga = barra->sizeHint().width() + fine->sizeHint().width();
+    const bool unaRiga = inRiga <= schermo.width();
+    auto* barre = new QBoxLayout(unaRiga ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     barre->setSpacing(0);
-    barre->addWidget(barra, 1);
-    barre->addWidget(fine);
+    barre->addWidget(barra, unaRiga ? 1 : 0);
+    barre->addWidget(fine, 0, Qt::AlignRight);
+    const int larghezza = std::min(unaRiga ? inRiga : barra->sizeHint().width(), schermo.width());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(barre);
@@ -111,11 +126,8 @@ TfAnteprima::TfAnteprima(const QTextDocument& documento, std::unique_ptr<QPrinte
             stampa();
     });
     connect(chiudi, &QToolButton::clicked, this, &QWidget::close);
-    // Whole on the screen, wide enough for its bars where the screen allows.
-    QSize misura(std::max(700, barra->sizeHint().width() + fine->sizeHint().width()), 800);
-    if (const QScreen* schermo = screen())
-        misura = misura.boundedTo(schermo->availableGeometry().size() - QSize(8, 40));
-    resize(misura);
+    setMinimumWidth(larghezza);
+    resize(QSize(std::max(700, larghezza), 800).boundedTo(schermo));
 }
 
 TfAnteprima::~TfAnteprima() = default;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -24,10 +25,12 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -216,10 +219,18 @@ TEST_F(Stampa, PreviewShowsThePagesAndPagesThroughThem)
     editor->ImpostaModificato(false);
 }
 
-// In every interface language the preview opens whole on a 1024 x 768 screen with Close in sight,
-// its zoom and step labels apart; Escape closes it.
+// In every interface language the preview opens whole on the screen (800 pixels wide in the tests)
+// with every control of its bars in sight, none folded behind "»", its zoom and step labels apart;
+// Escape closes it.
 TEST_F(Stampa, ThePreviewFitsTheScreenInEveryLanguageAndEscapeClosesIt)
 {
+    // The buttons with their pictures, as the program shows them: the offscreen platform knows no
+    // icon theme, so look where the desktop keeps them.
+    QIcon::setThemeSearchPaths(
+        QIcon::themeSearchPaths() +
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor")
+        QIcon::setThemeName("Adwaita");
     TfEditor* editor = NuovoDocumento(contesto);
     TrePagine(*editor);
     for (const char* lingua : {"qrlinten.txt", "qrlintit.txt", "qrlintes.txt", "qrlintfr.txt", "qrlintro.txt"}) {
@@ -230,6 +241,8 @@ TEST_F(Stampa, ThePreviewFitsTheScreenInEveryLanguageAndEscapeClosesIt)
         auto* anteprima = new TfAnteprima(*editor->Editor().document(), NuovaStampante(impostazioni), {});
         QPointer<TfAnteprima> aperta(anteprima);
         anteprima->show();
+        // The pages laid out: the page and zoom labels hold their numbers.
+        anteprima->Vista().updatePreview();
         QApplication::processEvents();
         const QRect schermo = anteprima->screen()->availableGeometry();
         EXPECT_TRUE(schermo.contains(anteprima->frameGeometry()));
@@ -238,6 +251,17 @@ TEST_F(Stampa, ThePreviewFitsTheScreenInEveryLanguageAndEscapeClosesIt)
         EXPECT_TRUE(anteprima->rect().contains(QRect(chiudi->mapTo(anteprima, QPoint()), chiudi->size())));
         auto* zoom = anteprima->findChild<QLabel*>("etiZoom");
         EXPECT_GT(zoom->width(), zoom->fontMetrics().horizontalAdvance(zoom->text()));
+        for (const QToolBar* barra : anteprima->findChildren<QToolBar*>()) {
+            for (QAction* posto : barra->actions()) {
+                const QWidget* controllo = barra->widgetForAction(posto);
+                ASSERT_NE(controllo, nullptr);
+                EXPECT_TRUE(controllo->isVisible() &&
+                            anteprima->rect().contains(QRect(controllo->mapTo(anteprima, QPoint()), controllo->size())))
+                    << controllo->metaObject()->className() << " " << controllo->objectName().toStdString();
+            }
+            for (const QToolButton* piega : barra->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+                EXPECT_FALSE(piega->isVisible()) << "the bar folds controls away";
+        }
         anteprima->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(anteprima));
         QTest::keyClick(anteprima->findChild<QWidget*>("Vista"), Qt::Key_Escape);
