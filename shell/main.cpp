@@ -61,14 +61,17 @@ int main(int argc, char** argv)
         if (!principale->AvvioRiuscito())
             return EXIT_FAILURE;
         principale->show();
-        // A kill or a closed terminal ends the program as its exit does, without questions; a
-        // logout asks as exit does.
-        const SegnaliUscita segnali([&principale] { principale->EsciSenzaDomande(); });
-        QObject::connect(&applicazione, &QGuiApplication::commitDataRequest, principale.get(),
-                         &TfPrincipale::SalvaPerSessione);
         // Offered only now that the main window stands; gone before it.
         ServerAutomazione serverBus(principale->Contesto(), *principale, server.automazione,
                                     ServerAutomazione::BusDiSessione());
+        // A kill or a closed terminal ends the program as its exit does, without questions, also
+        // about what clients hold; a logout asks as exit does.
+        const SegnaliUscita segnali([&principale, &serverBus] {
+            serverBus.UscitaSenzaDomande();
+            principale->EsciSenzaDomande();
+        });
+        QObject::connect(&applicazione, &QGuiApplication::commitDataRequest, principale.get(),
+                         &TfPrincipale::SalvaPerSessione);
         return Applicazione::exec();
     } catch (...) {
         Applicazione::MostraEccezione();

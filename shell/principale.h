@@ -215,6 +215,11 @@ private:
     // Show, close and the settings written at exit (principalechiusura.cpp).
     void FormShow();
     void ScriviImpostazioni();
+    // The steps of EsciSenzaDomande, taken again until nothing waits any more.
+    void ProseguiUscita();
+    // Ends what waits for the user or runs its work (a script, a menu, a modal window, the
+    // progress window) as its Cancel would; true while something has still to unwind.
+    bool FermaAttese();
 
     // Helpers of the texts (principaletesti.cpp).
     void ImpostaTesto(const QString& nome, int numero, int suggerimento);
@@ -231,6 +236,7 @@ private:
     bool avvioRiuscito_ = false;
     bool mostrata_ = false;
     bool chiusa_ = false;
+    bool uscitaInCorso_ = false;
     std::unique_ptr<platform::ScopedMessageSink> senzaDomande_;
 
     QMdiArea* area_ = nullptr;

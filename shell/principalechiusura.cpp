@@ -2,6 +2,7 @@
 #include "shell/principale.h"
 
 #include "app/impostazioni.h"
+#include "app/progresso.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "app/tipofinestra.h"
@@ -9,9 +10,11 @@
 #include "noteviews/segnalibri.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
 #include "shell/finestresfogliare.h"
+#include "shell/messaggisenzadomande.h"
 #include "shell/statofinestra.h"
 
 #include <QApplication>
@@ -24,24 +27,12 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cstdio>
-
 namespace {
-
-// Where the messages of an exit without questions go: the error output; a question takes its
-// default answer.
-class MessaggiSenzaDomande : public platform::MessageSink {
-public:
-    platform::MessageAnswer show(const platform::Message& messaggio) override
-    {
-        std::fprintf(stderr, "Quorel: %s\n", messaggio.text.toLocal8Bit().constData());
-        return messaggio.defaultAnswer;
-    }
-};
 
 MessaggiSenzaDomande messaggiSenzaDomande;
 
@@ -102,26 +93,68 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
 
 void TfPrincipale::EsciSenzaDomande()
 {
-    if (chiusa_ || !avvioRiuscito_)
+    if (!avvioRiuscito_ || uscitaInCorso_)
         return;
+    uscitaInCorso_ = true;
     contesto_->ImpostaSenzaDomande();
     if (!senzaDomande_)
         senzaDomande_ = std::make_unique<platform::ScopedMessageSink>(messaggiSenzaDomande);
-    // A dialog waiting for the user goes first, as by its Cancel; the exit follows once its wait
-    // has unwound.
-    if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        dialogo->reject();
-        QTimer::singleShot(0, this, &TfPrincipale::EsciSenzaDomande);
+    ProseguiUscita();
+}
+
+void TfPrincipale::ProseguiUscita()
+{
+    // The exit stores the windows, the settings and the engine's options: not while code further
+    // down waits for a dialog or runs its work, with the engine switched to its own needs. Each wait
+    // is ended as by its Cancel, from the innermost out, and the exit goes on from the event loop
+    // that it ends.
+    if (FermaAttese()) {
+        QTimer::singleShot(10, this, &TfPrincipale::ProseguiUscita);
         return;
     }
-    if (close() || chiudiDopoScript_)
-        return;
-    // A window that still would not close (its file cannot be written) does not keep the program:
-    // what exit stores is stored all the same.
-    chiusa_ = true;
-    SalvaFinestreSfogliare(*this);
-    ScriviImpostazioni();
-    QCoreApplication::quit();
+    if (!chiusa_ && !close()) {
+        // A window that still would not close (its file cannot be written) does not keep the
+        // program: what exit stores is stored all the same.
+        chiusa_ = true;
+        SalvaFinestreSfogliare(*this);
+        ScriviImpostazioni();
+    }
+    // Windows of their own, such as a print preview, go with the program.
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this)
+            finestre.append(finestra);
+    for (const QPointer<QWidget>& finestra : finestre)
+        if (finestra && finestra->isVisible())
+            finestra->close();
+    // Posted after the deletions of the windows just closed, so that they go first; and not a
+    // quit, which a window could still refuse.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool TfPrincipale::FermaAttese()
+{
+    bool attese = platform::NestedWait::Active() || QThread::currentThread()->loopLevel() > 1;
+    if (AttendiScript())
+        attese = true;
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->close();
+        attese = true;
+    }
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        if (auto* dialogo = qobject_cast<QDialog*>(modale))
+            dialogo->reject();
+        else if (!modale->close())
+            modale->hide();
+        attese = true;
+    }
+    // Its close stops the work as its Close button does.
+    if (TfProgresso* progresso = contesto_->Progresso(); progresso && progresso->isVisible()) {
+        progresso->close();
+        attese = true;
+    }
+    return attese;
 }
 
 void TfPrincipale::SalvaPerSessione(QSessionManager& sessione)

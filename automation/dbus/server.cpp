@@ -271,7 +271,7 @@ void ServerAutomazione::ChiudiSeLibero()
 
 bool ServerAutomazione::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto != principale_ || evento->type() != QEvent::Close || Blocchi() == 0)
+    if (oggetto != principale_ || evento->type() != QEvent::Close || Blocchi() == 0 || senzaDomande_)
         return QDBusVirtualObject::eventFilter(oggetto, evento);
     const platform::MessageAnswer risposta = platform::showMessage(
         {QStringLiteral("There are still active COM objects in this application.  One or more clients may have "

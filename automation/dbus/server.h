@@ -25,8 +25,8 @@ struct ClasseAutomazione;
 // other connection is refused, and when that connection goes, so do they. Started by the bus for a
 // client, the program closes through the main window's normal close once nothing is held, when
 // nothing was ever made some seconds after the start (a client that only looked), and when its
-// bus is gone; closing the main window while something is held asks first. Without a session bus
-// it serves nothing.
+// bus is gone; closing the main window while something is held asks first, unless nobody is
+// there to answer (an exit by a signal). Without a session bus it serves nothing.
 class ServerAutomazione : public QDBusVirtualObject {
     Q_OBJECT
 
@@ -46,6 +46,9 @@ public:
     bool Attivo() const { return attivo_; }
     // Objects alive and locks held.
     int Blocchi() const;
+    // The program ends where nobody can answer (a kill, a closed terminal): the main window's
+    // close no longer asks about the clients' objects, which end with the program.
+    void UscitaSenzaDomande() { senzaDomande_ = true; }
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -73,6 +76,7 @@ private:
     bool automazione_;
     QDBusConnection bus_;
     bool attivo_ = false;
+    bool senzaDomande_ = false;
     QDBusServiceWatcher osservatore_;
     QTimer controlloBus_;
     std::map<QString, Istanza> istanze_;

@@ -48,6 +48,11 @@ bool NestedWait::Going(const QObject* object)
     return false;
 }
 
+bool NestedWait::Active()
+{
+    return Holder().depth > 0;
+}
+
 NestedWait::NestedWait()
 {
     HeldDeletions& holder = Holder();

@@ -20,6 +20,8 @@ public:
     // Whether `object`, or one it belongs to, was asked to go during a wait and is only kept for
     // it: for whoever looks it up meanwhile, it has gone.
     static bool Going(const QObject* object);
+    // Whether a wait runs: code further down the stack goes on once it is over.
+    static bool Active();
 };
 
 }  // namespace platform

@@ -1,11 +1,17 @@
-// SIGTERM sent to a running program, while a dialog waits: it ends as its exit does, without a
-// question, keeping the note being written and storing its settings; the document keeps its last
-// save. The program is
-// this test program started again, which builds the main window with a changed note and a changed
-// document and then waits in the event loop with the program's own signal handling.
+// SIGTERM sent to a running program, while something waits for the user or runs its work (a
+// dialog, a message box over a modal window, the work under the progress window, a print preview
+// of its own): it ends as its exit does, without a question, keeping the note being written and
+// storing its settings; the document keeps its last save. Each wait ends as by its Cancel, the
+// innermost first, and the exit comes once it has unwound, with the main window still standing
+// under it. The program is this test program started again, which builds the main window with a
+// changed note and a changed document, opens the wait and then runs the event loop with the
+// program's own signal handling.
+#include "app/progresso.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
 #include "notes/nota.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/modale.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
@@ -15,7 +21,9 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,10 +36,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr char kFiglio[] = "QUOREL_TEST_FIGLIO_SEGNALE";
+constexpr char kCaso[] = "QUOREL_TEST_ATTESA_SEGNALE";
 const std::string kRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times;}}\\pard\\plain\\f0 Salvato.\\par}";
 
 void Digita(TfEditor& editor, const QString& testo)
@@ -40,8 +52,52 @@ void Digita(TfEditor& editor, const QString& testo)
     editor.Editor().insertPlainText(testo);
 }
 
+// Says that the wait `attesa` has unwound, and whether the main window still stood then.
+void Tornato(const TfPrincipale& finestra, const char* attesa)
+{
+    std::printf("%s: %s\n", attesa, finestra.isVisible() ? "sotto la finestra" : "senza finestra");
+    std::fflush(stdout);
+}
+
+void Pronto()
+{
+    std::fputs("pronto\n", stdout);
+    std::fflush(stdout);
+}
+
+// Opens the wait `caso` of the table below; the event loop then runs it.
+void ApriAttesa(TfPrincipale& finestra, TfEditor& documento, const std::string& caso)
+{
+    if (caso == "dialogo") {
+        QDialog dialogo(&finestra);
+        QTimer::singleShot(0, &dialogo, Pronto);
+        dialogo.exec();
+        Tornato(finestra, "dialogo");
+    } else if (caso == "messaggio") {
+        QWidget modale;
+        QTimer::singleShot(0, &modale, [&finestra] {
+            QTimer::singleShot(0, Pronto);
+            platform::showMessage({"Continuare?", "Domanda", platform::MessageIcon::Question,
+                                   platform::MessageButtons::YesNo, platform::MessageAnswer::No});
+            Tornato(finestra, "messaggio");
+        });
+        EseguiModale(modale);
+        Tornato(finestra, "modale");
+    } else if (caso == "progresso") {
+        TfProgresso& progresso = *finestra.Contesto().Progresso();
+        const ProgressoInCorso lavoro(progresso);
+        QTimer::singleShot(0, Pronto);
+        while (progresso.Tag == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Tornato(finestra, "lavoro");
+    } else if (caso == "anteprima") {
+        documento.FileAnteprima();
+        QTimer::singleShot(0, Pronto);
+    }
+}
+
 // The program started by the test, with its folders under `dir`.
-void Figlio(const std::filesystem::path& dir)
+void Figlio(const std::filesystem::path& dir, const std::string& caso)
 {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir / "config").string()));
     CartellaProgramma cartella;
@@ -61,26 +117,14 @@ void Figlio(const std::filesystem::path& dir)
     ASSERT_NE(documento, nullptr);
     Digita(*documento, " Modifica");
     const SegnaliUscita segnali([&finestra] { finestra.EsciSenzaDomande(); });
-    // The signal comes while a dialog waits for the user.
-    QTimer::singleShot(0, &finestra, [&finestra] {
-        QDialog dialogo(&finestra);
-        QTimer::singleShot(0, &dialogo, [] {
-            std::fputs("pronto\n", stdout);
-            std::fflush(stdout);
-        });
-        dialogo.exec();
-    });
+    QTimer::singleShot(0, &finestra, [&finestra, documento, caso] { ApriAttesa(finestra, *documento, caso); });
     QApplication::exec();
 }
 
-}  // namespace
-
-TEST(UscitaSegnale, SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
+// Runs the program with the wait `caso` open, sends SIGTERM and checks what the exit kept; each
+// wait of `attese` must have unwound under the main window.
+void ProvaCaso(const std::string& caso, const std::vector<std::string>& attese)
 {
-    if (qEnvironmentVariableIsSet(kFiglio)) {
-        Figlio(qEnvironmentVariable(kFiglio).toStdString());
-        return;
-    }
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "utente");
     CartellaProgramma::ScriviCollezione(dir / "utente", "Studio");
@@ -89,11 +133,10 @@ TEST(UscitaSegnale, SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
     QProcess programma;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(kFiglio, QString::fromStdString(dir.path().string()));
+    ambiente.insert(kCaso, QString::fromStdString(caso));
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     programma.setProcessEnvironment(ambiente);
-    programma.start(
-        QStringLiteral("/proc/self/exe"),
-        {QStringLiteral("--gtest_filter=UscitaSegnale.SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument")});
+    programma.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=UscitaSegnale.*")});
     ASSERT_TRUE(programma.waitForStarted(-1));
     QByteArray uscita;
     while (!uscita.contains("pronto\n") && programma.state() == QProcess::Running)
@@ -101,10 +144,16 @@ TEST(UscitaSegnale, SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
             uscita += programma.readAllStandardOutput();
     ASSERT_TRUE(uscita.contains("pronto\n")) << uscita.toStdString() << programma.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(programma.processId()), SIGTERM);
-    ASSERT_TRUE(programma.waitForFinished(-1));
+    // Bounded only so that a program that stays up fails the test instead of holding it.
+    const bool finito = programma.waitForFinished(120000);
+    if (!finito)
+        programma.kill();
+    ASSERT_TRUE(finito);
     uscita += programma.readAllStandardOutput();
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 0) << uscita.toStdString() << programma.readAllStandardError().toStdString();
+    for (const std::string& attesa : attese)
+        EXPECT_TRUE(uscita.contains(attesa + ": sotto la finestra\n")) << uscita.toStdString();
 
     TNota note(dir / "utente");
     EXPECT_NE(note.Nota("Studio", "Gv 3:16").find("Nota non salvata"), std::string::npos);
@@ -112,4 +161,25 @@ TEST(UscitaSegnale, SigtermKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
     const QString impostazioni = QString::fromStdString((dir / "config" / "Quorel" / "Quorel.ini").string());
     ASSERT_TRUE(QFile::exists(impostazioni));
     EXPECT_TRUE(QSettings(impostazioni, QSettings::IniFormat).contains("FinestraPrincipale/Stato"));
+}
+
+}  // namespace
+
+TEST(UscitaSegnale, SigtermEndsEveryWaitKeepsTheNoteAndTheSettingsAndLeavesTheDocument)
+{
+    if (qEnvironmentVariableIsSet(kFiglio)) {
+        Figlio(qEnvironmentVariable(kFiglio).toStdString(), qEnvironmentVariable(kCaso).toStdString());
+        return;
+    }
+    // Each wait, with what it says as it unwinds.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> casi = {
+        {"dialogo", {"dialogo"}},
+        {"messaggio", {"messaggio", "modale"}},
+        {"progresso", {"lavoro"}},
+        {"anteprima", {}},
+    };
+    for (const auto& [caso, attese] : casi) {
+        SCOPED_TRACE(caso);
+        ProvaCaso(caso, attese);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,58 @@ TEST_F(ProcessoTest, TheBusStartsTheProgramForAClientAndTheProgramEndsWhenTheCli
     while (Vivo(pid) && tempo.elapsed() < 30000)
         QThread::msleep(50);
     EXPECT_FALSE(Vivo(pid));
+}
+
+// TERM and HUP end the program as its exit does, without the question about the clients'
+// objects: the settings are stored and the objects end with the program. The client's next call
+// gets an error from the bus.
+TEST_F(ProcessoTest, ASignalEndsTheProgramWhileAClientHoldsAnObject)
+{
+    for (const int segnale : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(segnale);
+        std::filesystem::remove_all(dir / "config");
+        testsupport::TempDir cartella;
+        // Nothing to activate: a call after the end finds nobody.
+        BusPrivato bus(cartella.path(), Percorso(cartella.path() / "servizi"), ambiente);
+        ASSERT_TRUE(bus.Avviato());
+        QDBusConnection cliente = bus.Connetti("cliente-segnale");
+        QProcessEnvironment proprio = ambiente;
+        proprio.insert("DBUS_SESSION_BUS_ADDRESS", bus.Indirizzo());
+        QProcess programma;
+        programma.setProcessEnvironment(proprio);
+        programma.start(QUOREL_PROGRAMMA, {});
+        ASSERT_TRUE(programma.waitForStarted(-1));
+        pid = static_cast<uint>(programma.processId());
+        while (!cliente.interface()->isServiceRegistered("Quorel.Visualizza").value() &&
+               programma.state() == QProcess::Running)
+            programma.waitForFinished(50);
+        ASSERT_EQ(programma.state(), QProcess::Running) << programma.readAllStandardError().toStdString();
+
+        const QDBusMessage creato =
+            cliente.call(QDBusMessage::createMethodCall("Quorel.QuorelTesto", "/Quorel/QuorelTesto",
+                                                        "Quorel.ClassFactory", "CreateInstance"),
+                         QDBus::Block, 120000);
+        ASSERT_EQ(creato.type(), QDBusMessage::ReplyMessage) << creato.errorMessage().toStdString();
+        const QString oggetto = creato.arguments().value(0).value<QDBusObjectPath>().path();
+
+        ::kill(static_cast<pid_t>(pid), segnale);
+        // Bounded only so that a program that stays up fails the test instead of holding it.
+        ASSERT_TRUE(programma.waitForFinished(120000)) << programma.readAllStandardError().toStdString();
+        const QString errori = QString::fromLocal8Bit(programma.readAllStandardError());
+        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programma.exitCode(), 0) << errori.toStdString();
+        // Nobody was asked, not even on the error output.
+        EXPECT_FALSE(errori.contains("COM objects")) << errori.toStdString();
+        const QString impostazioni = Percorso(dir / "config" / "Quorel" / "Quorel.ini");
+        ASSERT_TRUE(QFile::exists(impostazioni));
+        EXPECT_TRUE(QSettings(impostazioni, QSettings::IniFormat).contains("FinestraPrincipale/Stato"));
+
+        const QDBusMessage dopo = cliente.call(
+            QDBusMessage::createMethodCall("Quorel.QuorelTesto", oggetto, "Quorel.IQuorelTesto", "nVersioni"),
+            QDBus::Block, 120000);
+        EXPECT_EQ(dopo.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(dopo.errorName(), "org.freedesktop.DBus.Error.ServiceUnknown") << dopo.errorMessage().toStdString();
+    }
 }
 
 }  // namespace

@@ -476,6 +476,19 @@ TEST_F(ServerTest, TheUsersProgramStaysWhenClientsGoAndAsksBeforeClosingUnderThe
     EXPECT_EQ(messaggi.messaggi.size(), 1u);
 }
 
+// An exit where nobody can answer (a kill, a closed terminal) closes over the clients' objects
+// without the question.
+TEST_F(ServerTest, AnExitWithoutQuestionsClosesOverTheClientsObjects)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    Crea(cliente, "RTF");
+    server->UscitaSenzaDomande();
+    EXPECT_TRUE(principale.close());
+    EXPECT_TRUE(messaggi.messaggi.empty());
+    EXPECT_EQ(principale.chiusure, 1);
+}
+
 TEST_F(ServerTest, WithoutABusOrWithTheNamesTakenNothingIsServed)
 {
     ServerAutomazione senzaBus(contesto, principale, true, QDBusConnection(QStringLiteral("mai-connessa")));
