@@ -1,7 +1,9 @@
 #include "automation/dbus/registrazione.h"
 #include "automation/dbus/server.h"
 #include "platform/ui/fontcoding.h"
+#include "platform/ui/messagebox.h"
 #include "shell/applicazione.h"
+#include "shell/messaggisenzadomande.h"
 #include "shell/opzioniserver.h"
 #include "shell/principale.h"
 #include "shell/segnaliuscita.h"
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,17 +56,26 @@ int main(int argc, char** argv)
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();
 
+    // Started by the bus, the program has a client waiting until its names are offered, and
+    // nobody who asked to see it: what the start-up has to say goes to the error output, which
+    // the bus keeps.
+    MessaggiSenzaDomande senzaDomande;
+    std::optional<platform::ScopedMessageSink> avvioPerIlBus;
+    if (server.automazione)
+        avvioPerIlBus.emplace(senzaDomande);
     try {
         AmbientePrincipale ambiente = AmbientePrincipale::DelProcesso();
         ambiente.argomenti = argomenti;
         auto principale = std::make_unique<TfPrincipale>(ambiente);
-        // The user has been told why; a launcher or a script is told by the status.
+        // The user has been told why; a launcher, a script or the bus's client is told by the
+        // status.
         if (!principale->AvvioRiuscito())
             return EXIT_FAILURE;
         principale->show();
         // Offered only now that the main window stands; gone before it.
         ServerAutomazione serverBus(principale->Contesto(), *principale, server.automazione,
                                     ServerAutomazione::BusDiSessione());
+        avvioPerIlBus.reset();
         // A kill or a closed terminal ends the program as its exit does, without questions, also
         // about what clients hold; a logout asks as exit does.
         const SegnaliUscita segnali([&principale, &serverBus] {

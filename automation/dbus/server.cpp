@@ -65,6 +65,18 @@ ServerAutomazione::ServerAutomazione(ContestoApplicazione& contesto, QWidget& pr
 {
     connect(&osservatore_, &QDBusServiceWatcher::serviceUnregistered, this, &ServerAutomazione::ClienteUscito);
     principale.installEventFilter(this);
+    if (automazione_) {
+        // Activated by a client that then made nothing (an introspection starts the program too),
+        // or for a bus that went before the names could be offered, or whose names another
+        // instance holds: nothing will come.
+        QTimer::singleShot(attesa, this, &ServerAutomazione::ChiudiSeLibero);
+        // The bus library tells the loss of the bus to no one: it is looked for.
+        connect(&controlloBus_, &QTimer::timeout, this, [this] {
+            if (!bus_.isConnected())
+                BusPerso();
+        });
+        controlloBus_.start(1000);
+    }
     if (!bus_.isConnected() || !bus_.registerVirtualObject(kRadice, this, QDBusConnection::SubPath))
         return;
     // In the order of the classes; the first name that cannot be had ends the offer (another
@@ -74,16 +86,6 @@ ServerAutomazione::ServerAutomazione(ContestoApplicazione& contesto, QWidget& pr
             return;
     }
     attivo_ = true;
-    if (!automazione_)
-        return;
-    // Activated by a client that then made nothing (an introspection starts the program too).
-    QTimer::singleShot(attesa, this, &ServerAutomazione::ChiudiSeLibero);
-    // The bus library tells the loss of the bus to no one: it is looked for.
-    connect(&controlloBus_, &QTimer::timeout, this, [this] {
-        if (!bus_.isConnected())
-            BusPerso();
-    });
-    controlloBus_.start(1000);
 }
 
 ServerAutomazione::~ServerAutomazione()

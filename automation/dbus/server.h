@@ -24,9 +24,10 @@ struct ClasseAutomazione;
 // Quorel.Object.Release. An object, and a lock, belong to the connection that made them: any
 // other connection is refused, and when that connection goes, so do they. Started by the bus for a
 // client, the program closes through the main window's normal close once nothing is held, when
-// nothing was ever made some seconds after the start (a client that only looked), and when its
-// bus is gone; closing the main window while something is held asks first, unless nobody is
-// there to answer (an exit by a signal). Without a session bus it serves nothing.
+// nothing was ever made some seconds after the start (a client that only looked, or no bus to
+// serve on), and when its bus is gone; closing the main window while something is held asks
+// first, unless nobody is there to answer (an exit by a signal). Without a session bus it serves
+// nothing.
 class ServerAutomazione : public QDBusVirtualObject {
     Q_OBJECT
 

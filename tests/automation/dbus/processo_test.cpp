@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -61,9 +62,20 @@ protected:
         return programma.exitCode();
     }
 
+    // A bus of the test's own that starts the program as -RegServer registered it.
+    BusPrivato& BusCheAttiva()
+    {
+        const QString servizi = Percorso(dir / "dati" / "dbus-1" / "services");
+        EXPECT_TRUE(automazione::RegistraServer(QUOREL_PROGRAMMA, servizi).riuscita);
+        busCheAttiva = std::make_unique<BusPrivato>(cartellaBus.path(), servizi, ambiente);
+        return *busCheAttiva;
+    }
+
     testsupport::TempDir dir;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     uint pid = 0;
+    testsupport::TempDir cartellaBus;
+    std::unique_ptr<BusPrivato> busCheAttiva;
 };
 
 TEST_F(ProcessoTest, TheSwitchesRegisterAndUnregisterWithoutADisplayAndReportFailure)
@@ -89,10 +101,7 @@ TEST_F(ProcessoTest, TheSwitchesRegisterAndUnregisterWithoutADisplayAndReportFai
 
 TEST_F(ProcessoTest, TheBusStartsTheProgramForAClientAndTheProgramEndsWhenTheClientGoes)
 {
-    const QString servizi = Percorso(dir / "dati" / "dbus-1" / "services");
-    ASSERT_TRUE(automazione::RegistraServer(QUOREL_PROGRAMMA, servizi).riuscita);
-    testsupport::TempDir cartellaBus;
-    BusPrivato bus(cartellaBus.path(), servizi, ambiente);
+    BusPrivato& bus = BusCheAttiva();
     ASSERT_TRUE(bus.Avviato());
     QDBusConnection cliente = bus.Connetti("cliente-processo");
 
@@ -170,6 +179,25 @@ TEST_F(ProcessoTest, ASignalEndsTheProgramWhileAClientHoldsAnObject)
         EXPECT_EQ(dopo.type(), QDBusMessage::ErrorMessage);
         EXPECT_EQ(dopo.errorName(), "org.freedesktop.DBus.Error.ServiceUnknown") << dopo.errorMessage().toStdString();
     }
+}
+
+// Started by the bus where no translation can be found, the program cannot serve: it says so to
+// the error output instead of in a box that nobody asked for, and ends, which the bus reports to
+// the client that asked for the start.
+TEST_F(ProcessoTest, StartedByTheBusWithoutATranslationTheProgramEndsAndTheClientIsTold)
+{
+    std::filesystem::remove_all(dir / "dati" / "Quorel" / "datiA");
+    BusPrivato& bus = BusCheAttiva();
+    ASSERT_TRUE(bus.Avviato());
+    QDBusConnection cliente = bus.Connetti("cliente-senza-traduzione");
+
+    QDBusMessage avvio = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                        "org.freedesktop.DBus", "StartServiceByName");
+    avvio.setArguments({QStringLiteral("Quorel.RTF"), 0u});
+    const QDBusMessage risposta = cliente.call(avvio, QDBus::Block, 120000);
+    EXPECT_EQ(risposta.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(risposta.errorName(), "org.freedesktop.DBus.Error.Spawn.ChildExited")
+        << risposta.errorMessage().toStdString();
 }
 
 }  // namespace

@@ -491,8 +491,14 @@ TEST_F(ServerTest, AnExitWithoutQuestionsClosesOverTheClientsObjects)
 
 TEST_F(ServerTest, WithoutABusOrWithTheNamesTakenNothingIsServed)
 {
-    ServerAutomazione senzaBus(contesto, principale, true, QDBusConnection(QStringLiteral("mai-connessa")));
-    EXPECT_FALSE(senzaBus.Attivo());
+    {
+        ServerAutomazione senzaBus(contesto, principale, true, QDBusConnection(QStringLiteral("mai-connessa")));
+        EXPECT_FALSE(senzaBus.Attivo());
+        // Started for a client whose bus it cannot reach, the program does not stay.
+        ASSERT_TRUE(Aspetta([&] { return principale.chiusure == 1; }));
+        EXPECT_FALSE(principale.isVisible());
+    }
+    principale.show();
     Avvia(false);
     ServerAutomazione secondo(contesto, principale, false, bus.Connetti("secondo-server"));
     EXPECT_FALSE(secondo.Attivo());
