@@ -10,6 +10,7 @@
 #include "engine/salvatesto.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/motivoerrore.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
@@ -251,8 +252,15 @@ void OggettoEditor::Salva(const QString& NomeFile)
     if (!vista)
         return;
     std::string rtf = vista->rtf();
-    if (!SalvaTesto(rtf, std::filesystem::path(NomeFile.toStdU16String())))
-        Fallisce(platform::formatText(TestoInterfaccia(2141), NomeFile));
+    const std::filesystem::path percorso(NomeFile.toStdU16String());
+    std::error_code motivo;
+    if (SalvaTesto(rtf, percorso, &motivo))
+        return;
+    // The reason the window's own save gives.
+    QString testo = platform::formatText(TestoInterfaccia(2141), NomeFile);
+    if (const QString perche = MotivoErrore(motivo, percorso); !perche.isEmpty())
+        testo += ' ' + perche;
+    Fallisce(testo);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The editor object on a real editor window.
 #include "automation/objects/oggettoeditor.h"
 #include "editor/editor.h"
+#include "platform/disk/fileio.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -173,6 +176,49 @@ TEST_F(OggettoEditorTest, OpenReportsAMissingFileAndSaveReplacesOnlyWhenTheUserS
     e.Apri(piano);
     EXPECT_EQ(e.Testo(), "riga uno\r\nriga due\r\n");
     EXPECT_FALSE(e.Fallito());
+}
+
+// A failed save names the reason, as the window's own save does: a read-only file, a folder that
+// takes no new files, a read-only disk, a full one. The file on the disk stays as it was.
+TEST_F(OggettoEditorTest, AFailedSaveNamesTheReason)
+{
+    struct Caso {
+        const char* nome;
+        std::filesystem::path file;
+        int motivo;
+        std::function<void()> guasto;
+    };
+    const std::filesystem::path chiusa = dir.path() / "chiusa";
+    std::vector<Caso> casi = {
+        {"read-only file", dir.path() / "doc.rtf", 2154,
+         [&] { std::filesystem::permissions(dir.path() / "doc.rtf", std::filesystem::perms(0444)); }},
+        {"read-only disk", dir.path() / "doc.rtf", 2153, [] { platform::injectReadOnly(true); }},
+        {"full disk", dir.path() / "doc.rtf", 2152, [] { platform::injectFault(1, true); }},
+    };
+    // The administrator writes in any folder.
+    if (::geteuid() != 0)
+        casi.push_back({"closed folder", chiusa / "nuovo.rtf", 2151,
+                        [&] { std::filesystem::permissions(chiusa, std::filesystem::perms(0555)); }});
+    std::filesystem::create_directories(chiusa);
+    e.SetTesto("nuovo");
+    // The file there is to be replaced.
+    messaggi.risposta = platform::MessageAnswer::Yes;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove(dir.path() / "doc.rtf");
+        testsupport::writeFile(dir.path() / "doc.rtf", "vecchio");
+        e.AzzeraErrore();
+        caso.guasto();
+        e.Salva(QString::fromStdString(caso.file.string()));
+        platform::injectReadOnly(false);
+        platform::injectFault(0, false);
+        EXPECT_EQ(testsupport::readFile(dir.path() / "doc.rtf"), "vecchio");
+        EXPECT_FALSE(std::filesystem::exists(chiusa / "nuovo.rtf"));
+        ASSERT_TRUE(e.Fallito());
+        EXPECT_EQ(e.Errore(),
+                  platform::formatText(TestoInterfaccia(2141), QString::fromStdString(caso.file.string())) + ' ' +
+                      TestoInterfaccia(caso.motivo));
+    }
 }
 
 // A long word set as plain text is held in blocks of bounded length, as a long word of RTF is, and
