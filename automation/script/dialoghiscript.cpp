@@ -1,5 +1,6 @@
 #include "automation/script/dialoghiscript.h"
 
+#include "platform/ui/fittedmessagebox.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -40,7 +41,7 @@ private:
 // after them; the answer is vbOK 1, vbCancel 2, vbAbort 3, vbRetry 4, vbIgnore 5, vbYes 6, vbNo 7.
 int MsgBox(QWidget* owner, const QString& messaggio, int pulsanti, const QString& titolo)
 {
-    Scatola box(new QMessageBox(owner));
+    Scatola box(new platform::FittedMessageBox(owner));
     box->setTextFormat(Qt::PlainText);
     box->setText(messaggio);
     box->setWindowTitle(titolo.isEmpty() ? TestoInterfaccia(1) : titolo);
@@ -122,8 +123,10 @@ DialoghiScript DialoghiProgramma(QWidget* owner)
     };
     // A question gone with its window, unanswered, ends the script.
     dialoghi.continuare = [finestra] {
-        Scatola box(new QMessageBox(QMessageBox::Warning, TestoInterfaccia(8750), TestoInterfaccia(30702),
-                                    QMessageBox::NoButton, finestra));
+        Scatola box(new platform::FittedMessageBox(finestra));
+        box->setIcon(QMessageBox::Warning);
+        box->setWindowTitle(TestoInterfaccia(8750));
+        box->setText(TestoInterfaccia(30702));
         QPushButton* fine = box->addButton(TestoInterfaccia(30703), QMessageBox::RejectRole);
         box->addButton(TestoInterfaccia(30704), QMessageBox::AcceptRole);
         box->setDefaultButton(fine);

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -149,6 +152,36 @@ TEST_F(Gestione, AScriptsDialogWithoutATitleTakesTheProgramsName)
     chiudi();
     dialoghi.inputBox("Nome", QString(), QString());
     EXPECT_EQ(titoli, TestoInterfaccia(1) + ";" + TestoInterfaccia(1) + ";");
+}
+
+// A script's message taller than the screen and its question whether to go on read whole: the text
+// wrapped at its label's width fits the label, and the box fits its screen.
+TEST_F(Gestione, AScriptsLongMessageReadsWhole)
+{
+    const DialoghiScript dialoghi = DialoghiProgramma(nullptr);
+    QStringList letti;
+    const auto leggi = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            const QRect dentro = label->contentsRect();
+            const QRect serve = label->fontMetrics().boundingRect(QRect(0, 0, dentro.width(), 1 << 20),
+                                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+            const bool intero = serve.width() <= dentro.width() && serve.height() <= dentro.height() &&
+                box->screen()->availableGeometry().contains(box->frameGeometry());
+            letti << (intero ? "whole" : "cut");
+            box->reject();
+        });
+    };
+    leggi();
+    dialoghi.msgBox(QString("The file /home/lettore/Documenti di studio/Traduzioni esportate/Giovanni.xml was "
+                            "written with every verse and every note of the collection. ")
+                        .repeated(40),
+                    64, "Esportazione");
+    leggi();
+    dialoghi.continuare();
+    EXPECT_EQ(letti.join(";").toStdString(), "whole;whole");
 }
 
 // A script edited in the editor shows its new description when the manager is active again.
