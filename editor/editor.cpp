@@ -385,6 +385,13 @@ bool TfEditor::FileSalvaCome()
     const QString scelto = FileDaSalvare();
     if (scelto.isEmpty())
         return false;
+    // A save that fails leaves the window what it was: its name, its kind, its format.
+    const auto tipo = Tipo();
+    auto documento = documento_;
+    auto chiave = chiave_;
+    auto piano = piano_;
+    auto letto = letto_;
+    const QString titolo = windowTitle();
     // The user chose to replace what the file holds.
     letto_.reset();
     if (!Editore(Tipo()) || static_cast<int>(Tipo()) < 0)
@@ -396,10 +403,19 @@ bool TfEditor::FileSalvaCome()
     else if (scelto.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) && !piano_)
         piano_ = TestoPiano{};
     chiave_.clear();
+    if (!SalvaFile()) {
+        ImpostaTipo(tipo);
+        documento_ = std::move(documento);
+        chiave_ = std::move(chiave);
+        piano_ = std::move(piano);
+        letto_ = std::move(letto);
+        setWindowTitle(titolo);
+        return false;
+    }
     setWindowTitle(QFileInfo(scelto).fileName());
     if (!script)
         contesto_.Servizi().CambiaCartellaSalvare(QFileInfo(scelto).absolutePath());
-    return SalvaFile();
+    return true;
 }
 
 void TfEditor::FileChiudi()

@@ -180,6 +180,27 @@ TEST_F(Editor, AFailedSaveSaysWhy)
     }
 }
 
+// A Save As that fails leaves the window as it was: its name, and its next save still goes to the
+// file it came from.
+TEST_F(Editor, AFailedSaveAsKeepsTheWindowsName)
+{
+    Scrivi("doc.rtf", kRtf);
+    TfEditor* editor = Apri(contesto, Percorso("doc.rtf"));
+    ASSERT_NE(editor, nullptr);
+    Digita(*editor, "!");
+    const QString titolo = editor->windowTitle();
+    file.risposta = Percorso("altro.rtf");
+    platform::injectFault(1, true);
+    EXPECT_FALSE(editor->FileSalvaCome());
+    platform::injectFault(0, false);
+    EXPECT_EQ(editor->windowTitle(), titolo);
+    EXPECT_EQ(editor->Documento(), Percorso("doc.rtf"));
+    EXPECT_TRUE(editor->Modificato());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "altro.rtf"));
+    ASSERT_TRUE(editor->FileSalva());
+    EXPECT_NE(Leggi("doc.rtf").find('!'), std::string::npos);
+}
+
 // Two windows on one file, or a file another program wrote: a save asks before it writes over
 // what was written since the window read or saved the file; No keeps the file and the changes.
 TEST_F(Editor, ASaveAsksBeforeWritingOverNewerWork)
