@@ -220,6 +220,8 @@ private:
     // Ends what waits for the user or runs its work (a script, a menu, a modal window, the
     // progress window) as its Cancel would; true while something has still to unwind.
     bool FermaAttese();
+    // Windows of their own, such as a print preview, go with the program.
+    void ChiudiFinestreProprie();
 
     // Helpers of the texts (principaletesti.cpp).
     void ImpostaTesto(const QString& nome, int numero, int suggerimento);

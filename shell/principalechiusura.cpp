@@ -89,6 +89,18 @@ void TfPrincipale::closeEvent(QCloseEvent* event)
     SalvaFinestreSfogliare(*this);
     ScriviImpostazioni();
     event->accept();
+    ChiudiFinestreProprie();
+}
+
+void TfPrincipale::ChiudiFinestreProprie()
+{
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this)
+            finestre.append(finestra);
+    for (const QPointer<QWidget>& finestra : finestre)
+        if (finestra && finestra->isVisible())
+            finestra->close();
 }
 
 void TfPrincipale::EsciSenzaDomande()
@@ -119,14 +131,7 @@ void TfPrincipale::ProseguiUscita()
         SalvaFinestreSfogliare(*this);
         ScriviImpostazioni();
     }
-    // Windows of their own, such as a print preview, go with the program.
-    QList<QPointer<QWidget>> finestre;
-    for (QWidget* finestra : QApplication::topLevelWidgets())
-        if (finestra != this)
-            finestre.append(finestra);
-    for (const QPointer<QWidget>& finestra : finestre)
-        if (finestra && finestra->isVisible())
-            finestra->close();
+    ChiudiFinestreProprie();
     // Posted after the deletions of the windows just closed, so that they go first; and not a
     // quit, which a window could still refuse.
     QMetaObject::invokeMethod(

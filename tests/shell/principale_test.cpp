@@ -1,4 +1,6 @@
 #include "app/menu.h"
+#include "editor/aperture.h"
+#include "editor/editor.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -294,6 +297,28 @@ TEST_F(Principale, TheBackgroundMenuOffersExit)
     menu->actions().last()->trigger();
     EXPECT_FALSE(finestra.isVisible());
     EXPECT_TRUE(QFile::exists(FileImpostazioni()));
+}
+
+// File > Exit with a print preview open: the preview goes with the main window, and the program
+// with them.
+TEST_F(Principale, ExitTakesThePrintPreviewWithIt)
+{
+    cartella.ScriviLinguaDiProva("qrlintit.txt");
+    cartella.ScriviTraduzione("Prova");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    finestra.show();
+    TfEditor* documento = NuovoDocumento(finestra.Contesto());
+    ASSERT_NE(documento, nullptr);
+    documento->FileAnteprima();
+    QPointer<QWidget> anteprima;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "fAnteprima" && w->isVisible())
+            anteprima = w;
+    ASSERT_TRUE(anteprima);
+    EXPECT_TRUE(finestra.Contesto().Comandi().Esegui("Esci1"));
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_TRUE(!anteprima || !anteprima->isVisible());
 }
 
 // Every other compiled help file of the help folder and of the CD folder has an item before the
