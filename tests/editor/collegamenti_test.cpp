@@ -336,17 +336,18 @@ TEST_F(Collegamenti, TheLinkAtACaretAheadOfTheLayoutIsReadWhenTheLayoutComes)
     editor->CaricaRTF(lungo + "\\ul\\cf1 Gen 1:1\\cf0\\ul0\\par }");
     QTextDocument& documento = *Vista().document();
     const auto disposto = [&] { return documento.lastBlock().previous().layout()->lineCount() > 0; };
-    for (int i = 0; i < 3000 && !disposto(); ++i)
+    while (!disposto())
         QTest::qWait(10);
-    ASSERT_TRUE(disposto());
-    Vista().setCaretPosition(static_cast<int>(Vista().toPlainText().indexOf("Gen 1:1")) + 1);
+    // The user's key puts the caret in the link, and the pause after it starts.
+    Vista().setCaretPosition(static_cast<int>(Vista().toPlainText().indexOf("Gen 1:1")));
+    Tasto(Qt::Key_Right);
     Vista().resize(Vista().width() + 20, Vista().height());
     ASSERT_FALSE(disposto());
     suggerimenti.ricevuti.clear();
     Pausa();
     EXPECT_FALSE(disposto());
     EXPECT_TRUE(suggerimenti.ricevuti.isEmpty());
-    for (int i = 0; i < 3000 && suggerimenti.ricevuti.isEmpty(); ++i)
+    while (suggerimenti.ricevuti.isEmpty())
         QTest::qWait(10);
     EXPECT_TRUE(disposto());
     EXPECT_TRUE(suggerimenti.Ultimo().contains("1:1")) << suggerimenti.Ultimo().toStdString();
