@@ -21,7 +21,8 @@ QString CodiceAmbienteJScript()
         return QString::fromUtf8(file.readAll())
             .replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript))
             .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript))
-            .replace(QLatin1String("%EVAL%"), QLatin1String(kCodiceEvalJScript));
+            .replace(QLatin1String("%EVAL%"), QLatin1String(kCodiceEvalJScript))
+            .replace(QLatin1String("%ESPANSIONE%"), QLatin1String(kEspansioneJScript));
     }();
     return codice;
 }

@@ -1,6 +1,7 @@
 // The JScript code the host runs in every new engine before a script; the host evaluates this
-// file as it stands, so an error names its own line here. %TIPO%, %CLASSICO% and %EVAL% stand for
-// the names the rewriting of a script calls (riscritturajscript.h): the host puts them in first.
+// file as it stands, so an error names its own line here. %TIPO%, %CLASSICO%, %EVAL% and
+// %ESPANSIONE% stand for the names the rewriting of a script calls (riscritturajscript.h): the host
+// puts them in first.
 //
 // The object proxy stands for an object on the program's thread, reached through the host's
 // functions by the object's number; it keeps one wrapper per method, made on first use: making a
@@ -15,6 +16,8 @@
 // 0 text keys are compared without regard to case. Keys and Items give arrays.
 (function (G, f) {
     var proprio = Object.prototype.hasOwnProperty;
+    // Taken before the script can change them: what the guards below call.
+    var applica = Reflect.apply, costruisci = Reflect.construct, Testo = String;
 
     // JScript numbers its run-time errors with the language's facility over VBScript's number.
     function erroreJScript(numero, testo) {
@@ -168,18 +171,86 @@
     // Only a long text can.
     var troppiSospesi = f.TroppiSospesi, testoSospeso = 65536;
     function sospesi(testo, json) {
-        if (typeof testo === "string" && testo.length > testoSospeso && troppiSospesi.call(f, testo, json))
+        if (typeof testo === "string" && testo.length > testoSospeso && applica(troppiSospesi, f, [testo, json]))
             throw erroreJScript(28, "Out of stack space");
     }
     var analizzaJson = JSON.parse;
     metodo(JSON, "parse", function (testo, ripristino) {
-        var t = typeof testo === "symbol" ? testo : String(testo);
+        var t = typeof testo === "symbol" ? testo : Testo(testo);
         sospesi(t, true);
-        return arguments.length > 1 ? analizzaJson.call(JSON, t, ripristino) : analizzaJson.call(JSON, t);
+        return applica(analizzaJson, JSON, arguments.length > 1 ? [t, ripristino] : [t]);
+    });
+
+    // Code the engine is handed while the script runs is weighed, and gets its own direct evals
+    // and the spreads of its calls guarded as the script's code does (the host's CodiceGuardato).
+    var codiceGuardato = f.CodiceGuardato;
+    function guardato(codice) {
+        sospesi(codice, false);
+        return typeof codice === "string" ? applica(codiceGuardato, f, [codice]) : codice;
+    }
+    // Every way to the engine's eval but a direct call (an alias, this.eval, eval.call,
+    // [s].map(eval)) finds the guarded one, which runs the code as any indirect eval does,
+    // in the global scope. A direct call hands its code to %EVAL% first; the call's own look-up of
+    // the name, which comes next, then finds the engine's eval, which alone sees the caller's
+    // variables. A value the script gives the name takes its place.
+    var evalNativa = G.eval, diretta = false, evalScript = evalNativa;
+    var evalGuardata = {eval(codice) { return evalNativa(guardato(codice)); }}.eval;
+    Object.defineProperty(G, "eval", {
+        get: function () {
+            var nativa = diretta;
+            diretta = false;
+            if (evalScript !== evalNativa)
+                return evalScript;
+            return nativa ? evalNativa : evalGuardata;
+        },
+        set: function (v) { evalScript = v === evalGuardata ? evalNativa : v; },
+        configurable: true
     });
     Object.defineProperty(G, "%EVAL%", {value: function (codice) {
-        sospesi(codice, false);
-        return codice;
+        var guardata = guardato(codice);
+        diretta = true;
+        return guardata;
+    }});
+
+    // The elements a call spreads go on the engine's stack: the host hands each spread argument
+    // here first (%ESPANSIONE%). They are counted in an array of their own, which needs no stack
+    // however many an iteration gives; then apply, which measures what is left of the stack, is
+    // asked to take as many and some room besides, and a spread that would not fit is refused.
+    // The engine then takes the elements from that array, by the iteration of arrays as the
+    // engine made it, or, when the script changed it, by an iterator of the array's own.
+    var creaOggetto = Object.create, descrittore = Object.getOwnPropertyDescriptor;
+    var provaApply = Function.prototype.apply.bind(Boolean, null);
+    var margineEspansione = 32768, espansioneCorta = 1024;
+    var simboloIteratore = Symbol.iterator, iteratoreArray = Array.prototype[simboloIteratore];
+    var protoIteratoreArray = Object.getPrototypeOf([][simboloIteratore]());
+    var prossimoArray = protoIteratoreArray.next;
+    function entraInPila(n) {
+        if (n <= espansioneCorta)
+            return;
+        var sonda = creaOggetto(null);
+        sonda.length = n + margineEspansione;
+        try {
+            provaApply(sonda);
+        } catch (e) {
+            throw erroreJScript(28, "Out of stack space");
+        }
+    }
+    function datoNativo(o, nome, valore) {
+        var d = descrittore(o, nome);
+        return d !== undefined && d.value === valore;
+    }
+    Object.defineProperty(G, "%ESPANSIONE%", {value: function (x) {
+        var elementi = [...x], n = elementi.length;
+        entraInPila(n);
+        if (datoNativo(Array.prototype, simboloIteratore, iteratoreArray) &&
+            datoNativo(protoIteratoreArray, "next", prossimoArray))
+            return elementi;
+        var i = 0, iteratore = creaOggetto(null), proprio = creaOggetto(null);
+        iteratore.next = function () {
+            return i < n ? {value: elementi[i++], done: false} : {value: undefined, done: true};
+        };
+        proprio[simboloIteratore] = function () { return iteratore; };
+        return proprio;
     }});
 
     // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
@@ -219,16 +290,24 @@
             return 0;
         return (x !== null && typeof x === "object" ? lunghezza(x) : Number(x)) * t.BYTES_PER_ELEMENT;
     }
-    // Function reads code as eval does: its texts are weighed first, each made a string once.
-    avvolgi("Function", function (argomenti) {
-        var testi = [];
-        for (var i = 0; i < argomenti.length; ++i) {
-            testi.push(String(argomenti[i]));
-            sospesi(testi[i], false);
-        }
-        return testi;
-    }, true);
-    metodo(G.Function.prototype, "constructor", G.Function);
+    // Function, and the constructor of generator functions, read code as eval does: each of their
+    // texts is made a string once and guarded first. The engine's own are reached from nowhere:
+    // neither as any function's constructor nor as the prototype of the host's.
+    function guardaCostruttoreCodice(nativo) {
+        var costruttore = function () {
+            var testi = [];
+            for (var i = 0; i < arguments.length; ++i)
+                testi[i] = guardato(Testo(arguments[i]));
+            return costruisci(nativo, testi, new.target || nativo);
+        };
+        costruttore.prototype = nativo.prototype;
+        Object.setPrototypeOf(costruttore, Object.getPrototypeOf(nativo));
+        Object.defineProperty(costruttore, "name", {value: nativo.name});
+        metodo(nativo.prototype, "constructor", costruttore);
+        return costruttore;
+    }
+    G.Function = guardaCostruttoreCodice(G.Function);
+    guardaCostruttoreCodice(Object.getPrototypeOf(function* () {}).constructor);
     ["Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array", "Uint16Array", "Int32Array", "Uint32Array",
      "Float32Array", "Float64Array", "BigInt64Array", "BigUint64Array"].forEach(function (nome) {
         limitaCostruttore(nome, byteTipizzati);

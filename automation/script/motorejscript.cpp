@@ -273,6 +273,11 @@ bool FunzioniJScript::TroppiSospesi(const QString& testo, bool json) const
     return ElementiSospesiJScript(testo, json) > kElementiSospesiMassimi;
 }
 
+QString FunzioniJScript::CodiceGuardato(const QString& codice) const
+{
+    return RiscriviGuardieJScript(codice);
+}
+
 MotoreJScript::MotoreJScript(DialoghiScript dialoghi) : dialoghi_(std::move(dialoghi))
 {
     Reset();
@@ -418,7 +423,7 @@ std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
                 const QJSValue valore = motore.evaluate("String(" + espressione + ")");
                 return valore.isError() ? QStringLiteral("NaN") : valore.toString();
             });
-            lato.codice = RiscriviEval(RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato))));
+            lato.codice = RiscriviGuardieJScript(RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato))));
             return motore.evaluate(lato.codice, QString::fromLatin1(kFileScript), 1, &lato.traccia);
         },
         true);

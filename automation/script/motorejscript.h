@@ -46,6 +46,9 @@ public:
     // Whether code, or JSON text, holds more elements at once than the engine's stack takes
     // (guardiajscript.h).
     Q_INVOKABLE bool TroppiSospesi(const QString& testo, bool json) const;
+    // Code the script hands the engine to compile (eval, Function), with the same guards as the
+    // script's own (RiscriviGuardieJScript).
+    Q_INVOKABLE QString CodiceGuardato(const QString& codice) const;
 
 private:
     QJSValue Risposta(const EsitoMembro& esito);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -327,6 +328,18 @@ QString ModelloPcreJScript(const QString& modello)
     return out;
 }
 
+namespace {
+
+// Whether the word before `i` is `new`.
+bool DopoNew(const QString& codice, qsizetype i)
+{
+    while (i > 0 && codice[i - 1].isSpace())
+        --i;
+    return i >= 3 && ParolaA(codice, i - 3, QLatin1String("new"));
+}
+
+}  // namespace
+
 QString RiscriviEval(const QString& codice)
 {
     const QLatin1String parola("eval");
@@ -347,7 +360,7 @@ QString RiscriviEval(const QString& codice)
             i = oltre;
             continue;
         }
-        if (ParolaA(codice, i, parola)) {
+        if (ParolaA(codice, i, parola) && !DopoNew(codice, i)) {
             qsizetype aperta = i + parola.size();
             while (aperta < codice.size() && (codice[aperta] == ' ' || codice[aperta] == '\t'))
                 ++aperta;
@@ -366,4 +379,110 @@ QString RiscriviEval(const QString& codice)
         ++i;
     }
     return out;
+}
+
+namespace {
+
+// Whether the bracket group that closed just before `i` is a list of parameters: a function's, a
+// method's or an arrow's, whose body follows.
+bool Parametri(const QString& s, qsizetype i)
+{
+    for (;;) {
+        while (i < s.size() && s[i].isSpace())
+            ++i;
+        if (i + 1 < s.size() && s[i] == '/' && (s[i + 1] == '/' || s[i + 1] == '*'))
+            i = OltreLetteraleJScript(s, i);
+        else
+            break;
+    }
+    return i < s.size() && (s[i] == '{' || QStringView(s).mid(i, 2) == QLatin1String("=>"));
+}
+
+}  // namespace
+
+QString RiscriviEspansioni(const QString& codice)
+{
+    // Each open bracket: '(', '[', '{', or '$' for the substitution of a template ("${"), after
+    // which the template's text goes on. A parenthesis keeps where its spreads' arguments start
+    // and where its own commas stand.
+    struct Aperta {
+        QChar tipo;
+        std::vector<qsizetype> espansioni;
+        std::vector<qsizetype> virgole;
+    };
+    std::vector<Aperta> aperte;
+    // What goes in where: the start of a guarded argument, or its end.
+    std::vector<std::pair<qsizetype, bool>> inserti;
+    bool modello = false;
+    qsizetype i = 0;
+    while (i < codice.size()) {
+        const QChar c = codice[i];
+        if (modello) {
+            if (c == '\\') {
+                i += 2;
+            } else if (c == '`') {
+                modello = false;
+                ++i;
+            } else if (c == '$' && i + 1 < codice.size() && codice[i + 1] == '{') {
+                aperte.push_back({'$', {}, {}});
+                modello = false;
+                i += 2;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (c == '`') {
+            modello = true;
+            ++i;
+            continue;
+        }
+        const qsizetype oltre = OltreLetteraleJScript(codice, i);
+        if (oltre != i) {
+            i = oltre;
+            continue;
+        }
+        if (c == '.' && QStringView(codice).mid(i, 3) == QLatin1String("...")) {
+            i += 3;
+            if (!aperte.empty() && aperte.back().tipo == '(')
+                aperte.back().espansioni.push_back(i);
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            aperte.push_back({c, {}, {}});
+        } else if (c == ',' && !aperte.empty() && aperte.back().tipo == '(') {
+            aperte.back().virgole.push_back(i);
+        } else if ((c == ')' || c == ']' || c == '}') && !aperte.empty()) {
+            const Aperta chiusa = std::move(aperte.back());
+            aperte.pop_back();
+            modello = chiusa.tipo == '$';
+            if (chiusa.tipo == '(' && !chiusa.espansioni.empty() && !Parametri(codice, i + 1)) {
+                auto virgola = chiusa.virgole.begin();
+                for (const qsizetype inizio : chiusa.espansioni) {
+                    while (virgola != chiusa.virgole.end() && *virgola < inizio)
+                        ++virgola;
+                    inserti.push_back({inizio, true});
+                    inserti.push_back({virgola != chiusa.virgole.end() ? *virgola : i, false});
+                }
+            }
+        }
+        ++i;
+    }
+    std::sort(inserti.begin(), inserti.end());
+    const QString apertura = QString::fromLatin1(kEspansioneJScript) + '(';
+    QString out;
+    out.reserve(codice.size() + inserti.size() * apertura.size());
+    qsizetype copiato = 0;
+    for (const auto& [dove, inizio] : inserti) {
+        out += QStringView(codice).mid(copiato, dove - copiato);
+        out += inizio ? apertura : QStringLiteral(")");
+        copiato = dove;
+    }
+    out += QStringView(codice).mid(copiato);
+    return out;
+}
+
+QString RiscriviGuardieJScript(const QString& codice)
+{
+    return RiscriviEspansioni(RiscriviEval(codice));
 }

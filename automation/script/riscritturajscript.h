@@ -30,9 +30,21 @@ inline constexpr char kErroreClassicoJScript[] = "__erroreClassicoJScript";
 
 // Every direct call of eval in the code hands its argument first to the environment's check of code
 // (`kCodiceEvalJScript`), which gives it back: eval(x) becomes eval(__codiceEvalJScript(x)), still
-// a direct eval, on the same line.
+// a direct eval, on the same line. `new eval(x)` is no call of eval and stays as written.
 QString RiscriviEval(const QString& codice);
 inline constexpr char kCodiceEvalJScript[] = "__codiceEvalJScript";
+
+// The engine puts every element a call spreads (f(...x), new F(...x), super(...x)) on its stack
+// without looking whether they fit. Each such argument is handed first to the environment
+// (`kEspansioneJScript`), which counts the elements and gives back what the call may spread:
+// f(a, ...x) becomes f(a, ...__espansioneJScript(x)), on the same line. The rest parameters of a
+// function, an arrow or a method, and the spreads of array and object literals stay as written.
+QString RiscriviEspansioni(const QString& codice);
+inline constexpr char kEspansioneJScript[] = "__espansioneJScript";
+
+// What the engine is never given unguarded, in code the script adds and in code it hands to eval
+// or Function: the direct evals and the spreads of calls, rewritten as above.
+QString RiscriviGuardieJScript(const QString& codice);
 
 // A JScript regular expression's pattern as PCRE2 (with PCRE2_ALT_BSUX) reads it the same: a
 // backslash before a letter that means nothing to JScript stands for the letter itself, where

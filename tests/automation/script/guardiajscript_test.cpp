@@ -1,5 +1,7 @@
-// How many elements code or JSON text keeps waiting at once on the engine's stack.
+// How many elements code or JSON text keeps waiting at once on the engine's stack, and the
+// guard of what a call spreads onto it.
 #include "automation/script/guardiajscript.h"
+#include "automation/script/riscritturajscript.h"
 
 #include <gtest/gtest.h>
 
@@ -31,3 +33,30 @@ TEST(GuardiaJScript, ElementsWaitingAtOnce)
 }
 
 }  // namespace
+
+// The spreads of calls go through the environment; rest parameters, the spreads of literals and
+// anything in strings and comments stay as written, and so do the lines.
+TEST(GuardiaJScript, TheSpreadsOfCallsAreGuarded)
+{
+    struct Caso {
+        const char* codice;
+        const char* riscritto;  // "E(" for the environment's call
+    };
+    const Caso casi[] = {
+        {"f(...a)", "f(...E(a))"},
+        {"o.m(1, ...a, ...g(b, c), 2)", "o.m(1, ...E(a), ...E(g(b, c)), 2)"},
+        {"new F(...a)?.x; super(...b)", "new F(...E(a))?.x; super(...E(b))"},
+        {"f(...g(...a))", "f(...E(g(...E(a))))"},
+        {"f(...c\n  ? a : b)", "f(...E(c\n  ? a : b))"},
+        {"`${f(...a)}`", "`${f(...E(a))}`"},
+        {"function f(x, ...r) {} (...r) => r; o = {m(...r) /* c */ {}}", nullptr},
+        {"[...a]; ({...o}); f([...a], {...o})", nullptr},
+        {"s = 'f(...a)'; // f(...a)\n/* f(...a) */ t = `f(...a)`", nullptr},
+    };
+    for (const Caso& caso : casi) {
+        const QString codice = QString::fromUtf8(caso.codice);
+        const QString atteso = caso.riscritto ? QString::fromUtf8(caso.riscritto) : codice;
+        EXPECT_EQ(RiscriviEspansioni(codice).replace(QString::fromLatin1(kEspansioneJScript), "E"), atteso)
+            << caso.codice;
+    }
+}

@@ -174,6 +174,42 @@ TEST(JScriptClassico, EvalAndFunctionReadCodeAsBefore)
          "+ ' ' + JSON.parse('[1, [2]]')[1][0]"
          " + JSON.parse('{\"a\": 3}', null).a); }",
          "8 3 truetrue Function 23|"},
+        {"other ways to eval read code in the global scope",
+         "var x = 'g'; function Main() { var x = 'l', ev = eval; QuorelTesto.Scrivi(ev('x') + eval('x') + (0, eval)('x')"
+         " + this.eval('x') + this['eval']('x') + eval.call(null, 'x') + eval.name + ev.name"
+         " + eval('eval(\"x\")') + ev('eval(\"x\")') + new Function('return eval(\"x\")')()); }",
+         "glggggevalevallgg|"},
+        {"a value given the name eval takes its place",
+         "function Main() { var vecchia = eval; eval = function (s) { return s + '!'; }; var a = eval('x');"
+         " eval = vecchia; QuorelTesto.Scrivi(a + eval('1 + 1') + (eval === vecchia)); }",
+         "x!2true|"},
+        {"generator functions are made from text",
+         "function Main() { var G = Object.getPrototypeOf(function* () {}).constructor;"
+         " QuorelTesto.Scrivi(G('a', 'yield a * 2')(4).next().value + ' ' + (G('') instanceof G) + ' '"
+         " + (function* () {}).constructor.name); }",
+         "8 true GeneratorFunction|"},
+    });
+}
+
+// A call's spread gives its elements as the language says, whatever gives them; rest parameters
+// and the spreads of literals are as they were.
+TEST(JScriptClassico, SpreadsGiveTheirElements)
+{
+    Verifica({
+        {"calls, new, super and optional calls",
+         "class A { constructor(...r) { this.n = r.length; } } class B extends A { constructor(...r) { super(0, ...r); } "
+         "}\n"
+         "function Main() { var a = [3, 9, 4], f = (...r) => r.join('-'), o = {m(x, ...r) { return x + r.length; }};"
+         " QuorelTesto.Scrivi(Math.max(...a) + ' ' + f(1, ...a, 2) + ' ' + new Date(...[2024, 0, 2]).getDate() + ' '"
+         " + new B(...a).n + ' ' + o.m(...'ab', ...[]) + ' ' + o.m?.(...a) + ' ' + `${f(...'xy')}`"
+         " + (function (x, ...r) { return r.length; })(...a)\n + ' ' + Math.min(...new Set([5, 2]), ...a.map(x => x)));"
+         " }",
+         "9 1-3-9-4-2 2 4 a1 5 x-y2 2|"},
+        {"an iteration the script gives or changes",
+         "function Main() { function* g() { yield 1; yield 7; } var it = Array.prototype[Symbol.iterator];"
+         " Array.prototype[Symbol.iterator] = function* () { yield 'mia'; }; var r = [].concat(...[[1]]);"
+         " Array.prototype[Symbol.iterator] = it; QuorelTesto.Scrivi(Math.max(...g()) + ' ' + r + ' ' + [...[1, 2]]); }",
+         "7 mia 1,2|"},
     });
 }
 

@@ -445,7 +445,7 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Caso {
         const char* codice;
-        int riga;  // 0: refused before it ran
+        int riga;  // 0: refused before it ran; 1 in code an eval reads, on its own line
     };
     const Caso casi[] = {
         {"JSON.parse('[' + '1,'.repeat(1e6) + '1]');", 2},
@@ -458,6 +458,23 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
         {"Function('x', 'return Math.max(' + '1,'.repeat(1e6) + '1)');", 2},
         {"var a = [@];", 0},
         {"Math.max(@);", 0},
+        // Every other way to eval and to Function.
+        {"var ev = eval; ev('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"(0, eval)('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"this.eval('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"this['eval']('[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"eval.call(null, '[' + '1,'.repeat(1e6) + '1]');", 2},
+        {"['[' + '1,'.repeat(1e6) + '1]'].map(eval);", 2},
+        {"eval('eval(\"[' + '1,'.repeat(1e6) + '1]\")');", 1},
+        {"(function () {}).constructor('return [' + '1,'.repeat(1e6) + '1]');", 2},
+        {"Reflect.construct(Function, ['return [' + '1,'.repeat(1e6) + '1]']);", 2},
+        {"Object.getPrototypeOf(function* () {}).constructor('yield [' + '1,'.repeat(1e6) + '1]');", 2},
+        // The spreads of calls, in the script and in code it hands the engine.
+        {"var a = new Array(6e5).fill(1); Math.max(...a);", 2},
+        {"var a = new Array(6e5).fill(1); new Array(0, ...a);", 2},
+        {"var a = new Array(6e5).fill(1); `${String.fromCharCode(...a)}`;", 2},
+        {"var a = new Array(6e5).fill(1); eval('Math.max(...a)');", 1},
+        {"var a = new Array(6e5).fill(1); Function('a', 'return Math.max(...a)')(a);", 2},
         // A chain handed over as entry points a little less than the deepest copy apart.
         {"var a = null, p = []; for (var i = 0; i < 1e5; ++i) { a = [a]; if (i % 998 == 0) p.push(a); } "
          "QuorelTesto.Scrivi(p);",
