@@ -1,5 +1,5 @@
 // The JScript host's own handling of a script: the rewriting of its source (conditional
-// compilation, assignments through Item, typeof, catch, eval), the weighing of code and JSON text
+// compilation, assignments through Item, typeof, catch, eval, the spreads of calls), the weighing of code and JSON text
 // and the translation of a regular expression never fault and keep every line where it was; the
 // copy of a value for the program never faults and, where it finishes, gives what the engine's own
 // copy gives. The first byte chooses: even, the rest is source text; odd, it is a program that
@@ -45,6 +45,8 @@ void Riscrivi(const QString& codice)
     const QString presa = RiscriviCatch(tipo);
     stesseRighe(presa);
     stesseRighe(RiscriviEval(presa));
+    stesseRighe(RiscriviEspansioni(presa));
+    stesseRighe(RiscriviGuardieJScript(presa));
     (void)ElementiSospesiJScript(codice, false);
     (void)ElementiSospesiJScript(codice, true);
     (void)ModelloPcreJScript(codice);

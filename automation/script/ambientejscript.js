@@ -252,6 +252,19 @@
         proprio[simboloIteratore] = function () { return iteratore; };
         return proprio;
     }});
+    // A bound function puts the arguments bound to it, and to the functions it binds in turn, on
+    // the stack at every call without looking whether they fit: a function binds no more than the
+    // room a spread leaves besides its elements.
+    var legaNativa = Function.prototype.bind, legati = new WeakMap(), legatiMassimi = 16384;
+    var leggiLegati = WeakMap.prototype.get, scriviLegati = WeakMap.prototype.set;
+    metodo(Function.prototype, "bind", function () {
+        var n = (applica(leggiLegati, legati, [this]) || 0) + (arguments.length > 1 ? arguments.length - 1 : 0);
+        if (n > legatiMassimi)
+            throw erroreJScript(28, "Out of stack space");
+        var legata = applica(legaNativa, this, arguments);
+        applica(scriviLegati, legati, [legata, n]);
+        return legata;
+    });
 
     // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
     // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
@@ -329,8 +342,9 @@
                 return [5007, "Object expected"];
             return [13, "Type mismatch"];
         }
+        // Code nested deeper than the engine reads is out of its stack, not wrong.
         if (e instanceof SyntaxError)
-            return [1002, "Syntax error"];
+            return /depth exceeded/.test(e.message) ? [28, "Out of stack space"] : [1002, "Syntax error"];
         if (e instanceof RangeError)
             return [5029, e.message];
         return [0, e.message];

@@ -210,6 +210,10 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
          " Array.prototype[Symbol.iterator] = function* () { yield 'mia'; }; var r = [].concat(...[[1]]);"
          " Array.prototype[Symbol.iterator] = it; QuorelTesto.Scrivi(Math.max(...g()) + ' ' + r + ' ' + [...[1, 2]]); }",
          "7 mia 1,2|"},
+        {"bound functions",
+         "function Main() { var f = function (a, b, c) { return this.x + a + b + c; }.bind({x: 1}, 2).bind(null, 3);"
+         " QuorelTesto.Scrivi(f(4) + ' ' + Math.max.bind(null, ...[1, 9]).bind()(5)); }",
+         "10 9|"},
     });
 }
 

@@ -475,6 +475,9 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
         {"var a = new Array(6e5).fill(1); `${String.fromCharCode(...a)}`;", 2},
         {"var a = new Array(6e5).fill(1); eval('Math.max(...a)');", 1},
         {"var a = new Array(6e5).fill(1); Function('a', 'return Math.max(...a)')(a);", 2},
+        // Bound arguments, which every call of the bound function puts on the stack again.
+        {"var a = new Array(3e5).fill(1); Math.max.bind(null, ...a).bind(null, ...a)();", 2},
+        {"var b = Math.max; for (var i = 0; i < 60; ++i) b = b.bind(null, ...new Array(1e4).fill(1)); b();", 2},
         // A chain handed over as entry points a little less than the deepest copy apart.
         {"var a = null, p = []; for (var i = 0; i < 1e5; ++i) { a = [a]; if (i % 998 == 0) p.push(a); } "
          "QuorelTesto.Scrivi(p);",
@@ -506,6 +509,22 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
             },
             ::testing::ExitedWithCode(0), "")
             << caso.codice;
+    }
+}
+
+// Code nested deeper than the engine reads, however it reaches the engine, ends with the error
+// that names the limit.
+TEST_F(Motori, CodeNestedTooDeepIsOutOfStackSpace)
+{
+    const char* vie[] = {"eval(s)", "var ev = eval; ev(s)", "(0, eval)(s)", "Function(s)"};
+    for (const char* via : vie) {
+        SCOPED_TRACE(via);
+        const auto errore = Esegui(
+            TipoScript::JScript,
+            QStringLiteral("function Main() {\n  var s = '1 + '.repeat(5e5) + '1';\n  %1;\n}").arg(via));
+        ASSERT_TRUE(errore);
+        EXPECT_EQ(errore->descrizione, "Out of stack space");
+        EXPECT_EQ(errore->numero, 28 - 2146828288);
     }
 }
 
