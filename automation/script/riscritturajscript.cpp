@@ -51,11 +51,16 @@ qsizetype FineOperando(const QString& s, qsizetype i)
 {
     static const QStringList parole = {"new", "function", "typeof", "void", "delete", "class", "in", "instanceof"};
     qsizetype j = FineNome(s, i);
+    // Past the bracket group that opens at `k`, when the bracket that closes it is its own.
+    auto oltreGruppo = [&](qsizetype k) {
+        const qsizetype chiusa = FineGruppo(s, k + 1, false);
+        const QChar atteso = s[k] == '(' ? ')' : ']';
+        return chiusa < s.size() && s[chiusa] == atteso ? chiusa + 1 : qsizetype(-1);
+    };
     if (j == i && i < s.size() && s[i] == '(') {
-        j = FineGruppo(s, i + 1, false);
-        if (j >= s.size())
+        j = oltreGruppo(i);
+        if (j < 0)
             return i;
-        ++j;
     } else if (j == i || parole.contains(s.mid(i, j - i))) {
         return i;
     }
@@ -63,10 +68,9 @@ qsizetype FineOperando(const QString& s, qsizetype i)
         if (j + 1 < s.size() && s[j] == '.' && FineNome(s, j + 1) > j + 1) {
             j = FineNome(s, j + 1);
         } else if (j < s.size() && (s[j] == '[' || s[j] == '(')) {
-            j = FineGruppo(s, j + 1, false);
-            if (j >= s.size())
+            j = oltreGruppo(j);
+            if (j < 0)
                 return i;
-            ++j;
         } else {
             break;
         }
@@ -215,9 +219,14 @@ QString RiscriviTypeof(const QString& codice)
                 operando = dentro;
         }
         // A name the script never declared is "undefined" to typeof, and an error anywhere else.
-        if (FineNome(operando, 0) == operando.size())
+        // The line ends the brackets around the name held go after it: the lines keep their
+        // numbers.
+        if (FineNome(operando, 0) == operando.size()) {
             out += QStringLiteral("(typeof %1 === \"object\" ? %2(%1) : typeof %1)").arg(operando, tipo);
-        else
+            for (const QChar c : QStringView(codice).mid(inizio, fine - inizio))
+                if (c == '\n' || c == '\r')
+                    out += c;
+        } else
             out += tipo + '(' + operando + ')';
         i = fine;
     }

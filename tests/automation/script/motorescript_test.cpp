@@ -186,6 +186,9 @@ TEST_F(Motori, ErrorsCarryTheirSourceDescriptionAndPosition)
         {TipoScript::JScript, "function Main() {\n  var a = 1;\n  nessuno.foo();\n}", "Microsoft JScript runtime error",
          "'nessuno' is undefined", 3, 0, ""},
         {TipoScript::JScript, "function Altro() {}", "Microsoft JScript runtime error", "", 0, 0, ""},
+        // typeof of a name in brackets over two lines keeps the lines after it where they were.
+        {TipoScript::JScript, "function Main() {\n  var t = typeof (\n    nessuno);\n  nessuno.foo();\n}",
+         "Microsoft JScript runtime error", "'nessuno' is undefined", 4, 0, ""},
         // A call the objects' engine cannot make, and a member that is no method.
         {TipoScript::JScript, "function Main() {\n\n  QuorelTesto.RicercaE('a', 'b', 0);\n}",
          "Microsoft JScript runtime error", "Unknown method parameter type: int&", 3, 0, ""},
