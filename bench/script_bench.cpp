@@ -1,6 +1,7 @@
 // Scripts calling the program's text engine object: 100,000 conversions of a reference to its
 // code, in JScript and in VBScript, on a small translation. And JScript's typed arrays against the
-// memory cap of a script: how much the process grew by at most before the script was stopped.
+// memory cap of a script: how much the process grew by at most before the script was stopped. And
+// the cost of spreading an array, in a call and in an array literal.
 #include "app/contesto.h"
 #include "automation/objects/oggettoquoreltesto.h"
 #include "automation/script/motorescript.h"
@@ -78,6 +79,35 @@ void VBScriptConverteRiferimento(benchmark::State& state)
              "  If Len(r) = 0 Then Err.Raise 5\r\nEnd Sub");
 }
 BENCHMARK(VBScriptConverteRiferimento)->Unit(benchmark::kMillisecond);
+
+// A call that spreads n elements, and an array literal that spreads them twice: how the cost of
+// each grows with n.
+void JScriptEspansione(benchmark::State& state, const char* forma)
+{
+    static Programma programma;
+    auto motore = CreaMotoreScript(TipoScript::JScript, {});
+    if (motore->AggiungiCodice(
+            QStringLiteral("var a = new Array(%1).fill(1);\nfunction Main() { %2; }").arg(state.range(0)).arg(forma)))
+        std::abort();
+    for (auto _ : state)
+        if (const auto errore = motore->Esegui("Main")) {
+            state.SkipWithError(MessaggioErroreScript(*errore).toStdString().c_str());
+            break;
+        }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(JScriptEspansione, chiamata, "Math.max(...a)")
+    ->RangeMultiplier(2)
+    ->Range(75000, 300000)
+    ->Complexity()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JScriptEspansione, array, "[...a, ...a]")
+    ->RangeMultiplier(2)
+    ->Range(75000, 600000)
+    ->Complexity()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The most the process has held since the count was last restarted, in bytes (VmHWM).
 size_t PiccoResidente()
