@@ -191,24 +191,33 @@
     // Every way to the engine's eval but a direct call (an alias, this.eval, eval.call,
     // [s].map(eval)) finds the guarded one, which runs the code as any indirect eval does,
     // in the global scope. A direct call hands its code to %EVAL% first; the call's own look-up of
-    // the name, which comes next, then finds the engine's eval, which alone sees the caller's
-    // variables. A value the script gives the name takes its place.
-    var evalNativa = G.eval, diretta = false, evalScript = evalNativa;
+    // the name, which comes next from the same place, then finds the engine's eval, which alone
+    // sees the caller's variables. (Where a name of the script's own stood for eval at that call,
+    // no look-up came; the next one, from elsewhere, finds the guarded eval.) A value the script
+    // gives the name takes its place.
+    var evalNativa = G.eval, diretta = null, evalScript = evalNativa;
     var evalGuardata = {eval(codice) { return evalNativa(guardato(codice)); }}.eval;
+    var cercaTesto = String.prototype.indexOf, tagliaTesto = String.prototype.slice;
+    // The stack of the calls that led to the function that asks, without it.
+    function chiamanti() {
+        var pila = new ErroreNativo().stack;
+        var prima = applica(cercaTesto, pila, ["\n"]);
+        return applica(tagliaTesto, pila, [applica(cercaTesto, pila, ["\n", prima + 1]) + 1]);
+    }
     Object.defineProperty(G, "eval", {
         get: function () {
-            var nativa = diretta;
-            diretta = false;
+            var attesa = diretta;
+            diretta = null;
             if (evalScript !== evalNativa)
                 return evalScript;
-            return nativa ? evalNativa : evalGuardata;
+            return attesa !== null && attesa === chiamanti() ? evalNativa : evalGuardata;
         },
         set: function (v) { evalScript = v === evalGuardata ? evalNativa : v; },
         configurable: true
     });
     Object.defineProperty(G, "%EVAL%", {value: function (codice) {
         var guardata = guardato(codice);
-        diretta = true;
+        diretta = chiamanti();
         return guardata;
     }});
 

@@ -472,6 +472,11 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
         {"(function () {}).constructor('return [' + '1,'.repeat(1e6) + '1]');", 2},
         {"Reflect.construct(Function, ['return [' + '1,'.repeat(1e6) + '1]']);", 2},
         {"Object.getPrototypeOf(function* () {}).constructor('yield [' + '1,'.repeat(1e6) + '1]');", 2},
+        // A call of a name of the script's own called eval, or new eval, is no direct eval: the
+        // next look-up of eval still finds the guarded one.
+        {"(function () { var eval = String; eval('x'); })(); var ev = this.eval; ev('[' + '1,'.repeat(1e6) + '1]');",
+         2},
+        {"try { new eval('1'); } catch (e) {} var ev = this.eval; ev('[' + '1,'.repeat(1e6) + '1]');", 2},
         // The spreads of calls, in the script and in code it hands the engine.
         {"var a = new Array(6e5).fill(1); Math.max(...a);", 2},
         {"var a = new Array(6e5).fill(1); new Array(0, ...a);", 2},
