@@ -41,18 +41,21 @@ int RigaTraccia(const QStringList& traccia)
 }
 
 // The line of the script an error arose on. An error the host's own code throws (a member's
-// failure, an undefined name, ActiveXObject) carries that code's position; the script's line is
-// then that of the first frame of its stack outside the host's code.
+// failure, an undefined name, ActiveXObject) carries that code's position, and one in code that
+// eval or Function could not read none; the script's line is then that of the first frame of its
+// stack outside the host's code.
 int RigaScript(const QJSValue& errore)
 {
     const QLatin1String ambiente(kFileAmbienteJScript);
-    if (!errore.property("fileName").toString().endsWith(ambiente))
-        return errore.property("lineNumber").toInt();
+    const int riga = errore.property("lineNumber").toInt();
+    if (riga > 0 && !errore.property("fileName").toString().endsWith(ambiente))
+        return riga;
     for (const QString& quadro : errore.property("stack").toString().split('\n')) {
         const QString posto = quadro.mid(quadro.lastIndexOf('@') + 1);
         const qsizetype duePunti = posto.lastIndexOf(':');
-        if (duePunti > 0 && !posto.left(duePunti).endsWith(ambiente))
-            return posto.mid(duePunti + 1).toInt();
+        const int rigaQuadro = posto.mid(duePunti + 1).toInt();
+        if (duePunti > 0 && rigaQuadro > 0 && !posto.left(duePunti).endsWith(ambiente))
+            return rigaQuadro;
     }
     return 0;
 }

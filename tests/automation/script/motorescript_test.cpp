@@ -521,7 +521,7 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
 }
 
 // Code nested deeper than the engine reads, however it reaches the engine, ends with the error
-// that names the limit.
+// that names the limit, on the line that handed it over.
 TEST_F(Motori, CodeNestedTooDeepIsOutOfStackSpace)
 {
     const char* vie[] = {"eval(s)", "var ev = eval; ev(s)", "(0, eval)(s)", "Function(s)"};
@@ -533,6 +533,7 @@ TEST_F(Motori, CodeNestedTooDeepIsOutOfStackSpace)
         ASSERT_TRUE(errore);
         EXPECT_EQ(errore->descrizione, "Out of stack space");
         EXPECT_EQ(errore->numero, 28 - 2146828288);
+        EXPECT_EQ(errore->riga, 3);
     }
 }
 
