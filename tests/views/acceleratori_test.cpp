@@ -294,6 +294,13 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
         // progress window while it works, and the standard frame.
         controllo.Apri(p, [&] { p.Menu("VisualNotaItem")->actions().value(0)->trigger(); });
         {
+            TfVis* collezione = TfVis::DiFinestra(p.Contesto().FinestraAttiva());
+            ASSERT_NE(collezione, nullptr);
+            QMenu menu;
+            collezione->PreparaMenu(menu);
+            controllo.Voci(menu, "collection window/pmTesto");
+        }
+        {
             TfScegliereNota note(p.Contesto(), "Appunti");
             note.show();
             controllo.Finestra(note);
