@@ -536,7 +536,8 @@ std::string TcCollezione::GetProprieta(const std::string& nome) const
 
 // Rewrites the contents file with the texts in key order and nothing else. Each text is taken as
 // reading takes it, bounded by the next text, and given back its NUL. The lists change only once
-// the new files stand. With no note left, closing removes the collection.
+// the new files stand. A collection whose last note the user deleted goes at closing; one that
+// never had a note written in it (only indexed, say) stays, empty, as the user made it.
 void TcCollezione::Compatta(bool chiusura)
 {
     Finestra finestra(contenuto_.get());
@@ -558,7 +559,7 @@ void TcCollezione::Compatta(bool chiusura)
         chiavi.push_back(chiavi_[i]);
         posizioni.push_back(posizione);
     }
-    if (chiusura && chiavi.empty()) {
+    if (chiusura && chiavi.empty() && scritture_ > 0) {
         EliminaFile();
         return;
     }

@@ -134,3 +134,33 @@ TEST(IndiceParoleVuoto, EmptyCollectionBuildsAnEmptyCurrentIndex)
     EXPECT_EQ(nota.StatoIndiceParole("C"), Indicizzazione::Aggiornata);
     EXPECT_EQ(nota.ParoleIndicizzate("C", ""), "");
 }
+
+// Building the index is no change of the user's: an empty collection stays at closing, while one
+// the user emptied goes, indexed or not.
+TEST(IndiceParoleVuoto, IndexingKeepsAnEmptyCollectionAndOnlyAnEmptiedOneGoes)
+{
+    const struct {
+        const char* caso;
+        bool scriveEToglie;
+        bool resta;
+    } casi[] = {{"never written", false, true}, {"emptied by the user", true, false}};
+    for (const auto& c : casi) {
+        testsupport::TempDir dir;
+        {
+            TNota nota(dir.path());
+            ASSERT_TRUE(nota.CreaCollezione(dir.path() / "Nuova2")) << c.caso;
+            if (c.scriveEToglie) {
+                ASSERT_EQ(nota.SalvaNota("Nuova2", "a", "x"), TNota::Fatto);
+                ASSERT_EQ(nota.SalvaNota("Nuova2", "a", ""), TNota::Fatto);
+            }
+            ASSERT_EQ(nota.AggiornaIndiceParole("Nuova2", nullptr), TNota::Fatto);
+        }
+        for (const char* ext : {".qnc", ".qni", ".qnm"})
+            EXPECT_EQ(std::filesystem::exists(fixture::File(dir.path(), "Nuova2", ext)), c.resta) << c.caso << ext;
+        TNota dopo(dir.path());
+        EXPECT_EQ(dopo.IndiceCollezione("Nuova2") != TNota::NonTrovata, c.resta) << c.caso;
+        if (c.resta) {
+            EXPECT_EQ(dopo.StatoIndiceParole("Nuova2"), Indicizzazione::Aggiornata) << c.caso;
+        }
+    }
+}
