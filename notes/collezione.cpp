@@ -188,12 +188,18 @@ bool TcCollezione::Apri(const std::filesystem::path& cartella)
     percorso_ = base_.string();
     const auto qnc = withSuffix(base_, ".qnc"), qni = withSuffix(base_, ".qni"), qnm = withSuffix(base_, ".qnm");
     // Replacing files needs the folder as well as the files; without all of them the collection
-    // is read-only, and so it is while another program holds it.
-    protetta_ = !(writable(cartella) && writable(qnc) && writable(qni) && writable(qnm));
+    // is read-only, and so it is while another program holds it. A change cut off half way is
+    // finished first, since until then a file may stand under its new name only (as after a
+    // creation stopped at its first rename): only the finished files say whether they can be written.
+    const auto scrivibile = [](const std::filesystem::path& file) {
+        return writable(file) || ::access(file.c_str(), F_OK) != 0;
+    };
+    protetta_ = !(writable(cartella) && scrivibile(qnc) && scrivibile(qni) && scrivibile(qnm));
     if (!protetta_) {
         FileLock::Result blocco = blocco_.acquire(base_);
         inUsoAltrove_ = blocco == FileLock::Result::Busy;
-        protetta_ = blocco != FileLock::Result::Held || !finishPending(base_);
+        protetta_ = blocco != FileLock::Result::Held || !finishPending(base_) ||
+            !(writable(qnc) && writable(qni) && writable(qnm));
     }
     if (!Carica())
         return false;

@@ -25,9 +25,12 @@ std::filesystem::path CartellaPropria(const std::filesystem::path& cartella, con
     return cartella / ("Coll" + platform::cp1252ToUtf8(nome.substr(0, 200)));
 }
 
-std::filesystem::path FileChiavi(const std::filesystem::path& cartella, const std::string& nome)
+// A folder holds the collection when its key file is there, or the marker of a change to its files
+// that was cut off: a creation stopped before its key file took its name is finished on opening.
+bool HaCollezione(const std::filesystem::path& cartella, const std::string& nome)
 {
-    return withSuffix(cartella / platform::cp1252ToUtf8(nome), ".qni");
+    const std::filesystem::path base = cartella / platform::cp1252ToUtf8(nome);
+    return Esiste(withSuffix(base, ".qni")) || Esiste(withSuffix(base, ".commit"));
 }
 
 bool StessaCartella(const std::filesystem::path& a, const std::filesystem::path& b)
@@ -83,11 +86,11 @@ bool TNota::ApriCollezione(const std::string& nome)
             return false;
         cartella = cartelle_.front();
         for (const std::filesystem::path& base : cartelle_) {
-            if (Esiste(FileChiavi(base, nome))) {
+            if (HaCollezione(base, nome)) {
                 cartella = base;
                 break;
             }
-            if (Esiste(FileChiavi(CartellaPropria(base, nome), nome))) {
+            if (HaCollezione(CartellaPropria(base, nome), nome)) {
                 cartella = CartellaPropria(base, nome);
                 break;
             }

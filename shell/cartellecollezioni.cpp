@@ -24,6 +24,32 @@ void Raccogli(const QDir& cartella, QStringList& nomi)
     }
 }
 
+void RaccogliInterrotte(const QDir& cartella, QStringList& nomi)
+{
+    for (const QFileInfo& segno : cartella.entryInfoList({"*.commit"}, QDir::Files, QDir::Name)) {
+        const QString nome = segno.completeBaseName();
+        if (!nomi.contains(nome))
+            nomi.append(nome);
+    }
+}
+
+template <typename F>
+QStringList Cerca(const QStringList& cartelle, const QStringList& conSottocartelle, F raccogli)
+{
+    QStringList nomi;
+    for (const QString& cartella : cartelle) {
+        if (cartella.isEmpty())
+            continue;
+        const QDir dir(cartella);
+        raccogli(dir, nomi);
+        if (!conSottocartelle.contains(cartella))
+            continue;
+        for (const QString& sotto : dir.entryList({"coll*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            raccogli(QDir(dir.filePath(sotto)), nomi);
+    }
+    return nomi;
+}
+
 }  // namespace
 
 bool CollezioneEsiste(const QString& cartella, const QString& nome)
@@ -36,16 +62,10 @@ bool CollezioneEsiste(const QString& cartella, const QString& nome)
 
 QStringList CollezioniTrovate(const QStringList& cartelle, const QStringList& conSottocartelle)
 {
-    QStringList nomi;
-    for (const QString& cartella : cartelle) {
-        if (cartella.isEmpty())
-            continue;
-        const QDir dir(cartella);
-        Raccogli(dir, nomi);
-        if (!conSottocartelle.contains(cartella))
-            continue;
-        for (const QString& sotto : dir.entryList({"coll*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            Raccogli(QDir(dir.filePath(sotto)), nomi);
-    }
-    return nomi;
+    return Cerca(cartelle, conSottocartelle, Raccogli);
+}
+
+QStringList CollezioniInterrotte(const QStringList& cartelle, const QStringList& conSottocartelle)
+{
+    return Cerca(cartelle, conSottocartelle, RaccogliInterrotte);
 }

@@ -7,13 +7,17 @@
 #include "app/impostazioni.h"
 #include "app/registrocomandi.h"
 #include "app/suggerimento.h"
+#include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
+#include "notes/nota.h"
 #include "noteviews/collezioni.h"
 #include "noteviews/immagine.h"
 #include "noteviews/menusegnalibri.h"
 #include "noteviews/sceglierenota.h"
 #include "noteviews/segnalibri.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/cartelle.h"
 #include "shell/cartellecollezioni.h"
@@ -55,6 +59,19 @@ void MenuPulsantiNota(const TfPrincipale& principale)
             pulsante->setMenu(nullptr);
             pulsante->setFixedWidth(23);
         }
+    }
+}
+
+// A collection whose files a change left half done (the program killed while creating it, say) is
+// opened now, which finishes or undoes the change, so that it is listed as any other; one that
+// still does not open is named, never left out in silence.
+void RiprendiInterrotte(ContestoApplicazione& contesto, const QStringList& cartelle)
+{
+    TNota& nota = contesto.Nota();
+    for (const QString& nome : CollezioniInterrotte(cartelle, cartelle)) {
+        if (NomeSicuro(nome) && nota.IndiceCollezione(AlMotore(nome)) == TNota::NonTrovata)
+            platform::showMessage({platform::formatText(TestoInterfaccia(nota.MotivoNonAperta()), nome),
+                                   TestoInterfaccia(15), platform::MessageIcon::Warning});
     }
 }
 
@@ -198,6 +215,7 @@ void TfPrincipale::ImpostaCollezioni()
     if (!CartellaEsiste(DirSalvare))
         DirSalvare.clear();
 
+    RiprendiInterrotte(*contesto_, {ambiente_.dirUtente, DirProgramma});
     const QStringList cartelle = CartelleCollezioni();
     CollezionePredefinita = Leggi(registro_, impostazioni::CollezionePredefinita);
     const bool predefinita =

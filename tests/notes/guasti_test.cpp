@@ -159,3 +159,33 @@ TEST(Guasti, MarkerCannotRemoveTheNotes)
 }
 
 }  // namespace
+
+// A creation cut off at any step, in the collection's own folder, is finished or undone at the next
+// opening: the collection then takes notes with no work file left, or is not there at all; it never
+// stays read-only with a change pending.
+TEST(Guasti, CreationCutOffAtEveryStepIsFinishedOrUndone)
+{
+    for (int passo = 1;; ++passo) {
+        SCOPED_TRACE(::testing::Message() << "step " << passo);
+        testsupport::TempDir dir;
+        const std::filesystem::path cartella = dir / "CollN";
+        std::filesystem::create_directory(cartella);
+        int passi = 0;
+        {
+            TNota nota(dir.path());
+            platform::injectFault(passo, true);
+            nota.CreaCollezione(cartella / "N");
+            passi = platform::faultSteps();
+            platform::injectFault(0, false);
+        }
+        TNota nota(dir.path());
+        if (nota.IndiceCollezione("N") != TNota::NonTrovata) {
+            EXPECT_EQ(nota.SalvaNota("N", "a", "x"), TNota::Fatto);
+            EXPECT_TRUE(notes::workFiles(cartella / "N").empty());
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(cartella / "N.commit"));
+        }
+        if (::testing::Test::HasFailure() || passo > passi)
+            return;
+    }
+}

@@ -2,6 +2,7 @@
 // drop-down is built from the user's bookmark file.
 #include "app/menu.h"
 #include "editor/editor.h"
+#include "notes/nota.h"
 #include "noteviews/sceglierenota.h"
 #include "shell/principale.h"
 #include "tests/shell/cartellaprogramma.h"
@@ -117,6 +118,27 @@ TEST_F(MenuCollezioni, NoteButtonsAnswerCollectionsMadeDuringTheRun)
     EXPECT_EQ(finestra.Pulsante("tbutNota")->menu(), finestra.Menu(menu::pmNota1));
     visNota->menu()->actions()[0]->trigger();
     EXPECT_EQ(browse(), prima + 2);
+    finestra.close();
+}
+
+// A collection whose creation was cut off at its first rename (its contents file still under its
+// new name, the change's marker beside it) is finished at start, listed and written in; one whose
+// files a cut-off change left unusable gets a message instead of silence.
+TEST_F(MenuCollezioni, CollectionsCutOffAreFinishedAtStartOrNamed)
+{
+    const std::filesystem::path utente = cartella.path() / "utente", propria = utente / "CollNuova";
+    std::filesystem::create_directories(propria);
+    for (const char* file : {"Nuova.qni", "Nuova.qnm", "Nuova.qnc.tmp"})
+        std::ofstream(propria / file, std::ios::binary);
+    std::ofstream(propria / "Nuova.commit", std::ios::binary) << "R.qni\nR.qnm\nR.qnc\nD.qnr\nD.qno\n";
+    std::ofstream(utente / "Rotta.commit", std::ios::binary) << "R.qni\nR.qnm\nR.qnc\n";
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    EXPECT_EQ(Voci(finestra.Menu("Nota1")), QStringList{"Nuova"});
+    EXPECT_EQ(finestra.Contesto().Nota().SalvaNota("Nuova", "a", "x"), TNota::Fatto);
+    EXPECT_FALSE(std::filesystem::exists(propria / "Nuova.commit"));
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "T9300");
     finestra.close();
 }
 
