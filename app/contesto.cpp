@@ -1,5 +1,6 @@
 #include "app/contesto.h"
 
+#include "app/ordinecollezioni.h"
 #include "app/schemi.h"
 #include "app/testomotore.h"
 #include "engine/testo.h"
@@ -85,7 +86,7 @@ void ContestoApplicazione::AggiungiCollezione(const QString& nome)
 {
     if (collezioni_.contains(nome))
         return;
-    collezioni_.append(nome);
+    collezioni_.insert(PosizioneCollezione(collezioni_, nome), nome);
     emit CollezioneAggiunta(nome);
     emit CollezioniCambiate();
 }

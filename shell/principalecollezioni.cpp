@@ -5,6 +5,7 @@
 
 #include "app/comandi.h"
 #include "app/impostazioni.h"
+#include "app/ordinecollezioni.h"
 #include "app/registrocomandi.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
@@ -153,18 +154,18 @@ void TfPrincipale::CreaMenuSegnalibri()
     });
 }
 
-// The collection's items go where the menus, kept in order, want them: after the last item whose
-// name sorts before it, ignoring case (the separator and the item for all collections stay last).
+// The collection's items go where the menus, kept in order, want them, as in the program's list of
+// collections (the separator and the item for all collections stay last).
 void TfPrincipale::VociCollezione(const QString& nome)
 {
     QString didascalia = nome;
     didascalia.replace("&", "&&");
     auto inserisci = [&](QMenu* menu) {
         const QList<QAction*> voci = menu->actions();
-        qsizetype posizione = 0;
+        QStringList nomi;
         for (qsizetype i = 0; i < voci.size() && !voci[i]->isSeparator(); ++i)
-            if (voci[i]->text().replace("&&", "&").toLower() < nome.toLower())
-                posizione = i + 1;
+            nomi.append(voci[i]->text().replace("&&", "&"));
+        const qsizetype posizione = PosizioneCollezione(nomi, nome);
         auto* voce = new QAction(didascalia, menu);
         menu->insertAction(posizione < voci.size() ? voci[posizione] : nullptr, voce);
         return voce;

@@ -89,15 +89,16 @@ TEST_F(Modelli, TheHistoryFollowsMovesAndJumps)
     EXPECT_EQ(modello.rowCount(), 0);
 }
 
-TEST_F(Modelli, TheCollectionsAreListedOnceEach)
+// Once each, in the note menus' order (sorted ignoring case), whatever order they came in.
+TEST_F(Modelli, TheCollectionsAreListedOnceEachInMenuOrder)
 {
     ModelloCollezioni modello(contesto);
     QAbstractItemModelTester verifica(&modello, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy cambi(&contesto, &ContestoApplicazione::CollezioniCambiate);
-    for (const char* nome : {"Studi", "Nomi della Quorel", "Studi"})
+    for (const char* nome : {"Studio", "Bcoll", "Studio", "apocrifi", "Web (I)"})
         contesto.AggiungiCollezione(nome);
-    EXPECT_EQ(Righe(modello), (QStringList{"Studi", "Nomi della Quorel"}));
-    EXPECT_EQ(cambi.size(), 2);
+    EXPECT_EQ(Righe(modello), (QStringList{"apocrifi", "Bcoll", "Studio", "Web (I)"}));
+    EXPECT_EQ(cambi.size(), 4);
 }
 
 }  // namespace

@@ -225,3 +225,27 @@ TEST_F(Gestione, OneDocumentAndOneFilePerNote)
     EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "A.ordine"), "Corso\r\nTempio\r\n");
     EXPECT_EQ(messaggi.testi.size(), 1u);
 }
+
+// The manager offers the collections in the note menus' order, whatever order they came in.
+TEST_F(Gestione, ListsFollowTheMenuOrder)
+{
+    contesto.AggiungiCollezione("Studio");
+    contesto.AggiungiCollezione("Bcoll");
+    TfCollezioni finestra(contesto);
+    QStringList offerte;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&offerte] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* input = qobject_cast<TfFinInput*>(w);
+            if (!input || !input->isVisible())
+                continue;
+            const auto* lista = input->findChild<QComboBox*>("cbInput");
+            for (int i = 0; i < lista->count(); ++i)
+                offerte.append(lista->itemText(i));
+            input->findChild<QPushButton*>("bChiudi")->click();
+        }
+    });
+    timer.start(5);
+    finestra.findChild<QPushButton*>("pulRinC")->click();
+    EXPECT_EQ(offerte, (QStringList{"A", "B", "Bcoll", "Studio"}));
+}

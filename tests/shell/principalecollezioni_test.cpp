@@ -70,6 +70,8 @@ TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
     EXPECT_EQ(Voci(finestra.Menu("VisualNotaItem")),
               (QStringList{"apocrifi", "Genesi", "Lettere", "Web (I)", "-", "T318"}));
     EXPECT_EQ(Voci(finestra.Menu(menu::pmNotaStato)), (QStringList{"apocrifi", "Genesi", "Lettere"}));
+    // The windows that list collections (the manager) take the program's list: the menu's order.
+    EXPECT_EQ(contesto.Collezioni(), Voci(finestra.Menu("Nota1")));
 
     // Choosing a collection opens its picker, once, and makes it the default.
     finestra.Menu("Nota1")->actions()[1]->trigger();
