@@ -263,7 +263,7 @@ std::string TTesto::BranoDiBrani(const ElencoBrani& brani, bool mantieniFinePara
         corpo = traduzione->BranoRTF(brani, mantieniFineParagrafo, codice, parole, progresso);
     std::string titolo;
     if (traduzione && Formato.NomeAzione()) {
-        titolo = TestoInRtf(FormattaRiferimento(brani, 1));
+        titolo = TestoInRtf(FormattaRiferimento(brani, 1, TRTFStream::LimiteEditor));
         if (GetLingua() == LinguaLibriRomena)
             titolo = "\\f6 " + titolo + "\\f2";
         titolo += "\\par\\par ";

@@ -122,7 +122,7 @@ std::string RigaChiave(TTesto& testo, const std::string& voce, const ElencoVerse
         const std::string versetto = occorrenze.substr(k * kLungoRif, kLungoRif);
         if (k > 0)
             riga += ';';
-        riga += testo.FormattaRiferimento(versetto + versetto, collegamenti && k == 0 ? 2 : modo);
+        riga += testo.FormattaRiferimento(versetto + versetto, collegamenti && k == 0 ? 2 : modo, TRTFStream::LimiteEditor);
     }
     if (collegamenti)
         riga += "\\cf0\\ul0 ";
@@ -137,7 +137,7 @@ std::string ChiaveParole(TTesto& testo, const ElencoBrani& brani, const std::vec
     for (int i = 1; i <= totale; ++i) {
         const std::string voce = testo.Vocaro(i);
         if (comuni.empty() || !Comune(comuni, testo.RadiceDiVocaro(voce))) {
-            const ElencoVersetti occorrenze = testo.RicercaVocaro(i, brani);
+            const ElencoVersetti occorrenze = testo.RicercaVocaro(i, brani, TRTFStream::LimiteEditor);
             if (!occorrenze.empty())
                 righe += RigaChiave(testo, voce, occorrenze, modo, collegamenti);
         }
@@ -165,7 +165,7 @@ std::string ChiaveRadici(TTesto& testo, const ElencoBrani& brani, const std::vec
                 fine = parole.size();
             const int numero = testo.TrovaVocaro(parole.substr(inizio, fine - inizio));
             if (numero > 0) {
-                ElencoVersetti occorrenze = testo.RicercaVocaro(numero, brani);
+                ElencoVersetti occorrenze = testo.RicercaVocaro(numero, brani, TRTFStream::LimiteEditor);
                 if (!occorrenze.empty())
                     elenchi.push_back(std::move(occorrenze));
             }

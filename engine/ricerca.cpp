@@ -132,7 +132,7 @@ std::string Intestazione(TTesto& testo, const std::string& espressione, const El
         break;
     }
     titolo = "\"" + titolo + "\"";
-    std::string intervallo = TestoInRtf(testo.FormattaRiferimento(brani, 1));
+    std::string intervallo = TestoInRtf(testo.FormattaRiferimento(brani, 1, TRTFStream::LimiteEditor));
     if (testo.GetLingua() == 4 && !intervallo.empty())
         intervallo = "\\f6 " + intervallo + "\\f2 ";
     titolo += "; " + intervallo + "; " + std::to_string(contati);
@@ -207,7 +207,7 @@ void TcTraduzione::ParoleDelVersetto(int v, std::vector<int>& parole)
     parole.resize(n);
 }
 
-ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani)
+ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani, std::size_t limite)
 {
     TcTraduzione* t = Traduzione();
     if (!t)
@@ -216,7 +216,7 @@ ElencoVersetti TTesto::RicercaVocaro(int n, const ElencoBrani& brani)
     t->PostiVocaro(n, posti);
     ElencoVersetti risultato;
     auto aggiungi = [&](auto da, auto a) {
-        if (risultato.size() + 3 * static_cast<std::size_t>(a - da) > TRTFStream::LimiteTesto)
+        if (risultato.size() + 3 * static_cast<std::size_t>(a - da) > limite)
             throw ERisorseEsaurite();
         for (auto i = da; i != a; ++i)
             risultato += t->TrovaVersetto(*i);

@@ -385,7 +385,7 @@ std::string TTesto::FormattaBrano(const RifCodificato& primo, const RifCodificat
     return traduzione ? traduzione->FormattaBrano(primo, ultimo, modo) : std::string();
 }
 
-std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo) const
+std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo, std::size_t limite) const
 {
     if (VersioneOnline())
         return brani;
@@ -425,7 +425,7 @@ std::string TTesto::FormattaRiferimento(const ElencoBrani& brani, int modo) cons
                 brano = senzaLibro(brano);
         }
         testo += brano;
-        if (testo.size() > TRTFStream::LimiteTesto)
+        if (testo.size() > limite)
             throw ERisorseEsaurite();
         scritto = true;
         libroPrima = libro;

@@ -6,6 +6,7 @@
 #include "engine/nomilibri.h"
 #include "engine/online.h"
 #include "engine/rifcodificato.h"
+#include "engine/rtfstream.h"
 
 #include <filesystem>
 #include <limits>
@@ -83,8 +84,10 @@ public:
     // One part of a reference; `inizio` tells a passage's first verse from its last.
     RifCodificato ConverteParte(const std::string& parte, bool inizio) const;
     // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
-    // A list whose text would pass TRTFStream::LimiteTesto throws ERisorseEsaurite part way.
-    std::string FormattaRiferimento(const ElencoBrani& brani, int modo) const;
+    // A list whose text would pass `limite` characters throws ERisorseEsaurite part way: a builder's
+    // limit by default, an editor window's (TRTFStream::LimiteEditor) for a text that goes into one.
+    std::string FormattaRiferimento(const ElencoBrani& brani, int modo,
+                                    std::size_t limite = TRTFStream::LimiteTesto) const;
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
     // Verse and chapter arithmetic of the current translation on disk (0 or "" otherwise).
     int Versetto(const RifCodificato& r) const;
@@ -165,9 +168,10 @@ public:
     // The number of verses the last search listed (its hits, each verse once unless MultipleVolte).
     std::size_t VersettiElencati() const { return versettiElencati_; }
     // The occurrences of word n inside the passages (all of them for none); a passage listed again
-    // lists them again. A list that would pass TRTFStream::LimiteTesto bytes throws ERisorseEsaurite
-    // part way: the whole translation's occurrences of its commonest word never come near it.
-    ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani);
+    // lists them again. A list that would pass `limite` bytes (as FormattaRiferimento) throws
+    // ERisorseEsaurite part way: the whole translation's occurrences of its commonest word never
+    // come near it.
+    ElencoVersetti RicercaVocaro(int n, const ElencoBrani& brani, std::size_t limite = TRTFStream::LimiteTesto);
 
     // --- Online translations ---
     // The address of the server's list, whose folder holds the other pages, and the interface

@@ -204,10 +204,11 @@ void TfCreare::bEseguiClick()
     const bool parole = rbParole->isChecked();
     const std::string tipo = TestoMotore(5300) + TestoMotore(parole ? 5310 : 5320);
     const QString titolo =
-        DaMotore(tipo + testo.FormattaRiferimento(brani, 2) + " (" + testo.VersioneAbbreviazione() + ")");
+        DaMotore(tipo + testo.FormattaRiferimento(brani, 2, TRTFStream::LimiteEditor) + " (" +
+                 testo.VersioneAbbreviazione() + ")");
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
-        const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1));
+        const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1, TRTFStream::LimiteEditor));
         intestazione = (InterfacciaRomena() ? "\\f6 " + ProteggiRtf(tipo) + "\\f2 " : ProteggiRtf(tipo)) +
             (testo.GetLingua() == 4 ? "\\f6 " + insieme + "\\f2" : insieme) +
             ProteggiRtf(NotaLingua(testo.VersioneLingua())) + "\\par\\par ";

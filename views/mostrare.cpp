@@ -128,7 +128,7 @@ bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& 
                 blocco.InserisceRiga(AlMotore(contesto.Traduzioni()[marcate[k]]) + ":");
                 documento.AggiungiStream(blocco);
             }
-            brani = testo.FormattaRiferimento(testo.ConverteRiferimento(rif), 2);
+            brani = testo.FormattaRiferimento(testo.ConverteRiferimento(rif), 2, TRTFStream::LimiteEditor);
             scritto = true;
         }
         annullato = !passo(static_cast<int>(k) + 1, totale);

@@ -428,7 +428,8 @@ void TfRicercare::bEseguiClick()
     documento = RiscriviIntestazione(std::move(documento), Intestazione(testo, codifica_.AlMotore(espressione)));
     QString titolo = u'"' + espressione + u'"';
     if (!testo.VersioneOnline())
-        titolo += TestoInterfaccia(3200) + DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(ambito), 1));
+        titolo += TestoInterfaccia(3200) +
+            DaMotore(testo.FormattaRiferimento(testo.ConverteRiferimento(ambito), 1, TRTFStream::LimiteEditor));
     titolo += " (" + DaMotore(testo.VersioneAbbreviazione()) + ")";
     contesto_.Servizi().MostraRisultati(titolo, std::move(documento));
     RegistraInputRecente(*cbFrase);

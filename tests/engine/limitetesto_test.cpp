@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/chiave.h"
 #include "engine/fontenote.h"
 #include "engine/rtfstream.h"
 #include "engine/sessione.h"
@@ -136,6 +137,21 @@ TEST_F(LimiteTesto, ListsOfVersesAndReferencesStopAtTheLimit)
     const std::size_t primo = testo.FormattaRiferimento(dueVersetti, 1).size();
     EXPECT_EQ(testo.FormattaRiferimento(Volte(dueVersetti, 1'000'000), 1).size(), primo + 4 * 999'999);
     EXPECT_THROW(testo.FormattaRiferimento(Volte(dueVersetti, 1'100'000), 1), ERisorseEsaurite);
+
+    // Lists for an editor window go on to what one holds.
+    EXPECT_EQ(testo.RicercaVocaro(parola, Volte(unVersetto, 800), TRTFStream::LimiteEditor).size(),
+              800u * kParoleNelVersetto * 3);
+    EXPECT_EQ(testo.FormattaRiferimento(Volte(dueVersetti, 1'100'000), 1, TRTFStream::LimiteEditor).size(),
+              primo + 4 * 1'099'999);
+}
+
+// The word list goes into an editor window: a word found more often in the passages than a
+// builder's worth of references is listed whole, with its count.
+TEST_F(LimiteTesto, AWordListPastWhatABuilderHoldsIsWhole)
+{
+    const std::string righe = ChiaveParole(testo, Volte(CreaRif(1, 1, 1) + CreaRif(1, 1, 1), 800), {}, false, 1);
+    EXPECT_NE(righe.find("parola,1600000:"), std::string::npos) << righe.substr(0, 200);
+    EXPECT_GT(righe.size(), TRTFStream::LimiteTesto);
 }
 
 }  // namespace

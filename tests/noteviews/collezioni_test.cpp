@@ -11,7 +11,10 @@
 #include "tests/noteviews/contestonote.h"
 #include "views/viscoll.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <functional>
 
@@ -224,6 +227,23 @@ TEST_F(Gestione, OneDocumentAndOneFilePerNote)
     EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "Tempio.rtf"), "Casa");
     EXPECT_EQ(fixture::Read(dir / "documenti" / "A" / "A.ordine"), "Corso\r\nTempio\r\n");
     EXPECT_EQ(messaggi.testi.size(), 1u);
+}
+
+// A collection of one note longer than a builder holds (but not an editor) makes its document,
+// as plain text for the desktop's editor, with the note whole.
+TEST_F(Gestione, OneDocumentOfANoteLongerThanABuilderHolds)
+{
+    const std::string lunga(4'800'000, 'x');
+    fixture::Collection(dir / "utente", "L", "Lunga\r\n", fixture::Offsets({0}), lunga + kNul);
+    contesto.AggiungiCollezione("L");
+    QTextBrowser desktop;  // stands for the desktop's editor the document is handed to
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    TfCollezioni finestra(contesto);
+    Clic(finestra, "pulCreaDoc", {"L"});
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(desktop.source(), QUrl::fromLocalFile(QString::fromStdString((dir / "documenti" / "L.txt").string())));
+    EXPECT_EQ(fixture::Read(dir / "documenti" / "L.txt"), "Lunga:\r\n" + lunga + "\r\n");
+    EXPECT_EQ(messaggi.testi, std::vector<QString>{TestoInterfaccia(9129)});
 }
 
 // The manager offers the collections in the note menus' order, whatever order they came in.
