@@ -75,7 +75,8 @@ std::string TfVisColl::ChiaveNota(int libro, int capitolo, int versetto)
 std::string TfVisColl::NoteDiTutte(const std::string& chiave) const
 {
     TNota& note = contesto_.Nota();
-    TRTFStream flusso;
+    // As one collection's note shows whole here, so do the notes of all of them together.
+    TRTFStream flusso(nullptr, TRTFStream::LimiteEditor);
     bool primo = true;
     for (const QString& nome : contesto_.Collezioni()) {
         if (nome.isEmpty())

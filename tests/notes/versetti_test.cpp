@@ -22,3 +22,13 @@ TEST(NoteDiVersetti, VerseNotesOfAChapterWithTheirHeadings)
     EXPECT_EQ(nota.NoteDiVersetti("C", 1, 2, 4, 9), "");
     EXPECT_EQ(nota.NoteDiVersetti("Nessuna", 1, 2, 1, 5), "");
 }
+
+// A note longer than a builder holds (but not a window) comes whole under its verse.
+TEST(NoteDiVersetti, ANoteLongerThanABuilderHoldsComesWhole)
+{
+    testsupport::TempDir dir;
+    const std::string lunga(4'800'000, 'x');
+    fixture::Collection(dir.path(), "C", "01002001\r\n", fixture::Offsets({0}), lunga + fixture::kNul);
+    TNota nota(dir.path());
+    EXPECT_EQ(testsupport::senzaFormato(nota.NoteDiVersetti("C", 1, 2, 1, 1)), "\r\n2:1: \r\n" + lunga);
+}

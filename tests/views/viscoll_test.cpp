@@ -261,6 +261,17 @@ TEST_F(VisColl, AllCollectionsShowEachNoteUnderItsName)
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 
+// A note longer than a builder holds shows whole among all the collections' notes, as it does alone.
+TEST_F(VisColl, AllCollectionsShowANoteLongerThanABuilderHolds)
+{
+    const std::string lunga(4'800'000, 'x');
+    Salva("Studio", "01001002", lunga);
+    TfVisColl vis(contesto, nullptr, TestoInterfaccia(318));
+    vis.VaiA(1, 1, 2, false);
+    EXPECT_TRUE(vis.Controllo()->toPlainText().endsWith(QString::fromStdString("\n" + lunga)));
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
 // A long note comes in while the program's events run, and shows whole under its heading once the
 // window is made or moved to its verse. A window closed meanwhile stays whole until then, and goes
 // after.
