@@ -249,7 +249,7 @@ TEST_F(VisColl, AllCollectionsShowEachNoteUnderItsName)
     const QStringList righe = Righe(vis);
     ASSERT_GE(righe.size(), 8) << righe.join('|').toStdString();
     EXPECT_EQ(righe.mid(0, 8),
-              (QStringList{"Genesis 1:2", "Studio", "", "prima nota", "", "Lessico", "", "seconda nota"}));
+              (QStringList{"Genesis 1:2", "Lessico", "", "seconda nota", "", "Studio", "", "prima nota"}));
     const QTextDocument& documento = *vis.Controllo()->document();
     for (int riga : {1, 5}) {
         const QTextBlock intestazione = documento.findBlockByNumber(riga);
@@ -268,7 +268,9 @@ TEST_F(VisColl, AllCollectionsShowANoteLongerThanABuilderHolds)
     Salva("Studio", "01001002", lunga);
     TfVisColl vis(contesto, nullptr, TestoInterfaccia(318));
     vis.VaiA(1, 1, 2, false);
-    EXPECT_TRUE(vis.Controllo()->toPlainText().endsWith(QString::fromStdString("\n" + lunga)));
+    const QString testo = vis.Controllo()->toPlainText();
+    EXPECT_TRUE(testo.startsWith("Genesis 1:2\nStudio\n")) << testo.left(40).toStdString();
+    EXPECT_EQ(testo.count('x'), qsizetype{4'800'000});
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 
