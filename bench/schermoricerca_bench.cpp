@@ -1,9 +1,11 @@
 // What the user sees on an X server: the real program on Xvfb at 1024x768 (the xcb platform, a
 // window manager when one is installed), a new user on the King James Version. A search is typed
 // into the search dialog and Enter is sent through XTest; the clock runs until the screen shows the
-// result window's first lines as they look once the result is complete. Each expression is searched
-// ten times (the result window closed in between): median and range. "Avvio" starts the program
-// afresh ten times: start-up to the browse window's text, then the first search ("love").
+// result window's first lines as they look once the result is complete ("righe"), and the program's
+// processor time, all threads, from Enter until it is idle ("cpu": less than 10 ms over half a
+// second). Each expression is searched ten times (the result window closed in between): median and
+// range. "Avvio" starts the program afresh ten times: start-up to the browse window's text, then
+// the first search ("love").
 // QUOREL_PROGRAMMA names another build of the program to measure in place of this one.
 // "carico" is the machine's load average over a minute when the run ended: the figures are worth
 // only as much as the machine is quiet. Skipped where Xvfb is not installed.
@@ -65,6 +67,10 @@ public:
                                      "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     }
 
+    double CpuMs() const { return processo_->CpuMs(); }
+    // The processor time spent once the program is idle: no more than 10 ms over 500 ms.
+    double CpuFinoAQuiete() const { return processo_->CpuFinoAQuiete(500, 10, LimiteMs); }
+
     Orologio::time_point avvio;
 
 private:
@@ -102,18 +108,25 @@ public:
         return schermo.Quiete(300, 5000);
     }
 
-    // Enter, and the milliseconds until the result's first lines show; the result window is closed
-    // again once it settled.
-    double Cerca(const std::string& espressione)
+    struct Misura {
+        double righeMs = -1;  // until the result's first lines show
+        double cpuMs = -1;    // the program's processor time from Enter until it is idle
+    };
+
+    // Enter, and what the result cost; the result window is closed again once the program is idle.
+    Misura Cerca(const std::string& espressione)
     {
         const Risultato& atteso = attesi_.at(espressione);
         const auto ritaglio = schermo.Ritaglio(atteso.righe);
+        const double cpu = programma_->CpuMs();
         const Orologio::time_point inizio = Orologio::now();
         schermo.Tasto(XK_Return);
-        const double ms = bench::SchermoX::Attendi(*ritaglio, atteso.schermo, atteso.righe, Soglia, inizio, LimiteMs);
+        Misura misura;
+        misura.righeMs = bench::SchermoX::Attendi(*ritaglio, atteso.schermo, atteso.righe, Soglia, inizio, LimiteMs);
+        misura.cpuMs = programma_->CpuFinoAQuiete() - cpu;
         schermo.Quiete(300, LimiteMs);
         ChiudiRisultato();
-        return ms;
+        return misura;
     }
 
     // A fresh program in place of the one running; the milliseconds until its text shows.
@@ -187,15 +200,18 @@ void Figure(benchmark::State& state, const std::string& nome, std::vector<double
 void Ricerca(benchmark::State& state, const std::string& espressione)
 {
     Sessione& s = Condivisa();
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         state.PauseTiming();
         s.Prepara(espressione);
         state.ResumeTiming();
-        ms.push_back(s.Cerca(espressione));
+        const Sessione::Misura misura = s.Cerca(espressione);
+        ms.push_back(misura.righeMs);
+        cpu.push_back(misura.cpuMs);
         state.SetIterationTime(std::max(ms.back(), 0.0) / 1000);
     }
     Figure(state, "righe", ms);
+    Figure(state, "cpu", cpu);
     state.counters["carico"] = Carico();
 }
 
@@ -207,7 +223,7 @@ void Avvio(benchmark::State& state)
     for (auto _ : state) {
         avvio.push_back(s.Riavvia());
         s.Prepara("love");
-        prima.push_back(s.Cerca("love"));
+        prima.push_back(s.Cerca("love").righeMs);
         state.SetIterationTime(std::max(prima.back(), 0.0) / 1000);
     }
     Figure(state, "avvio", avvio);

@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -115,6 +117,38 @@ public:
         pid_ = -1;
     }
     bool Vivo() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    // The processor time the process has spent, all its threads, user and system, in ms; -1 once it
+    // has ended.
+    double CpuMs() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string riga;
+        if (pid_ <= 0 || !std::getline(stat, riga))
+            return -1;
+        // The fields after the name, which is in parentheses and may hold spaces: utime and stime
+        // are the 12th and 13th of them.
+        std::istringstream campi(riga.substr(riga.rfind(')') + 2));
+        std::string campo;
+        double utente = 0, sistema = 0;
+        for (int i = 0; i < 11; ++i)
+            campi >> campo;
+        campi >> utente >> sistema;
+        return (utente + sistema) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+    // Waits until the process is idle (less than `sogliaMs` of processor time over each of
+    // `calmaMs`), for up to `limiteMs`; the processor time spent then.
+    double CpuFinoAQuiete(int calmaMs, double sogliaMs, int limiteMs) const
+    {
+        const Orologio::time_point inizio = Orologio::now();
+        double prima = CpuMs();
+        for (;;) {
+            Pausa(calmaMs);
+            const double ora = CpuMs();
+            if (ora < 0 || ora - prima < sogliaMs || MsDa(inizio) >= limiteMs)
+                return ora;
+            prima = ora;
+        }
+    }
 
 private:
     pid_t pid_ = -1;
