@@ -754,6 +754,22 @@ void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfP
             mark.emplace(format, charFormat(tables, format));
         return mark->second;
     };
+    // So do the few formats of a result's references, hits and text, in every paragraph: each is
+    // turned into Qt's, with its font's coding, once a step.
+    struct Converted {
+        RtfCharFormat rtf;
+        QTextCharFormat format;
+        FontCoding coding;
+    };
+    std::deque<Converted> converted;
+    const auto convert = [&](const RtfCharFormat& format) -> const Converted& {
+        for (const Converted& c : converted)
+            if (c.rtf == format)
+                return c;
+        QTextCharFormat qt = charFormat(tables, format);
+        FontCoding fontCoding = coding(qt);
+        return converted.emplace_back(Converted{format, std::move(qt), fontCoding});
+    };
     for (const RtfParagraph& p : paragraphs) {
         const QTextBlockFormat block = blockFormat(p.format);
         if (continues_) {
@@ -790,14 +806,15 @@ void ParagraphAppender::append(const RtfDocument& tables, const std::vector<RtfP
                 restyleFrom(cursor.block(), cursor.blockFormat(), true);
         }
         for (const RtfRun& r : p.runs) {
-            const QTextCharFormat format = charFormat(tables, r.format);
+            const Converted& run = convert(r.format);
+            const QTextCharFormat& format = run.format;
             if (r.format.hidden && (r.kind == RtfRunKind::Text || r.kind == RtfRunKind::Unicode)) {
                 insertHidden(cursor, format, r, objects);
                 continue;
             }
             switch (r.kind) {
             case RtfRunKind::Text: {
-                QString text = coding(format).decode(r.text);
+                QString text = run.coding.decode(r.text);
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
                 insertText(cursor, text, format);
                 break;
