@@ -68,8 +68,8 @@ int stepTimer(QObject* layout)
 
 }  // namespace
 
-LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut)
-    : QObject(&document), document_(document), laidOut_(std::move(laidOut))
+LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut, std::function<qreal()> wanted)
+    : QObject(&document), document_(document), laidOut_(std::move(laidOut)), wanted_(std::move(wanted))
 {
     document.documentLayout()->installEventFilter(this);
     afterEdit_.setSingleShot(true);
@@ -80,7 +80,8 @@ LayoutPacer::LayoutPacer(QTextDocument& document, std::function<void()> laidOut)
 
 void LayoutPacer::resume()
 {
-    if (document_.pageSize().isNull() || stepTimer(document_.documentLayout()) >= 0 ||
+    // A layout held back (a load in slices) is laid out again from the top when it is let go.
+    if (!document_.isLayoutEnabled() || document_.pageSize().isNull() || stepTimer(document_.documentLayout()) >= 0 ||
         !firstNotLaidOut(document_).isValid())
         return;
     document_.setPageSize(document_.pageSize());
@@ -88,13 +89,45 @@ void LayoutPacer::resume()
 
 bool LayoutPacer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Timer || watched != document_.documentLayout() ||
-        static_cast<QTimerEvent*>(event)->timerId() != stepTimer(watched))
+    if (event->type() != QEvent::Timer || watched != document_.documentLayout())
         return false;
-    return slice();
+    const int timer = static_cast<QTimerEvent*>(event)->timerId();
+    if (stillLeft(timer))
+        return true;
+    left_.reset();
+    if (timer != stepTimer(watched))
+        return false;
+    return slice(timer);
 }
 
-bool LayoutPacer::slice()
+bool LayoutPacer::stillLeft(int timer) const
+{
+    if (!left_ || left_->timer != timer || left_->revision != document_.revision() || !left_->next.isValid())
+        return false;
+    // A new width or a layout let go takes the lines away, and the layout starts again from the top.
+    const QTextBlock before = left_->next.previous();
+    return left_->next.layout()->lineCount() == 0 && before.isValid() && before.layout()->lineCount() > 0 &&
+        wanted_() <= left_->bottom;
+}
+
+qreal LayoutPacer::bottomBefore(const QTextBlock& next) const
+{
+    const QTextBlock before = next.previous();
+    return before.isValid() ? document_.documentLayout()->blockBoundingRect(before).bottom() : 0;
+}
+
+void LayoutPacer::layOutTo(qreal y)
+{
+    for (QTextBlock next = firstNotLaidOut(document_); next.isValid() && bottomBefore(next) < y;) {
+        document_.documentLayout()->blockBoundingRect(next);
+        const QTextBlock after = firstNotLaidOut(document_);
+        if (after.isValid() && after.blockNumber() <= next.blockNumber())
+            return;
+        next = after;
+    }
+}
+
+bool LayoutPacer::slice(int timer)
 {
     QAbstractTextDocumentLayout* layout = document_.documentLayout();
     QElapsedTimer clock;
@@ -104,6 +137,12 @@ bool LayoutPacer::slice()
     // step is Qt's.
     if (!next.isValid())
         return false;
+    // Nothing shown waits for the rest: Qt's step is not taken, and its timer asks again.
+    const auto wantedAt = [&](const QTextBlock& block) { return !wanted_ || bottomBefore(block) < wanted_(); };
+    if (!wantedAt(next)) {
+        left_ = Left{timer, document_.revision(), next, bottomBefore(next)};
+        return true;
+    }
     do {
         // Laying out to the end of the first paragraph not laid out is one step of Qt's, of the
         // size it starts each layout with.
@@ -112,7 +151,7 @@ bool LayoutPacer::slice()
         if (after.isValid() && after.blockNumber() <= next.blockNumber())
             return false;
         next = after;
-    } while (next.isValid() && clock.elapsed() < kSliceMs);
+    } while (next.isValid() && clock.elapsed() < kSliceMs && wantedAt(next));
     if (!next.isValid() && laidOut_)
         laidOut_();
     return true;

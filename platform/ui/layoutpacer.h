@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 
@@ -27,11 +28,20 @@ QTextBlock firstNotLaidOut(const QTextDocument& document);
 // An edit while Qt is still laying out makes Qt take the paragraphs not laid out yet as done: they
 // get no lines, and the view ends where the layout had come. After such an edit the pacer has Qt
 // lay the document out again from the top.
+//
+// Where the document's view tells how far down it is wanted, the pacer lays out no further than
+// that: the rest of a long text, which no one may ever scroll to, costs nothing until it is shown.
 class LayoutPacer : public QObject {
 public:
     // Paces the layout the document has now; it lives as long as the document. `laidOut` is called
     // when a slice has laid out the last paragraph: the size Qt reported last may be an older one.
-    explicit LayoutPacer(QTextDocument& document, std::function<void()> laidOut = {});
+    // `wanted` gives how far down, in the document's coordinates, the layout is wanted now; without
+    // it, to the end.
+    explicit LayoutPacer(QTextDocument& document, std::function<void()> laidOut = {},
+                         std::function<qreal()> wanted = {});
+
+    // Lays out at once, in Qt's smallest steps, down to `y` in the document's coordinates.
+    void layOutTo(qreal y);
 
     // How long a slice lays out before the event loop goes on.
     static constexpr int kSliceMs = 25;
@@ -41,12 +51,28 @@ protected:
 
 private:
     // Lays out for up to a slice; false when it could not get on, and Qt's own step is to run.
-    bool slice();
+    // `timer`: Qt's step timer, which called.
+    bool slice(int timer);
     // After an edit: lays out again what Qt left without lines.
     void resume();
+    // How far down the layout has come, `next` being the first paragraph not laid out.
+    qreal bottomBefore(const QTextBlock& next) const;
+    // Whether the layout was left short of where it is wanted, and nothing changed since: Qt's
+    // timer asks every 10 ms, and the answer is then at hand.
+    bool stillLeft(int timer) const;
 
     QTextDocument& document_;
     std::function<void()> laidOut_;
+    std::function<qreal()> wanted_;
+    // Where the layout was left as not wanted further: Qt's step timer, the document's revision,
+    // the first paragraph not laid out and how far down the layout had come.
+    struct Left {
+        int timer;
+        int revision;
+        QTextBlock next;
+        qreal bottom;
+    };
+    std::optional<Left> left_;
     QTimer afterEdit_;
 };
 

@@ -28,9 +28,9 @@
 #include <QTextList>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -80,14 +80,11 @@ constexpr double kDefaultPoints = 12;
 // this height a line that would pass a page's bottom starts the next, some pixels lower, once every
 // some tens of thousands of lines.
 constexpr qreal PageHeight = 1 << 20;
-// Qt lays out what is added at the end by going over the whole text laid out before it, so a long
-// load that is laid out slice by slice takes ever longer slices. Past this many paragraphs the
-// document is given no page (Qt lays out nothing then) until the load ends.
-constexpr int kLaidOutWhileLoading = 50'000;
 // The first pass over the paragraphs of a document just built is some ten times slower than later
 // ones (2,000,000 paragraphs: 200 ms, then 20 ms), and Qt makes one in a single event when it lays
-// a document out from the top, as it does when the view gets its page or its width. A long load
-// makes that pass itself, this many paragraphs a step, before it ends.
+// a document out from the top, as it does when a load lets the layout go. A load of more than
+// kPassFrom paragraphs makes that pass itself, kPassStep paragraphs a step, before it ends.
+constexpr int kPassFrom = 50'000;
 constexpr int kPassStep = 100'000;
 
 // The fonts, colours and defaults of a document, without its text.
@@ -126,7 +123,7 @@ struct RichTextView::PendingLoad {
     ParagraphAppender appender;
     size_t tableChanges = 0;  // of the reader when the first paragraphs were shown
     bool undo = true;
-    std::optional<QSizeF> page;        // the view's page, while the document has none
+    bool held = false;                 // the layout is held back until the load ends
     bool resized = false;              // the view changed size meanwhile
     std::optional<QTextBlock> passed;  // how far the pass over the paragraphs has come
 };
@@ -151,7 +148,14 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
             hasFocus() ? QTextEdit::focusInEvent(&focus) : QTextEdit::focusOutEvent(&focus);
         }
     };
-    pacer_ = new LayoutPacer(*QTextEdit::document(), laidOut);
+    // Laid out ahead: what the view shows and a screen below it, or all of it for keys and a change
+    // of focus that wait for the layout.
+    const auto wanted = [this] {
+        if (!held_.empty() || focusWaits_)
+            return std::numeric_limits<qreal>::infinity();
+        return qreal(verticalScrollBar()->value()) + 2 * viewport()->height();
+    };
+    pacer_ = new LayoutPacer(*QTextEdit::document(), laidOut, wanted);
     // The caret blinks on QTextEdit's text control, which asks for the caret's place each time.
     for (QObject* child : children())
         if (child->inherits("QWidgetTextControl"))
@@ -183,12 +187,8 @@ void RichTextView::keepPageHeight()
     QSizeF page = document->pageSize();
     if (page.height() < 0)
         page.setHeight(PageHeight);
-    if (pending_ && pending_->page) {
-        pending_->page = page;
-        document->setPageSize(QSizeF(0, 0));
-    } else if (page != document->pageSize()) {
+    if (page != document->pageSize())
         document->setPageSize(page);
-    }
 }
 
 std::optional<int> RichTextView::scrollMaximum() const
@@ -209,13 +209,12 @@ std::optional<int> RichTextView::scrollMaximum() const
             return {};
         height = layout->documentSize().height();
     } else {
-        // QTextEdit reckons the height of the whole from the part laid out, times 100 in an int;
-        // its part is not quite this one, hence the margin.
+        // The height of the whole as that of the part laid out, by characters. QTextEdit reckons it
+        // by whole hundredths, none at all below one, times 100 in an int: the text that is laid
+        // out only as far as it is shown would have a bar as long as that part.
         if (next == document.firstBlock())
             return {};
         const qreal laidOut = layout->blockBoundingRect(next.previous()).bottom();
-        if (laidOut >= 0 && laidOut * 200 <= INT_MAX)
-            return {};
         height = laidOut < 0 ? kLargestPlace : laidOut * document.characterCount() / next.position();
     }
     if (!(height >= 0 && height <= kLargestPlace))
@@ -223,35 +222,42 @@ std::optional<int> RichTextView::scrollMaximum() const
     return std::max(0, qRound(height) - viewport()->height());
 }
 
-void RichTextView::layOutLater()
+void RichTextView::holdLayout()
 {
-    QTextDocument* document = QTextEdit::document();
-    if (!pending_ || pending_->page || document->pageSize().isNull() || document->blockCount() <= kLaidOutWhileLoading)
+    if (!pending_ || pending_->held)
         return;
-    pending_->page = document->pageSize();
-    document->setPageSize(QSizeF(0, 0));
+    pending_->held = true;
+    QTextEdit::document()->setLayoutEnabled(false);
 }
 
-void RichTextView::layOutNow()
+void RichTextView::releaseLayout()
 {
-    if (!pending_ || !pending_->page)
+    if (!pending_ || !pending_->held)
         return;
-    QSizeF page = *pending_->page;
+    pending_->held = false;
+    QTextDocument* document = QTextEdit::document();
+    const int top = verticalScrollBar()->value();
     const bool resized = pending_->resized;
-    pending_->page.reset();
     if (resized && lineWrapMode() == WidgetWidth)
-        page.setWidth(viewport()->width());
-    QTextEdit::document()->setPageSize(page);
+        document->setPageSize(QSizeF(viewport()->width(), PageHeight));
+    document->setLayoutEnabled(true);
     if (resized && lineWrapMode() != WidgetWidth) {
         QResizeEvent event(size(), QSize(-1, -1));
         QTextEdit::resizeEvent(&event);
     }
+    // Qt lays the text out again from the top: what the view shows is laid out before it paints
+    // again, where it was.
+    if (document->pageSize().isNull())
+        return;
+    pacer_->layOutTo(top + viewport()->height());
+    verticalScrollBar()->setValue(top);
 }
 
 void RichTextView::resizeEvent(QResizeEvent* event)
 {
-    // QTextEdit would give the document a page again, and lay it out while it is still coming in.
-    if (pending_ && pending_->page) {
+    // QTextEdit would give the document a page again, which takes away the lines of what is shown
+    // while the layout is held.
+    if (pending_ && pending_->held) {
         pending_->resized = true;
         return;
     }
@@ -377,7 +383,7 @@ bool RichTextView::eventFilter(QObject* watched, QEvent* event)
 std::optional<qreal> RichTextView::laidOutBottom() const
 {
     const QTextDocument& document = *QTextEdit::document();
-    if (pending_ || document.pageSize().isNull())
+    if (document.pageSize().isNull())
         return {};
     const QTextBlock next = firstNotLaidOut(document);
     if (!next.isValid())
@@ -456,7 +462,7 @@ void RichTextView::loadDocument(const RtfDocument& document)
     UpdateLock lock(*this);
     if (pending_) {
         sliceTimer_.stop();
-        layOutNow();
+        releaseLayout();
         QTextEdit::document()->setUndoRedoEnabled(pending_->undo);
         pending_.reset();
         held_.clear();
@@ -506,7 +512,7 @@ void RichTextView::startSlices(const std::function<std::unique_ptr<PendingLoad>(
     QTextDocument* target = QTextEdit::document();
     const bool undo = pending_ ? pending_->undo : target->isUndoRedoEnabled();
     sliceTimer_.stop();
-    layOutNow();
+    releaseLayout();
     pending_ = load(*target);
     pending_->undo = undo;
     target->setUndoRedoEnabled(false);
@@ -520,6 +526,9 @@ void RichTextView::startSlices(const std::function<std::unique_ptr<PendingLoad>(
         loadSlice(ParagraphAppender::kFirstStep,
                   static_cast<int>(std::max<qint64>(0, ParagraphAppender::kSliceBudgetMs - clock.elapsed())));
     moveCursor(QTextCursor::Start);
+    // The rest is laid out once, when it is all in, and then only as far as it is shown: laid out
+    // as it came, slice by slice, it cost some times the processor time of taking it in.
+    holdLayout();
 }
 
 int RichTextView::loadedPercent() const
@@ -545,7 +554,6 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
     QTextDocument* target = QTextEdit::document();
     // Taking in the rest is no change of the user's: the modified flag stays as it was.
     const bool modified = target->isModified();
-    layOutLater();
     QElapsedTimer clock;
     clock.start();
     // A step is not begun that would end past the budget, if it took as long as the longest so far.
@@ -579,7 +587,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         sliceTimer_.start();
         return;
     }
-    if (target->blockCount() > kLaidOutWhileLoading &&
+    if (target->blockCount() > kPassFrom &&
         !passOver(p, budgetMs < 0 ? -1 : std::max<qint64>(0, budgetMs - clock.elapsed()))) {
         sliceTimer_.start();
         return;
@@ -596,7 +604,7 @@ void RichTextView::loadSlice(size_t count, int budgetMs)
         return;
     }
     target->setUndoRedoEnabled(p.undo);
-    layOutNow();
+    releaseLayout();
     pending_.reset();
     takeHeldInput();
     emit loadingFinished();

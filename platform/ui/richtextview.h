@@ -164,9 +164,10 @@ private:
     // caret moved to the end was not scrolled to. A text taller than Qt can place ends where Qt's
     // places end, not at 0, which would hide the bar.
     std::optional<int> scrollMaximum() const;
-    // A long load lays nothing out until it ends, then the whole text on the view's page.
-    void layOutLater();
-    void layOutNow();
+    // A load in slices holds the layout back once its first paragraphs are shown, and lets it go
+    // when it ends: Qt lays the text out again from the top, the view at once what it shows.
+    void holdLayout();
+    void releaseLayout();
 
     struct PendingLoad;
     // Starts a load in slices; `known`: the tables of the whole document, when known beforehand.

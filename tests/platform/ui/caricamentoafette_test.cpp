@@ -138,6 +138,12 @@ TEST(CaricamentoAFette, CioCheSiDigitaDuranteFinisceDoveEraIlCursore)
         EXPECT_TRUE(vista.loading());
         EXPECT_EQ(vista.document()->characterCount(), prima);
         ASSERT_TRUE(Attendi(vista));
+        // Ctrl+End, and the keys after it, wait for the layout to come to the end, which follows
+        // the load from the event loop.
+        QElapsedTimer tempo;
+        tempo.start();
+        while (!vista.document()->isModified() && tempo.elapsed() < 300000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(vista.plainText(), caso.atteso);
         EXPECT_EQ(vista.textCursor().position(), 0);
         EXPECT_TRUE(vista.document()->isModified());
@@ -262,8 +268,70 @@ TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
     EXPECT_FALSE(letta.loading());
 }
 
-// A long load into a view on screen: in the end the whole text is laid out on the view's page, each
-// paragraph below the one before, also when the view changed width meanwhile.
+// Counts the timer events of an object: Qt's layout asks for its next step on a timer.
+class ContaTimer : public QObject {
+public:
+    explicit ContaTimer(QObject& oggetto) { oggetto.installEventFilter(this); }
+    int volte = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        volte += evento->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// A long result on screen is laid out once, and only as far as it is shown: not as it comes in, nor
+// from the event loop afterwards. The scroll bar still spans the whole text, and what the user goes
+// to (Ctrl+End) is laid out then.
+TEST(CaricamentoAFette, DispostoSoloCioCheSiMostra)
+{
+    constexpr int paragrafi = 20'000;
+    RichTextView vista;
+    vista.resize(500, 400);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    vista.loadRtfInSlices(Lungo(paragrafi));
+    ASSERT_TRUE(vista.loading());
+    ASSERT_TRUE(Attendi(vista));
+    QTextDocument& documento = *vista.document();
+    QAbstractTextDocumentLayout& disposizione = *documento.documentLayout();
+    const auto disposti = [&] {
+        int n = 0;
+        for (QTextBlock b = documento.begin(); b.isValid() && b.layout()->lineCount() > 0; b = b.next())
+            ++n;
+        return n;
+    };
+    // Many turns of Qt's layout timer: the rest stays as it is.
+    ContaTimer timer(disposizione);
+    QElapsedTimer tempo;
+    tempo.start();
+    while (timer.volte < 30 && tempo.elapsed() < 300000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int mostrati = disposti();
+    EXPECT_GT(mostrati, 0);
+    EXPECT_LT(mostrati, paragrafi / 10);
+    EXPECT_EQ(documento.lastBlock().layout()->lineCount(), 0);
+    const QTextBlock primoNo = documento.findBlockByNumber(mostrati);
+    EXPECT_GE(disposizione.blockBoundingRect(primoNo.previous()).bottom(), vista.viewport()->height());
+    const int stima = vista.verticalScrollBar()->maximum();
+
+    QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
+    while (documento.lastBlock().layout()->lineCount() == 0 && tempo.elapsed() < 300000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+    const int massimo = qRound(disposizione.documentSize().height()) - vista.viewport()->height();
+    EXPECT_EQ(vista.verticalScrollBar()->maximum(), massimo);
+    EXPECT_EQ(vista.caretPosition(), documento.characterCount() - 1);
+    EXPECT_TRUE(vista.viewport()->rect().contains(vista.cursorRect()));
+    // The bar's length while only the top was laid out: the whole text's, near enough.
+    EXPECT_GT(stima, massimo * 8 / 10);
+    EXPECT_LT(stima, massimo * 12 / 10);
+}
+
+// A long load into a view on screen: the whole text is laid out on the view's page once the user
+// goes to its end, each paragraph below the one before, also when the view changed width meanwhile.
 TEST(CaricamentoAFette, InUnaVistaMostrataDispostoTuttoAllaFine)
 {
     constexpr int paragrafi = 80'000;
@@ -294,7 +362,8 @@ TEST(CaricamentoAFette, InUnaVistaMostrataDispostoTuttoAllaFine)
         }
         ASSERT_TRUE(Attendi(vista));
         QTextDocument& documento = *vista.document();
-        // Laid out to the end from the event loop, the text can be scrolled to its end.
+        // Laid out to the end for the user who goes there, the text can be scrolled to its end.
+        QTest::keyClick(&vista, Qt::Key_End, Qt::ControlModifier);
         QElapsedTimer tempo;
         tempo.start();
         while (documento.lastBlock().layout()->lineCount() == 0 && tempo.elapsed() < 300000)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <ranges>
 
@@ -80,6 +81,46 @@ TEST(LayoutPacer, LaysOutInSlicesThatDoNotGrowWithTheDocument)
     const int most = RunUntilLaidOut(*document);
     ASSERT_EQ(LaidOut(*document), kCount);
     EXPECT_LT(most, 100'000);
+    EXPECT_EQ(document->documentLayout()->blockBoundingRect(document->lastBlock().previous()),
+              LastPlace(kCount, 0, 400));
+}
+
+// Counts the timer events of Qt's layout, seen before the pacer takes them.
+class LayoutTimers : public QObject {
+public:
+    explicit LayoutTimers(const QTextDocument& document) { document.documentLayout()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// Where the view wants the layout only as far as it shows, the pacer lays out that far and no
+// further, however often Qt's timer asks; it goes on when more is wanted, to the places Qt gives.
+TEST(LayoutPacer, LaysOutOnlyAsFarAsWanted)
+{
+    constexpr int kCount = 60'000;
+    const auto document = ShortParagraphs(kCount);
+    qreal wanted = 50'000;
+    new LayoutPacer(*document, {}, [&] { return wanted; });
+    document->setPageSize(QSizeF(400, 1 << 20));
+    LayoutTimers timers(*document);
+    QElapsedTimer clock;
+    clock.start();
+    while (timers.count < 30 && clock.elapsed() < 300000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int laidOut = LaidOut(*document);
+    ASSERT_GT(laidOut, 0);
+    EXPECT_LT(laidOut, kCount / 2);
+    const QRectF last = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(laidOut - 1));
+    EXPECT_GE(last.bottom(), wanted);
+    wanted = std::numeric_limits<qreal>::infinity();
+    RunUntilLaidOut(*document);
+    ASSERT_EQ(LaidOut(*document), kCount);
     EXPECT_EQ(document->documentLayout()->blockBoundingRect(document->lastBlock().previous()),
               LastPlace(kCount, 0, 400));
 }

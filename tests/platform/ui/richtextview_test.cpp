@@ -548,10 +548,15 @@ TEST(RichTextView, ATextTallerThanQtsScrollRangeScrollsToItsEnd)
         view.loadRtf(rtfBody(text + "\\pard Last"));
         QTextDocument& document = *view.document();
         QAbstractTextDocumentLayout& layout = *document.documentLayout();
+        // Laid out to the end, as for the user who goes there: the view lays out ahead only what it
+        // shows; and again, should the bar that comes with the new range lay it out once more.
         const auto laidOut = [&] {
-            for (int i = 0; i < 1000 && document.lastBlock().layout()->lineCount() == 0; ++i)
-                QTest::qWait(10);
-            QApplication::processEvents();
+            for (int turn = 0; turn < 3 && document.lastBlock().layout()->lineCount() == 0; ++turn) {
+                QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+                for (int i = 0; i < 1000 && document.lastBlock().layout()->lineCount() == 0; ++i)
+                    QTest::qWait(10);
+                QApplication::processEvents();
+            }
             const qreal height = layout.documentSize().height();
             return height > 0 ? height : largestPlace;
         };
@@ -654,8 +659,12 @@ TEST_F(LayoutInSteps, ThePartScrolledToShowsWhenTheLayoutComesToIt)
     EXPECT_FALSE(laidOut());
     EXPECT_EQ(view.textCursor().position(), 0);
     EXPECT_FALSE(inked(100));
-    waitForTheLayout();
+    for (int i = 0; i < 3000 && !inked(100); ++i)
+        QTest::qWait(10);
     EXPECT_TRUE(inked(100));
+    // The layout goes on as far as the view is scrolled: to the end.
+    bar->setValue(bar->maximum());
+    waitForTheLayout();
     bar->setValue(bar->maximum());
     const QRect last = view.cursorRect(QTextCursor(document().lastBlock()));
     ASSERT_TRUE(view.viewport()->rect().contains(last));
@@ -669,7 +678,11 @@ TEST_F(LayoutInSteps, ThePartScrolledToShowsWhenTheLayoutComesToIt)
 // that comes before it in one event.
 TEST_F(LayoutInSteps, ACaretAheadOfTheLayoutDoesNotBlink)
 {
-    waitForTheLayout();
+    // All laid out first, as for the user who went to the end; the new width below lays it out
+    // again from the top.
+    document().documentLayout()->documentSize();
+    QApplication::processEvents();
+    ASSERT_TRUE(laidOut());
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.setFocus();
