@@ -15,6 +15,7 @@
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/tempdir.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -336,8 +337,12 @@ TEST_F(Collegamenti, TheLinkAtACaretAheadOfTheLayoutIsReadWhenTheLayoutComes)
     editor->CaricaRTF(lungo + "\\ul\\cf1 Gen 1:1\\cf0\\ul0\\par }");
     QTextDocument& documento = *Vista().document();
     const auto disposto = [&] { return documento.lastBlock().previous().layout()->lineCount() > 0; };
-    while (!disposto())
+    // Loaded, and laid out to the end as for the user who went there: the view lays out ahead only
+    // what it shows.
+    while (Vista().loading())
         QTest::qWait(10);
+    documento.documentLayout()->documentSize();
+    ASSERT_TRUE(disposto());
     // The user's key puts the caret in the link, and the pause after it starts.
     Vista().setCaretPosition(static_cast<int>(Vista().toPlainText().indexOf("Gen 1:1")));
     Tasto(Qt::Key_Right);
