@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,12 @@ void TfProgresso::Inizia()
 {
     if (!attesa_)
         attesa_.emplace();
+    // A disabled window passes its focus on, and then nothing gives it back.
+    if (!isVisible() && !fuoco_) {
+        fuoco_ = QApplication::focusWidget();
+        if (!fuoco_ && parentWidget())
+            fuoco_ = parentWidget()->window()->focusWidget();
+    }
     if (area_)
         for (QMdiSubWindow* finestra : area_->subWindowList())
             if (TipoDi(finestra) != TipoFinestra::Risultati)
@@ -118,6 +125,20 @@ void TfProgresso::Nascondi()
         for (QMdiSubWindow* finestra : area_->subWindowList())
             finestra->setEnabled(true);
     BloccaComandi(false);
+    RestituisciFuoco();
+}
+
+// The keys go where they went before the work: a document loaded meanwhile takes Ctrl+End
+// without a click, as after a load too short for this window.
+void TfProgresso::RestituisciFuoco()
+{
+    const QPointer<QWidget> fuoco = std::exchange(fuoco_, nullptr);
+    if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled())
+        return;
+    QWidget* finestra = fuoco->window();
+    if (!QApplication::activeWindow() || QApplication::activeWindow() == this)
+        finestra->activateWindow();
+    fuoco->setFocus(Qt::OtherFocusReason);
 }
 
 // While the work runs the menus and toolbars wait too: a command started in between would change

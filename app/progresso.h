@@ -45,9 +45,10 @@ protected:
 
 private:
     void Annulla();
-    // Hides the window and gives the document windows and the commands back.
+    // Hides the window and gives the document windows, the commands and the keyboard back.
     void Nascondi();
     void BloccaComandi(bool blocca);
+    void RestituisciFuoco();
 
     QMdiArea* area_;
     QPixmap sfondo_;
@@ -56,6 +57,8 @@ private:
     QProgressBar* pbBar = nullptr;
     QPushButton* bChiudi = nullptr;
     std::optional<platform::NestedWait> attesa_;
+    // What had the keyboard when the work began: it has it again when the work is over.
+    QPointer<QWidget> fuoco_;
 };
 
 // Inizia for the life of the object and Termina when it goes, also when the work throws: the

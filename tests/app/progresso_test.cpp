@@ -1,5 +1,6 @@
 #include "app/progresso.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -8,10 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -115,6 +118,54 @@ TEST_F(Progresso, WorkThatThrowsStillEndsTheProgress)
     }
     EXPECT_FALSE(progresso.isVisible());
     EXPECT_TRUE(finestre[0]->isEnabled());
+}
+
+// Disabled while the work runs, a document passes the keyboard on; when the work ends or is
+// stopped the keys go to it again, without a click. A window that went meanwhile takes nothing.
+TEST_F(Progresso, TheKeyboardGoesBackToWhatHadItBeforeTheWork)
+{
+    const struct {
+        const char* caso;
+        std::function<void(TfProgresso&)> fine;
+    } casi[] = {
+        {"ended", [](TfProgresso& p) { p.Termina(); }},
+        {"stopped with Close",
+         [](TfProgresso& p) {
+             p.findChild<QPushButton*>("bChiudi")->click();
+             p.Termina();
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        auto* testo = new QTextEdit;
+        testo->setPlainText("one\ntwo\nthree");
+        QMdiSubWindow* finestra = area->addSubWindow(testo);
+        finestra->show();
+        area->setActiveSubWindow(finestra);
+        principale.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        testo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), testo);
+
+        progresso.Inizia();
+        EXPECT_NE(QApplication::focusWidget(), testo);
+        caso.fine(progresso);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), testo);
+        EXPECT_EQ(area->activeSubWindow(), finestra);
+        QTest::keyClick(principale.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(testo->textCursor().atEnd());
+        delete finestra;
+    }
+
+    auto* andato = new QTextEdit;
+    QMdiSubWindow* finestra = area->addSubWindow(andato);
+    finestra->show();
+    andato->setFocus();
+    progresso.Inizia();
+    delete finestra;
+    progresso.Termina();
+    EXPECT_FALSE(progresso.isVisible());
 }
 
 }  // namespace
