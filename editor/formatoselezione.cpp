@@ -2,6 +2,7 @@
 
 #include "platform/ui/rtftextdocument.h"
 
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,9 +11,12 @@
 
 namespace {
 
-QString Famiglia(const QTextCharFormat& f)
+// Text without a font of its own shows in the document's default font, under the name a save
+// gives it.
+QString Famiglia(const QTextCharFormat& f, const QString& predefinita)
 {
-    return f.fontFamilies().toStringList().value(0);
+    const QString propria = f.fontFamilies().toStringList().value(0);
+    return propria.isEmpty() ? predefinita : propria;
 }
 
 int Punti(const QTextCharFormat& f)
@@ -50,12 +54,13 @@ FormatoSelezione LeggiFormato(const QTextCursor& cursore)
         if (formati.empty())
             formati.push_back(cursore.charFormat());
     }
+    const QString predefinita = QFontInfo(cursore.document()->defaultFont()).family();
     const QTextCharFormat& primo = formati.front();
-    formato.font = Famiglia(primo);
+    formato.font = Famiglia(primo, predefinita);
     formato.dimensione = Punti(primo);
     formato.grassetto = formato.corsivo = formato.sottolineato = true;
     for (const QTextCharFormat& f : formati) {
-        if (Famiglia(f) != formato.font)
+        if (Famiglia(f, predefinita) != formato.font)
             formato.font.clear();
         if (Punti(f) != formato.dimensione)
             formato.dimensione = 0;

@@ -299,6 +299,46 @@ TEST_F(Formato, MixedSelectionShowsOnlyWhatItShares)
     editor->ImpostaModificato(false);
 }
 
+// Text without a font of its own shows in the document's default font: the toolbar is given its
+// name, the one a save writes, at the caret and over a whole selection, also beside text given that
+// font by name; a selection that also holds another font shows none.
+TEST_F(Formato, TextInTheDefaultFontShowsItsName)
+{
+    TfEditor* editor = NuovoDocumento(contesto);
+    Digitato(*editor, "uno due\ntre");
+    ASSERT_TRUE(FormatoA(*editor, 2).fontFamilies().toStringList().isEmpty());
+    const QString predefinita = QFontInfo(editor->Editor().document()->defaultFont()).family();
+    ASSERT_FALSE(predefinita.isEmpty());
+    const struct {
+        const char* caso;
+        std::function<void(TfEditor&)> prima;
+        QString font;
+    } casi[] = {
+        {"caret", [](TfEditor& e) { e.Editor().select(2, 2); }, predefinita},
+        {"whole text", [](TfEditor& e) { e.Editor().selectAll(); }, predefinita},
+        {"beside the same font by name",
+         [&](TfEditor& e) {
+             Seleziona(e, "due");
+             e.ImpostaCarattere(0, {.font = predefinita});
+             e.Editor().selectAll();
+         },
+         predefinita},
+        {"beside another font",
+         [](TfEditor& e) {
+             Seleziona(e, "tre");
+             e.ImpostaCarattere(0, {.font = "Courier New"});
+             e.Editor().selectAll();
+         },
+         QString()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        caso.prima(*editor);
+        EXPECT_EQ(editor->Formato().font.toStdString(), caso.font.toStdString());
+    }
+    editor->ImpostaModificato(false);
+}
+
 // Each step of the indent buttons adds one centimetre to where the first line starts and
 // truncates: two steps make 56 points; the following lines keep their offset.
 TEST_F(Formato, IndentStepsTruncateAndMoveTheWholeParagraph)
