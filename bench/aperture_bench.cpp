@@ -7,10 +7,13 @@
 // The time runs until the text is taken in and Qt has laid it all out (the view's scroll bar stays
 // the same over 20 passes of the event loop, and the last paragraph has its place).
 // "attesa_max_ms" is the longest the event loop waited meanwhile; "attesa_chiusura_ms" the longest
-// it waited while the window closed and its document went.
+// it waited while the window closed and its document went. "rss_prima_mb", "rss_picco_mb" and
+// "rss_dopo_mb" are the program's resident memory before the opening, at its most while the
+// document came in and was laid out, and once the closed window's document is gone.
 
 #include "app/contesto.h"
 #include "automation/objects/oggettoeditor.h"
+#include "automation/vbscript/residentmemory.h"
 #include "bench/applicazionebench.h"
 #include "bench/paragrafibrevi.h"
 #include "editor/aperture.h"
@@ -68,7 +71,10 @@ void Apri(benchmark::State& state, Modo modo)
     area.resize(1000, 700);
     area.show();
     contesto.ImpostaArea(&area);
+    constexpr double kMb = 1024.0 * 1024.0;
     for (auto _ : state) {
+        const std::size_t rssPrima = vbs::residentBytes();
+        std::size_t rssPicco = rssPrima;
         QElapsedTimer orologio;
         qint64 ultimo = 0, attesa = 0;
         QTimer battito;
@@ -76,6 +82,7 @@ void Apri(benchmark::State& state, Modo modo)
         QObject::connect(&battito, &QTimer::timeout, [&] {
             attesa = std::max(attesa, orologio.elapsed() - ultimo);
             ultimo = orologio.elapsed();
+            rssPicco = std::max(rssPicco, vbs::residentBytes());
         });
         orologio.start();
         battito.start();
@@ -119,6 +126,7 @@ void Apri(benchmark::State& state, Modo modo)
             precedente = ora;
         }
         state.SetIterationTime(double(orologio.elapsed()) / 1000.0);
+        rssPicco = std::max(rssPicco, vbs::residentBytes());
         attesa = std::max(attesa, orologio.elapsed() - ultimo);
         state.counters["attesa_max_ms"] = double(attesa);
         // Closed, the window goes at once and its document after it, between events.
@@ -132,6 +140,9 @@ void Apri(benchmark::State& state, Modo modo)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         attesa = std::max(attesa, orologio.elapsed() - ultimo);
         state.counters["attesa_chiusura_ms"] = double(attesa);
+        state.counters["rss_prima_mb"] = double(rssPrima) / kMb;
+        state.counters["rss_picco_mb"] = double(rssPicco) / kMb;
+        state.counters["rss_dopo_mb"] = double(vbs::residentBytes()) / kMb;
     }
 }
 

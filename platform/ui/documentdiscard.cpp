@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <set>
 
@@ -20,8 +20,6 @@ namespace {
 constexpr int kParagraphs = 2000;
 // How long a slice empties before the event loop goes on.
 constexpr int kSliceMs = 20;
-// An allocation the C library serves from its large blocks.
-constexpr int kLargeAllocation = 4096;
 
 class Discard : public QObject {
 public:
@@ -63,7 +61,7 @@ private:
         do {
             const int count = document_->blockCount();
             if (count <= kParagraphs) {
-                delete this;
+                finish();
                 return;
             }
             // The cursor stays inside an edit block, where Qt does not ask the layout where it is.
@@ -75,15 +73,24 @@ private:
             cut.endEditBlock();
             document_->clearUndoRedoStacks();
             if (document_->blockCount() >= count) {
-                delete this;
+                finish();
                 return;
             }
         } while (clock.elapsed() < kSliceMs);
-        // The C library keeps the small blocks freed in quick lists, and merges them all at its next
-        // large allocation: one now merges what this slice freed, not the whole document's at the end.
-        void* volatile large = std::malloc(kLargeAllocation);
-        std::free(large);
+        release();
     }
+
+    void finish()
+    {
+        delete this;
+        release();
+    }
+
+    // The C library keeps what it was given back for the process's next allocations, a gigabyte for
+    // a reader who looked at one large file: what each slice freed goes back to the system at once
+    // (all of it at the end would hold the program up for a fifth of a second). That also merges the
+    // small blocks the library keeps in quick lists until its next large allocation.
+    static void release() { malloc_trim(0); }
 
     std::unique_ptr<QTextDocument> document_;
     QTimer timer_;

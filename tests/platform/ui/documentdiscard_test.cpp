@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,5 +59,36 @@ TEST(DocumentDiscard, ALongTextGoesAfterItsViewInSlices)
     shortView.reset();
     EXPECT_FALSE(shortDocument);
 }
+
+// What a long text held goes back to the system once it is gone, though the program keeps memory
+// it took after the text came in: a reader who looked at one large file does not keep its size for
+// as long as the program runs. The sanitizers' allocator keeps what it freed all the same.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(DocumentDiscard, WhatALongTextHeldGoesBackToTheSystem)
+{
+    const size_t before = residentBytes();
+    auto view = viewOf(200000);
+    // Taken after the text, at the top of the heap: the text's memory cannot shrink away below it.
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (int i = 0; i < 1000; ++i)
+        kept.push_back(std::make_unique<char[]>(100));
+    const size_t peak = residentBytes();
+    ASSERT_GT(peak, before + 50 * 1024 * 1024);
+    QPointer<QTextDocument> document = view->document();
+    view.reset();
+    while (document)
+        QTest::qWait(5);
+    const size_t after = residentBytes();
+    EXPECT_LT(after, before + (peak - before) / 4) << before << ' ' << peak << ' ' << after;
+}
+#endif
 
 }  // namespace
