@@ -120,24 +120,25 @@ void TfProgresso::Termina()
 
 void TfProgresso::Nascondi()
 {
+    const bool attiva = isActiveWindow();
     hide();
     if (area_)
         for (QMdiSubWindow* finestra : area_->subWindowList())
             finestra->setEnabled(true);
     BloccaComandi(false);
-    RestituisciFuoco();
+    RestituisciFuoco(attiva);
 }
 
 // The keys go where they went before the work: a document loaded meanwhile takes Ctrl+End
-// without a click, as after a load too short for this window.
-void TfProgresso::RestituisciFuoco()
+// without a click, as after a load too short for this window. The window they go to is made
+// active only in place of this one: a user gone to another program meanwhile stays there.
+void TfProgresso::RestituisciFuoco(bool attiva)
 {
     const QPointer<QWidget> fuoco = std::exchange(fuoco_, nullptr);
     if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled())
         return;
-    QWidget* finestra = fuoco->window();
-    if (!QApplication::activeWindow() || QApplication::activeWindow() == this)
-        finestra->activateWindow();
+    if (attiva)
+        fuoco->window()->activateWindow();
     fuoco->setFocus(Qt::OtherFocusReason);
 }
 

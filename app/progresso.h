@@ -48,7 +48,7 @@ private:
     // Hides the window and gives the document windows, the commands and the keyboard back.
     void Nascondi();
     void BloccaComandi(bool blocca);
-    void RestituisciFuoco();
+    void RestituisciFuoco(bool attiva);
 
     QMdiArea* area_;
     QPixmap sfondo_;

@@ -149,6 +149,7 @@ TEST_F(Progresso, TheKeyboardGoesBackToWhatHadItBeforeTheWork)
 
         progresso.Inizia();
         EXPECT_NE(QApplication::focusWidget(), testo);
+        EXPECT_EQ(QApplication::activeWindow(), &progresso);
         caso.fine(progresso);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), testo);
