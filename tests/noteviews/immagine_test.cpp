@@ -1,13 +1,19 @@
 // The picture window with its map: areas hit at every zoom and their notes opened.
 #include "editor/editor.h"
 #include "noteviews/immagine.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
 
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -72,15 +78,15 @@ TEST_F(Immagine, AreasAreHitAtEveryZoomAndOpenTheirNotes)
     EXPECT_EQ(finestra->Zoom(), -1);
     EXPECT_EQ(finestra->ChiaveIn({120, 40}), "Tempio");
 
-    Clic(*finestra, {120, 40}, Qt::RightButton);
+    Clic(*finestra->Immagine(), {120, 40}, Qt::RightButton);
     EXPECT_TRUE(Editori().empty()) << "a right click opens nothing";
-    Clic(*finestra, {120, 40});
+    Clic(*finestra->Immagine(), {120, 40});
     ASSERT_EQ(Editori().size(), 1u);
     EXPECT_EQ(Editori()[0]->Chiave(), "Tempio");
     EXPECT_EQ(Editori()[0]->Documento(), "Luoghi");
 
     // A note that exists without text: the user is told, and the note still opens to be written.
-    Clic(*finestra, {350, 50});
+    Clic(*finestra->Immagine(), {350, 50});
     EXPECT_EQ(messaggi.testi.size(), 1u);
     EXPECT_EQ(Editori().size(), 2u);
 }
@@ -131,4 +137,89 @@ TEST_F(Immagine, AnimatedGifPlays)
     ASSERT_NE(finestra, nullptr);
     EXPECT_NE(finestra->findChild<QMovie*>(), nullptr);
     EXPECT_EQ(finestra->ChiaveIn({0, 0}), "Tempio");
+}
+
+// In the workspace a picture window opens whole wherever the windows already there stand: sized to
+// its picture before it is placed, never larger than the workspace, with scroll bars where the
+// picture is larger; a map's width limit keeps it within nine tenths of the workspace's width.
+TEST_F(Immagine, PictureWindowsOpenWholeInsideTheWorkspace)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    contesto.ImpostaArea(&area);
+    // A window on the left: the pictures go where there is room.
+    contesto.MostraInArea(*new QWidget, {60, 40}, {450, 300});
+    const struct {
+        const char* nome;
+        QSize misura;
+        const char* mappa;
+        QSize mostrata;
+        bool scorre;
+    } casi[] = {
+        {"Quattrocento", {400, 200}, "", {400, 200}, false},
+        {"Limitata", {1200, 300}, "Larghezza=1\r\n", {720, 180}, false},
+        {"Grande", {1500, 1000}, "Collezione=Luoghi\r\nTempio=1400,900,1499,999\r\n", {1500, 1000}, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QImage immagine(c.misura, QImage::Format_RGB32);
+        immagine.fill(Qt::darkGreen);
+        ASSERT_TRUE(immagine.save(Percorso(c.nome) + ".png"));
+        fixture::Write(dir / (std::string(c.nome) + ".qmb"), c.mappa);
+        TfImmagine* finestra = TfImmagine::Apri(contesto, Percorso(c.nome) + ".png");
+        ASSERT_NE(finestra, nullptr);
+        QApplication::processEvents();
+        auto* cornice = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+        ASSERT_NE(cornice, nullptr);
+        const QRect posto = cornice->geometry();
+        EXPECT_TRUE(area.viewport()->rect().contains(posto))
+            << posto.x() << "," << posto.y() << " " << posto.width() << "x" << posto.height();
+        EXPECT_EQ(finestra->Immagine()->size(), c.mostrata);
+        auto* scorrimento = finestra->findChild<QScrollArea*>();
+        EXPECT_EQ(scorrimento->horizontalScrollBar()->isVisible(), c.scorre);
+        EXPECT_EQ(scorrimento->verticalScrollBar()->isVisible(), c.scorre);
+        if (!c.scorre) {
+            EXPECT_EQ(finestra->size(), c.mostrata) << "the picture shows whole";
+        }
+    }
+    TfImmagine* grande = qobject_cast<TfImmagine*>(area.activeSubWindow()->widget());
+    ASSERT_NE(grande, nullptr);
+    EXPECT_EQ(grande->Zoom(), 100) << "scrolling is no stretching";
+    EXPECT_EQ(grande->ChiaveIn({1450, 950}), "Tempio") << "the far corner's area is reached";
+
+    // A zoom makes the window no larger than the workspace either.
+    grande->ImpostaZoom(200);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.viewport()->rect().contains(grande->parentWidget()->geometry()));
+    EXPECT_EQ(grande->Immagine()->size(), QSize(3000, 2000));
+    EXPECT_EQ(grande->Zoom(), 200);
+}
+
+// A picture past Qt's own limit of 128 MB for one image opens; one larger than memory allows is
+// refused by the size its file gives, before anything is read, with a message that says so.
+TEST_F(Immagine, LargePicturesOpenAndTooLargeOnesAreRefusedWithTheReason)
+{
+    {
+        QImage immagine(6000, 6000, QImage::Format_RGB32);
+        immagine.fill(Qt::darkBlue);
+        ASSERT_TRUE(immagine.save(Percorso("Grande.png")));
+    }
+    TfImmagine* grande = TfImmagine::Apri(contesto, Percorso("Grande.png"));
+    ASSERT_NE(grande, nullptr) << (messaggi.testi.empty() ? QString() : messaggi.testi[0]).toStdString();
+    EXPECT_EQ(grande->Immagine()->size(), QSize(6000, 6000));
+    delete grande;
+
+    // The header of a PNG of 100000 x 100000 pixels (40 GB once decoded).
+    const char enorme[] = "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x01\x86\xA0\x00\x01"
+                          "\x86\xA0\x08\x02\x00\x00\x00\x27\x30\x9C\x9F\x00\x00\x00\x08\x49\x44\x41\x54\x78\x9C\x03"
+                          "\x00\x00\x00\x00\x01\x48\x06\x89\xD2\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82";
+    fixture::Write(dir / "Enorme.png", std::string(enorme, sizeof enorme - 1));
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
+    EXPECT_EQ(TfImmagine::Apri(contesto, Percorso("Enorme.png")), nullptr);
+    ImpostaLinguaInterfaccia(nullptr);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_TRUE(messaggi.testi[0].contains("100000 x 100000")) << messaggi.testi[0].toStdString();
 }
