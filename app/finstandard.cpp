@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/contestoguida.h"
+#include "app/leggibilita.h"
 #include "app/schemi.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
@@ -19,7 +20,6 @@
 #include <QWhatsThis>
 
 #include <algorithm>
-#include <cmath>
 
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture)
 {
@@ -28,29 +28,36 @@ void DisegnaSfondo(QWidget& widget, const QPixmap& picture)
     QPainter(&widget).fillRect(widget.rect(), QBrush(picture));
 }
 
-void TestiLeggibili(QPalette& colori)
-{
-    // Whichever of black and white stands out more from the window colour, by the brightness the
-    // eye sees (the relative luminance of sRGB): white on navy, maroon, green or teal.
-    const QColor fondo = colori.color(QPalette::Window);
-    const auto lineare = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    const float luce =
-        0.2126f * lineare(fondo.redF()) + 0.7152f * lineare(fondo.greenF()) + 0.0722f * lineare(fondo.blueF());
-    if ((luce + 0.05f) / 0.05f >= 1.05f / (luce + 0.05f))
-        return;
-    for (const QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive})
-        colori.setColor(gruppo, QPalette::WindowText, Qt::white);
-    colori.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
-}
+namespace {
+
+// Looks at the window's controls each time it shows: they are made after its colours.
+class ControlliAlMostrare : public QObject {
+public:
+    explicit ControlliAlMostrare(QWidget& finestra) : QObject(&finestra) { setObjectName(kNome); }
+    static constexpr const char* kNome = "ControlliAlMostrare";
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && oggetto == parent())
+            ControlliLeggibili(*static_cast<QWidget*>(oggetto));
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+}  // namespace
 
 void ColoriFinestra(QWidget& finestra, const TSchemi& schemi, QPixmap& sfondo)
 {
     schemi.GetBitmap(sfondo, "FinestraSfondo");
     QPalette colori = finestra.palette();
     colori.setColor(QPalette::Window, schemi.GetColore("FinestraColore", colori.color(QPalette::Button)));
-    TestiLeggibili(colori);
+    // The texts stand on the picture where the scheme has one.
+    TestoSu(colori, QPalette::WindowText, sfondo.isNull() ? colori.color(QPalette::Window) : ColoreMedio(sfondo));
     finestra.setPalette(colori);
     finestra.setAutoFillBackground(true);
+    if (!finestra.findChild<QObject*>(ControlliAlMostrare::kNome, Qt::FindDirectChildrenOnly))
+        finestra.installEventFilter(new ControlliAlMostrare(finestra));
 }
 
 TfFinStandard::TfFinStandard(QWidget* owner, const TSchemi* schemi) : QWidget(owner), Schemi(schemi)

@@ -60,8 +60,8 @@ private:
 void PulsanteStretto(QPushButton& pulsante);
 // Tiles `picture` from the top-left corner over `widget`; nothing for an empty picture.
 void DisegnaSfondo(QWidget& widget, const QPixmap& picture);
-// On a dark window colour, texts drawn on the window (labels, check boxes, titles) take a light one.
-void TestiLeggibili(QPalette& colori);
 // Gives `finestra` the window colour of the scheme and loads the scheme's window picture into
-// `sfondo`, which the window then tiles with DisegnaSfondo.
+// `sfondo`, which the window then tiles with DisegnaSfondo. Its texts (labels, check boxes, titles,
+// and those of the controls drawn on the button face) take colours readable on what they stand on:
+// light ones on a dark window.
 void ColoriFinestra(QWidget& finestra, const TSchemi& schemi, QPixmap& sfondo);

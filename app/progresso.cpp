@@ -1,6 +1,7 @@
 #include "app/progresso.h"
 
 #include "app/finstandard.h"
+#include "app/leggibilita.h"
 #include "app/schemi.h"
 #include "app/tipofinestra.h"
 #include "platform/ui/testointerfaccia.h"
@@ -72,11 +73,16 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
     QPixmap barra;
     schemi->GetBitmap(barra, "ProgressoSbarra");
     QPalette gauge = pbBar->palette();
+    const QColor colore = schemi->GetColore("ProgressoSbarraColore", Qt::blue);
     if (barra.isNull())
-        gauge.setColor(QPalette::Highlight, schemi->GetColore("ProgressoSbarraColore", Qt::blue));
+        gauge.setColor(QPalette::Highlight, colore);
     else
         gauge.setBrush(QPalette::Highlight, QBrush(barra));
-    gauge.setColor(QPalette::HighlightedText, schemi->GetColore("ProgressoSbarraNumero", QColor(0x008000)));
+    // The number in the scheme's colour, lighter or darker where it could not be read on the filled
+    // part of the bar.
+    gauge.setColor(QPalette::HighlightedText,
+                   TintaLeggibile(schemi->GetColore("ProgressoSbarraNumero", QColor(0x008000)),
+                                  barra.isNull() ? colore : ColoreMedio(barra)));
     pbBar->setPalette(gauge);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/comandi.h"
 #include "app/impostazioni.h"
+#include "app/leggibilita.h"
 #include "app/menu.h"
 #include "app/schemi.h"
 #include "app/suggerimento.h"
@@ -57,12 +58,16 @@ void TAspetto::ImpostaColori(bool sfondoBarre)
     const QPalette sistema = principale_.style()->standardPalette();
     const QColor barre = schemi.GetColore("BarreColore", sistema.color(QPalette::Button));
     immagineBarre_ = sfondoBarre && !SfondoBarre.isNull();
+    // The texts of the bars and menus stand out from the colour, or the picture, they lie on.
+    const QColor fondoBarre = immagineBarre_ ? ColoreMedio(SfondoBarre) : barre;
     for (QToolBar* barra : Barre()) {
         QPalette colori = barra->palette();
         colori.setColor(QPalette::Window, barre);
         colori.setColor(QPalette::Button, barre);
         if (immagineBarre_)
             colori.setBrush(QPalette::Window, QBrush(barre, SfondoBarre));
+        for (const QPalette::ColorRole testo : {QPalette::WindowText, QPalette::ButtonText})
+            TestoSu(colori, testo, fondoBarre);
         barra->setPalette(colori);
         barra->setAutoFillBackground(true);
     }
@@ -71,6 +76,8 @@ void TAspetto::ImpostaColori(bool sfondoBarre)
         QPalette colori = m->palette();
         colori.setColor(QPalette::Window, menu);
         colori.setColor(QPalette::Base, menu);
+        for (const QPalette::ColorRole testo : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            TestoSu(colori, testo, menu);
         m->setPalette(colori);
     }
     TipoSfondoClient = schemi.GetIntero("PrincipaleSfondoTipo", 1);

@@ -1,5 +1,7 @@
 #include "shell/menucolorato.h"
 
+#include "app/leggibilita.h"
+
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -19,7 +21,9 @@ void TMenuColorato::initStyleOption(QStyleOptionMenuItem* opzione, const QAction
     const QColor colore = azione ? azione->property(kColore).value<QColor>() : QColor();
     if (!colore.isValid() || !azione->isEnabled())
         return;
+    // The colour stays recognisable on a menu of any colour, and readable.
+    const QColor leggibile = TintaLeggibile(colore, opzione->palette.color(QPalette::Window));
     for (const QPalette::ColorRole ruolo : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        opzione->palette.setColor(ruolo, colore);
+        opzione->palette.setColor(ruolo, leggibile);
     opzione->font.setUnderline(true);
 }

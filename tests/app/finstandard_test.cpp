@@ -57,9 +57,12 @@ TEST_F(FinStandard, TheSchemeMovesOnlyWhatItNamesAndPaintsTheBackground)
 }
 
 // The texts on a window take a light colour where the scheme's window colour is dark, by the colour
-// itself; on a light one they keep the system's dark text.
+// itself; on a light one they keep the system's dark text. Where the scheme tiles a picture over the
+// window, the texts stand on the picture and are chosen by it.
 TEST_F(FinStandard, TextsOnADarkWindowColourAreLight)
 {
+    const std::filesystem::path quadro = dir.path() / "Schemi" / "Prova" / "FinestraSfondo.bmp";
+    std::filesystem::rename(quadro, dir.path() / "quadro.bmp");
     const struct {
         const char* colore;
         bool scuro;
@@ -88,6 +91,13 @@ TEST_F(FinStandard, TextsOnADarkWindowColourAreLight)
             EXPECT_EQ(tavolozza.color(QPalette::WindowText), sistema);
         }
     }
+
+    std::filesystem::rename(dir.path() / "quadro.bmp", quadro);
+    std::ofstream(dir.path() / "Schemi" / "Prova" / "impostazioni.txt") << "FinestraColore=bluscuro\n";
+    TSchemi colori(QString::fromStdString(dir.path().string()) + "/", "", 1.0f);
+    colori.SetSchema("Prova");
+    TfFinStandard finestra(nullptr, &colori);
+    EXPECT_EQ(finestra.palette().color(QPalette::WindowText), sistema) << "dark text on the bright green picture";
 }
 
 TEST_F(FinStandard, WithoutASchemeTheDesignStands)
