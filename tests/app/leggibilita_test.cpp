@@ -11,16 +11,16 @@ TEST(Leggibilita, ATextKeepsItsColourWhereItCanBeReadElseTakesBlackOrWhite)
     const struct {
         QColor testo, fondo, atteso;
     } casi[] = {
-        {QColor(0, 128, 0), Qt::white, QColor(0, 128, 0)},   // green on white reads
-        {QColor(0, 128, 0), Qt::blue, Qt::white},            // green on blue does not
-        {Qt::white, QColor(0xF5, 0xF5, 0xF5), Qt::black},    // white on a near-white page
-        {Qt::black, QColor(0, 0, 128), Qt::white},           // black on navy
-        {Qt::black, QColor(0x80, 0x80, 0x80), Qt::black},    // black on grey reads
+        {QColor(0, 128, 0), Qt::white, QColor(0, 128, 0)},  // green on white reads
+        {QColor(0, 128, 0), Qt::blue, Qt::white},           // green on blue does not
+        {Qt::white, QColor(0xF5, 0xF5, 0xF5), Qt::black},   // white on a near-white page
+        {Qt::black, QColor(0, 0, 128), Qt::white},          // black on navy
+        {Qt::black, QColor(0x80, 0x80, 0x80), Qt::black},   // black on grey reads
         {Qt::white, Qt::yellow, Qt::black},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(Leggibile(c.testo, c.fondo), c.atteso) << c.testo.name().toStdString() << " on "
-                                                          << c.fondo.name().toStdString();
+        EXPECT_EQ(Leggibile(c.testo, c.fondo), c.atteso)
+            << c.testo.name().toStdString() << " on " << c.fondo.name().toStdString();
     EXPECT_NEAR(Contrasto(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(Contrasto(Qt::red, Qt::red), 1.0, 1e-9);
 }
@@ -31,8 +31,11 @@ TEST(Leggibilita, AMeaningfulColourKeepsItsHue)
 {
     const struct {
         QColor testo, fondo;
-    } casi[] = {{Qt::blue, QColor(0, 0, 128)}, {QColor(0, 128, 0), Qt::blue}, {Qt::red, Qt::black},
-                {Qt::yellow, Qt::white},      {QColor(0, 128, 0), Qt::white}};
+    } casi[] = {{Qt::blue, QColor(0, 0, 128)},
+                {QColor(0, 128, 0), Qt::blue},
+                {Qt::red, Qt::black},
+                {Qt::yellow, Qt::white},
+                {QColor(0, 128, 0), Qt::white}};
     for (const auto& c : casi) {
         const QColor scelto = TintaLeggibile(c.testo, c.fondo);
         EXPECT_GE(Contrasto(scelto, c.fondo), 4.5) << c.testo.name().toStdString();

@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,8 +75,8 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
     std::vector<std::pair<QRect, QString>> zone;
     const QFontMetrics fm(w.font());
     const auto centrato = [&fm, &w](const QString& testo, const QRect& dentro) {
-        return QStyle::alignedRect(w.layoutDirection(), Qt::AlignCenter, QSize(fm.horizontalAdvance(testo), fm.height()),
-                                   dentro);
+        return QStyle::alignedRect(w.layoutDirection(), Qt::AlignCenter,
+                                   QSize(fm.horizontalAdvance(testo), fm.height()), dentro);
     };
     if (const auto* etichetta = qobject_cast<const QLabel*>(&w)) {
         const QString testo = etichetta->text();
@@ -83,8 +84,8 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
             return zone;
         QRect posto = etichetta->contentsRect();
         if (!etichetta->wordWrap() && etichetta->textFormat() != Qt::RichText && !Qt::mightBeRichText(testo))
-            posto = w.style()->itemTextRect(fm, posto, static_cast<int>(etichetta->alignment()), true,
-                                            Senzatasto(testo));
+            posto =
+                w.style()->itemTextRect(fm, posto, static_cast<int>(etichetta->alignment()), true, Senzatasto(testo));
         zone.emplace_back(posto, testo);
     } else if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
         const auto& pulsante = static_cast<const QAbstractButton&>(w);
@@ -96,9 +97,8 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
         const QStyle::SubElement dove =
             qobject_cast<const QCheckBox*>(&w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         const QRect contenuto = w.style()->subElementRect(dove, &opzione, &w);
-        zone.emplace_back(contenuto.intersected(QRect(contenuto.topLeft(), QSize(fm.horizontalAdvance(Senzatasto(
-                                                                                      pulsante.text())) + 4,
-                                                                                  contenuto.height()))),
+        const int larga = fm.horizontalAdvance(Senzatasto(pulsante.text())) + 4;
+        zone.emplace_back(QRect(contenuto.topLeft(), QSize(std::min(larga, contenuto.width()), contenuto.height())),
                           pulsante.text());
     } else if (const auto* pulsante = qobject_cast<const QPushButton*>(&w)) {
         if (!pulsante->text().isEmpty() && pulsante->icon().isNull())
@@ -127,8 +127,7 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
         opzione.subControls = QStyle::SC_All;
         for (const QStyle::SubControl freccia : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
             zone.emplace_back(
-                w.style()->subControlRect(QStyle::CC_ScrollBar, &opzione, freccia, &w).adjusted(2, 2, -2, -2),
-                "arrow");
+                w.style()->subControlRect(QStyle::CC_ScrollBar, &opzione, freccia, &w).adjusted(2, 2, -2, -2), "arrow");
     }
     return zone;
 }
@@ -268,9 +267,8 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
             Esamina(*menu, illeggibili, viste, s.nome);
             menu->close();
         }
-        for (const char* controllo : {"fScegliereNota/qt_tabwidget_tabbar", "fScegliereNota/QLabel",
-                                      "fProgresso/pbBar", "fPrincipale/sbVersetto", "fOpzioni/etiSchema",
-                                      "File1/File1"})
+        for (const char* controllo : {"fScegliereNota/qt_tabwidget_tabbar", "fScegliereNota/QLabel", "fProgresso/pbBar",
+                                      "fPrincipale/sbVersetto", "fOpzioni/etiSchema", "File1/File1"})
             EXPECT_TRUE(viste.contains(controllo)) << controllo;
         p.close();
     }
