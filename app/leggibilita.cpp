@@ -12,6 +12,9 @@ namespace {
 
 // Below this ratio a text is hard to read (the usual bar for text of ordinary size).
 constexpr double kMinimo = 4.5;
+// A colour that means something (a link's, a number's) stays as designed down to this ratio, the
+// bar for coloured marks and large text: green on the menu's light grey is read well enough.
+constexpr double kMinimoColore = 3.0;
 
 double Luminanza(const QColor& colore)
 {
@@ -44,7 +47,7 @@ QColor Leggibile(const QColor& voluto, const QColor& fondo)
 
 QColor TintaLeggibile(const QColor& voluto, const QColor& fondo)
 {
-    if (Contrasto(voluto, fondo) >= kMinimo)
+    if (Contrasto(voluto, fondo) >= kMinimoColore)
         return voluto;
     // Towards white on a dark background, towards black on a light one, a tenth at a time.
     const QColor verso = Contrasto(Qt::white, fondo) >= Contrasto(Qt::black, fondo) ? Qt::white : Qt::black;
@@ -52,7 +55,7 @@ QColor TintaLeggibile(const QColor& voluto, const QColor& fondo)
         const auto passo = [decimi](int da, int a) { return da + (a - da) * decimi / 10; };
         const QColor colore(passo(voluto.red(), verso.red()), passo(voluto.green(), verso.green()),
                             passo(voluto.blue(), verso.blue()));
-        if (Contrasto(colore, fondo) >= kMinimo)
+        if (Contrasto(colore, fondo) >= kMinimoColore)
             return colore;
     }
     return verso;

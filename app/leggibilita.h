@@ -11,8 +11,8 @@ class QWidget;
 double Contrasto(const QColor& a, const QColor& b);
 // `voluto` where it can be read on `fondo`, else whichever of black and white stands out more.
 QColor Leggibile(const QColor& voluto, const QColor& fondo);
-// `voluto` where it can be read on `fondo`, else `voluto` taken towards white or black just as far
-// as it takes to be read: a colour that means something keeps its hue.
+// `voluto` where it can be read on `fondo` as a coloured mark, else `voluto` taken towards white or
+// black just as far as it takes: a colour that means something keeps its hue.
 QColor TintaLeggibile(const QColor& voluto, const QColor& fondo);
 // The colour half way between two.
 QColor Mezzo(const QColor& a, const QColor& b);
