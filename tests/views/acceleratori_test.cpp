@@ -213,17 +213,14 @@ private:
 
 TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
 {
-    const std::filesystem::path sorgenti = QUOREL_INSTALL_DIR;
     std::set<std::string> doppi;
     for (const char* lingua : kFileLingua) {
         SCOPED_TRACE(lingua);
         ProgrammaProva programma;
         programma.ConGuida();
-        std::filesystem::copy_file(sorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
-                                   std::filesystem::copy_options::overwrite_existing);
+        programma.InLingua(lingua);
         {
             platform::Settings registro;
-            registro.writeString("Interfaccia", "LinguaDLL", lingua);
             // The rarely used items show too: no letter is taken twice when they do.
             registro.writeBool("Interfaccia", "MenuNascosto", false);
             registro.sync();

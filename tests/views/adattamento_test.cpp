@@ -212,16 +212,13 @@ void EsaminaTutte(TfPrincipale& principale, std::set<std::string>& problemi, std
 
 TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace)
 {
-    const std::filesystem::path sorgenti = QUOREL_INSTALL_DIR;
     std::set<std::string> problemi;
     for (const char* lingua : kFileLingua) {
         SCOPED_TRACE(lingua);
         ProgrammaProva programma;
-        std::filesystem::copy_file(sorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
-                                   std::filesystem::copy_options::overwrite_existing);
+        programma.InLingua(lingua);
         {
             platform::Settings registro;
-            registro.writeString("Interfaccia", "LinguaDLL", lingua);
             registro.writeInteger("FinestraPrincipale", "Larghezza", 1024);
             registro.writeInteger("FinestraPrincipale", "Altezza", 768);
             registro.sync();

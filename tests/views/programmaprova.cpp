@@ -88,6 +88,15 @@ ProgrammaProva::ProgrammaProva()
     AzzeraImpostazioni();
 }
 
+void ProgrammaProva::InLingua(const char* lingua)
+{
+    std::filesystem::copy_file(std::filesystem::path(QUOREL_INSTALL_DIR) / "lang" / lingua,
+                               cartella_.path() / "lang" / lingua, std::filesystem::copy_options::overwrite_existing);
+    platform::Settings registro;
+    registro.writeString("Interfaccia", "LinguaDLL", lingua);
+    registro.sync();
+}
+
 ProgrammaProva::~ProgrammaProva()
 {
     principale_.reset();

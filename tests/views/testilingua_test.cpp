@@ -141,13 +141,7 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
     for (const char* lingua : kFileLingua) {
         ProgrammaProva programma;
         programma.ConGuida();
-        std::filesystem::copy_file(kSorgenti / "lang" / lingua, programma.Cartella() / "lang" / lingua,
-                                   std::filesystem::copy_options::overwrite_existing);
-        {
-            platform::Settings registro;
-            registro.writeString("Interfaccia", "LinguaDLL", lingua);
-            registro.sync();
-        }
+        programma.InLingua(lingua);
         TfPrincipale& principale = programma.Avvia();
         ASSERT_EQ(principale.LinguaDLL, lingua);
         ASSERT_TRUE(principale.Voce("HelpHelp1")->isVisible()) << "every item of the Help menu is checked too";

@@ -3,6 +3,7 @@
 #include "platform/rtf/rtfwriter.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
+#include "tests/platform/ui/contatimer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -267,20 +268,6 @@ TEST(CaricamentoAFette, UnFormatoCheArrivaInFondo)
     EXPECT_EQ(allineamenti(letta), allineamenti(intera));
     EXPECT_FALSE(letta.loading());
 }
-
-// Counts the timer events of an object: Qt's layout asks for its next step on a timer.
-class ContaTimer : public QObject {
-public:
-    explicit ContaTimer(QObject& oggetto) { oggetto.installEventFilter(this); }
-    int volte = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        volte += evento->type() == QEvent::Timer;
-        return false;
-    }
-};
 
 // A long result on screen is laid out once, and only as far as it is shown: not as it comes in, nor
 // from the event loop afterwards. The scroll bar still spans the whole text, and what the user goes

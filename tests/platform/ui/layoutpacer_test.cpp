@@ -1,6 +1,7 @@
 // A long document laid out in slices from the event loop: the same places as Qt's own layout, in
 // steps that do not grow with the document.
 #include "platform/ui/layoutpacer.h"
+#include "tests/platform/ui/contatimer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -85,20 +86,6 @@ TEST(LayoutPacer, LaysOutInSlicesThatDoNotGrowWithTheDocument)
               LastPlace(kCount, 0, 400));
 }
 
-// Counts the timer events of Qt's layout, seen before the pacer takes them.
-class LayoutTimers : public QObject {
-public:
-    explicit LayoutTimers(const QTextDocument& document) { document.documentLayout()->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Timer;
-        return false;
-    }
-};
-
 // Where the view wants the layout only as far as it shows, the pacer lays out that far and no
 // further, however often Qt's timer asks; it goes on when more is wanted, to the places Qt gives.
 TEST(LayoutPacer, LaysOutOnlyAsFarAsWanted)
@@ -108,10 +95,10 @@ TEST(LayoutPacer, LaysOutOnlyAsFarAsWanted)
     qreal wanted = 50'000;
     new LayoutPacer(*document, {}, [&] { return wanted; });
     document->setPageSize(QSizeF(400, 1 << 20));
-    LayoutTimers timers(*document);
+    ContaTimer timers(*document->documentLayout());
     QElapsedTimer clock;
     clock.start();
-    while (timers.count < 30 && clock.elapsed() < 300000)
+    while (timers.volte < 30 && clock.elapsed() < 300000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     const int laidOut = LaidOut(*document);
     ASSERT_GT(laidOut, 0);
