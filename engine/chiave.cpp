@@ -122,7 +122,8 @@ std::string RigaChiave(TTesto& testo, const std::string& voce, const ElencoVerse
         const std::string versetto = occorrenze.substr(k * kLungoRif, kLungoRif);
         if (k > 0)
             riga += ';';
-        riga += testo.FormattaRiferimento(versetto + versetto, collegamenti && k == 0 ? 2 : modo, TRTFStream::LimiteEditor);
+        riga +=
+            testo.FormattaRiferimento(versetto + versetto, collegamenti && k == 0 ? 2 : modo, TRTFStream::LimiteEditor);
     }
     if (collegamenti)
         riga += "\\cf0\\ul0 ";

@@ -203,9 +203,8 @@ void TfCreare::bEseguiClick()
 
     const bool parole = rbParole->isChecked();
     const std::string tipo = TestoMotore(5300) + TestoMotore(parole ? 5310 : 5320);
-    const QString titolo =
-        DaMotore(tipo + testo.FormattaRiferimento(brani, 2, TRTFStream::LimiteEditor) + " (" +
-                 testo.VersioneAbbreviazione() + ")");
+    const QString titolo = DaMotore(tipo + testo.FormattaRiferimento(brani, 2, TRTFStream::LimiteEditor) + " (" +
+                                    testo.VersioneAbbreviazione() + ")");
     std::string intestazione;
     if (testo.Formato.NomeAzione()) {
         const std::string insieme = ProteggiRtf(testo.FormattaRiferimento(brani, 1, TRTFStream::LimiteEditor));

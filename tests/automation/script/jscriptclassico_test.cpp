@@ -175,7 +175,8 @@ TEST(JScriptClassico, EvalAndFunctionReadCodeAsBefore)
          " + JSON.parse('{\"a\": 3}', null).a); }",
          "8 3 truetrue Function 23|"},
         {"other ways to eval read code in the global scope",
-         "var x = 'g'; function Main() { var x = 'l', ev = eval; QuorelTesto.Scrivi(ev('x') + eval('x') + (0, eval)('x')"
+         "var x = 'g'; function Main() { var x = 'l', ev = eval; QuorelTesto.Scrivi(ev('x') + eval('x') + (0, "
+         "eval)('x')"
          " + this.eval('x') + this['eval']('x') + eval.call(null, 'x') + eval.name + ev.name"
          " + eval('eval(\"x\")') + ev('eval(\"x\")') + new Function('return eval(\"x\")')()); }",
          "glggggevalevallgg|"},
@@ -197,7 +198,8 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
 {
     Verifica({
         {"calls, new, super and optional calls",
-         "class A { constructor(...r) { this.n = r.length; } } class B extends A { constructor(...r) { super(0, ...r); } "
+         "class A { constructor(...r) { this.n = r.length; } } class B extends A { constructor(...r) { super(0, ...r); "
+         "} "
          "}\n"
          "function Main() { var a = [3, 9, 4], f = (...r) => r.join('-'), o = {m(x, ...r) { return x + r.length; }};"
          " QuorelTesto.Scrivi(Math.max(...a) + ' ' + f(1, ...a, 2) + ' ' + new Date(...[2024, 0, 2]).getDate() + ' '"
@@ -208,7 +210,8 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
         {"an iteration the script gives or changes",
          "function Main() { function* g() { yield 1; yield 7; } var it = Array.prototype[Symbol.iterator];"
          " Array.prototype[Symbol.iterator] = function* () { yield 'mia'; }; var r = [].concat(...[[1]]);"
-         " Array.prototype[Symbol.iterator] = it; QuorelTesto.Scrivi(Math.max(...g()) + ' ' + r + ' ' + [...[1, 2]]); }",
+         " Array.prototype[Symbol.iterator] = it; QuorelTesto.Scrivi(Math.max(...g()) + ' ' + r + ' ' + [...[1, 2]]); "
+         "}",
          "7 mia 1,2|"},
         {"bound functions",
          "function Main() { var f = function (a, b, c) { return this.x + a + b + c; }.bind({x: 1}, 2).bind(null, 3);"

@@ -527,9 +527,9 @@ TEST_F(Motori, CodeNestedTooDeepIsOutOfStackSpace)
     const char* vie[] = {"eval(s)", "var ev = eval; ev(s)", "(0, eval)(s)", "Function(s)"};
     for (const char* via : vie) {
         SCOPED_TRACE(via);
-        const auto errore = Esegui(
-            TipoScript::JScript,
-            QStringLiteral("function Main() {\n  var s = '1 + '.repeat(5e5) + '1';\n  %1;\n}").arg(via));
+        const auto errore =
+            Esegui(TipoScript::JScript,
+                   QStringLiteral("function Main() {\n  var s = '1 + '.repeat(5e5) + '1';\n  %1;\n}").arg(via));
         ASSERT_TRUE(errore);
         EXPECT_EQ(errore->descrizione, "Out of stack space");
         EXPECT_EQ(errore->numero, 28 - 2146828288);
