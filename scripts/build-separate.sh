@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds every program without the unity build and without precompiled headers, each .cpp file
 # compiled on its own with only what it includes. The test command joins sixteen files into one
-# unit and gives every file the standard and Qt headers the precompiled ones hold, so a file can
-# lean on an include or a name it never asked for; here it cannot, and the compiler names the file
-# at fault. Arguments go to `cmake --build` (e.g. -j2, or --target test_engine).
+# unit, so a file can lean on an include or a name an earlier file of its unit asked for; here it
+# cannot, and the compiler names the file at fault. Arguments go to `cmake --build` (e.g. -j2, or --target test_engine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

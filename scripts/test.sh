@@ -13,10 +13,13 @@ kjv=$!
 scripts/web-osis.sh "$build/web" &
 web=$!
 # A unity build: each program's files compile sixteen to a unit, which more than halves the build.
+# Without precompiled headers: beside the unity build they made it slower (6 min 8 s against 4 min
+# 42 s on 8 cores) and took 5 GB of disk, a sanitized header of 70 to 150 MB a program.
 # A warning in the program's own code fails it; Qt's and the system's headers are system headers,
 # whose warnings the compiler keeps to itself.
 cmake -S . -B "$build" -G Ninja -DQUOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 wait "$kjv" "$web"
 export QUOREL_KJV_OSIS="$PWD/$build/kjv/kjv.osis.xml"
