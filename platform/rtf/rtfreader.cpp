@@ -689,8 +689,10 @@ private:
             font_ = RtfFont{};
             font_.number = n;
             fontOpen_ = true;
+            fontCharsetGiven_ = false;
         } else if (w == "fcharset") {
             font_.charset = n;
+            fontCharsetGiven_ = true;
         } else if (w.size() > 1 && w[0] == 'f' &&
                    (w == "fnil" || w == "froman" || w == "fswiss" || w == "fmodern" || w == "fscript" ||
                     w == "fdecor" || w == "ftech" || w == "fbidi")) {
@@ -705,9 +707,12 @@ private:
         fontOpen_ = false;
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
-        if (isSymbolFontName(font_.name))
+        const bool symbol = isSymbolFontName(font_.name);
+        if (symbol)
             font_.charset = 2;
-        charsets_[font_.number] = rtfReadCharset(font_.charset);
+        // A font without a charset of its own is in the document's code page, as one of the default
+        // charset (1) is.
+        charsets_[font_.number] = rtfReadCharset(fontCharsetGiven_ || symbol ? font_.charset : 1);
         decoderKnown_ = false;
         ++tableChanges_;
         // A number given twice keeps its first place in the table and takes the later font.
@@ -787,11 +792,12 @@ private:
         character(cp);
     }
 
-    // The charset whose rules the current font's bytes follow (rtfReadCharset).
+    // The charset whose rules the current font's bytes follow (rtfReadCharset); a font missing from the
+    // table is in the document's code page.
     int fontCharset() const
     {
         const auto found = charsets_.find(stack_.back().chr.font);
-        return found != charsets_.end() ? found->second : 0;
+        return found != charsets_.end() ? found->second : 1;
     }
 
     // A character of the text: a byte where the font's coding has one, else Unicode.
@@ -837,8 +843,9 @@ private:
     }
 
     // The decoder of the bytes of the current font; null where its bytes stay as they are: Windows-1252,
-    // the program's own fonts and the fonts that show their bytes themselves. A font without a
-    // charset of its own, or one missing from the table, is in the document's code page.
+    // the program's own fonts and the fonts that show their bytes themselves. ANSI (charset 0) is
+    // Windows-1252 whatever the document's code page; the default charset (1), a font without a
+    // charset of its own and one missing from the table are in the document's code page.
     const CodePageDecoder* decoder()
     {
         const int font = state().chr.font;
@@ -847,14 +854,11 @@ private:
         decoderKnown_ = true;
         decoderFont_ = font;
         decoder_ = nullptr;
-        int charset = 0;
-        if (const auto at = fontIndex_.find(font); at != fontIndex_.end()) {
-            const RtfFont& f = doc_.fonts[at->second];
-            if (programFont(f.name) != ProgramFont::None)
-                return nullptr;
-            charset = rtfReadCharset(f.charset);
-        }
-        const int codePage = charset <= 1 ? codePage_ : rtfCharsetCodePage(charset);
+        if (const auto at = fontIndex_.find(font);
+            at != fontIndex_.end() && programFont(doc_.fonts[at->second].name) != ProgramFont::None)
+            return nullptr;
+        const int charset = fontCharset();
+        const int codePage = charset == 0 ? 1252 : charset == 1 ? codePage_ : rtfCharsetCodePage(charset);
         if (codePage <= 0 || codePage == 1252)
             return nullptr;
         std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];
@@ -1056,6 +1060,7 @@ private:
     RtfDocument doc_;
     RtfFont font_;
     bool fontOpen_ = false;
+    bool fontCharsetGiven_ = false;  // the font being read has a \fcharset
     std::unordered_map<int, int> charsets_;
     int codePage_ = 1252;
     std::unordered_map<int, std::unique_ptr<CodePageDecoder>> decoders_;

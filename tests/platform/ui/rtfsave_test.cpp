@@ -104,6 +104,12 @@ TEST(RtfViewSave, DocumentsOfOtherProgramsShowTheSameTextAfterASave)
          QString::fromUtf8("\xc3\x84\xc3\x89\xc3\xa4\n")},
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset99 Arial;}}\\f0 \\'d3\\'f5}",
          QString::fromUtf8("\xd0\xa3\xd1\x85")},
+        // A font of the ANSI charset is in Windows-1252 whatever the document's code page.
+        {"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\\f0 Jaakko "
+         "J\\'e4rvi\\par}",
+         QString::fromUtf8("Jaakko J\xc3\xa4rvi\n")},
+        {"{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 na\\'efve r\\'e9sum\\'e9}",
+         QString::fromUtf8("na\xc3\xafve r\xc3\xa9sum\xc3\xa9")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
