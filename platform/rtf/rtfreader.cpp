@@ -55,10 +55,10 @@ bool isSkippedDestination(std::string_view word)
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
-// Ignorable destinations we read anyway.
+// Ignorable destinations we read anyway: \ud holds the Unicode text of a \upr.
 bool isReadIgnorable(std::string_view word)
 {
-    return word == "shppict" || word == "fldrslt" || word == "result";
+    return word == "shppict" || word == "fldrslt" || word == "result" || word == "ud";
 }
 
 int hexValue(char c)
@@ -115,6 +115,7 @@ public:
                 ++pos_;
             } else {
                 ++pos_;
+                uprNext_ = false;
                 if (!skipFallback())
                     encodedByte(static_cast<unsigned char>(c));
             }
@@ -167,9 +168,12 @@ private:
             if (overflow_.empty())
                 stack_.push_back(state());
             overflow_.push_back(state().dest);
-            return;
+        } else {
+            stack_.push_back(state());
         }
-        stack_.push_back(state());
+        // The text of \upr{...}{\*\ud{...}} for readers without Unicode: the \ud group gives it.
+        if (std::exchange(uprNext_, false))
+            state().dest = Dest::Skip;
     }
 
     void closeGroup()
@@ -177,6 +181,7 @@ private:
         flushPending();
         fallback_ = 0;
         atGroupStart_ = false;
+        uprNext_ = false;
         if (stack_.size() <= 1)
             return;  // a stray brace
         const Dest closing = state().dest;
@@ -277,6 +282,7 @@ private:
     void control()
     {
         ++pos_;
+        uprNext_ = false;
         if (pos_ >= in_.size())
             return;
         const char c = in_[pos_];
@@ -551,6 +557,8 @@ private:
             doc_.defaultLanguage = std::max(n, 0);
         } else if (w == "deftab") {
             doc_.defaultTab = std::max(n, 0);
+        } else if (w == "upr") {
+            uprNext_ = true;
         }
     }
 
@@ -1056,6 +1064,7 @@ private:
     bool atGroupStart_ = false;
     bool ignorable_ = false;
     int fallback_ = 0;
+    bool uprNext_ = false;  // the next group is the text of a \upr for readers without Unicode
     char32_t highSurrogate_ = 0;
     RtfDocument doc_;
     RtfFont font_;

@@ -437,6 +437,29 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
     }
 }
 
+// Word writes a run with letters outside the code page as \upr{text}{\*\ud{Unicode text}}: the
+// \ud part is the text.
+TEST(RtfReader, UnicodeRunsOfWord)
+{
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\\upr", "{\\rtf1 a\\upr{[G]}{\\*\\ud{[\\u915?]}} b}", "a[Γ] b"},
+        {"\\upr as Word writes it",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\upr{\\f0 Caf\\'e9 ?}{\\*\\ud{\\f0 Caf\\u233\\'e9 \\u8364?}}} x}",
+         "Café € x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RtfDocument doc = readRtf(c.rtf);
+        EXPECT_EQ(shownText(doc), c.shown);
+        expectRoundTrip(doc);
+    }
+}
+
 TEST(RtfRoundTrip, ReadWriteReadGivesTheSameDocument)
 {
     expectRoundTrip(
