@@ -24,12 +24,15 @@ namespace {
 constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
+// Enough of a field's instruction for a SYMBOL field, and Word's largest font size in points.
+constexpr size_t kMaxInstruction = 256;
+constexpr long kMaxPoints = 1638;
 // The most bytes of one character of a code page.
 constexpr size_t kLongestCharacter = 4;
 
 // ListText: the number or bullet of a list item as shown (\listtext, \pntext), for readers that do not
-// number lists themselves.
-enum class Dest : unsigned char { Text, ListText, Skip, FontTable, ColorTable, Picture, Numbering };
+// number lists themselves. FieldInstruction: a field's instruction (\fldinst), read for a SYMBOL field.
+enum class Dest : unsigned char { Text, ListText, Skip, FontTable, ColorTable, Picture, Numbering, FieldInstruction };
 
 struct State {
     Dest dest = Dest::Text;
@@ -37,6 +40,7 @@ struct State {
     RtfParaFormat para;
     int uc = 1;
     bool listBullet = false;  // the paragraph is a bullet item by {\*\pn\pnlvlblt}, which draws its bullet
+    bool fieldShown = false;  // the field's instruction showed its character: its result is not shown
 };
 
 bool readsText(Dest dest)
@@ -197,6 +201,8 @@ private:
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
             finishPicture();
+        if (closing == Dest::FieldInstruction && state().dest != Dest::FieldInstruction && readsText(state().dest))
+            state().fieldShown = symbolField(fieldInstruction_);
         // A bullet item by the old form draws its bullet: the bullet as text would show it twice.
         if (closing == Dest::ListText && state().dest != Dest::ListText && state().listBullet)
             listText_.clear();
@@ -418,6 +424,12 @@ private:
             bulletSeen_ = false;
         } else if (word == "object" && readObjects_ && s.dest == Dest::Text) {
             object();
+        } else if (word == "fldinst" && readsText(s.dest)) {
+            s.dest = Dest::FieldInstruction;
+            fieldInstruction_.clear();
+        } else if (word == "fldrslt" && s.fieldShown) {
+            s.fieldShown = false;
+            s.dest = Dest::Skip;
         } else if (isSkippedDestination(word) || (ignorable_ && !isReadIgnorable(word))) {
             s.dest = Dest::Skip;
         } else {
@@ -528,6 +540,11 @@ private:
             if (w == "pnlvlblt")
                 bulletSeen_ = true;
             return;
+        case Dest::FieldInstruction:
+            // A field's switches (\f, \s ...) come as control words where the backslash is not doubled.
+            if (!has && w.size() == 1)
+                instructionText("\\" + std::string(w) + " ");
+            return;
         case Dest::Text:
         case Dest::ListText:
             break;
@@ -559,6 +576,8 @@ private:
             doc_.defaultTab = std::max(n, 0);
         } else if (w == "upr") {
             uprNext_ = true;
+        } else if (w == "field") {
+            s.fieldShown = false;
         }
     }
 
@@ -963,10 +982,124 @@ private:
             }
             return;
         }
+        case Dest::FieldInstruction:
+            instructionText(std::string(1, static_cast<char>(b)));
+            return;
         case Dest::Skip:
         case Dest::Numbering:
             return;
         }
+    }
+
+    void instructionText(const std::string& text)
+    {
+        if (fieldInstruction_.size() + text.size() <= kMaxInstruction)
+            fieldInstruction_ += text;
+    }
+
+    // A SYMBOL field (Word's Insert Symbol), SYMBOL code [\f "font"] [\s points] [\a \u \h ...]: its
+    // character in its font, which is a symbol font as a font named there always is. True when it
+    // was shown; a field whose code or size is out of range shows its result instead.
+    bool symbolField(std::string_view instruction)
+    {
+        const std::vector<std::string> words = instructionWords(instruction);
+        if (words.size() < 2 || !equalsIgnoringCase(words[0], "SYMBOL"))
+            return false;
+        // A control character, as a symbol font's private-use one, would be a tab or a line's end.
+        const long code = fieldNumber(words[1]);
+        const bool control = code < 0x20 || (code >= 0xF000 && code < 0xF020);
+        if (control || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        std::string fontName;
+        int size = 0;
+        for (size_t i = 2; i + 1 < words.size(); ++i) {
+            if (equalsIgnoringCase(words[i], "\\f")) {
+                fontName = words[++i];
+            } else if (equalsIgnoringCase(words[i], "\\s")) {
+                const long points = fieldNumber(words[++i]);
+                if (points < 1 || points > kMaxPoints)
+                    return false;
+                size = static_cast<int>(points) * 2;
+            }
+        }
+        RtfCharFormat& chr = state().chr;
+        const RtfCharFormat kept = chr;
+        if (fontName.empty()) {
+            if (const auto at = fontIndex_.find(chr.font); at != fontIndex_.end())
+                fontName = doc_.fonts[at->second].name;
+        }
+        if (!fontName.empty())
+            chr.font = symbolFont(fontName);
+        if (size > 0)
+            chr.size = size;
+        character(static_cast<char32_t>(code));
+        chr = kept;
+        return true;
+    }
+
+    // The words of a field's instruction; a word in quotes may hold blanks.
+    static std::vector<std::string> instructionWords(std::string_view text)
+    {
+        std::vector<std::string> words;
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == ' ' || text[i] == '\t') {
+                ++i;
+                continue;
+            }
+            const bool quoted = text[i] == '"';
+            const size_t start = quoted ? i + 1 : i;
+            const size_t end = quoted ? text.find('"', start) : text.find_first_of(" \t", start);
+            const size_t stop = end == std::string_view::npos ? text.size() : end;
+            words.emplace_back(text.substr(start, stop - start));
+            i = quoted && stop < text.size() ? stop + 1 : stop;
+        }
+        return words;
+    }
+
+    // A number of a field, decimal or hexadecimal after "0x"; -1 when it is none or past the largest
+    // character.
+    static long fieldNumber(std::string_view word)
+    {
+        const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+        if (hex)
+            word.remove_prefix(2);
+        if (word.empty())
+            return -1;
+        long value = 0;
+        for (const char c : word) {
+            const int digit = hex ? hexValue(c) : isDigit(c) ? c - '0' : -1;
+            if (digit < 0)
+                return -1;
+            value = value * (hex ? 16 : 10) + digit;
+            if (value > 0x10FFFF)
+                return -1;
+        }
+        return value;
+    }
+
+    static bool equalsIgnoringCase(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   const auto lower = [](char c) {
+                       return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                   };
+                   return lower(x) == lower(y);
+               });
+    }
+
+    // The number of the symbol-charset font of that name, added to the table when missing.
+    int symbolFont(const std::string& name)
+    {
+        const size_t count = doc_.fonts.size();
+        const int number = doc_.fontNumber(name, 2);
+        if (doc_.fonts.size() != count) {
+            fontIndex_[number] = count;
+            charsets_[number] = 2;
+            decoderKnown_ = false;
+            ++tableChanges_;
+        }
+        return number;
     }
 
     // The paragraph being read takes the properties in force when its text comes.
@@ -1076,7 +1209,8 @@ private:
     bool decoderKnown_ = false;
     int decoderFont_ = 0;
     const CodePageDecoder* decoder_ = nullptr;
-    std::string pending_;  // the first bytes of a character of several
+    std::string pending_;           // the first bytes of a character of several
+    std::string fieldInstruction_;  // of the field being read
     std::unordered_map<int, size_t> fontIndex_;
     RtfTabs lastTabs_;  // font number -> its place in doc_.fonts
     RtfColor color_;

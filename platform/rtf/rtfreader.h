@@ -21,7 +21,8 @@ bool isRtf(std::string_view text);
 // private-use characters U+F020 to U+F0FF its bytes; the optional and the non-breaking hyphen
 // (\-, \_) stay themselves (U+00AD, U+2011); footnotes and endnotes as paragraphs after the
 // paragraph that refers to them; the number of a list item that the writer gives as text as that
-// text; of \upr{text}{\*\ud{text}} the Unicode text of \ud.
+// text; of \upr{text}{\*\ud{text}} the Unicode text of \ud; a SYMBOL field (Word's Insert Symbol)
+// as its character in its font, a font of the symbol charset, added to the table when missing.
 RtfDocument readRtf(std::string_view rtf);
 
 // Reads as above; `whole` tells whether the text closes every group it opens, as a document that

@@ -438,8 +438,10 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
 }
 
 // Word writes a run with letters outside the code page as \upr{text}{\*\ud{Unicode text}}: the
-// \ud part is the text.
-TEST(RtfReader, UnicodeRunsOfWord)
+// \ud part is the text. Word's Insert Symbol writes a SYMBOL field with an empty result: its
+// character shows in its font, a symbol font, as a run of that font would; a field whose code or
+// size is out of range, or another field, shows its result.
+TEST(RtfReader, UnicodeRunsAndSymbolFieldsOfWord)
 {
     struct Case {
         const char* what;
@@ -451,11 +453,59 @@ TEST(RtfReader, UnicodeRunsOfWord)
         {"\\upr as Word writes it",
          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\upr{\\f0 Caf\\'e9 ?}{\\*\\ud{\\f0 Caf\\u233\\'e9 \\u8364?}}} x}",
          "Café € x"},
+        {"a field's result", "{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} b}", "alink b"},
+        {"a code past the largest character",
+         "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 99999999999999999999 \\\\f \"Wingdings\"}{\\fldrslt x}}}", "ax"},
+        {"a code of a surrogate", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 0xD800}{\\fldrslt x}}}", "ax"},
+        {"a code of a control character", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 13}{\\fldrslt x}}}", "ax"},
+        {"a code of a symbol font's control character",
+         "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 0xF009 \\\\f Symbol}{\\fldrslt x}}}", "ax"},
+        {"a size past the largest", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 74 \\\\s 99999}{\\fldrslt x}}}", "ax"},
+        {"no code", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL \\\\f \"Wingdings\"}{\\fldrslt x}}}", "ax"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RtfDocument doc = readRtf(c.rtf);
         EXPECT_EQ(shownText(doc), c.shown);
+        expectRoundTrip(doc);
+    }
+
+    struct Symbol {
+        std::string field;
+        std::string font;
+        char byte;
+        int size;
+    };
+    const Symbol symbols[] = {
+        {"{\\field{\\*\\fldinst SYMBOL 74 \\f \"Wingdings\"}{\\fldrslt}}", "Wingdings", 'J', 20},
+        {"{\\field{\\*\\fldinst {SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12 \\\\h}}{\\fldrslt {\\f0 J}}}", "Wingdings", 'J',
+         24},
+        {"{\\field{\\*\\fldinst SYMBOL 0xF04A \\\\f \"Wingdings\" \\\\u}{\\fldrslt}}", "Wingdings", 'J', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 97 \\\\f \"Symbol\"}{\\fldrslt}}", "Symbol", 'a', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Zapf Dingbats\"}{\\fldrslt}}", "Zapf Dingbats", '\xb7', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 74}{\\fldrslt}}", "Arial", 'J', 20},
+    };
+    for (const Symbol& symbol : symbols) {
+        SCOPED_TRACE(symbol.field);
+        const RtfDocument doc =
+            readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0\\fs20 a" + symbol.field + "b}");
+        ASSERT_EQ(doc.paragraphs.size(), 1u);
+        const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[0].text, "a");
+        EXPECT_EQ(runs[2].text, "b");
+        EXPECT_EQ(runs[2].format, runs[0].format);
+        EXPECT_EQ(runs[1].kind, RtfRunKind::Text);
+        EXPECT_EQ(runs[1].text, std::string(1, symbol.byte));
+        EXPECT_EQ(runs[1].format.size, symbol.size);
+        const RtfFont* font = doc.font(runs[1].format.font);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->name, symbol.font);
+        EXPECT_EQ(font->charset, 2);
+        // Written back as a run of the font, which the table holds.
+        const std::string written = writeRtf(doc);
+        EXPECT_NE(written.find("\\fcharset2 " + symbol.font + ";}"), std::string::npos) << written;
+        EXPECT_EQ(written.find("SYMBOL"), std::string::npos) << written;
         expectRoundTrip(doc);
     }
 }
