@@ -1014,7 +1014,10 @@ private:
         int size = 0;
         for (size_t i = 2; i + 1 < words.size(); ++i) {
             if (equalsIgnoringCase(words[i], "\\f")) {
+                // Blanks around it are not of the name, as in a font table.
                 fontName = words[++i];
+                fontName.erase(0, fontName.find_first_not_of(' '));
+                fontName.erase(fontName.find_last_not_of(' ') + 1);
             } else if (equalsIgnoringCase(words[i], "\\s")) {
                 const long points = fieldNumber(words[++i]);
                 if (points < 1 || points > kMaxPoints)

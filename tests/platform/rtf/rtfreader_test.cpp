@@ -482,6 +482,7 @@ TEST(RtfReader, UnicodeRunsAndSymbolFieldsOfWord)
          24},
         {"{\\field{\\*\\fldinst SYMBOL 0xF04A \\\\f \"Wingdings\" \\\\u}{\\fldrslt}}", "Wingdings", 'J', 20},
         {"{\\field{\\*\\fldinst SYMBOL 97 \\\\f \"Symbol\"}{\\fldrslt}}", "Symbol", 'a', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 74 \\\\f \" Wingdings \"}{\\fldrslt}}", "Wingdings", 'J', 20},
         {"{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Zapf Dingbats\"}{\\fldrslt}}", "Zapf Dingbats", '\xb7', 20},
         {"{\\field{\\*\\fldinst SYMBOL 74}{\\fldrslt}}", "Arial", 'J', 20},
     };
