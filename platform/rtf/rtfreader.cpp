@@ -558,6 +558,7 @@ private:
         } else if (w == "deff") {
             doc_.defaultFont = n;
             s.chr.font = n;
+            highestFont_ = std::max(highestFont_, n);
         } else if (w == "chftn") {
             noteMark();
         } else if (w == "ansicpg") {
@@ -590,6 +591,7 @@ private:
             f.font = doc_.defaultFont;
         } else if (w == "f") {
             f.font = n;
+            highestFont_ = std::max(highestFont_, n);
         } else if (w == "fs") {
             f.size = has && n > 0 ? n : 24;
         } else if (w == "cf") {
@@ -1091,17 +1093,23 @@ private:
                });
     }
 
-    // The number of the symbol-charset font of that name, added to the table when missing.
+    // The number of the symbol-charset font of that name, added to the table when missing under a
+    // number no text took before: text in a font missing from the table stays in it.
     int symbolFont(const std::string& name)
     {
-        const size_t count = doc_.fonts.size();
-        const int number = doc_.fontNumber(name, 2);
-        if (doc_.fonts.size() != count) {
-            fontIndex_[number] = count;
-            charsets_[number] = 2;
-            decoderKnown_ = false;
-            ++tableChanges_;
+        int number = highestFont_;
+        for (const RtfFont& f : doc_.fonts) {
+            if (f.name == name && f.charset == 2)
+                return f.number;
+            number = std::max(number, f.number);
         }
+        ++number;
+        highestFont_ = number;
+        fontIndex_[number] = doc_.fonts.size();
+        doc_.fonts.push_back(RtfFont{number, name, 2, "nil"});
+        charsets_[number] = 2;
+        decoderKnown_ = false;
+        ++tableChanges_;
         return number;
     }
 
@@ -1206,6 +1214,7 @@ private:
     RtfFont font_;
     bool fontOpen_ = false;
     bool fontCharsetGiven_ = false;  // the font being read has a \fcharset
+    int highestFont_ = 0;            // the highest font number text took, from 0 before any \f
     std::unordered_map<int, int> charsets_;
     int codePage_ = 1252;
     std::unordered_map<int, std::unique_ptr<CodePageDecoder>> decoders_;

@@ -462,6 +462,10 @@ TEST(RtfReader, UnicodeRunsAndSymbolFieldsOfWord)
          "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 0xF009 \\\\f Symbol}{\\fldrslt x}}}", "ax"},
         {"a size past the largest", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 74 \\\\s 99999}{\\fldrslt x}}}", "ax"},
         {"no code", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL \\\\f \"Wingdings\"}{\\fldrslt x}}}", "ax"},
+        {"a font added after text in a font missing from the table, which stays in it",
+         "{\\rtf1 \\u159?{\\field{\\*\\fldinst SYMBOL 97 \\\\f \"Symbol\"}{\\fldrslt}}}",
+         "\xc2\x9f"
+         "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
