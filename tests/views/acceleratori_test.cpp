@@ -10,6 +10,7 @@
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
+#include "tests/support/eliminafinestre.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/filelingua.h"
 #include "tests/views/programmaprova.h"
@@ -257,9 +258,7 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
         }
         for (const char* comando : {"EditFind1", "EditReplace1", "FormatParagraph1", "FilePreview1"})
             controllo.Apri(p, [&] { EXPECT_TRUE(comandi.Esegui(comando)) << comando; });
-        for (QWidget* finestra : QApplication::topLevelWidgets())
-            if (finestra->objectName() == "fAnteprima")
-                delete finestra;
+        testsupport::eliminaFinestre([](const QWidget& finestra) { return finestra.objectName() == "fAnteprima"; });
         controllo.Dimentica("fPrincipale");
         controllo.Tutte(p);
 
