@@ -13,10 +13,22 @@
 #include "shell/titoloapplicazione.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// A caption with a shortcut beside it, written as Qt writes the shortcuts of the other items: in
+// the key names of the interface language ("Control+5" in Spanish).
+QString ConTasti(const QString& testo, const QKeySequence& tasti)
+{
+    return testo + '\t' + tasti.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 void TfPrincipale::ImpostaTesto(const QString& nome, int numero, int suggerimento)
 {
@@ -56,13 +68,12 @@ void TfPrincipale::ImpostaTestiInterfaccia()
         if (sottomenu.testo > 0)
             ImpostaTesto(sottomenu.azione ? sottomenu.azione : sottomenu.nome, sottomenu.testo, sottomenu.suggerimento);
     ImpostaTestiComandi(contesto_->Comandi());
-    Voce(comandi::FileExit1)->setText(TestoInterfaccia(190) + "\tAlt+F4");
-    // Commands without a shortcut of their own show the key that the editor gives them; the Delete
-    // key's name is the interface language's ("Canc" on Italian keyboards, "Del" on English ones).
+    Voce(comandi::FileExit1)->setText(ConTasti(TestoInterfaccia(190), QKeySequence(Qt::ALT | Qt::Key_F4)));
+    // Commands without a shortcut of their own show the key that the editor gives them.
     if (Voce(comandi::EditDelete1)->shortcut().isEmpty())
-        Voce(comandi::EditDelete1)->setText(TestoInterfaccia(250) + "\t" + TestoInterfaccia(254));
+        Voce(comandi::EditDelete1)->setText(ConTasti(TestoInterfaccia(250), QKeySequence(Qt::Key_Delete)));
     if (Voce(comandi::EditSelectAll1)->shortcut().isEmpty())
-        Voce("Seleziona1")->setText(TestoInterfaccia(260) + "\tCtrl+5");
+        Voce("Seleziona1")->setText(ConTasti(TestoInterfaccia(260), QKeySequence(Qt::CTRL | Qt::Key_5)));
 
     tbMenu_->setWindowTitle(SenzaAcceleratori(TestoInterfaccia(985)));
     tbPrincipale_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBPrincipale)->text()));

@@ -235,10 +235,11 @@ TEST_F(Segnalibri, GoToOpensEveryPassageOfTheBookmark)
         messaggi.testi.clear();
         risultati.ricevuti.clear();
         VaiABrano(contesto, c.brano);
-        std::unique_ptr<TfVisQuorel> vis;
+        TfVisQuorel* aperta = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* v = qobject_cast<TfVisQuorel*>(w))
-                vis.reset(v);
+                aperta = v;
+        const std::unique_ptr<TfVisQuorel> vis(aperta);
         EXPECT_EQ(vis != nullptr, c.finestra) << c.brano;
         EXPECT_EQ(risultati.ricevuti.size(), c.versetti.empty() ? 0u : 1u) << c.brano;
         for (const char* versetto : c.versetti)
