@@ -4,6 +4,7 @@
 #include "app/leggibilita.h"
 #include "app/schemi.h"
 #include "app/tipofinestra.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QApplication>
@@ -24,9 +25,8 @@
 
 namespace {
 
-QLabel* Riga(QWidget* padre, const char* nome)
+QLabel* Riga(QLabel* riga, const char* nome)
 {
-    auto* riga = new QLabel(padre);
     riga->setObjectName(nome);
     // A line keeps its height while empty: the window does not jump when the state comes.
     riga->setMinimumHeight(20);
@@ -42,8 +42,10 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
 {
     setObjectName("fProgresso");
     setCursor(Qt::WaitCursor);
-    Label1 = Riga(this, "Label1");
-    labStato = Riga(this, "labStato");
+    Label1 = Riga(new QLabel(this), "Label1");
+    // The status line names files, collections and servers: a long name shows shortened, and the
+    // window stays inside the screen.
+    labStato = Riga(new platform::ElidedLabel(this), "labStato");
     pbBar = new QProgressBar(this);
     pbBar->setObjectName("pbBar");
     pbBar->setMinimumWidth(258);
