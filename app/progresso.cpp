@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -63,10 +64,7 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
     bChiudi->setCursor(Qt::ArrowCursor);
     connect(bChiudi, &QPushButton::clicked, this, &TfProgresso::Annulla);
 
-    setWindowTitle(TestoInterfaccia(9250));
-    Label1->setText(TestoInterfaccia(9260));
-    bChiudi->setText(TestoInterfaccia(60));
-    bChiudi->setToolTip(TestoInterfaccia(9270));
+    ImpostaTesti();
     if (InterfacciaRomena())
         setFont(QFont("Dezedo", 9));
     if (!schemi)
@@ -86,6 +84,21 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
                    TintaLeggibile(schemi->GetColore("ProgressoSbarraNumero", QColor(0x008000)),
                                   barra.isNull() ? colore : ColoreMedio(barra)));
     pbBar->setPalette(gauge);
+}
+
+void TfProgresso::ImpostaTesti()
+{
+    setWindowTitle(TestoInterfaccia(9250));
+    Label1->setText(TestoInterfaccia(9260));
+    bChiudi->setText(TestoInterfaccia(60));
+    bChiudi->setToolTip(TestoInterfaccia(9270));
+}
+
+void TfProgresso::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ImpostaTesti();
+    QWidget::changeEvent(event);
 }
 
 void TfProgresso::Inizia()
