@@ -136,6 +136,32 @@ TEST_F(EditorPrincipale, ThePositionLineGoesWithTheActiveEditor)
     EXPECT_EQ(pannello->text(), "") << "closed, the last window";
 }
 
+// In a document never searched F3 opens the find dialog and F4 the replace dialog: the keys are
+// never dead.
+TEST_F(EditorPrincipale, F3AndF4OpenTheirDialogsInADocumentNeverSearched)
+{
+    platform::RichTextView& testo = editor_->Editor();
+    testo.insertPlainText("uno due");
+    const auto aperto = [this](const char* nome) {
+        const auto* dialogo = editor_->findChild<TdlgTrova*>(nome);
+        return dialogo && dialogo->isVisible();
+    };
+    const struct {
+        Qt::Key tasto;
+        const char* dialogo;
+    } casi[] = {{Qt::Key_F3, "dlgTrova"}, {Qt::Key_F4, "dlgSostituisci"}};
+    for (const auto& c : casi) {
+        p_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p_));
+        testo.setFocus();
+        QTest::keyClick(&testo, c.tasto);
+        EXPECT_TRUE(aperto(c.dialogo)) << c.dialogo;
+        EXPECT_TRUE(editor_->TestoCercato.isEmpty());
+        if (auto* dialogo = editor_->findChild<TdlgTrova*>(c.dialogo))
+            dialogo->close();
+    }
+}
+
 // Text and files dragged onto the editor's text are refused: nothing comes in and nothing opens.
 // A file dropped on the main window opens in an editor of its own.
 TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
