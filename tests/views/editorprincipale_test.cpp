@@ -8,6 +8,7 @@
 #include "tests/views/programmaprova.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -183,6 +184,43 @@ TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
     EXPECT_TRUE(Lascia(*p_->Contesto().Area()->viewport(), documento));
     ASSERT_EQ(Editori().size(), 2);
     EXPECT_EQ(TfEditor::DiFinestra(p_->Contesto().FinestraAttiva())->Editor().toPlainText(), "Cara lettera");
+}
+
+// With no document active the font boxes name nothing: not the first font of their list at start,
+// not the font and size of a document gone or of one behind another window.
+TEST(BarraFormato, WithoutAnActiveDocumentTheFontBoxesNameNothing)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    auto* font = p.findChild<QComboBox*>("cbFontTipo");
+    auto* dimensione = p.findChild<QComboBox*>("cbFontDim");
+    ASSERT_GT(font->count(), 1);
+    EXPECT_EQ(font->currentIndex(), -1) << font->currentText().toStdString();
+    EXPECT_TRUE(font->currentText().isEmpty());
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
+
+    ASSERT_TRUE(p.Contesto().Comandi().Esegui("FileNew1"));
+    QMdiSubWindow* documento = p.Contesto().Area()->activeSubWindow();
+    ASSERT_NE(TfEditor::DiFinestra(documento), nullptr);
+    font->setCurrentIndex(1);
+    dimensione->setEditText("14");
+    QMdiSubWindow* sfogliare = nullptr;
+    for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+        if (sotto != documento)
+            sfogliare = sotto;
+    ASSERT_NE(sfogliare, nullptr);
+    p.Contesto().Area()->setActiveSubWindow(sfogliare);
+    EXPECT_EQ(font->currentIndex(), -1) << "a browse window active";
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
+
+    p.Contesto().Area()->setActiveSubWindow(documento);
+    font->setCurrentIndex(1);
+    dimensione->setEditText("14");
+    for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+        sotto->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(font->currentIndex(), -1) << "every window closed";
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
 }
 
 }  // namespace
