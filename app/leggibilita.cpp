@@ -15,6 +15,10 @@ constexpr double kMinimo = 4.5;
 // A colour that means something (a link's, a number's) stays as designed down to this ratio, the
 // bar for coloured marks and large text: green on the menu's light grey is read well enough.
 constexpr double kMinimoColore = 3.0;
+// A disabled text is faint on purpose, yet still to be made out: the desktop's own grey on its own
+// window colour stands at about 1.6 (Fusion's #bebebe on #efefef); the same grey on a silver bar
+// vanishes.
+constexpr double kMinimoSpento = 1.5;
 
 double Luminanza(const QColor& colore)
 {
@@ -82,7 +86,8 @@ QColor ColoreMedio(const QPixmap& immagine)
 void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo)
 {
     const QColor attivo = Leggibile(colori.color(QPalette::Active, ruolo), fondo);
-    if (attivo == colori.color(QPalette::Active, ruolo) && attivo == colori.color(QPalette::Inactive, ruolo))
+    if (attivo == colori.color(QPalette::Active, ruolo) && attivo == colori.color(QPalette::Inactive, ruolo) &&
+        Contrasto(colori.color(QPalette::Disabled, ruolo), fondo) >= kMinimoSpento)
         return;
     colori.setColor(QPalette::Active, ruolo, attivo);
     colori.setColor(QPalette::Inactive, ruolo, attivo);

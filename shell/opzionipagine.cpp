@@ -8,6 +8,7 @@
 #include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
@@ -190,9 +191,9 @@ QWidget* TfOpzioni::PaginaRisultati()
     auto* gbDirSalvare = new QGroupBox(TestoInterfaccia(6330), pagina);
     gbDirSalvare->setObjectName("gbDirSalvare");
     auto* riga = new QHBoxLayout(gbDirSalvare);
-    etiDirSalvare = new QLabel(principale_.DirSalvare, gbDirSalvare);
+    // A deep folder shows shortened in the middle, whole in its tip: the dialog keeps to the screen.
+    etiDirSalvare = new platform::ElidedLabel(principale_.DirSalvare, gbDirSalvare);
     etiDirSalvare->setObjectName("etiDirSalvare");
-    etiDirSalvare->setTextFormat(Qt::PlainText);
     riga->addWidget(etiDirSalvare, 1);
     auto* pulDirSalvare = new QPushButton(TestoInterfaccia(6331), gbDirSalvare);
     pulDirSalvare->setObjectName("pulDirSalvare");

@@ -208,6 +208,17 @@ void TfPrincipale::TogliVociCollezione(const QString& nome)
         Menu(menu::VisualNotaItem)->setEnabled(false);
         Pulsante("tbutNota")->setEnabled(false);
     }
+    // The hypertext notes go to a collection that is there: the first one left of ours, as the
+    // next start would choose, or none.
+    if (CollezioneIpertesto != nome)
+        return;
+    CollezioneIpertesto.clear();
+    for (const QString& rimasta : contesto_->Collezioni())
+        if (!EOnline(rimasta)) {
+            CollezioneIpertesto = rimasta;
+            break;
+        }
+    PannelloStato(3)->setText(CollezioneIpertesto);
 }
 
 void TfPrincipale::ImpostaCollezioni()

@@ -8,6 +8,7 @@
 #include "app/suggerimento.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/cronologia.h"
 #include "shell/strutturaprincipale.h"
 #include "shell/testibarra.h"
 #include "shell/titoloapplicazione.h"
@@ -117,8 +118,8 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     ImpostaSuggerimento(cbNavEspressione_, TestoInterfaccia(7063));
     ImpostaSuggerimento(Pulsante("tbutNavRicVai"), TestoInterfaccia(7066));
     ImpostaSuggerimento(findChild<QComboBox*>("cbNavRicercaVers"), TestoInterfaccia(7068));
-    ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
-    ImpostaSuggerimento(Pulsante("tbutNavAvanti"), TestoInterfaccia(7085));
+    // Back and Forward name the entries they go to.
+    AggiornaPulsantiCronologia(*this);
 
     FiltroApri = TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)";
 
@@ -133,11 +134,17 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     // With one translation the list stands hidden behind that translation's own command, which
     // takes its hint from it: the list takes the new texts too.
     QAction* lista = Menu(menu::Quorel1)->menuAction();
-    if (Voce(menu::Quorel1) != lista) {
+    if (QAction* singola = Voce(menu::Quorel1); singola != lista) {
         lista->setText(TestoInterfaccia(310));
         ImpostaSuggerimento(lista, TestoInterfaccia(311));
+        singola->setText(lista->text() + "...");
     }
     RiscriviSuggerimentiTraduzioni();
+    // The item for all collections, made once at start when there were several.
+    if (auto* tutte = findChild<QAction*>("VisualNotaTutte")) {
+        tutte->setText(TestoInterfaccia(318));
+        ImpostaSuggerimento(tutte, TestoInterfaccia(319));
+    }
 
     // Buttons that found no picture in the desktop's icon theme show their short hint instead.
     for (QToolButton* pulsante : findChildren<QToolButton*>())

@@ -26,6 +26,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,37 @@ void Esamina(QWidget& finestra, std::set<std::string>& illeggibili, std::set<std
                 annota(*menu, menu->actionGeometry(voce).adjusted(4, 3, -4, -3), voce->text());
 }
 
+// While work runs the menu bar and the toolbars wait, disabled: their titles and captions fade, yet
+// stay to be made out (the desktop's own disabled grey stands at about 1.6 on its window colour).
+void EsaminaSpenti(QWidget& principale, std::set<std::string>& illeggibili, std::set<std::string>& viste,
+                   const std::string& schema)
+{
+    constexpr double kMinimoSpento = 1.5;
+    const QImage disegno = principale.grab().toImage();
+    auto annota = [&](const QWidget& w, const QRect& zona, const QString& cosa) {
+        const QRect nellaFinestra =
+            QRect(w.mapTo(&principale, zona.topLeft()), zona.size()).intersected(disegno.rect());
+        if (nellaFinestra.width() < 3 || nellaFinestra.height() < 3)
+            return;
+        const std::string dove = "fPrincipale/" + testsupport::nomeOggetto(w).toStdString() + " (disabled)";
+        viste.insert(dove);
+        const double contrasto = ContrastoDisegnato(disegno.copy(nellaFinestra));
+        if (contrasto < kMinimoSpento)
+            illeggibili.insert(schema + " " + dove + " \"" + cosa.toStdString() + "\": " + std::to_string(contrasto));
+    };
+    for (QMenuBar* barra : principale.findChildren<QMenuBar*>()) {
+        if (!barra->isVisible() || barra->isEnabled())
+            continue;
+        for (QAction* voce : barra->actions())
+            if (voce->isVisible() && !voce->isSeparator())
+                annota(*barra, barra->actionGeometry(voce).adjusted(4, 3, -4, -3), voce->text());
+    }
+    for (QLabel* etichetta : principale.findChildren<QLabel*>())
+        if (etichetta->isVisible() && !etichetta->isEnabled() && qobject_cast<QToolBar*>(etichetta->parentWidget()))
+            for (const auto& [zona, cosa] : ZoneDiTesto(*etichetta))
+                annota(*etichetta, zona, cosa);
+}
+
 void EsaminaTutte(std::set<std::string>& illeggibili, std::set<std::string>& viste, const std::string& schema)
 {
     for (QWidget* finestra : QApplication::topLevelWidgets())
@@ -257,6 +289,9 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
             QApplication::processEvents();
             Esamina(*progresso, illeggibili, viste, s.nome);
         }
+        p.findChild<QToolBar*>("tbInfo")->show();
+        QApplication::processEvents();
+        EsaminaSpenti(p, illeggibili, viste, s.nome);
         progresso->Termina();
         for (QAction* voce : p.findChild<QMenuBar*>()->actions()) {
             QMenu* menu = voce->menu();
@@ -268,7 +303,8 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
             menu->close();
         }
         for (const char* controllo : {"fScegliereNota/qt_tabwidget_tabbar", "fScegliereNota/QLabel", "fProgresso/pbBar",
-                                      "fPrincipale/sbVersetto", "fOpzioni/etiSchema", "File1/File1"})
+                                      "fPrincipale/sbVersetto", "fOpzioni/etiSchema", "File1/File1",
+                                      "fPrincipale/MainMenu20001 (disabled)", "fPrincipale/etiInfo (disabled)"})
             EXPECT_TRUE(viste.contains(controllo)) << controllo;
         p.close();
     }
