@@ -375,10 +375,8 @@ void TfCollezioni::pulCreaDocClick()
     std::string documento;
     {
         Avanzamento avanzamento(contesto_.Progresso(), static_cast<int>(voci.size()));
-        // The document goes into an editor window (or, as plain text, into the desktop's editor):
-        // it and each of its notes may hold what an editor holds.
-        TRTFStream flusso(nullptr, TRTFStream::LimiteEditor);
-        TRTFStream nota1(nullptr, TRTFStream::LimiteEditor);
+        TRTFStream flusso;
+        TRTFStream nota1;
         for (size_t i = 0; i < voci.size(); ++i) {
             const std::string intestazione = IntestazioneVoce(contesto_.Testo(), voci[i]);
             if (i == 0) {

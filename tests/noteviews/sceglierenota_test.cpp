@@ -7,8 +7,10 @@
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
 #include "tests/noteviews/trascinasegnalibro.h"
+#include "tests/support/notalunga.h"
 
 #include <QEventLoop>
+#include <QFrame>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -201,6 +203,29 @@ TEST_F(Picker, WordTabListsWordsAndTheirNotes)
     picker_->bEseguiClick();
     ASSERT_EQ(Editori().size(), 1u);
     EXPECT_EQ(Editori()[0]->Chiave(), "01001001");
+}
+
+// A note longer than the bound scripts have is listed on every tab, and indexed whole when the word
+// tab first shows: the panel goes, every word is listed, and a word of the note finds it.
+TEST_F(Picker, TheWordTabIndexesALongNote)
+{
+    testsupport::scriviCollezione(dir / "utente", "L",
+                                  {{"Lunga", testsupport::notaLunga()}, {"01001001", "alfa e omega"}});
+    fixture::Write(fixture::File(dir / "utente", "L", ".qno"), "Lunga\r\n01001001\r\n");
+    Apri("L");
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), QStringList{"Lunga"});
+    EXPECT_EQ(Figlio<QListWidget>("lbRiferimento")->count(), 1);
+    EXPECT_EQ(Figlio<QComboBox>("cbIndice")->currentText(), "Lunga");
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(3);
+    EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), 3);
+    EXPECT_EQ(Figlio<QFrame>("pannelloIndice"), nullptr);
+    EXPECT_TRUE(messaggi.testi.empty());
+    auto* parole = Figlio<QListWidget>("lbRicParole");
+    EXPECT_EQ(Voci(parole),
+              (QStringList{"alfa", "beta", "delta", "e", "epsilon", "eta", "gamma", "iota", "kappa", "lambda", "omega",
+                           "theta", "zeta"}));
+    parole->itemClicked(parole->findItems("lambda", Qt::MatchExactly).value(0));
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbRicTitoli")), QStringList{"Lunga"});
 }
 
 // The picker opens again on the word tab the user left it on only while the collection's word
