@@ -3,7 +3,9 @@
 #include "editor/editor.h"
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/codificalingua.h"
+#include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
 #include "tests/noteviews/trascinasegnalibro.h"
@@ -226,6 +228,66 @@ TEST_F(Picker, TheWordTabIndexesALongNote)
                            "theta", "zeta"}));
     parole->itemClicked(parole->findItems("lambda", Qt::MatchExactly).value(0));
     EXPECT_EQ(Voci(Figlio<QListWidget>("lbRicTitoli")), QStringList{"Lunga"});
+}
+
+// Whatever ends a rebuild of the word index takes its panel away and leaves for the title tab: the
+// user's Stop says nothing, a failure (the collection gone from the disk under the picker) is told
+// in the interface's words. A picker closed meanwhile goes once the rebuild is over.
+TEST_F(Picker, WhateverEndsARebuildTakesItsPanelAway)
+{
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
+    const struct {
+        const char* nome;
+        bool fermato;
+        std::vector<QString> messaggi;
+    } casi[] = {
+        {"Fermata", true, {}},
+        {"Sparita", false, {"The word index of the collection Sparita could not be built."}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        messaggi.testi.clear();
+        Collezione(dir / "utente", caso.nome, {{"Luna", "la luna"}, {"Sole", "il sole"}});
+        Apri(caso.nome);
+        QTimer ferma;
+        if (caso.fermato) {
+            QObject::connect(&ferma, &QTimer::timeout, [this] {
+                if (auto* pulsante = Figlio<QPushButton>("bFerma"))
+                    pulsante->click();
+            });
+            ferma.start(0);
+        } else {
+            ASSERT_TRUE(contesto.Nota().ChiudiCollezione(caso.nome, false));
+            for (const char* estensione : {".qni", ".qnm", ".qnc"})
+                std::filesystem::remove(fixture::File(dir / "utente", caso.nome, estensione));
+        }
+        Figlio<QTabWidget>("pcSN")->setCurrentIndex(3);
+        ferma.stop();
+        EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), 1);
+        EXPECT_EQ(Figlio<QFrame>("pannelloIndice"), nullptr);
+        EXPECT_EQ(messaggi.testi, caso.messaggi);
+    }
+
+    // The picker closed during the rebuild stays whole until the rebuild is over, and goes after.
+    messaggi.testi.clear();
+    Collezione(dir / "utente", "Chiusa", {{"Luna", "la luna"}, {"Sole", "il sole"}});
+    QPointer<TfScegliereNota> aperta(Apri("Chiusa"));
+    picker_.release();
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [&aperta] {
+        if (aperta && aperta->findChild<QFrame*>("pannelloIndice"))
+            aperta->deleteLater();
+    });
+    chiudi.start(0);
+    aperta->findChild<QTabWidget*>("pcSN")->setCurrentIndex(3);
+    chiudi.stop();
+    ASSERT_FALSE(aperta.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aperta.isNull());
+    EXPECT_TRUE(messaggi.testi.empty());
+    ImpostaLinguaInterfaccia(nullptr);
 }
 
 // The picker opens again on the word tab the user left it on only while the collection's word
