@@ -203,6 +203,34 @@ TEST_F(Gestione, AFailedCopyIsReportedAndChangesNothing)
     EXPECT_EQ(Nota("A", "01001001"), "Gen1");
 }
 
+// Whatever stops a command that makes a collection, the folder made for it goes again: nothing is
+// left behind, and nothing is listed.
+TEST_F(Gestione, ACommandThatFailsLeavesNoFolderBehind)
+{
+    const struct {
+        const char* pulsante;
+        std::deque<QString> risposte;
+        QString nuova;
+    } casi[] = {
+        {"pulNuovaC", {"Nuova"}, "Nuova"},
+        {"pulCopC", {"A", "Copia"}, "Copia"},
+        {"pulRinC", {"A", "Rinominata"}, "Rinominata"},
+        {"pulCombC", {"A", "B", "Comb"}, "Comb"},
+    };
+    TfCollezioni finestra(contesto);
+    for (const auto& caso : casi) {
+        messaggi.testi.clear();
+        platform::injectFault(1, true);
+        Clic(finestra, caso.pulsante, caso.risposte);
+        platform::injectFault(0, false);
+        EXPECT_EQ(messaggi.testi.size(), 1u) << caso.pulsante;
+        EXPECT_FALSE(std::filesystem::exists(dir / "utente" / ("Coll" + caso.nuova.toStdString()))) << caso.pulsante;
+        EXPECT_FALSE(contesto.Collezioni().contains(caso.nuova)) << caso.pulsante;
+    }
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+    EXPECT_EQ(Nota("B", "Tempio"), "Altra");
+}
+
 // A note longer than the bound scripts have goes whole through every command on whole collections.
 TEST_F(Gestione, ALongNoteGoesWholeThroughEveryCommand)
 {
