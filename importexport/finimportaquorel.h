@@ -34,6 +34,12 @@ private:
     void pulDirOutputClick();
     void edDirInputChange();
     void bEseguiClick();
+    // Whether a translation written into the folder `cartella` is found at the program's next start:
+    // a folder named "Dati..." in the user's folder of translations.
+    bool CartellaCercata(const QString& cartella) const;
+    // The folder a translation from `ingresso` goes to by default: a folder of its own among the
+    // user's translations; "" with no input.
+    QString UscitaPredefinita(const QString& ingresso) const;
     bool ConfermaSostituzione(const std::filesystem::path& uscita) const;
     EsitoImportazione Esegui(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
     void RegistraTraduzione(const std::filesystem::path& uscita);
