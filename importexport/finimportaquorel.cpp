@@ -159,6 +159,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     if (!CartellaCercata(uscita) ||
         (TraduzioneNellaCartella(PercorsoDaTesto(uscita)) && !StessaCartella(uscita, propria)))
         uscita = propria;
+    offerta_ = uscita;
     edDirOutput->setText(uscita);
     for (QWidget* w : {static_cast<QWidget*>(etiLingua), static_cast<QWidget*>(cbLingua),
                        static_cast<QWidget*>(etiVersioneNome), static_cast<QWidget*>(edVersioneNome)})
@@ -167,6 +168,7 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     connect(pulDirInput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirInputClick);
     connect(pulDirOutput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirOutputClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfImportaQuorel::bEseguiClick);
+    connect(edDirInput, &QLineEdit::textChanged, this, &TfImportaQuorel::SeguiIngresso);
     edDirInputChange();
     edDirInput->setFocus();
     Impagina();
@@ -219,6 +221,14 @@ void TfImportaQuorel::pulDirOutputClick()
 void TfImportaQuorel::edDirInputChange()
 {
     bEsegui->setEnabled(!edDirInput->text().isEmpty() && !edDirOutput->text().isEmpty());
+}
+
+void TfImportaQuorel::SeguiIngresso()
+{
+    if (edDirOutput->text() != offerta_)
+        return;
+    offerta_ = UscitaPredefinita(edDirInput->text());
+    edDirOutput->setText(offerta_);
 }
 
 bool TfImportaQuorel::ConfermaSostituzione(const std::filesystem::path& uscita) const

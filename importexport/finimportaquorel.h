@@ -33,6 +33,9 @@ private:
     void pulDirInputClick();
     void pulDirOutputClick();
     void edDirInputChange();
+    // Until the user changes the output folder, it follows the input: another input is another
+    // translation, which needs a folder of its own.
+    void SeguiIngresso();
     void bEseguiClick();
     // Whether a translation written into the folder `cartella` is found at the program's next start:
     // a folder named "Dati..." in the user's folder of translations.
@@ -47,6 +50,8 @@ private:
     ContestoApplicazione& contesto_;
     int Modo;
     QString cartellaDati_;
+    // The output folder the window offered, until the user changes it.
+    QString offerta_;
     QLabel* etiDirInput = nullptr;
     QLineEdit* edDirInput = nullptr;
     QToolButton* pulDirInput = nullptr;

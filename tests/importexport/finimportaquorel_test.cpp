@@ -178,9 +178,9 @@ TEST_F(FinImportaQuorel, OkNeedsAnInputAndAnOutput)
     auto* uscita = finestra->findChild<QLineEdit*>("edDirOutput");
     EXPECT_TRUE(ingresso->text().isEmpty()) << "no remembered OSIS file";
     EXPECT_FALSE(ok->isEnabled());
-    ingresso->setText("/x/web.osis.xml");
-    EXPECT_FALSE(ok->isEnabled());
     uscita->setText("/x/Datiweb/");
+    EXPECT_FALSE(ok->isEnabled());
+    ingresso->setText("/x/web.osis.xml");
     EXPECT_TRUE(ok->isEnabled());
     uscita->clear();
     EXPECT_FALSE(ok->isEnabled());
@@ -248,6 +248,25 @@ TEST_F(FinImportaQuorel, TheOfferedOutputIsWhereTheNextStartLooks)
             << caso.modo << " " << caso.ricordata.toStdString();
         delete finestra;
     }
+}
+
+// The output offered follows the input chosen, until the user changes it.
+TEST_F(FinImportaQuorel, TheOfferedOutputFollowsTheInputUntilTheUserChangesIt)
+{
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    auto* finestra = new TfImportaQuorel(contesto, 2, base);
+    auto* ingresso = finestra->findChild<QLineEdit*>("edDirInput");
+    auto* uscita = finestra->findChild<QLineEdit*>("edDirOutput");
+    EXPECT_EQ(uscita->text(), "") << "no OSIS file remembered";
+    ingresso->setText("/x/web.osis.xml");
+    EXPECT_EQ(uscita->text(), base + "Datiweb/");
+    EXPECT_TRUE(finestra->findChild<QPushButton*>("bEsegui")->isEnabled());
+    ingresso->setText("/x/kjv.xml");
+    EXPECT_EQ(uscita->text(), base + "Datikjv/");
+    uscita->setText(base + "DatiMia/");
+    ingresso->setText("/x/web.osis.xml");
+    EXPECT_EQ(uscita->text(), base + "DatiMia/");
+    delete finestra;
 }
 
 // Both import windows in a row, each run with the folder it offers, after a run that remembered the
