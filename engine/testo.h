@@ -84,8 +84,9 @@ public:
     // One part of a reference; `inizio` tells a passage's first verse from its last.
     RifCodificato ConverteParte(const std::string& parte, bool inizio) const;
     // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
-    // A list whose text would pass `limite` characters throws ERisorseEsaurite part way: a builder's
-    // limit by default, an editor window's (TRTFStream::LimiteEditor) for a text that goes into one.
+    // A list whose text would pass `limite` characters throws ERisorseEsaurite part way: the bound
+    // scripts have (TRTFStream::LimiteTesto) by default, an editor window's (TRTFStream::LimiteEditor)
+    // for a text that goes into one.
     std::string FormattaRiferimento(const ElencoBrani& brani, int modo,
                                     std::size_t limite = TRTFStream::LimiteTesto) const;
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;

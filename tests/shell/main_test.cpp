@@ -1,3 +1,6 @@
+#include "engine/rtfstream.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/applicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
@@ -62,8 +65,13 @@ TEST(Programma, HelpAndVersionPrintAndEnd)
     }
 }
 
+// An escaped exception is shown in one box; the builder's limit, whose own message is the one
+// scripts get, in the interface's language.
 TEST(Programma, AnEscapedExceptionIsShownInOneBox)
 {
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
     try {
@@ -76,8 +84,15 @@ TEST(Programma, AnEscapedExceptionIsShownInOneBox)
     } catch (...) {
         Applicazione::MostraEccezione();
     }
-    ASSERT_EQ(messaggi.messaggi.size(), 2u);
+    try {
+        throw ERisorseEsaurite();
+    } catch (...) {
+        Applicazione::MostraEccezione();
+    }
+    ImpostaLinguaInterfaccia(nullptr);
+    ASSERT_EQ(messaggi.messaggi.size(), 3u);
     EXPECT_EQ(messaggi.messaggi[0].text, "disco pieno");
     EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
     EXPECT_FALSE(messaggi.messaggi[1].text.isEmpty());
+    EXPECT_EQ(messaggi.messaggi[2].text, "The text is too long for one document.");
 }
