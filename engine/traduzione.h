@@ -58,6 +58,9 @@ public:
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
     // The book part FormattaBrano writes for book position p, separator included.
     std::string ParteLibro(int p, int modo) const;
+    // What FormattaBrano writes between a chapter and its verse, by reference punctuation (see
+    // TTesto::TipoRiferimento).
+    static std::string_view SeparatoreCapitoloVersetto(int tipo);
 
     // --- Lexicon ---
     // Word n (flag 1) or root n (flag 0); "" out of range or without roots.

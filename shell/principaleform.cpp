@@ -15,6 +15,7 @@
 #include "shell/disposizionefinestre.h"
 #include "shell/menucolorato.h"
 #include "shell/menupulsanti.h"
+#include "shell/pulsantititolo.h"
 #include "shell/strutturaprincipale.h"
 #include "views/creare.h"
 #include "views/misureform.h"
@@ -237,6 +238,7 @@ void TfPrincipale::CreaComponenti()
 {
     area_ = new QMdiArea(this);
     area_->setObjectName("ClientMDI");
+    PulsantiTitoloPronti(*area_);
     setCentralWidget(area_);
     contesto_->ImpostaArea(area_);
     CreaMenu();

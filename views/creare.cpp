@@ -108,11 +108,14 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     griglia->addWidget(cbIper, 2, 0);
     griglia->addWidget(butAuto, 2, 1);
     griglia->addWidget(cbNRC, 3, 0);
-    griglia->addWidget(memRadComun, 3, 1, 5, 1);
+    griglia->addWidget(memRadComun, 3, 1, 6, 1);
     griglia->addWidget(etiParole, 4, 0);
     griglia->addWidget(rbParole, 5, 0);
     griglia->addWidget(etiRadici, 6, 0);
     griglia->addWidget(rbRadici, 7, 0);
+    // A taller window gives the room to the list, below the controls beside it: each label stays
+    // by its box.
+    griglia->setRowStretch(8, 1);
 
     CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
     // The list of an older version's file reaches the settings before the file goes, so a crash

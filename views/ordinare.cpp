@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,8 +80,12 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     griglia->addWidget(butSfoglia, 2, 2);
     griglia->addWidget(rbSchermo, 3, 0, 1, 3);
     griglia->addWidget(lbSchermo, 4, 0, 1, 3);
-    griglia->addWidget(etiNMV, 5, 0);
-    griglia->addWidget(edNMV, 5, 1);
+    // The count by its label, however wide the window.
+    auto* conteggio = new QHBoxLayout;
+    conteggio->addWidget(etiNMV);
+    conteggio->addWidget(edNMV);
+    conteggio->addStretch(1);
+    griglia->addLayout(conteggio, 5, 0, 1, 3);
 
     // The open documents and results; the last key among them is proposed.
     if (QMdiArea* area = contesto_.Area())

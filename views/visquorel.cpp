@@ -127,15 +127,12 @@ void TfVisQuorel::Mostra(bool interattivo)
             testo.Formato.SetNote(qrlNoteNessuna);
             if (testo.Formato.RifPosto() == qrlRifPostoDopo)
                 testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
-            if (testo.Formato.RifFormato() == qrlRifFormatoNessuno)
-                testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
+            testo.Formato.SetRifFormato(FormaRiferimentoMostrata(testo));
             if (reDestra) {
                 // One verse a line with its reference in front, for the right-to-left pane.
                 testo.Formato.SetTitoliSezioni(0);
                 testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
                 testo.Formato.SetTesto(qrlTestoVersetti);
-                if (ebraico)
-                    testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
             }
             std::string rtf = testo.Brano(riferimento);
             // A request to the server cancelled on the way: the window keeps what it showed.
@@ -155,6 +152,13 @@ void TfVisQuorel::Mostra(bool interattivo)
     }
     RiempiDestra();
     Sincronizza(interattivo);
+}
+
+int TfVisQuorel::FormaRiferimentoMostrata(const TTesto& testo) const
+{
+    // Every verse is found by its reference; the right-to-left pane of a Hebrew text has them short.
+    const int forma = testo.Formato.RifFormato();
+    return forma == qrlRifFormatoNessuno || (reDestra && ebraico) ? qrlRifFormatoAbbreviazione : forma;
 }
 
 void TfVisQuorel::PortaVersettoInCima(const QString& nomeLibro)
