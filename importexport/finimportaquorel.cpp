@@ -140,7 +140,8 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     }
     edDirInput->setText(ingresso);
     edVersioneNome->setText(LeggiTesto(registro, VersioneNome, TestoInterfaccia(2100)));
-    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0)));
+    // A language code is a byte (nocc.ind's language word).
+    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0, {0, 255})));
     QString uscita = LeggiTesto(registro, DirectoryOut, ingresso);
     if (!QFileInfo(uscita).isDir()) {
         uscita = ingresso;

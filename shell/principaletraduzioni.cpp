@@ -25,8 +25,9 @@
 namespace {
 
 // The flags live in a group of their own, so that no translation name can meet another value of
-// the folders' section.
+// the folders' section. Four bits.
 const QString sezioneFlag = "Directory\\Traduzioni";
+constexpr platform::Settings::Range kFlag{0, 15};
 
 // A name from data as a menu caption: "&" is no accelerator there.
 QString Didascalia(const QString& nome)
@@ -77,7 +78,7 @@ void TfPrincipale::LeggiFlagTraduzioni()
     std::vector<int>& flag = contesto_->FlagTraduzioni();
     for (qsizetype i = 0; i < traduzioni.size(); ++i)
         flag[static_cast<size_t>(i)] =
-            FlagDelNome(AlMotore(traduzioni[i])) | registro_.readInteger(sezioneFlag, traduzioni[i], 0);
+            FlagDelNome(AlMotore(traduzioni[i])) | registro_.readInteger(sezioneFlag, traduzioni[i], 0, kFlag);
 }
 
 void TfPrincipale::ApplicaNomiLibri()
@@ -99,9 +100,8 @@ void TfPrincipale::ApplicaNomiLibri()
 void TfPrincipale::ApplicaFormato()
 {
     TFormato& f = MotoreModificabile().Formato;
-    // The numbered options go from 1 to 3.
     auto intero = [this](const Impostazione<int>& impostazione) {
-        return static_cast<std::uint8_t>(Leggi(registro_, impostazione, {1, 3}));
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione));
     };
     auto flag = [this](const Impostazione<bool>& impostazione) {
         return static_cast<std::uint8_t>(Leggi(registro_, impostazione) ? 1 : 0);
@@ -126,8 +126,7 @@ void TfPrincipale::ApplicaFormato()
         (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
     }
     f.SetFontNome(AlMotore(Leggi(registro_, impostazioni::FontPredefNome)));
-    // The sizes a document can give a font (its half points fit a 16-bit number).
-    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt, {1, 1638}));
+    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt));
 }
 
 namespace {

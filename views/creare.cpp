@@ -139,7 +139,8 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
 QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
 {
     const platform::Settings& impostazioni = contesto.Impostazioni();
-    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1);
+    // -1: never written, the built-in words.
+    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1, {-1, Conteggio.maximum});
     QStringList parole;
     if (n < 0) {
         for (const std::string& parola : ParoleComuniPredefinite())

@@ -134,24 +134,25 @@ QString Settings::key(const QString& section, const QString& name) const
     return group + u'/' + escapeName(name);
 }
 
-int Settings::readInteger(const QString& section, const QString& name, int def) const
+std::optional<int> Settings::storedInteger(const QString& section, const QString& name) const
 {
     const QVariant stored = store_.value(key(section, name));
-    if (!stored.isValid())
-        return def;
     int value = 0;
-    return parseInteger(stored.toString(), value) ? value : def;
+    if (!stored.isValid() || !parseInteger(stored.toString(), value))
+        return std::nullopt;
+    return value;
 }
 
 int Settings::readInteger(const QString& section, const QString& name, int def, Range range) const
 {
-    const int value = readInteger(section, name, def);
-    return value >= range.minimum && value <= range.maximum ? value : def;
+    const std::optional<int> value = storedInteger(section, name);
+    return value && *value >= range.minimum && *value <= range.maximum ? *value : def;
 }
 
 bool Settings::readBool(const QString& section, const QString& name, bool def) const
 {
-    return readInteger(section, name, def ? 1 : 0) != 0;
+    const std::optional<int> value = storedInteger(section, name);
+    return value ? *value != 0 : def;
 }
 
 QString Settings::readString(const QString& section, const QString& name, const QString& def) const
