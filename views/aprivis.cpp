@@ -45,6 +45,7 @@ TfVisColl* ApriVisColl(ContestoApplicazione& contesto, const QString& collezione
 TfVisColl* ApriVisColl(ContestoApplicazione& contesto, const QString& collezione, int libro, int capitolo, int versetto)
 {
     auto* vis = new TfVisColl(contesto, nullptr, collezione);
+    vis->PostoEsistente(libro, capitolo, versetto);
     vis->VaiA(libro, capitolo, versetto, false);
     vis->MostraInArea();
     return vis;
