@@ -197,14 +197,26 @@ std::filesystem::path PercorsoFile(const std::filesystem::path& cartella, std::s
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
 
+// What is wrong with a folder that cannot be read, for whoever tells the user: the file at fault
+// (none when the fault lies between files) and, for a file of the wrong size, its size and the
+// size its header or the other files ask for.
+enum class Difetto { Nessuno, FileIlleggibile, FileTroppoGrande, DimensioneErrata, ContenutoErrato };
+struct MotivoDifetto {
+    Difetto difetto = Difetto::Nessuno;
+    std::string file;
+    std::uint64_t dimensione = 0;
+    std::uint64_t attesa = 0;
+};
+
 // Whether a folder can be read without ever going out of range: every needed file present, sizes
 // and offsets consistent with the header and with each other, every token whole inside its verse
 // with word and punctuation numbers in range, every occurrence and title inside its file.
 // It reads as failed until the check passes, so a path that forgets to set it never reports a
-// sound folder; `errore` names the file that is wrong.
+// sound folder; `errore` names the file that is wrong, and `motivo` says what is wrong with it.
 struct EsitoControllo {
     bool ok = false;
     std::string errore;
+    MotivoDifetto motivo;
     Intestazione intestazione;
     int nCapitoli = 0;
     int nVersetti = 0;

@@ -44,7 +44,8 @@ void Ripristina(TfPrincipale& principale, int n)
         vis = ApriVisQuorel(contesto, t, libro, capitolo, versetto);
     else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318))
         vis = ApriVisColl(contesto, nome, libro, capitolo, versetto);
-    else
+    // A translation that cannot be read opens no window (the user was told why).
+    if (!vis)
         return;
     vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
     QWidget* cornice = Cornice(*vis);

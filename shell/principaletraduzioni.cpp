@@ -8,6 +8,7 @@
 #include "app/percorsotesto.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
+#include "app/traduzionenonaperta.h"
 #include "engine/nomilibri.h"
 #include "importexport/esportazione.h"
 #include "notes/nota.h"
@@ -18,6 +19,7 @@
 #include "shell/traduzionecorrente.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QSet>
 #include <QToolButton>
@@ -251,13 +253,19 @@ bool TfPrincipale::ScegliCorrente()
     std::vector<std::string> nomi;
     for (const QString& nome : contesto_->Traduzioni())
         nomi.push_back(AlMotore(nome));
-    const int corrente = ScegliTraduzioneCorrente(nomi, contesto_->FlagTraduzioni(),
-                                                  [this](int i) { return contesto_->RendiCorrente(i); });
+    // Each translation that does not open says where it lies and why, once.
+    QMap<int, QString> motivi;
+    const int corrente = ScegliTraduzioneCorrente(nomi, contesto_->FlagTraduzioni(), [this, &motivi](int i) {
+        if (contesto_->RendiCorrente(i))
+            return true;
+        motivi.insert(i, TraduzioneNonAperta(*contesto_, i));
+        return false;
+    });
     if (corrente >= 0) {
         PannelloStato(2)->setText(contesto_->Traduzioni()[corrente]);
         return true;
     }
-    AvvioFallito(platform::formatText(TestoInterfaccia(1940), DirProgramma), TestoInterfaccia(15));
+    AvvioFallito(platform::formatText(TestoInterfaccia(1940), motivi.values().join(u'\n')), TestoInterfaccia(15));
     return false;
 }
 
