@@ -1,6 +1,7 @@
 #include "shell/applicazione.h"
 
 #include "platform/ui/messagebox.h"
+#include "platform/ui/testoeccezione.h"
 #include "shell/titoloapplicazione.h"
 
 #include <QIcon>
@@ -35,7 +36,7 @@ void Applicazione::MostraEccezione()
     try {
         throw;
     } catch (const std::exception& e) {
-        testo = QString::fromLocal8Bit(e.what());
+        testo = TestoEccezione(e);
     } catch (...) {
         testo = "Unknown exception.";
     }
