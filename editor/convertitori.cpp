@@ -1,9 +1,12 @@
 #include "editor/convertitori.h"
 
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "platform/rtf/rtfwriter.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/rtftextdocument.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -122,6 +125,10 @@ QString Leggi(const QString& file, QString& errore, QByteArray& byte)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         errore = f.errorString();
+        return {};
+    }
+    if (f.size() > static_cast<qint64>(kMassimoDocumento)) {
+        errore = platform::formatText(TestoInterfaccia(30823), file);
         return {};
     }
     byte = f.readAll();

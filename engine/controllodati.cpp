@@ -123,7 +123,7 @@ private:
         const auto percorso = PercorsoFile(cartella_, nome);
         std::error_code ec;
         const auto dimensione = std::filesystem::file_size(percorso, ec);
-        if (!ec && dimensione > 2u * Max3Byte) {
+        if (!ec && dimensione > MassimoFileDati) {
             Errore(nome, "too large", Difetto::FileTroppoGrande);
             return std::nullopt;
         }
@@ -387,8 +387,8 @@ private:
         if (!std::filesystem::exists(PercorsoFile(cartella_, InterlinBin), ec) ||
             !std::filesystem::exists(PercorsoFile(cartella_, InterlinInd), ec))
             return;
-        const auto testo = LeggiFile(PercorsoFile(cartella_, InterlinBin));
-        const auto indice = LeggiFile(PercorsoFile(cartella_, InterlinInd));
+        const auto testo = LeggiFile(PercorsoFile(cartella_, InterlinBin), MassimoFileDati);
+        const auto indice = LeggiFile(PercorsoFile(cartella_, InterlinInd), MassimoFileDati);
         if (!testo || !indice) {
             esito_.erroreInterlineare = "unreadable";
             return;

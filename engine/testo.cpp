@@ -58,7 +58,7 @@ void TTesto::CercaVersioni(const std::filesystem::path& cartella)
     // Folders in name order, so that of two with the same display name the same one wins each run.
     std::sort(sottocartelle.begin(), sottocartelle.end());
     for (const auto& sottocartella : sottocartelle) {
-        const auto testo = Dati::LeggiFile(Dati::PercorsoFile(sottocartella, Dati::Nocc));
+        const auto testo = Dati::LeggiFile(Dati::PercorsoFile(sottocartella, Dati::Nocc), Dati::MassimoIntestazione);
         const auto intestazione = testo ? Dati::AnalizzaIntestazione(*testo) : std::nullopt;
         if (!intestazione)
             continue;

@@ -85,7 +85,9 @@ size_t ContaSegnalibri(const std::vector<Segnalibro>& radici)
 FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli)
 {
     FileSegnalibri letto;
-    const std::optional<std::string> testo = platform::readFile(file);
+    platform::ReadFailure motivo = platform::ReadFailure::None;
+    const std::optional<std::string> testo = platform::readFile(file, kMassimoFileSegnalibri, &motivo);
+    letto.troppoGrande = motivo == platform::ReadFailure::TooLarge;
     if (!testo)
         return letto;
     letto.trovato = true;
@@ -96,7 +98,7 @@ FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spazi
     // damaged file read again reuses its copy.
     for (int n = 1; n < 100; ++n) {
         letto.copia = platform::withSuffix(file, n > 1 ? ".bak" + std::to_string(n) : std::string(".bak"));
-        const std::optional<std::string> copiato = platform::readFile(letto.copia);
+        const std::optional<std::string> copiato = platform::readFile(letto.copia, kMassimoFileSegnalibri);
         if (copiato && *copiato == *testo) {
             letto.copiaFatta = true;
             break;

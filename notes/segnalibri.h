@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 // (the byte alone for one with neither caption nor passage). A caption without a passage is a
 // folder. Ordered-index trees use the same tree text.
 namespace notes {
+
+// A bookmark file is read whole only up to this size: some hundred thousand bookmarks.
+inline constexpr std::size_t kMassimoFileSegnalibri = std::size_t{16} << 20;
 
 struct Segnalibro {
     std::string didascalia;
@@ -36,7 +40,8 @@ size_t ContaSegnalibri(const std::vector<Segnalibro>& radici);
 struct FileSegnalibri {
     AlberoSegnalibri albero;
     bool trovato = false;
-    bool copiaFatta = false;  // the damaged original was kept
+    bool troppoGrande = false;  // larger than kMassimoFileSegnalibri: not read, no copy made
+    bool copiaFatta = false;    // the damaged original was kept
     std::filesystem::path copia;
 };
 FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli);

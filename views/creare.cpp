@@ -4,6 +4,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/suggerimento.h"
@@ -118,7 +119,9 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     // The list of an older version's file reaches the settings before the file goes, so a crash
     // in between cannot lose it.
     QFile vecchio(cartellaProgramma + "/radcomun.dat");
-    if (!cartellaProgramma.isEmpty() && vecchio.open(QIODevice::ReadOnly)) {
+    // A list of words: a file larger than a document is no such list, and stays for the user.
+    if (!cartellaProgramma.isEmpty() && vecchio.open(QIODevice::ReadOnly) &&
+        vecchio.size() <= static_cast<qint64>(kMassimoDocumento)) {
         memRadComun->setPlainText(Righe(DaMotore(vecchio.readAll().toStdString())).join(u'\n'));
         vecchio.close();
         SalvaParoleComuni();

@@ -45,15 +45,19 @@ bool ordinaryOrAbsent(const QString& file)
     return ::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
-// A settings file that cannot be read as settings (damaged bytes) is moved aside, so that the run
-// starts on the defaults and its save writes a good file in its place; a copy kept aside before
-// stays, the new one takes the next free name. The name it was moved to, or "".
+// Far more than every setting the program writes: a larger file is no settings file of ours, and
+// is not read whole.
+constexpr off_t kMaxSettingsBytes = 16 << 20;
+
+// A settings file that cannot be read as settings (damaged bytes, or too large) is moved aside, so
+// that the run starts on the defaults and its save writes a good file in its place; a copy kept
+// aside before stays, the new one takes the next free name. The name it was moved to, or "".
 QString keepAsideIfUnreadable(const QString& file)
 {
     struct stat st { };
     if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    {
+    if (st.st_size <= kMaxSettingsBytes) {
         const QSettings letto(file, QSettings::IniFormat);
         QFile byte(file);
         if (letto.status() != QSettings::FormatError &&

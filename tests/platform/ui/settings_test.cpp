@@ -203,6 +203,26 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndNeverWrittenBack)
     EXPECT_EQ(leggi(iniPath() + ".danneggiato2"), nul);
 }
 
+// A settings file far larger than any the program writes is no settings file of its own: it is
+// kept aside unread, however well formed, and the run starts on the defaults.
+TEST_F(SettingsTest, AFileFarTooLargeIsKeptAsideUnread)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Interfaccia]\nLingua=2\n[Altro]\n");
+        const QByteArray righe = QByteArray("v=1\n").repeated(1 << 20);
+        for (int i = 0; i < 5; ++i)
+            file.write(righe);
+    }
+    const qint64 dimensione = QFileInfo(iniPath()).size();
+    Settings s;
+    EXPECT_EQ(s.keptAsideFile(), iniPath() + ".danneggiato");
+    EXPECT_EQ(QFileInfo(iniPath() + ".danneggiato").size(), dimensione);
+    EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7, Settings::anyInteger), 7);
+}
+
 // A FIFO under the settings' name would hang the open for ever, a folder would fail every save:
 // such a file is left alone, named, and the run keeps its settings elsewhere.
 TEST_F(SettingsTest, ASettingsFileThatIsNoOrdinaryFileIsLeftAlone)
