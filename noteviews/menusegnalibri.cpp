@@ -4,11 +4,13 @@
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
 #include "platform/ui/formattext.h"
+#include "platform/ui/testoeccezione.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QFileInfo>
 #include <QMenu>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -53,7 +55,14 @@ void CreaMenuSegnalibri(QMenu& menu, std::function<VociSegnalibri()> leggi,
     QObject::connect(
         &menu, &QMenu::aboutToShow, segno,
         [&menu, leggi = std::move(leggi), vai = std::move(vai)] {
-            VociSegnalibri voci = leggi();
+            // Thrown through the menu that is opening, an exception would leave it pointing at the
+            // loop of an exec() long gone, which its end would then call.
+            VociSegnalibri voci;
+            try {
+                voci = leggi();
+            } catch (const std::exception& e) {
+                voci = {{}, TestoEccezione(e)};
+            }
             if (!voci.avviso.isEmpty())
                 menu.addAction(voci.avviso)->setEnabled(false);
             const auto albero = std::make_shared<const std::vector<notes::Segnalibro>>(std::move(voci.segnalibri));

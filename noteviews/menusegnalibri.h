@@ -19,7 +19,8 @@ struct VociSegnalibri {
 // passage as an item whose hint is the passage and whose click hands the passage to `vai`. The
 // bookmarks are read and made into items only when the menu is about to show, and a folder's only
 // when its submenu is: a long list costs nothing until it is looked at. After another call the
-// menu is emptied and reads them afresh when next shown.
+// menu is emptied and reads them afresh when next shown. A reading that throws shows its reason as
+// that item: nothing unwinds through the menu while it opens.
 void CreaMenuSegnalibri(QMenu& menu, std::function<VociSegnalibri()> leggi,
                         std::function<void(const QString& brano)> vai);
 

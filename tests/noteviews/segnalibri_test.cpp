@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -210,6 +212,21 @@ TEST_F(Segnalibri, AFileTooLargeIsNamedAndLeftAsItIs)
     EXPECT_EQ(std::filesystem::file_size(dir / "grande.qsl"), notes::kMassimoFileSegnalibri + 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "grande.qsl.bak"));
     EXPECT_FALSE(std::filesystem::exists(Utente()));
+}
+
+// A reading that throws (memory run out) shows as the menu's one item: nothing is thrown through
+// the menu as it opens, which would leave it pointing at the loop of its exec() once that is gone,
+// for its end to call.
+TEST_F(Segnalibri, AReadingThatThrowsDoesNotUnwindThroughTheMenu)
+{
+    auto menu = std::make_unique<QMenu>();
+    CreaMenuSegnalibri(
+        *menu, []() -> VociSegnalibri { throw std::bad_alloc(); }, [](const QString&) {});
+    QTimer::singleShot(0, menu.get(), [&menu] { menu->close(); });
+    EXPECT_NO_THROW(menu->exec(QPoint(0, 0)));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu.reset();
 }
 
 // No file of the user's, or one holding only the new-bookmark placeholder: the supplied bookmarks.
