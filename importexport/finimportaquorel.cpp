@@ -150,7 +150,8 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     }
     edDirInput->setText(ingresso);
     edVersioneNome->setText(LeggiTesto(registro, VersioneNome, TestoInterfaccia(2100)));
-    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0)));
+    // A language code is a byte (nocc.ind's language word).
+    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0, {0, 255})));
     // The last run's folder is offered again only where the program finds a translation at its next
     // start (the input's folder, or the folder of translations itself, would get the files loose),
     // and not when it holds another input's translation, which the import would replace.

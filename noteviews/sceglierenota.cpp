@@ -16,6 +16,7 @@
 #include "notes/nota.h"
 #include "notes/righe.h"
 #include "notes/sceltanote.h"
+#include "notes/segnalibri.h"
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -40,6 +41,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -563,8 +565,10 @@ void TfScegliereNota::CaricaOrdinato(const std::vector<std::string>& righe)
     std::vector<QTreeWidgetItem*> genitori;
     for (const std::string& riga : righe) {
         // A line may be at most one level deeper than the one before it; a deeper one is taken as
-        // one level deeper, so a damaged file still shows every entry.
-        const int profondita = std::min(Profondita(riga), static_cast<int>(genitori.size()));
+        // one level deeper, so a damaged file still shows every entry. No deeper than the deepest
+        // level of tree text, which every walk of the tree can afford.
+        const int profondita = std::min(
+            {Profondita(riga), static_cast<int>(genitori.size()), static_cast<int>(notes::kMassimaProfondita)});
         genitori.resize(static_cast<size_t>(profondita));
         const QString testo = titoli_.DaMotore(riga.substr(
             riga.find_first_not_of("\t ") == std::string::npos ? riga.size() : riga.find_first_not_of("\t ")));

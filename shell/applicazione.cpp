@@ -2,6 +2,7 @@
 
 #include "engine/rtfstream.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/testoeccezione.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/titoloapplicazione.h"
 
@@ -41,7 +42,7 @@ void Applicazione::MostraEccezione()
         // user is told in the interface's language.
         testo = TestoInterfaccia(30331);
     } catch (const std::exception& e) {
-        testo = QString::fromLocal8Bit(e.what());
+        testo = TestoEccezione(e);
     } catch (...) {
         testo = "Unknown exception.";
     }

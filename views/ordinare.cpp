@@ -3,6 +3,7 @@
 #include "app/apristrumento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
@@ -12,6 +13,7 @@
 #include "platform/rtf/rtfdocument.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
@@ -169,6 +171,12 @@ bool TfOrdinare::LeggiRighe(std::vector<std::string>& righe)
         QFile file(edFile->text());
         if (edFile->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
             Avvisa(5900, QDir::toNativeSeparators(edFile->text()));
+            return false;
+        }
+        if (file.size() > static_cast<qint64>(kMassimoDocumento)) {
+            platform::showMessage(
+                {platform::formatText(TestoInterfaccia(30823), QDir::toNativeSeparators(edFile->text())),
+                 TestoInterfaccia(15), platform::MessageIcon::Warning});
             return false;
         }
         const std::string contenuto = file.readAll().toStdString();

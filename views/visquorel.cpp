@@ -79,10 +79,12 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
 TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
     : TfVisQuorel(contesto, owner, t)
 {
-    // Stored as given, but a chapter or verse 0 (settings written by an older version) is the first.
+    // A stored place may be one the translation does not hold (settings written by an older
+    // version, or changed by hand): the window opens at one it holds.
+    PostoEsistente(l, c, v);
     libro = l;
-    capitolo = std::max(1, c < 0 ? c + 256 : c);
-    versetto = std::max(1, v < 0 ? v + 256 : v);
+    capitolo = c;
+    versetto = v;
     AggiungiCronologia();
 }
 

@@ -1,6 +1,7 @@
 // The note picker filled from a collection and driven through its tabs.
 #include "app/testomotore.h"
 #include "editor/editor.h"
+#include "notes/segnalibri.h"
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/codificalingua.h"
 #include "platform/ui/interfacetexts.h"
@@ -347,6 +348,28 @@ TEST_F(Picker, OrderedIndexIsEditedAndStoredAtClose)
     picker_->close();
     picker_.release();
     EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "V.qno"));
+}
+
+// An ordered index whose lines go deeper and deeper stops at the deepest level of tree text, which
+// every walk of the tree (showing, storing, freeing) can afford; every entry still shows.
+TEST_F(Picker, AnOrderedIndexGoesNoDeeperThanTreeText)
+{
+    Collezione(dir / "utente", "S", {{"Uno", "u"}});
+    std::string indice = "Corso\r\n";
+    for (int d = 0; d < 1000; ++d)
+        indice += std::string(static_cast<size_t>(d), '\t') + "L\r\n";
+    fixture::Write(fixture::File(dir / "utente", "S", ".qno"), indice);
+    Apri("S");
+    auto* albero = Figlio<QTreeWidget>("tvOrdinato");
+    ASSERT_EQ(albero->topLevelItemCount(), 1);
+    std::size_t profondita = 0;
+    QTreeWidgetItem* nodo = albero->topLevelItem(0);
+    for (; nodo->childCount() > 0; nodo = nodo->child(nodo->childCount() - 1))
+        ++profondita;
+    EXPECT_EQ(profondita, notes::kMassimaProfondita);
+    EXPECT_EQ(nodo->parent()->childCount(), 1000 - static_cast<int>(notes::kMassimaProfondita));
+    picker_->close();
+    picker_.release();
 }
 
 // The tree's menu ends with its help, which opens the tree's own topic.
