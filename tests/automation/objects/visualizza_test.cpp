@@ -2,6 +2,7 @@
 #include "automation/objects/oggettovisualizza.h"
 #include "tests/automation/objects/contestooggetti.h"
 #include "tests/notes/fixture.h"
+#include "views/viscoll.h"
 #include "views/visquorel.h"
 
 #include <QMdiSubWindow>
@@ -43,6 +44,22 @@ TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutG
     EXPECT_TRUE(v.Fallito());
     EXPECT_EQ(v.Errore(), TestoInterfaccia(9300).replace("%s", "Nope2"));
     EXPECT_EQ(v.nFinestre(), 3);
+    EXPECT_EQ(area.subWindowList().size(), 3);
+}
+
+// A script names the window over all the collections as the interface did when it was written: the
+// name opens that window in any language the program has.
+TEST_F(OggettoVisualizzaTest, TheWindowOverAllTheCollectionsOpensByItsNameInAnyLanguage)
+{
+    contesto.ImpostaCartelle(QStringLiteral(QUOREL_INSTALL_DIR "/"), QString::fromStdString(dir.path().string()) + "/");
+    OggettoVisualizza v(contesto);
+    for (const char* nome : {"All collections", "Tutte le collezioni", "Toutes les collections"}) {
+        ASSERT_TRUE(v.NuovaCollezione(nome)) << nome;
+        const auto* vis = qobject_cast<const TfVisColl*>(area.subWindowList().back()->widget());
+        ASSERT_NE(vis, nullptr) << nome;
+        EXPECT_EQ(vis->Collezione(), "All collections");
+    }
+    EXPECT_FALSE(v.NuovaCollezione("Tutte le collezion"));
     EXPECT_EQ(area.subWindowList().size(), 3);
 }
 
