@@ -1,9 +1,11 @@
 #include "app/leggibilita.h"
 
+#include <QAbstractSpinBox>
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +102,15 @@ void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo)
 
 void ControlliLeggibili(QWidget& finestra)
 {
-    QList<QWidget*> controlli;
-    for (QTabWidget* schede : finestra.findChildren<QTabWidget*>())
-        controlli.append(schede);
-    for (QScrollBar* barra : finestra.findChildren<QScrollBar*>())
-        controlli.append(barra);
+    // The style draws their texts and arrows in the window's text colour, on the button face; a
+    // tool button that rises only under the pointer stands on what is behind it.
+    const auto sulPulsante = [](const QWidget* w) {
+        const auto* strumento = qobject_cast<const QToolButton*>(w);
+        return qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollBar*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || (strumento && !strumento->autoRaise());
+    };
+    QList<QWidget*> controlli = finestra.findChildren<QWidget*>();
+    controlli.removeIf([&](const QWidget* w) { return !sulPulsante(w); });
     for (QWidget* controllo : controlli) {
         QPalette colori = controllo->palette();
         TestoSu(colori, QPalette::WindowText, colori.color(QPalette::Button));

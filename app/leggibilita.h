@@ -23,6 +23,7 @@ QColor ColoreMedio(const QPixmap& immagine);
 // eighths of the way into the background.
 void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo);
 // The controls of `finestra` that the style draws on the button face rather than on the window
-// (tab pages and their tabs, scroll bars) take texts readable on that face: a window of a dark
-// colour gives its own texts a light one, which would vanish there.
+// (tab pages and their tabs; the arrows of scroll bars, spin boxes and tool buttons) take texts
+// readable on that face: a window of a dark colour gives its own texts a light one, which would
+// vanish there.
 void ControlliLeggibili(QWidget& finestra);

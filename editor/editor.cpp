@@ -145,6 +145,9 @@ std::optional<std::string> TfEditor::LeggiFile()
     case Lettura::NonLetta:
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
         return std::nullopt;
+    case Lettura::TroppoGrande:
+        Avviso(platform::formatText(TestoInterfaccia(30823), documento_), 15, platform::MessageIcon::Error);
+        return std::nullopt;
     case Lettura::Fermata:
         break;
     }

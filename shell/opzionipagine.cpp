@@ -143,6 +143,8 @@ QWidget* TfOpzioni::PaginaParole()
             griglia->addWidget(casella, r + 1, k + 1);
         }
     }
+    // A wider page gives the room after the boxes, which stay by their labels.
+    griglia->setColumnStretch(4, 1);
     for (int k = 6; k < 9; ++k)
         connect(cbParole[k], &QCheckBox::toggled, this, &TfOpzioni::cbRifClick);
     colonna->addWidget(gbFormatoParole);

@@ -119,8 +119,9 @@ void TfPrincipale::CollegaComandiCollezioni()
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
     CollegaCollezioni(*contesto_);
     contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
-        connect(&ApriSegnalibri(*contesto_), &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
-                Qt::UniqueConnection);
+        if (TfSegnalibri* segnalibri = ApriSegnalibri(*contesto_))
+            connect(segnalibri, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
+                    Qt::UniqueConnection);
     });
     CollegaImmagine(*contesto_, DirProgramma);
     new TTrascinamento(*this, *contesto_);

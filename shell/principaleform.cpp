@@ -16,6 +16,7 @@
 #include "shell/disposizionefinestre.h"
 #include "shell/menucolorato.h"
 #include "shell/menupulsanti.h"
+#include "shell/pulsantititolo.h"
 #include "shell/strutturaprincipale.h"
 #include "views/creare.h"
 #include "views/misureform.h"
@@ -241,6 +242,7 @@ void TfPrincipale::CreaComponenti()
 {
     area_ = new QMdiArea(this);
     area_->setObjectName("ClientMDI");
+    PulsantiTitoloPronti(*area_);
     setCentralWidget(area_);
     contesto_->ImpostaArea(area_);
     CreaMenu();
