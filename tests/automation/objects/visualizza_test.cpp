@@ -7,8 +7,10 @@
 
 #include <QMdiSubWindow>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -116,6 +118,39 @@ TEST_F(OggettoVisualizzaTest, MovingOneSynchronisedWindowMovesTheOthers)
     v.SetCapitolo(1, 1);
     EXPECT_EQ(v.Capitolo(2), 3);
     EXPECT_TRUE(v.Nome(2).startsWith("B ("));
+}
+
+// A place in a book the window's translation lacks, asked for by a caller or brought by a
+// synchronised window, sets the window at the start of the first book it holds: never a window
+// with no place and nothing to show.
+TEST_F(OggettoVisualizzaTest, AWindowSentToABookItsTranslationLacksStandsAtOneItHolds)
+{
+    OggettoVisualizza v(contesto);
+    ASSERT_TRUE(v.NuovaVersione("Vangeli"));
+    ASSERT_TRUE(v.NuovaVersione("A"));
+    const struct {
+        const char* caso;
+        bool sincronizzate;
+        std::function<void()> mossa;
+        std::array<int, 3> vangeli, a;
+    } casi[] = {
+        {"Genesis in A", true, [&] { v.SpostaTesto(2, 1, 2, 3); }, {40, 1, 1}, {1, 2, 3}},
+        {"Matthew in Vangeli", true, [&] { v.SpostaTesto(1, 40, 1, 2); }, {40, 1, 2}, {1, 1, 1}},
+        {"Genesis in Vangeli", false, [&] { v.SpostaTesto(1, 1, 3, 2); }, {40, 1, 1}, {1, 1, 1}},
+        {"Genesis 3 in A", false, [&] { v.SpostaTesto(2, 1, 3, 2); }, {40, 1, 1}, {1, 3, 2}},
+        {"the book of A", false, [&] { v.SetLibro(2, 40); }, {40, 1, 1}, {1, 1, 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        v.SetSincronizzata(1, c.sincronizzate);
+        v.SetSincronizzata(2, c.sincronizzate);
+        c.mossa();
+        for (const auto& [n, atteso] : {std::pair{1, c.vangeli}, std::pair{2, c.a}}) {
+            EXPECT_EQ((std::array{v.Libro(n), v.Capitolo(n), v.Versetto(n)}), atteso) << n;
+            EXPECT_FALSE(v.Nome(n).contains(TestoInterfaccia(7051))) << v.Nome(n).toStdString();
+        }
+    }
+    EXPECT_FALSE(v.Fallito());
 }
 
 TEST_F(OggettoVisualizzaTest, NumbersOutsideTheListDoNothingAndClosedWindowsFail)
