@@ -5,6 +5,7 @@
 #include "app/testomotore.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
+#include "platform/ui/mdisystemmenu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -181,6 +182,8 @@ void ContestoApplicazione::MostraInArea(QWidget& finestra, const QSize& minimo, 
     }
     QMdiSubWindow* sotto = area_->addSubWindow(&finestra);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
+    // Its title-bar menu speaks the language of the day, also after a change.
+    platform::keepSystemMenuTranslated(*sotto);
     // A window that closes itself (its own Close button) goes, and its frame must not stay
     // behind empty. Queued: the frame closes once the window is wholly gone.
     connect(&finestra, &QObject::destroyed, sotto, &QWidget::close, Qt::QueuedConnection);

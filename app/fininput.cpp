@@ -1,5 +1,6 @@
 #include "app/fininput.h"
 
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/testointerfaccia.h"
@@ -18,7 +19,7 @@
 TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& messaggio, QString& risultato,
                        QString* risultato2, const TSchemi* schemi)
     : TfFinStandard(owner, schemi), labMessaggio(new QLabel(messaggio, this)), edInput(new QLineEdit(this)),
-      cbInput(new QComboBox(this)), Risultato(risultato), Risultato2(risultato2)
+      cbInput(new platform::ElidedComboBox(this)), Risultato(risultato), Risultato2(risultato2)
 {
     setObjectName("fFinInput");
     // The caller deletes it, after reading its strings.

@@ -18,6 +18,7 @@
 #include "notes/sceltanote.h"
 #include "notes/segnalibri.h"
 #include "platform/ui/cursoreattesa.h"
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/nestedwait.h"
@@ -249,7 +250,7 @@ void TfScegliereNota::CreaSchede()
     });
 
     pagina = Scheda(pcSN, TestoInterfaccia(9048), colonna);
-    cbIndice = Controllo<QComboBox>(pagina, colonna, "cbIndice", 9074);
+    cbIndice = Controllo<platform::ElidedComboBox>(pagina, colonna, "cbIndice", 9074);
     Etichetta(colonna, TestoInterfaccia(9073), cbIndice);
     colonna->addWidget(Istruzioni(pagina, 9078));
     tvOrdinato = new QTreeWidget(pagina);

@@ -6,6 +6,7 @@
 #include "app/percorsotesto.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/testomotore.h"
+#include "app/testoognilingua.h"
 #include "engine/rifcodificato.h"
 #include "engine/testo.h"
 #include "platform/ui/filechooser.h"
@@ -179,8 +180,9 @@ TfSegnalibri::TfSegnalibri(ContestoApplicazione& contesto, QWidget* owner)
             [this] { pulApri->setEnabled(tvSL->currentItem() && !edBrano->text().isEmpty()); });
 
     CaricaSegnalibri(FileUtente(contesto_));
+    // The placeholder alone, written in the language of its day: the supplied bookmarks instead.
     if (tvSL->topLevelItemCount() == 1 && tvSL->topLevelItem(0)->childCount() == 0 &&
-        tvSL->topLevelItem(0)->text(0) == TestoInterfaccia(7270))
+        TestoInQualcheLingua(contesto_, 7270, tvSL->topLevelItem(0)->text(0)))
         CaricaSegnalibri(FilePredefiniti(contesto_));
     modificato_ = false;
     if (notes::ContaSegnalibri(Albero()) < kEspandiSotto)

@@ -2,6 +2,7 @@
 
 #include "app/impostazioni.h"
 #include "app/nomeonline.h"
+#include "app/testoognilingua.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
 #include "shell/statofinestra.h"
@@ -42,8 +43,11 @@ void Ripristina(TfPrincipale& principale, int n)
     TfVis* vis = nullptr;
     if (t >= 0)
         vis = ApriVisQuorel(contesto, t, libro, capitolo, versetto);
-    else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318))
+    else if (contesto.Collezioni().contains(nome))
         vis = ApriVisColl(contesto, nome, libro, capitolo, versetto);
+    else if (TestoInQualcheLingua(contesto, 318, nome))
+        // The window over all the collections, stored under its name in the language of its day.
+        vis = ApriVisColl(contesto, TestoInterfaccia(318), libro, capitolo, versetto);
     // A translation that cannot be read opens no window (the user was told why).
     if (!vis)
         return;

@@ -10,6 +10,7 @@
 #include "app/traduzionenonaperta.h"
 #include "engine/nomilibri.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/aspetto.h"
@@ -160,10 +161,10 @@ QWidget* TfOpzioni::PaginaTraduzioni()
     griglia->addWidget(pulInfoVer, 3, 0);
 
     auto* forma = new QFormLayout;
-    cbNotePredef = new QComboBox(pagina);
+    cbNotePredef = new platform::ElidedComboBox(pagina);
     cbNotePredef->setObjectName("cbNotePredef");
     ImpostaSuggerimento(cbNotePredef, TestoInterfaccia(6441));
-    cbNoteIper = new QComboBox(pagina);
+    cbNoteIper = new platform::ElidedComboBox(pagina);
     cbNoteIper->setObjectName("cbNoteIper");
     ImpostaSuggerimento(cbNoteIper, TestoInterfaccia(6451));
     for (const QString& collezione : contesto.Collezioni()) {
@@ -237,7 +238,7 @@ QWidget* TfOpzioni::PaginaInterfaccia()
     }
     forma->addRow(EtichettaPer(pagina, "etiLingua", 6555, cbLingua), cbLingua);
 
-    cbSchema = new QComboBox(pagina);
+    cbSchema = new platform::ElidedComboBox(pagina);
     cbSchema->setObjectName("cbSchema");
     ImpostaSuggerimento(cbSchema, TestoInterfaccia(6561));
     cbSchema->addItem(TestoInterfaccia(6565));

@@ -1,5 +1,6 @@
 // The components of the main window, built in code with the names the rest of the program uses.
 #include "app/menu.h"
+#include "platform/ui/elidedcombobox.h"
 #include "shell/principale.h"
 
 #include "app/catalogocomandi.h"
@@ -130,9 +131,12 @@ QToolButton* TfPrincipale::NuovoPulsante(QToolBar* barra, const QString& nome, c
 
 QComboBox* TfPrincipale::NuovaCombo(QToolBar* barra, const QString& nome, bool modificabile, int larghezza)
 {
-    auto* combo = new QComboBox(barra);
+    // A bar's box keeps its width whatever it lists (fonts, what the user typed): a long entry
+    // shows shortened, whole in the box's tip, and moves nothing along the bar.
+    auto* combo = new platform::ElidedComboBox(barra);
     combo->setObjectName(nome);
     combo->setEditable(modificabile);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumWidth(larghezza);
     QAction* posto = barra->addWidget(combo);
     controlliBarra_.insert(nome, posto);

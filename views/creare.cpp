@@ -13,6 +13,7 @@
 #include "engine/documentortf.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -72,7 +73,7 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     setWindowTitle(TestoInterfaccia(5000));
     ImpostaGuida(contesto, 5300);
     auto* etiVersetti = new QLabel(TestoInterfaccia(5010), Bevel1);
-    cbVersetti = new QComboBox(Bevel1);
+    cbVersetti = new platform::ElidedComboBox(Bevel1);
     cbVersetti->setObjectName("cbVersetti");
     cbVersetti->setEditable(true);
     cbVersetti->setInsertPolicy(QComboBox::NoInsert);

@@ -10,6 +10,7 @@
 #include "engine/rtfstream.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/inputrecenti.h"
@@ -38,7 +39,7 @@ TfMostrare::TfMostrare(ContestoApplicazione& contesto, QWidget* owner)
     setWindowTitle(TestoInterfaccia(4000));
     ImpostaGuida(contesto, 5200);
     auto* etiVersetti = new QLabel(TestoInterfaccia(4010), Bevel1);
-    cbVersetti = new QComboBox(Bevel1);
+    cbVersetti = new platform::ElidedComboBox(Bevel1);
     cbVersetti->setObjectName("cbVersetti");
     cbVersetti->setEditable(true);
     cbVersetti->setInsertPolicy(QComboBox::NoInsert);

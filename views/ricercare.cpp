@@ -6,6 +6,7 @@
 #include "app/impostazioni.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/vocirare.h"
+#include "platform/ui/elidedcombobox.h"
 #include "platform/ui/modale.h"
 #include "views/autoricerca.h"
 #include "views/gruppilibrieditor.h"
@@ -125,7 +126,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     rbVersetti1 = new QRadioButton(Bevel1);
     rbVersetti1->setObjectName("rbVersetti1");
     rbVersetti1->setChecked(true);
-    cbGruppi = new QComboBox(Bevel1);
+    cbGruppi = new platform::ElidedComboBox(Bevel1);
     cbGruppi->setObjectName("cbGruppi");
     etiVersetti->setBuddy(cbGruppi);
     auto* butGruppi = new QPushButton(QStringLiteral("..."), Bevel1);
@@ -161,7 +162,7 @@ TfRicercare::TfRicercare(ContestoApplicazione& contesto, QWidget* owner)
     connect(butFormato, &QPushButton::clicked, this, [this] { contesto_.Servizi().ApriOpzioniFormato(); });
     auto* etiEspRic = new QLabel(TestoInterfaccia(3050), Bevel1);
     bool sceltaParole = true;
-    cbFrase = new QComboBox(Bevel1);
+    cbFrase = new platform::ElidedComboBox(Bevel1);
     cbFrase->setObjectName("cbFrase");
     ImpostaContestoGuida(*cbFrase, 5130);
     cbFrase->setEditable(true);

@@ -293,8 +293,9 @@ void TfVis::DidascaliaCima()
 
 void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
 {
-    nuovoCapitolo = Byte(nuovoCapitolo);
-    nuovoVersetto = Byte(nuovoVersetto);
+    // Whoever sends the window (a synchronised window, a caller or a script, the history, a link,
+    // a key) may name a book its translation lacks: it goes to a place it holds.
+    PostoEsistente(nuovoLibro, nuovoCapitolo, nuovoVersetto);
     // Compared with the verse shown on top: a reader who scrolled away from the position and asks
     // for it again is brought back there.
     int l = 0, c = 0, v = 0;
@@ -334,8 +335,7 @@ void TfVis::PostoEsistente(int& l, int& c, int& v) const
 
 void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
 {
-    nuovoCapitolo = Byte(nuovoCapitolo);
-    nuovoVersetto = Byte(nuovoVersetto);
+    PostoEsistente(nuovoLibro, nuovoCapitolo, nuovoVersetto);
     SessioneMotore sessione = Sessione();
     const TTesto& testo = sessione.Testo();
     if (nuovoLibro > testo.nLibri()) {
@@ -346,13 +346,11 @@ void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersett
     const std::array<int, 3> prima{libro, capitolo, versetto};
     const QString titoloPrima = windowTitle();
     libro = nuovoLibro;
-    // Chapter and verse are never 0, which no caption may name and no stored window may keep: a
-    // book the translation does not hold keeps its first verse, with nothing to show.
-    capitolo = libro > 0 ? std::clamp(nuovoCapitolo, 1, std::max(1, testo.nCapitoli(p))) : 1;
-    versetto = libro > 0 ? std::clamp(nuovoVersetto, 1, std::max(1, testo.nVersetti(p, capitolo))) : 1;
+    // Chapter and verse are never 0, which no caption may name and no stored window may keep.
+    capitolo = std::clamp(nuovoCapitolo, 1, std::max(1, testo.nCapitoli(p)));
+    versetto = std::clamp(nuovoVersetto, 1, std::max(1, testo.nVersetti(p, capitolo)));
     setWindowTitle(Didascalia(libro, capitolo, versetto));
-    if (libro > 0)
-        Mostra(interattivo);
+    Mostra(interattivo);
     // A request to the server cancelled on the way: the window stays where it was.
     if (contesto_.RichiestaAnnullata()) {
         libro = prima[0];

@@ -35,6 +35,8 @@ public:
     explicit TfVis(ContestoApplicazione& contesto, QWidget* owner = nullptr);
     ~TfVis() override;
 
+    // Moves to the place, made one the translation holds first (PostoEsistente), as every other
+    // way of setting the place does.
     void VaiA(int libro, int capitolo, int versetto, bool interattivo);
     // Makes a place read from outside (the settings, a caller) one the window's translation holds:
     // a book it does not hold gives the start of the first book it does, a chapter or a verse out

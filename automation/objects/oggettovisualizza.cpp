@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "app/testoognilingua.h"
 #include "app/traduzionenonaperta.h"
 #include "automation/objects/argomenti.h"
 #include "engine/datitraduzione.h"
@@ -106,14 +107,19 @@ bool OggettoVisualizza::NuovaCollezione(const QString& Collezione)
         return false;
     return Protetto(false, [&] {
         // A collection that does not open is the caller's failure, with no window left open; the
-        // window of all the collections has none of its own to open.
+        // window of all the collections has none of its own to open. A script names that window
+        // as the interface did when it was written.
         TNota& note = contesto_.Nota();
-        if (Collezione != TestoInterfaccia(318) && note.IndiceCollezione(AlMotore(Collezione)) == TNota::NonTrovata) {
-            Fallisce(platform::formatText(TestoInterfaccia(note.MotivoNonAperta()), Collezione));
-            return false;
+        if (note.IndiceCollezione(AlMotore(Collezione)) != TNota::NonTrovata) {
+            Aggiungi(ApriVisColl(contesto_, Collezione));
+            return true;
         }
-        Aggiungi(ApriVisColl(contesto_, Collezione));
-        return true;
+        if (TestoInQualcheLingua(contesto_, 318, Collezione)) {
+            Aggiungi(ApriVisColl(contesto_, TestoInterfaccia(318)));
+            return true;
+        }
+        Fallisce(platform::formatText(TestoInterfaccia(note.MotivoNonAperta()), Collezione));
+        return false;
     });
 }
 

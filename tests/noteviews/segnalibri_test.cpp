@@ -19,8 +19,10 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -239,6 +241,34 @@ TEST_F(Segnalibri, WithoutUserBookmarksTheSuppliedOnesShow)
     auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
     ASSERT_EQ(albero->topLevelItemCount(), 1);
     EXPECT_EQ(albero->topLevelItem(0)->text(0), "Forniti");
+}
+
+// The placeholder was written in the language of its day: in another one, the supplied bookmarks
+// still show in its place. A bookmark of the user's of another name stays.
+TEST_F(Segnalibri, ThePlaceholderWrittenInAnotherLanguageStillGivesTheSuppliedOnes)
+{
+    std::filesystem::create_directories(dir / "programma" / "lang");
+    fixture::Write(dir / "programma" / "predefiniti.qsl", "Forniti\xB6Gv 3:16\r\n");
+    const std::filesystem::path lingue = std::filesystem::path(QUOREL_INSTALL_DIR) / "lang";
+    for (const char* lingua : {"qrlinten.txt", "qrlintit.txt"})
+        std::filesystem::copy_file(lingue / lingua, dir / "programma" / "lang" / lingua);
+    platform::InterfaceTexts inglese;
+    ASSERT_TRUE(inglese.load(QString::fromStdString((lingue / "qrlinten.txt").string())));
+    ImpostaLinguaInterfaccia(&inglese);
+    const struct Ripristina {
+        ~Ripristina() { ImpostaLinguaInterfaccia(nullptr); }
+    } ripristina;
+    for (const auto& [utente, mostrato] :
+         {std::pair{"Nuovo segnalibro\r\n", "Forniti"}, std::pair{"New bookmark\r\n", "Forniti"},
+          std::pair{"Nuovo studio\r\n", "Nuovo studio"}}) {
+        SCOPED_TRACE(utente);
+        fixture::Write(Utente(), utente);
+        TfSegnalibri finestra(contesto);
+        finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+        ASSERT_EQ(albero->topLevelItemCount(), 1);
+        EXPECT_EQ(albero->topLevelItem(0)->text(0), mostrato);
+    }
 }
 
 // A bookmark leaves the tree with the passage the box shows, also while it is being typed.

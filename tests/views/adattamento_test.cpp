@@ -9,6 +9,8 @@
 #include "platform/ui/elidedlabel.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
+#include "tests/notes/fixture.h"
+#include "tests/support/fixturetraduzione.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/filelingua.h"
 #include "tests/views/programmaprova.h"
@@ -47,6 +49,16 @@ namespace {
 // Boxes where the user types or drops a passage: a long one must show whole.
 const std::set<QString> kCampiRiferimento = {"edAltroBrano", "edBrano", "edInput", "edRiferimento"};
 const QString kRiferimentoLungo = QStringLiteral("Matthew 7:29");
+
+// A name from outside (a translation's, a collection's, a note's title, a group of books, a search
+// typed once) as long as a user may make it.
+std::string NomeLungo(const std::string& inizio)
+{
+    std::string nome = inizio;
+    while (nome.size() < 150)
+        nome += " con un nome lungo";
+    return nome.substr(0, 150);
+}
 
 // Widgets that only hold others: what lies inside them is placed by the window's own code. The
 // insides of lists, text views, combo and spin boxes, tab bars are the control's own business.
@@ -234,11 +246,29 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
             registro.writeString("Directory", "Salvare", QString::fromStdString(profonda.string()));
             registro.sync();
         }
-        programma.ConAppunti();
+        // Names from outside as long as a user may make them: a translation, a collection, a
+        // note's title, a group of books and a search from the history.
+        const std::string traduzioneLunga = NomeLungo("Traduzione");
+        const std::string collezioneLunga = NomeLungo("Collezione");
+        testsupport::writeTranslation(programma.Cartella() / "datiLunga",
+                                      {.books = {{testsupport::chapter({"In principio."})}}, .name = traduzioneLunga});
+        {
+            platform::Settings registro;
+            registro.writeInteger("Libri\\Gruppi", "Numero", 1);
+            registro.writeString("Libri\\Gruppi", "0", QString::fromStdString(NomeLungo("Gruppo")) + "=Gn-Es");
+            registro.writeString("InputRecente", "Ricerca1", QString::fromStdString(NomeLungo("light")));
+            registro.sync();
+        }
+        std::filesystem::create_directories(programma.Cartella() / "utente");
+        fixture::Collection(programma.Cartella() / "utente", "Appunti", NomeLungo("Titolo") + "\r\n",
+                            fixture::Offsets({0}), std::string("Testo") + '\0');
+        fixture::Collection(programma.Cartella() / "utente", collezioneLunga, "Titolo\r\n", fixture::Offsets({0}),
+                            std::string("Testo") + '\0');
         TfPrincipale& p = programma.Avvia();
         ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
         ASSERT_EQ(p.LinguaDLL, lingua);
         RegistroComandi& comandi = p.Contesto().Comandi();
+        QMdiArea* area = p.findChild<QMdiArea*>("ClientMDI");
         std::set<std::string> viste;
         // A modal window is looked at from inside its own loop, then closed.
         auto apri = [&](const std::function<void()>& azione) {
@@ -258,12 +288,26 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
               "ToolsCollezioni1", "ViewBookmarks1", "StrumentiScriptGestioneItem", "FileNew1", "ToolsInfo1",
               "FileImportaQuorelTesto", "ViewOptions1"})
             apri([&] { EXPECT_TRUE(comandi.Esegui(comando)) << comando; });
+        // The list of collections to choose one from; every item named with the long translation
+        // or collection (its browse window, its note picker).
+        QWidget* collezioni = p.findChild<QWidget*>("fCollezioni");
+        ASSERT_TRUE(collezioni);
+        apri([&] { collezioni->findChild<QPushButton*>("pulCopC")->click(); });
+        for (const std::string& nome : {traduzioneLunga, collezioneLunga}) {
+            int voci = 0;
+            for (QAction* voce : p.findChildren<QAction*>()) {
+                if (voce->text() != QString::fromStdString(nome))
+                    continue;
+                ++voci;
+                apri([&] { voce->trigger(); });
+            }
+            EXPECT_GT(voci, 0) << nome;
+        }
         // The dialogs the search dialog opens, and the windows the search and Show verses fill.
         QWidget* ricerca = p.findChild<QWidget*>("Ricercare");
         ASSERT_TRUE(ricerca);
         for (const char* pulsante : {"butScegliParole", "butAutoRif", "butGruppi", "butAutoComp"})
             apri([&] { ricerca->findChild<QPushButton*>(pulsante)->click(); });
-        QMdiArea* area = p.findChild<QMdiArea*>("ClientMDI");
         const qsizetype primaDellaRicerca = area->subWindowList().size();
         ricerca->findChild<QComboBox*>("cbFrase")->setEditText("light");
         apri([&] { ricerca->findChild<QPushButton*>("bEsegui")->click(); });

@@ -5,6 +5,7 @@
 #include "app/progresso.h"
 #include "editor/aperture.h"
 #include "editor/editor.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/guida.h"
 #include "shell/opzioni.h"
 #include "shell/principale.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -151,6 +153,56 @@ TEST(CambioLingua, AfterTheChangeNothingShownSpeaksTheOldLanguage)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TfGuida*>(w) && w->isVisible()) << "the help in the old language went";
     editor->ImpostaModificato(false);
+}
+
+// The title-bar menu of a workspace window (Qt builds Restore, Move, Size, Minimise, Maximise, Stay
+// on Top and Close once, in its own words) speaks the interface language, in a window left open
+// through each change and in one opened after it.
+TEST(CambioLingua, TheTitleBarMenuSpeaksEachNewLanguage)
+{
+    ProgrammaProva programma;
+    for (const char* lingua : {"qrlintfr.txt", "qrlintit.txt", "qrlinten.txt"})
+        programma.InLingua(lingua);
+    MessaggiRegistrati messaggi;
+    messaggi.risposta = platform::MessageAnswer::No;
+    platform::ScopedMessageSink pozzo(messaggi);
+    TfPrincipale& p = programma.Avvia();
+    auto nuovoDocumento = [&] {
+        EXPECT_TRUE(p.Contesto().Comandi().Esegui("FileNew1"));
+        return qobject_cast<QMdiSubWindow*>(p.Contesto().FinestraAttiva()->parentWidget());
+    };
+    auto testi = [](const QMdiSubWindow& sotto) {
+        QStringList visti;
+        for (const QAction* azione : sotto.systemMenu()->actions())
+            if (!azione->isSeparator())
+                visti.append(azione->text());
+        return visti.join(u'|').toStdString();
+    };
+    auto attesi = [] {
+        QStringList voci;
+        for (int numero = 650; numero <= 656; ++numero)
+            voci.append(TestoInterfaccia(numero));
+        return voci.join(u'|').toStdString();
+    };
+    QMdiSubWindow* rimasta = nuovoDocumento();
+    ASSERT_NE(rimasta, nullptr);
+    EXPECT_EQ(testi(*rimasta), attesi());
+    const std::string inglesi = attesi();
+
+    for (const char* lingua : {"qrlintit.txt", "qrlintfr.txt"}) {
+        SCOPED_TRACE(lingua);
+        TfOpzioni* opzioni = ApriOpzioni(p, 1);
+        auto* scelta = opzioni->findChild<QComboBox*>("cbLingua");
+        scelta->setCurrentIndex(scelta->findData(lingua));
+        opzioni->findChild<QAbstractButton*>("bEsegui")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(p.LinguaDLL, lingua);
+        ASSERT_NE(attesi(), inglesi);
+        EXPECT_EQ(testi(*rimasta), attesi());
+        QMdiSubWindow* nuova = nuovoDocumento();
+        ASSERT_NE(nuova, nullptr);
+        EXPECT_EQ(testi(*nuova), attesi());
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -153,12 +154,23 @@ TEST(ChiaveNota, BookChapterAndVerseArePaddedToEightDigits)
         EXPECT_EQ(TfVisColl::ChiaveNota(c.libro, c.capitolo, c.versetto), c.chiave);
 }
 
-// A book the program does not know is named in the interface's words, not in the engine's.
-TEST_F(VisColl, AnUnknownBookIsNamedInTheInterfacesLanguage)
+// A book the program does not know is no place to stand on: the window goes to the start of the
+// first book there is and names it as any place, in neither the engine's words nor as unknown.
+TEST_F(VisColl, AnUnknownBookTakesTheWindowToTheFirstPlace)
 {
     TfVisColl vis(contesto, nullptr, "Studio");
-    vis.VaiA(0, 1, 1, true);
-    EXPECT_EQ(vis.windowTitle(), "Studio (" + TestoInterfaccia(7051) + " 1:1)");
+    vis.VaiA(1, 2, 3, true);
+    vis.VaiA(1, 1, 1, true);
+    const QString inizio = vis.windowTitle();
+    EXPECT_TRUE(inizio.startsWith("Studio (")) << inizio.toStdString();
+    for (const int libro : {0, -1, 74}) {
+        vis.VaiA(1, 2, 3, true);
+        vis.VaiA(libro, 1, 1, true);
+        int l = 0, c = 0, v = 0;
+        vis.GetPosizione(l, c, v);
+        EXPECT_EQ((std::array{l, c, v}), (std::array{1, 1, 1})) << libro;
+        EXPECT_EQ(vis.windowTitle(), inizio) << libro;
+    }
 }
 
 // The window starts at the first verse with a heading line above the note; a verse without a note

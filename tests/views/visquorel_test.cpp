@@ -4,10 +4,13 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/spinbutton.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/navigazione.h"
+#include "tests/notes/fixture.h"
 #include "tests/support/motoremodificabile.h"
 #include "tests/views/programmaprova.h"
 #include "views/righe.h"
+#include "views/viscoll.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -666,6 +670,54 @@ TEST(Riapertura, AWindowCountBeyondTheStoredWindowsStopsAtTheFirstMissingOne)
     }
     programma.Avvia();
     EXPECT_EQ(programma.Finestre().size(), 1);
+}
+
+// The window over all the collections is stored under its name in the language of the day: it comes
+// back in another language, as it does from the settings of an older run in a third one. A stored
+// name that is no translation, no collection and no language's name of that window opens nothing.
+TEST(Riapertura, TheWindowOverAllTheCollectionsComesBackInAnyLanguage)
+{
+    ProgrammaProva programma;
+    for (const char* lingua : {"qrlintfr.txt", "qrlinten.txt"})
+        programma.InLingua(lingua);
+    std::filesystem::create_directories(programma.Cartella() / "utente");
+    for (const char* nome : {"Appunti", "Lettere"})
+        fixture::Collection(programma.Cartella() / "utente", nome, "Titolo\r\n", fixture::Offsets({0}),
+                            std::string("Testo") + '\0');
+    auto tutte = [&programma]() -> TfVisColl* {
+        for (TfVis* vis : programma.Finestre())
+            if (auto* collezione = qobject_cast<TfVisColl*>(vis))
+                return collezione;
+        return nullptr;
+    };
+    TfPrincipale& p = programma.Avvia();
+    ASSERT_EQ(p.LinguaDLL, "qrlinten.txt");
+    p.findChild<QAction*>("VisualNotaTutte")->trigger();
+    ASSERT_NE(tutte(), nullptr);
+    EXPECT_EQ(tutte()->Collezione(), "All collections");
+    tutte()->VaiA(1, 2, 3, false);
+    programma.Chiudi();
+
+    programma.InLingua("qrlintit.txt");
+    programma.Avvia();
+    ASSERT_NE(tutte(), nullptr) << "stored in English, back in Italian";
+    EXPECT_EQ(tutte()->Collezione(), TestoInterfaccia(318));
+    EXPECT_EQ(tutte()->Collezione(), "Tutte le collezioni");
+    EXPECT_EQ(PosizioneDi(*tutte()), (Posizione{1, 2, 3}));
+    programma.Chiudi();
+
+    {
+        platform::Settings registro;
+        registro.writeInteger("Sfogliare", "nFinestre", 3);
+        registro.writeString("Sfogliare", "Finestra1", "Toutes les collections");
+        registro.writeString("Sfogliare", "Finestra2", "Collezione cancellata");
+        registro.writeString("Sfogliare", "Finestra3", "Prova");
+        registro.sync();
+    }
+    programma.Avvia();
+    ASSERT_EQ(programma.Finestre().size(), 2);
+    ASSERT_NE(tutte(), nullptr) << "stored in French by an older run";
+    EXPECT_EQ(tutte()->Collezione(), "Tutte le collezioni");
 }
 
 // The text's pop-up menu waits in a loop of its own, in which the window may be closed (by another

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <array>
+
 namespace {
 
 // The main window: its close can be refused, as a document whose save question was cancelled
@@ -259,6 +261,35 @@ TEST_F(ServerTest, ABrowseWindowOpensAndMovesAndItsSynchronisedWindowFollows)
     bus.Disconnetti(cliente);
     ASSERT_TRUE(Aspetta([&] { return server->Blocchi() == 0; }));
     EXPECT_EQ(area.subWindowList().size(), 2);
+}
+
+// A client that sends a window to a book its translation lacks, directly or through the window
+// synchronised with it, leaves it at the start of the first book it holds, named in its caption.
+TEST_F(ServerTest, AWindowSentToABookItsTranslationLacksStandsAtOneItHolds)
+{
+    Avvia(false);
+    QDBusConnection cliente = bus.Connetti("cliente");
+    const QString v = Crea(cliente, "Visualizza");
+    ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"Vangeli"}).toBool());
+    ASSERT_TRUE(Membro(cliente, "Visualizza", v, "NuovaVersione", {"A"}).toBool());
+    auto posto = [&](int finestra) {
+        return std::array{Membro(cliente, "Visualizza", v, "Libro", {finestra}).toInt(),
+                          Membro(cliente, "Visualizza", v, "Capitolo", {finestra}).toInt(),
+                          Membro(cliente, "Visualizza", v, "Versetto", {finestra}).toInt()};
+    };
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 1, 2, 3});
+    Membro(cliente, "Visualizza", v, "SetLibro", {2, 40});
+    EXPECT_EQ(posto(2), (std::array{1, 1, 1}));
+    Membro(cliente, "Visualizza", v, "SetSincronizzata", {1, true});
+    Membro(cliente, "Visualizza", v, "SetSincronizzata", {2, true});
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {2, 1, 3, 2});
+    EXPECT_EQ(posto(1), (std::array{40, 1, 1}));
+    EXPECT_EQ(posto(2), (std::array{1, 3, 2}));
+    Membro(cliente, "Visualizza", v, "SpostaTesto", {1, 40, 1, 2});
+    EXPECT_EQ(posto(1), (std::array{40, 1, 2}));
+    EXPECT_EQ(posto(2), (std::array{1, 1, 1}));
+    for (int finestra : {1, 2})
+        EXPECT_FALSE(Membro(cliente, "Visualizza", v, "Nome", {finestra}).toString().contains(TestoInterfaccia(7051)));
 }
 
 // A string that cannot be what it names is refused before any work: a collection name of a

@@ -2,12 +2,15 @@
 #include "automation/objects/oggettovisualizza.h"
 #include "tests/automation/objects/contestooggetti.h"
 #include "tests/notes/fixture.h"
+#include "views/viscoll.h"
 #include "views/visquorel.h"
 
 #include <QMdiSubWindow>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,22 @@ TEST_F(OggettoVisualizzaTest, OpensTranslationsByTheirExactNameAndStartsWithoutG
     EXPECT_TRUE(v.Fallito());
     EXPECT_EQ(v.Errore(), TestoInterfaccia(9300).replace("%s", "Nope2"));
     EXPECT_EQ(v.nFinestre(), 3);
+    EXPECT_EQ(area.subWindowList().size(), 3);
+}
+
+// A script names the window over all the collections as the interface did when it was written: the
+// name opens that window in any language the program has.
+TEST_F(OggettoVisualizzaTest, TheWindowOverAllTheCollectionsOpensByItsNameInAnyLanguage)
+{
+    contesto.ImpostaCartelle(QStringLiteral(QUOREL_INSTALL_DIR "/"), QString::fromStdString(dir.path().string()) + "/");
+    OggettoVisualizza v(contesto);
+    for (const char* nome : {"All collections", "Tutte le collezioni", "Toutes les collections"}) {
+        ASSERT_TRUE(v.NuovaCollezione(nome)) << nome;
+        const auto* vis = qobject_cast<const TfVisColl*>(area.subWindowList().back()->widget());
+        ASSERT_NE(vis, nullptr) << nome;
+        EXPECT_EQ(vis->Collezione(), "All collections");
+    }
+    EXPECT_FALSE(v.NuovaCollezione("Tutte le collezion"));
     EXPECT_EQ(area.subWindowList().size(), 3);
 }
 
@@ -99,6 +118,39 @@ TEST_F(OggettoVisualizzaTest, MovingOneSynchronisedWindowMovesTheOthers)
     v.SetCapitolo(1, 1);
     EXPECT_EQ(v.Capitolo(2), 3);
     EXPECT_TRUE(v.Nome(2).startsWith("B ("));
+}
+
+// A place in a book the window's translation lacks, asked for by a caller or brought by a
+// synchronised window, sets the window at the start of the first book it holds: never a window
+// with no place and nothing to show.
+TEST_F(OggettoVisualizzaTest, AWindowSentToABookItsTranslationLacksStandsAtOneItHolds)
+{
+    OggettoVisualizza v(contesto);
+    ASSERT_TRUE(v.NuovaVersione("Vangeli"));
+    ASSERT_TRUE(v.NuovaVersione("A"));
+    const struct {
+        const char* caso;
+        bool sincronizzate;
+        std::function<void()> mossa;
+        std::array<int, 3> vangeli, a;
+    } casi[] = {
+        {"Genesis in A", true, [&] { v.SpostaTesto(2, 1, 2, 3); }, {40, 1, 1}, {1, 2, 3}},
+        {"Matthew in Vangeli", true, [&] { v.SpostaTesto(1, 40, 1, 2); }, {40, 1, 2}, {1, 1, 1}},
+        {"Genesis in Vangeli", false, [&] { v.SpostaTesto(1, 1, 3, 2); }, {40, 1, 1}, {1, 1, 1}},
+        {"Genesis 3 in A", false, [&] { v.SpostaTesto(2, 1, 3, 2); }, {40, 1, 1}, {1, 3, 2}},
+        {"the book of A", false, [&] { v.SetLibro(2, 40); }, {40, 1, 1}, {1, 1, 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        v.SetSincronizzata(1, c.sincronizzate);
+        v.SetSincronizzata(2, c.sincronizzate);
+        c.mossa();
+        for (const auto& [n, atteso] : {std::pair{1, c.vangeli}, std::pair{2, c.a}}) {
+            EXPECT_EQ((std::array{v.Libro(n), v.Capitolo(n), v.Versetto(n)}), atteso) << n;
+            EXPECT_FALSE(v.Nome(n).contains(TestoInterfaccia(7051))) << v.Nome(n).toStdString();
+        }
+    }
+    EXPECT_FALSE(v.Fallito());
 }
 
 TEST_F(OggettoVisualizzaTest, NumbersOutsideTheListDoNothingAndClosedWindowsFail)
