@@ -8,6 +8,7 @@
 #include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "noteviews/immagine.h"
+#include "platform/ui/accessletters.h"
 #include "platform/ui/cercafile.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -84,6 +85,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     : contesto_(std::make_unique<ContestoApplicazione>(registro_)), ambiente_(ambiente)
 {
     setObjectName("fPrincipale");
+    new platform::AccessLettersTypeNothing(this);
     contesto_->ImpostaServizi(this);
     CreaComponenti();
     // The bounds under a maximised window, until the stored ones are applied.

@@ -315,22 +315,10 @@ bool Modifica(const QKeyEvent& event)
     }
 }
 
-// Alt with a character is an access letter, taken by a menu or control or by none: it never
-// types. AltGr types: X11 reports it as no modifier or the group switch, other systems as Ctrl+Alt.
-bool LetteraDiAccesso(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers tasti = event.modifiers();
-    return tasti.testFlag(Qt::AltModifier) && !tasti.testFlag(Qt::ControlModifier) && !event.text().isEmpty();
-}
-
 }  // namespace
 
 void RichTextView::keyPressEvent(QKeyEvent* event)
 {
-    if (LetteraDiAccesso(*event)) {
-        event->ignore();
-        return;
-    }
     if (!pending_)
         takeHeldInput();
     if ((pending_ && !isReadOnly() && Modifica(*event)) || !held_.empty() || needsLayoutAhead(*event)) {

@@ -740,32 +740,3 @@ TEST_F(Editor, ANewWindowOpensAtItsDesignedSizeInsideTheArea)
         area.closeAllSubWindows();
     }
 }
-
-// Alt with a letter is an access letter, whether a menu or control takes it or none does: the
-// document never gets the letter. AltGr (no modifier or the group switch on X11, Ctrl+Alt where
-// the system reports it so) types the character it gives.
-TEST_F(Editor, AltWithALetterTypesNothingWhileAltGrTypes)
-{
-    TfEditor* editor = NuovoDocumento(contesto);
-    ASSERT_NE(editor, nullptr);
-    const struct {
-        Qt::Key tasto;
-        QString testo;
-        Qt::KeyboardModifiers modificatori;
-        QString atteso;
-    } casi[] = {{Qt::Key_Q, "q", Qt::AltModifier, ""},
-                {Qt::Key_Q, "Q", Qt::AltModifier | Qt::ShiftModifier, ""},
-                {Qt::Key_5, "5", Qt::AltModifier, ""},
-                {Qt::Key_E, QString(QChar(0x20AC)), Qt::NoModifier, QString(QChar(0x20AC))},
-                {Qt::Key_E, QString(QChar(0x20AC)), Qt::GroupSwitchModifier, QString(QChar(0x20AC))},
-                {Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier, "@"},
-                {Qt::Key_L, QString(QChar(0x0142)), Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
-                 QString(QChar(0x0142))}};
-    for (const auto& c : casi) {
-        editor->Editor().clear();
-        QTest::sendKeyEvent(QTest::Click, &editor->Editor(), c.tasto, c.testo, c.modificatori);
-        EXPECT_EQ(editor->Editor().toPlainText().toStdString(), c.atteso.toStdString())
-            << c.testo.toStdString() << ' ' << c.modificatori;
-    }
-    editor->ImpostaModificato(false);
-}

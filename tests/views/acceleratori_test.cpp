@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -360,3 +362,18 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
 }
 
 }  // namespace
+
+// An access letter that no menu title or control takes types nothing in the program's boxes; the
+// same key without Alt types.
+TEST(Acceleratori, ALetterNothingTakesTypesNothingInTheProgramsBoxes)
+{
+    ProgrammaProva programma;
+    programma.Avvia();
+    ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
+    QComboBox& riferimento = programma.Riferimento();
+    riferimento.setEditText(QString());
+    QTest::sendKeyEvent(QTest::Click, riferimento.lineEdit(), Qt::Key_5, QStringLiteral("5"), Qt::AltModifier);
+    EXPECT_EQ(riferimento.currentText().toStdString(), "");
+    QTest::sendKeyEvent(QTest::Click, riferimento.lineEdit(), Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+    EXPECT_EQ(riferimento.currentText().toStdString(), "5");
+}
