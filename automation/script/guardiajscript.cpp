@@ -1,81 +1,68 @@
 #include "automation/script/guardiajscript.h"
 
-#include "automation/script/riscritturajscript.h"
+#include "automation/script/scansionejscript.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Where the JSON string that opens at `i` ends.
-qsizetype OltreStringaJson(const QString& s, qsizetype i)
+qsizetype SospesiCodice(const QString& testo)
 {
-    for (qsizetype j = i + 1; j < s.size(); ++j) {
-        if (s[j] == '\\')
-            ++j;
-        else if (s[j] == '"')
-            return j + 1;
+    // The elements each open bracket keeps waiting: an array's or a call's, or none.
+    std::vector<qsizetype> aperte;
+    qsizetype sospesi = 0, massimo = 0;
+    ScansioneJScript lettura(testo);
+    while (lettura.Avanti()) {
+        const SimboloJScript& s = lettura.Simbolo();
+        if (s.chiude && !aperte.empty()) {
+            sospesi -= aperte.back();
+            aperte.pop_back();
+        }
+        if (s.apre) {
+            const bool elementi = s.tipo == TipoSimbolo::Segno && s.aperta != TipoParentesi::Blocco &&
+                s.aperta != TipoParentesi::Oggetto && s.aperta != TipoParentesi::Classe;
+            aperte.push_back(elementi ? 1 : 0);
+            sospesi += aperte.back();
+        }
+        if (s.tipo == TipoSimbolo::Segno && s.fine - s.inizio == 1 && testo[s.inizio] == ',' && !aperte.empty() &&
+            aperte.back() > 0) {
+            ++aperte.back();
+            ++sospesi;
+        }
+        massimo = std::max(massimo, sospesi);
     }
-    return s.size();
+    return massimo;
+}
+
+qsizetype SospesiJson(const QString& testo)
+{
+    std::vector<qsizetype> aperte;  // the elements of each open array, 0 for an object
+    qsizetype sospesi = 0, massimo = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c == '"') {
+            for (++i; i < testo.size() && testo[i] != '"'; ++i)
+                if (testo[i] == '\\')
+                    ++i;
+        } else if (c == '[' || c == '{') {
+            aperte.push_back(c == '[' ? 1 : 0);
+            sospesi += aperte.back();
+        } else if ((c == ']' || c == '}') && !aperte.empty()) {
+            sospesi -= aperte.back();
+            aperte.pop_back();
+        } else if (c == ',' && !aperte.empty() && aperte.back() > 0) {
+            ++aperte.back();
+            ++sospesi;
+        }
+        massimo = std::max(massimo, sospesi);
+    }
+    return massimo;
 }
 
 }  // namespace
 
 qsizetype ElementiSospesiJScript(const QString& testo, bool json)
 {
-    // Each open bracket: an array's or a call's, whose elements wait on the stack, a brace, or the
-    // substitution of a template ("${"), after which the template's text goes on.
-    enum class Tipo { Elementi, Graffa, Sostituzione };
-    struct Aperta {
-        Tipo tipo;
-        qsizetype elementi;
-    };
-    std::vector<Aperta> aperte;
-    qsizetype sospesi = 0, massimo = 0;
-    bool modello = false;  // inside the text of a template
-    qsizetype i = 0;
-    while (i < testo.size()) {
-        const QChar c = testo[i];
-        if (modello) {
-            if (c == '\\') {
-                i += 2;
-            } else if (c == '`') {
-                modello = false;
-                ++i;
-            } else if (c == '$' && i + 1 < testo.size() && testo[i + 1] == '{') {
-                aperte.push_back({Tipo::Sostituzione, 0});
-                modello = false;
-                i += 2;
-            } else {
-                ++i;
-            }
-            continue;
-        }
-        if (!json && c == '`') {
-            modello = true;
-            ++i;
-            continue;
-        }
-        const qsizetype oltre = json ? (c == '"' ? OltreStringaJson(testo, i) : i) : OltreLetteraleJScript(testo, i);
-        if (oltre != i) {
-            i = oltre;
-            continue;
-        }
-        if (c == '[' || c == '(') {
-            aperte.push_back({Tipo::Elementi, 1});
-            ++sospesi;
-        } else if (c == '{') {
-            aperte.push_back({Tipo::Graffa, 0});
-        } else if ((c == ']' || c == ')' || c == '}') && !aperte.empty()) {
-            sospesi -= aperte.back().elementi;
-            modello = aperte.back().tipo == Tipo::Sostituzione;
-            aperte.pop_back();
-        } else if (c == ',' && !aperte.empty() && aperte.back().tipo == Tipo::Elementi) {
-            ++aperte.back().elementi;
-            ++sospesi;
-        }
-        massimo = std::max(massimo, sospesi);
-        ++i;
-    }
-    return massimo;
+    return json ? SospesiJson(testo) : SospesiCodice(testo);
 }

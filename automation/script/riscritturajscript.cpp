@@ -1,235 +1,170 @@
 #include "automation/script/riscritturajscript.h"
 
-#include <QStringList>
+#include "automation/script/scansionejscript.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Where the bracket group or the value that starts at `i` ends: at the bracket closing it
-// (`chiusura`), or, for a value, at the first end of statement outside brackets.
-qsizetype FineGruppo(const QString& s, qsizetype i, bool valore)
+QStringView Testo(const QString& codice, const SimboloJScript& s)
 {
-    int profondita = 0;
-    while (i < s.size()) {
-        const qsizetype oltre = OltreLetteraleJScript(s, i);
-        if (oltre != i) {
-            if (valore && profondita == 0 && s[i] == '/' && s[i + 1] == '/')
-                return i;
-            i = oltre;
-            continue;
-        }
-        const QChar c = s[i];
-        if (c == '(' || c == '[' || c == '{') {
-            ++profondita;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (profondita == 0)
-                return i;
-            --profondita;
-        } else if (valore && profondita == 0 && (c == ';' || c == ',' || c == '\n' || c == '\r')) {
-            return i;
-        }
-        ++i;
+    return QStringView(codice).mid(s.inizio, s.fine - s.inizio);
+}
+
+bool Segno(const QString& codice, const SimboloJScript& s, QLatin1String segno)
+{
+    return s.tipo == TipoSimbolo::Segno && Testo(codice, s) == segno;
+}
+
+// A name standing as a word of the code: no property's, no member's.
+bool Parola(const QString& codice, const SimboloJScript& s, QLatin1String parola)
+{
+    return s.tipo == TipoSimbolo::Nome && !s.membro && Testo(codice, s) == parola;
+}
+
+// Reads on past the bracket the last piece opened, up to the one that closes it; false when the
+// text ends first.
+bool OltreGruppo(ScansioneJScript& lettura)
+{
+    int aperte = 1;
+    while (lettura.Avanti()) {
+        const SimboloJScript& s = lettura.Simbolo();
+        if (s.chiude && --aperte == 0)
+            return true;
+        if (s.apre)
+            ++aperte;
     }
-    return i;
+    return false;
 }
 
-// Where a name that starts at `i` ends; `i` when none does.
-qsizetype FineNome(const QString& s, qsizetype i)
+// The text with what goes in at each place, in the order given: `testo` before the character at
+// `dove`.
+QString Inserisci(const QString& codice, const std::vector<std::pair<qsizetype, QString>>& inserti)
 {
-    if (i >= s.size() || s[i].isDigit())
-        return i;
-    while (i < s.size() && LetteraNomeJScript(s[i]))
-        ++i;
-    return i;
+    QString out;
+    qsizetype aggiunti = 0;
+    for (const auto& inserto : inserti)
+        aggiunti += inserto.second.size();
+    out.reserve(codice.size() + aggiunti);
+    qsizetype copiato = 0;
+    for (const auto& [dove, testo] : inserti) {
+        out += QStringView(codice).mid(copiato, dove - copiato);
+        out += testo;
+        copiato = dove;
+    }
+    out += QStringView(codice).mid(copiato);
+    return out;
 }
 
-// Where the operand of typeof that starts at `i` ends, when it is a name (no keyword) or a
-// bracketed group followed by members, indexes and calls; `i` for any other operand.
-qsizetype FineOperando(const QString& s, qsizetype i)
+// The line ends of the text from `da` to `a`.
+QString FiniRiga(const QString& codice, qsizetype da, qsizetype a)
 {
-    static const QStringList parole = {"new", "function", "typeof", "void", "delete", "class", "in", "instanceof"};
-    qsizetype j = FineNome(s, i);
-    // Past the bracket group that opens at `k`, when the bracket that closes it is its own.
-    auto oltreGruppo = [&](qsizetype k) {
-        const qsizetype chiusa = FineGruppo(s, k + 1, false);
-        const QChar atteso = s[k] == '(' ? ')' : ']';
-        return chiusa < s.size() && s[chiusa] == atteso ? chiusa + 1 : qsizetype(-1);
-    };
-    if (j == i && i < s.size() && s[i] == '(') {
-        j = oltreGruppo(i);
-        if (j < 0)
-            return i;
-    } else if (j == i || parole.contains(s.mid(i, j - i))) {
-        return i;
+    QString fini;
+    for (const QChar c : QStringView(codice).mid(da, a - da))
+        if (c == '\n' || c == '\r')
+            fini += c;
+    return fini;
+}
+
+// The operand of typeof that starts after the piece `lettura` stands on, when it is a name (no
+// keyword) or a bracketed group followed by members, indexes and calls: where it ends, and whether
+// it is a name alone (also in brackets). `lettura` is left on its last piece.
+struct OperandoTypeof {
+    qsizetype inizio = 0, fine = 0;
+    bool nome = false;
+    QString soloNome;
+};
+std::optional<OperandoTypeof> Operando(const QString& codice, ScansioneJScript& lettura)
+{
+    static const char* parole[] = {"new", "function", "typeof", "void", "delete", "class", "in", "instanceof"};
+    if (!lettura.Avanti())
+        return std::nullopt;
+    OperandoTypeof operando;
+    SimboloJScript primo = lettura.Simbolo();
+    operando.inizio = primo.inizio;
+    if (primo.tipo == TipoSimbolo::Nome) {
+        for (const char* parola : parole)
+            if (Testo(codice, primo) == QLatin1String(parola))
+                return std::nullopt;
+        operando.nome = true;
+        operando.soloNome = Testo(codice, primo).toString();
+        operando.fine = primo.fine;
+    } else if (Segno(codice, primo, QLatin1String("("))) {
+        // "(name)" is the name.
+        ScansioneJScript dentro = lettura;
+        if (dentro.Avanti() && dentro.Simbolo().tipo == TipoSimbolo::Nome) {
+            const SimboloJScript nome = dentro.Simbolo();
+            if (dentro.Avanti() && Segno(codice, dentro.Simbolo(), QLatin1String(")"))) {
+                operando.nome = true;
+                operando.soloNome = Testo(codice, nome).toString();
+            }
+        }
+        if (!OltreGruppo(lettura) || !Segno(codice, lettura.Simbolo(), QLatin1String(")")))
+            return std::nullopt;
+        operando.fine = lettura.Simbolo().fine;
+    } else {
+        return std::nullopt;
     }
     for (;;) {
-        if (j + 1 < s.size() && s[j] == '.' && FineNome(s, j + 1) > j + 1) {
-            j = FineNome(s, j + 1);
-        } else if (j < s.size() && (s[j] == '[' || s[j] == '(')) {
-            j = oltreGruppo(j);
-            if (j < 0)
-                return i;
+        ScansioneJScript avanti = lettura;
+        if (!avanti.Avanti())
+            break;
+        const SimboloJScript dopo = avanti.Simbolo();
+        if (Segno(codice, dopo, QLatin1String("."))) {
+            if (!avanti.Avanti() || avanti.Simbolo().tipo != TipoSimbolo::Nome)
+                break;
+        } else if (Segno(codice, dopo, QLatin1String("[")) || Segno(codice, dopo, QLatin1String("("))) {
+            const QLatin1String atteso(Testo(codice, dopo) == QLatin1String("[") ? "]" : ")");
+            if (!OltreGruppo(avanti) || !Segno(codice, avanti.Simbolo(), atteso))
+                break;
         } else {
+            if ((Segno(codice, dopo, QLatin1String("++")) || Segno(codice, dopo, QLatin1String("--"))) && !dopo.aCapo)
+                return std::nullopt;
             break;
         }
+        lettura = avanti;
+        operando.fine = lettura.Simbolo().fine;
+        operando.nome = false;
     }
-    const QStringView dopo = QStringView(s).mid(j, 2);
-    return dopo == QLatin1String("++") || dopo == QLatin1String("--") ? i : j;
-}
-
-// Whether a '/' at `i` starts a regular expression rather than dividing: it does where a value
-// is wanted, after an operator, an opening bracket, a separator, a keyword that takes a value, or
-// at the start.
-bool InizioRegExp(const QString& s, qsizetype i)
-{
-    static const QStringList parole = {"return", "typeof", "case", "do",    "else",  "in",    "instanceof",
-                                       "new",    "delete", "void", "throw", "yield", "await", "of"};
-    qsizetype j = i;
-    while (j > 0 && s[j - 1].isSpace())
-        --j;
-    if (j == 0)
-        return true;
-    const QChar c = s[j - 1];
-    if (LetteraNomeJScript(c)) {
-        qsizetype k = j - 1;
-        while (k > 0 && LetteraNomeJScript(s[k - 1]))
-            --k;
-        return (k == 0 || s[k - 1] != '.') && parole.contains(s.mid(k, j - k));
-    }
-    return QStringLiteral("(,=:[!&|?{};+-*%<>~^").contains(c);
-}
-
-// The place after the regular expression that opens at `i`, or `i` when none does: a '/' that
-// divides, or one whose expression does not end on its line.
-qsizetype OltreRegExp(const QString& s, qsizetype i)
-{
-    if (!InizioRegExp(s, i))
-        return i;
-    bool classe = false;
-    for (qsizetype j = i + 1; j < s.size(); ++j) {
-        const QChar c = s[j];
-        if (c == '\n' || c == '\r')
-            return i;
-        if (c == '\\') {
-            ++j;
-            if (j < s.size() && (s[j] == '\n' || s[j] == '\r'))
-                return i;
-        } else if (c == '[') {
-            classe = true;
-        } else if (c == ']') {
-            classe = false;
-        } else if (c == '/' && !classe) {
-            ++j;
-            while (j < s.size() && LetteraNomeJScript(s[j]))
-                ++j;
-            return j;
-        }
-    }
-    return i;
-}
-
-}  // namespace
-
-qsizetype OltreLetteraleJScript(const QString& s, qsizetype i)
-{
-    const QChar c = s[i];
-    if (c == '"' || c == '\'' || c == '`') {
-        for (qsizetype j = i + 1; j < s.size(); ++j) {
-            if (s[j] == '\\')
-                ++j;
-            else if (s[j] == c || (c != '`' && s[j] == '\n'))
-                return j + 1;
-        }
-        return s.size();
-    }
-    if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-        const qsizetype fine = s.indexOf('\n', i);
-        return fine < 0 ? s.size() : fine;
-    }
-    if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
-        const qsizetype fine = s.indexOf(QLatin1String("*/"), i + 2);
-        return fine < 0 ? s.size() : fine + 2;
-    }
-    if (c == '/')
-        return OltreRegExp(s, i);
-    return i;
-}
-
-bool LetteraNomeJScript(QChar c)
-{
-    return c.isLetterOrNumber() || c == '_' || c == '$';
-}
-
-namespace {
-
-// Whether `parola` stands at `i` as a word of its own and not as a member.
-bool ParolaA(const QString& codice, qsizetype i, QLatin1String parola)
-{
-    const qsizetype dopo = i + parola.size();
-    return QStringView(codice).mid(i, parola.size()) == parola &&
-        !(i > 0 && (LetteraNomeJScript(codice[i - 1]) || codice[i - 1] == '.')) &&
-        !(dopo < codice.size() && LetteraNomeJScript(codice[dopo]));
-}
-
-// Copies `codice` from `i` into `out` up to where `parola` next stands as a word of its own, outside
-// literals and comments and not as a member; returns that place, or the end.
-qsizetype CopiaFinoAParolaJScript(const QString& codice, qsizetype i, QLatin1String parola, QString& out)
-{
-    while (i < codice.size()) {
-        const qsizetype oltre = OltreLetteraleJScript(codice, i);
-        if (oltre != i) {
-            out += QStringView(codice).mid(i, oltre - i);
-            i = oltre;
-            continue;
-        }
-        if (ParolaA(codice, i, parola))
-            return i;
-        out += codice[i];
-        ++i;
-    }
-    return i;
+    return operando;
 }
 
 }  // namespace
 
 QString RiscriviTypeof(const QString& codice)
 {
-    const QLatin1String parola("typeof");
     const QString tipo = QString::fromLatin1(kTipoJScript);
     QString out;
     out.reserve(codice.size());
-    qsizetype i = 0;
-    while ((i = CopiaFinoAParolaJScript(codice, i, parola, out)) < codice.size()) {
-        const qsizetype dopo = i + parola.size();
-        qsizetype inizio = dopo;
-        while (inizio < codice.size() && (codice[inizio] == ' ' || codice[inizio] == '\t'))
-            ++inizio;
-        const qsizetype fine = FineOperando(codice, inizio);
-        if (fine == inizio) {
-            out += parola;
-            i = dopo;
+    qsizetype copiato = 0;
+    ScansioneJScript lettura(codice);
+    while (lettura.Avanti()) {
+        const SimboloJScript parola = lettura.Simbolo();
+        if (!Parola(codice, parola, QLatin1String("typeof")))
             continue;
-        }
-        QString operando = codice.mid(inizio, fine - inizio);
-        if (operando.startsWith('(') && FineGruppo(operando, 1, false) == operando.size() - 1) {
-            const QString dentro = operando.mid(1, operando.size() - 2).trimmed();
-            if (!dentro.isEmpty() && FineNome(dentro, 0) == dentro.size())
-                operando = dentro;
-        }
+        ScansioneJScript avanti = lettura;
+        const std::optional<OperandoTypeof> operando = Operando(codice, avanti);
+        if (!operando)
+            continue;
+        out += QStringView(codice).mid(copiato, parola.inizio - copiato);
         // A name the script never declared is "undefined" to typeof, and an error anywhere else.
-        // The line ends the brackets around the name held go after it: the lines keep their
-        // numbers.
-        if (FineNome(operando, 0) == operando.size()) {
-            out += QStringLiteral("(typeof %1 === \"object\" ? %2(%1) : typeof %1)").arg(operando, tipo);
-            for (const QChar c : QStringView(codice).mid(inizio, fine - inizio))
-                if (c == '\n' || c == '\r')
-                    out += c;
-        } else
-            out += tipo + '(' + operando + ')';
-        i = fine;
+        // The line ends around the name go after it: the lines keep their numbers.
+        if (operando->nome) {
+            out += QStringLiteral("(typeof %1 === \"object\" ? %2(%1) : typeof %1)").arg(operando->soloNome, tipo);
+            out += FiniRiga(codice, parola.fine, operando->fine);
+        } else {
+            out += tipo + '(';
+            out += QStringView(codice).mid(operando->inizio, operando->fine - operando->inizio);
+            out += ')';
+            out += FiniRiga(codice, parola.fine, operando->inizio);
+        }
+        copiato = operando->fine;
+        lettura = avanti;
     }
+    out += QStringView(codice).mid(copiato);
     return out;
 }
 
@@ -237,75 +172,71 @@ QString RiscriviAssegnazioniItem(const QString& codice)
 {
     QString out;
     out.reserve(codice.size());
-    qsizetype i = 0;
-    while (i < codice.size()) {
-        const qsizetype oltre = OltreLetteraleJScript(codice, i);
-        if (oltre != i) {
-            out += QStringView(codice).mid(i, oltre - i);
-            i = oltre;
+    qsizetype copiato = 0;
+    ScansioneJScript lettura(codice);
+    while (lettura.Avanti()) {
+        const SimboloJScript punto = lettura.Simbolo();
+        if (!Segno(codice, punto, QLatin1String(".")))
             continue;
+        // .item( arguments ) = value
+        ScansioneJScript avanti = lettura;
+        if (!avanti.Avanti() || avanti.Simbolo().tipo != TipoSimbolo::Nome ||
+            Testo(codice, avanti.Simbolo()).compare(QLatin1String("item"), Qt::CaseInsensitive) != 0 ||
+            !avanti.Avanti() || !Segno(codice, avanti.Simbolo(), QLatin1String("(")))
+            continue;
+        const qsizetype apertura = avanti.Simbolo().fine;
+        if (!OltreGruppo(avanti) || !Segno(codice, avanti.Simbolo(), QLatin1String(")")))
+            continue;
+        const qsizetype chiusura = avanti.Simbolo().inizio;
+        if (!avanti.Avanti() || !avanti.Assegna() || avanti.Simbolo().aCapo)
+            continue;
+        const qsizetype uguale = avanti.Simbolo().fine;
+        // The value: its pieces up to ';', ',' or a line end outside brackets of its own, or a
+        // bracket closing one around it.
+        qsizetype fine = uguale;
+        int aperte = 0;
+        for (ScansioneJScript valore = avanti; valore.Avanti();) {
+            const SimboloJScript& s = valore.Simbolo();
+            if (aperte == 0 &&
+                (s.aCapo || s.chiude || Segno(codice, s, QLatin1String(";")) || Segno(codice, s, QLatin1String(","))))
+                break;
+            aperte += (s.apre ? 1 : 0) - (s.chiude ? 1 : 0);
+            fine = s.fine;
+            avanti = valore;
         }
-        if (codice[i] == '.' &&
-            QStringView(codice).mid(i + 1, 5).compare(QLatin1String("item("), Qt::CaseInsensitive) == 0) {
-            const qsizetype apertura = i + 5;
-            const qsizetype chiusura = FineGruppo(codice, apertura + 1, false);
-            qsizetype uguale = chiusura + 1;
-            while (uguale < codice.size() && (codice[uguale] == ' ' || codice[uguale] == '\t'))
-                ++uguale;
-            if (chiusura < codice.size() && uguale < codice.size() && codice[uguale] == '=' &&
-                (uguale + 1 >= codice.size() || codice[uguale + 1] != '=')) {
-                const qsizetype fine = FineGruppo(codice, uguale + 1, true);
-                const QString argomenti = codice.mid(apertura + 1, chiusura - apertura - 1);
-                out += QStringView(codice).mid(i, 6);
-                // The blanks after the value go after the call: a line end among them stays.
-                const QString valore = codice.mid(uguale + 1, fine - uguale - 1);
-                qsizetype fineValore = valore.size();
-                while (fineValore > 0 && valore[fineValore - 1].isSpace())
-                    --fineValore;
-                out +=
-                    argomenti + QStringLiteral(", ") + valore.left(fineValore).trimmed() + ')' + valore.mid(fineValore);
-                i = fine;
-                continue;
-            }
-        }
-        out += codice[i];
-        ++i;
+        out += QStringView(codice).mid(copiato, apertura - copiato);
+        out += QStringView(codice).mid(apertura, chiusura - apertura);
+        out += QStringLiteral(", ");
+        out += QStringView(codice).mid(uguale, fine - uguale).trimmed();
+        out += ')';
+        copiato = fine;
+        lettura = avanti;
     }
+    out += QStringView(codice).mid(copiato);
     return out;
 }
 
 QString RiscriviCatch(const QString& codice)
 {
-    const QLatin1String parola("catch");
     const QString classico = QString::fromLatin1(kErroreClassicoJScript);
-    auto blanchi = [&](qsizetype j) {
-        while (j < codice.size() && codice[j].isSpace())
-            ++j;
-        return j;
-    };
-    QString out;
-    out.reserve(codice.size());
-    qsizetype i = 0;
-    while ((i = CopiaFinoAParolaJScript(codice, i, parola, out)) < codice.size()) {
-        const qsizetype dopo = i + parola.size();
-        // catch ( name ) {
-        auto segno = [&](qsizetype j, char c) { return j < codice.size() && codice[j] == QLatin1Char(c); };
-        const qsizetype aperta = blanchi(dopo);
-        const qsizetype inizioNome = blanchi(aperta + 1);
-        const qsizetype fineNome = FineNome(codice, inizioNome);
-        const qsizetype chiusa = blanchi(fineNome);
-        const qsizetype graffa = blanchi(chiusa + 1);
-        if (!segno(aperta, '(') || fineNome == inizioNome || !segno(chiusa, ')') || !segno(graffa, '{')) {
-            out += parola;
-            i = dopo;
+    std::vector<std::pair<qsizetype, QString>> inserti;
+    ScansioneJScript lettura(codice);
+    while (lettura.Avanti()) {
+        if (!Parola(codice, lettura.Simbolo(), QLatin1String("catch")))
             continue;
-        }
-        const QString nome = codice.mid(inizioNome, fineNome - inizioNome);
-        out += QStringView(codice).mid(i, graffa + 1 - i);
-        out += QStringLiteral("%1 = %2(%1);").arg(nome, classico);
-        i = graffa + 1;
+        // catch ( name ) {
+        ScansioneJScript avanti = lettura;
+        if (!avanti.Avanti() || !Segno(codice, avanti.Simbolo(), QLatin1String("(")) || !avanti.Avanti() ||
+            avanti.Simbolo().tipo != TipoSimbolo::Nome)
+            continue;
+        const QString nome = Testo(codice, avanti.Simbolo()).toString();
+        if (!avanti.Avanti() || !Segno(codice, avanti.Simbolo(), QLatin1String(")")) || !avanti.Avanti() ||
+            !Segno(codice, avanti.Simbolo(), QLatin1String("{")))
+            continue;
+        inserti.push_back({avanti.Simbolo().fine, QStringLiteral("%1 = %2(%1);").arg(nome, classico)});
+        lettura = avanti;
     }
-    return out;
+    return Inserisci(codice, inserti);
 }
 
 QString ModelloPcreJScript(const QString& modello)
@@ -337,158 +268,83 @@ QString ModelloPcreJScript(const QString& modello)
     return out;
 }
 
-namespace {
-
-// Whether the word before `i` is `new`.
-bool DopoNew(const QString& codice, qsizetype i)
-{
-    while (i > 0 && codice[i - 1].isSpace())
-        --i;
-    return i >= 3 && ParolaA(codice, i - 3, QLatin1String("new"));
-}
-
-}  // namespace
-
 QString RiscriviEval(const QString& codice)
 {
-    const QLatin1String parola("eval");
     const QString controllo = QString::fromLatin1(kCodiceEvalJScript) + '(';
-    QString out;
-    out.reserve(codice.size());
-    // Where the calls met so far close, the innermost last: an extra ')' goes before each.
-    std::vector<qsizetype> chiusure;
-    qsizetype i = 0;
-    while (i < codice.size()) {
-        while (!chiusure.empty() && chiusure.back() == i) {
-            out += ')';
-            chiusure.pop_back();
+    std::vector<std::pair<qsizetype, QString>> inserti;
+    // Each open bracket: whether it holds the argument of a direct eval, and its ")" one more.
+    std::vector<bool> aperte;
+    bool eval = false, nuovo = false;  // the last piece is the name eval, new
+    ScansioneJScript lettura(codice);
+    while (lettura.Avanti()) {
+        const SimboloJScript& s = lettura.Simbolo();
+        if (s.chiude && !aperte.empty()) {
+            if (aperte.back())
+                inserti.push_back({s.inizio, QStringLiteral(")")});
+            aperte.pop_back();
         }
-        const qsizetype oltre = OltreLetteraleJScript(codice, i);
-        if (oltre != i) {
-            out += QStringView(codice).mid(i, oltre - i);
-            i = oltre;
-            continue;
+        if (s.apre) {
+            const bool chiamata = eval && s.aperta == TipoParentesi::Chiamata;
+            aperte.push_back(chiamata);
+            if (chiamata)
+                inserti.push_back({s.fine, controllo});
         }
-        if (ParolaA(codice, i, parola) && !DopoNew(codice, i)) {
-            qsizetype aperta = i + parola.size();
-            while (aperta < codice.size() && (codice[aperta] == ' ' || codice[aperta] == '\t'))
-                ++aperta;
-            if (aperta < codice.size() && codice[aperta] == '(') {
-                const qsizetype chiusa = FineGruppo(codice, aperta + 1, false);
-                if (chiusa < codice.size() && codice[chiusa] == ')') {
-                    out += QStringView(codice).mid(i, aperta + 1 - i);
-                    out += controllo;
-                    chiusure.push_back(chiusa);
-                    i = aperta + 1;
-                    continue;
-                }
-            }
-        }
-        out += codice[i];
-        ++i;
+        // new eval(x) calls no eval.
+        eval = Parola(codice, s, QLatin1String("eval")) && !nuovo;
+        nuovo = Parola(codice, s, QLatin1String("new"));
     }
-    return out;
+    return Inserisci(codice, inserti);
 }
-
-namespace {
-
-// Whether the bracket group that closed just before `i` is a list of parameters: a function's, a
-// method's or an arrow's, whose body follows.
-bool Parametri(const QString& s, qsizetype i)
-{
-    for (;;) {
-        while (i < s.size() && s[i].isSpace())
-            ++i;
-        if (i + 1 < s.size() && s[i] == '/' && (s[i + 1] == '/' || s[i + 1] == '*'))
-            i = OltreLetteraleJScript(s, i);
-        else
-            break;
-    }
-    return i < s.size() && (s[i] == '{' || QStringView(s).mid(i, 2) == QLatin1String("=>"));
-}
-
-}  // namespace
 
 QString RiscriviEspansioni(const QString& codice)
 {
-    // Each open bracket: '(', '[', '{', or '$' for the substitution of a template ("${"), after
-    // which the template's text goes on. A parenthesis keeps where its spreads' arguments start
-    // and where its own commas stand.
+    // Each open bracket: for a "(", where its spreads' arguments start and where its own commas
+    // stand.
     struct Aperta {
-        QChar tipo;
+        bool tonda = false;
         std::vector<qsizetype> espansioni;
         std::vector<qsizetype> virgole;
     };
     std::vector<Aperta> aperte;
     // What goes in where: the start of a guarded argument, or its end.
     std::vector<std::pair<qsizetype, bool>> inserti;
-    bool modello = false;
-    qsizetype i = 0;
-    while (i < codice.size()) {
-        const QChar c = codice[i];
-        if (modello) {
-            if (c == '\\') {
-                i += 2;
-            } else if (c == '`') {
-                modello = false;
-                ++i;
-            } else if (c == '$' && i + 1 < codice.size() && codice[i + 1] == '{') {
-                aperte.push_back({'$', {}, {}});
-                modello = false;
-                i += 2;
-            } else {
-                ++i;
-            }
-            continue;
-        }
-        if (c == '`') {
-            modello = true;
-            ++i;
-            continue;
-        }
-        const qsizetype oltre = OltreLetteraleJScript(codice, i);
-        if (oltre != i) {
-            i = oltre;
-            continue;
-        }
-        if (c == '.' && QStringView(codice).mid(i, 3) == QLatin1String("...")) {
-            i += 3;
-            if (!aperte.empty() && aperte.back().tipo == '(')
-                aperte.back().espansioni.push_back(i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{') {
-            aperte.push_back({c, {}, {}});
-        } else if (c == ',' && !aperte.empty() && aperte.back().tipo == '(') {
-            aperte.back().virgole.push_back(i);
-        } else if ((c == ')' || c == ']' || c == '}') && !aperte.empty()) {
+    ScansioneJScript lettura(codice);
+    while (lettura.Avanti()) {
+        const SimboloJScript& s = lettura.Simbolo();
+        if (s.chiude && !aperte.empty()) {
             const Aperta chiusa = std::move(aperte.back());
             aperte.pop_back();
-            modello = chiusa.tipo == '$';
-            if (chiusa.tipo == '(' && !chiusa.espansioni.empty() && !Parametri(codice, i + 1)) {
+            // A function's parameters rest; anything else in round brackets is a call's arguments
+            // or an error the engine reports.
+            if (chiusa.tonda && s.chiusa != TipoParentesi::Parametri) {
                 auto virgola = chiusa.virgole.begin();
                 for (const qsizetype inizio : chiusa.espansioni) {
                     while (virgola != chiusa.virgole.end() && *virgola < inizio)
                         ++virgola;
                     inserti.push_back({inizio, true});
-                    inserti.push_back({virgola != chiusa.virgole.end() ? *virgola : i, false});
+                    inserti.push_back({virgola != chiusa.virgole.end() ? *virgola : s.inizio, false});
                 }
             }
         }
-        ++i;
+        if (s.apre) {
+            const bool tonda = s.aperta == TipoParentesi::Chiamata || s.aperta == TipoParentesi::Parametri ||
+                s.aperta == TipoParentesi::Testa || s.aperta == TipoParentesi::Gruppo;
+            aperte.push_back({tonda, {}, {}});
+        }
+        if (!aperte.empty() && aperte.back().tonda && s.tipo == TipoSimbolo::Segno) {
+            if (Segno(codice, s, QLatin1String("...")))
+                aperte.back().espansioni.push_back(s.fine);
+            else if (Segno(codice, s, QLatin1String(",")))
+                aperte.back().virgole.push_back(s.inizio);
+        }
     }
     std::sort(inserti.begin(), inserti.end());
     const QString apertura = QString::fromLatin1(kEspansioneJScript) + '(';
-    QString out;
-    out.reserve(codice.size() + inserti.size() * apertura.size());
-    qsizetype copiato = 0;
-    for (const auto& [dove, inizio] : inserti) {
-        out += QStringView(codice).mid(copiato, dove - copiato);
-        out += inizio ? apertura : QStringLiteral(")");
-        copiato = dove;
-    }
-    out += QStringView(codice).mid(copiato);
-    return out;
+    std::vector<std::pair<qsizetype, QString>> testi;
+    testi.reserve(inserti.size());
+    for (const auto& [dove, inizio] : inserti)
+        testi.push_back({dove, inizio ? apertura : QStringLiteral(")")});
+    return Inserisci(codice, testi);
 }
 
 QString RiscriviGuardieJScript(const QString& codice)

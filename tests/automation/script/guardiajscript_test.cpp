@@ -35,7 +35,9 @@ TEST(GuardiaJScript, ElementsWaitingAtOnce)
 }  // namespace
 
 // The spreads of calls go through the environment; rest parameters, the spreads of literals and
-// anything in strings and comments stay as written, and so do the lines.
+// anything in strings, comments and regular expressions stay as written, and so do the lines.
+// Where a line end lets a statement end, or a bracket opens a block rather than an object, the
+// spreads are read as the engine reads them.
 TEST(GuardiaJScript, TheSpreadsOfCallsAreGuarded)
 {
     struct Caso {
@@ -52,6 +54,26 @@ TEST(GuardiaJScript, TheSpreadsOfCallsAreGuarded)
         {"function f(x, ...r) {} (...r) => r; o = {m(...r) /* c */ {}}", nullptr},
         {"[...a]; ({...o}); f([...a], {...o})", nullptr},
         {"s = 'f(...a)'; // f(...a)\n/* f(...a) */ t = `f(...a)`", nullptr},
+        // A line end after a call lets the statement end: the brace opens a block.
+        {"var m = Math.max(...a)\n{\n}", "var m = Math.max(...E(a))\n{\n}"},
+        {"f(...a)\n{ g(...b) }", "f(...E(a))\n{ g(...E(b)) }"},
+        {"function g() { return\n{ f(...a) } }", "function g() { return\n{ f(...E(a)) } }"},
+        {"x = y => {}\n{ f(...a) }", "x = y => {}\n{ f(...E(a)) }"},
+        {"l: { f(...a) } switch (x) { case 1: { f(...a) } }",
+         "l: { f(...E(a)) } switch (x) { case 1: { f(...E(a)) } }"},
+        // No line end: a call's arguments go on, however far.
+        {"f\n(...a)\n(...b)", "f\n(...E(a))\n(...E(b))"},
+        // Objects, classes and what stands in them.
+        {"x = {m(...r) {}, get [k]() {}, 'n'(...r) {}, *g(...r) {}, v: f(...a), ...h(...b)}",
+         "x = {m(...r) {}, get [k]() {}, 'n'(...r) {}, *g(...r) {}, v: f(...E(a)), ...h(...E(b))}"},
+        {"class A extends f(...a) { constructor(...r) { super(...r); } static s(...r) {} }",
+         "class A extends f(...E(a)) { constructor(...r) { super(...E(r)); } static s(...r) {} }"},
+        {"x = c ? {a: f(...a)} : {m(...r) {}}", "x = c ? {a: f(...E(a))} : {m(...r) {}}"},
+        {"async(...a); async (...r) => r; f(x => x, ...a)", "async(...E(a)); async (...r) => r; f(x => x, ...E(a))"},
+        // Regular expressions and divisions, with brackets and slashes in them.
+        {"if (x) /(/.test(s), f(...a); y = a / b / f(...c)", "if (x) /(/.test(s), f(...E(a)); y = a / b / f(...E(c))"},
+        {"f(/* ) */ ...a, 1); f(...a // )\n)", "f(/* ) */ ...E(a), 1); f(...E(a // )\n))"},
+        {"`${`${f(...a)}`}`; x = `${'}'}${f(...b)}`", "`${`${f(...E(a))}`}`; x = `${'}'}${f(...E(b))}`"},
     };
     for (const Caso& caso : casi) {
         const QString codice = QString::fromUtf8(caso.codice);
