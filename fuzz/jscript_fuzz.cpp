@@ -47,8 +47,9 @@ void Riscrivi(const QString& codice)
     stesseRighe(RiscriviEval(presa));
     stesseRighe(RiscriviEspansioni(presa));
     stesseRighe(RiscriviGuardieJScript(presa));
-    (void)ElementiSospesiJScript(codice, false);
-    (void)ElementiSospesiJScript(codice, true);
+    (void)MisuraTestoJScript(codice, TestoJScript::Codice);
+    (void)MisuraTestoJScript(codice, TestoJScript::Json);
+    (void)MisuraTestoJScript(codice, TestoJScript::Modello);
     (void)ModelloPcreJScript(codice);
 }
 

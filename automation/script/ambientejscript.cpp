@@ -1,5 +1,6 @@
 #include "automation/script/ambientejscript.h"
 
+#include "automation/script/guardiajscript.h"
 #include "automation/script/riscritturajscript.h"
 
 #include <QFile>
@@ -22,7 +23,8 @@ QString CodiceAmbienteJScript()
             .replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript))
             .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript))
             .replace(QLatin1String("%EVAL%"), QLatin1String(kCodiceEvalJScript))
-            .replace(QLatin1String("%ESPANSIONE%"), QLatin1String(kEspansioneJScript));
+            .replace(QLatin1String("%ESPANSIONE%"), QLatin1String(kEspansioneJScript))
+            .replace(QLatin1String("%PROFONDITA%"), QString::number(kProfonditaMassima));
     }();
     return codice;
 }

@@ -1,7 +1,8 @@
 // The JScript code the host runs in every new engine before a script; the host evaluates this
 // file as it stands, so an error names its own line here. %TIPO%, %CLASSICO%, %EVAL% and
-// %ESPANSIONE% stand for the names the rewriting of a script calls (riscritturajscript.h): the host
-// puts them in first.
+// %ESPANSIONE% stand for the names the rewriting of a script calls (riscritturajscript.h), and
+// %PROFONDITA% for the deepest nesting the engine is handed (guardiajscript.h): the host puts them
+// in first.
 //
 // The object proxy stands for an object on the program's thread, reached through the host's
 // functions by the object's number; it keeps one wrapper per method, made on first use: making a
@@ -15,15 +16,52 @@
 // Scripting.Dictionary keeps its entries in the order they were added; with CompareMode other than
 // 0 text keys are compared without regard to case. Keys and Items give arrays.
 (function (G, f) {
+    // What the guards below and every function a script may reach call, taken before the script
+    // runs: a script that replaces a built-in, call and apply among them, changes nothing here.
+    // The host's own code calls each through applica, and makes its arrays as literals or without
+    // a prototype, which no setter a script defines can reach.
+    var applica = Reflect.apply, costruisci = Reflect.construct, Testo = String, Numero = Number, Oggetto = Object;
+    var definisci = Object.defineProperty, descrittore = Object.getOwnPropertyDescriptor;
+    var creaOggetto = Object.create, prototipoDi = Object.getPrototypeOf, impostaPrototipo = Object.setPrototypeOf;
+    var nomiPropri = Object.getOwnPropertyNames, chiaviProprie = Object.keys, congela = Object.freeze;
+    var eArray = Array.isArray, piano = Math.floor, minimo = Math.min, nonNumero = isNaN;
+    var leggiRiflesso = Reflect.get, scriviRiflesso = Reflect.set, eliminaRiflesso = Reflect.deleteProperty;
+    var definisciRiflesso = Reflect.defineProperty;
     var proprio = Object.prototype.hasOwnProperty;
-    // Taken before the script can change them: what the guards below call.
-    var applica = Reflect.apply, costruisci = Reflect.construct, Testo = String;
+    var cercaTesto = String.prototype.indexOf, tagliaTesto = String.prototype.slice;
+    var minuscole = String.prototype.toLowerCase;
+    var tagliaArray = Array.prototype.slice, protoArray = Array.prototype;
+    var ErroreNativo = G.Error, ErroreRiferimento = ReferenceError, ErroreTipo = TypeError;
+    var ErroreSintassi = SyntaxError, ErroreIntervallo = RangeError;
+    var MappaNativa = Map, InsiemeNativo = Set, MappaDebole = WeakMap, ProxyNativo = Proxy;
+    var leggiMappa = Map.prototype.get, scriviMappa = Map.prototype.set, haMappa = Map.prototype.has;
+    var eliminaMappa = Map.prototype.delete, svuotaMappa = Map.prototype.clear, valoriMappa = Map.prototype.values;
+    var misuraMappa = descrittore(Map.prototype, "size").get, misuraInsieme = descrittore(Set.prototype, "size").get;
+    var leggiDebole = WeakMap.prototype.get, scriviDebole = WeakMap.prototype.set, haDebole = WeakMap.prototype.has;
+    var RegExpNativa = G.RegExp, protoRegExp = RegExpNativa.prototype;
+    var sorgenteNativa = descrittore(protoRegExp, "source").get, flagNativi = descrittore(protoRegExp, "flags").get;
+    var globaleNativo = descrittore(protoRegExp, "global").get, fissaNativa = descrittore(protoRegExp, "sticky").get;
+    var provaNativa = protoRegExp.test, eseguiNativa = protoRegExp.exec, compilaNativa = protoRegExp.compile;
+    var simboloCorrispondenza = Symbol.match, simboloIteratore = Symbol.iterator, simboloSpecie = Symbol.species;
+    var simboloEtichetta = Symbol.toStringTag, ArrayNativo = Array, assegna = Object.assign;
+    // The host's functions: each lookup makes a new function object.
+    var memoriaRestante = f.MemoriaRestante, trovaRegExp = f.TrovaRegExp, testoAmmesso = f.TestoAmmesso;
+    var codiceGuardato = f.CodiceGuardato, chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
+    var mostra = f.MsgBox, chiedi = f.InputBox, creaProgramma = f.CreaOggetto;
+
+    function metodo(proto, nome, funzione) {
+        definisci(proto, nome, {value: funzione, writable: true, configurable: true});
+    }
+    function dato(o, nome, valore) {
+        definisci(o, nome, {value: valore, writable: true, configurable: true, enumerable: true});
+    }
+    function minuscolo(t) { return applica(minuscole, t, []); }
 
     // JScript numbers its run-time errors with the language's facility over VBScript's number.
     function erroreJScript(numero, testo) {
-        var x = new Error(testo);
-        x.description = testo;
-        x.number = numero - 2146828288;
+        var x = new ErroreNativo(testo);
+        dato(x, "description", testo);
+        dato(x, "number", numero - 2146828288);
         return x;
     }
 
@@ -32,55 +70,58 @@
     var elementiMassimi = 16777216, lettereMassime = 67108864;
     function limita(proto, nome, massimo, misura) {
         var originale = proto[nome];
-        Object.defineProperty(proto, nome, {
-            value: function () {
-                if (misura(this, arguments) > massimo)
-                    throw erroreJScript(7, "Out of memory");
-                return originale.apply(this, arguments);
-            },
-            writable: true, configurable: true
+        metodo(proto, nome, function () {
+            if (misura(this, arguments) > massimo)
+                throw erroreJScript(7, "Out of memory");
+            return applica(originale, this, arguments);
         });
     }
-    function lunghezza(o) { return Number(Object(o).length) || 0; }
+    function lunghezza(o) { return Numero(Oggetto(o).length) || 0; }
     limita(Array.prototype, "fill", elementiMassimi, lunghezza);
     limita(Array.prototype, "join", lettereMassime, lunghezza);
-    limita(String.prototype, "repeat", lettereMassime, function (t, a) { return String(t).length * Number(a[0]); });
-    limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Number(a[0]); });
-    limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Number(a[0]); });
+    limita(String.prototype, "repeat", lettereMassime, function (t, a) { return Testo(t).length * Numero(a[0]); });
+    limita(String.prototype, "padStart", lettereMassime, function (t, a) { return Numero(a[0]); });
+    limita(String.prototype, "padEnd", lettereMassime, function (t, a) { return Numero(a[0]); });
 
     // Nor can it stop the built-ins that make an array or a string of any size from one call, so
     // each weighs its result first: one that would not fit in the memory the script has left
     // (the host's MemoriaRestante) is refused before it starts. The weight is the most the result
     // may hold, at what the engine spends on each element and each letter; a result too small
     // to matter is not weighed.
-    var memoriaRestante = f.MemoriaRestante;
     var byteElemento = 80, byteLettera = 2, pesoTrascurabile = 1048576;
     function pesa(byte) {
-        if (byte > pesoTrascurabile && byte > memoriaRestante.call(f))
+        if (byte > pesoTrascurabile && byte > applica(memoriaRestante, f, []))
             throw erroreJScript(7, "Out of memory");
     }
     function pesato(proto, nome, peso) {
         var originale = proto[nome];
-        Object.defineProperty(proto, nome, {
-            value: function () {
-                pesa(peso(this, arguments));
-                return originale.apply(this, arguments);
-            },
-            writable: true, configurable: true
+        metodo(proto, nome, function () {
+            pesa(peso(this, arguments));
+            return applica(originale, this, arguments);
         });
     }
-    function lettere(o) { return o === null || o === undefined ? 0 : String(o).length; }
+    function lettere(o) { return o === null || o === undefined ? 0 : Testo(o).length; }
     // How many pieces a search for `cercato` may find in a text of n letters.
     function pezzi(n, cercato) {
         if (typeof cercato === "string" && cercato.length > 0)
-            return Math.floor(n / cercato.length) + 1;
+            return piano(n / cercato.length) + 1;
         return n + 1;
     }
-    function globale(r) { return r instanceof RegExp && r.global; }
+    // The pattern of a regular expression the engine made; null for any other value.
+    function sorgente(r) {
+        if (r === null || (typeof r !== "object" && typeof r !== "function") || r === protoRegExp)
+            return null;
+        try {
+            return applica(sorgenteNativa, r, []);
+        } catch (e) {
+            return null;
+        }
+    }
+    function globale(r) { return sorgente(r) !== null && applica(globaleNativo, r, []); }
     pesato(String.prototype, "split", function (t, a) {
         var n = lettere(t), k = pezzi(n, a[0]);
         if (a[1] !== undefined)
-            k = Math.min(k, a[1] >>> 0);
+            k = minimo(k, a[1] >>> 0);
         return k * byteElemento + n * byteLettera;
     });
     pesato(String.prototype, "match", function (t, a) {
@@ -92,7 +133,7 @@
         var nuovo = typeof a[1] === "function" ? byteElemento : lettere(a[1]) * byteLettera;
         return n * byteLettera + k * (nuovo + byteElemento);
     });
-    pesato(String.prototype, "repeat", function (t, a) { return lettere(t) * Number(a[0]) * byteLettera; });
+    pesato(String.prototype, "repeat", function (t, a) { return lettere(t) * Numero(a[0]) * byteLettera; });
     pesato(Array.prototype, "join", function (t, a) {
         var k = lunghezza(t), n = (k - 1) * (a[0] === undefined ? 1 : lettere(a[0]));
         if (k > lettereMassime)
@@ -104,89 +145,170 @@
     });
     pesato(Array.prototype, "map", function (t) { return lunghezza(t) * byteElemento; });
     var daArray = Array.from;
-    Array.from = function (elementi) {
+    function daArrayPesato(elementi) {
         var k = typeof elementi === "string" ? elementi.length
-            : elementi instanceof Map || elementi instanceof Set ? elementi.size
+            : elementi instanceof MappaNativa ? applica(misuraMappa, elementi, [])
+            : elementi instanceof InsiemeNativo ? applica(misuraInsieme, elementi, [])
             : lunghezza(elementi);
         pesa(k * byteElemento);
-        return daArray.apply(this, arguments);
+        return applica(daArray, this, arguments);
+    }
+    metodo(Array, "from", daArrayPesato);
+
+    // Every text the engine reads while the script runs is measured first (the host's
+    // TestoAmmesso): code handed to eval or Function, JSON text, and the pattern of each regular
+    // expression made from a string. One that nests deeper than the engine can read, or holds more
+    // elements at once than its stack takes, is refused. Only a long text can be either.
+    var profonditaMassima = %PROFONDITA%;
+    var CODICE = 0, JSON_ = 1, MODELLO = 2;
+    function misurato(testo, tipo) {
+        if (typeof testo === "string" && testo.length > profonditaMassima && !applica(testoAmmesso, f, [testo, tipo]))
+            throw erroreJScript(28, "Out of stack space");
+        return testo;
+    }
+
+    // Regular expressions: the constructor, called or with new, compile, and match and search,
+    // which make a pattern of a string, measure each pattern made of a string. The engine's own
+    // constructor is reached from nowhere: neither as any regular expression's constructor nor as
+    // the prototype of the host's; a pattern it reads again (a regular expression's copy) was
+    // measured when it was made.
+    function eRegExp(x) {
+        if (x === null || (typeof x !== "object" && typeof x !== "function"))
+            return false;
+        var m = x[simboloCorrispondenza];
+        return m !== undefined ? !!m : sorgente(x) !== null;
+    }
+    var RegExpGuardata = function RegExp(modello, flag) {
+        var nuova = new.target, regExp = eRegExp(modello);
+        if (nuova === undefined) {
+            nuova = RegExpGuardata;
+            if (regExp && flag === undefined && modello.constructor === RegExpGuardata)
+                return modello;
+        }
+        if (sorgente(modello) !== null)
+            return costruisci(RegExpNativa, flag === undefined ? [modello] : [modello, flag], nuova);
+        var testo = modello, lettereFlag = flag;
+        if (regExp) {
+            testo = modello.source;
+            lettereFlag = flag === undefined ? modello.flags : flag;
+        }
+        testo = testo === undefined ? "" : Testo(testo);
+        lettereFlag = lettereFlag === undefined ? "" : Testo(lettereFlag);
+        return costruisci(RegExpNativa, [misurato(testo, MODELLO), lettereFlag], nuova);
     };
+    definisci(RegExpGuardata, "prototype", {value: protoRegExp});
+    nomiPropri(RegExpNativa).forEach(function (nome) {
+        var d = descrittore(RegExpNativa, nome);
+        if (nome === "prototype" || nome === "name" || nome === "length")
+            return;
+        if (d.get || d.set) {
+            definisci(RegExpGuardata, nome, {
+                get: d.get && function () { return applica(d.get, RegExpNativa, []); },
+                set: d.set && function (v) { applica(d.set, RegExpNativa, [v]); },
+                enumerable: d.enumerable, configurable: true
+            });
+        } else {
+            definisci(RegExpGuardata, nome, d);
+        }
+    });
+    definisci(RegExpGuardata, simboloSpecie, {get: function () { return this; }, configurable: true});
+    metodo(protoRegExp, "constructor", RegExpGuardata);
+    G.RegExp = RegExpGuardata;
+    if (typeof compilaNativa === "function") {
+        metodo(protoRegExp, "compile", function compile(modello, flag) {
+            if (sorgente(modello) !== null)
+                return applica(compilaNativa, this, arguments);
+            var testo = misurato(modello === undefined ? "" : Testo(modello), MODELLO);
+            return applica(compilaNativa, this, flag === undefined ? [testo] : [testo, Testo(flag)]);
+        });
+    }
+    // match hands a value with a method of its own for it (as a regular expression has) to that
+    // method, and makes a pattern of any other; search makes one of anything but a regular
+    // expression. The string is handed on as the pattern, so that it is made once.
+    function modelloDi(r, conMetodo) {
+        if (conMetodo && r !== undefined && r !== null) {
+            var m = r[simboloCorrispondenza];
+            if (m !== undefined && m !== null)
+                return r;
+        }
+        if (sorgente(r) !== null)
+            return r;
+        return misurato(r === undefined ? "" : Testo(r), MODELLO);
+    }
+    var corrispondi = String.prototype.match, cercaNativa = String.prototype.search;
+    metodo(String.prototype, "match", function match(r) {
+        return applica(corrispondi, this, [modelloDi(r, true)]);
+    });
 
     // The engine's regular expressions give up on a long text that makes them backtrack much,
     // and then answer that nothing matches. A search that found nothing in a long text is asked
     // again of the host's engine, which says whether something does match (or gives up too): the
     // script then gets an error, never a wrong answer.
-    var trovaRegExp = f.TrovaRegExp, testoLungo = 1024, RegExpNativa = RegExp;
-    var provaNativa = RegExp.prototype.test, eseguiNativa = RegExp.prototype.exec;
+    var testoLungo = 1024;
     function dubbio(r, testo) {
-        if (!(r instanceof RegExpNativa) || testo.length < testoLungo)
+        var s = sorgente(r);
+        if (s === null || testo.length < testoLungo)
             return;
-        var risposta = trovaRegExp.call(f, r.source, r.flags, testo);
+        var risposta = applica(trovaRegExp, f, [s, applica(flagNativi, r, []), testo]);
         if (risposta === 1 || risposta === 2)
             throw erroreJScript(28, "Out of stack space");
     }
     function senzaNulla(r, testo) {
-        if (!(r instanceof RegExpNativa) || testo.length < testoLungo)
+        var s = sorgente(r);
+        if (s === null || testo.length < testoLungo)
             return;
         // A replacement may leave the text as it was: only a search that finds nothing counts.
-        var semplice = new RegExpNativa(r.source, r.flags.replace(/[gy]/g, ""));
-        if (eseguiNativa.call(semplice, testo) === null)
+        var tutte = applica(flagNativi, r, []), flag = "";
+        for (var i = 0; i < tutte.length; ++i)
+            if (tutte[i] !== "g" && tutte[i] !== "y")
+                flag += tutte[i];
+        if (applica(eseguiNativa, new RegExpNativa(r, flag), [testo]) === null)
             dubbio(r, testo);
     }
-    metodo(RegExp.prototype, "test", function (s) {
-        var da = this.lastIndex, trovata = provaNativa.call(this, s);
-        if (!trovata && !this.sticky)
-            dubbio(this, String(s).slice(this.global ? da : 0));
+    metodo(protoRegExp, "test", function test(s) {
+        var da = this.lastIndex, trovata = applica(provaNativa, this, arguments);
+        if (!trovata && !applica(fissaNativa, this, []))
+            dubbio(this, applica(tagliaTesto, Testo(s), [applica(globaleNativo, this, []) ? da : 0]));
         return trovata;
     });
-    metodo(RegExp.prototype, "exec", function (s) {
-        var da = this.lastIndex, trovata = eseguiNativa.call(this, s);
-        if (trovata === null && !this.sticky)
-            dubbio(this, String(s).slice(this.global ? da : 0));
+    metodo(protoRegExp, "exec", function exec(s) {
+        var da = this.lastIndex, trovata = applica(eseguiNativa, this, arguments);
+        if (trovata === null && !applica(fissaNativa, this, []))
+            dubbio(this, applica(tagliaTesto, Testo(s), [applica(globaleNativo, this, []) ? da : 0]));
         return trovata;
     });
-    var cercaNativa = String.prototype.search, sostituisciNativa = String.prototype.replace;
-    var dividiNativa = String.prototype.split;
-    metodo(String.prototype, "search", function (r) {
-        var posto = cercaNativa.apply(this, arguments);
+    var sostituisciNativa = String.prototype.replace, dividiNativa = String.prototype.split;
+    metodo(String.prototype, "search", function search(r) {
+        var posto = applica(cercaNativa, this, [modelloDi(r, false)]);
         if (posto < 0)
-            dubbio(r, String(this));
+            dubbio(r, Testo(this));
         return posto;
     });
-    metodo(String.prototype, "replace", function (r) {
-        var testo = String(this), nuovo = sostituisciNativa.apply(this, arguments);
+    metodo(String.prototype, "replace", function replace(r) {
+        var testo = Testo(this), nuovo = applica(sostituisciNativa, this, arguments);
         if (nuovo === testo)
             senzaNulla(r, testo);
         return nuovo;
     });
-    metodo(String.prototype, "split", function (r) {
-        var pezzi = dividiNativa.apply(this, arguments);
-        if (pezzi.length === 1)
-            senzaNulla(r, String(this));
-        return pezzi;
+    metodo(String.prototype, "split", function split(r) {
+        var pezziTrovati = applica(dividiNativa, this, arguments);
+        if (pezziTrovati.length === 1)
+            senzaNulla(r, Testo(this));
+        return pezziTrovati;
     });
 
-    // The engine reads the elements of an array in code, or in JSON text, onto a stack it does not
-    // watch; the host's TroppiSospesi says whether a text holds more at once than the stack takes.
-    // Only a long text can.
-    var troppiSospesi = f.TroppiSospesi, testoSospeso = 65536;
-    function sospesi(testo, json) {
-        if (typeof testo === "string" && testo.length > testoSospeso && applica(troppiSospesi, f, [testo, json]))
-            throw erroreJScript(28, "Out of stack space");
-    }
+    // JSON text is measured before the engine reads it.
     var analizzaJson = JSON.parse;
-    metodo(JSON, "parse", function (testo, ripristino) {
+    metodo(JSON, "parse", function parse(testo, ripristino) {
         var t = typeof testo === "symbol" ? testo : Testo(testo);
-        sospesi(t, true);
-        return applica(analizzaJson, JSON, arguments.length > 1 ? [t, ripristino] : [t]);
+        return applica(analizzaJson, JSON, arguments.length > 1 ? [misurato(t, JSON_), ripristino] : [misurato(t, JSON_)]);
     });
 
-    // Code the engine is handed while the script runs is weighed, and gets its own direct evals
+    // Code the engine is handed while the script runs is measured, and gets its own direct evals
     // and the spreads of its calls guarded as the script's code does (the host's CodiceGuardato).
-    var codiceGuardato = f.CodiceGuardato;
     function guardato(codice) {
-        sospesi(codice, false);
-        return typeof codice === "string" ? applica(codiceGuardato, f, [codice]) : codice;
+        return typeof codice === "string" ? misurato(applica(codiceGuardato, f, [misurato(codice, CODICE)]), CODICE)
+                                          : codice;
     }
     // Every way to the engine's eval but a direct call (an alias, this.eval, eval.call,
     // [s].map(eval)) finds the guarded one, which runs the code as any indirect eval does,
@@ -197,14 +319,13 @@
     // gives the name takes its place.
     var evalNativa = G.eval, diretta = null, evalScript = evalNativa;
     var evalGuardata = {eval(codice) { return evalNativa(guardato(codice)); }}.eval;
-    var cercaTesto = String.prototype.indexOf, tagliaTesto = String.prototype.slice;
     // The stack of the calls that led to the function that asks, without it.
     function chiamanti() {
         var pila = new ErroreNativo().stack;
         var prima = applica(cercaTesto, pila, ["\n"]);
         return applica(tagliaTesto, pila, [applica(cercaTesto, pila, ["\n", prima + 1]) + 1]);
     }
-    Object.defineProperty(G, "eval", {
+    definisci(G, "eval", {
         get: function () {
             var attesa = diretta;
             diretta = null;
@@ -215,7 +336,7 @@
         set: function (v) { evalScript = v === evalGuardata ? evalNativa : v; },
         configurable: true
     });
-    Object.defineProperty(G, "%EVAL%", {value: function (codice) {
+    definisci(G, "%EVAL%", {value: function (codice) {
         var guardata = guardato(codice);
         diretta = chiamanti();
         return guardata;
@@ -227,12 +348,8 @@
     // asked to take as many and some room besides, and a spread that would not fit is refused.
     // The engine then takes the elements from that array, by the iteration of arrays as the
     // engine made it, or, when the script changed it, by an iterator of the array's own.
-    var creaOggetto = Object.create, descrittore = Object.getOwnPropertyDescriptor;
     var provaApply = Function.prototype.apply.bind(Boolean, null);
     var margineEspansione = 32768, espansioneCorta = 1024;
-    var simboloIteratore = Symbol.iterator, iteratoreArray = Array.prototype[simboloIteratore];
-    var protoIteratoreArray = Object.getPrototypeOf([][simboloIteratore]());
-    var prossimoArray = protoIteratoreArray.next;
     function entraInPila(n) {
         if (n <= espansioneCorta)
             return;
@@ -244,34 +361,36 @@
             throw erroreJScript(28, "Out of stack space");
         }
     }
+    var iteratoreArray = Array.prototype[simboloIteratore];
+    var protoIteratoreArray = prototipoDi([][simboloIteratore]());
+    var prossimoArray = protoIteratoreArray.next;
     function datoNativo(o, nome, valore) {
         var d = descrittore(o, nome);
         return d !== undefined && d.value === valore;
     }
-    Object.defineProperty(G, "%ESPANSIONE%", {value: function (x) {
+    definisci(G, "%ESPANSIONE%", {value: function (x) {
         var elementi = [...x], n = elementi.length;
         entraInPila(n);
-        if (datoNativo(Array.prototype, simboloIteratore, iteratoreArray) &&
+        if (datoNativo(protoArray, simboloIteratore, iteratoreArray) &&
             datoNativo(protoIteratoreArray, "next", prossimoArray))
             return elementi;
-        var i = 0, iteratore = creaOggetto(null), proprio = creaOggetto(null);
+        var i = 0, iteratore = creaOggetto(null), suo = creaOggetto(null);
         iteratore.next = function () {
             return i < n ? {value: elementi[i++], done: false} : {value: undefined, done: true};
         };
-        proprio[simboloIteratore] = function () { return iteratore; };
-        return proprio;
+        suo[simboloIteratore] = function () { return iteratore; };
+        return suo;
     }});
     // A bound function puts the arguments bound to it, and to the functions it binds in turn, on
     // the stack at every call without looking whether they fit: a function binds no more than the
     // room a spread leaves besides its elements.
-    var legaNativa = Function.prototype.bind, legati = new WeakMap(), legatiMassimi = 16384;
-    var leggiLegati = WeakMap.prototype.get, scriviLegati = WeakMap.prototype.set;
-    metodo(Function.prototype, "bind", function () {
-        var n = (applica(leggiLegati, legati, [this]) || 0) + (arguments.length > 1 ? arguments.length - 1 : 0);
+    var legaNativa = Function.prototype.bind, legati = new MappaDebole(), legatiMassimi = 16384;
+    metodo(Function.prototype, "bind", function bind() {
+        var n = (applica(leggiDebole, legati, [this]) || 0) + (arguments.length > 1 ? arguments.length - 1 : 0);
         if (n > legatiMassimi)
             throw erroreJScript(28, "Out of stack space");
         var legata = applica(legaNativa, this, arguments);
-        applica(scriviLegati, legati, [legata, n]);
+        applica(scriviDebole, legati, [legata, n]);
         return legata;
     });
 
@@ -287,12 +406,12 @@
             return;
         var costruttore = function () {
             if (!new.target)
-                return nativo.apply(undefined, ancheChiamata ? prima(arguments) : arguments);
-            return Reflect.construct(nativo, prima(arguments), new.target);
+                return applica(nativo, undefined, ancheChiamata ? prima(arguments) : arguments);
+            return costruisci(nativo, prima(arguments), new.target);
         };
         costruttore.prototype = nativo.prototype;
-        Object.setPrototypeOf(costruttore, nativo);
-        Object.defineProperty(costruttore, "name", {value: nome});
+        impostaPrototipo(costruttore, nativo);
+        definisci(costruttore, "name", {value: nome});
         G[nome] = costruttore;
     }
     function limitaCostruttore(nome, misura) {
@@ -303,33 +422,34 @@
             return argomenti;
         });
     }
-    function byte(a) { return Number(a[0]); }
+    function byte(a) { return Numero(a[0]); }
     limitaCostruttore("ArrayBuffer", byte);
     limitaCostruttore("SharedArrayBuffer", byte);
     function byteTipizzati(a, t) {
         var x = a[0];
         if (x instanceof Buffer || (BufferCondiviso && x instanceof BufferCondiviso))
             return 0;
-        return (x !== null && typeof x === "object" ? lunghezza(x) : Number(x)) * t.BYTES_PER_ELEMENT;
+        return (x !== null && typeof x === "object" ? lunghezza(x) : Numero(x)) * t.BYTES_PER_ELEMENT;
     }
     // Function, and the constructor of generator functions, read code as eval does: each of their
     // texts is made a string once and guarded first. The engine's own are reached from nowhere:
     // neither as any function's constructor nor as the prototype of the host's.
     function guardaCostruttoreCodice(nativo) {
         var costruttore = function () {
-            var testi = [];
+            var testi = creaOggetto(null);
+            testi.length = arguments.length;
             for (var i = 0; i < arguments.length; ++i)
                 testi[i] = guardato(Testo(arguments[i]));
             return costruisci(nativo, testi, new.target || nativo);
         };
         costruttore.prototype = nativo.prototype;
-        Object.setPrototypeOf(costruttore, Object.getPrototypeOf(nativo));
-        Object.defineProperty(costruttore, "name", {value: nativo.name});
+        impostaPrototipo(costruttore, prototipoDi(nativo));
+        definisci(costruttore, "name", {value: nativo.name});
         metodo(nativo.prototype, "constructor", costruttore);
         return costruttore;
     }
     G.Function = guardaCostruttoreCodice(G.Function);
-    guardaCostruttoreCodice(Object.getPrototypeOf(function* () {}).constructor);
+    guardaCostruttoreCodice(prototipoDi(function* () {}).constructor);
     ["Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array", "Uint16Array", "Int32Array", "Uint32Array",
      "Float32Array", "Float64Array", "BigInt64Array", "BigUint64Array"].forEach(function (nome) {
         limitaCostruttore(nome, byteTipizzati);
@@ -337,51 +457,49 @@
 
     // Every error answers number and description as classic JScript's do: the engine's own
     // errors get the classic number and text of their kind; a script's own values come first.
-    var ErroreNativo = G.Error;
     var facolta = 2146828288;
+    function trova(re, testo) { return applica(eseguiNativa, re, [testo]); }
     function classico(e) {
-        if (e instanceof ReferenceError) {
-            var nome = /^(.*) is not defined$/.exec(e.message);
+        if (e instanceof ErroreRiferimento) {
+            var nome = trova(/^(.*) is not defined$/, e.message);
             return [5009, nome ? "'" + nome[1] + "' is undefined" : e.message];
         }
-        if (e instanceof TypeError) {
-            if (/not a function/.test(e.message))
+        if (e instanceof ErroreTipo) {
+            if (trova(/not a function/, e.message))
                 return [5002, "Function expected"];
-            if (/null|undefined/.test(e.message))
+            if (trova(/null|undefined/, e.message))
                 return [5007, "Object expected"];
             return [13, "Type mismatch"];
         }
         // Code nested deeper than the engine reads is out of its stack, not wrong.
-        if (e instanceof SyntaxError)
-            return /depth exceeded/.test(e.message) ? [28, "Out of stack space"] : [1002, "Syntax error"];
-        if (e instanceof RangeError)
+        if (e instanceof ErroreSintassi)
+            return trova(/depth exceeded/, e.message) ? [28, "Out of stack space"] : [1002, "Syntax error"];
+        if (e instanceof ErroreIntervallo)
             return [5029, e.message];
         return [0, e.message];
     }
     function proprietaErrore(nome, i) {
-        Object.defineProperty(ErroreNativo.prototype, nome, {
+        definisci(ErroreNativo.prototype, nome, {
             configurable: true,
             get: function () {
                 var c = classico(this);
                 return i === 0 ? (c[0] ? c[0] - facolta : 0) : c[1];
             },
-            set: function (v) {
-                Object.defineProperty(this, nome, {value: v, writable: true, configurable: true, enumerable: true});
-            }
+            set: function (v) { dato(this, nome, v); }
         });
     }
     proprietaErrore("number", 0);
     proprietaErrore("description", 1);
     // An error a catch takes carries its classic text in message as well (the host starts every
     // catch block with this); the script's own errors keep what the script gave them.
-    Object.defineProperty(G, "%CLASSICO%", {value: function (e) {
-        if (!(e instanceof ErroreNativo) || proprio.call(e, "description"))
+    definisci(G, "%CLASSICO%", {value: function (e) {
+        if (!(e instanceof ErroreNativo) || applica(proprio, e, ["description"]))
             return e;
         try {
             var c = classico(e);
-            e.number = c[0] ? c[0] - facolta : 0;
-            e.description = c[1];
-            Object.defineProperty(e, "message", {value: c[1], writable: true, configurable: true});
+            dato(e, "number", c[0] ? c[0] - facolta : 0);
+            dato(e, "description", c[1]);
+            definisci(e, "message", {value: c[1], writable: true, configurable: true});
         } catch (x) {
         }
         return e;
@@ -390,61 +508,68 @@
     G.Error = function Error(a, b) {
         if (typeof a !== "number")
             return arguments.length ? new ErroreNativo(a) : new ErroreNativo();
-        var testo = b === undefined ? "" : String(b);
+        var testo = b === undefined ? "" : Testo(b);
         var x = new ErroreNativo(testo);
-        x.number = a;
-        x.description = testo;
+        dato(x, "number", a);
+        dato(x, "description", testo);
         return x;
     };
     G.Error.prototype = ErroreNativo.prototype;
 
     // JScript's: getYear gives the years since 1900 only for the 1900s.
-    Date.prototype.getYear = function () {
-        var y = this.getFullYear();
-        return y >= 1900 && y < 2000 ? y - 1900 : y;
-    };
-    function metodo(proto, nome, f) {
-        Object.defineProperty(proto, nome, {value: f, writable: true, configurable: true});
+    var DataNativa = Date, protoData = Date.prototype;
+    function diData(nome) {
+        var nativa = protoData[nome];
+        return function (d) { return applica(nativa, d, []); };
     }
+    var annoPieno = diData("getFullYear"), tempo = diData("getTime"), scarto = diData("getTimezoneOffset");
+    var giornoUTC = diData("getUTCDay"), dataUTC = diData("getUTCDate"), meseUTC = diData("getUTCMonth");
+    var annoUTC = diData("getUTCFullYear"), oreUTC = diData("getUTCHours"), minutiUTC = diData("getUTCMinutes");
+    var secondiUTC = diData("getUTCSeconds"), testoData = diData("toString");
+    metodo(protoData, "getYear", function getYear() {
+        var y = annoPieno(this);
+        return y >= 1900 && y < 2000 ? y - 1900 : y;
+    });
     // JScript's: "Fri, 5 Jan 2024 07:08:09 UTC"; NaN for a date that is none.
     var nomiGiorni = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
     var nomiMesi = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
     function dueCifre(n) { return (n < 10 ? "0" : "") + n; }
-    metodo(Date.prototype, "toUTCString", function () {
-        if (isNaN(this.getTime()))
+    metodo(protoData, "toUTCString", function toUTCString() {
+        if (nonNumero(tempo(this)))
             return "NaN";
-        var anno = this.getUTCFullYear();
-        return nomiGiorni[this.getUTCDay()] + ", " + this.getUTCDate() + " " + nomiMesi[this.getUTCMonth()] + " "
-            + (anno > 0 ? anno : (1 - anno) + " B.C.") + " " + dueCifre(this.getUTCHours()) + ":"
-            + dueCifre(this.getUTCMinutes()) + ":" + dueCifre(this.getUTCSeconds()) + " UTC";
+        var anno = annoUTC(this);
+        return nomiGiorni[giornoUTC(this)] + ", " + dataUTC(this) + " " + nomiMesi[meseUTC(this)] + " "
+            + (anno > 0 ? anno : (1 - anno) + " B.C.") + " " + dueCifre(oreUTC(this)) + ":"
+            + dueCifre(minutiUTC(this)) + ":" + dueCifre(secondiUTC(this)) + " UTC";
     });
-    metodo(Date.prototype, "toGMTString", Date.prototype.toUTCString);
+    metodo(protoData, "toGMTString", protoData.toUTCString);
 
     // JScript's getVarDate gives the date as COM's VT_DATE: typeof calls it "date" (the host hands
     // typeof's operand to kTipoJScript), as a number it is the days since 30 December 1899 in
     // local time, as a text the date's own, and new Date takes it back.
-    var DataNativa = Date, giorno = 86400000, tempiVariant = new WeakMap();
-    var protoVariant = Object.create(null);
+    var giorno = 86400000, tempiVariant = new MappaDebole();
+    function tempoVariant(v) { return applica(leggiDebole, tempiVariant, [v]); }
+    var protoVariant = creaOggetto(null);
     protoVariant[Symbol.toPrimitive] = function (tipo) {
-        var ms = tempiVariant.get(this);
+        var ms = tempoVariant(this);
         if (tipo !== "number")
-            return new DataNativa(ms).toString();
-        var locale = ms - new DataNativa(ms).getTimezoneOffset() * 60000;
-        var giorni = Math.floor(locale / giorno), ora = (locale - giorni * giorno) / giorno;
+            return testoData(new DataNativa(ms));
+        var locale = ms - scarto(new DataNativa(ms)) * 60000;
+        var giorni = piano(locale / giorno), ora = (locale - giorni * giorno) / giorno;
         giorni += 25569;
         return giorni < 0 ? giorni - ora : giorni + ora;
     };
-    Object.freeze(protoVariant);
-    function dataVariant(v) { return v !== null && typeof v === "object" && tempiVariant.has(v); }
-    metodo(Date.prototype, "getVarDate", function () {
-        var v = Object.create(protoVariant);
-        tempiVariant.set(v, this.getTime());
-        return Object.freeze(v);
+    congela(protoVariant);
+    function dataVariant(v) { return v !== null && typeof v === "object" && applica(haDebole, tempiVariant, [v]); }
+    metodo(protoData, "getVarDate", function getVarDate() {
+        var v = creaOggetto(protoVariant);
+        applica(scriviDebole, tempiVariant, [v, tempo(this)]);
+        return congela(v);
     });
     avvolgi("Date", function (argomenti) {
-        return argomenti.length === 1 && dataVariant(argomenti[0]) ? [tempiVariant.get(argomenti[0])] : argomenti;
+        return argomenti.length === 1 && dataVariant(argomenti[0]) ? [tempoVariant(argomenti[0])] : argomenti;
     });
-    Object.defineProperty(G, "%TIPO%", {value: function (v) { return dataVariant(v) ? "date" : typeof v; }});
+    definisci(G, "%TIPO%", {value: function (v) { return dataVariant(v) ? "date" : typeof v; }});
 
     G.ScriptEngine = function () { return "JScript"; };
     G.ScriptEngineMajorVersion = function () { return 5; };
@@ -456,14 +581,14 @@
     function elementi(c) {
         if (c instanceof VBArray)
             return c.toArray();
-        if (Array.isArray(c))
-            return c.slice();
+        if (eArray(c))
+            return applica(tagliaArray, c, []);
         if (c !== null && c !== undefined && typeof c.Keys === "function")
-            return Array.from(c.Keys());
+            return applica(daArrayPesato, ArrayNativo, [c.Keys()]);
         if (c !== null && c !== undefined && typeof c.Count === "number" && typeof c.Item === "function") {
             var lista = [];
             for (var i = 0; i < c.Count; ++i)
-                lista.push(c.Item(i));
+                lista[i] = c.Item(i);
             return lista;
         }
         throw erroreJScript(438, "Object doesn't support this property or method");
@@ -481,10 +606,10 @@
     function VBArray(a) {
         if (!(this instanceof VBArray))
             return new VBArray(a);
-        if (!Array.isArray(a) && !(a instanceof VBArray))
+        if (!eArray(a) && !(a instanceof VBArray))
             throw erroreJScript(5028, "VBArray expected");
-        var lista = a instanceof VBArray ? a.toArray() : a.slice();
-        this.toArray = function () { return lista.slice(); };
+        var lista = a instanceof VBArray ? a.toArray() : applica(tagliaArray, a, []);
+        this.toArray = function () { return applica(tagliaArray, lista, []); };
         this.dimensions = function () { return 1; };
         this.lbound = function (d) { controllaDimensione(d); return 0; };
         this.ubound = function (d) { controllaDimensione(d); return lista.length - 1; };
@@ -505,8 +630,8 @@
     function nomeTrovato(nomi, p) {
         if (typeof p !== "string")
             return undefined;
-        var n = p.toLowerCase();
-        return proprio.call(nomi, n) ? nomi[n] : undefined;
+        var n = minuscolo(p);
+        return applica(proprio, nomi, [n]) ? nomi[n] : undefined;
     }
 
     function nomeVero(nomi, p) {
@@ -514,15 +639,12 @@
         return n === undefined ? p : n;
     }
 
-    // Looked up once: each lookup of a host function makes a new function object.
-    var chiama = f.Chiama, leggi = f.Leggi, scrivi = f.Scrivi;
-
     function oggetto(d) {
         var id = d.id, nomi = d.nomi, metodi = d.metodi, classe = d.classe;
         var funzioni = {};
-        return new Proxy({}, {
+        return new ProxyNativo({}, {
             get: function (t, p) {
-                if (p === Symbol.toStringTag)
+                if (p === simboloEtichetta)
                     return classe;
                 var n = nomeTrovato(nomi, p);
                 if (n === undefined)
@@ -530,9 +652,9 @@
                 var w = funzioni[n];
                 if (w)
                     return w;
-                if (!proprio.call(metodi, n))
-                    return leggi.call(f, id, n);
-                w = function () { return chiama.call(f, id, n, arguments); };
+                if (!applica(proprio, metodi, [n]))
+                    return applica(leggi, f, [id, n]);
+                w = function () { return applica(chiama, f, [id, n, arguments]); };
                 funzioni[n] = w;
                 return w;
             },
@@ -541,7 +663,7 @@
                 if (n === undefined)
                     t[p] = v;
                 else
-                    scrivi.call(f, id, n, v);
+                    applica(scrivi, f, [id, n, v]);
                 return true;
             },
             has: function (t, p) { return nomeTrovato(nomi, p) !== undefined || p in t; }
@@ -550,21 +672,21 @@
 
     var membri = Object.create(null);
     function membro(p) {
-        return typeof p === "string" ? membri[p.toLowerCase()] : undefined;
+        return typeof p === "string" ? membri[minuscolo(p)] : undefined;
     }
     Object.setPrototypeOf(G, new Proxy(Object.create(Object.getPrototypeOf(G)), {
         get: function (t, p, r) {
             if (typeof p !== "string" || p in t)
-                return Reflect.get(t, p, r);
+                return leggiRiflesso(t, p, r);
             var o = membro(p);
             if (o)
                 return o[p];
-            throw new ReferenceError(p + " is not defined");
+            throw new ErroreRiferimento(p + " is not defined");
         },
         set: function (t, p, v, r) {
             var o = p in t ? undefined : membro(p);
             if (!o)
-                return Reflect.set(t, p, v, r);
+                return scriviRiflesso(t, p, v, r);
             o[p] = v;
             return true;
         },
@@ -574,71 +696,71 @@
     var nomiDizionario = {add: "Add", comparemode: "CompareMode", count: "Count", exists: "Exists", item: "Item",
                           items: "Items", keys: "Keys", remove: "Remove", removeall: "RemoveAll"};
     function Dizionario() {
-        var voci = new Map();
+        var voci = new MappaNativa();
         var confronto = 0;
         function chiave(k) {
-            return confronto !== 0 && typeof k === "string" ? k.toLowerCase() : k;
+            return confronto !== 0 && typeof k === "string" ? minuscolo(k) : k;
         }
         function elenco(i) {
-            return Array.from(voci.values(), function (voce) { return voce[i]; });
+            return applica(daArray, ArrayNativo, [applica(valoriMappa, voci, []), function (voce) { return voce[i]; }]);
         }
         // Called as d(k) the dictionary gives the item, as a COM object's default member does.
         var d = function (k) { return d.Item(k); };
-        Object.assign(d, {
+        assegna(d, {
             Add: function (k, v) {
-                if (voci.has(chiave(k)))
+                if (applica(haMappa, voci, [chiave(k)]))
                     throw erroreJScript(457, "This key is already associated with an element of this collection");
-                voci.set(chiave(k), [k, v]);
+                applica(scriviMappa, voci, [chiave(k), [k, v]]);
             },
-            Exists: function (k) { return voci.has(chiave(k)); },
+            Exists: function (k) { return applica(haMappa, voci, [chiave(k)]); },
             // Item(k, v) stores: the host writes d.Item(k) = v so before the script compiles.
             Item: function (k, v) {
                 if (arguments.length > 1) {
-                    var nuova = voci.get(chiave(k));
+                    var nuova = applica(leggiMappa, voci, [chiave(k)]);
                     if (nuova)
                         nuova[1] = v;
                     else
-                        voci.set(chiave(k), [k, v]);
+                        applica(scriviMappa, voci, [chiave(k), [k, v]]);
                     return;
                 }
-                var voce = voci.get(chiave(k));
+                var voce = applica(leggiMappa, voci, [chiave(k)]);
                 if (!voce) {
                     voce = [k, undefined];
-                    voci.set(chiave(k), voce);
+                    applica(scriviMappa, voci, [chiave(k), voce]);
                 }
                 return voce[1];
             },
             Items: function () { return elenco(1); },
             Keys: function () { return elenco(0); },
             Remove: function (k) {
-                if (!voci.delete(chiave(k)))
+                if (!applica(eliminaMappa, voci, [chiave(k)]))
                     throw erroreJScript(32811, "Element not found");
             },
-            RemoveAll: function () { voci.clear(); }
+            RemoveAll: function () { applica(svuotaMappa, voci, []); }
         });
-        Object.defineProperty(d, "Count", {get: function () { return voci.size; }});
-        Object.defineProperty(d, "CompareMode", {
+        definisci(d, "Count", {get: function () { return applica(misuraMappa, voci, []); }});
+        definisci(d, "CompareMode", {
             get: function () { return confronto; },
             set: function (v) {
-                if (voci.size > 0)
+                if (applica(misuraMappa, voci, []) > 0)
                     throw erroreJScript(5, "Invalid procedure call or argument");
-                confronto = Number(v) | 0;
+                confronto = Numero(v) | 0;
             }
         });
-        return new Proxy(d, {
+        return new ProxyNativo(d, {
             apply: function (t, questo, argomenti) { return t.Item(argomenti[0]); },
-            get: function (t, p) { return p === Symbol.toStringTag ? "Dictionary" : t[nomeVero(nomiDizionario, p)]; },
+            get: function (t, p) { return p === simboloEtichetta ? "Dictionary" : t[nomeVero(nomiDizionario, p)]; },
             set: function (t, p, v) { t[nomeVero(nomiDizionario, p)] = v; return true; }
         });
     }
 
-    G.MsgBox = function () { return f.MsgBox.apply(f, arguments); };
-    G.InputBox = function () { return f.InputBox.apply(f, arguments); };
+    G.MsgBox = function MsgBox() { return applica(mostra, f, arguments); };
+    G.InputBox = function InputBox() { return applica(chiedi, f, arguments); };
     G.ActiveXObject = function (progId) {
-        var nome = String(progId);
-        if (nome.toLowerCase() === "scripting.dictionary")
+        var nome = Testo(progId);
+        if (minuscolo(nome) === "scripting.dictionary")
             return Dizionario();
-        var d = f.CreaOggetto(nome);
+        var d = applica(creaProgramma, f, [nome]);
         if (!d)
             throw erroreJScript(429, "Automation server can't create object");
         return oggetto(d);

@@ -271,9 +271,9 @@ int FunzioniJScript::TrovaRegExp(const QString& modello, const QString& flag, co
     }
 }
 
-bool FunzioniJScript::TroppiSospesi(const QString& testo, bool json) const
+bool FunzioniJScript::TestoAmmesso(const QString& testo, int tipo) const
 {
-    return ElementiSospesiJScript(testo, json) > kElementiSospesiMassimi;
+    return tipo >= 0 && tipo <= 2 && TestoAmmessoJScript(testo, static_cast<TestoJScript>(tipo));
 }
 
 QString FunzioniJScript::CodiceGuardato(const QString& codice) const
@@ -420,13 +420,20 @@ std::optional<ErroreScript> MotoreJScript::AggiungiCodice(const QString& codice)
     return Sorvegliato(
         [&](Lato& lato) {
             QJSEngine& motore = *lato.motore;
-            if (ElementiSospesiJScript(codice, false) > kElementiSospesiMassimi)
-                return ErroreRisorse(motore, true);
             const QString compilato = CompilazioneCondizionale(codice, [&](const QString& espressione) {
-                const QJSValue valore = motore.evaluate("String(" + espressione + ")");
+                const QString valutata = RiscriviGuardieJScript("String(" + espressione + ")");
+                if (!TestoAmmessoJScript(valutata, TestoJScript::Codice))
+                    return QStringLiteral("NaN");
+                const QJSValue valore = motore.evaluate(valutata);
                 return valore.isError() ? QStringLiteral("NaN") : valore.toString();
             });
+            // Measured before the rewritings work through it, and as the engine gets it, with what
+            // they added.
+            if (!TestoAmmessoJScript(compilato, TestoJScript::Codice))
+                return ErroreRisorse(motore, true);
             lato.codice = RiscriviGuardieJScript(RiscriviCatch(RiscriviTypeof(RiscriviAssegnazioniItem(compilato))));
+            if (!TestoAmmessoJScript(lato.codice, TestoJScript::Codice))
+                return ErroreRisorse(motore, true);
             return motore.evaluate(lato.codice, QString::fromLatin1(kFileScript), 1, &lato.traccia);
         },
         true);

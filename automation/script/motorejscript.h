@@ -43,9 +43,9 @@ public:
     // engine than the script's: 1 it does, 0 it does not, 2 that engine gave up too, 3 it cannot
     // tell (a pattern or a flag it does not take).
     Q_INVOKABLE int TrovaRegExp(const QString& modello, const QString& flag, const QString& testo) const;
-    // Whether code, or JSON text, holds more elements at once than the engine's stack takes
-    // (guardiajscript.h).
-    Q_INVOKABLE bool TroppiSospesi(const QString& testo, bool json) const;
+    // Whether the engine may read the text: code (0), JSON (1) or a regular expression's pattern
+    // (2) (guardiajscript.h).
+    Q_INVOKABLE bool TestoAmmesso(const QString& testo, int tipo) const;
     // Code the script hands the engine to compile (eval, Function), with the same guards as the
     // script's own (RiscriviGuardieJScript).
     Q_INVOKABLE QString CodiceGuardato(const QString& codice) const;

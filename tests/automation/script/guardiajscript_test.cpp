@@ -29,7 +29,11 @@ TEST(GuardiaJScript, ElementsWaitingAtOnce)
         {")] }", false, 0},
     };
     for (const Caso& caso : casi)
-        EXPECT_EQ(ElementiSospesiJScript(QString::fromUtf8(caso.testo), caso.json), caso.sospesi) << caso.testo;
+        EXPECT_EQ(
+            MisuraTestoJScript(QString::fromUtf8(caso.testo), caso.json ? TestoJScript::Json : TestoJScript::Codice)
+                .sospesi,
+            caso.sospesi)
+            << caso.testo;
 }
 
 }  // namespace
@@ -81,4 +85,36 @@ TEST(GuardiaJScript, TheSpreadsOfCallsAreGuarded)
         EXPECT_EQ(RiscriviEspansioni(codice).replace(QString::fromLatin1(kEspansioneJScript), "E"), atteso)
             << caso.codice;
     }
+}
+
+// How deep a text nests: brackets of every kind, a template's substitutions one inside the
+// other, the groups of a regular expression's pattern; strings, comments and character classes
+// count for nothing.
+TEST(GuardiaJScript, HowDeepATextNests)
+{
+    struct Caso {
+        const char* testo;
+        TestoJScript tipo;
+        qsizetype profondita;
+    };
+    const Caso casi[] = {
+        {"f([{a: (1)}])", TestoJScript::Codice, 4},
+        {"s = '(((' + \"[[[\"; // (((\n/* {{{ */", TestoJScript::Codice, 0},
+        {"`${a}${b}${c}`", TestoJScript::Codice, 3},
+        {"`${`${x}`}` + `${a}`", TestoJScript::Codice, 2},
+        {"r = /((a)|[(])/g; x = a / (b)", TestoJScript::Codice, 2},
+        {"[[1, {\"a\": [\"]]\"]}]]", TestoJScript::Json, 4},
+        {"((a)(?:b(?=c)))\\(\\)[(]", TestoJScript::Modello, 3},
+    };
+    for (const Caso& caso : casi)
+        EXPECT_EQ(MisuraTestoJScript(QString::fromUtf8(caso.testo), caso.tipo).profondita, caso.profondita)
+            << caso.testo;
+    const QString profondo =
+        QString("(").repeated(kProfonditaMassima + 1) + QString(")").repeated(kProfonditaMassima + 1);
+    EXPECT_FALSE(TestoAmmessoJScript(profondo, TestoJScript::Modello));
+    EXPECT_FALSE(TestoAmmessoJScript("x = /" + profondo + "/", TestoJScript::Codice));
+    EXPECT_FALSE(
+        TestoAmmessoJScript("`" + QString("${1}").repeated(kProfonditaMassima + 1) + "`", TestoJScript::Codice));
+    EXPECT_TRUE(TestoAmmessoJScript("'" + profondo + "'", TestoJScript::Codice));
+    EXPECT_TRUE(TestoAmmessoJScript(QString("${1}").repeated(kProfonditaMassima + 1), TestoJScript::Json));
 }

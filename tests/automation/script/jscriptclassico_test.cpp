@@ -220,6 +220,28 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
     });
 }
 
+// Regular expressions made through the host's measures behave as the language says: the
+// constructor called or with new, subclasses, the legacy statics, a pattern made of a string.
+TEST(JScriptClassico, RegularExpressionsAsTheLanguageSays)
+{
+    Verifica({
+        {"regular expressions",
+         "function Main() { var r = /a(b)/g, q = QuorelTesto;"
+         " q.Scrivi((RegExp(r) === r) + ' ' + (new RegExp(r) !== r) + ' ' + new RegExp(r, 'i').flags + ' '"
+         " + RegExp('x', 'g').global + ' ' + (r instanceof RegExp) + (r.constructor === RegExp)"
+         " + (Object.getPrototypeOf(r) === RegExp.prototype));"
+         " 'zab'.match(/a(b)/); q.Scrivi(RegExp.$1 + RegExp.lastMatch + ' ' + 'a.b'.split(/\\./).join() + ' '"
+         " + 'xay'.search('a') + ' ' + 'x(a'.match('\\\\(a').index + ' ' + 'x'.match(undefined).index);"
+         " r.compile('c+', 'g'); q.Scrivi(r.source + r.global + ' ' + String(new RegExp()) + ' '"
+         " + new RegExp(undefined).source);"
+         " class R extends RegExp {} var s = new R('q', 'g');"
+         " q.Scrivi((s instanceof R) + ' ' + s.flags + ' ' + RegExp.name + RegExp.length);"
+         " var o = {source: 'o+', flags: 'g'}; o[Symbol.match] = true; q.Scrivi(new RegExp(o).source + new "
+         "RegExp(o).flags); }",
+         "true true i true truetruetrue|bab a,b 1 1 0|c+true /(?:)/ (?:)|true g RegExp2|o+g|"},
+    });
+}
+
 TEST(JScriptClassico, DatesAndTheEngine)
 {
     Verifica({
