@@ -299,6 +299,10 @@
 
     // JSON text is measured before the engine reads it.
     var analizzaJson = JSON.parse;
+    function intero(v) {
+        var n = Numero(v);
+        return n !== n || n <= 0 ? 0 : minimo(piano(n), 9007199254740991);
+    }
     metodo(JSON, "parse", function parse(testo, ripristino) {
         var t = typeof testo === "symbol" ? testo : Testo(testo);
         return applica(analizzaJson, JSON, arguments.length > 1 ? [misurato(t, JSON_), ripristino] : [misurato(t, JSON_)]);
@@ -342,12 +346,10 @@
         return guardata;
     }});
 
-    // The elements a call spreads go on the engine's stack: the host hands each spread argument
-    // here first (%ESPANSIONE%). They are counted in an array of their own, which needs no stack
-    // however many an iteration gives; then apply, which measures what is left of the stack, is
-    // asked to take as many and some room besides, and a spread that would not fit is refused.
-    // The engine then takes the elements from that array, by the iteration of arrays as the
-    // engine made it, or, when the script changed it, by an iterator of the array's own.
+    // The one bound on what a call puts on the engine's stack from an array: each element a call
+    // spreads, and each an apply, Reflect.apply or Reflect.construct hands over. The elements are
+    // counted, and the engine's own apply, which measures what is left of the stack, is asked to
+    // take as many and some room besides; more than fit are refused.
     var provaApply = Function.prototype.apply.bind(Boolean, null);
     var margineEspansione = 32768, espansioneCorta = 1024;
     function entraInPila(n) {
@@ -361,6 +363,26 @@
             throw erroreJScript(28, "Out of stack space");
         }
     }
+    function elencoAmmesso(argomenti) {
+        if (argomenti !== null && (typeof argomenti === "object" || typeof argomenti === "function"))
+            entraInPila(intero(argomenti.length));
+        return argomenti;
+    }
+    metodo(Function.prototype, "apply", function apply(questo, argomenti) {
+        return argomenti === undefined || argomenti === null ? applica(this, questo, [])
+                                                             : applica(this, questo, elencoAmmesso(argomenti));
+    });
+    metodo(Reflect, "apply", function apply(funzione, questo, argomenti) {
+        return applica(funzione, questo, elencoAmmesso(argomenti));
+    });
+    metodo(Reflect, "construct", function construct(funzione, argomenti, nuova) {
+        elencoAmmesso(argomenti);
+        return arguments.length > 2 ? costruisci(funzione, argomenti, nuova) : costruisci(funzione, argomenti);
+    });
+    // The host hands each spread argument of a call here first (%ESPANSIONE%). Its elements are
+    // counted in an array of their own, which needs no stack however many an iteration gives; the
+    // engine then takes them from that array, by the iteration of arrays as the engine made it, or,
+    // when the script changed it, by an iterator of the array's own.
     var iteratoreArray = Array.prototype[simboloIteratore];
     var protoIteratoreArray = prototipoDi([][simboloIteratore]());
     var prossimoArray = protoIteratoreArray.next;

@@ -217,6 +217,14 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
          "function Main() { var f = function (a, b, c) { return this.x + a + b + c; }.bind({x: 1}, 2).bind(null, 3);"
          " QuorelTesto.Scrivi(f(4) + ' ' + Math.max.bind(null, ...[1, 9]).bind()(5)); }",
          "10 9|"},
+        {"apply and Reflect",
+         "function Main() { function n() { return arguments.length; }"
+         " QuorelTesto.Scrivi(Math.max.apply(null, [1, 5]) + ' ' + Reflect.apply(Math.min, null, [3, 2]) + ' '"
+         " + Reflect.construct(Date, [2024, 0, 2]).getDate() + ' ' + (function () { return this.v; }).apply({v: 'v'})"
+         " + ' ' + String.fromCharCode.apply(null, {length: 2, 0: 104, 1: 105}) + ' ' + n.apply(null) + n.apply(null, "
+         "null)"
+         " + ' ' + (Reflect.construct(function () {}, [], Date) instanceof Date)); }",
+         "5 2 2 v hi 00 true|"},
     });
 }
 

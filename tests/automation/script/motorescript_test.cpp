@@ -562,6 +562,10 @@ TEST(MotoriDeathTest, NoShapeCarriesTooMuchToTheEngine)
         {"var a = new Array(6e5).fill(1);\n  if (a) { Math.max(...a)\n  { } }", 3},
         {"var a = new Array(6e5).fill(1);\n  Math.max(/* ) */ ...a // )\n  )\n  {}", 3},
         {"var a = new Array(6e5).fill(1); eval('Math.max(...a)\\n{}');", 1},
+        // Every call that hands over an array meets the same bound.
+        {"var a = new Array(6e5).fill(1); Math.max.apply(null, a);", 2},
+        {"var a = new Array(6e5).fill(1); Reflect.apply(Math.max, null, a);", 2},
+        {"var a = new Array(6e5).fill(1); Reflect.construct(Array, a);", 2},
         // The host's guards hold the built-ins they call from before the script ran.
         {"Function.prototype.call = Function.prototype.apply = function () { return 0; };\n"
          "  QuorelTesto.Scrivi(/(a|b)*c/.test('a'.repeat(1e6) + 'c'));",
