@@ -297,15 +297,53 @@
         return pezziTrovati;
     });
 
-    // JSON text is measured before the engine reads it.
+    // JSON text is measured before the engine reads it, and the value read is handed to a reviver
+    // as the language says (the engine would drop it): each member after what it holds, the last
+    // one under the name "", each with its holder as this; undefined deletes the member.
     var analizzaJson = JSON.parse;
     function intero(v) {
         var n = Numero(v);
         return n !== n || n <= 0 ? 0 : minimo(piano(n), 9007199254740991);
     }
+    // What the reviver is asked about at the member `nome` of `contenitore`, and the members below.
+    function voce(contenitore, nome) {
+        var v = contenitore[nome], nomi = null, n = 0, elenco = false;
+        if (v !== null && typeof v === "object") {
+            elenco = eArray(v);
+            if (elenco)
+                n = intero(v.length);
+            else
+                nomi = chiaviProprie(v);
+        }
+        return {contenitore: contenitore, nome: nome, valore: v, elenco: elenco, nomi: nomi, n: n, i: 0};
+    }
+    function nomeFiglio(v) { return v.elenco ? Testo(v.i) : v.nomi[v.i]; }
+    function ravviva(valore, ripristino) {
+        var pila = creaOggetto(null), cima = 0, risposta;
+        pila[cima++] = voce({"": valore}, "");
+        while (cima > 0) {
+            var v = pila[cima - 1];
+            if (v.i < (v.elenco ? v.n : v.nomi === null ? 0 : v.nomi.length)) {
+                pila[cima++] = voce(v.valore, nomeFiglio(v));
+                continue;
+            }
+            risposta = applica(ripristino, v.contenitore, [v.nome, v.valore]);
+            if (--cima > 0) {
+                var sopra = pila[cima - 1], nome = nomeFiglio(sopra);
+                if (risposta === undefined)
+                    eliminaRiflesso(sopra.valore, nome);
+                else
+                    definisciRiflesso(sopra.valore, nome,
+                                      {value: risposta, writable: true, enumerable: true, configurable: true});
+                ++sopra.i;
+            }
+        }
+        return risposta;
+    }
     metodo(JSON, "parse", function parse(testo, ripristino) {
         var t = typeof testo === "symbol" ? testo : Testo(testo);
-        return applica(analizzaJson, JSON, arguments.length > 1 ? [misurato(t, JSON_), ripristino] : [misurato(t, JSON_)]);
+        var valore = applica(analizzaJson, JSON, [misurato(t, JSON_)]);
+        return typeof ripristino === "function" ? ravviva(valore, ripristino) : valore;
     });
 
     // Code the engine is handed while the script runs is measured, and gets its own direct evals

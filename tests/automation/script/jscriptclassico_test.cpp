@@ -250,6 +250,22 @@ TEST(JScriptClassico, RegularExpressionsAsTheLanguageSays)
     });
 }
 
+// JSON.parse hands its reviver each member after what the member holds, with its holder as this;
+// what the reviver gives takes the member's place, and undefined deletes it.
+TEST(JScriptClassico, JsonParseHandsItsReviverEveryMember)
+{
+    Verifica({
+        {"JSON.parse hands its reviver every member",
+         "function Main() { var q = QuorelTesto, visti = [];"
+         " q.Scrivi(JSON.parse('{\"a\":1}', function (k, v) { return k === 'a' ? 10 : v; }).a);"
+         " var r = JSON.parse('{\"x\": [1, {\"y\": 2}], \"z\": 3}', function (k, v) { visti.push(k);"
+         " return k === 'z' ? undefined : typeof v === 'number' ? v * 2 : v; });"
+         " q.Scrivi(visti.join('|') + ' ' + JSON.stringify(r) + ' ' + ('z' in r));"
+         " q.Scrivi(JSON.parse('[5]', function (k, v) { return Array.isArray(this) ? v + 1 : v; })[0]); }",
+         "10|0|y|1|x|z| {\"x\":[2,{\"y\":4}]} false|6|"},
+    });
+}
+
 TEST(JScriptClassico, DatesAndTheEngine)
 {
     Verifica({
