@@ -4,10 +4,10 @@
 // copy of a value for the program never faults and, where it finishes, gives what the engine's own
 // copy gives. The first byte chooses: even, the rest is source text; odd, it is a program that
 // builds a value of arrays, objects and numbers, shared and cyclic as it says.
-#include "automation/script/compilazionecondizionale.h"
-#include "automation/script/copiajscript.h"
-#include "automation/script/guardiajscript.h"
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/compilazionecondizionale.h"
+#include "automation/jscript/copiajscript.h"
+#include "automation/jscript/guardiajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>

@@ -577,6 +577,40 @@ TEST(MotoriDeathTest, NoShapeCarriesTooMuchToTheEngine)
     });
 }
 
+// What no bound foresees may still take the engine down: the engine runs in a process of its own,
+// and its end ends only the script. The script gets "Out of stack space", the program runs on, and
+// after a reset the engine takes the next script.
+TEST(MotoriDeathTest, AnEngineThatFailsEndsOnlyTheScript)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* casi[] = {
+        "var p = {}; for (var i = 0; i < 1e6; ++i) p = new Proxy(p, {}); QuorelTesto.Scrivi(p.x);",
+        "function* g() { yield* g(); } g().next();",
+    };
+    for (const char* caso : casi) {
+        EXPECT_EXIT(
+            {
+                OggettoProva oggetto;
+                auto motore = CreaMotoreScript(TipoScript::JScript, {});
+                motore->AggiungiOggetto("QuorelTesto", &oggetto);
+                auto errore = motore->AggiungiCodice(QStringLiteral("function Main() {\n  %1\n}").arg(caso));
+                if (!errore)
+                    errore = motore->Esegui("Main");
+                const bool giusto = errore && errore->descrizione == "Out of stack space" &&
+                    errore->numero == 28 - 2146828288 && !errore->fermato;
+                // The engine is gone with its code until a reset.
+                const bool finito = motore->Esegui("Main").has_value();
+                motore->Reset();
+                motore->AggiungiOggetto("QuorelTesto", &oggetto);
+                const bool dopo = !motore->AggiungiCodice("function Main() { QuorelTesto.Scrivi('dopo'); }") &&
+                    !motore->Esegui("Main");
+                std::_Exit(giusto && finito && dopo && oggetto.scritto == "dopo|" ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << caso;
+    }
+}
+
 // Code nested deeper than the engine reads, however it reaches the engine, ends with the error
 // that names the limit, on the line that handed it over.
 TEST_F(Motori, CodeNestedTooDeepIsOutOfStackSpace)

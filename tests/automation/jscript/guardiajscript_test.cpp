@@ -1,7 +1,7 @@
 // How many elements code or JSON text keeps waiting at once on the engine's stack, and the
 // guard of what a call spreads onto it.
-#include "automation/script/guardiajscript.h"
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/guardiajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
 #include <gtest/gtest.h>
 

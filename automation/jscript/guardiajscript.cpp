@@ -1,6 +1,6 @@
-#include "automation/script/guardiajscript.h"
+#include "automation/jscript/guardiajscript.h"
 
-#include "automation/script/scansionejscript.h"
+#include "automation/jscript/scansionejscript.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "automation/script/scansionejscript.h"
+#include "automation/jscript/scansionejscript.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
-#include "automation/script/scansionejscript.h"
+#include "automation/jscript/scansionejscript.h"
 
 #include <algorithm>
 #include <optional>
@@ -270,6 +270,8 @@ QString ModelloPcreJScript(const QString& modello)
 
 QString RiscriviEval(const QString& codice)
 {
+    if (!codice.contains(QLatin1String("eval")))
+        return codice;
     const QString controllo = QString::fromLatin1(kCodiceEvalJScript) + '(';
     std::vector<std::pair<qsizetype, QString>> inserti;
     // Each open bracket: whether it holds the argument of a direct eval, and its ")" one more.
@@ -298,6 +300,8 @@ QString RiscriviEval(const QString& codice)
 
 QString RiscriviEspansioni(const QString& codice)
 {
+    if (!codice.contains(QLatin1String("...")))
+        return codice;
     // Each open bracket: for a "(", where its spreads' arguments start and where its own commas
     // stand.
     struct Aperta {

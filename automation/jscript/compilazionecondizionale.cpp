@@ -1,6 +1,6 @@
-#include "automation/script/compilazionecondizionale.h"
+#include "automation/jscript/compilazionecondizionale.h"
 
-#include "automation/script/scansionejscript.h"
+#include "automation/jscript/scansionejscript.h"
 
 #include <QHash>
 

@@ -349,8 +349,10 @@
     // Code the engine is handed while the script runs is measured, and gets its own direct evals
     // and the spreads of its calls guarded as the script's code does (the host's CodiceGuardato).
     function guardato(codice) {
-        return typeof codice === "string" ? misurato(applica(codiceGuardato, f, [misurato(codice, CODICE)]), CODICE)
-                                          : codice;
+        if (typeof codice !== "string")
+            return codice;
+        var guardata = applica(codiceGuardato, f, [misurato(codice, CODICE)]);
+        return guardata === codice ? guardata : misurato(guardata, CODICE);
     }
     // Every way to the engine's eval but a direct call (an alias, this.eval, eval.call,
     // [s].map(eval)) finds the guarded one, which runs the code as any indirect eval does,

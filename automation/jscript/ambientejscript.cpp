@@ -1,7 +1,7 @@
-#include "automation/script/ambientejscript.h"
+#include "automation/jscript/ambientejscript.h"
 
-#include "automation/script/guardiajscript.h"
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/guardiajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
 #include <QFile>
 
@@ -16,7 +16,7 @@ QString CodiceAmbienteJScript()
     // Read once: every new engine runs it.
     static const QString codice = [] {
         CaricaRisorsaAmbiente();
-        QFile file(QStringLiteral(":/quorel/script/") + QLatin1String(kFileAmbienteJScript));
+        QFile file(QStringLiteral(":/quorel/jscript/") + QLatin1String(kFileAmbienteJScript));
         if (!file.open(QIODevice::ReadOnly))
             return QString();
         return QString::fromUtf8(file.readAll())
