@@ -552,6 +552,8 @@ TEST(MotoriDeathTest, NoShapeCarriesTooMuchToTheEngine)
         {"eval('/' + '('.repeat(1e5) + ')'.repeat(1e5) + '/');", 2},
         {"Function('return /' + '('.repeat(1e5) + ')'.repeat(1e5) + '/');", 2},
         {"var r = /#/;", 0},
+        // replace and split take a string as it is, not as a pattern.
+        {"var s = '#'; QuorelTesto.Scrivi('x'.replace(s, 'y') + 'x'.split(s));", -1},
         // Templates, whose substitutions the engine reads each inside the one before, and JSON.
         {"eval('`' + '${1}'.repeat(4e4) + '`');", 2},
         {"eval('String.raw`' + '${1}'.repeat(4e4) + '`');", 2},
