@@ -2,6 +2,7 @@
 
 #include "automation/jscript/latojscript.h"
 
+#include <QByteArray>
 #include <QVariantList>
 
 #include <chrono>
@@ -33,9 +34,17 @@ public:
     bool Attendi(std::chrono::steady_clock::time_point scadenza);
 
 private:
-    bool LeggiTutto(char* dati, qint64 n);
+    enum class Lettura { Dati, Attesa, Fine };
+
+    // One read of what the other side wrote: some bytes, none yet (a signal came), or none ever
+    // more.
+    Lettura Riempi();
+    // The length of the message whole at the start of what has come, -1 when it is none; nothing
+    // while more must come.
+    std::optional<qint64> Completo() const;
 
     int socket_;
+    QByteArray arrivati_;  // read, not yet taken
 };
 
 // The message's kind, or -1 for a list that is none.
