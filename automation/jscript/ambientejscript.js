@@ -4,10 +4,10 @@
 // %PROFONDITA% for the deepest nesting the engine is handed (guardiajscript.h): the host puts them
 // in first.
 //
-// The object proxy stands for an object on the program's thread, reached through the host's
-// functions by the object's number; it keeps one wrapper per method, made on first use: making a
-// closure at every call would cost more than the call itself. The host's functions throw a
-// member's failure, or the error of the call.
+// The object proxy stands for an object of the program, which runs in another process, reached
+// through the host's functions by the object's number; it keeps one wrapper per method, made on
+// first use: making a closure at every call would cost more than the call itself. The host's
+// functions throw a member's failure, or the error of the call.
 //
 // The added objects' members stand behind the global object, in a proxy that is its prototype:
 // the names the script and the language define are found first, and only a name found nowhere
@@ -33,11 +33,10 @@
     var tagliaArray = Array.prototype.slice, protoArray = Array.prototype;
     var ErroreNativo = G.Error, ErroreRiferimento = ReferenceError, ErroreTipo = TypeError;
     var ErroreSintassi = SyntaxError, ErroreIntervallo = RangeError;
-    var MappaNativa = Map, InsiemeNativo = Set, MappaDebole = WeakMap, ProxyNativo = Proxy;
+    var MappaNativa = Map, InsiemeNativo = Set, ProxyNativo = Proxy;
     var leggiMappa = Map.prototype.get, scriviMappa = Map.prototype.set, haMappa = Map.prototype.has;
     var eliminaMappa = Map.prototype.delete, svuotaMappa = Map.prototype.clear, valoriMappa = Map.prototype.values;
     var misuraMappa = descrittore(Map.prototype, "size").get, misuraInsieme = descrittore(Set.prototype, "size").get;
-    var leggiDebole = WeakMap.prototype.get, scriviDebole = WeakMap.prototype.set, haDebole = WeakMap.prototype.has;
     var RegExpNativa = G.RegExp, protoRegExp = RegExpNativa.prototype;
     var sorgenteNativa = descrittore(protoRegExp, "source").get, flagNativi = descrittore(protoRegExp, "flags").get;
     var globaleNativo = descrittore(protoRegExp, "global").get, fissaNativa = descrittore(protoRegExp, "sticky").get;
@@ -445,14 +444,17 @@
     }});
     // A bound function puts the arguments bound to it, and to the functions it binds in turn, on
     // the stack at every call without looking whether they fit: a function binds no more than the
-    // room a spread leaves besides its elements.
-    var legaNativa = Function.prototype.bind, legati = new MappaDebole(), legatiMassimi = 16384;
+    // room a spread leaves besides its elements. Each bound function keeps their count where the
+    // script cannot change it. (The engine's WeakMap, which would keep it aside, ends the process
+    // once one of its keys has gone to the collector.)
+    var legaNativa = Function.prototype.bind, simboloLegati = Symbol("legati"), legatiMassimi = 16384;
     metodo(Function.prototype, "bind", function bind() {
-        var n = (applica(leggiDebole, legati, [this]) || 0) + (arguments.length > 1 ? arguments.length - 1 : 0);
+        var prima = typeof this === "function" ? this[simboloLegati] : undefined;
+        var n = (typeof prima === "number" && prima > 0 ? prima : 0) + (arguments.length > 1 ? arguments.length - 1 : 0);
         if (n > legatiMassimi)
             throw erroreJScript(28, "Out of stack space");
         var legata = applica(legaNativa, this, arguments);
-        applica(scriviDebole, legati, [legata, n]);
+        definisci(legata, simboloLegati, {value: n});
         return legata;
     });
 
@@ -609,8 +611,9 @@
     // JScript's getVarDate gives the date as COM's VT_DATE: typeof calls it "date" (the host hands
     // typeof's operand to kTipoJScript), as a number it is the days since 30 December 1899 in
     // local time, as a text the date's own, and new Date takes it back.
-    var giorno = 86400000, tempiVariant = new MappaDebole();
-    function tempoVariant(v) { return applica(leggiDebole, tempiVariant, [v]); }
+    var giorno = 86400000, simboloTempo = Symbol("tempo");
+    function dataVariant(v) { return v !== null && typeof v === "object" && applica(proprio, v, [simboloTempo]); }
+    function tempoVariant(v) { return v[simboloTempo]; }
     var protoVariant = creaOggetto(null);
     protoVariant[Symbol.toPrimitive] = function (tipo) {
         var ms = tempoVariant(this);
@@ -622,10 +625,9 @@
         return giorni < 0 ? giorni - ora : giorni + ora;
     };
     congela(protoVariant);
-    function dataVariant(v) { return v !== null && typeof v === "object" && applica(haDebole, tempiVariant, [v]); }
     metodo(protoData, "getVarDate", function getVarDate() {
         var v = creaOggetto(protoVariant);
-        applica(scriviDebole, tempiVariant, [v, tempo(this)]);
+        definisci(v, simboloTempo, {value: tempo(this)});
         return congela(v);
     });
     avvolgi("Date", function (argomenti) {

@@ -572,6 +572,12 @@ TEST(MotoriDeathTest, NoShapeCarriesTooMuchToTheEngine)
         {"Function.prototype.call = Function.prototype.apply = function () { return 0; };\n"
          "  QuorelTesto.Scrivi(/(a|b)*c/.test('a'.repeat(1e6) + 'c'));",
          3},
+        // The host keeps what it knows of bound functions and dates where the collector takes
+        // nothing from under it.
+        {"for (var i = 0; i < 2e5; ++i) { Math.max.bind(null, 1)(); var x = new Array(100).fill(i); }", -1},
+        {"for (var i = 0; i < 2e5; ++i) { new Date().getVarDate(); var x = new Array(100).fill(i); }\n"
+         "  QuorelTesto.Scrivi(typeof new Date(0).getVarDate());",
+         -1},
         {"Object.defineProperty(Array.prototype, '0', {configurable: true, set: function () {\n"
          "    Object.defineProperty(this, '0', {value: 'return [' + '1,'.repeat(1e6) + '1]'}); }});\n"
          "  Function('return 1')();",
