@@ -206,9 +206,16 @@ QString RiscriviAssegnazioniItem(const QString& codice)
         }
         out += QStringView(codice).mid(copiato, apertura - copiato);
         out += QStringView(codice).mid(apertura, chiusura - apertura);
+        // The blanks at the value's end (an unclosed template's line ends among them) go after
+        // the call.
+        const QStringView valore = QStringView(codice).mid(uguale, fine - uguale);
+        qsizetype fineValore = valore.size();
+        while (fineValore > 0 && valore[fineValore - 1].isSpace())
+            --fineValore;
         out += QStringLiteral(", ");
-        out += QStringView(codice).mid(uguale, fine - uguale).trimmed();
+        out += valore.left(fineValore).trimmed();
         out += ')';
+        out += valore.mid(fineValore);
         copiato = fine;
         lettura = avanti;
     }
