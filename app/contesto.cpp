@@ -105,8 +105,10 @@ void ContestoApplicazione::RinominaCollezione(const QString& vecchio, const QStr
 {
     AggiungiCollezione(nuovo);
     ImpostaCollezionePredefinita(nuovo);
-    RimuoviCollezione(vecchio);
+    // Told before the old name goes: whoever kept it takes the new one, not a stand-in for a
+    // collection gone.
     emit CollezioneRinominata(vecchio, nuovo);
+    RimuoviCollezione(vecchio);
 }
 
 void ContestoApplicazione::ImpostaCollezionePredefinita(const QString& nome)

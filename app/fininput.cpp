@@ -35,9 +35,11 @@ TfFinInput::TfFinInput(QWidget* owner, const QString& titolo, const QString& mes
     cbInput->setObjectName("cbInput");
     cbInput->hide();
     auto* colonna = new QVBoxLayout(Bevel1);
-    colonna->addWidget(labMessaggio, 1);
+    // A taller window gives the room below the box, which stays under its message.
+    colonna->addWidget(labMessaggio);
     colonna->addWidget(edInput);
     colonna->addWidget(cbInput);
+    colonna->addStretch(1);
     labMessaggio->setBuddy(edInput);
     connect(bEsegui, &QPushButton::clicked, this, &TfFinInput::bEseguiClick);
 }

@@ -4,12 +4,7 @@
 
 int Leggi(const platform::Settings& registro, const Impostazione<int>& i)
 {
-    return registro.readInteger(i.sezione, i.nome, i.predefinito);
-}
-
-int Leggi(const platform::Settings& registro, const Impostazione<int>& i, platform::Settings::Range valori)
-{
-    return registro.readInteger(i.sezione, i.nome, i.predefinito, valori);
+    return registro.readInteger(i.sezione, i.nome, i.predefinito, i.valori);
 }
 
 bool Leggi(const platform::Settings& registro, const Impostazione<bool>& i)
@@ -20,11 +15,6 @@ bool Leggi(const platform::Settings& registro, const Impostazione<bool>& i)
 QString Leggi(const platform::Settings& registro, const Impostazione<const char*>& i)
 {
     return registro.readString(i.sezione, i.nome, QString::fromUtf8(i.predefinito));
-}
-
-int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito)
-{
-    return registro.readInteger(chiave.sezione, chiave.nome, predefinito);
 }
 
 int LeggiIntero(const platform::Settings& registro, const Chiave& chiave, int predefinito,

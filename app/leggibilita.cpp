@@ -1,9 +1,11 @@
 #include "app/leggibilita.h"
 
+#include <QAbstractSpinBox>
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,10 @@ constexpr double kMinimo = 4.5;
 // A colour that means something (a link's, a number's) stays as designed down to this ratio, the
 // bar for coloured marks and large text: green on the menu's light grey is read well enough.
 constexpr double kMinimoColore = 3.0;
+// A disabled text is faint on purpose, yet still to be made out: the desktop's own grey on its own
+// window colour stands at about 1.6 (Fusion's #bebebe on #efefef); the same grey on a silver bar
+// vanishes.
+constexpr double kMinimoSpento = 1.5;
 
 double Luminanza(const QColor& colore)
 {
@@ -82,7 +88,8 @@ QColor ColoreMedio(const QPixmap& immagine)
 void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo)
 {
     const QColor attivo = Leggibile(colori.color(QPalette::Active, ruolo), fondo);
-    if (attivo == colori.color(QPalette::Active, ruolo) && attivo == colori.color(QPalette::Inactive, ruolo))
+    if (attivo == colori.color(QPalette::Active, ruolo) && attivo == colori.color(QPalette::Inactive, ruolo) &&
+        Contrasto(colori.color(QPalette::Disabled, ruolo), fondo) >= kMinimoSpento)
         return;
     colori.setColor(QPalette::Active, ruolo, attivo);
     colori.setColor(QPalette::Inactive, ruolo, attivo);
@@ -95,11 +102,15 @@ void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo)
 
 void ControlliLeggibili(QWidget& finestra)
 {
-    QList<QWidget*> controlli;
-    for (QTabWidget* schede : finestra.findChildren<QTabWidget*>())
-        controlli.append(schede);
-    for (QScrollBar* barra : finestra.findChildren<QScrollBar*>())
-        controlli.append(barra);
+    // The style draws their texts and arrows in the window's text colour, on the button face; a
+    // tool button that rises only under the pointer stands on what is behind it.
+    const auto sulPulsante = [](const QWidget* w) {
+        const auto* strumento = qobject_cast<const QToolButton*>(w);
+        return qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollBar*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || (strumento && !strumento->autoRaise());
+    };
+    QList<QWidget*> controlli = finestra.findChildren<QWidget*>();
+    controlli.removeIf([&](const QWidget* w) { return !sulPulsante(w); });
     for (QWidget* controllo : controlli) {
         QPalette colori = controllo->palette();
         TestoSu(colori, QPalette::WindowText, colori.color(QPalette::Button));

@@ -18,10 +18,12 @@ QColor TintaLeggibile(const QColor& voluto, const QColor& fondo);
 QColor Mezzo(const QColor& a, const QColor& b);
 // The colour a picture shows from afar: the mean of its pixels.
 QColor ColoreMedio(const QPixmap& immagine);
-// Texts drawn in `ruolo` take colours readable on `fondo`; where the active one has to change, the
-// disabled one is that colour faded three eighths of the way into the background.
+// Texts drawn in `ruolo` take colours readable on `fondo`; where the active one has to change, or
+// the disabled one could not be made out there, the disabled one is the active colour faded three
+// eighths of the way into the background.
 void TestoSu(QPalette& colori, QPalette::ColorRole ruolo, const QColor& fondo);
 // The controls of `finestra` that the style draws on the button face rather than on the window
-// (tab pages and their tabs, scroll bars) take texts readable on that face: a window of a dark
-// colour gives its own texts a light one, which would vanish there.
+// (tab pages and their tabs; the arrows of scroll bars, spin boxes and tool buttons) take texts
+// readable on that face: a window of a dark colour gives its own texts a light one, which would
+// vanish there.
 void ControlliLeggibili(QWidget& finestra);

@@ -4,10 +4,12 @@
 #include "app/leggibilita.h"
 #include "app/schemi.h"
 #include "app/tipofinestra.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/testointerfaccia.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -24,9 +26,8 @@
 
 namespace {
 
-QLabel* Riga(QWidget* padre, const char* nome)
+QLabel* Riga(QLabel* riga, const char* nome)
 {
-    auto* riga = new QLabel(padre);
     riga->setObjectName(nome);
     // A line keeps its height while empty: the window does not jump when the state comes.
     riga->setMinimumHeight(20);
@@ -42,8 +43,10 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
 {
     setObjectName("fProgresso");
     setCursor(Qt::WaitCursor);
-    Label1 = Riga(this, "Label1");
-    labStato = Riga(this, "labStato");
+    Label1 = Riga(new QLabel(this), "Label1");
+    // The status line names files, collections and servers: a long name shows shortened, and the
+    // window stays inside the screen.
+    labStato = Riga(new platform::ElidedLabel(this), "labStato");
     pbBar = new QProgressBar(this);
     pbBar->setObjectName("pbBar");
     pbBar->setMinimumWidth(258);
@@ -61,10 +64,7 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
     bChiudi->setCursor(Qt::ArrowCursor);
     connect(bChiudi, &QPushButton::clicked, this, &TfProgresso::Annulla);
 
-    setWindowTitle(TestoInterfaccia(9250));
-    Label1->setText(TestoInterfaccia(9260));
-    bChiudi->setText(TestoInterfaccia(60));
-    bChiudi->setToolTip(TestoInterfaccia(9270));
+    ImpostaTesti();
     if (InterfacciaRomena())
         setFont(QFont("Dezedo", 9));
     if (!schemi)
@@ -84,6 +84,21 @@ TfProgresso::TfProgresso(QWidget* owner, QMdiArea* area, const TSchemi* schemi)
                    TintaLeggibile(schemi->GetColore("ProgressoSbarraNumero", QColor(0x008000)),
                                   barra.isNull() ? colore : ColoreMedio(barra)));
     pbBar->setPalette(gauge);
+}
+
+void TfProgresso::ImpostaTesti()
+{
+    setWindowTitle(TestoInterfaccia(9250));
+    Label1->setText(TestoInterfaccia(9260));
+    bChiudi->setText(TestoInterfaccia(60));
+    bChiudi->setToolTip(TestoInterfaccia(9270));
+}
+
+void TfProgresso::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ImpostaTesti();
+    QWidget::changeEvent(event);
 }
 
 void TfProgresso::Inizia()

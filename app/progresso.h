@@ -42,8 +42,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The window lives as long as the program: a new interface language gives it its texts.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ImpostaTesti();
     void Annulla();
     // Hides the window and gives the document windows, the commands and the keyboard back.
     void Nascondi();

@@ -33,7 +33,8 @@ bool LeggiIntero(const QString& testo, int& valore)
 TSchema::TSchema(const QString& nome, const QString& base) : nome_(nome), cartella_(base + "Schemi/" + nome + "/")
 {
     QFile file(cartella_ + "impostazioni.txt");
-    if (!file.open(QIODevice::ReadOnly))
+    // Some hundred lines of sizes, colours and picture names: a larger file is no scheme's.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20))
         return;
     const QString testo = QString::fromLatin1(file.readAll());
     righe_ = PulisciRighe(testo.split(QRegularExpression("\r\n|\n|\r")));

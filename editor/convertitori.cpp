@@ -1,9 +1,12 @@
 #include "editor/convertitori.h"
 
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "platform/rtf/rtfwriter.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/rtftextdocument.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,8 +127,28 @@ QString Leggi(const QString& file, QString& errore, QByteArray& byte)
         errore = f.errorString();
         return {};
     }
+    if (f.size() > static_cast<qint64>(kMassimoDocumento)) {
+        errore = platform::formatText(TestoInterfaccia(30823), file);
+        return {};
+    }
     byte = f.readAll();
     return file;
+}
+
+// What LibreOffice says of a conversion it could not make: its own lines that begin "Error:", each
+// once; the rest of what it writes (Java, fonts, the desktop's settings) tells of other things.
+QString ErroriLibreOffice(const QByteArray& uscita)
+{
+    QStringList errori;
+    for (const QByteArray& riga : uscita.split('\n')) {
+        const QString testo = QString::fromLocal8Bit(riga).trimmed();
+        if (!testo.startsWith(QLatin1String("Error:")))
+            continue;
+        const QString errore = testo.mid(6).trimmed();
+        if (!errore.isEmpty() && !errori.contains(errore))
+            errori << errore;
+    }
+    return errori.join(QStringLiteral("; "));
 }
 
 // A document Qt read, as RTF: its pictures, which Qt would fetch from wherever they point, are
@@ -206,10 +229,9 @@ QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, 
     processo.setArguments({"-env:UserInstallation=" + QUrl::fromLocalFile(cartella + "/profilo").toString(),
                            "--headless", "--norestore", "--convert-to", estensione, "--outdir", cartella + "/uscita",
                            sorgente});
-    processo.setProcessChannelMode(QProcess::MergedChannels);
     processo.start();
     if (!processo.waitForStarted()) {
-        errore = processo.errorString();
+        errore = TestoInterfaccia(30833).arg(QDir::toNativeSeparators(soffice_));
         return {};
     }
     const GruppoProcessi gruppo(processo.processId());
@@ -220,10 +242,15 @@ QString Convertitori::Soffice(const QString& sorgente, const QString& cartella, 
         return {};
     }
     const QString fatto = cartella + "/uscita/" + QFileInfo(sorgente).completeBaseName() + "." + estensione;
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0 || !QFileInfo::exists(fatto)) {
-        errore = QString::fromLocal8Bit(processo.readAll()).trimmed();
-        if (errore.isEmpty())
-            errore = QStringLiteral("soffice: %1").arg(processo.exitCode());
+    if (processo.exitStatus() != QProcess::NormalExit) {
+        errore = TestoInterfaccia(30832).arg(nome);
+        return {};
+    }
+    if (processo.exitCode() != 0 || !QFileInfo::exists(fatto)) {
+        const QString propri =
+            ErroriLibreOffice(processo.readAllStandardOutput() + '\n' + processo.readAllStandardError());
+        errore = propri.isEmpty() ? TestoInterfaccia(30831).arg(nome, QString::number(processo.exitCode()))
+                                  : TestoInterfaccia(30830).arg(nome, propri);
         return {};
     }
     return fatto;

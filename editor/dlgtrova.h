@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,9 +26,17 @@ signals:
     // `tutto`: the user asked for Replace All.
     void Sostituisci(bool tutto);
 
+protected:
+    // The dialog lives as long as its window: a new interface language gives it its texts.
+    void changeEvent(QEvent* event) override;
+
 private:
     void AggiornaPulsanti();
+    void ImpostaTesti();
 
+    bool sostituzione_;
+    QLabel* etiTrova_;
+    QLabel* etiSostituisci_ = nullptr;
     QLineEdit* edTrova_;
     QLineEdit* edSostituisci_ = nullptr;
     QCheckBox* cbParole_;
@@ -35,4 +44,5 @@ private:
     QPushButton* bTrova_;
     QPushButton* bSostituisci_ = nullptr;
     QPushButton* bTutto_ = nullptr;
+    QPushButton* bChiudi_;
 };

@@ -145,6 +145,9 @@ std::optional<std::string> TfEditor::LeggiFile()
     case Lettura::NonLetta:
         Avviso(platform::formatText(TestoInterfaccia(2142), documento_), 15, platform::MessageIcon::Error);
         return std::nullopt;
+    case Lettura::TroppoGrande:
+        Avviso(platform::formatText(TestoInterfaccia(30823), documento_), 15, platform::MessageIcon::Error);
+        return std::nullopt;
     case Lettura::Fermata:
         break;
     }
@@ -522,14 +525,11 @@ bool TfEditor::AccettaComando(const QString& nome) const
                                         comandi::EditJump1};
     if (!comandi.contains(nome))
         return false;
-    // Some wait for something to act on: a selection, a text to find, something to paste.
+    // Some wait for something to act on: a selection, something to paste. Find next and Replace
+    // next never wait: with no text searched yet they open their dialog.
     const bool selezione = reEditor_->textCursor().hasSelection();
     if (nome == comandi::EditDelete1 || nome.startsWith("FormatHypertext"))
         return selezione;
-    if (nome == comandi::EditFindNext1)
-        return dlgTrova_ && !dlgTrova_->TestoTrova().isEmpty();
-    if (nome == comandi::EditReplaceNext1)
-        return dlgSostituisci_ && !dlgSostituisci_->TestoTrova().isEmpty();
     if (nome == comandi::EditPasteSpecial1) {
         const QMimeData* appunti = QGuiApplication::clipboard()->mimeData();
         return appunti && !appunti->formats().isEmpty();

@@ -160,6 +160,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A new interface language: the status line speaks it at once.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 
 QString TfEditor::RigaStato() const
@@ -25,6 +26,13 @@ QString TfEditor::RigaStato() const
 void TfEditor::AggiornaStato()
 {
     emit Stato(1, RigaStato());
+}
+
+void TfEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        AggiornaStato();
+    QWidget::changeEvent(event);
 }
 
 bool TfEditor::eventFilter(QObject* oggetto, QEvent* evento)

@@ -1,6 +1,7 @@
 #include "editor/lettura.h"
 
 #include "app/attesacaricamento.h"
+#include "app/limitifile.h"
 #include "platform/disk/filereader.h"
 
 namespace {
@@ -13,7 +14,9 @@ constexpr size_t kPezzo = size_t{1} << 20;
 Lettura LeggiAttendendo(ContestoApplicazione& contesto, QObject& vivo, const std::filesystem::path& file,
                         const QString& nome, std::string& testo)
 {
-    platform::FileReader lettore(file);
+    platform::FileReader lettore(file, kMassimoDocumento);
+    if (lettore.tooLarge())
+        return Lettura::TroppoGrande;
     bool letta = lettore.opened() && lettore.readSome(kPezzo);
     if (letta && !lettore.atEnd() &&
         !Attendi(

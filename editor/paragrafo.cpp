@@ -137,6 +137,9 @@ TfParagrafo::TfParagrafo(AttributiParagrafo& paragrafo, bool& annullato, const T
     edSinistra = campo("edSinistra", "etiSinistra", 2320, 2321, 0);
     edPrima = campo("edPrima", "etiPrima", 2333, 2335, 1);
     edDestra = campo("edDestra", "etiDestra", 2336, 2337, 2);
+    // A wider or taller window gives the room after the boxes, which stay by their labels.
+    rientri->setColumnStretch(2, 1);
+    rientri->setRowStretch(3, 1);
     auto* allinea = new QVBoxLayout(bvAllinea);
     auto scelta = [bvAllinea, allinea](const char* nome, int testo) {
         auto* r = new QRadioButton(TestoInterfaccia(testo), bvAllinea);

@@ -28,9 +28,9 @@ MarginiPagina MarginiPagina::Leggi(const platform::Settings& impostazioni)
 {
     MarginiPagina m;
     const auto leggi = [&](const Chiave& chiave, double predefinito) {
-        const int valore = LeggiIntero(impostazioni, chiave, static_cast<int>(predefinito * kDecimi));
         // A margin wider than a page is no margin: the default holds.
-        return valore >= 0 && valore <= 2000 ? valore / kDecimi : predefinito;
+        const int predefiniti = static_cast<int>(predefinito * kDecimi);
+        return LeggiIntero(impostazioni, chiave, predefiniti, {0, 2000}) / kDecimi;
     };
     m.sinistro = leggi(impostazioni::MargineSinistro, m.sinistro);
     m.alto = leggi(impostazioni::MargineAlto, m.alto);

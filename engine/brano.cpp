@@ -321,8 +321,7 @@ std::string TTesto::NoteDiBrani(const ElencoBrani& brani)
     TcTraduzione* t = Traduzione();
     if (!Nota || !t)
         return {};
-    // They follow a result in its window.
-    TRTFStream stream(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream stream;
     for (std::size_t i = 0; i + 6 <= brani.size(); i += 6) {
         const RifCodificato primo = brani.substr(i, 3), ultimo = brani.substr(i + 3, 3);
         const int b1 = LibroDiRif(primo), b2 = std::min(LibroDiRif(ultimo), t->nLibri);

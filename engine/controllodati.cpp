@@ -109,9 +109,10 @@ public:
     }
 
 private:
-    bool Errore(std::string_view file, const std::string& testo)
+    bool Errore(std::string_view file, const std::string& testo, Difetto difetto = Difetto::ContenutoErrato)
     {
         esito_.errore = std::string(file) + ": " + testo;
+        esito_.motivo = {difetto, std::string(file)};
         return false;
     }
 
@@ -122,13 +123,13 @@ private:
         const auto percorso = PercorsoFile(cartella_, nome);
         std::error_code ec;
         const auto dimensione = std::filesystem::file_size(percorso, ec);
-        if (!ec && dimensione > 2u * Max3Byte) {
-            Errore(nome, "too large");
+        if (!ec && dimensione > MassimoFileDati) {
+            Errore(nome, "too large", Difetto::FileTroppoGrande);
             return std::nullopt;
         }
         auto file = FileInMemoria::Apri(percorso);
         if (!file) {
-            Errore(nome, "missing or unreadable");
+            Errore(nome, "missing or unreadable", Difetto::FileIlleggibile);
             return std::nullopt;
         }
         return (esito_.byte[std::string(nome)] = std::move(*file)).Byte();
@@ -138,7 +139,11 @@ private:
     {
         if (dati.size() == attesa)
             return true;
-        return Errore(nome, std::to_string(dati.size()) + " bytes, " + std::to_string(attesa) + " expected");
+        Errore(nome, std::to_string(dati.size()) + " bytes, " + std::to_string(attesa) + " expected",
+               Difetto::DimensioneErrata);
+        esito_.motivo.dimensione = dati.size();
+        esito_.motivo.attesa = attesa;
+        return false;
     }
 
     bool Intestazione()
@@ -382,8 +387,8 @@ private:
         if (!std::filesystem::exists(PercorsoFile(cartella_, InterlinBin), ec) ||
             !std::filesystem::exists(PercorsoFile(cartella_, InterlinInd), ec))
             return;
-        const auto testo = LeggiFile(PercorsoFile(cartella_, InterlinBin));
-        const auto indice = LeggiFile(PercorsoFile(cartella_, InterlinInd));
+        const auto testo = LeggiFile(PercorsoFile(cartella_, InterlinBin), MassimoFileDati);
+        const auto indice = LeggiFile(PercorsoFile(cartella_, InterlinInd), MassimoFileDati);
         if (!testo || !indice) {
             esito_.erroreInterlineare = "unreadable";
             return;

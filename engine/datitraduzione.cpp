@@ -163,22 +163,38 @@ std::filesystem::path PercorsoFile(const std::filesystem::path& cartella, std::s
     return cartella / nome;
 }
 
-std::optional<std::string> LeggiFile(const std::filesystem::path& percorso)
+std::optional<std::string> LeggiFile(const std::filesystem::path& percorso, std::size_t massimo, bool* troppoGrande)
 {
+    if (troppoGrande)
+        *troppoGrande = false;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(percorso, ec))
         return std::nullopt;
+    const auto dimensione = std::filesystem::file_size(percorso, ec);
+    if (!ec && dimensione > massimo) {
+        if (troppoGrande)
+            *troppoGrande = true;
+        return std::nullopt;
+    }
     std::FILE* file = std::fopen(percorso.c_str(), "rb");
     if (!file)
         return std::nullopt;
-    // One read of the size the file has; a file that grew meanwhile is read on to its end.
-    std::string contenuto(static_cast<std::size_t>(std::filesystem::file_size(percorso, ec)), '\0');
-    if (ec)
-        contenuto.clear();
+    // One read of the size the file has; a file that grew meanwhile is read on to its end, or to
+    // its bound.
+    std::string contenuto(ec ? 0 : static_cast<std::size_t>(dimensione), '\0');
     contenuto.resize(std::fread(contenuto.data(), 1, contenuto.size(), file));
     char resto[4096];
-    for (std::size_t letti; (letti = std::fread(resto, 1, sizeof resto, file)) > 0;)
+    bool oltre = false;
+    for (std::size_t letti; !oltre && (letti = std::fread(resto, 1, sizeof resto, file)) > 0;) {
         contenuto.append(resto, letti);
+        oltre = contenuto.size() > massimo;
+    }
+    if (oltre) {
+        std::fclose(file);
+        if (troppoGrande)
+            *troppoGrande = true;
+        return std::nullopt;
+    }
     const bool errore = std::ferror(file) != 0;
     std::fclose(file);
     if (errore)

@@ -194,17 +194,36 @@ std::string TestoIntestazione(const Intestazione& intestazione);
 // A file of the folder, its name matched ignoring case (folders copied from Windows); the plain
 // path `cartella / nome` when no such file exists.
 std::filesystem::path PercorsoFile(const std::filesystem::path& cartella, std::string_view nome);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
+// The most bytes of a data folder's header, and of any other file of the layout (no file can be
+// larger than posti.bin at its largest); the import reads no larger text, whose words would not
+// fit either.
+inline constexpr std::size_t MassimoIntestazione = 65536;
+inline constexpr std::size_t MassimoFileDati = 2u * Max3Byte;
+// The whole file, or nothing when it cannot be read or holds more than `massimo` bytes (then
+// `troppoGrande` tells so).
+std::optional<std::string> LeggiFile(const std::filesystem::path& percorso, std::size_t massimo,
+                                     bool* troppoGrande = nullptr);
+
+// What is wrong with a folder that cannot be read, for whoever tells the user: the file at fault
+// (none when the fault lies between files) and, for a file of the wrong size, its size and the
+// size its header or the other files ask for.
+enum class Difetto { Nessuno, FileIlleggibile, FileTroppoGrande, DimensioneErrata, ContenutoErrato };
+struct MotivoDifetto {
+    Difetto difetto = Difetto::Nessuno;
+    std::string file;
+    std::uint64_t dimensione = 0;
+    std::uint64_t attesa = 0;
+};
 
 // Whether a folder can be read without ever going out of range: every needed file present, sizes
 // and offsets consistent with the header and with each other, every token whole inside its verse
 // with word and punctuation numbers in range, every occurrence and title inside its file.
 // It reads as failed until the check passes, so a path that forgets to set it never reports a
-// sound folder; `errore` names the file that is wrong.
+// sound folder; `errore` names the file that is wrong, and `motivo` says what is wrong with it.
 struct EsitoControllo {
     bool ok = false;
     std::string errore;
+    MotivoDifetto motivo;
     Intestazione intestazione;
     int nCapitoli = 0;
     int nVersetti = 0;

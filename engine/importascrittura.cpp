@@ -201,7 +201,12 @@ bool TImportaQuorel::ScriviDati(const fs::path& cartella, int& nRadici)
 int TImportaQuorel::ScriviRadici(const fs::path& cartella, const std::vector<int>& ordine)
 {
     const auto percorso = Dati::PercorsoFile(cartellaIngresso_, FileRadiciParole);
-    const auto testo = Dati::LeggiFile(percorso);
+    bool troppoGrande = false;
+    const auto testo = Dati::LeggiFile(percorso, Dati::MassimoFileDati, &troppoGrande);
+    if (troppoGrande) {
+        Rapporto.push_back({TestoRapporto::FileTroppoGrande, platform::utf8ToCp1252(percorso.string())});
+        return 0;
+    }
     if (!testo) {
         Rapporto.push_back({TestoRapporto::NessunaRadice});
         return 0;

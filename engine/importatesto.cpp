@@ -22,8 +22,11 @@ void TImportaQuorel::LeggiLibriTesto()
     for (int i = 1; i <= NumeroLibri; ++i) {
         const int libro = NumeroLibri == LibriConDeuterocanonici ? OrdineLibri73(i) : i;
         const auto percorso = trova(libro);
-        const auto testo = percorso ? Dati::LeggiFile(*percorso) : std::nullopt;
-        if (!testo) {
+        bool troppoGrande = false;
+        const auto testo = percorso ? Dati::LeggiFile(*percorso, Dati::MassimoFileDati, &troppoGrande) : std::nullopt;
+        if (troppoGrande) {
+            Rapporto.push_back({TestoRapporto::FileTroppoGrande, platform::utf8ToCp1252(percorso->string())});
+        } else if (!testo) {
             const std::string cartella = platform::utf8ToCp1252(cartellaIngresso_.string() + "/");
             Rapporto.push_back({TestoRapporto::FileLibroMancante, cartella + fileLibro(libro), " ",
                                 TestoRapporto::FileLibroMancanteFine});

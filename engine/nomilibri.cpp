@@ -117,6 +117,15 @@ void TNomiLibri::SetAbbreviazioniRiconosciute(int n, const std::string& testo, b
     std::string nuovo = Trim(testo);
     for (auto pos = nuovo.find(", "); pos != std::string::npos; pos = nuovo.find(", "))
         nuovo.erase(pos + 1, 1);
+    // An empty entry names nothing; a list of nothing else is no list, as an empty one is not.
+    std::string voci;
+    for (std::size_t inizio = 0; inizio <= nuovo.size();) {
+        const std::size_t fine = std::min(nuovo.find(',', inizio), nuovo.size());
+        if (fine > inizio)
+            voci.append(voci.empty() ? "" : ",").append(nuovo, inizio, fine - inizio);
+        inizio = fine + 1;
+    }
+    nuovo = voci;
     if (nuovo.empty() || nuovo == riconosciute_[n])
         return;
     const std::string vecchio = riconosciute_[n];

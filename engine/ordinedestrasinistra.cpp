@@ -1,5 +1,7 @@
 #include "engine/ordinedestrasinistra.h"
 
+#include "engine/testo.h"
+#include "engine/traduzione.h"
 #include "engine/utilita.h"
 
 #include <algorithm>
@@ -80,19 +82,48 @@ std::string OrdineDestraSinistra(std::string_view riga, bool ebraico)
     return ebraico ? Ebraico(riga) : Traslitterato(riga);
 }
 
-std::string TogliLibroECapitolo(std::string_view riga, char separatore, std::string_view abdia)
+FormaRiferimenti FormaRiferimentiDi(const TTesto& testo, int modo)
 {
-    const size_t s = riga.find(separatore);
-    if (s != std::string_view::npos && s + 1 < riga.size() && ECifra(riga[s + 1]))
-        riga.remove_prefix(s + 1);
-    if (!abdia.empty()) {
-        for (size_t a = riga.find(abdia); a != std::string_view::npos; a = riga.find(abdia, a + 1)) {
-            const size_t dopo = a + abdia.size();
-            if (dopo + 1 < riga.size() && riga[dopo] == ' ' && ECifra(riga[dopo + 1])) {
-                riga.remove_prefix(dopo + 1);
-                break;
-            }
-        }
+    FormaRiferimenti forma;
+    forma.capitoloVersetto = TcTraduzione::SeparatoreCapitoloVersetto(testo.TipoRiferimento());
+    forma.duePuntiInFondo = testo.TipoRiferimento() == 3;
+    const TcTraduzione* traduzione = testo.Traduzione();
+    if (!traduzione)
+        return forma;
+    for (int p = 1; p <= traduzione->nLibri; ++p)
+        if (std::string parte = traduzione->ParteLibro(p, modo); !parte.empty())
+            forma.libri.push_back(std::move(parte));
+    return forma;
+}
+
+std::string TogliLibroECapitolo(std::string_view riga, const FormaRiferimenti& forma)
+{
+    const auto cifre = [](std::string_view t) {
+        size_t n = 0;
+        while (n < t.size() && ECifra(t[n]))
+            ++n;
+        return n;
+    };
+    std::string_view resto = riga.substr(std::min(riga.find_first_not_of(' '), riga.size()));
+    // The longest book part that a number follows: one may begin another ("Gv " and "Gv, ").
+    size_t libro = 0;
+    for (const std::string& parte : forma.libri)
+        if (parte.size() > libro && resto.starts_with(parte) && cifre(resto.substr(parte.size())) > 0)
+            libro = parte.size();
+    resto.remove_prefix(libro);
+    bool riferimento = libro > 0;
+    const size_t capitolo = cifre(resto);
+    const std::string_view separatore = forma.capitoloVersetto;
+    if (capitolo > 0 && !separatore.empty() && resto.substr(capitolo).starts_with(separatore) &&
+        cifre(resto.substr(capitolo + separatore.size())) > 0) {
+        resto.remove_prefix(capitolo + separatore.size());
+        riferimento = true;
     }
-    return std::string(riga);
+    if (!riferimento)
+        return std::string(riga);
+    std::string senza(resto);
+    if (const size_t versetto = cifre(senza);
+        forma.duePuntiInFondo && versetto > 0 && versetto < senza.size() && senza[versetto] == ':')
+        senza.erase(versetto, 1);
+    return senza;
 }

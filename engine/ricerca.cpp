@@ -326,7 +326,7 @@ void TTesto::RicercaEsegui(const std::string& espressione, const std::string& am
     risultato = EntroLimiteByte(DocumentoRtf(corpo, Formato.GetFontNome(), Formato.FontDimensione()));
     if (fermataBrano || Formato.Note() != qrlNoteMostrate)
         return;
-    TRTFStream stream(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream stream;
     stream.SetTesto(risultato);
     stream.AggiungiRiga("");
     stream.AggiungiRiga("");

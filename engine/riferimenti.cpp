@@ -345,12 +345,17 @@ std::string TcTraduzione::ParteLibro(int p, int modo) const
     return nome;
 }
 
+std::string_view TcTraduzione::SeparatoreCapitoloVersetto(int tipo)
+{
+    return tipo == 1 ? ":" : tipo == 2 ? "," : ", ";
+}
+
 std::string TcTraduzione::FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const
 {
     if (modo == 3)
         return {};
     const int tipo = Testo->TipoRiferimento();
-    const char* capitoloVersetto = tipo == 1 ? ":" : tipo == 2 ? "," : ", ";
+    const std::string_view capitoloVersetto = SeparatoreCapitoloVersetto(tipo);
     // Written straight into the reference: one is made for every verse of a passage.
     std::string testo;
     auto posto = [&](const RifCodificato& r) {
@@ -369,7 +374,9 @@ std::string TcTraduzione::FormattaBrano(const RifCodificato& primo, const RifCod
     } else if (CapitoloDiRif(primo) != CapitoloDiRif(ultimo)) {
         // Appended piece by piece: "-" + a string warns -Wrestrict under GCC 12 at -O2.
         testo += '-';
-        testo += std::to_string(CapitoloDiRif(ultimo)) + capitoloVersetto + std::to_string(VersettoDiRif(ultimo));
+        testo += std::to_string(CapitoloDiRif(ultimo));
+        testo += capitoloVersetto;
+        testo += std::to_string(VersettoDiRif(ultimo));
     } else if (VersettoDiRif(primo) != VersettoDiRif(ultimo)) {
         testo += '-';
         testo += std::to_string(VersettoDiRif(ultimo));

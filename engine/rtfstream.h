@@ -17,15 +17,16 @@ public:
 // An RTF document built and edited in memory: passages, notes and results are joined here.
 class TRTFStream {
 public:
-    // Characters a builder holds at most, unless it is made for a window's whole document.
-    static constexpr size_t LimiteTesto = 4'194'176;
-    // Characters an editor window holds: a passage, a result, or a document joined for one of
-    // them, may have as many.
+    // Characters an editor window holds, and so every builder of the program: whatever it joins (a
+    // passage, a result, a note, notes together) may go into one.
     static constexpr size_t LimiteEditor = 134'217'727;
+    // The bound scripts and other programs have always had: their builder holds no more, and the
+    // lists they are given stop there.
+    static constexpr size_t LimiteTesto = 4'194'176;
 
     // `appunti` receives what Copia copies; without one Copia does nothing. `limite` is the most
     // characters the builder holds.
-    explicit TRTFStream(TAppunti* appunti = nullptr, size_t limite = LimiteTesto);
+    explicit TRTFStream(TAppunti* appunti = nullptr, size_t limite = LimiteEditor);
 
     // Replaces the whole content with RTF, or with plain text when the text is not RTF.
     // Every change below throws ERisorseEsaurite, leaving the content as it was, when the result

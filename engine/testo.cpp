@@ -58,7 +58,7 @@ void TTesto::CercaVersioni(const std::filesystem::path& cartella)
     // Folders in name order, so that of two with the same display name the same one wins each run.
     std::sort(sottocartelle.begin(), sottocartelle.end());
     for (const auto& sottocartella : sottocartelle) {
-        const auto testo = Dati::LeggiFile(Dati::PercorsoFile(sottocartella, Dati::Nocc));
+        const auto testo = Dati::LeggiFile(Dati::PercorsoFile(sottocartella, Dati::Nocc), Dati::MassimoIntestazione);
         const auto intestazione = testo ? Dati::AnalizzaIntestazione(*testo) : std::nullopt;
         if (!intestazione)
             continue;
@@ -130,8 +130,10 @@ bool TTesto::CambiaVersione(const std::string& nome, const std::string& collezio
 bool TTesto::ApriVersione(const std::string& nome)
 {
     const auto trovato = std::find(Nomi.rbegin(), Nomi.rend(), nome);
-    if (trovato == Nomi.rend())
+    if (trovato == Nomi.rend()) {
+        motivoNonAperta_ = {};
         return false;
+    }
     const int a = static_cast<int>(Nomi.rend() - trovato) - 1;
     if (StatoVersione[a] <= -2) {
         Attuale = -a;
@@ -141,8 +143,10 @@ bool TTesto::ApriVersione(const std::string& nome)
         // Built before anything is closed: a translation that cannot be read changes nothing.
         bool ok = false;
         auto traduzione = std::make_unique<TcTraduzione>(this, Cartelle[a], ok);
-        if (!ok)
+        if (!ok) {
+            motivoNonAperta_ = traduzione->Motivo();
             return false;
+        }
         OggettiTraduzione.push_back(std::move(traduzione));
         StatoVersione[a] = static_cast<int>(OggettiTraduzione.size()) - 1;
         Attuale = StatoVersione[a];
@@ -156,6 +160,7 @@ bool TTesto::ApriVersione(const std::string& nome)
     }
     TcTraduzione& traduzione = *OggettiTraduzione[indice];
     if (!traduzione.ApriFile(Cartelle[a])) {
+        motivoNonAperta_ = traduzione.Motivo();
         traduzione.ChiudiFile();
         return false;
     }
@@ -178,6 +183,13 @@ void TTesto::SegnaAperta(int indice)
 std::string TTesto::VersioneNome(int n) const
 {
     return n >= 1 && n <= nVersioni() ? Nomi[n - 1] : std::string();
+}
+
+std::filesystem::path TTesto::CartellaVersione(int n) const
+{
+    if (n < 1 || n > nVersioni() || StatoVersione[n - 1] <= -2)
+        return {};
+    return Cartelle[n - 1];
 }
 
 int TTesto::VersioneAttuale() const

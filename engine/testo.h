@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/datitraduzione.h"
 #include "engine/espressione.h"
 #include "engine/formato.h"
 #include "engine/funzioneprogresso.h"
@@ -45,9 +46,14 @@ public:
     // collection shown by the rendering. False when the name is unknown or the data cannot be
     // read: the previous translation and collection then stay current.
     bool CambiaVersione(const std::string& nome, const std::string& collezione = {});
+    // Why the last CambiaVersione that failed could not read its translation's folder (no fault
+    // for a name not in the list); a later success leaves it as it was.
+    const Dati::MotivoDifetto& MotivoNonAperta() const { return motivoNonAperta_; }
     int nVersioni() const { return static_cast<int>(Nomi.size()); }
     // The display name of list entry n (1-based); "" outside the list.
     std::string VersioneNome(int n) const;
+    // The data folder of list entry n (1-based); none for an online translation or outside the list.
+    std::filesystem::path CartellaVersione(int n) const;
     // 1-based list entry of the current translation; nVersioni() + 1 before the first change.
     int VersioneAttuale() const;
     bool VersioneOnline() const { return Attuale < 0; }
@@ -84,8 +90,9 @@ public:
     // One part of a reference; `inizio` tells a passage's first verse from its last.
     RifCodificato ConverteParte(const std::string& parte, bool inizio) const;
     // Passages to text in form `modo` (see TcTraduzione::FormattaBrano). Online, the argument.
-    // A list whose text would pass `limite` characters throws ERisorseEsaurite part way: a builder's
-    // limit by default, an editor window's (TRTFStream::LimiteEditor) for a text that goes into one.
+    // A list whose text would pass `limite` characters throws ERisorseEsaurite part way: the bound
+    // scripts have (TRTFStream::LimiteTesto) by default, an editor window's (TRTFStream::LimiteEditor)
+    // for a text that goes into one.
     std::string FormattaRiferimento(const ElencoBrani& brani, int modo,
                                     std::size_t limite = TRTFStream::LimiteTesto) const;
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
@@ -217,4 +224,5 @@ private:
     std::vector<std::string> Nomi;
     TNomiLibri NomiLibri;
     std::filesystem::path CartellaDati;
+    Dati::MotivoDifetto motivoNonAperta_;
 };

@@ -13,8 +13,10 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
     // The whole folder is checked first: sizes, offsets, tokens and occurrences against the header
     // and each other, so no reader below can go out of range. The check's bytes are what is kept.
     Dati::EsitoControllo controllo = Dati::ControllaCartella(cartella);
-    if (!controllo.ok)
+    if (!controllo.ok) {
+        motivo_ = controllo.motivo;
         return;
+    }
     const Dati::Intestazione& intestazione = controllo.intestazione;
     nParole = intestazione.nParole;
     nRadici = intestazione.nRadici;
@@ -24,7 +26,13 @@ TcTraduzione::TcTraduzione(TTesto* testo, const std::filesystem::path& cartella,
     TokenATreByte = controllo.treByte;
     const std::string nomeCartella = platform::utf8ToCp1252(cartella.filename().string());
     NomeBreve = nomeCartella.size() > 4 ? nomeCartella.substr(4) : std::string();
-    ok = Leggi(controllo) && Carica(controllo.byte, cartella);
+    ok = Leggi(controllo);
+    if (!ok) {
+        // Sizes the check passed that still do not add up: the files disagree among themselves.
+        motivo_ = {Dati::Difetto::ContenutoErrato, {}};
+        return;
+    }
+    ok = Carica(controllo.byte, cartella);
 }
 
 bool TcTraduzione::Leggi(const Dati::EsitoControllo& controllo)
@@ -75,9 +83,12 @@ bool TcTraduzione::Carica(std::map<std::string, FileInMemoria, std::less<>>& byt
             return true;
         }
         auto letto = FileInMemoria::Apri(Dati::PercorsoFile(cartella, nome));
-        if (letto)
-            file.Carica(std::move(*letto));
-        return letto.has_value();
+        if (!letto) {
+            motivo_ = {Dati::Difetto::FileIlleggibile, std::string(nome)};
+            return false;
+        }
+        file.Carica(std::move(*letto));
+        return true;
     };
     ChiudiFile();
     if (!carica(QuorelInd, Dati::QuorelInd) || !carica(QuorelBin, Dati::QuorelBin) || !carica(Posti, Dati::Posti) ||

@@ -29,6 +29,8 @@ public:
 
     // Reads the files that stay open, each in one call; false when a needed one is missing.
     bool ApriFile(const std::filesystem::path& cartella);
+    // Why the folder could not be opened, after the constructor or ApriFile failed.
+    const Dati::MotivoDifetto& Motivo() const { return motivo_; }
     void ChiudiFile();
     bool FileAperti() const { return QuorelBin.Aperto(); }
 
@@ -58,6 +60,9 @@ public:
     std::string FormattaBrano(const RifCodificato& primo, const RifCodificato& ultimo, int modo) const;
     // The book part FormattaBrano writes for book position p, separator included.
     std::string ParteLibro(int p, int modo) const;
+    // What FormattaBrano writes between a chapter and its verse, by reference punctuation (see
+    // TTesto::TipoRiferimento).
+    static std::string_view SeparatoreCapitoloVersetto(int tipo);
 
     // --- Lexicon ---
     // Word n (flag 1) or root n (flag 0); "" out of range or without roots.
@@ -132,6 +137,7 @@ public:
 
 private:
     std::optional<bool> paroleInRtf_;
+    Dati::MotivoDifetto motivo_;
     bool Leggi(const Dati::EsitoControllo& controllo);
     bool Carica(std::map<std::string, FileInMemoria, std::less<>>& byte, const std::filesystem::path& cartella);
     static int Voce(const std::vector<int>& lista, int i);

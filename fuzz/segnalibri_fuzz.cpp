@@ -1,5 +1,6 @@
-// A bookmark file (and an ordered index, which is the same tree text) of any bytes reads as a tree,
-// and what the writer makes of that tree reads back to the same tree, undamaged.
+// A bookmark file (and an ordered index, which is the same tree text) of any bytes reads as a tree
+// within the reader's bounds (depth, caption and passage), and what the writer makes of that tree
+// reads back to the same tree, undamaged.
 //
 // Input: a byte whose lowest bit tells whether leading blanks count as levels, then the file.
 #include "fuzz/controlla.h"
@@ -24,6 +25,17 @@ bool Uguali(const std::vector<notes::Segnalibro>& a, const std::vector<notes::Se
     return true;
 }
 
+// Within the bounds: no deeper than the deepest level, no caption or passage longer than allowed.
+bool EntroLimiti(const std::vector<notes::Segnalibro>& segnalibri, std::size_t profondita)
+{
+    for (const notes::Segnalibro& s : segnalibri) {
+        if (profondita > notes::kMassimaProfondita || s.didascalia.size() > notes::kMassimoTestoSegnalibro ||
+            s.brano.size() > notes::kMassimoTestoSegnalibro || !EntroLimiti(s.figli, profondita + 1))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -34,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view testo(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const notes::AlberoSegnalibri albero = notes::LeggiAlbero(testo, spaziComeLivelli);
+    Controlla(EntroLimiti(albero.radici, 0));
     const std::string scritto = notes::ScriviAlbero(albero.radici);
     const notes::AlberoSegnalibri riletto = notes::LeggiAlbero(scritto, false);
     Controlla(!riletto.danneggiato);

@@ -5,6 +5,7 @@
 #include "app/percorsotesto.h"
 #include "app/progresso.h"
 #include "app/testomotore.h"
+#include "app/traduzionenonaperta.h"
 #include "engine/esportaversione.h"
 #include "engine/testo.h"
 #include "platform/ui/formattext.h"
@@ -86,6 +87,7 @@ EsitoEsportazione Esporta(ContestoApplicazione& contesto, int traduzione, FormaE
         // The user's current translation stays current: the status bar and the info bar name it.
         SessioneMotore sessione = contesto.Sessione(traduzione);
         if (!sessione.Aperta()) {
+            AvvisaTraduzioneNonAperta(contesto, traduzione);
             esito.stato = CodiceEsportazione::VersioneNonTrovata;
             return esito;
         }

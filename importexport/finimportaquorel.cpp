@@ -49,6 +49,16 @@ QString SenzaAcceleratori(QString testo)
     return testo.remove('&');
 }
 
+// Two names of one folder, written with or without a last "/", through links too.
+bool StessaCartella(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
 bool TraduzioneNellaCartella(const std::filesystem::path& cartella)
 {
     std::error_code errore;
@@ -140,13 +150,17 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     }
     edDirInput->setText(ingresso);
     edVersioneNome->setText(LeggiTesto(registro, VersioneNome, TestoInterfaccia(2100)));
-    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0)));
-    QString uscita = LeggiTesto(registro, DirectoryOut, ingresso);
-    if (!QFileInfo(uscita).isDir()) {
-        uscita = ingresso;
-        if (!testo && !ingresso.isEmpty())
-            uscita = cartellaDati_ + "Dati" + QFileInfo(ingresso).fileName().section('.', 0, 0) + '/';
-    }
+    // A language code is a byte (nocc.ind's language word).
+    cbLingua->setCurrentIndex(VoceCodice(LeggiIntero(registro, VersioneLingua, 0, {0, 255})));
+    // The last run's folder is offered again only where the program finds a translation at its next
+    // start (the input's folder, or the folder of translations itself, would get the files loose),
+    // and not when it holds another input's translation, which the import would replace.
+    QString uscita = LeggiTesto(registro, DirectoryOut, {});
+    const QString propria = UscitaPredefinita(ingresso);
+    if (!CartellaCercata(uscita) ||
+        (TraduzioneNellaCartella(PercorsoDaTesto(uscita)) && !StessaCartella(uscita, propria)))
+        uscita = propria;
+    offerta_ = uscita;
     edDirOutput->setText(uscita);
     for (QWidget* w : {static_cast<QWidget*>(etiLingua), static_cast<QWidget*>(cbLingua),
                        static_cast<QWidget*>(etiVersioneNome), static_cast<QWidget*>(edVersioneNome)})
@@ -155,10 +169,29 @@ TfImportaQuorel::TfImportaQuorel(ContestoApplicazione& contesto, int modo, const
     connect(pulDirInput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirInputClick);
     connect(pulDirOutput, &QToolButton::clicked, this, &TfImportaQuorel::pulDirOutputClick);
     connect(bEsegui, &QPushButton::clicked, this, &TfImportaQuorel::bEseguiClick);
+    connect(edDirInput, &QLineEdit::textChanged, this, &TfImportaQuorel::SeguiIngresso);
     edDirInputChange();
     edDirInput->setFocus();
     Impagina();
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+bool TfImportaQuorel::CartellaCercata(const QString& cartella) const
+{
+    const QFileInfo info(QDir::cleanPath(cartella));
+    return !cartella.isEmpty() && info.isDir() &&
+        info.fileName().startsWith(QStringLiteral("dati"), Qt::CaseInsensitive) &&
+        StessaCartella(info.absolutePath(), cartellaDati_);
+}
+
+QString TfImportaQuorel::UscitaPredefinita(const QString& ingresso) const
+{
+    // Named after the OSIS file up to its first ".", or after the folder of the book files.
+    const QString nome =
+        Modo == 2 ? QFileInfo(ingresso).fileName().section('.', 0, 0) : QFileInfo(QDir::cleanPath(ingresso)).fileName();
+    if (ingresso.isEmpty() || nome.isEmpty())
+        return {};
+    return cartellaDati_ + "Dati" + nome + '/';
 }
 
 void TfImportaQuorel::pulDirInputClick()
@@ -189,6 +222,14 @@ void TfImportaQuorel::pulDirOutputClick()
 void TfImportaQuorel::edDirInputChange()
 {
     bEsegui->setEnabled(!edDirInput->text().isEmpty() && !edDirOutput->text().isEmpty());
+}
+
+void TfImportaQuorel::SeguiIngresso()
+{
+    if (edDirOutput->text() != offerta_)
+        return;
+    offerta_ = UscitaPredefinita(edDirInput->text());
+    edDirOutput->setText(offerta_);
 }
 
 bool TfImportaQuorel::ConfermaSostituzione(const std::filesystem::path& uscita) const
@@ -248,6 +289,11 @@ void TfImportaQuorel::bEseguiClick()
         if (!uscitaTesto.startsWith(QStringLiteral("dati"), Qt::CaseInsensitive))
             uscitaTesto.prepend(QStringLiteral("Dati"));
         uscitaTesto.prepend(cartellaDati_);
+    } else if (StessaCartella(uscitaTesto, cartellaDati_)) {
+        // The folder of translations itself: the new one goes into a folder of its own there.
+        const QString propria = UscitaPredefinita(edDirInput->text());
+        if (!propria.isEmpty())
+            uscitaTesto = propria;
     }
     const std::filesystem::path uscita = PercorsoDaTesto(uscitaTesto).parent_path();
     Scrivi(registro, DirectoryOut, uscitaTesto);

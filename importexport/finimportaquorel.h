@@ -33,7 +33,16 @@ private:
     void pulDirInputClick();
     void pulDirOutputClick();
     void edDirInputChange();
+    // Until the user changes the output folder, it follows the input: another input is another
+    // translation, which needs a folder of its own.
+    void SeguiIngresso();
     void bEseguiClick();
+    // Whether a translation written into the folder `cartella` is found at the program's next start:
+    // a folder named "Dati..." in the user's folder of translations.
+    bool CartellaCercata(const QString& cartella) const;
+    // The folder a translation from `ingresso` goes to by default: a folder of its own among the
+    // user's translations; "" with no input.
+    QString UscitaPredefinita(const QString& ingresso) const;
     bool ConfermaSostituzione(const std::filesystem::path& uscita) const;
     EsitoImportazione Esegui(const std::filesystem::path& ingresso, const std::filesystem::path& uscita);
     void RegistraTraduzione(const std::filesystem::path& uscita);
@@ -41,6 +50,8 @@ private:
     ContestoApplicazione& contesto_;
     int Modo;
     QString cartellaDati_;
+    // The output folder the window offered, until the user changes it.
+    QString offerta_;
     QLabel* etiDirInput = nullptr;
     QLineEdit* edDirInput = nullptr;
     QToolButton* pulDirInput = nullptr;

@@ -65,8 +65,6 @@ void ScriviBigEndian(std::string& dati, std::int32_t valore)
 // more than the live ones, as after many saves that no clean close followed.
 constexpr long long kMortiMinimi = 64 * 1024;
 constexpr long long kMortiPerVivo = 3;
-// The most a contents file can hold: a text may start at any four-byte offset, and needs its NUL.
-constexpr long long kContenutoMassimo = static_cast<long long>(INT32_MAX) + 1;
 
 // A file's modification time in the two-second steps in which collection files are compared
 // (equal steps count as the same time); none when the file cannot be reached.
@@ -224,7 +222,7 @@ bool TcCollezione::Carica()
         return false;
     if (qnr)
         CaricaIndiceParole(*qnr, *qnc);
-    if (std::optional<std::string> ordinato = qno ? readFile(*qno) : std::nullopt)
+    if (std::optional<std::string> ordinato = qno ? readFile(*qno, kIndiceMassimo) : std::nullopt)
         indiceOrdinato_ = splitLines(*ordinato);
 
     contenuto_ = openRegular(*qnc, protetta_ ? O_RDONLY : O_RDWR);
@@ -236,8 +234,10 @@ bool TcCollezione::Carica()
     if (contenutoTroppoGrande_)
         return false;
     fineContenuto_ = st.st_size;
-    std::optional<std::string> chiavi = readFile(*qni);
-    std::optional<std::string> posizioni = readFile(*qnm);
+    ReadFailure motivoChiavi = ReadFailure::None, motivoPosizioni = ReadFailure::None;
+    std::optional<std::string> chiavi = readFile(*qni, kIndiceMassimo, &motivoChiavi);
+    std::optional<std::string> posizioni = readFile(*qnm, kIndiceMassimo, &motivoPosizioni);
+    indiciTroppoGrandi_ = motivoChiavi == ReadFailure::TooLarge || motivoPosizioni == ReadFailure::TooLarge;
     if (!chiavi || !posizioni)
         return false;
     CaricaChiavi(*chiavi);
@@ -300,7 +300,7 @@ bool TcCollezione::Valida()
 
 void TcCollezione::CaricaIndiceParole(const std::filesystem::path& qnr, const std::filesystem::path& qnc)
 {
-    std::optional<std::string> testo = readFile(qnr);
+    std::optional<std::string> testo = readFile(qnr, kIndiceMassimo);
     if (!testo)
         return;
     indiceParole_ = splitLines(*testo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,14 @@ public:
     bool InUsoAltrove() const { return inUsoAltrove_; }
     // Why it did not open: a contents file larger than its offsets can address.
     bool ContenutoTroppoGrande() const { return contenutoTroppoGrande_; }
+    // Why it did not open: a file of keys or offsets larger than a collection's is read.
+    bool IndiciTroppoGrandi() const { return indiciTroppoGrandi_; }
+
+    // The most a contents file can hold: a text may start at any four-byte offset, and needs its NUL.
+    static constexpr long long kContenutoMassimo = static_cast<long long>(INT32_MAX) + 1;
+    // The most the other files are read: keys, offsets, word index and ordered index of some
+    // twenty million notes. A word index or an ordered index larger than this counts as absent.
+    static constexpr std::size_t kIndiceMassimo = std::size_t{256} << 20;
     // True while a long piece of work on it lets other commands run; it must not be closed then.
     bool Occupata() const { return occupata_ > 0; }
 
@@ -120,6 +129,7 @@ private:
     bool danneggiata_ = false;
     bool inUsoAltrove_ = false;
     bool contenutoTroppoGrande_ = false;
+    bool indiciTroppoGrandi_ = false;
     int occupata_ = 0;
     long long scritture_ = 0;  // notes written since opening
     notes::FileLock blocco_;

@@ -76,7 +76,8 @@ std::vector<FileChange> markerChanges(const std::string& marker)
 // The marker's changes; none when there is no marker, or one that cannot be read.
 std::vector<FileChange> pendingChanges(const std::filesystem::path& base)
 {
-    std::optional<std::string> text = readFile(withSuffix(base, kCommitSuffix));
+    // A few short lines: anything longer is no marker of ours.
+    std::optional<std::string> text = readFile(withSuffix(base, kCommitSuffix), 4096);
     return text ? markerChanges(*text) : std::vector<FileChange>();
 }
 

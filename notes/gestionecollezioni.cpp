@@ -1,9 +1,11 @@
 #include "notes/gestionecollezioni.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +13,7 @@
 #include "engine/rtfstream.h"
 #include "engine/suffissoonline.h"
 #include "notes/chiave.h"
+#include "notes/collezione.h"
 #include "notes/filestore.h"
 #include "notes/nota.h"
 #include "notes/righe.h"
@@ -36,7 +39,10 @@ std::optional<std::vector<FileChange>> FileCommessi(const std::filesystem::path&
     std::vector<FileChange> file;
     for (const char* suffisso : kSuffissi) {
         const std::optional<std::filesystem::path> percorso = commessi.file(suffisso);
-        std::optional<std::string> contenuto = percorso ? platform::readFile(*percorso) : std::nullopt;
+        const std::size_t massimo = std::string_view(suffisso) == ".qnc"
+            ? static_cast<std::size_t>(TcCollezione::kContenutoMassimo)
+            : TcCollezione::kIndiceMassimo;
+        std::optional<std::string> contenuto = percorso ? platform::readFile(*percorso, massimo) : std::nullopt;
         const bool principale = file.size() < 3;
         if (principale && !contenuto)
             return std::nullopt;

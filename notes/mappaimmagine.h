@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct MappaImmagine {
     bool nomeRifiutato = false;
     std::vector<RettangoloMappa> rettangoli;
 };
+
+// A map is read whole only up to this size: some hundred thousand areas.
+inline constexpr std::size_t kMassimoFileMappa = std::size_t{4} << 20;
 
 MappaImmagine LeggiMappa(std::string_view testo);
 // The first rectangle in file order holding the point (bounds included), or -1.

@@ -99,7 +99,9 @@ bool TNota::ApriCollezione(const std::string& nome)
     bool ok = false;
     auto collezione = std::make_unique<TcCollezione>(*this, cartella, nome, ok);
     if (!ok) {
-        motivoNonAperta_ = collezione->ContenutoTroppoGrande() ? TestoContenutoTroppoGrande : TestoNonAperta;
+        motivoNonAperta_ = collezione->ContenutoTroppoGrande() ? TestoContenutoTroppoGrande
+            : collezione->IndiciTroppoGrandi()                 ? TestoIndiciTroppoGrandi
+                                                               : TestoNonAperta;
         return false;
     }
     collezioni_.push_back(std::move(collezione));

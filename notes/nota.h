@@ -27,6 +27,7 @@ public:
     // Interface texts, taking the collection's name, for a collection that did not open.
     static constexpr int TestoNonAperta = 9300;
     static constexpr int TestoContenutoTroppoGrande = 9301;  // more than four-byte offsets address
+    static constexpr int TestoIndiciTroppoGrandi = 30812;    // keys or offsets too large to be read
 
     // `cartella`: the first base folder ("" for none).
     explicit TNota(const std::filesystem::path& cartella);

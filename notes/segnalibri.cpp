@@ -4,6 +4,7 @@
 #include "platform/disk/durablewrite.h"
 #include "platform/disk/fileio.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,15 @@ void Scrivi(const Segnalibro& segnalibro, size_t profondita, std::string& testo)
     testo += "\r\n";
     for (const Segnalibro& figlio : segnalibro.figli)
         Scrivi(figlio, profondita + 1, testo);
+}
+
+// A caption or a passage within its bound; a longer one is cut, and the file counts as damaged.
+std::string Limitato(std::string_view testo, AlberoSegnalibri& albero)
+{
+    if (testo.size() <= kMassimoTestoSegnalibro)
+        return std::string(testo);
+    albero.danneggiato = true;
+    return std::string(testo.substr(0, kMassimoTestoSegnalibro));
 }
 
 size_t Conta(const std::vector<Segnalibro>& segnalibri)
@@ -51,18 +61,17 @@ AlberoSegnalibri LeggiAlbero(std::string_view testo, bool spaziComeLivelli)
             albero.danneggiato = true;
             continue;
         }
-        if (profondita >= livelli.size()) {
+        const std::string_view resto = std::string_view(riga).substr(profondita);
+        if (profondita >= livelli.size() || profondita > kMassimaProfondita) {
             albero.danneggiato = true;
-            profondita = livelli.size() - 1;
+            profondita = std::min(livelli.size() - 1, kMassimaProfondita);
         }
         livelli.resize(profondita + 1);
-        const std::string_view resto =
-            std::string_view(riga).substr(riga.find_first_not_of(spaziComeLivelli ? "\t " : "\t"));
         const size_t pilcrow = resto.find(kPilcrow);
         Segnalibro segnalibro;
-        segnalibro.didascalia = std::string(resto.substr(0, pilcrow));
+        segnalibro.didascalia = Limitato(resto.substr(0, pilcrow), albero);
         if (pilcrow != std::string_view::npos)
-            segnalibro.brano = std::string(resto.substr(pilcrow + 1));
+            segnalibro.brano = Limitato(resto.substr(pilcrow + 1), albero);
         livelli.back()->push_back(std::move(segnalibro));
         livelli.push_back(&livelli.back()->back().figli);
     }
@@ -85,7 +94,9 @@ size_t ContaSegnalibri(const std::vector<Segnalibro>& radici)
 FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli)
 {
     FileSegnalibri letto;
-    const std::optional<std::string> testo = platform::readFile(file);
+    platform::ReadFailure motivo = platform::ReadFailure::None;
+    const std::optional<std::string> testo = platform::readFile(file, kMassimoFileSegnalibri, &motivo);
+    letto.troppoGrande = motivo == platform::ReadFailure::TooLarge;
     if (!testo)
         return letto;
     letto.trovato = true;
@@ -96,7 +107,7 @@ FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spazi
     // damaged file read again reuses its copy.
     for (int n = 1; n < 100; ++n) {
         letto.copia = platform::withSuffix(file, n > 1 ? ".bak" + std::to_string(n) : std::string(".bak"));
-        const std::optional<std::string> copiato = platform::readFile(letto.copia);
+        const std::optional<std::string> copiato = platform::readFile(letto.copia, kMassimoFileSegnalibri);
         if (copiato && *copiato == *testo) {
             letto.copiaFatta = true;
             break;
@@ -108,6 +119,13 @@ FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spazi
         }
     }
     return letto;
+}
+
+bool FileSegnalibriTroppoGrande(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(file, ec);
+    return !ec && dimensione > kMassimoFileSegnalibri;
 }
 
 bool ScriviFileSegnalibri(const std::filesystem::path& file, const std::vector<Segnalibro>& radici)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@
 // folder. Ordered-index trees use the same tree text.
 namespace notes {
 
+// What the reader takes from a file that may come from anywhere: the file itself, the depth of a
+// bookmark, and its caption and its passage (a passage is a reference, which holds 32,767
+// characters at most). A deeper line is read at the deepest level, a longer caption or passage is
+// cut there; either marks the file damaged, so that its original is kept.
+inline constexpr std::size_t kMassimoFileSegnalibri = std::size_t{16} << 20;
+inline constexpr std::size_t kMassimaProfondita = 100;
+inline constexpr std::size_t kMassimoTestoSegnalibro = 32767;
+
 struct Segnalibro {
     std::string didascalia;
     std::string brano;
@@ -20,7 +29,7 @@ struct Segnalibro {
 struct AlberoSegnalibri {
     std::vector<Segnalibro> radici;
     // Lines that did not follow the rules (a line more than one level deeper than the one before,
-    // an empty line): they were read as well as they could be.
+    // an empty line, a line past the bounds): they were read as well as they could be.
     bool danneggiato = false;
 };
 
@@ -36,10 +45,13 @@ size_t ContaSegnalibri(const std::vector<Segnalibro>& radici);
 struct FileSegnalibri {
     AlberoSegnalibri albero;
     bool trovato = false;
-    bool copiaFatta = false;  // the damaged original was kept
+    bool troppoGrande = false;  // larger than kMassimoFileSegnalibri: not read, no copy made
+    bool copiaFatta = false;    // the damaged original was kept
     std::filesystem::path copia;
 };
 FileSegnalibri LeggiFileSegnalibri(const std::filesystem::path& file, bool spaziComeLivelli);
+// Whether the file is there and larger than a bookmark file is read.
+bool FileSegnalibriTroppoGrande(const std::filesystem::path& file);
 // Writes the whole tree as a new file put in place of the old one; false when the disk refuses
 // (the old file is then as it was).
 bool ScriviFileSegnalibri(const std::filesystem::path& file, const std::vector<Segnalibro>& radici);

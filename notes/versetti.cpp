@@ -1,5 +1,5 @@
 // The notes of a range of verses as one RTF document, each headed by its chapter and verse. The
-// document goes under a passage in its window, so it and each note may hold what that window holds.
+// document goes under a passage in its window.
 #include <cstdio>
 
 #include "engine/rtfstream.h"
@@ -9,7 +9,7 @@ std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int
 {
     char prefisso[16];
     std::snprintf(prefisso, sizeof prefisso, "%02d%03d", libro, capitolo);
-    TRTFStream documento(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream documento;
     for (int versetto = primo; versetto <= ultimo; ++versetto) {
         char chiave[24];
         std::snprintf(chiave, sizeof chiave, "%s%03d", prefisso, versetto);
@@ -18,7 +18,7 @@ std::string TcCollezione::NoteDiVersetti(int libro, int capitolo, int primo, int
         if (nota.empty())
             continue;
         try {
-            TRTFStream blocco(nullptr, TRTFStream::LimiteEditor);
+            TRTFStream blocco;
             blocco.SetTesto(nota);
             blocco.InserisceRiga(std::to_string(capitolo) + ":" + std::to_string(versetto) + ": ");
             blocco.InserisceRiga("");

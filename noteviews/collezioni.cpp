@@ -220,7 +220,15 @@ bool TfCollezioni::Libera(const QString& nome) const
     return false;
 }
 
-std::optional<std::filesystem::path> TfCollezioni::Destinazione(const QString& nome)
+TfCollezioni::CartellaNuova::~CartellaNuova()
+{
+    // Only an empty folder goes: one that holds anything is left as it is.
+    std::error_code errore;
+    if (!cartella_.empty())
+        std::filesystem::remove(cartella_, errore);
+}
+
+std::optional<TfCollezioni::Posto> TfCollezioni::Destinazione(const QString& nome)
 {
     TNota& nota = contesto_.Nota();
     const std::string motore = AlMotore(nome);
@@ -230,14 +238,16 @@ std::optional<std::filesystem::path> TfCollezioni::Destinazione(const QString& n
                                    platform::MessageButtons::YesNo, platform::MessageAnswer::No});
         if (risposta != platform::MessageAnswer::Yes)
             return std::nullopt;
-        return std::filesystem::path(percorso);
+        return Posto{std::filesystem::path(percorso), {}};
     }
     const QString cartella = contesto_.CartellaUtente() + "Coll" + nome.left(200);
+    const bool cera = QFileInfo::exists(cartella);
     if (!QDir().mkpath(cartella)) {
         Avviso(platform::formatText(TestoInterfaccia(1930), nome));
         return std::nullopt;
     }
-    return PercorsoDaTesto(cartella) / platform::cp1252ToUtf8(motore);
+    const std::filesystem::path percorso = PercorsoDaTesto(cartella);
+    return Posto{percorso / platform::cp1252ToUtf8(motore), CartellaNuova(cera ? std::filesystem::path() : percorso)};
 }
 
 bool TfCollezioni::CreaNuovaCollezione(const QString& nome)
@@ -246,12 +256,12 @@ bool TfCollezioni::CreaNuovaCollezione(const QString& nome)
         return false;
     TNota& nota = contesto_.Nota();
     const bool esisteva = !nota.GetPercorso(AlMotore(nome)).empty();
-    const std::optional<std::filesystem::path> base = Destinazione(nome);
-    if (!base)
+    const std::optional<Posto> posto = Destinazione(nome);
+    if (!posto)
         return false;
     // The files being emptied must not stay held by the open collection.
     nota.ChiudiCollezione(AlMotore(nome), false);
-    if (!nota.CreaCollezione(*base)) {
+    if (!nota.CreaCollezione(posto->base)) {
         Avviso(platform::formatText(TestoInterfaccia(1930), nome));
         return false;
     }
@@ -316,13 +326,13 @@ void TfCollezioni::CopiaORinomina(bool rinomina)
         Avviso(TestoInterfaccia(30301));
         return;
     }
-    const std::optional<std::filesystem::path> base = Destinazione(nome);
-    if (!base)
+    const std::optional<Posto> posto = Destinazione(nome);
+    if (!posto)
         return;
     const CursoreAttesa attesa;
     TNota& nota = contesto_.Nota();
-    const notes::EsitoGestione esito = rinomina ? notes::RinominaCollezione(nota, AlMotore(sorgente), *base)
-                                                : notes::CopiaCollezione(nota, AlMotore(sorgente), *base);
+    const notes::EsitoGestione esito = rinomina ? notes::RinominaCollezione(nota, AlMotore(sorgente), posto->base)
+                                                : notes::CopiaCollezione(nota, AlMotore(sorgente), posto->base);
     const bool fatto = Esito(esito, sorgente, nome);
     if (fatto && rinomina)
         contesto_.RinominaCollezione(sorgente, nome);
@@ -351,11 +361,11 @@ void TfCollezioni::pulCombCClick()
     const QString c = GetTitoloCollezione(9185, false);
     if (c.isEmpty() || !NomeAccettabile(c))
         return;
-    const std::optional<std::filesystem::path> base = Destinazione(c);
-    if (!base)
+    const std::optional<Posto> posto = Destinazione(c);
+    if (!posto)
         return;
     const CursoreAttesa attesa;
-    if (Esito(notes::CombinaCollezioni(contesto_.Nota(), AlMotore(a), AlMotore(b), *base), a, c))
+    if (Esito(notes::CombinaCollezioni(contesto_.Nota(), AlMotore(a), AlMotore(b), posto->base), a, c))
         Nuova(c);
 }
 
@@ -375,10 +385,8 @@ void TfCollezioni::pulCreaDocClick()
     std::string documento;
     {
         Avanzamento avanzamento(contesto_.Progresso(), static_cast<int>(voci.size()));
-        // The document goes into an editor window (or, as plain text, into the desktop's editor):
-        // it and each of its notes may hold what an editor holds.
-        TRTFStream flusso(nullptr, TRTFStream::LimiteEditor);
-        TRTFStream nota1(nullptr, TRTFStream::LimiteEditor);
+        TRTFStream flusso;
+        TRTFStream nota1;
         for (size_t i = 0; i < voci.size(); ++i) {
             const std::string intestazione = IntestazioneVoce(contesto_.Testo(), voci[i]);
             if (i == 0) {

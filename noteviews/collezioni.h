@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 class ContestoApplicazione;
 class QPushButton;
@@ -43,10 +44,27 @@ private:
     bool InUso(const QString& nome) const;
     // True when no window holds the collection; false after saying which one to close.
     bool Libera(const QString& nome) const;
+    // The folder made for a new collection: it goes again when the command leaves it empty (the
+    // collection was not made), whatever ended the command.
+    class CartellaNuova {
+    public:
+        CartellaNuova() = default;
+        explicit CartellaNuova(std::filesystem::path cartella) : cartella_(std::move(cartella)) { }
+        CartellaNuova(CartellaNuova&& altra) noexcept : cartella_(std::exchange(altra.cartella_, {})) { }
+        CartellaNuova& operator=(CartellaNuova&&) = delete;
+        ~CartellaNuova();
+
+    private:
+        std::filesystem::path cartella_;
+    };
+    struct Posto {
+        std::filesystem::path base;  // the collection's folder and name, without extension
+        CartellaNuova cartella;
+    };
     // Where a collection of that name goes: the one already there (after the user agreed to
     // replace it), or a new folder of its own in the user's data folder. None when the user said
     // No or the folder cannot be made.
-    std::optional<std::filesystem::path> Destinazione(const QString& nome);
+    std::optional<Posto> Destinazione(const QString& nome);
     void CopiaORinomina(bool rinomina);
     // Makes the collection `nome` known and the default after a copy, rename or combine.
     void Nuova(const QString& nome);

@@ -3,6 +3,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/contestoguida.h"
+#include "app/percorsotesto.h"
 #include "app/testomotore.h"
 #include "editor/aperture.h"
 #include "notes/nota.h"
@@ -111,7 +112,12 @@ bool TfImmagine::Carica(const QString& file, QString& errore)
     dimensioneZoom_ = dimensione_;
     imImmagine_->resize(dimensione_);
     const std::filesystem::path mappa = notes::FileMappa(std::filesystem::path(file.toStdString()));
-    if (const std::optional<std::string> testo = platform::readFile(mappa)) {
+    platform::ReadFailure motivo = platform::ReadFailure::None;
+    const std::optional<std::string> testo = platform::readFile(mappa, notes::kMassimoFileMappa, &motivo);
+    if (motivo == platform::ReadFailure::TooLarge)
+        platform::showMessage({platform::formatText(TestoInterfaccia(30822), TestoDaPercorso(mappa)),
+                               TestoInterfaccia(15), platform::MessageIcon::Warning});
+    if (testo) {
         mappa_ = notes::LeggiMappa(*testo);
         collezione_ = mappa_.collezione.empty() ? contesto_.CollezionePredefinita() : DaMotore(mappa_.collezione);
         if (mappa_.nomeRifiutato) {

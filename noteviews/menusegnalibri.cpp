@@ -1,11 +1,16 @@
 #include "noteviews/menusegnalibri.h"
 
+#include "app/percorsotesto.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/testoeccezione.h"
+#include "platform/ui/testointerfaccia.h"
 
 #include <QFileInfo>
 #include <QMenu>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -38,7 +43,7 @@ void Riempi(QMenu& menu, const Albero& albero, const std::vector<notes::Segnalib
 
 }  // namespace
 
-void CreaMenuSegnalibri(QMenu& menu, std::function<std::vector<notes::Segnalibro>()> leggi,
+void CreaMenuSegnalibri(QMenu& menu, std::function<VociSegnalibri()> leggi,
                         std::function<void(const QString& brano)> vai)
 {
     // The connection lives with a marker child of the menu, so a second call replaces the first.
@@ -50,14 +55,27 @@ void CreaMenuSegnalibri(QMenu& menu, std::function<std::vector<notes::Segnalibro
     QObject::connect(
         &menu, &QMenu::aboutToShow, segno,
         [&menu, leggi = std::move(leggi), vai = std::move(vai)] {
-            const auto albero = std::make_shared<const std::vector<notes::Segnalibro>>(leggi());
+            // Thrown through the menu that is opening, an exception would leave it pointing at the
+            // loop of an exec() long gone, which its end would then call.
+            VociSegnalibri voci;
+            try {
+                voci = leggi();
+            } catch (const std::exception& e) {
+                voci = {{}, TestoEccezione(e)};
+            }
+            if (!voci.avviso.isEmpty())
+                menu.addAction(voci.avviso)->setEnabled(false);
+            const auto albero = std::make_shared<const std::vector<notes::Segnalibro>>(std::move(voci.segnalibri));
             Riempi(menu, albero, *albero, vai);
         },
         Qt::SingleShotConnection);
 }
 
-std::vector<notes::Segnalibro> SegnalibriDelMenu(const QString& fileUtente, const QString& filePredefiniti)
+VociSegnalibri SegnalibriDelMenu(const QString& fileUtente, const QString& filePredefiniti)
 {
     const QString file = QFileInfo::exists(fileUtente) ? fileUtente : filePredefiniti;
-    return notes::LeggiFileSegnalibri(std::filesystem::path(file.toStdString()), false).albero.radici;
+    notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(PercorsoDaTesto(file), false);
+    if (letto.troppoGrande)
+        return {{}, platform::formatText(TestoInterfaccia(30821), QFileInfo(file).fileName())};
+    return {std::move(letto.albero.radici), {}};
 }

@@ -16,6 +16,7 @@
 #include "notes/nota.h"
 #include "notes/righe.h"
 #include "notes/sceltanote.h"
+#include "notes/segnalibri.h"
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
@@ -40,7 +41,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 
 namespace {
@@ -444,33 +448,7 @@ void TfScegliereNota::pcSNChange()
     else if (scheda == SchedaOrdine)
         bCancella->setEnabled(false);
     else {
-        TNota& nota = contesto_.Nota();
-        bool fermato = false;
-        if (nota.StatoIndiceParole(nome_) != Indicizzazione::Aggiornata) {
-            // The rebuild lets events through: a panel over the window tells what runs and offers Stop.
-            // What they close meanwhile, this window too, goes once the rebuild is over.
-            const CursoreAttesa attesa;
-            const platform::NestedWait annidata;
-            auto* pannello = new QFrame(this);
-            pannello->setObjectName("pannelloIndice");
-            pannello->setFrameShape(QFrame::Box);
-            pannello->setAutoFillBackground(true);
-            pannello->setGeometry((width() - 277) / 2, (height() - 102) / 2, 277, 102);
-            auto* colonna = new QVBoxLayout(pannello);
-            colonna->addWidget(new QLabel(TestoInterfaccia(9098), pannello), 0, Qt::AlignCenter);
-            auto* ferma = new QPushButton(bChiudi->text(), pannello);
-            ferma->setObjectName("bFerma");
-            colonna->addWidget(ferma, 0, Qt::AlignCenter);
-            connect(ferma, &QPushButton::clicked, this, [&fermato] { fermato = true; });
-            pannello->show();
-            const EsitoNota esito = nota.AggiornaIndiceParole(nome_, [&fermato](int) {
-                QApplication::processEvents();
-                return fermato ? 0 : 1;
-            });
-            fermato = !esito.ok();
-            delete pannello;
-        }
-        if (fermato) {
+        if (!IndiceAggiornato()) {
             pcSN->setCurrentIndex(SchedaTitolo);
             return;
         }
@@ -478,6 +456,55 @@ void TfScegliereNota::pcSNChange()
     }
     contesto_.Impostazioni().writeInteger(impostazioni::SchedaNote.sezione, impostazioni::SchedaNote.nome + collezione_,
                                           scheda == SchedaRicerca ? SchedaOrdine : scheda);
+}
+
+bool TfScegliereNota::IndiceAggiornato()
+{
+    TNota& nota = contesto_.Nota();
+    if (nota.StatoIndiceParole(nome_) == Indicizzazione::Aggiornata)
+        return true;
+    bool fermato = false;
+    bool fallito = false;
+    bool chiusa = false;
+    {
+        // The rebuild lets events through: a panel over the window tells what runs and offers Stop.
+        // What they close meanwhile, this window too, goes once the rebuild is over.
+        const CursoreAttesa attesa;
+        const platform::NestedWait annidata;
+        // Whatever ends the rebuild, an exception too, takes the panel and its button away.
+        const std::unique_ptr<QFrame> pannello = PannelloIndice();
+        connect(pannello->findChild<QPushButton*>("bFerma"), &QPushButton::clicked, pannello.get(),
+                [&fermato] { fermato = true; });
+        try {
+            const EsitoNota esito = nota.AggiornaIndiceParole(nome_, [&fermato](int) {
+                QApplication::processEvents();
+                return fermato ? 0 : 1;
+            });
+            fallito = !esito.ok() && !fermato;
+        } catch (const std::exception&) {
+            fallito = true;
+        }
+        chiusa = platform::NestedWait::Going(this);
+    }
+    if (fallito && !chiusa)
+        Avviso(platform::formatText(TestoInterfaccia(30330), collezione_));
+    return !fallito && !fermato;
+}
+
+std::unique_ptr<QFrame> TfScegliereNota::PannelloIndice()
+{
+    auto pannello = std::make_unique<QFrame>(this);
+    pannello->setObjectName("pannelloIndice");
+    pannello->setFrameShape(QFrame::Box);
+    pannello->setAutoFillBackground(true);
+    pannello->setGeometry((width() - 277) / 2, (height() - 102) / 2, 277, 102);
+    auto* colonna = new QVBoxLayout(pannello.get());
+    colonna->addWidget(new QLabel(TestoInterfaccia(9098), pannello.get()), 0, Qt::AlignCenter);
+    auto* ferma = new QPushButton(bChiudi->text(), pannello.get());
+    ferma->setObjectName("bFerma");
+    colonna->addWidget(ferma, 0, Qt::AlignCenter);
+    pannello->show();
+    return pannello;
 }
 
 void TfScegliereNota::edTitoloChange()
@@ -538,8 +565,10 @@ void TfScegliereNota::CaricaOrdinato(const std::vector<std::string>& righe)
     std::vector<QTreeWidgetItem*> genitori;
     for (const std::string& riga : righe) {
         // A line may be at most one level deeper than the one before it; a deeper one is taken as
-        // one level deeper, so a damaged file still shows every entry.
-        const int profondita = std::min(Profondita(riga), static_cast<int>(genitori.size()));
+        // one level deeper, so a damaged file still shows every entry. No deeper than the deepest
+        // level of tree text, which every walk of the tree can afford.
+        const int profondita = std::min(
+            {Profondita(riga), static_cast<int>(genitori.size()), static_cast<int>(notes::kMassimaProfondita)});
         genitori.resize(static_cast<size_t>(profondita));
         const QString testo = titoli_.DaMotore(riga.substr(
             riga.find_first_not_of("\t ") == std::string::npos ? riga.size() : riga.find_first_not_of("\t ")));

@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class ContestoApplicazione;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -51,6 +53,10 @@ protected:
 private:
     void CreaSchede();
     void pcSNChange();
+    // Builds the word index when it is not current, under a panel that offers Stop; true once it
+    // is current. A rebuild that fails is told.
+    bool IndiceAggiornato();
+    std::unique_ptr<QFrame> PannelloIndice();
     void ScegliTraduzioneRiferimento();
     // A session on the reference translation.
     SessioneMotore SessioneRiferimento() const;

@@ -353,6 +353,8 @@ void TfSegnalibri::pulImportaClick()
     const int prima = tvSL->topLevelItemCount();
     for (const QString& file : files) {
         const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(PercorsoDaTesto(file), true);
+        if (letto.troppoGrande)
+            Avviso(SegnalibriTroppoGrandi(file));
         if (letto.albero.danneggiato)
             Avviso(letto.copiaFatta
                        ? platform::formatText(TestoInterfaccia(30310), QString::fromStdString(letto.copia.string()))
@@ -388,10 +390,22 @@ void TfSegnalibri::closeEvent(QCloseEvent* event)
     TfFinStandard::closeEvent(event);
 }
 
-TfSegnalibri& ApriSegnalibri(ContestoApplicazione& contesto)
+QString SegnalibriTroppoGrandi(const QString& file)
 {
+    return platform::formatText(TestoInterfaccia(30820), file);
+}
+
+TfSegnalibri* ApriSegnalibri(ContestoApplicazione& contesto)
+{
+    if (TfSegnalibri* aperta = PortaAvanti<TfSegnalibri>(contesto))
+        return aperta;
+    const QString file = TfSegnalibri::FileUtente(contesto);
+    if (notes::FileSegnalibriTroppoGrande(PercorsoDaTesto(file))) {
+        Avviso(SegnalibriTroppoGrandi(file));
+        return nullptr;
+    }
     // Laid out to its own size, in a sub-window whose frame and caption leave it whole.
-    return ApriStrumento<TfSegnalibri>(
+    return &ApriStrumento<TfSegnalibri>(
         contesto, [&] { return new TfSegnalibri(contesto); },
         [](const TfSegnalibri& segnalibri) { return segnalibri.size() + kCorniceStrumento; });
 }

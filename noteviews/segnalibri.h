@@ -80,8 +80,11 @@ private:
 // passages, or an online translation, are shown with Show verses. A warning when nothing shows.
 void VaiABrano(ContestoApplicazione& contesto, const QString& brano);
 
-// Brings the open bookmark manager to the front, or opens one.
-TfSegnalibri& ApriSegnalibri(ContestoApplicazione& contesto);
+// Brings the open bookmark manager to the front, or opens one. None opens on a user's file too
+// large to be read, which the manager could only write over: the user is told, and the file stays.
+TfSegnalibri* ApriSegnalibri(ContestoApplicazione& contesto);
+// The message that a bookmark file is too large to be read.
+QString SegnalibriTroppoGrandi(const QString& file);
 
 // Bookmark nodes as tree items and back.
 void AggiungiNodi(QTreeWidgetItem* padre, QTreeWidget* albero, const std::vector<notes::Segnalibro>& segnalibri);

@@ -1,6 +1,9 @@
 #include "shell/applicazione.h"
 
+#include "engine/rtfstream.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/testoeccezione.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/titoloapplicazione.h"
 
 #include <QIcon>
@@ -34,8 +37,12 @@ void Applicazione::MostraEccezione()
     QString testo;
     try {
         throw;
+    } catch (const ERisorseEsaurite&) {
+        // The builder's own message is the one scripts are given, in the original's words; the
+        // user is told in the interface's language.
+        testo = TestoInterfaccia(30331);
     } catch (const std::exception& e) {
-        testo = QString::fromLocal8Bit(e.what());
+        testo = TestoEccezione(e);
     } catch (...) {
         testo = "Unknown exception.";
     }

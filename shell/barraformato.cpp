@@ -86,8 +86,13 @@ void TBarraFormato::FinestraAttiva(QMdiSubWindow* finestra)
              cbFontTipo_, cbFontDim_, tbutGrassetto_, tbutCorsivo_, tbutSotto_, tbutASinistra_, tbutACentro_,
              tbutADestra_, tbutElenco_, principale_.Pulsante("tbutRSinistra"), principale_.Pulsante("tbutRDestra")})
         controllo->setEnabled(editor != nullptr);
-    if (!editor)
+    if (!editor) {
+        // Without a document the boxes name no font and no size: the list's first font is no one's.
+        cbFontTipo_->setCurrentIndex(-1);
+        cbFontDim_->setCurrentIndex(-1);
+        cbFontDim_->setEditText({});
         return;
+    }
     connect(editor, &TfEditor::FormatoCambiato, this, &TBarraFormato::MostraFormato);
     connect(editor, &TfEditor::Stato, this,
             [this](int pannello, const QString& testo) { principale_.PannelloStato(pannello)->setText(testo); });

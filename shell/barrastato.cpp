@@ -2,6 +2,7 @@
 
 #include "app/menu.h"
 #include "app/tipofinestra.h"
+#include "app/traduzionenonaperta.h"
 #include "platform/ui/cursoreattesa.h"
 #include "platform/ui/testointerfaccia.h"
 #include "shell/principale.h"
@@ -146,8 +147,10 @@ void TBarraStato::StatusBarMenuClick(QAction* voce)
         return;
     CursoreAttesa attesa;
     // A translation that cannot be opened leaves the current one, its flags and its panel.
-    if (!contesto.RendiCorrente(tag, principale_.CollezionePredefinita))
+    if (!contesto.RendiCorrente(tag, principale_.CollezionePredefinita)) {
+        AvvisaTraduzioneNonAperta(contesto, tag);
         return;
+    }
     std::vector<int>& flag = contesto.FlagTraduzioni();
     if (prima >= 0)
         flag[static_cast<size_t>(prima)] = 0;

@@ -15,6 +15,10 @@
 namespace {
 
 const QString sezione = QStringLiteral("Sfogliare");
+// A book by its program number; chapters and verses as bytes, older versions' signed ones too. The
+// window makes the place one its translation holds.
+constexpr platform::Settings::Range kLibro{1, 73};
+constexpr platform::Settings::Range kByte{-255, 255};
 
 QWidget* Cornice(TfVis& vis)
 {
@@ -32,20 +36,21 @@ void Ripristina(TfPrincipale& principale, int n)
         return;
     ContestoApplicazione& contesto = principale.Contesto();
     const int t = static_cast<int>(contesto.Traduzioni().indexOf(nome));
-    const int libro = registro.readInteger(sezione, valore("Libro"), 1);
-    const int capitolo = registro.readInteger(sezione, valore("Capitolo"), 1);
-    const int versetto = registro.readInteger(sezione, valore("Versetto"), 1);
+    const int libro = registro.readInteger(sezione, valore("Libro"), 1, kLibro);
+    const int capitolo = registro.readInteger(sezione, valore("Capitolo"), 1, kByte);
+    const int versetto = registro.readInteger(sezione, valore("Versetto"), 1, kByte);
     TfVis* vis = nullptr;
     if (t >= 0)
         vis = ApriVisQuorel(contesto, t, libro, capitolo, versetto);
     else if (contesto.Collezioni().contains(nome) || nome == TestoInterfaccia(318))
         vis = ApriVisColl(contesto, nome, libro, capitolo, versetto);
-    else
+    // A translation that cannot be read opens no window (the user was told why).
+    if (!vis)
         return;
     vis->SetSinc(registro.readBool(sezione, valore("Sinc"), false));
     QWidget* cornice = Cornice(*vis);
     if (registro.contains(sezione, valore("Stato")))
-        cornice->setWindowState(DaStatoFinestra(registro.readInteger(sezione, valore("Stato"), 0)));
+        cornice->setWindowState(DaStatoFinestra(registro.readInteger(sezione, valore("Stato"), 0, StatiFinestra)));
     if (StatoFinestra(cornice->windowState()) == 0) {
         QRect bordi = cornice->geometry();
         if (registro.contains(sezione, valore("Sinistra")))
@@ -111,7 +116,7 @@ void RiapriFinestreSfogliare(TfPrincipale& principale)
     }
     // The windows are stored from 1 on without gaps; a count past them (a damaged file) must not
     // keep the start going for ever.
-    const int n = registro.readInteger(sezione, "nFinestre", 0);
+    const int n = registro.readInteger(sezione, "nFinestre", 0, Conteggio);
     for (int i = 1; i <= n && registro.contains(sezione, "Finestra" + QString::number(i)); ++i)
         Ripristina(principale, i);
 }

@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // The short part of a hint: the tooltip.
@@ -30,6 +32,7 @@ TSceltaPulsanti::TSceltaPulsanti(QToolBar& barra, QToolButton& personalizza)
 
 void TSceltaPulsanti::CreaVoci()
 {
+    premuto_ = false;
     clear();
     const QList<QAction*> posti = barra_.actions();
     const QString propria = Breve(personalizza_.toolTip());
@@ -67,11 +70,20 @@ void TSceltaPulsanti::ShowHideButton(QAction* voce)
         azioni[i]->setVisible(posti[static_cast<size_t>(i)].visibile);
 }
 
+void TSceltaPulsanti::mousePressEvent(QMouseEvent* event)
+{
+    premuto_ = rect().contains(event->position().toPoint());
+    QMenu::mousePressEvent(event);
+}
+
 void TSceltaPulsanti::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A button item keeps the menu open.
+    // The release of the click that opened the menu may land on an item, when the menu opens over
+    // its button for want of room below: that is no click on the item. A button item keeps the
+    // menu open.
+    const bool premuto = std::exchange(premuto_, false);
     QAction* voce = actionAt(event->position().toPoint());
-    if (voce && voce->isEnabled() && voce->isCheckable()) {
+    if (premuto && voce && voce->isEnabled() && voce->isCheckable()) {
         voce->trigger();
         event->accept();
         return;

@@ -18,9 +18,12 @@ public:
     void ShowHideButton(QAction* voce);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QToolBar& barra_;
     QToolButton& personalizza_;
+    // A press began on the menu: only its release is a click on an item.
+    bool premuto_ = false;
 };

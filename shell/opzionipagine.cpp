@@ -8,6 +8,7 @@
 #include "app/testomotore.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/nestedwait.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
@@ -142,6 +143,8 @@ QWidget* TfOpzioni::PaginaParole()
             griglia->addWidget(casella, r + 1, k + 1);
         }
     }
+    // A wider page gives the room after the boxes, which stay by their labels.
+    griglia->setColumnStretch(4, 1);
     for (int k = 6; k < 9; ++k)
         connect(cbParole[k], &QCheckBox::toggled, this, &TfOpzioni::cbRifClick);
     colonna->addWidget(gbFormatoParole);
@@ -190,9 +193,9 @@ QWidget* TfOpzioni::PaginaRisultati()
     auto* gbDirSalvare = new QGroupBox(TestoInterfaccia(6330), pagina);
     gbDirSalvare->setObjectName("gbDirSalvare");
     auto* riga = new QHBoxLayout(gbDirSalvare);
-    etiDirSalvare = new QLabel(principale_.DirSalvare, gbDirSalvare);
+    // A deep folder shows shortened in the middle, whole in its tip: the dialog keeps to the screen.
+    etiDirSalvare = new platform::ElidedLabel(principale_.DirSalvare, gbDirSalvare);
     etiDirSalvare->setObjectName("etiDirSalvare");
-    etiDirSalvare->setTextFormat(Qt::PlainText);
     riga->addWidget(etiDirSalvare, 1);
     auto* pulDirSalvare = new QPushButton(TestoInterfaccia(6331), gbDirSalvare);
     pulDirSalvare->setObjectName("pulDirSalvare");

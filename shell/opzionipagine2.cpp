@@ -7,6 +7,7 @@
 #include "app/schemi.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
+#include "app/traduzionenonaperta.h"
 #include "engine/nomilibri.h"
 #include "engine/testo.h"
 #include "platform/ui/messagebox.h"
@@ -443,8 +444,8 @@ void TfOpzioni::ApplicaTraduzioni()
         });
     }
     const int scelta = lbTradRic->currentRow() >= 0 ? traduzioniElencate_[lbTradRic->currentRow()] : -1;
-    if (scelta >= 0)
-        contesto.RendiCorrente(scelta);
+    if (scelta >= 0 && !contesto.RendiCorrente(scelta))
+        AvvisaTraduzioneNonAperta(contesto, scelta);
     const int corrente = contesto.TraduzioneCorrente();
     if (corrente >= 0) {
         flag[static_cast<size_t>(corrente)] |= FlagCorrente;

@@ -110,7 +110,8 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     schemi->SetSchema(Leggi(registro_, impostazioni::Schema));
     contesto_->ImpostaSchemi(std::move(schemi));
     LeggiImpostazioniInterfaccia();
-    LinguaDiLibri = LeggiIntero(registro_, impostazioni::LinguaDiLibri, Lingua) & 0xFF;
+    // The five book languages, as the interface languages count them.
+    LinguaDiLibri = LeggiIntero(registro_, impostazioni::LinguaDiLibri, Lingua, {0, 4});
     if (LinguaDiLibri == 4)
         cbNavRiferimento_->setFont(contesto_->FontInterfaccia());
     if (!CreaMotore())
@@ -120,8 +121,7 @@ TfPrincipale::TfPrincipale(const AmbientePrincipale& ambiente)
     ApplicaFormato();
     ProxyHost = Leggi(registro_, impostazioni::ProxyHost);
     ProxyPorta = Leggi(registro_, impostazioni::ProxyPorta);
-    // 1 no connection at start, 2 when online, 3 always.
-    SitoCollegamento = Leggi(registro_, impostazioni::SitoCollegamento, {1, 3});
+    SitoCollegamento = Leggi(registro_, impostazioni::SitoCollegamento);
     Collegato = false;
     CreaVociTraduzioni();
     if (!ScegliCorrente())
@@ -269,7 +269,8 @@ bool TfPrincipale::CaricaLingua()
         return false;
     }
     const SceltaLingua scelta = ScegliLingua(FileLingua, Leggi(registro_, impostazioni::LinguaDLL), [this] {
-        return LeggiIntero(registro_, impostazioni::Lingua, LinguaDelDesktop());
+        // 0 to 4 name a language file; any other value names none.
+        return LeggiIntero(registro_, impostazioni::Lingua, LinguaDelDesktop(), platform::Settings::anyInteger);
     });
     for (QString& nome : FileLingua)
         nome = nome.toLower();

@@ -119,8 +119,9 @@ void TfPrincipale::CollegaComandiCollezioni()
     connect(contesto_.get(), &ContestoApplicazione::CollezioniCambiate, this, [this] { MenuPulsantiNota(*this); });
     CollegaCollezioni(*contesto_);
     contesto_->Comandi().Collega(comandi::ViewBookmarks1, [this] {
-        connect(&ApriSegnalibri(*contesto_), &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
-                Qt::UniqueConnection);
+        if (TfSegnalibri* segnalibri = ApriSegnalibri(*contesto_))
+            connect(segnalibri, &TfSegnalibri::SegnalibriSalvati, this, &TfPrincipale::CreaMenuSegnalibri,
+                    Qt::UniqueConnection);
     });
     CollegaImmagine(*contesto_, DirProgramma);
     new TTrascinamento(*this, *contesto_);
@@ -208,6 +209,17 @@ void TfPrincipale::TogliVociCollezione(const QString& nome)
         Menu(menu::VisualNotaItem)->setEnabled(false);
         Pulsante("tbutNota")->setEnabled(false);
     }
+    // The hypertext notes go to a collection that is there: the first one left of ours, as the
+    // next start would choose, or none.
+    if (CollezioneIpertesto != nome)
+        return;
+    CollezioneIpertesto.clear();
+    for (const QString& rimasta : contesto_->Collezioni())
+        if (!EOnline(rimasta)) {
+            CollezioneIpertesto = rimasta;
+            break;
+        }
+    PannelloStato(3)->setText(CollezioneIpertesto);
 }
 
 void TfPrincipale::ImpostaCollezioni()

@@ -7,6 +7,7 @@
 #include "editor/aperture.h"
 #include "editor/importa.h"
 #include "importexport/finimportaquorel.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
@@ -14,6 +15,7 @@
 #include "shell/disposizionefinestre.h"
 #include "shell/menucolorato.h"
 #include "shell/menupulsanti.h"
+#include "shell/pulsantititolo.h"
 #include "shell/strutturaprincipale.h"
 #include "views/creare.h"
 #include "views/misureform.h"
@@ -221,12 +223,12 @@ void TfPrincipale::CreaBarraStato()
     QStatusBar* barra = statusBar();
     barra->setObjectName("StatusBar");
     for (int larghezza : {200, 200, 120, 120}) {
-        auto* pannello = new QLabel(barra);
+        // The panels show names from data and hints, never read as markup: one longer than its
+        // panel shows shortened at its end, whole in its tip.
+        auto* pannello = new platform::ElidedLabel(barra, Qt::ElideRight);
         pannello->setObjectName(QString("Pannello%1").arg(pannelli_.size()));
         pannello->setMinimumWidth(larghezza);
         pannello->setFrameShape(QFrame::StyledPanel);
-        // The panels show names from data and hints: never read as markup.
-        pannello->setTextFormat(Qt::PlainText);
         barra->addWidget(pannello);
         pannelli_.push_back(pannello);
     }
@@ -236,6 +238,7 @@ void TfPrincipale::CreaComponenti()
 {
     area_ = new QMdiArea(this);
     area_->setObjectName("ClientMDI");
+    PulsantiTitoloPronti(*area_);
     setCentralWidget(area_);
     contesto_->ImpostaArea(area_);
     CreaMenu();

@@ -3,13 +3,20 @@
 #include "shell/principale.h"
 
 #include "app/comandi.h"
+#include "editor/anteprima.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/barrastato.h"
+#include "shell/guida.h"
 #include "shell/opzioni.h"
 #include "shell/sceltalingua.h"
 #include "shell/traduzioniqt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
 
 void TfPrincipale::CollegaOpzioni()
 {
@@ -42,5 +49,20 @@ bool TfPrincipale::CambiaLingua(const QString& file)
     ImpostaTestiInterfaccia();
     // The export submenu borrows its command's caption.
     Voce(menu::FileEsportaQuorel1)->setText(Voce(comandi::FileExportBible1)->text());
+    // The hint shown last was in the old words; the next one comes in the new. The caption names
+    // the active document again.
+    PannelloStato(0)->clear();
+    if (auto* barra = findChild<TBarraStato*>("BarraStato"))
+        barra->FinestraAttiva(area_->activeSubWindow());
+    // Windows of their own built for the old texts go, as the workspace's do: a help viewer (help
+    // asked for again opens in the new language), a print preview (its document stays).
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (qobject_cast<TfGuida*>(finestra) || qobject_cast<TfAnteprima*>(finestra))
+            finestra->close();
+    // The windows that stay (the progress window, the documents and their find dialogs, the tips)
+    // take their texts again now, not when Qt's own translations happen to change.
+    QEvent cambio(QEvent::LanguageChange);
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        QCoreApplication::sendEvent(finestra, &cambio);
     return true;
 }

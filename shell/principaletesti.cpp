@@ -8,15 +8,28 @@
 #include "app/suggerimento.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/testointerfaccia.h"
+#include "shell/cronologia.h"
 #include "shell/strutturaprincipale.h"
 #include "shell/testibarra.h"
 #include "shell/titoloapplicazione.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// A caption with a shortcut beside it, written as Qt writes the shortcuts of the other items: in
+// the key names of the interface language ("Control+5" in Spanish).
+QString ConTasti(const QString& testo, const QKeySequence& tasti)
+{
+    return testo + '\t' + tasti.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 void TfPrincipale::ImpostaTesto(const QString& nome, int numero, int suggerimento)
 {
@@ -56,13 +69,12 @@ void TfPrincipale::ImpostaTestiInterfaccia()
         if (sottomenu.testo > 0)
             ImpostaTesto(sottomenu.azione ? sottomenu.azione : sottomenu.nome, sottomenu.testo, sottomenu.suggerimento);
     ImpostaTestiComandi(contesto_->Comandi());
-    Voce(comandi::FileExit1)->setText(TestoInterfaccia(190) + "\tAlt+F4");
-    // Commands without a shortcut of their own show the key that the editor gives them; the Delete
-    // key's name is the interface language's ("Canc" on Italian keyboards, "Del" on English ones).
+    Voce(comandi::FileExit1)->setText(ConTasti(TestoInterfaccia(190), QKeySequence(Qt::ALT | Qt::Key_F4)));
+    // Commands without a shortcut of their own show the key that the editor gives them.
     if (Voce(comandi::EditDelete1)->shortcut().isEmpty())
-        Voce(comandi::EditDelete1)->setText(TestoInterfaccia(250) + "\t" + TestoInterfaccia(254));
+        Voce(comandi::EditDelete1)->setText(ConTasti(TestoInterfaccia(250), QKeySequence(Qt::Key_Delete)));
     if (Voce(comandi::EditSelectAll1)->shortcut().isEmpty())
-        Voce("Seleziona1")->setText(TestoInterfaccia(260) + "\tCtrl+5");
+        Voce("Seleziona1")->setText(ConTasti(TestoInterfaccia(260), QKeySequence(Qt::CTRL | Qt::Key_5)));
 
     tbMenu_->setWindowTitle(SenzaAcceleratori(TestoInterfaccia(985)));
     tbPrincipale_->setWindowTitle(SenzaAcceleratori(Voce(comandi::pmTBPrincipale)->text()));
@@ -106,8 +118,8 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     ImpostaSuggerimento(cbNavEspressione_, TestoInterfaccia(7063));
     ImpostaSuggerimento(Pulsante("tbutNavRicVai"), TestoInterfaccia(7066));
     ImpostaSuggerimento(findChild<QComboBox*>("cbNavRicercaVers"), TestoInterfaccia(7068));
-    ImpostaSuggerimento(Pulsante("tbutNavIndietro"), TestoInterfaccia(7080));
-    ImpostaSuggerimento(Pulsante("tbutNavAvanti"), TestoInterfaccia(7085));
+    // Back and Forward name the entries they go to.
+    AggiornaPulsantiCronologia(*this);
 
     FiltroApri = TestoInterfaccia(1220) + " (*.rtf *.txt);;" + TestoInterfaccia(1200) + " (*)";
 
@@ -122,11 +134,17 @@ void TfPrincipale::ImpostaTestiInterfaccia()
     // With one translation the list stands hidden behind that translation's own command, which
     // takes its hint from it: the list takes the new texts too.
     QAction* lista = Menu(menu::Quorel1)->menuAction();
-    if (Voce(menu::Quorel1) != lista) {
+    if (QAction* singola = Voce(menu::Quorel1); singola != lista) {
         lista->setText(TestoInterfaccia(310));
         ImpostaSuggerimento(lista, TestoInterfaccia(311));
+        singola->setText(lista->text() + "...");
     }
     RiscriviSuggerimentiTraduzioni();
+    // The item for all collections, made once at start when there were several.
+    if (auto* tutte = findChild<QAction*>("VisualNotaTutte")) {
+        tutte->setText(TestoInterfaccia(318));
+        ImpostaSuggerimento(tutte, TestoInterfaccia(319));
+    }
 
     // Buttons that found no picture in the desktop's icon theme show their short hint instead.
     for (QToolButton* pulsante : findChildren<QToolButton*>())

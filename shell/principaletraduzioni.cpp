@@ -8,6 +8,7 @@
 #include "app/percorsotesto.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
+#include "app/traduzionenonaperta.h"
 #include "engine/nomilibri.h"
 #include "importexport/esportazione.h"
 #include "notes/nota.h"
@@ -18,6 +19,7 @@
 #include "shell/traduzionecorrente.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QSet>
 #include <QToolButton>
@@ -25,8 +27,9 @@
 namespace {
 
 // The flags live in a group of their own, so that no translation name can meet another value of
-// the folders' section.
+// the folders' section. Four bits.
 const QString sezioneFlag = "Directory\\Traduzioni";
+constexpr platform::Settings::Range kFlag{0, 15};
 
 // A name from data as a menu caption: "&" is no accelerator there.
 QString Didascalia(const QString& nome)
@@ -77,7 +80,7 @@ void TfPrincipale::LeggiFlagTraduzioni()
     std::vector<int>& flag = contesto_->FlagTraduzioni();
     for (qsizetype i = 0; i < traduzioni.size(); ++i)
         flag[static_cast<size_t>(i)] =
-            FlagDelNome(AlMotore(traduzioni[i])) | registro_.readInteger(sezioneFlag, traduzioni[i], 0);
+            FlagDelNome(AlMotore(traduzioni[i])) | registro_.readInteger(sezioneFlag, traduzioni[i], 0, kFlag);
 }
 
 void TfPrincipale::ApplicaNomiLibri()
@@ -99,9 +102,8 @@ void TfPrincipale::ApplicaNomiLibri()
 void TfPrincipale::ApplicaFormato()
 {
     TFormato& f = MotoreModificabile().Formato;
-    // The numbered options go from 1 to 3.
     auto intero = [this](const Impostazione<int>& impostazione) {
-        return static_cast<std::uint8_t>(Leggi(registro_, impostazione, {1, 3}));
+        return static_cast<std::uint8_t>(Leggi(registro_, impostazione));
     };
     auto flag = [this](const Impostazione<bool>& impostazione) {
         return static_cast<std::uint8_t>(Leggi(registro_, impostazione) ? 1 : 0);
@@ -126,8 +128,7 @@ void TfPrincipale::ApplicaFormato()
         (i % 3 == 0 ? stile.Grassetto : i % 3 == 1 ? stile.Corsivo : stile.Sottolineato) = valore;
     }
     f.SetFontNome(AlMotore(Leggi(registro_, impostazioni::FontPredefNome)));
-    // The sizes a document can give a font (its half points fit a 16-bit number).
-    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt, {1, 1638}));
+    f.SetFontDimensione(Leggi(registro_, impostazioni::FontPredefAlt));
 }
 
 namespace {
@@ -252,13 +253,19 @@ bool TfPrincipale::ScegliCorrente()
     std::vector<std::string> nomi;
     for (const QString& nome : contesto_->Traduzioni())
         nomi.push_back(AlMotore(nome));
-    const int corrente = ScegliTraduzioneCorrente(nomi, contesto_->FlagTraduzioni(),
-                                                  [this](int i) { return contesto_->RendiCorrente(i); });
+    // Each translation that does not open says where it lies and why, once.
+    QMap<int, QString> motivi;
+    const int corrente = ScegliTraduzioneCorrente(nomi, contesto_->FlagTraduzioni(), [this, &motivi](int i) {
+        if (contesto_->RendiCorrente(i))
+            return true;
+        motivi.insert(i, TraduzioneNonAperta(*contesto_, i));
+        return false;
+    });
     if (corrente >= 0) {
         PannelloStato(2)->setText(contesto_->Traduzioni()[corrente]);
         return true;
     }
-    AvvioFallito(platform::formatText(TestoInterfaccia(1940), DirProgramma), TestoInterfaccia(15));
+    AvvioFallito(platform::formatText(TestoInterfaccia(1940), motivi.values().join(u'\n')), TestoInterfaccia(15));
     return false;
 }
 

@@ -34,7 +34,9 @@ bool ScriviSeCambiato(const QString& percorso, const QString& contenuto, bool& e
 {
     const std::filesystem::path file = percorso.toStdString();
     const QByteArray dati = contenuto.toUtf8();
-    if (const auto attuale = platform::readFile(file); attuale && *attuale == dati.toStdString())
+    // A longer file differs: it is not read past what it would have to hold.
+    if (const auto attuale = platform::readFile(file, static_cast<size_t>(dati.size()));
+        attuale && *attuale == dati.toStdString())
         return false;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);

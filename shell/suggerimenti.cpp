@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,7 +44,6 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     ImpostaContestoGuida(*this, 7410);
     setObjectName("TfSuggerimento");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(TestoInterfaccia(8800));
 
     auto* panSugg = new QFrame(this);
     panSugg->setObjectName("panSugg");
@@ -53,31 +53,28 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     bianco.setColor(QPalette::Window, Qt::white);
     bianco.setColor(QPalette::WindowText, Qt::black);
     panSugg->setPalette(bianco);
-    auto* labSuggTitle = new QLabel(TestoInterfaccia(8800) + "...", panSugg);
-    labSuggTitle->setObjectName("labSuggTitle");
-    QFont grande = labSuggTitle->font();
+    labSuggTitle_ = new QLabel(panSugg);
+    labSuggTitle_->setObjectName("labSuggTitle");
+    QFont grande = labSuggTitle_->font();
     grande.setPointSizeF(grande.pointSizeF() * 1.6);
     grande.setBold(true);
-    labSuggTitle->setFont(grande);
+    labSuggTitle_->setFont(grande);
     labSugg_ = new QLabel(panSugg);
     labSugg_->setObjectName("labSugg");
     labSugg_->setWordWrap(true);
     labSugg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labSugg_->setMinimumSize(320, 110);
     auto* testoPannello = new QVBoxLayout(panSugg);
-    testoPannello->addWidget(labSuggTitle);
+    testoPannello->addWidget(labSuggTitle_);
     testoPannello->addWidget(labSugg_, 1);
 
-    cbMostraSugg_ = new QCheckBox(TestoInterfaccia(8820), this);
+    cbMostraSugg_ = new QCheckBox(this);
     cbMostraSugg_->setObjectName("cbMostraSugg");
-    ImpostaSuggerimento(cbMostraSugg_, TestoInterfaccia(8821));
-    auto* butProssSugg = new QPushButton(TestoInterfaccia(8810), this);
-    butProssSugg->setObjectName("butProssSugg");
-    ImpostaSuggerimento(butProssSugg, TestoInterfaccia(8811));
-    butChiudi_ = new QPushButton(TestoInterfaccia(70), this);
+    butProssSugg_ = new QPushButton(this);
+    butProssSugg_->setObjectName("butProssSugg");
+    butChiudi_ = new QPushButton(this);
     butChiudi_->setObjectName("butChiudi");
     butChiudi_->setDefault(true);
-    ImpostaSuggerimento(butChiudi_, TestoInterfaccia(2521));
     // The window opens with the keyboard on Close, the button Enter presses.
     butChiudi_->setFocus();
     auto* chiudi = new QAction(this);
@@ -87,18 +84,13 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cbMostraSugg_);
     pulsanti->addStretch(1);
-    pulsanti->addWidget(butProssSugg);
+    pulsanti->addWidget(butProssSugg_);
     pulsanti->addWidget(butChiudi_);
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(panSugg, 1);
     tutto->addLayout(pulsanti);
 
-    for (int n = 8830;; ++n) {
-        const QString testo = TestoInterfaccia(n);
-        if (testo.isEmpty())
-            break;
-        suggerimenti_ << testo;
-    }
+    ImpostaTesti();
     numero_ = Leggi(registro_, impostazioni::Suggerimento);
     if (!suggerimenti_.isEmpty())
         numero_ = numerosuggerimento::Normalizzato(numero_, suggerimenti_.size());
@@ -115,7 +107,7 @@ TfSuggerimento::TfSuggerimento(platform::Settings& registro, QAction* voce, QAct
         const int assoluto = numero_ < 0 ? -numero_ : numero_;
         numero_ = mostra ? assoluto : -assoluto;
     });
-    connect(butProssSugg, &QPushButton::clicked, this, [this] {
+    connect(butProssSugg_, &QPushButton::clicked, this, [this] {
         numero_ = numerosuggerimento::Successivo(numero_);
         MostraSuggerimento();
     });
@@ -159,6 +151,38 @@ TfSuggerimento::~TfSuggerimento()
     if (!suggerimenti_.isEmpty())
         numero_ = numerosuggerimento::Successivo(numero_);
     Scrivi(registro_, impostazioni::Suggerimento, numero_);
+}
+
+void TfSuggerimento::ImpostaTesti()
+{
+    setWindowTitle(TestoInterfaccia(8800));
+    labSuggTitle_->setText(TestoInterfaccia(8800) + "...");
+    cbMostraSugg_->setText(TestoInterfaccia(8820));
+    ImpostaSuggerimento(cbMostraSugg_, TestoInterfaccia(8821));
+    butProssSugg_->setText(TestoInterfaccia(8810));
+    ImpostaSuggerimento(butProssSugg_, TestoInterfaccia(8811));
+    butChiudi_->setText(TestoInterfaccia(70));
+    ImpostaSuggerimento(butChiudi_, TestoInterfaccia(2521));
+    suggerimenti_.clear();
+    for (int n = 8830;; ++n) {
+        const QString testo = TestoInterfaccia(n);
+        if (testo.isEmpty())
+            break;
+        suggerimenti_ << testo;
+    }
+}
+
+void TfSuggerimento::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange)
+        return;
+    ImpostaTesti();
+    // A language without tips has nothing to show here.
+    if (suggerimenti_.isEmpty())
+        close();
+    else
+        MostraSuggerimento();
 }
 
 // As in a dialog: Enter presses the focused button, else Close.

@@ -40,15 +40,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // A new interface language: the window speaks it, the same tip in the new words.
+    void changeEvent(QEvent* evento) override;
 
 private:
     void MostraSuggerimento();
+    void ImpostaTesti();
 
     platform::Settings& registro_;
     QAction* voce_;
     QStringList suggerimenti_;
     int numero_ = 1;
+    QLabel* labSuggTitle_ = nullptr;
     QLabel* labSugg_ = nullptr;
     QCheckBox* cbMostraSugg_ = nullptr;
+    QPushButton* butProssSugg_ = nullptr;
     QPushButton* butChiudi_ = nullptr;
 };

@@ -35,7 +35,9 @@ class Cartella {
 public:
     Cartella(const std::filesystem::path& percorso, const Dati::EsitoControllo& esito) : esito_(esito)
     {
-        auto leggi = [&](std::string_view nome) { return *Dati::LeggiFile(Dati::PercorsoFile(percorso, nome)); };
+        auto leggi = [&](std::string_view nome) {
+            return *Dati::LeggiFile(Dati::PercorsoFile(percorso, nome), Dati::MassimoFileDati);
+        };
         vincinl_ = leggi(Dati::Vincinl);
         quorelBin_ = leggi(Dati::QuorelBin);
         quorelInd_ = leggi(Dati::QuorelInd);

@@ -76,7 +76,7 @@ fs::path CartellaInstallazione()
 
 std::optional<std::string> NomeTraduzione(const fs::path& cartella)
 {
-    const auto testo = Dati::LeggiFile(Dati::PercorsoFile(cartella, Dati::Nocc));
+    const auto testo = Dati::LeggiFile(Dati::PercorsoFile(cartella, Dati::Nocc), Dati::MassimoIntestazione);
     const auto intestazione = testo ? Dati::AnalizzaIntestazione(*testo) : std::nullopt;
     if (!intestazione)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "views/aprivis.h"
 
 #include "app/contesto.h"
+#include "app/traduzionenonaperta.h"
 #include "views/viscoll.h"
 #include "views/visquorel.h"
 
@@ -13,8 +14,10 @@ TfVisQuorel* ApriVisQuorel(ContestoApplicazione& contesto, int t)
     int primoLibro = 1;
     {
         SessioneMotore sessione = contesto.Sessione(t);
-        if (!sessione.Aperta())
+        if (!sessione.Aperta()) {
+            AvvisaTraduzioneNonAperta(contesto, t);
             return nullptr;
+        }
         TTesto& testo = sessione.Testo();
         int p = 1;
         while (p < testo.nLibri() && testo.nCapitoli(p) < 1)
@@ -30,6 +33,11 @@ TfVisQuorel* ApriVisQuorel(ContestoApplicazione& contesto, int t)
 
 TfVisQuorel* ApriVisQuorel(ContestoApplicazione& contesto, int t, int libro, int capitolo, int versetto)
 {
+    // A window on a translation that cannot be read would stay empty.
+    if (!contesto.Sessione(t).Aperta()) {
+        AvvisaTraduzioneNonAperta(contesto, t);
+        return nullptr;
+    }
     auto* vis = new TfVisQuorel(contesto, nullptr, t, libro, capitolo, versetto);
     vis->MostraInArea();
     return vis;
@@ -45,6 +53,7 @@ TfVisColl* ApriVisColl(ContestoApplicazione& contesto, const QString& collezione
 TfVisColl* ApriVisColl(ContestoApplicazione& contesto, const QString& collezione, int libro, int capitolo, int versetto)
 {
     auto* vis = new TfVisColl(contesto, nullptr, collezione);
+    vis->PostoEsistente(libro, capitolo, versetto);
     vis->VaiA(libro, capitolo, versetto, false);
     vis->MostraInArea();
     return vis;

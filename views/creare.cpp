@@ -4,6 +4,7 @@
 #include "app/comandi.h"
 #include "app/contesto.h"
 #include "app/impostazioni.h"
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "app/segnalibrotrascinato.h"
 #include "app/suggerimento.h"
@@ -108,17 +109,22 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
     griglia->addWidget(cbIper, 2, 0);
     griglia->addWidget(butAuto, 2, 1);
     griglia->addWidget(cbNRC, 3, 0);
-    griglia->addWidget(memRadComun, 3, 1, 5, 1);
+    griglia->addWidget(memRadComun, 3, 1, 6, 1);
     griglia->addWidget(etiParole, 4, 0);
     griglia->addWidget(rbParole, 5, 0);
     griglia->addWidget(etiRadici, 6, 0);
     griglia->addWidget(rbRadici, 7, 0);
+    // A taller window gives the room to the list, below the controls beside it: each label stays
+    // by its box.
+    griglia->setRowStretch(8, 1);
 
     CaricaInputRecenti(*cbVersetti, contesto_.Impostazioni(), PrefissoRecenti);
     // The list of an older version's file reaches the settings before the file goes, so a crash
     // in between cannot lose it.
     QFile vecchio(cartellaProgramma + "/radcomun.dat");
-    if (!cartellaProgramma.isEmpty() && vecchio.open(QIODevice::ReadOnly)) {
+    // A list of words: a file larger than a document is no such list, and stays for the user.
+    if (!cartellaProgramma.isEmpty() && vecchio.open(QIODevice::ReadOnly) &&
+        vecchio.size() <= static_cast<qint64>(kMassimoDocumento)) {
         memRadComun->setPlainText(Righe(DaMotore(vecchio.readAll().toStdString())).join(u'\n'));
         vecchio.close();
         SalvaParoleComuni();
@@ -139,7 +145,8 @@ TfCreare::TfCreare(ContestoApplicazione& contesto, const QString& cartellaProgra
 QStringList TfCreare::ParoleComuni(const ContestoApplicazione& contesto)
 {
     const platform::Settings& impostazioni = contesto.Impostazioni();
-    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1);
+    // -1: never written, the built-in words.
+    const int n = LeggiIntero(impostazioni, impostazioni::NumeroParoleComuni, -1, {-1, Conteggio.maximum});
     QStringList parole;
     if (n < 0) {
         for (const std::string& parola : ParoleComuniPredefinite())

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/impostazioni.h"
 #include "platform/ui/settings.h"
 
 namespace {
@@ -42,7 +43,7 @@ QStringList LeggiRigheGruppi(const platform::Settings& impostazioni)
     for (const QString& nome : impostazioni.names(Sezione))
         if (int i = 0; platform::Settings::parseInteger(nome, i))
             ultima = std::max(ultima, i);
-    const int n = std::min(impostazioni.readInteger(Sezione, Numero, 0), ultima + 1);
+    const int n = std::min(impostazioni.readInteger(Sezione, Numero, 0, Conteggio), ultima + 1);
     QStringList righe;
     for (int i = 0; i < n; ++i)
         righe.append(impostazioni.readString(Sezione, QString::number(i), {}));

@@ -5,6 +5,7 @@
 #include "app/contesto.h"
 #include "app/suggerimento.h"
 #include "engine/misure.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 
@@ -47,7 +48,8 @@ TfMisure::TfMisure(ContestoApplicazione& contesto, QWidget* owner) : TfFinStanda
     QFont grande = uguale->font();
     grande.setPixelSize(25);
     uguale->setFont(grande);
-    labOutput = new QLabel(QStringLiteral("1"), Bevel1);
+    // A huge quantity gives hundreds of digits: shortened in the window, whole in the tip.
+    labOutput = new platform::ElidedLabel(QStringLiteral("1"), Bevel1);
     labOutput->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* griglia = new QGridLayout(Bevel1);

@@ -103,8 +103,7 @@ bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& 
     }
     const auto passo = PassoProgresso(progresso);
     const int totale = static_cast<int>(marcate.size()) + (note ? 1 : 0);
-    // The verses go to one editor window: they may be as long as it holds.
-    TRTFStream documento(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream documento;
     bool scritto = false;
     bool annullato = false;
     std::string nomi;
@@ -123,7 +122,7 @@ bool TfMostrare::MostraDocumento(ContestoApplicazione& contesto, const QString& 
                     documento.AggiungiRiga("");
                     documento.AggiungiRiga("");
                 }
-                TRTFStream blocco(nullptr, TRTFStream::LimiteEditor);
+                TRTFStream blocco;
                 blocco.SetTesto(brano);
                 blocco.InserisceRiga(AlMotore(contesto.Traduzioni()[marcate[k]]) + ":");
                 documento.AggiungiStream(blocco);

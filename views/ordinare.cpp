@@ -3,6 +3,7 @@
 #include "app/apristrumento.h"
 #include "app/comandi.h"
 #include "app/contesto.h"
+#include "app/limitifile.h"
 #include "app/progresso.h"
 #include "app/suggerimento.h"
 #include "app/testomotore.h"
@@ -12,6 +13,7 @@
 #include "platform/rtf/rtfdocument.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/formattext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/testointerfaccia.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,8 +82,12 @@ TfOrdinare::TfOrdinare(ContestoApplicazione& contesto, QWidget* owner)
     griglia->addWidget(butSfoglia, 2, 2);
     griglia->addWidget(rbSchermo, 3, 0, 1, 3);
     griglia->addWidget(lbSchermo, 4, 0, 1, 3);
-    griglia->addWidget(etiNMV, 5, 0);
-    griglia->addWidget(edNMV, 5, 1);
+    // The count by its label, however wide the window.
+    auto* conteggio = new QHBoxLayout;
+    conteggio->addWidget(etiNMV);
+    conteggio->addWidget(edNMV);
+    conteggio->addStretch(1);
+    griglia->addLayout(conteggio, 5, 0, 1, 3);
 
     // The open documents and results; the last key among them is proposed.
     if (QMdiArea* area = contesto_.Area())
@@ -164,6 +171,12 @@ bool TfOrdinare::LeggiRighe(std::vector<std::string>& righe)
         QFile file(edFile->text());
         if (edFile->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
             Avvisa(5900, QDir::toNativeSeparators(edFile->text()));
+            return false;
+        }
+        if (file.size() > static_cast<qint64>(kMassimoDocumento)) {
+            platform::showMessage(
+                {platform::formatText(TestoInterfaccia(30823), QDir::toNativeSeparators(edFile->text())),
+                 TestoInterfaccia(15), platform::MessageIcon::Warning});
             return false;
         }
         const std::string contenuto = file.readAll().toStdString();

@@ -18,6 +18,7 @@
 #include "app/contesto.h"
 #include "engine/sessione.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 #include "views/paginavocari.h"
@@ -91,8 +92,11 @@ TfScegliereVocaro::TfScegliereVocaro(ContestoApplicazione& contesto, TfRicercare
     lbVocaro->clear();
     sbVocaro = barra("sbVocaro", lbVocaro, 0);
     sbRad = barra("sbRad", lbRad, 1);
+    // The root shown is the translation's own text, of any length: shortened where the column
+    // is narrow, whole in its tip.
     auto etichetta = [this, griglia](const char* nome, int x, int y) {
-        auto* l = new QLabel(Bevel1);
+        QLabel* l =
+            QString(nome) == "labRadDiVocaro" ? new platform::ElidedLabel(Bevel1, Qt::ElideRight) : new QLabel(Bevel1);
         l->setObjectName(nome);
         griglia->addWidget(l, y, x);
         return l;

@@ -200,7 +200,7 @@ void TfSinottici::showEvent(QShowEvent* evento)
     mostrata_ = true;
     const platform::Settings& impostazioni = contesto_.Impostazioni();
     QWidget* cornice = Cornice();
-    const int stato = impostazioni.readInteger(SezioneImpostazioni, "Stato", 0);
+    const int stato = impostazioni.readInteger(SezioneImpostazioni, "Stato", 0, StatiFinestra);
     if (stato == 1) {
         cornice->showMinimized();
     } else if (stato == 2) {
@@ -224,7 +224,7 @@ void TfSinottici::showEvent(QShowEvent* evento)
     larghezze.append(std::max(30, splitter_->width() - usata - 9));
     splitter_->setSizes(larghezze);
     LarghezzaPrecedente = width();
-    sezione_ = TTabellaSinottica::Limita(impostazioni.readInteger(SezioneImpostazioni, "Brano", 0));
+    sezione_ = TTabellaSinottica::Limita(impostazioni.readInteger(SezioneImpostazioni, "Brano", 0, Conteggio));
     SplitterMove();
     MostraSezione();
 }

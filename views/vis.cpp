@@ -308,6 +308,30 @@ void TfVis::VaiA(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool inte
         AggiungiCronologia();
 }
 
+void TfVis::PostoEsistente(int& l, int& c, int& v) const
+{
+    c = std::max(1, Byte(c));
+    v = std::max(1, Byte(v));
+    SessioneMotore sessione = Sessione();
+    const TTesto& testo = sessione.Testo();
+    if (testo.VersioneOnline()) {
+        if (!LibroNoto(l))
+            l = c = v = 1;
+        return;
+    }
+    const int p = LibroNoto(l) ? PosizioneLibro(l) : 0;
+    if (p < 1 || p > testo.nLibri() || testo.nCapitoli(p) < 1) {
+        int primo = 1;
+        while (primo < testo.nLibri() && testo.nCapitoli(primo) < 1)
+            ++primo;
+        l = std::max(1, testo.LibroDiPosizione(primo));
+        c = v = 1;
+        return;
+    }
+    c = std::min(c, testo.nCapitoli(p));
+    v = std::min(v, std::max(1, testo.nVersetti(p, c)));
+}
+
 void TfVis::ImpostaPosizione(int nuovoLibro, int nuovoCapitolo, int nuovoVersetto, bool interattivo)
 {
     nuovoCapitolo = Byte(nuovoCapitolo);

@@ -36,6 +36,11 @@ public:
     ~TfVis() override;
 
     void VaiA(int libro, int capitolo, int versetto, bool interattivo);
+    // Makes a place read from outside (the settings, a caller) one the window's translation holds:
+    // a book it does not hold gives the start of the first book it does, a chapter or a verse out
+    // of range the nearest one. An online translation is not asked: its chapters and verses stay
+    // within a byte.
+    void PostoEsistente(int& libro, int& capitolo, int& versetto) const;
     void ImpostaPosizione(int libro, int capitolo, int versetto, bool interattivo);
     void GetPosizione(int& libro, int& capitolo, int& versetto) const;
     // The verse shown at the top, which scrolling by lines moves away from the position; what is

@@ -75,8 +75,7 @@ std::string TfVisColl::ChiaveNota(int libro, int capitolo, int versetto)
 std::string TfVisColl::NoteDiTutte(const std::string& chiave) const
 {
     TNota& note = contesto_.Nota();
-    // As one collection's note shows whole here, so do the notes of all of them together.
-    TRTFStream flusso(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream flusso;
     bool primo = true;
     for (const QString& nome : contesto_.Collezioni()) {
         if (nome.isEmpty())

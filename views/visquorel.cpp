@@ -79,10 +79,12 @@ TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t) 
 TfVisQuorel::TfVisQuorel(ContestoApplicazione& contesto, QWidget* owner, int t, int l, int c, int v)
     : TfVisQuorel(contesto, owner, t)
 {
-    // Stored as given, but a chapter or verse 0 (settings written by an older version) is the first.
+    // A stored place may be one the translation does not hold (settings written by an older
+    // version, or changed by hand): the window opens at one it holds.
+    PostoEsistente(l, c, v);
     libro = l;
-    capitolo = std::max(1, c < 0 ? c + 256 : c);
-    versetto = std::max(1, v < 0 ? v + 256 : v);
+    capitolo = c;
+    versetto = v;
     AggiungiCronologia();
 }
 
@@ -127,15 +129,12 @@ void TfVisQuorel::Mostra(bool interattivo)
             testo.Formato.SetNote(qrlNoteNessuna);
             if (testo.Formato.RifPosto() == qrlRifPostoDopo)
                 testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
-            if (testo.Formato.RifFormato() == qrlRifFormatoNessuno)
-                testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
+            testo.Formato.SetRifFormato(FormaRiferimentoMostrata(testo));
             if (reDestra) {
                 // One verse a line with its reference in front, for the right-to-left pane.
                 testo.Formato.SetTitoliSezioni(0);
                 testo.Formato.SetRifPosto(qrlRifPostoPrimaStessaRiga);
                 testo.Formato.SetTesto(qrlTestoVersetti);
-                if (ebraico)
-                    testo.Formato.SetRifFormato(qrlRifFormatoAbbreviazione);
             }
             std::string rtf = testo.Brano(riferimento);
             // A request to the server cancelled on the way: the window keeps what it showed.
@@ -155,6 +154,13 @@ void TfVisQuorel::Mostra(bool interattivo)
     }
     RiempiDestra();
     Sincronizza(interattivo);
+}
+
+int TfVisQuorel::FormaRiferimentoMostrata(const TTesto& testo) const
+{
+    // Every verse is found by its reference; the right-to-left pane of a Hebrew text has them short.
+    const int forma = testo.Formato.RifFormato();
+    return forma == qrlRifFormatoNessuno || (reDestra && ebraico) ? qrlRifFormatoAbbreviazione : forma;
 }
 
 void TfVisQuorel::PortaVersettoInCima(const QString& nomeLibro)

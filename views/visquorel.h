@@ -49,6 +49,8 @@ private:
     void ImpostaSpeciale(TTesto& testo);
     void MostraInterlineare(TTesto& testo);
     void RiempiDestra();
+    // The form in which the render writes the references of `testo`, whose options are the user's.
+    int FormaRiferimentoMostrata(const TTesto& testo) const;
     bool TastoDiScorrimento(const QKeyEvent& tasto);
 
     QScrollBar* sbVersetto = nullptr;

@@ -26,7 +26,6 @@ namespace {
 constexpr int kLinguaEbraico = 100;
 constexpr int kLinguaEbraicoTraslitterato = 10;
 constexpr int kLinguaGreco = 101;
-constexpr int kAbdia = 31;
 
 QTextCharFormat Formato(const QString& famiglia, double punti, int charset = 0)
 {
@@ -174,15 +173,14 @@ void TfVisQuorel::RiempiDestra()
     CursoreAttesa cursore(true);
     const platform::RichTextView::UpdateLock blocco(*reDestra);
     reDestra->clear();
-    std::string abdia;
-    char separatore = ':';
+    FormaRiferimenti riferimenti;
     QString intestazione;
     {
         SessioneMotore sessione = Sessione();
         TTesto& testo = sessione.Testo();
-        abdia = testo.Abbreviazione(kAbdia);
+        riferimenti = FormaRiferimentiDi(testo, FormaRiferimentoMostrata(testo));
         const int tipo = testo.Formato.RifTipo();
-        separatore = tipo == qrlRifTipoDuePunti ? ':' : ',';
+        const char separatore = tipo == qrlRifTipoDuePunti ? ':' : ',';
         intestazione = DaMotore(testo.Libro(libro)) + (tipo == qrlRifTipoCitazione ? ", " : " ") +
             QString::number(capitolo) + QChar(separatore) + QString::number(versetto);
     }
@@ -200,7 +198,7 @@ void TfVisQuorel::RiempiDestra()
     const std::string byte = platform::documentBytes(*reTesto->document());
     QAbstractTextDocumentLayout* impaginazione = reTesto->document()->documentLayout();
     auto aggiungi = [&](const std::string& pezzo) {
-        const std::string ordinata = OrdineDestraSinistra(TogliLibroECapitolo(pezzo, separatore, abdia), ebraico);
+        const std::string ordinata = OrdineDestraSinistra(TogliLibroECapitolo(pezzo, riferimenti), ebraico);
         scrivi.insertBlock(riga);
         scrivi.insertText(platform::keptInDisplayOrder(coding.decode(ordinata)), testo);
     };

@@ -49,7 +49,9 @@ EsitoRegistrazione RegistraServer(const QString& programma, const QString& carte
         const QString percorso = cartella + "/" + NomeFile(classe);
         const QByteArray contenuto = Contenuto(classe, programma).toUtf8();
         QFile esistente(percorso);
-        if (esistente.open(QIODevice::ReadOnly) && esistente.readAll() == contenuto)
+        // A file of another size differs: it is not read.
+        if (esistente.open(QIODevice::ReadOnly) && esistente.size() == contenuto.size() &&
+            esistente.readAll() == contenuto)
             continue;
         QSaveFile file(percorso);
         if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !file.commit())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/testoeccezione.h"
+
 #include <QObject>
 #include <QString>
 
@@ -43,7 +45,7 @@ protected:
         try {
             return std::forward<F>(azione)();
         } catch (const std::exception& e) {
-            Fallisce(QString::fromLocal8Bit(e.what()));
+            Fallisce(TestoEccezione(e));
         } catch (...) {
             Fallisce(QString());
         }

@@ -207,6 +207,9 @@ void OggettoEditor::Apri(const QString& NomeFile)
     case Lettura::NonLetta:
         Fallisce(platform::formatText(TestoInterfaccia(2142), NomeFile));
         return;
+    case Lettura::TroppoGrande:
+        Fallisce(platform::formatText(TestoInterfaccia(30823), NomeFile));
+        return;
     case Lettura::Fermata:
         fermato();
         return;

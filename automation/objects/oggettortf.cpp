@@ -26,7 +26,8 @@ void OggettoRTF::ConBuilder(F&& azione)
 
 void OggettoRTF::Crea()
 {
-    rtf_ = std::make_unique<TRTFStream>(&appunti_);
+    // Scripts and other programs keep the bound their builder has always had.
+    rtf_ = std::make_unique<TRTFStream>(&appunti_, TRTFStream::LimiteTesto);
 }
 
 void OggettoRTF::Distruggi()

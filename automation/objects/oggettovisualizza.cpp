@@ -2,6 +2,7 @@
 
 #include "app/contesto.h"
 #include "app/testomotore.h"
+#include "app/traduzionenonaperta.h"
 #include "automation/objects/argomenti.h"
 #include "engine/datitraduzione.h"
 #include "engine/libri.h"
@@ -85,8 +86,12 @@ bool OggettoVisualizza::NuovaVersione(const QString& Versione)
 {
     return Protetto(false, [&] {
         const int t = static_cast<int>(contesto_.Traduzioni().indexOf(Versione));
-        if (t < 0 || !contesto_.RendiCorrente(t))
+        if (t < 0)
             return false;
+        if (!contesto_.RendiCorrente(t)) {
+            Fallisce(TraduzioneNonAperta(contesto_, t));
+            return false;
+        }
         TfVisQuorel* vis = ApriVisQuorel(contesto_, t);
         if (!vis)
             return false;

@@ -1,5 +1,6 @@
 #include "automation/script/cartellascript.h"
 
+#include "app/limitifile.h"
 #include "editor/testopiano.h"
 #include "platform/disk/durablewrite.h"
 #include "platform/ui/testointerfaccia.h"
@@ -62,7 +63,11 @@ std::optional<QString> LeggiScript(const QString& percorso, QString& avviso)
     const QString illeggibile = TestoInterfaccia(8740) + " " + QDir::toNativeSeparators(percorso);
     QFile file(percorso);
     QByteArray byte;
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly) && file.size() > static_cast<qint64>(kMassimoScript)) {
+        avviso = illeggibile + ": " + TestoInterfaccia(30824) + ".";
+        return std::nullopt;
+    }
+    if (file.isOpen())
         byte = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         avviso = illeggibile + ".";

@@ -30,7 +30,8 @@
 
 namespace {
 
-inline constexpr Impostazione<int> LinguaggioPreferito{"Script", "LinguaggioPreferito", 1};
+// 1 VBScript, 2 JScript; the 0 a cancelled choice writes reads as the first.
+inline constexpr Impostazione<int> LinguaggioPreferito{"Script", "LinguaggioPreferito", 1, {1, 2}};
 
 void Avvisa(const QString& testo, int titolo = 15)
 {
@@ -143,9 +144,7 @@ void TfScript::lbScriptClick()
 void TfScript::butNuovoClick()
 {
     platform::Settings& registro = contesto_.Impostazioni();
-    int preferito = Leggi(registro, LinguaggioPreferito);
-    if (preferito != 1 && preferito != 2)
-        preferito = 1;
+    const int preferito = Leggi(registro, LinguaggioPreferito);
     const QStringList linguaggi{QStringLiteral("VBScript"), QStringLiteral("JScript")};
     QString nome;
     QString linguaggio;

@@ -152,10 +152,13 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& file)
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file)
+std::optional<std::string> readFile(const std::filesystem::path& file, size_t maxBytes, ReadFailure* failure)
 {
-    FileReader reader(file);
-    if (!reader.readSome(SIZE_MAX))
+    FileReader reader(file, maxBytes);
+    const bool read = reader.readSome(SIZE_MAX);
+    if (failure)
+        *failure = read ? ReadFailure::None : reader.tooLarge() ? ReadFailure::TooLarge : ReadFailure::Unreadable;
+    if (!read)
         return std::nullopt;
     return reader.take();
 }

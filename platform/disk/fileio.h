@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,8 +69,11 @@ struct FileStamp {
 // None when there is no such file.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 
-// The whole of a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+// Why readFile gave nothing.
+enum class ReadFailure { None, Unreadable, TooLarge };
+// The whole of a regular file of at most `maxBytes` bytes; a larger one is not read at all. Every
+// reader of a file someone else may have written says how large the file can sensibly be.
+std::optional<std::string> readFile(const std::filesystem::path& file, size_t maxBytes, ReadFailure* failure = nullptr);
 // Reads `length` bytes at `offset`; fewer when the file ends first.
 std::string readAt(int fd, long long offset, long long length);
 // The same into `out`, which has room for them; how many were read.

@@ -6,13 +6,18 @@
 
 namespace platform {
 
-FileReader::FileReader(const std::filesystem::path& file) : fd_(openRegular(file, O_RDONLY))
+FileReader::FileReader(const std::filesystem::path& file, size_t maxBytes) : fd_(openRegular(file, O_RDONLY))
 {
     struct stat st { };
     if (fd_.valid() && ::fstat(fd_.get(), &st) == 0 && st.st_size >= 0)
         size_ = static_cast<size_t>(st.st_size);
     else
         fd_ = UniqueFd();
+    if (fd_.valid() && static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        tooLarge_ = true;
+        size_ = 0;
+        fd_ = UniqueFd();
+    }
     // Room for the whole file at once: the slices fill it without moving what came before.
     if (fd_.valid())
         data_.reserve(size_);

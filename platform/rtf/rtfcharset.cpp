@@ -79,7 +79,7 @@ int rtfReadCharset(int charset)
 {
     const bool known = charset == 0 || charset == 1 || charset == 2 || isSingleByteCharset(charset) ||
         rtfCharsetCodePage(charset) != 0;
-    return known ? charset : 0;
+    return known ? charset : 1;
 }
 
 }  // namespace platform

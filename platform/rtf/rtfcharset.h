@@ -12,14 +12,15 @@ namespace platform {
 bool isSymbolFontName(std::string_view name);
 
 // The charset whose rules the bytes of a font of `charset` follow: `charset` where the reader knows
-// it, else 0, whose bytes are in the document's code page.
+// it, else the default charset (1), whose bytes are in the document's code page.
 int rtfReadCharset(int charset);
 
 // The Windows code page whose characters the bytes of a font of `charset` (as rtfReadCharset gives
 // it) stand for, where the reader turns them into those characters: the Mac's, Shift-JIS, GBK,
-// Hangul, Big5, the PC's. 0 where its bytes are not turned by the charset: 0 and 1 are in the
-// document's code page; the symbol charset and the single-byte Windows code pages (Greek, Cyrillic,
-// ...) keep their bytes, which the fonts show themselves.
+// Hangul, Big5, the PC's. 0 where its bytes are not turned by the charset: 0 (ANSI) is
+// Windows-1252 whatever the document's code page, 1 is in the document's code page; the symbol
+// charset and the single-byte Windows code pages (Greek, Cyrillic, ...) keep their bytes, which the
+// fonts show themselves.
 int rtfCharsetCodePage(int charset);
 
 // The optional hyphen (\-), U+00AD, the same byte in Windows-1252, and the non-breaking hyphen (\_).

@@ -185,12 +185,17 @@ namespace {
 std::string plainCharacters(std::string_view utf8)
 {
     constexpr std::string_view kNonBreakingHyphenUtf8 = "\xE2\x80\x91";
-    if (utf8.find(kNonBreakingHyphenUtf8) == std::string_view::npos)
+    std::string replaced;
+    size_t from = 0;
+    for (size_t at = utf8.find(kNonBreakingHyphenUtf8); at != std::string_view::npos;
+         at = utf8.find(kNonBreakingHyphenUtf8, from)) {
+        replaced.append(utf8.substr(from, at - from));
+        replaced += '-';
+        from = at + kNonBreakingHyphenUtf8.size();
+    }
+    if (from == 0)
         return utf8ToCp1252(utf8);
-    std::string replaced(utf8);
-    for (size_t at = replaced.find(kNonBreakingHyphenUtf8); at != std::string::npos;
-         at = replaced.find(kNonBreakingHyphenUtf8, at + 1))
-        replaced.replace(at, kNonBreakingHyphenUtf8.size(), "-");
+    replaced.append(utf8.substr(from));
     return utf8ToCp1252(replaced);
 }
 

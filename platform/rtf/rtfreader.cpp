@@ -24,12 +24,15 @@ namespace {
 constexpr size_t kMaxDepth = 256;
 constexpr int kMaxParameter = 1'000'000'000;
 constexpr size_t kMaxWord = 32;
+// Enough of a field's instruction for a SYMBOL field, and Word's largest font size in points.
+constexpr size_t kMaxInstruction = 256;
+constexpr long kMaxPoints = 1638;
 // The most bytes of one character of a code page.
 constexpr size_t kLongestCharacter = 4;
 
 // ListText: the number or bullet of a list item as shown (\listtext, \pntext), for readers that do not
-// number lists themselves.
-enum class Dest : unsigned char { Text, ListText, Skip, FontTable, ColorTable, Picture, Numbering };
+// number lists themselves. FieldInstruction: a field's instruction (\fldinst), read for a SYMBOL field.
+enum class Dest : unsigned char { Text, ListText, Skip, FontTable, ColorTable, Picture, Numbering, FieldInstruction };
 
 struct State {
     Dest dest = Dest::Text;
@@ -37,6 +40,7 @@ struct State {
     RtfParaFormat para;
     int uc = 1;
     bool listBullet = false;  // the paragraph is a bullet item by {\*\pn\pnlvlblt}, which draws its bullet
+    bool fieldShown = false;  // the field's instruction showed its character: its result is not shown
 };
 
 bool readsText(Dest dest)
@@ -55,10 +59,10 @@ bool isSkippedDestination(std::string_view word)
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
-// Ignorable destinations we read anyway.
+// Ignorable destinations we read anyway: \ud holds the Unicode text of a \upr.
 bool isReadIgnorable(std::string_view word)
 {
-    return word == "shppict" || word == "fldrslt" || word == "result";
+    return word == "shppict" || word == "fldrslt" || word == "result" || word == "ud";
 }
 
 int hexValue(char c)
@@ -115,6 +119,7 @@ public:
                 ++pos_;
             } else {
                 ++pos_;
+                uprNext_ = false;
                 if (!skipFallback())
                     encodedByte(static_cast<unsigned char>(c));
             }
@@ -167,9 +172,12 @@ private:
             if (overflow_.empty())
                 stack_.push_back(state());
             overflow_.push_back(state().dest);
-            return;
+        } else {
+            stack_.push_back(state());
         }
-        stack_.push_back(state());
+        // The text of \upr{...}{\*\ud{...}} for readers without Unicode: the \ud group gives it.
+        if (std::exchange(uprNext_, false))
+            state().dest = Dest::Skip;
     }
 
     void closeGroup()
@@ -177,6 +185,7 @@ private:
         flushPending();
         fallback_ = 0;
         atGroupStart_ = false;
+        uprNext_ = false;
         if (stack_.size() <= 1)
             return;  // a stray brace
         const Dest closing = state().dest;
@@ -192,6 +201,8 @@ private:
             finishFont();
         if (closing == Dest::Picture && state().dest != Dest::Picture)
             finishPicture();
+        if (closing == Dest::FieldInstruction && state().dest != Dest::FieldInstruction && readsText(state().dest))
+            state().fieldShown = symbolField(fieldInstruction_);
         // A bullet item by the old form draws its bullet: the bullet as text would show it twice.
         if (closing == Dest::ListText && state().dest != Dest::ListText && state().listBullet)
             listText_.clear();
@@ -277,6 +288,7 @@ private:
     void control()
     {
         ++pos_;
+        uprNext_ = false;
         if (pos_ >= in_.size())
             return;
         const char c = in_[pos_];
@@ -412,6 +424,12 @@ private:
             bulletSeen_ = false;
         } else if (word == "object" && readObjects_ && s.dest == Dest::Text) {
             object();
+        } else if (word == "fldinst" && readsText(s.dest)) {
+            s.dest = Dest::FieldInstruction;
+            fieldInstruction_.clear();
+        } else if (word == "fldrslt" && s.fieldShown) {
+            s.fieldShown = false;
+            s.dest = Dest::Skip;
         } else if (isSkippedDestination(word) || (ignorable_ && !isReadIgnorable(word))) {
             s.dest = Dest::Skip;
         } else {
@@ -522,6 +540,11 @@ private:
             if (w == "pnlvlblt")
                 bulletSeen_ = true;
             return;
+        case Dest::FieldInstruction:
+            // A field's switches (\f, \s ...) come as control words where the backslash is not doubled.
+            if (!has && w.size() == 1)
+                instructionText("\\" + std::string(w) + " ");
+            return;
         case Dest::Text:
         case Dest::ListText:
             break;
@@ -535,6 +558,7 @@ private:
         } else if (w == "deff") {
             doc_.defaultFont = n;
             s.chr.font = n;
+            highestFont_ = std::max(highestFont_, n);
         } else if (w == "chftn") {
             noteMark();
         } else if (w == "ansicpg") {
@@ -551,6 +575,10 @@ private:
             doc_.defaultLanguage = std::max(n, 0);
         } else if (w == "deftab") {
             doc_.defaultTab = std::max(n, 0);
+        } else if (w == "upr") {
+            uprNext_ = true;
+        } else if (w == "field") {
+            s.fieldShown = false;
         }
     }
 
@@ -563,6 +591,7 @@ private:
             f.font = doc_.defaultFont;
         } else if (w == "f") {
             f.font = n;
+            highestFont_ = std::max(highestFont_, n);
         } else if (w == "fs") {
             f.size = has && n > 0 ? n : 24;
         } else if (w == "cf") {
@@ -689,8 +718,10 @@ private:
             font_ = RtfFont{};
             font_.number = n;
             fontOpen_ = true;
+            fontCharsetGiven_ = false;
         } else if (w == "fcharset") {
             font_.charset = n;
+            fontCharsetGiven_ = true;
         } else if (w.size() > 1 && w[0] == 'f' &&
                    (w == "fnil" || w == "froman" || w == "fswiss" || w == "fmodern" || w == "fscript" ||
                     w == "fdecor" || w == "ftech" || w == "fbidi")) {
@@ -705,9 +736,12 @@ private:
         fontOpen_ = false;
         while (!font_.name.empty() && font_.name.back() == ' ')
             font_.name.pop_back();
-        if (isSymbolFontName(font_.name))
+        const bool symbol = isSymbolFontName(font_.name);
+        if (symbol)
             font_.charset = 2;
-        charsets_[font_.number] = rtfReadCharset(font_.charset);
+        // A font without a charset of its own is in the document's code page, as one of the default
+        // charset (1) is.
+        charsets_[font_.number] = rtfReadCharset(fontCharsetGiven_ || symbol ? font_.charset : 1);
         decoderKnown_ = false;
         ++tableChanges_;
         // A number given twice keeps its first place in the table and takes the later font.
@@ -787,11 +821,12 @@ private:
         character(cp);
     }
 
-    // The charset whose rules the current font's bytes follow (rtfReadCharset).
+    // The charset whose rules the current font's bytes follow (rtfReadCharset); a font missing from the
+    // table is in the document's code page.
     int fontCharset() const
     {
         const auto found = charsets_.find(stack_.back().chr.font);
-        return found != charsets_.end() ? found->second : 0;
+        return found != charsets_.end() ? found->second : 1;
     }
 
     // A character of the text: a byte where the font's coding has one, else Unicode.
@@ -837,8 +872,9 @@ private:
     }
 
     // The decoder of the bytes of the current font; null where its bytes stay as they are: Windows-1252,
-    // the program's own fonts and the fonts that show their bytes themselves. A font without a
-    // charset of its own, or one missing from the table, is in the document's code page.
+    // the program's own fonts and the fonts that show their bytes themselves. ANSI (charset 0) is
+    // Windows-1252 whatever the document's code page; the default charset (1), a font without a
+    // charset of its own and one missing from the table are in the document's code page.
     const CodePageDecoder* decoder()
     {
         const int font = state().chr.font;
@@ -847,14 +883,11 @@ private:
         decoderKnown_ = true;
         decoderFont_ = font;
         decoder_ = nullptr;
-        int charset = 0;
-        if (const auto at = fontIndex_.find(font); at != fontIndex_.end()) {
-            const RtfFont& f = doc_.fonts[at->second];
-            if (programFont(f.name) != ProgramFont::None)
-                return nullptr;
-            charset = rtfReadCharset(f.charset);
-        }
-        const int codePage = charset <= 1 ? codePage_ : rtfCharsetCodePage(charset);
+        if (const auto at = fontIndex_.find(font);
+            at != fontIndex_.end() && programFont(doc_.fonts[at->second].name) != ProgramFont::None)
+            return nullptr;
+        const int charset = fontCharset();
+        const int codePage = charset == 0 ? 1252 : charset == 1 ? codePage_ : rtfCharsetCodePage(charset);
         if (codePage <= 0 || codePage == 1252)
             return nullptr;
         std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];
@@ -951,10 +984,133 @@ private:
             }
             return;
         }
+        case Dest::FieldInstruction:
+            instructionText(std::string(1, static_cast<char>(b)));
+            return;
         case Dest::Skip:
         case Dest::Numbering:
             return;
         }
+    }
+
+    void instructionText(const std::string& text)
+    {
+        if (fieldInstruction_.size() + text.size() <= kMaxInstruction)
+            fieldInstruction_ += text;
+    }
+
+    // A SYMBOL field (Word's Insert Symbol), SYMBOL code [\f "font"] [\s points] [\a \u \h ...]: its
+    // character in its font, which is a symbol font as a font named there always is. True when it
+    // was shown; a field whose code or size is out of range shows its result instead.
+    bool symbolField(std::string_view instruction)
+    {
+        const std::vector<std::string> words = instructionWords(instruction);
+        if (words.size() < 2 || !equalsIgnoringCase(words[0], "SYMBOL"))
+            return false;
+        // A control character, as a symbol font's private-use one, would be a tab or a line's end.
+        const long code = fieldNumber(words[1]);
+        const bool control = code < 0x20 || (code >= 0xF000 && code < 0xF020);
+        if (control || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        std::string fontName;
+        int size = 0;
+        for (size_t i = 2; i + 1 < words.size(); ++i) {
+            if (equalsIgnoringCase(words[i], "\\f")) {
+                // Blanks around it are not of the name, as in a font table.
+                fontName = words[++i];
+                fontName.erase(0, fontName.find_first_not_of(' '));
+                fontName.erase(fontName.find_last_not_of(' ') + 1);
+            } else if (equalsIgnoringCase(words[i], "\\s")) {
+                const long points = fieldNumber(words[++i]);
+                if (points < 1 || points > kMaxPoints)
+                    return false;
+                size = static_cast<int>(points) * 2;
+            }
+        }
+        RtfCharFormat& chr = state().chr;
+        const RtfCharFormat kept = chr;
+        if (fontName.empty()) {
+            if (const auto at = fontIndex_.find(chr.font); at != fontIndex_.end())
+                fontName = doc_.fonts[at->second].name;
+        }
+        if (!fontName.empty())
+            chr.font = symbolFont(fontName);
+        if (size > 0)
+            chr.size = size;
+        character(static_cast<char32_t>(code));
+        chr = kept;
+        return true;
+    }
+
+    // The words of a field's instruction; a word in quotes may hold blanks.
+    static std::vector<std::string> instructionWords(std::string_view text)
+    {
+        std::vector<std::string> words;
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == ' ' || text[i] == '\t') {
+                ++i;
+                continue;
+            }
+            const bool quoted = text[i] == '"';
+            const size_t start = quoted ? i + 1 : i;
+            const size_t end = quoted ? text.find('"', start) : text.find_first_of(" \t", start);
+            const size_t stop = end == std::string_view::npos ? text.size() : end;
+            words.emplace_back(text.substr(start, stop - start));
+            i = quoted && stop < text.size() ? stop + 1 : stop;
+        }
+        return words;
+    }
+
+    // A number of a field, decimal or hexadecimal after "0x"; -1 when it is none or past the largest
+    // character.
+    static long fieldNumber(std::string_view word)
+    {
+        const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+        if (hex)
+            word.remove_prefix(2);
+        if (word.empty())
+            return -1;
+        long value = 0;
+        for (const char c : word) {
+            const int digit = hex ? hexValue(c) : isDigit(c) ? c - '0' : -1;
+            if (digit < 0)
+                return -1;
+            value = value * (hex ? 16 : 10) + digit;
+            if (value > 0x10FFFF)
+                return -1;
+        }
+        return value;
+    }
+
+    static bool equalsIgnoringCase(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   const auto lower = [](char c) {
+                       return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                   };
+                   return lower(x) == lower(y);
+               });
+    }
+
+    // The number of the symbol-charset font of that name, added to the table when missing under a
+    // number no text took before: text in a font missing from the table stays in it.
+    int symbolFont(const std::string& name)
+    {
+        int number = highestFont_;
+        for (const RtfFont& f : doc_.fonts) {
+            if (f.name == name && f.charset == 2)
+                return f.number;
+            number = std::max(number, f.number);
+        }
+        ++number;
+        highestFont_ = number;
+        fontIndex_[number] = doc_.fonts.size();
+        doc_.fonts.push_back(RtfFont{number, name, 2, "nil"});
+        charsets_[number] = 2;
+        decoderKnown_ = false;
+        ++tableChanges_;
+        return number;
     }
 
     // The paragraph being read takes the properties in force when its text comes.
@@ -1052,17 +1208,21 @@ private:
     bool atGroupStart_ = false;
     bool ignorable_ = false;
     int fallback_ = 0;
+    bool uprNext_ = false;  // the next group is the text of a \upr for readers without Unicode
     char32_t highSurrogate_ = 0;
     RtfDocument doc_;
     RtfFont font_;
     bool fontOpen_ = false;
+    bool fontCharsetGiven_ = false;  // the font being read has a \fcharset
+    int highestFont_ = 0;            // the highest font number text took, from 0 before any \f
     std::unordered_map<int, int> charsets_;
     int codePage_ = 1252;
     std::unordered_map<int, std::unique_ptr<CodePageDecoder>> decoders_;
     bool decoderKnown_ = false;
     int decoderFont_ = 0;
     const CodePageDecoder* decoder_ = nullptr;
-    std::string pending_;  // the first bytes of a character of several
+    std::string pending_;           // the first bytes of a character of several
+    std::string fieldInstruction_;  // of the field being read
     std::unordered_map<int, size_t> fontIndex_;
     RtfTabs lastTabs_;  // font number -> its place in doc_.fonts
     RtfColor color_;

@@ -15,12 +15,14 @@ bool isRtf(std::string_view text);
 // Reads an RTF document. Any input gives a document: malformed RTF is read as far as it goes,
 // in time linear in its length; nothing after the brace that closes it belongs to it. Bytes of a
 // code page other than Windows-1252 (\ansicpg, \mac, Shift-JIS, GBK, Big5 fonts ...) come as the
-// characters they stand for, those of a font whose charset the reader does not know in the
-// document's code page; the Symbol font is a symbol font (charset 2) whatever its charset, its
+// characters they stand for, those of a font of the ANSI charset (0) in Windows-1252 whatever the
+// document's code page, those of a font without a charset or with one the reader does not know in
+// the document's code page; the Symbol font is a symbol font (charset 2) whatever its charset, its
 // private-use characters U+F020 to U+F0FF its bytes; the optional and the non-breaking hyphen
 // (\-, \_) stay themselves (U+00AD, U+2011); footnotes and endnotes as paragraphs after the
 // paragraph that refers to them; the number of a list item that the writer gives as text as that
-// text.
+// text; of \upr{text}{\*\ud{text}} the Unicode text of \ud; a SYMBOL field (Word's Insert Symbol)
+// as its character in its font, a font of the symbol charset, added to the table when missing.
 RtfDocument readRtf(std::string_view rtf);
 
 // Reads as above; `whole` tells whether the text closes every group it opens, as a document that

@@ -46,6 +46,10 @@ public:
         if (doc_.defaultLanguage > 0)
             word("deflang", doc_.defaultLanguage);
         word("uc", 1);
+        // A reader may leave \deff aside and take text without a \f in the header's code page
+        // (LibreOffice does): the text starts under the default font's \f.
+        if (doc_.font(doc_.defaultFont))
+            word("f", doc_.defaultFont);
         const RtfParagraph* previous = nullptr;
         for (const RtfParagraph& p : doc_.paragraphs) {
             if (previous) {
@@ -79,18 +83,22 @@ private:
     // What the bytes of a run's text stand for, and so how they are written.
     enum class Bytes {
         Windows1252,  // Windows-1252, as the writer's \ansicpg1252 has the reader take them
-        Decoded,      // Windows-1252, in a font whose charset has the reader turn its bytes by another code page
+        Decoded,      // Windows-1252, in a font whose charset has a reader take its bytes otherwise
         Font          // the font's own: a symbol font, the program's fonts, a single-byte Windows code page
     };
 
+    // Bytes of the ANSI charset are Windows-1252 for every reader. Those of the default charset (1)
+    // and of a charset the reader does not know are in the document's code page here, but LibreOffice
+    // takes them as unknown or in a code page of its own: they go as \uN, as those of a charset of
+    // another code page do.
     static Bytes bytesOf(const RtfFont& f)
     {
         if (programFont(f.name) != ProgramFont::None || isSymbolFontName(f.name))
             return Bytes::Font;
-        const int charset = rtfReadCharset(f.charset);
-        if (charset <= 1)
+        if (f.charset == 0)
             return Bytes::Windows1252;
-        return rtfCharsetCodePage(charset) != 0 ? Bytes::Decoded : Bytes::Font;
+        const int charset = rtfReadCharset(f.charset);
+        return charset == 1 || rtfCharsetCodePage(charset) != 0 ? Bytes::Decoded : Bytes::Font;
     }
 
     Bytes bytesOf(int font) const
@@ -134,8 +142,10 @@ private:
 
     void text(unsigned char c)
     {
+        // LibreOffice takes \{ \} \\ as those characters whatever the font: in a font of its own
+        // bytes (a symbol font) they go as the bytes.
         if (c == '\\' || c == '{' || c == '}') {
-            controlSymbol(static_cast<char>(c));
+            bytes_ == Bytes::Font ? hex(c) : controlSymbol(static_cast<char>(c));
             return;
         }
         if (c == '\t') {

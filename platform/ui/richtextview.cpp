@@ -134,7 +134,8 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     sliceTimer_.setInterval(0);
     connect(&sliceTimer_, &QTimer::timeout, this, [this] { loadSlice(SIZE_MAX, ParagraphAppender::kSliceBudgetMs); });
     keepDefaultSize();
-    auto* bar = new TextScrollBar([this] { return scrollMaximum(); }, this);
+    auto* bar =
+        new TextScrollBar([this] { return scrollMaximum(); }, [this] { return laidOutBottom().has_value(); }, this);
     setVerticalScrollBar(bar);
     // Each time more is laid out, keys held for it may go in.
     const auto laidOut = [this, bar] {
@@ -149,9 +150,9 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
         }
     };
     // Laid out ahead: what the view shows and a screen below it, or all of it for keys and a change
-    // of focus that wait for the layout.
-    const auto wanted = [this] {
-        if (!held_.empty() || focusWaits_)
+    // of focus that wait for the layout, and for a thumb at the bottom, which shows the last lines.
+    const auto wanted = [this, bar] {
+        if (!held_.empty() || focusWaits_ || bar->atEnd())
             return std::numeric_limits<qreal>::infinity();
         return qreal(verticalScrollBar()->value()) + 2 * viewport()->height();
     };

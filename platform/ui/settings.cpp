@@ -45,15 +45,19 @@ bool ordinaryOrAbsent(const QString& file)
     return ::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
-// A settings file that cannot be read as settings (damaged bytes) is moved aside, so that the run
-// starts on the defaults and its save writes a good file in its place; a copy kept aside before
-// stays, the new one takes the next free name. The name it was moved to, or "".
+// Far more than every setting the program writes: a larger file is no settings file of ours, and
+// is not read whole.
+constexpr off_t kMaxSettingsBytes = 16 << 20;
+
+// A settings file that cannot be read as settings (damaged bytes, or too large) is moved aside, so
+// that the run starts on the defaults and its save writes a good file in its place; a copy kept
+// aside before stays, the new one takes the next free name. The name it was moved to, or "".
 QString keepAsideIfUnreadable(const QString& file)
 {
     struct stat st { };
     if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    {
+    if (st.st_size <= kMaxSettingsBytes) {
         const QSettings letto(file, QSettings::IniFormat);
         QFile byte(file);
         if (letto.status() != QSettings::FormatError &&
@@ -134,24 +138,25 @@ QString Settings::key(const QString& section, const QString& name) const
     return group + u'/' + escapeName(name);
 }
 
-int Settings::readInteger(const QString& section, const QString& name, int def) const
+std::optional<int> Settings::storedInteger(const QString& section, const QString& name) const
 {
     const QVariant stored = store_.value(key(section, name));
-    if (!stored.isValid())
-        return def;
     int value = 0;
-    return parseInteger(stored.toString(), value) ? value : def;
+    if (!stored.isValid() || !parseInteger(stored.toString(), value))
+        return std::nullopt;
+    return value;
 }
 
 int Settings::readInteger(const QString& section, const QString& name, int def, Range range) const
 {
-    const int value = readInteger(section, name, def);
-    return value >= range.minimum && value <= range.maximum ? value : def;
+    const std::optional<int> value = storedInteger(section, name);
+    return value && *value >= range.minimum && *value <= range.maximum ? *value : def;
 }
 
 bool Settings::readBool(const QString& section, const QString& name, bool def) const
 {
-    return readInteger(section, name, def ? 1 : 0) != 0;
+    const std::optional<int> value = storedInteger(section, name);
+    return value ? *value != 0 : def;
 }
 
 QString Settings::readString(const QString& section, const QString& name, const QString& def) const

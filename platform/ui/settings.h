@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -26,15 +28,16 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // The values an integer may take where it counts or indexes something.
+    // The values an integer may take: every key says what it counts, indexes or measures.
     struct Range {
         int minimum;
         int maximum;
     };
+    // For a value every integer is a meaning of (a code whose unknown values all mean "none").
+    static constexpr Range anyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
-    // A missing value, or one that is not a decimal integer, gives the default.
-    int readInteger(const QString& section, const QString& name, int def) const;
-    // The same, and a value outside `range` gives the default too.
+    // The one way an integer is read: a missing value, one that is not a decimal integer, and one
+    // outside `range` give the default.
     int readInteger(const QString& section, const QString& name, int def, Range range) const;
     // An integer read with default 1 or 0; any value other than 0 is true.
     bool readBool(const QString& section, const QString& name, bool def) const;
@@ -65,6 +68,8 @@ public:
 
 private:
     QString key(const QString& section, const QString& name) const;
+    // The stored decimal integer, if there is one.
+    std::optional<int> storedInteger(const QString& section, const QString& name) const;
 
     QString keptAside_;
     QString refused_;

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-TextScrollBar::TextScrollBar(std::function<std::optional<int>()> maximum, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent), maximum_(std::move(maximum))
+TextScrollBar::TextScrollBar(std::function<std::optional<int>()> maximum, std::function<bool()> reckoned,
+                             QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent), maximum_(std::move(maximum)), reckoned_(std::move(reckoned))
 {
 }
 
@@ -13,11 +14,13 @@ void TextScrollBar::mendRange()
 {
     if (mending_)
         return;
-    const std::optional<int> maximum = maximum_();
-    if (!maximum || *maximum == this->maximum())
-        return;
     mending_ = true;
-    setRange(minimum(), *maximum);
+    if (const std::optional<int> maximum = maximum_(); maximum && *maximum != this->maximum())
+        setRange(minimum(), *maximum);
+    const bool reckoned = reckoned_();
+    if (leftAtEnd_ && (reckoned || wasReckoned_) && value() != this->maximum())
+        setValue(this->maximum());
+    wasReckoned_ = reckoned;
     mending_ = false;
 }
 
@@ -26,6 +29,8 @@ void TextScrollBar::sliderChange(SliderChange change)
     QScrollBar::sliderChange(change);
     if (change == SliderRangeChange)
         mendRange();
+    else if (change == SliderValueChange)
+        leftAtEnd_ = atEnd();
 }
 
 }  // namespace platform

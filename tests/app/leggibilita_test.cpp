@@ -44,4 +44,28 @@ TEST(Leggibilita, AMeaningfulColourKeepsItsHue)
     EXPECT_EQ(TintaLeggibile(QColor(0, 128, 0), QColor(0xEF, 0xEF, 0xEF)), QColor(0, 128, 0)) << "readable as it is";
 }
 
+// A disabled text fades, yet stays to be made out: the desktop's grey, which vanishes on a silver bar,
+// becomes the bar's readable colour faded into it; where the grey reads, it stays.
+TEST(Leggibilita, ADisabledTextFadesButStaysToBeMadeOut)
+{
+    const QColor grigio(0xBE, 0xBE, 0xBE);
+    const struct {
+        QColor fondo;
+        bool cambia;
+    } casi[] = {{QColor(0xC0, 0xC0, 0xC0), true}, {QColor(0xEF, 0xEF, 0xEF), false}, {Qt::white, false}};
+    for (const auto& c : casi) {
+        QPalette colori;
+        for (const QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive})
+            colori.setColor(gruppo, QPalette::ButtonText, Qt::black);
+        colori.setColor(QPalette::Disabled, QPalette::ButtonText, grigio);
+        TestoSu(colori, QPalette::ButtonText, c.fondo);
+        const QColor spento = colori.color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_EQ(colori.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black))
+            << c.fondo.name().toStdString();
+        EXPECT_EQ(spento != grigio, c.cambia) << c.fondo.name().toStdString();
+        EXPECT_GE(Contrasto(spento, c.fondo), 1.5) << c.fondo.name().toStdString();
+        EXPECT_LT(Contrasto(spento, c.fondo), Contrasto(Qt::black, c.fondo)) << "it still looks disabled";
+    }
+}
+
 }  // namespace

@@ -29,7 +29,8 @@ namespace {
 
 // A stand-in for LibreOffice: records its arguments, then "converts" into --outdir a Word file
 // (a zip's signature and RTF) to RTF by leaving the signature out and RTF to anything by putting
-// it in; or fails; or hangs as LibreOffice's starter can, with a process of its own that it waits
+// it in; or fails; or fails as LibreOffice does, ending well with its reason among warnings of
+// other things; or hangs as LibreOffice's starter can, with a process of its own that it waits
 // for; or converts and leaves such a process running. The variable QUOREL_PROVA_SOFFICE says
 // which; the ids of the processes go into "$0.processi".
 std::string ScriviSoffice(const std::filesystem::path& dir)
@@ -38,6 +39,9 @@ std::string ScriviSoffice(const std::filesystem::path& dir)
     std::ofstream(programma) << "#!/bin/sh\n"
                                 "printf '%s\\n' \"$@\" > \"$0.argomenti\"\n"
                                 "case \"$QUOREL_PROVA_SOFFICE\" in fallisce) exit 1;;\n"
+                                "  rumore) echo 'javaldx: Could not find a Java Runtime Environment!' >&2\n"
+                                "    echo 'Warning: failed to launch javaldx - java may not function correctly' >&2\n"
+                                "    echo 'Error: source file could not be loaded'; exit 0;;\n"
                                 "  aspetta) sleep 300 & echo $$ $! > \"$0.processi\"; wait; exit 0;;\n"
                                 "  lascia) sleep 300 & echo $$ $! > \"$0.processi\";; esac\n"
                                 "out=; ext=; src=\n"
@@ -239,6 +243,33 @@ TEST_F(Convertire, LibreOfficeRunsWithItsOwnProfileAndFailuresAreReported)
     EXPECT_FALSE(editor->FileEsporta(lo));
     EXPECT_NE(Leggi("lettera.docx").find("Caro amico"), std::string::npos) << "the old file stays";
     EXPECT_EQ(messaggi.messaggi.size(), 2u);
+    qunsetenv("QUOREL_PROVA_SOFFICE");
+}
+
+// A conversion that fails says what failed and why, in the program's words with LibreOffice's own
+// reason, and nothing of what LibreOffice writes about other things (its Java, for one).
+TEST_F(Convertire, AFailedConversionSaysWhyWithoutLibreOfficesOtherWords)
+{
+    const std::string soffice = ScriviSoffice(dir.path());
+    const Convertitori lo{QString::fromStdString(soffice)};
+    Scrivi("lettera.docx", kZip + "{\\rtf1\\ansi\\pard Caro amico\\par}");
+    const struct {
+        const char* modo;
+        QString motivo;
+    } casi[] = {
+        {"rumore", "LibreOffice did not convert lettera.docx: source file could not be loaded"},
+        {"fallisce", "LibreOffice ended without converting lettera.docx (exit code 1)"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.modo);
+        qputenv("QUOREL_PROVA_SOFFICE", caso.modo);
+        messaggi.messaggi.clear();
+        file.risposta = Percorso("lettera.docx");
+        EXPECT_EQ(ImportaDocumento(contesto, lo), nullptr);
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_EQ(messaggi.messaggi[0].text, TestoInterfaccia(2220) + "\n(" + caso.motivo + ")");
+        EXPECT_FALSE(messaggi.messaggi[0].text.contains("java", Qt::CaseInsensitive));
+    }
     qunsetenv("QUOREL_PROVA_SOFFICE");
 }
 

@@ -420,6 +420,19 @@ TEST_F(Editor, AFileThatCannotBeReadIsRefusedWithAMessage)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+// A document larger than a window can hold (a hole: no disk is taken) is not read, nor is room
+// made for it: the user is told which file is too large, and no window opens.
+TEST_F(Editor, AFileTooLargeIsRefusedUnread)
+{
+    Scrivi("enorme.rtf", kRtf);
+    std::filesystem::resize_file(Percorso("enorme.rtf").toStdString(), 5LL << 30);
+    messaggi.messaggi.clear();
+    EXPECT_EQ(ApriDocumento(contesto, Percorso("enorme.rtf")), nullptr);
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    EXPECT_EQ(messaggi.messaggi[0].text, platform::formatText(TestoInterfaccia(30823), Percorso("enorme.rtf")));
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
 // An editor let go while its document comes in stops the open, and goes once the open is over.
 TEST_F(Editor, AnEditorLetGoWhileItsDocumentOpensStopsTheOpen)
 {

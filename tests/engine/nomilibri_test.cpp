@@ -108,11 +108,15 @@ TEST(TNomiLibri, SettersTrimAndRefuseAmbiguity)
     nomi.SetLibro(1, "");
     nomi.SetAbbreviazione(1, "");
     nomi.SetAbbreviazioniRiconosciute(1, "  ", true);
+    // A list of empty entries names nothing: the book keeps the abbreviations it has.
+    nomi.SetAbbreviazioniRiconosciute(1, ",,,,", true);
     EXPECT_EQ(nomi.Libro(1), "Genesi");
     EXPECT_EQ(nomi.Abbreviazione(1), "Gen");
     EXPECT_EQ(nomi.AbbreviazioniRiconosciute(1), "ge,gn,gen");
     nomi.SetLibro(1, "Genesis");
     EXPECT_EQ(nomi.Libro(1), "Genesis");
+    nomi.SetAbbreviazioniRiconosciute(1, ",gen,, gn,", true);
+    EXPECT_EQ(nomi.AbbreviazioniRiconosciute(1), "gen,gn");
 }
 
 TEST(TNomiLibri, MissingOrShortTableGivesEmptyNames)

@@ -29,23 +29,43 @@ TEST(OrdineDestraSinistra, PutsLinesIntoDisplayOrder)
         EXPECT_EQ(OrdineDestraSinistra(c.riga, c.ebraico), c.attesa) << c.riga;
 }
 
-TEST(OrdineDestraSinistra, DropsBookAndChapterOfTheReference)
+// The reference in front of a verse is cut to the verse number, whatever the book (one of a single
+// chapter has none in its references) and the punctuation; a line that starts with none stays.
+TEST(OrdineDestraSinistra, CutsTheReferenceToItsVerseNumber)
 {
+    const FormaRiferimenti duePunti{.libri = {"Gn ", "Abd ", "1 Sam ", "Gd "}, .capitoloVersetto = ":"};
+    const FormaRiferimenti virgola{.libri = {"Gn ", "Abd "}, .capitoloVersetto = ","};
+    const FormaRiferimenti citazione{.libri = {"Gn, ", "Abd, "}, .capitoloVersetto = ", ", .duePuntiInFondo = true};
+    const FormaRiferimenti senzaLibro{.capitoloVersetto = ":"};
     struct Caso {
         std::string riga;
-        char separatore;
+        const FormaRiferimenti& forma;
         std::string attesa;
     };
     const Caso casi[] = {
-        {"Gn 1:1 bara", ':', "1 bara"},
-        {"Gn 1,1 bara", ',', "1 bara"},
-        {"Gn 1:x bara", ':', "Gn 1:x bara"},
-        {"bara:", ':', "bara:"},
-        // Obadiah has no chapter: its abbreviation and the blank go.
-        {"Abd 5 bara", ':', "5 bara"},
-        {"Abd x bara", ':', "Abd x bara"},
-        {"Abd", ':', "Abd"},
+        {"Gn 1:1 bara", duePunti, "1 bara"},
+        {"Gn 12:15 bara 3:4", duePunti, "15 bara 3:4"},
+        {"1 Sam 3:4 bara", duePunti, "4 bara"},
+        {" Gn 1:1 bara", duePunti, "1 bara"},
+        // Books of one chapter: Obadiah, Jude, or any of a translation that has one chapter.
+        {"Abd 5 bara", duePunti, "5 bara"},
+        {"Gd 1 bara", duePunti, "1 bara"},
+        {"Gn 1 bara", duePunti, "1 bara"},
+        // Verses written with their number alone, and lines that start with no reference.
+        {"2 bara", duePunti, "2 bara"},
+        {"12 B:rEaciyt", duePunti, "12 B:rEaciyt"},
+        {"bara 1:1", duePunti, "bara 1:1"},
+        {"Gn x bara", duePunti, "Gn x bara"},
+        {"Abd", duePunti, "Abd"},
+        {"", duePunti, ""},
+        {"Gn 1,1 bara", virgola, "1 bara"},
+        {"Abd 5 bara", virgola, "5 bara"},
+        {"Gn, 1, 1: bara", citazione, "1 bara"},
+        {"Abd, 5: bara", citazione, "5 bara"},
+        {"2 bara", citazione, "2 bara"},
+        {"1:2 bara", senzaLibro, "2 bara"},
+        {"2 bara", senzaLibro, "2 bara"},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(TogliLibroECapitolo(c.riga, c.separatore, "Abd"), c.attesa) << c.riga;
+        EXPECT_EQ(TogliLibroECapitolo(c.riga, c.forma), c.attesa) << c.riga;
 }

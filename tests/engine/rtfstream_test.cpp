@@ -191,7 +191,7 @@ TEST(TRTFStream, AggiungiStreamMergesFontAndColourTables)
 
 TEST(TRTFStream, TheTextLimitRaisesAndKeepsTheContent)
 {
-    TRTFStream s;
+    TRTFStream s(nullptr, TRTFStream::LimiteTesto);
     s.Aggiungi(std::string(TRTFStream::LimiteTesto - 1, 'a'));
     EXPECT_THROW(s.Aggiungi("bb"), ERisorseEsaurite);
     EXPECT_EQ(s.SenzaFormato().size(), TRTFStream::LimiteTesto - 1);
@@ -208,7 +208,7 @@ TEST(TRTFStream, TheTextLimitRaisesAndKeepsTheContent)
 // past it, whatever it puts in line by line or whole.
 TEST(TRTFStream, EveryChangePastTheLimitIsRefusedAndKeepsTheContent)
 {
-    TRTFStream s;
+    TRTFStream s(nullptr, TRTFStream::LimiteTesto);
     EXPECT_THROW(s.SetTesto(std::string(TRTFStream::LimiteTesto + 1, 'a')), ERisorseEsaurite);
     EXPECT_EQ(s.SenzaFormato(), "");
     s.SetTesto(std::string(TRTFStream::LimiteTesto - 2, 'a'));

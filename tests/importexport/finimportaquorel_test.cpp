@@ -106,11 +106,13 @@ protected:
     void TearDown() override { ImpostaLinguaInterfaccia(nullptr); }
 
     // Opens the OSIS window on `file` (remembered as the last one) and presses
-    // OK.
-    bool ImportaOsis(const std::filesystem::path& file)
+    // OK, with the output folder it offers or `uscita`.
+    bool ImportaOsis(const std::filesystem::path& file, const std::filesystem::path& uscita = {})
     {
         impostazioni.writeString("ImportaQuorel", "FileOSIS", QString::fromStdString(file.string()));
         auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
+        if (!uscita.empty())
+            finestra->findChild<QLineEdit*>("edDirOutput")->setText(QString::fromStdString(uscita.string()));
         return Premi(finestra);
     }
 
@@ -176,9 +178,9 @@ TEST_F(FinImportaQuorel, OkNeedsAnInputAndAnOutput)
     auto* uscita = finestra->findChild<QLineEdit*>("edDirOutput");
     EXPECT_TRUE(ingresso->text().isEmpty()) << "no remembered OSIS file";
     EXPECT_FALSE(ok->isEnabled());
-    ingresso->setText("/x/web.osis.xml");
-    EXPECT_FALSE(ok->isEnabled());
     uscita->setText("/x/Datiweb/");
+    EXPECT_FALSE(ok->isEnabled());
+    ingresso->setText("/x/web.osis.xml");
     EXPECT_TRUE(ok->isEnabled());
     uscita->clear();
     EXPECT_FALSE(ok->isEnabled());
@@ -211,14 +213,94 @@ TEST_F(FinImportaQuorel, ImportedTranslationIsListedAndOpensAtOnce)
               QString::fromStdString((dir / "Datinuova").string()) + "/");
 }
 
+// The output folder offered is one where the program looks for translations at its next start: a
+// folder of the translation's own among them, unless the last run's folder is one too and holds no
+// other input's translation. The folder of translations itself, where the files would lie loose, is
+// never offered.
+TEST_F(FinImportaQuorel, TheOfferedOutputIsWhereTheNextStartLooks)
+{
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    std::filesystem::create_directories(dir / "libri");
+    std::filesystem::create_directories(dir / "datiVuota");
+    std::filesystem::create_directories(dir / "altrove" / "Datix");
+    testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
+    impostazioni.writeString("ImportaQuorel", "FileOSIS", base + "nuova.osis.xml");
+    impostazioni.writeString("ImportaQuorel", "DirectoryIn", base + "libri/");
+    const struct {
+        int modo;
+        QString ricordata;
+        QString offerta;
+    } casi[] = {
+        {2, "", base + "Datinuova/"},
+        {2, base, base + "Datinuova/"},
+        {2, base + "altrove/Datix/", base + "Datinuova/"},
+        {2, base + "datiVuota/", base + "datiVuota/"},
+        {2, base + "datiVecchia/", base + "Datinuova/"},
+        {1, "", base + "Datilibri/"},
+        {1, base, base + "Datilibri/"},
+        {1, base + "datiVecchia", base + "Datilibri/"},
+        {1, base + "datiVuota", base + "datiVuota"},
+    };
+    for (const auto& caso : casi) {
+        impostazioni.writeString("ImportaQuorel", "DirectoryOut", caso.ricordata);
+        auto* finestra = new TfImportaQuorel(contesto, caso.modo, base);
+        EXPECT_EQ(finestra->findChild<QLineEdit*>("edDirOutput")->text(), caso.offerta)
+            << caso.modo << " " << caso.ricordata.toStdString();
+        delete finestra;
+    }
+}
+
+// The output offered follows the input chosen, until the user changes it.
+TEST_F(FinImportaQuorel, TheOfferedOutputFollowsTheInputUntilTheUserChangesIt)
+{
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    auto* finestra = new TfImportaQuorel(contesto, 2, base);
+    auto* ingresso = finestra->findChild<QLineEdit*>("edDirInput");
+    auto* uscita = finestra->findChild<QLineEdit*>("edDirOutput");
+    EXPECT_EQ(uscita->text(), "") << "no OSIS file remembered";
+    ingresso->setText("/x/web.osis.xml");
+    EXPECT_EQ(uscita->text(), base + "Datiweb/");
+    EXPECT_TRUE(finestra->findChild<QPushButton*>("bEsegui")->isEnabled());
+    ingresso->setText("/x/kjv.xml");
+    EXPECT_EQ(uscita->text(), base + "Datikjv/");
+    uscita->setText(base + "DatiMia/");
+    ingresso->setText("/x/web.osis.xml");
+    EXPECT_EQ(uscita->text(), base + "DatiMia/");
+    delete finestra;
+}
+
+// Both import windows in a row, each run with the folder it offers, after a run that remembered the
+// folder of translations itself: each translation has a folder of its own there, and the next start
+// finds both.
+TEST_F(FinImportaQuorel, TranslationsImportedWhereOfferedAreFoundAtTheNextStart)
+{
+    const QString base = QString::fromStdString(dir.path().string()) + "/";
+    impostazioni.writeString("ImportaQuorel", "DirectoryOut", base);
+    std::filesystem::create_directories(dir / "libri");
+    testsupport::writeFile(dir / "libri" / (contesto.Testo().Libro(1) + ".txt"), "In principio.\r\n");
+    impostazioni.writeString("ImportaQuorel", "DirectoryIn", base + "libri/");
+    impostazioni.writeString("ImportaQuorel", "VersioneNome", "Testuale");
+    ASSERT_TRUE(Premi(new TfImportaQuorel(contesto, 1, base)));
+    testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
+    ASSERT_TRUE(ImportaOsis(dir / "nuova.osis.xml"));
+    EXPECT_TRUE(risposte.testi.isEmpty()) << "no translation was in the way";
+    EXPECT_FALSE(std::filesystem::exists(dir / "nocc.ind")) << "nothing loose among the translations";
+
+    TNota note{std::filesystem::path()};
+    TTesto prossimo(QUOREL_INSTALL_DIR, {dir.path()}, &note, 1);
+    std::vector<std::string> nomi;
+    for (int n = 1; n <= prossimo.nVersioni(); ++n)
+        nomi.push_back(prossimo.VersioneNome(n));
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Nuova", "Testuale", "Vecchia"}));
+}
+
 TEST_F(FinImportaQuorel, ReplacingATranslationAsksAndAFailedRunKeepsTheOld)
 {
     const std::string vecchio = testsupport::readFile(dir / "datiVecchia" / "nocc.ind");
-    impostazioni.writeString("ImportaQuorel", "DirectoryOut", QString::fromStdString((dir / "datiVecchia").string()));
     testsupport::writeFile(dir / "v.xml", osisGenesi);
 
     risposte.risposta = platform::MessageAnswer::No;
-    EXPECT_FALSE(ImportaOsis(dir / "v.xml")) << "refused: the window stays for another output";
+    EXPECT_FALSE(ImportaOsis(dir / "v.xml", dir / "datiVecchia")) << "refused: the window stays for another output";
     ASSERT_EQ(risposte.testi.size(), 1);
     EXPECT_TRUE(risposte.testi[0].contains("datiVecchia"));
     EXPECT_EQ(testsupport::readFile(dir / "datiVecchia" / "nocc.ind"), vecchio);
@@ -226,7 +308,7 @@ TEST_F(FinImportaQuorel, ReplacingATranslationAsksAndAFailedRunKeepsTheOld)
     // Accepted, but the file is cut short: nothing replaced, the report says why.
     risposte.risposta = platform::MessageAnswer::Yes;
     testsupport::writeFile(dir / "v.xml", osisGenesi.substr(0, osisGenesi.find("And the")));
-    EXPECT_TRUE(ImportaOsis(dir / "v.xml"));
+    EXPECT_TRUE(ImportaOsis(dir / "v.xml", dir / "datiVecchia"));
     EXPECT_EQ(testsupport::readFile(dir / "datiVecchia" / "nocc.ind"), vecchio);
     EXPECT_EQ(contesto.Traduzioni(), QStringList{"Vecchia"});
     ASSERT_EQ(servizi.documenti.size(), 1u);
@@ -234,7 +316,8 @@ TEST_F(FinImportaQuorel, ReplacingATranslationAsksAndAFailedRunKeepsTheOld)
 }
 
 // A relative output folder is one of the user's translations, named as the program looks for
-// them: the new one is listed at once, whatever folder the program was started from.
+// them: the new one is listed at once, whatever folder the program was started from. The folder of
+// translations itself gives the new one a folder of its own there.
 TEST_F(FinImportaQuorel, RelativeOutputGoesAmongTheTranslations)
 {
     std::filesystem::create_directories(dir / "avvio");
@@ -242,17 +325,20 @@ TEST_F(FinImportaQuorel, RelativeOutputGoesAmongTheTranslations)
     std::filesystem::current_path(dir / "avvio");
     testsupport::writeFile(dir / "nuova.osis.xml", osisGenesi);
     const struct {
-        const char* scritta;
+        QString scritta;
         const char* cartella;
-    } casi[] = {{"Prova", "DatiProva"}, {"datiAltra/", "datiAltra"}};
+    } casi[] = {{"Prova", "DatiProva"},
+                {"datiAltra/", "datiAltra"},
+                {QString::fromStdString(dir.path().string()), "Datinuova"}};
     for (const auto& caso : casi) {
         auto* finestra = new TfImportaQuorel(contesto, 2, QString::fromStdString(dir.path().string()));
         finestra->findChild<QLineEdit*>("edDirInput")
             ->setText(QString::fromStdString((dir / "nuova.osis.xml").string()));
         finestra->findChild<QLineEdit*>("edDirOutput")->setText(caso.scritta);
-        EXPECT_TRUE(Premi(finestra)) << caso.scritta;
-        EXPECT_TRUE(std::filesystem::exists(dir / caso.cartella / "nocc.ind")) << caso.scritta;
+        EXPECT_TRUE(Premi(finestra)) << caso.cartella;
+        EXPECT_TRUE(std::filesystem::exists(dir / caso.cartella / "nocc.ind")) << caso.cartella;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "nocc.ind")) << "nothing loose among the translations";
     std::filesystem::current_path(prima);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "avvio"));
     EXPECT_EQ(contesto.Traduzioni(), (QStringList{"Vecchia", "Nuova"}));

@@ -371,6 +371,39 @@ TEST_F(Collezione, HugeContentsFilesAreNotReadWhole)
     }
 }
 
+// Keys or offsets past what a collection's files are read to (holes: no disk is taken) are not
+// read: the collection does not open and says why. A word index or an ordered index that large
+// counts as absent, and the collection opens without it.
+TEST_F(Collezione, HugeListsAreNotReadWhole)
+{
+    struct Caso {
+        const char* estensione;
+        bool apre;
+    };
+    for (const Caso caso : {Caso{".qni", false}, Caso{".qnm", false}, Caso{".qnr", true}, Caso{".qno", true}}) {
+        SCOPED_TRACE(caso.estensione);
+        fixture::Collection(dir.path(), "C", "a\r\n", Offsets({0}), "x" + kNul);
+        fixture::Write(File(dir.path(), "C", ".qnr"), "x=a\x01\r\n");
+        fixture::Write(File(dir.path(), "C", ".qno"), "Indice\r\na\r\n");
+        ASSERT_EQ(::truncate(File(dir.path(), "C", caso.estensione).c_str(),
+                             static_cast<off_t>(TcCollezione::kIndiceMassimo) + 1),
+                  0);
+        struct rusage prima { };
+        ::getrusage(RUSAGE_SELF, &prima);
+        {
+            TNota nota(dir.path());
+            EsitoNota stato = TNota::Annullata;
+            EXPECT_EQ(nota.LeggiNota("C", "a", stato), caso.apre ? "x" : "");
+            if (!caso.apre) {
+                EXPECT_EQ(nota.MotivoNonAperta(), TNota::TestoIndiciTroppoGrandi);
+            }
+        }
+        struct rusage dopo { };
+        ::getrusage(RUSAGE_SELF, &dopo);
+        EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 64L * 1024) << "kB taken at the peak";
+    }
+}
+
 TEST_F(Collezione, FifoInPlaceOfAFileIsNotWaitedOn)
 {
     struct Caso {

@@ -7,6 +7,7 @@
 #include "platform/rtf/rtfreader.h"
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/notalunga.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/testosemplice.h"
 
@@ -179,6 +180,21 @@ TEST_F(InfoBrano, AWordWithoutHitsStillReportsItsNote)
     EXPECT_EQ(piano.find("; 0"), std::string::npos) << piano;
     EXPECT_NE(piano.find("zelo:"), std::string::npos) << piano;
     EXPECT_NE(piano.find("Nota sullo zelo."), std::string::npos) << piano;
+}
+
+// A note longer than the bound scripts have comes whole into the report, under its passage and for
+// its word.
+TEST_F(InfoBrano, ALongNoteComesWhole)
+{
+    testsupport::scriviCollezione(dir.path(), "Lunga",
+                                  {{"01001001", testsupport::notaLunga()}, {"zelo", testsupport::notaLunga()}});
+    collezioni = {"Lunga"};
+    for (const char* richiesta : {"Gn 1:1", "zelo"}) {
+        Progresso progresso;
+        const TRapportoInfo r = Crea(richiesta, {"Prova"}, progresso);
+        EXPECT_TRUE(r.trovato) << richiesta;
+        EXPECT_TRUE(testsupport::haNotaLunga(testsupport::senzaFormato(r.rtf))) << richiesta;
+    }
 }
 
 // Notes of an online collection come from a server: whatever RTF its page holds arrives as text,

@@ -73,6 +73,62 @@ TEST(Segnalibri, ReaderTakesWhatItCanAndTellsDamage)
     }
 }
 
+// What the reader takes is bounded: a line deeper than the deepest level is read there, a caption
+// or a passage past its length is cut; both count as damage, so that the original is kept.
+TEST(Segnalibri, TheReaderTakesNoMoreThanItsBounds)
+{
+    const std::size_t fondo = notes::kMassimaProfondita;
+    std::string scala;
+    for (std::size_t d = 0; d <= fondo + 2; ++d)
+        scala += std::string(d, '\t') + "L" + std::to_string(d) + "\r\n";
+    const notes::AlberoSegnalibri profondo = notes::LeggiAlbero(scala, false);
+    EXPECT_TRUE(profondo.danneggiato);
+    const notes::Segnalibro* s = &profondo.radici.at(0);
+    for (std::size_t d = 1; d < fondo; ++d)
+        s = &s->figli.at(0);
+    // The deepest level holds its own line and the two deeper ones beside it.
+    std::vector<std::string> fondi;
+    for (const notes::Segnalibro& figlio : s->figli) {
+        fondi.push_back(figlio.didascalia);
+        EXPECT_TRUE(figlio.figli.empty());
+    }
+    EXPECT_EQ(fondi,
+              (std::vector<std::string>{"L" + std::to_string(fondo), "L" + std::to_string(fondo + 1),
+                                        "L" + std::to_string(fondo + 2)}));
+
+    const std::string lungo(notes::kMassimoTestoSegnalibro + 10, 'x');
+    const notes::AlberoSegnalibri tagliato = notes::LeggiAlbero("A" + lungo + "\xB6" + lungo + "\r\n", false);
+    EXPECT_TRUE(tagliato.danneggiato);
+    ASSERT_EQ(tagliato.radici.size(), 1u);
+    EXPECT_EQ(tagliato.radici[0].didascalia.size(), notes::kMassimoTestoSegnalibro);
+    EXPECT_EQ(tagliato.radici[0].brano.size(), notes::kMassimoTestoSegnalibro);
+    const std::string giusto(notes::kMassimoTestoSegnalibro, 'y');
+    EXPECT_FALSE(notes::LeggiAlbero(giusto + "\xB6" + giusto + "\r\n", false).danneggiato);
+}
+
+// A file larger than a bookmark file can be is not read at all, nor copied: it stays as it is,
+// and the reader says why. A file at the bound reads.
+TEST(Segnalibri, AFileTooLargeIsNotRead)
+{
+    testsupport::TempDir dir;
+    const auto file = dir / "segnalibri.qsl";
+    // Sparse: the size of a damaged file without the disk it would take.
+    fixture::Write(file, "A\xB6Gn 1\r\n");
+    std::filesystem::resize_file(file, notes::kMassimoFileSegnalibri + 1);
+    const notes::FileSegnalibri letto = notes::LeggiFileSegnalibri(file, true);
+    EXPECT_TRUE(letto.troppoGrande);
+    EXPECT_TRUE(letto.albero.radici.empty());
+    EXPECT_FALSE(letto.copiaFatta);
+    EXPECT_TRUE(notes::FileSegnalibriTroppoGrande(file));
+    EXPECT_EQ(std::filesystem::file_size(file), notes::kMassimoFileSegnalibri + 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "segnalibri.qsl.bak"));
+
+    std::filesystem::resize_file(file, notes::kMassimoFileSegnalibri);
+    EXPECT_FALSE(notes::FileSegnalibriTroppoGrande(file));
+    EXPECT_FALSE(notes::LeggiFileSegnalibri(file, true).troppoGrande);
+    EXPECT_FALSE(notes::FileSegnalibriTroppoGrande(dir / "manca.qsl"));
+}
+
 // A damaged file opens with what can be read and its original bytes kept beside it; a refused
 // write leaves the old file whole.
 TEST(Segnalibri, DamagedFileIsKeptAndRefusedWriteChangesNothing)

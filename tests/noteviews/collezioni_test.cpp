@@ -9,6 +9,8 @@
 #include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
+#include "tests/support/notalunga.h"
+#include "tests/support/testosemplice.h"
 #include "views/viscoll.h"
 
 #include <QDesktopServices>
@@ -199,6 +201,71 @@ TEST_F(Gestione, AFailedCopyIsReportedAndChangesNothing)
     EXPECT_TRUE(contesto.Collezioni().contains("A"));
     EXPECT_EQ(Nota("A", "Tempio"), "Casa");
     EXPECT_EQ(Nota("A", "01001001"), "Gen1");
+}
+
+// Whatever stops a command that makes a collection, the folder made for it goes again: nothing is
+// left behind, and nothing is listed.
+TEST_F(Gestione, ACommandThatFailsLeavesNoFolderBehind)
+{
+    const struct {
+        const char* pulsante;
+        std::deque<QString> risposte;
+        QString nuova;
+    } casi[] = {
+        {"pulNuovaC", {"Nuova"}, "Nuova"},
+        {"pulCopC", {"A", "Copia"}, "Copia"},
+        {"pulRinC", {"A", "Rinominata"}, "Rinominata"},
+        {"pulCombC", {"A", "B", "Comb"}, "Comb"},
+    };
+    TfCollezioni finestra(contesto);
+    for (const auto& caso : casi) {
+        messaggi.testi.clear();
+        platform::injectFault(1, true);
+        Clic(finestra, caso.pulsante, caso.risposte);
+        platform::injectFault(0, false);
+        EXPECT_EQ(messaggi.testi.size(), 1u) << caso.pulsante;
+        EXPECT_FALSE(std::filesystem::exists(dir / "utente" / ("Coll" + caso.nuova.toStdString()))) << caso.pulsante;
+        EXPECT_FALSE(contesto.Collezioni().contains(caso.nuova)) << caso.pulsante;
+    }
+    EXPECT_EQ(Nota("A", "Tempio"), "Casa");
+    EXPECT_EQ(Nota("B", "Tempio"), "Altra");
+}
+
+// A note longer than the bound scripts have goes whole through every command on whole collections.
+TEST_F(Gestione, ALongNoteGoesWholeThroughEveryCommand)
+{
+    const std::string& lunga = testsupport::notaLunga();
+    testsupport::scriviCollezione(dir / "utente", "L", {{"Lunga", lunga}, {"01001001", "alfa e omega"}});
+    testsupport::scriviCollezione(dir / "utente", "M", {{"Lunga", "Aggiunta di M"}});
+    contesto.AggiungiCollezione("L");
+    contesto.AggiungiCollezione("M");
+    TfCollezioni finestra(contesto);
+
+    Clic(finestra, "pulCombC", {"L", "M", "Comb"});
+    const std::string unita = testsupport::senzaFormato(Nota("Comb", "Lunga"));
+    EXPECT_TRUE(testsupport::haNotaLunga(unita));
+    EXPECT_TRUE(unita.ends_with("Aggiunta di M")) << unita.substr(unita.size() - 40);
+    EXPECT_TRUE(contesto.Collezioni().contains("Comb"));
+
+    Clic(finestra, "pulCopC", {"L", "Copia"});
+    EXPECT_EQ(Nota("Copia", "Lunga"), lunga);
+    Clic(finestra, "pulRinC", {"Copia", "Rinominata"});
+    EXPECT_EQ(Nota("Rinominata", "Lunga"), lunga);
+
+    Clic(finestra, "pulCreaFile", {"L"});
+    EXPECT_EQ(fixture::Read(dir / "documenti" / "L" / "Lunga.rtf"), lunga);
+
+    QTextBrowser desktop;  // stands for the desktop's editor the document is handed to
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    Clic(finestra, "pulCreaDoc", {"L"});
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(testsupport::haNotaLunga(fixture::Read(dir / "documenti" / "L.txt")));
+
+    EXPECT_EQ(
+        messaggi.testi,
+        (std::vector<QString>{platform::formatText(TestoInterfaccia(9189),
+                                                   QString::fromStdString((dir / "documenti" / "L").string()) + "/"),
+                              TestoInterfaccia(9129)}));
 }
 
 // One document: the index's title centred, then the notes in tree order, then the rest sorted,

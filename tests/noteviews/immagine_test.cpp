@@ -5,13 +5,13 @@
 #include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
+#include "tests/support/eliminafinestre.h"
 
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -31,12 +31,8 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<QPointer<QWidget>> finestre;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TfEditor*>(w) || qobject_cast<TfImmagine*>(w))
-                finestre.emplace_back(w);
-        for (const QPointer<QWidget>& w : finestre)
-            delete w.data();
+        testsupport::eliminaFinestre(
+            [](const QWidget& w) { return qobject_cast<const TfEditor*>(&w) || qobject_cast<const TfImmagine*>(&w); });
         ContestoNote::TearDown();
     }
     QString Percorso(const char* nome) const { return QString::fromStdString((dir / nome).string()); }

@@ -1,14 +1,19 @@
 // The note picker filled from a collection and driven through its tabs.
 #include "app/testomotore.h"
 #include "editor/editor.h"
+#include "notes/segnalibri.h"
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/codificalingua.h"
+#include "platform/ui/interfacetexts.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
 #include "tests/noteviews/trascinasegnalibro.h"
+#include "tests/support/notalunga.h"
 
 #include <QEventLoop>
+#include <QFrame>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -203,6 +208,89 @@ TEST_F(Picker, WordTabListsWordsAndTheirNotes)
     EXPECT_EQ(Editori()[0]->Chiave(), "01001001");
 }
 
+// A note longer than the bound scripts have is listed on every tab, and indexed whole when the word
+// tab first shows: the panel goes, every word is listed, and a word of the note finds it.
+TEST_F(Picker, TheWordTabIndexesALongNote)
+{
+    testsupport::scriviCollezione(dir / "utente", "L",
+                                  {{"Lunga", testsupport::notaLunga()}, {"01001001", "alfa e omega"}});
+    fixture::Write(fixture::File(dir / "utente", "L", ".qno"), "Lunga\r\n01001001\r\n");
+    Apri("L");
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbTitoli")), QStringList{"Lunga"});
+    EXPECT_EQ(Figlio<QListWidget>("lbRiferimento")->count(), 1);
+    EXPECT_EQ(Figlio<QComboBox>("cbIndice")->currentText(), "Lunga");
+    Figlio<QTabWidget>("pcSN")->setCurrentIndex(3);
+    EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), 3);
+    EXPECT_EQ(Figlio<QFrame>("pannelloIndice"), nullptr);
+    EXPECT_TRUE(messaggi.testi.empty());
+    auto* parole = Figlio<QListWidget>("lbRicParole");
+    EXPECT_EQ(Voci(parole),
+              (QStringList{"alfa", "beta", "delta", "e", "epsilon", "eta", "gamma", "iota", "kappa", "lambda", "omega",
+                           "theta", "zeta"}));
+    parole->itemClicked(parole->findItems("lambda", Qt::MatchExactly).value(0));
+    EXPECT_EQ(Voci(Figlio<QListWidget>("lbRicTitoli")), QStringList{"Lunga"});
+}
+
+// Whatever ends a rebuild of the word index takes its panel away and leaves for the title tab: the
+// user's Stop says nothing, a failure (the collection gone from the disk under the picker) is told
+// in the interface's words. A picker closed meanwhile goes once the rebuild is over.
+TEST_F(Picker, WhateverEndsARebuildTakesItsPanelAway)
+{
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
+    const struct {
+        const char* nome;
+        bool fermato;
+        std::vector<QString> messaggi;
+    } casi[] = {
+        {"Fermata", true, {}},
+        {"Sparita", false, {"The word index of the collection Sparita could not be built."}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        messaggi.testi.clear();
+        Collezione(dir / "utente", caso.nome, {{"Luna", "la luna"}, {"Sole", "il sole"}});
+        Apri(caso.nome);
+        QTimer ferma;
+        if (caso.fermato) {
+            QObject::connect(&ferma, &QTimer::timeout, [this] {
+                if (auto* pulsante = Figlio<QPushButton>("bFerma"))
+                    pulsante->click();
+            });
+            ferma.start(0);
+        } else {
+            ASSERT_TRUE(contesto.Nota().ChiudiCollezione(caso.nome, false));
+            for (const char* estensione : {".qni", ".qnm", ".qnc"})
+                std::filesystem::remove(fixture::File(dir / "utente", caso.nome, estensione));
+        }
+        Figlio<QTabWidget>("pcSN")->setCurrentIndex(3);
+        ferma.stop();
+        EXPECT_EQ(Figlio<QTabWidget>("pcSN")->currentIndex(), 1);
+        EXPECT_EQ(Figlio<QFrame>("pannelloIndice"), nullptr);
+        EXPECT_EQ(messaggi.testi, caso.messaggi);
+    }
+
+    // The picker closed during the rebuild stays whole until the rebuild is over, and goes after.
+    messaggi.testi.clear();
+    Collezione(dir / "utente", "Chiusa", {{"Luna", "la luna"}, {"Sole", "il sole"}});
+    QPointer<TfScegliereNota> aperta(Apri("Chiusa"));
+    picker_.release();
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [&aperta] {
+        if (aperta && aperta->findChild<QFrame*>("pannelloIndice"))
+            aperta->deleteLater();
+    });
+    chiudi.start(0);
+    aperta->findChild<QTabWidget*>("pcSN")->setCurrentIndex(3);
+    chiudi.stop();
+    ASSERT_FALSE(aperta.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aperta.isNull());
+    EXPECT_TRUE(messaggi.testi.empty());
+    ImpostaLinguaInterfaccia(nullptr);
+}
+
 // The picker opens again on the word tab the user left it on only while the collection's word
 // index is current: with none, or a stale one, it opens on a list instead of rebuilding the index.
 TEST_F(Picker, OpensOnTheRememberedWordTabOnlyWithACurrentIndex)
@@ -260,6 +348,28 @@ TEST_F(Picker, OrderedIndexIsEditedAndStoredAtClose)
     picker_->close();
     picker_.release();
     EXPECT_FALSE(std::filesystem::exists(dir / "utente" / "V.qno"));
+}
+
+// An ordered index whose lines go deeper and deeper stops at the deepest level of tree text, which
+// every walk of the tree (showing, storing, freeing) can afford; every entry still shows.
+TEST_F(Picker, AnOrderedIndexGoesNoDeeperThanTreeText)
+{
+    Collezione(dir / "utente", "S", {{"Uno", "u"}});
+    std::string indice = "Corso\r\n";
+    for (int d = 0; d < 1000; ++d)
+        indice += std::string(static_cast<size_t>(d), '\t') + "L\r\n";
+    fixture::Write(fixture::File(dir / "utente", "S", ".qno"), indice);
+    Apri("S");
+    auto* albero = Figlio<QTreeWidget>("tvOrdinato");
+    ASSERT_EQ(albero->topLevelItemCount(), 1);
+    std::size_t profondita = 0;
+    QTreeWidgetItem* nodo = albero->topLevelItem(0);
+    for (; nodo->childCount() > 0; nodo = nodo->child(nodo->childCount() - 1))
+        ++profondita;
+    EXPECT_EQ(profondita, notes::kMassimaProfondita);
+    EXPECT_EQ(nodo->parent()->childCount(), 1000 - static_cast<int>(notes::kMassimaProfondita));
+    picker_->close();
+    picker_.release();
 }
 
 // The tree's menu ends with its help, which opens the tree's own topic.

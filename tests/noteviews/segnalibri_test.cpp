@@ -4,6 +4,9 @@
 #include "noteviews/segnalibri.h"
 #include "platform/disk/fileio.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/formattext.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/notes/fixture.h"
 #include "tests/noteviews/contestonote.h"
 #include "views/aprivis.h"
@@ -14,8 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -160,6 +165,70 @@ TEST_F(Segnalibri, DamagedFileIsKeptAndAFailedWriteKeepsTheWindow)
               "Es");
 }
 
+// A user's file too large to be read (the 5 GB of a hundred thousand lines, each a level deeper)
+// opens no manager, which could only write over it; the menu and an import say so, naming the
+// file. No file is read, copied or written.
+TEST_F(Segnalibri, AFileTooLargeIsNamedAndLeftAsItIs)
+{
+    // The English texts while the test runs.
+    struct Inglese {
+        Inglese()
+        {
+            testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt");
+            ImpostaLinguaInterfaccia(&testi);
+        }
+        ~Inglese() { ImpostaLinguaInterfaccia(nullptr); }
+        platform::InterfaceTexts testi;
+    } inglese;
+    fixture::Write(Utente(), "A\xB6Gn 1\r\n\tB\xB6Gn 2\r\n");
+    std::filesystem::resize_file(Utente(), notes::kMassimoFileSegnalibri + 1);
+    const QString file = QString::fromStdString(Utente().string());
+
+    EXPECT_EQ(ApriSegnalibri(contesto), nullptr);
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], platform::formatText(TestoInterfaccia(30820), file));
+
+    QMenu menu;
+    CreaMenuSegnalibri(
+        menu,
+        [&] { return SegnalibriDelMenu(TfSegnalibri::FileUtente(contesto), TfSegnalibri::FilePredefiniti(contesto)); },
+        [](const QString&) {});
+    emit menu.aboutToShow();
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), "segnalibri.qsl is too large to be read");
+    EXPECT_FALSE(menu.actions()[0]->isEnabled());
+
+    std::filesystem::rename(Utente(), dir / "grande.qsl");
+    TfSegnalibri finestra(contesto);
+    finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* albero = finestra.findChild<QTreeWidget*>("tvSL");
+    const int prima = albero->topLevelItemCount();
+    messaggi.testi.clear();
+    scelte.molti = {Percorso("grande.qsl")};
+    finestra.pulImportaClick();
+    ASSERT_EQ(messaggi.testi.size(), 1u);
+    EXPECT_EQ(messaggi.testi[0], platform::formatText(TestoInterfaccia(30820), Percorso("grande.qsl")));
+    EXPECT_EQ(albero->topLevelItemCount(), prima);
+    EXPECT_EQ(std::filesystem::file_size(dir / "grande.qsl"), notes::kMassimoFileSegnalibri + 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "grande.qsl.bak"));
+    EXPECT_FALSE(std::filesystem::exists(Utente()));
+}
+
+// A reading that throws (memory run out) shows as the menu's one item: nothing is thrown through
+// the menu as it opens, which would leave it pointing at the loop of its exec() once that is gone,
+// for its end to call.
+TEST_F(Segnalibri, AReadingThatThrowsDoesNotUnwindThroughTheMenu)
+{
+    auto menu = std::make_unique<QMenu>();
+    CreaMenuSegnalibri(
+        *menu, []() -> VociSegnalibri { throw std::bad_alloc(); }, [](const QString&) {});
+    QTimer::singleShot(0, menu.get(), [&menu] { menu->close(); });
+    EXPECT_NO_THROW(menu->exec(QPoint(0, 0)));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu.reset();
+}
+
 // No file of the user's, or one holding only the new-bookmark placeholder: the supplied bookmarks.
 TEST_F(Segnalibri, WithoutUserBookmarksTheSuppliedOnesShow)
 {
@@ -235,10 +304,11 @@ TEST_F(Segnalibri, GoToOpensEveryPassageOfTheBookmark)
         messaggi.testi.clear();
         risultati.ricevuti.clear();
         VaiABrano(contesto, c.brano);
-        std::unique_ptr<TfVisQuorel> vis;
+        TfVisQuorel* aperta = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* v = qobject_cast<TfVisQuorel*>(w))
-                vis.reset(v);
+                aperta = v;
+        const std::unique_ptr<TfVisQuorel> vis(aperta);
         EXPECT_EQ(vis != nullptr, c.finestra) << c.brano;
         EXPECT_EQ(risultati.ricevuti.size(), c.versetti.empty() ? 0u : 1u) << c.brano;
         for (const char* versetto : c.versetti)

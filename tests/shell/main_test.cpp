@@ -1,3 +1,6 @@
+#include "engine/rtfstream.h"
+#include "platform/ui/interfacetexts.h"
+#include "platform/ui/testointerfaccia.h"
 #include "shell/applicazione.h"
 #include "tests/shell/cartellaprogramma.h"
 #include "tests/shell/messaggiregistrati.h"
@@ -7,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 // The registration switches need no display and end the program; they write only into the
@@ -62,8 +69,13 @@ TEST(Programma, HelpAndVersionPrintAndEnd)
     }
 }
 
+// An escaped exception is shown in one box; the builder's limit, whose own message is the one
+// scripts get, in the interface's language.
 TEST(Programma, AnEscapedExceptionIsShownInOneBox)
 {
+    platform::InterfaceTexts testi;
+    ASSERT_TRUE(testi.load(QString(QUOREL_INSTALL_DIR) + "/lang/qrlinten.txt"));
+    ImpostaLinguaInterfaccia(&testi);
     MessaggiRegistrati messaggi;
     platform::ScopedMessageSink sink(messaggi);
     try {
@@ -76,8 +88,34 @@ TEST(Programma, AnEscapedExceptionIsShownInOneBox)
     } catch (...) {
         Applicazione::MostraEccezione();
     }
-    ASSERT_EQ(messaggi.messaggi.size(), 2u);
+    try {
+        throw ERisorseEsaurite();
+    } catch (...) {
+        Applicazione::MostraEccezione();
+    }
+    ImpostaLinguaInterfaccia(nullptr);
+    ASSERT_EQ(messaggi.messaggi.size(), 3u);
     EXPECT_EQ(messaggi.messaggi[0].text, "disco pieno");
     EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
     EXPECT_FALSE(messaggi.messaggi[1].text.isEmpty());
+    EXPECT_EQ(messaggi.messaggi[2].text, "The text is too long for one document.");
+
+    // Memory that ran out is said in the interface's words, never as the name of a C++ exception;
+    // any other exception says what its thrower wrote.
+    ImpostaLinguaInterfaccia(&testi);
+    messaggi.messaggi.clear();
+    for (const auto& lancia : std::initializer_list<std::function<void()>>{
+             [] { throw std::bad_alloc(); }, [] { std::string().reserve(std::string().max_size() + 1); },
+             [] { throw std::runtime_error("disco pieno"); }}) {
+        try {
+            lancia();
+        } catch (...) {
+            Applicazione::MostraEccezione();
+        }
+    }
+    ImpostaLinguaInterfaccia(nullptr);
+    ASSERT_EQ(messaggi.messaggi.size(), 3u);
+    EXPECT_EQ(messaggi.messaggi[0].text, "There was not enough memory for this work: it was stopped.");
+    EXPECT_EQ(messaggi.messaggi[1].text, messaggi.messaggi[0].text);
+    EXPECT_EQ(messaggi.messaggi[2].text, "disco pieno");
 }

@@ -143,7 +143,7 @@ TEST_F(Principale, EveryCaptionAndHintComesFromItsNumber)
     EXPECT_EQ(finestra.Voce("FileExit1")->text(), "T190\tAlt+F4");
     EXPECT_EQ(finestra.Voce("FileExit1")->statusTip(), "T191");
     EXPECT_EQ(finestra.Voce("Esci2")->text(), "T190");
-    EXPECT_EQ(finestra.Voce("EditDelete1")->text(), "T250\tT254");
+    EXPECT_EQ(finestra.Voce("EditDelete1")->text(), "T250\tDel");
     EXPECT_EQ(finestra.Voce("Seleziona1")->text(), "T260\tCtrl+5");
     EXPECT_EQ(finestra.Voce("StrumentiInternet3")->text(), "T8125");
 

@@ -9,6 +9,7 @@
 #include "tests/shell/messaggiregistrati.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -88,6 +89,32 @@ TEST_F(MenuCollezioni, MenusFollowTheCollectionsInOrder)
     EXPECT_FALSE(finestra.Menu("Nota1")->isEnabled());
     EXPECT_FALSE(finestra.Pulsante("tbutNota")->isEnabled());
     EXPECT_TRUE(finestra.CollezionePredefinita.isEmpty());
+    finestra.close();
+}
+
+// The collection the hypertext notes go to, deleted, gives its place to the first one of ours left,
+// in the status bar too; a renamed one keeps it under its new name; with none of ours left, none.
+TEST_F(MenuCollezioni, ADeletedHypertextCollectionLeavesTheStatusBar)
+{
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Lettere");
+    CartellaProgramma::ScriviCollezione(cartella.path() / "utente", "Genesi");
+    TfPrincipale finestra(Ambiente());
+    ASSERT_TRUE(finestra.AvvioRiuscito());
+    ContestoApplicazione& contesto = finestra.Contesto();
+    contesto.AggiungiCollezione("Web (I)");
+    const QString prima = finestra.CollezioneIpertesto;
+    ASSERT_TRUE(prima == "Genesi" || prima == "Lettere") << prima.toStdString();
+    EXPECT_EQ(finestra.PannelloStato(3)->text(), prima);
+    const QString altra = prima == "Genesi" ? "Lettere" : "Genesi";
+    contesto.RimuoviCollezione(prima);
+    EXPECT_EQ(finestra.CollezioneIpertesto, altra);
+    EXPECT_EQ(finestra.PannelloStato(3)->text(), altra);
+    contesto.RinominaCollezione(altra, "Salmi");
+    EXPECT_EQ(finestra.CollezioneIpertesto, "Salmi");
+    EXPECT_EQ(finestra.PannelloStato(3)->text(), "Salmi");
+    contesto.RimuoviCollezione("Salmi");
+    EXPECT_TRUE(finestra.CollezioneIpertesto.isEmpty()) << "an online collection takes no hypertext notes";
+    EXPECT_TRUE(finestra.PannelloStato(3)->text().isEmpty());
     finestra.close();
 }
 

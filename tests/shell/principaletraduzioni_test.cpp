@@ -12,7 +12,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -72,11 +76,20 @@ TEST_F(TraduzioniAllAvvio, NoTranslationEndsTheStartNamingTheFolder)
     EXPECT_FALSE(QFile::exists(FileImpostazioni()));
 }
 
+// The texts that say why a translation does not open.
+const std::map<int, std::string> kTestiMotivo = {{15, "Attenzione"},
+                                                 {1910, "Nessuna traduzione in %s."},
+                                                 {1940, "Nessuna si apre (100%%):\\n%s"},
+                                                 {30800, "%1 in %2: %3"},
+                                                 {30801, "%1 manca"},
+                                                 {30802, "%1 troppo grande"},
+                                                 {30803, "%1: %2 byte, %3 attesi"},
+                                                 {30804, "%1 guasto"},
+                                                 {30805, "guasta"}};
+
 TEST_F(TraduzioniAllAvvio, FatalMessagesNameTheFoldersOfTheTranslations)
 {
-    cartella.ScriviLingua(
-        "qrlintit.txt",
-        {{15, "Attenzione"}, {1910, "Nessuna traduzione in %s."}, {1940, "Nessuna traduzione di %s si apre (100%%)."}});
+    cartella.ScriviLingua("qrlintit.txt", kTestiMotivo);
     {
         TfPrincipale finestra(Ambiente());
         EXPECT_FALSE(finestra.AvvioRiuscito());
@@ -92,9 +105,52 @@ TEST_F(TraduzioniAllAvvio, FatalMessagesNameTheFoldersOfTheTranslations)
     // Every folder where translations are looked for, the user's first.
     EXPECT_EQ(messaggi.messaggi[0].text,
               "Nessuna traduzione in " + cartella.Percorso() + "utente/, " + cartella.Percorso() + ".");
-    EXPECT_EQ(messaggi.messaggi[1].text, "Nessuna traduzione di " + cartella.Percorso() + " si apre (100%).");
+    EXPECT_EQ(messaggi.messaggi[1].text,
+              "Nessuna si apre (100%):\nProva in " + cartella.Percorso() + "datiProva: quorel.bin manca");
     EXPECT_EQ(messaggi.messaggi[1].caption, "Attenzione");
     EXPECT_FALSE(QFile::exists(FileImpostazioni()));
+}
+
+// A translation in the user's folder that does not open is named with that folder and what is
+// wrong with it, not blamed on the installation; each translation tried is named once.
+TEST_F(TraduzioniAllAvvio, ADamagedTranslationIsNamedWithItsFolderAndWhy)
+{
+    cartella.ScriviLingua("qrlintit.txt", kTestiMotivo);
+    const std::filesystem::path utente = cartella.path() / "utente";
+    const std::filesystem::path kjv = utente / "datikjv";
+    const struct {
+        const char* nome;
+        std::function<void()> danno;
+        std::string motivo;
+    } casi[] = {
+        {"cut short", [&] { std::filesystem::resize_file(kjv / "quorel.ind", 2); }, "quorel.ind: 2 byte, 3 attesi"},
+        {"index changed",
+         [&] {
+             // The first word's end and the last one's change places: the ends go backwards.
+             std::string indice = testsupport::readFile(kjv / "parole.ind");
+             std::swap_ranges(indice.begin(), indice.begin() + 3, indice.end() - 3);
+             testsupport::writeFile(kjv / "parole.ind", indice);
+         },
+         "parole.ind guasto"},
+        {"file gone", [&] { std::filesystem::remove(kjv / "nvoltep.bin"); }, "nvoltep.bin manca"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove_all(utente);
+        std::filesystem::create_directories(utente);
+        cartella.ScriviTraduzione("King James Version", "kjv", utente);
+        caso.danno();
+        messaggi.messaggi.clear();
+        {
+            TfPrincipale finestra(Ambiente());
+            EXPECT_FALSE(finestra.AvvioRiuscito());
+            finestra.close();
+        }
+        ASSERT_EQ(messaggi.messaggi.size(), 1u);
+        EXPECT_EQ(messaggi.messaggi[0].text.toStdString(),
+                  "Nessuna si apre (100%):\nKing James Version in " + kjv.string() + ": " + caso.motivo);
+        EXPECT_EQ(messaggi.messaggi[0].icon, platform::MessageIcon::Error);
+    }
 }
 
 TEST_F(TraduzioniAllAvvio, MenusListTheTranslationsAndThePreferredOneIsCurrent)

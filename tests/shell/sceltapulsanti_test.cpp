@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -102,4 +104,36 @@ TEST(SceltaPulsanti, MenuSwitchesButtonsAndStaysOpen)
     EXPECT_FALSE(barra.actions()[1]->isVisible()) << "empty groups lose their separators";
     EXPECT_FALSE(barra.actions()[3]->isVisible());
     menu.close();
+}
+
+// The click that opens the chooser switches nothing: its release, landing on an item when the menu
+// opens over its button for want of room below, is no click on that item. The menu stays open.
+TEST(SceltaPulsanti, TheClickThatOpensTheMenuSwitchesNothing)
+{
+    QToolBar barra;
+    auto* apri = new QToolButton(&barra);
+    apri->setToolTip("Apri|Apre un documento");
+    QAction* a = barra.addWidget(apri);
+    auto* personalizza = new QToolButton(&barra);
+    personalizza->setToolTip("Pulsanti");
+    barra.addWidget(personalizza);
+    barra.show();
+    TSceltaPulsanti menu(barra, *personalizza);
+
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        // The press went to the button, which opened the menu; its release comes to the menu.
+        ASSERT_TRUE(menu.isVisible());
+        QAction* voce = menu.actions().front();
+        const QPointF punto = menu.actionGeometry(voce).center();
+        QMouseEvent rilascia(QEvent::MouseButtonRelease, punto, menu.mapToGlobal(punto), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(&menu, &rilascia);
+        visto = true;
+        EXPECT_TRUE(voce->isChecked());
+        EXPECT_TRUE(menu.isVisible());
+        menu.close();
+    });
+    QTest::mousePress(personalizza, Qt::LeftButton);
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(a->isVisible()) << "the button stays shown";
 }

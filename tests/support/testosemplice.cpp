@@ -6,7 +6,7 @@ namespace testsupport {
 
 std::string testoSemplice(const std::string& rtf)
 {
-    TRTFStream s(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream s;
     s.Aggiungi(rtf);
     const std::string testo = s.SenzaFormato();
     std::string t;
@@ -19,7 +19,7 @@ std::string testoSemplice(const std::string& rtf)
 
 std::string senzaFormato(const std::string& rtf)
 {
-    TRTFStream s(nullptr, TRTFStream::LimiteEditor);
+    TRTFStream s;
     s.SetTesto(rtf);
     return s.SenzaFormato();
 }

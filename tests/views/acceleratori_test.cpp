@@ -1,6 +1,9 @@
 // Alt and a letter reach one control only when no other control shown with it has that letter:
 // every window a command opens and the dialogs those open, each page of their tabs and of the
-// options, and every pop-up menu, in every interface language.
+// options, and every pop-up menu, in every interface language. The menu bar's titles count with
+// every window that shares the main window's keys: Qt offers Alt and a letter to the menu bar and
+// to the active workspace window's control by turns, and the control, told it is not alone, only
+// takes the focus.
 #include "app/contesto.h"
 #include "app/finstandard.h"
 #include "app/progresso.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
+#include "tests/support/eliminafinestre.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/filelingua.h"
 #include "tests/views/programmaprova.h"
@@ -27,6 +31,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -57,6 +63,7 @@ public:
     // Every window on screen not looked at yet: the workspace's children, then the other windows.
     void Tutte(TfPrincipale& principale)
     {
+        barra_ = principale.findChild<QMenuBar*>();
         for (QMdiSubWindow* sotto : principale.Contesto().Area()->subWindowList())
             if (sotto->isVisible() && sotto->widget())
                 Finestra(*sotto->widget());
@@ -73,14 +80,15 @@ public:
         if (guardate_.contains(nome))
             return;
         guardate_.insert(nome);
-        Confronta(Mostrati(finestra), nome);
+        const QStringList titoli = Titoli(finestra);
+        Confronta(titoli + Mostrati(finestra), nome);
         for (QTabWidget* schede : finestra.findChildren<QTabWidget*>()) {
             if (!Propria(*schede, finestra))
                 continue;
             const int prima = schede->currentIndex();
             for (int i = 0; i < schede->count(); ++i) {
                 schede->setCurrentIndex(i);
-                Confronta(Mostrati(finestra), nome + "/" + schede->tabText(i));
+                Confronta(titoli + Mostrati(finestra), nome + "/" + schede->tabText(i));
             }
             schede->setCurrentIndex(prima);
         }
@@ -90,7 +98,7 @@ public:
             const int prima = pagine->currentIndex();
             for (int i = 0; i < pagine->count(); ++i) {
                 pagine->setCurrentIndex(i);
-                Confronta(Mostrati(finestra), nome + "/" + testsupport::nomeOggetto(*pagine->widget(i)));
+                Confronta(titoli + Mostrati(finestra), nome + "/" + testsupport::nomeOggetto(*pagine->widget(i)));
             }
             pagine->setCurrentIndex(prima);
         }
@@ -161,6 +169,24 @@ public:
     const std::set<std::string>& Doppi() const { return doppi_; }
 
 private:
+    // The menu bar's titles when its keys reach `finestra` too: in the main window itself and in
+    // its workspace windows, and in a tool window over it, which keeps the main window's keys on.
+    QStringList Titoli(const QWidget& finestra) const
+    {
+        if (!barra_ || !barra_->isVisible() || !barra_->isEnabled())
+            return {};
+        const QWidget* w = &finestra;
+        if (w->windowType() == Qt::Tool && w->parentWidget())
+            w = w->parentWidget();
+        if (w->window() != barra_->window())
+            return {};
+        QStringList titoli;
+        for (const QAction* titolo : barra_->actions())
+            if (titolo->isVisible())
+                titoli << titolo->text();
+        return titoli;
+    }
+
     // Whether `w` belongs to `finestra` itself, not to a window inside it.
     static bool Propria(const QWidget& w, const QWidget& finestra)
     {
@@ -207,6 +233,7 @@ private:
     }
 
     QString lingua_;
+    QPointer<QMenuBar> barra_;
     std::set<QString> guardate_;
     std::set<std::string> doppi_;
 };
@@ -218,6 +245,7 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
         SCOPED_TRACE(lingua);
         ProgrammaProva programma;
         programma.ConGuida();
+        programma.ConRadici();
         programma.InLingua(lingua);
         {
             platform::Settings registro;
@@ -257,9 +285,7 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
         }
         for (const char* comando : {"EditFind1", "EditReplace1", "FormatParagraph1", "FilePreview1"})
             controllo.Apri(p, [&] { EXPECT_TRUE(comandi.Esegui(comando)) << comando; });
-        for (QWidget* finestra : QApplication::topLevelWidgets())
-            if (finestra->objectName() == "fAnteprima")
-                delete finestra;
+        testsupport::eliminaFinestre([](const QWidget& finestra) { return finestra.objectName() == "fAnteprima"; });
         controllo.Dimentica("fPrincipale");
         controllo.Tutte(p);
 
@@ -287,8 +313,8 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
             },
             "Sinottici/pane");
 
-        // A collection's window, the note picker, the reference picker in its three ways, the
-        // progress window while it works, and the standard frame.
+        // A collection's window, the note picker in the workspace, the reference picker in its three
+        // ways, the progress window while it works, and the standard frame.
         controllo.Apri(p, [&] { p.Menu("VisualNotaItem")->actions().value(0)->trigger(); });
         {
             TfVis* collezione = TfVis::DiFinestra(p.Contesto().FinestraAttiva());
@@ -298,9 +324,9 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
             controllo.Voci(menu, "collection window/pmTesto");
         }
         {
-            TfScegliereNota note(p.Contesto(), "Appunti");
-            note.show();
+            TfScegliereNota& note = ApriScegliereNota(p.Contesto(), "Appunti");
             controllo.Finestra(note);
+            note.close();
         }
         for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
             QString scelto;

@@ -6,6 +6,7 @@
 #include "app/progresso.h"
 #include "editor/paragrafo.h"
 #include "noteviews/sceglierenota.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
 #include "tests/notes/fixture.h"
@@ -75,6 +76,11 @@ QString SenzaTasto(QString testo)
 QString Taglio(const QWidget& w)
 {
     const QSize posto = w.size();
+    // Outside text (a path, a name) shortened for its place reads whole in its tip.
+    if (const auto* accorciata = qobject_cast<const platform::ElidedLabel*>(&w)) {
+        const int alta = accorciata->sizeHint().height();
+        return posto.height() < alta ? QString("needs %1 high, has %2").arg(alta).arg(posto.height()) : QString();
+    }
     if (const auto* etichetta = qobject_cast<const QLabel*>(&w)) {
         if (etichetta->text().isEmpty())
             return {};
@@ -217,10 +223,16 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         SCOPED_TRACE(lingua);
         ProgrammaProva programma;
         programma.InLingua(lingua);
+        // A deep folder for saving, as the folder of a file opened from deep down makes it.
+        std::filesystem::path profonda = programma.Cartella();
+        for (int i = 0; profonda.string().size() < 150; ++i)
+            profonda /= "documenti" + std::to_string(i);
+        std::filesystem::create_directories(profonda);
         {
             platform::Settings registro;
             registro.writeInteger("FinestraPrincipale", "Larghezza", 1024);
             registro.writeInteger("FinestraPrincipale", "Altezza", 768);
+            registro.writeString("Directory", "Salvare", QString::fromStdString(profonda.string()));
             registro.sync();
         }
         std::filesystem::create_directories(programma.Cartella() / "utente");
@@ -268,10 +280,13 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         // The progress window while it works; the reference picker in its three ways, the note
         // picker, and the editor's paragraph dialog.
         if (TfProgresso* progresso = p.Contesto().Progresso()) {
-            progresso->Inizia();
-            progresso->SetStato("King James Version");
-            EsaminaTutte(p, problemi, viste, lingua);
-            progresso->Termina();
+            for (const QString& stato :
+                 {QString("King James Version"), QString::fromStdString((profonda / "Lettera.rtf").string())}) {
+                progresso->Inizia();
+                progresso->SetStato(stato);
+                EsaminaTutte(p, problemi, viste, lingua);
+                progresso->Termina();
+            }
         }
         for (int modo : {TfScegliereRif::Versetto, TfScegliereRif::Libri, TfScegliereRif::Brano}) {
             QString scelto;

@@ -5,6 +5,7 @@
 #include "platform/ui/settings.h"
 #include "shell/opzioni.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/views/messaggimostrati.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -189,6 +190,42 @@ TEST(ApriTraduzione, ATranslationWithoutGenesisOpensAtItsFirstBookAndNeverAtChap
         ASSERT_TRUE(AspettaMostra(*tornata));
         EXPECT_EQ(PosizioneDi(*tornata), c.inizio);
         EXPECT_EQ(tornata->windowTitle(), c.didascalia);
+    }
+}
+
+// A translation whose files were damaged after the start opens no window, from the menus or the
+// status bar: the user is told which one, where it lies and what is wrong, and the current
+// translation stays.
+TEST(ApriTraduzione, ADamagedTranslationOpensNoWindowAndSaysWhy)
+{
+    ProgrammaProva programma;
+    ScriviVangeli(programma.Cartella());
+    programma.InLingua("qrlinten.txt");
+    TfPrincipale& p = programma.Avvia();
+    const int vangeli = static_cast<int>(p.Contesto().Traduzioni().indexOf("Vangeli"));
+    ASSERT_GE(vangeli, 0);
+    ASSERT_NE(p.Contesto().TraduzioneCorrente(), vangeli);
+    const int corrente = p.Contesto().TraduzioneCorrente();
+    std::filesystem::resize_file(programma.Cartella() / "datiVangeli" / "quorel.ind", 2);
+    const QString atteso = "The translation could not be opened:\n\"Vangeli\" in the folder " +
+        QString::fromStdString((programma.Cartella() / "datiVangeli").string()) +
+        ": the file quorel.ind holds 2 bytes, where 18 were expected";
+    MessaggiMostrati messaggi;
+    const platform::ScopedMessageSink sink(messaggi);
+    const qsizetype finestre = programma.Finestre().size();
+    for (const char* menu : {menu::pmTrad1, "Quorel1", menu::pmTradStato}) {
+        SCOPED_TRACE(menu);
+        messaggi.testi.clear();
+        // The status bar's items are enabled as its menu opens.
+        for (QAction* a : p.Menu(menu)->actions())
+            if (a->text() == "Vangeli") {
+                a->setEnabled(true);
+                a->trigger();
+            }
+        EXPECT_EQ(programma.Finestre().size(), finestre);
+        ASSERT_EQ(messaggi.testi.size(), 1);
+        EXPECT_TRUE(messaggi.testi[0].startsWith(atteso)) << messaggi.testi[0].toStdString();
+        EXPECT_EQ(p.Contesto().TraduzioneCorrente(), corrente);
     }
 }
 

@@ -95,6 +95,9 @@ TEST_F(Principale, ATranslationThatCannotBeOpenedFromTheStatusMenuLeavesTheCurre
     const std::filesystem::path rotta = programma.Cartella() / "datiRotta";
     testsupport::writeTranslation(rotta, {.books = {{testsupport::chapter({"Uno."})}}, .name = "Rotta"});
     testsupport::truncateFile(rotta / "parole.ind", 2);
+    MessaggiMostrati messaggi;
+    platform::ScopedMessageSink pozzo{messaggi};
+    programma.InLingua("qrlinten.txt");
     TfPrincipale& p = Avvia();
     const ContestoApplicazione& contesto = p.Contesto();
     ASSERT_EQ(contesto.Traduzioni(), (QStringList{"Prova", "Rotta"}));
@@ -107,6 +110,10 @@ TEST_F(Principale, ATranslationThatCannotBeOpenedFromTheStatusMenuLeavesTheCurre
     EXPECT_EQ(contesto.TraduzioneCorrente(), 0);
     EXPECT_EQ(contesto.FlagTraduzioni(), flag);
     EXPECT_EQ(p.PannelloStato(2)->text(), "Prova");
+    // The user is told which translation, and why.
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].contains("Rotta") && messaggi.testi[0].contains("parole.ind"))
+        << messaggi.testi[0].toStdString();
 }
 
 // The translation panel names the current translation whatever made it current, and its pop-up

@@ -115,20 +115,22 @@ TEST(ComandiPrincipale, EveryMenuCommandIsInTheRegistryAndItsStateFollowsTheActi
                          "WindowTileVertical1",
                          "WindowArrange1",
                          "WindowMinimizeAll1"};
-    // Copy in a browse window, Delete and the links in an editor wait for a selection; Find next
-    // and Replace next for a text to find; Paste special for something on the clipboard.
+    // Copy in a browse window, Delete and the links in an editor wait for a selection; Paste
+    // special for something on the clipboard. Find next and Replace next wait for nothing: with
+    // no text searched they open their dialogs.
     Nomi sfogliare = sempre;
     sfogliare.insert({"FilePrint1", "EditJump1"});
     Nomi sfogliareSelezione = sfogliare;
     sfogliareSelezione.insert("EditCopy1");
     Nomi editore = sempre;
-    editore.insert({"FileClose1", "FileSave1", "FileSaveAs1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
-                    "EditSelectAll1", "EditFind1", "EditReplace1", "EditInsert1", "FormatFont1", "FormatParagraph1",
-                    "FilePageSetup1", "FilePreview1", "FilePrint1", "FileSend1", "FileExport1", "EditJump1"});
+    editore.insert({"FileClose1",     "FileSave1",        "FileSaveAs1",    "EditUndo1",   "EditCut1",
+                    "EditCopy1",      "EditPaste1",       "EditSelectAll1", "EditFind1",   "EditFindNext1",
+                    "EditReplace1",   "EditReplaceNext1", "EditInsert1",    "FormatFont1", "FormatParagraph1",
+                    "FilePageSetup1", "FilePreview1",     "FilePrint1",     "FileSend1",   "FileExport1",
+                    "EditJump1"});
     Nomi editoreSelezione = editore;
-    editoreSelezione.insert({"EditDelete1", "EditFindNext1", "EditReplaceNext1", "EditPasteSpecial1",
-                             "FormatHypertextVerse1", "FormatHypertextNote1", "FormatHypertextFile1",
-                             "FormatHypertextNone1"});
+    editoreSelezione.insert({"EditDelete1", "EditPasteSpecial1", "FormatHypertextVerse1", "FormatHypertextNote1",
+                             "FormatHypertextFile1", "FormatHypertextNone1"});
     QGuiApplication::clipboard()->clear();
 
     QMdiArea* area = p.Contesto().Area();

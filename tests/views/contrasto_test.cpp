@@ -1,6 +1,7 @@
 // Under a dark scheme and a light one, every text of every window a command opens (the Options
 // pages, the note picker, the progress window and the main window's menus too) stands out from the
-// colour actually drawn behind it, read from the window as it is drawn; so do the scroll bars' arrows.
+// colour actually drawn behind it, read from the window as it is drawn; so do the arrows of scroll
+// bars, spin boxes, combo boxes and menu buttons, and the boxes of check boxes and radio buttons.
 #include "app/contesto.h"
 #include "app/leggibilita.h"
 #include "app/progresso.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -22,10 +24,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -42,6 +47,11 @@ namespace {
 // Read from pixels, where the edges of letters blend into the background: the stems of a text of
 // ordinary contrast reach well past this, white on a near-white page stays far below it.
 constexpr double kMinimo = 3.0;
+// The marks the style draws in a shade of the face (a box's edge, the arrow of a step the box
+// cannot take) stand out less than text even on Qt's own colours; one drawn in the face's own
+// colour, or nearly, does not show at all.
+constexpr double kMinimoSegno = 1.5;
+const QStringList kSegni = {"box", "spin arrow", "combo arrow", "menu arrow"};
 
 // How far the drawn text stands out in `zona`: the pixel farthest from the colour most of the zone
 // shows, which is what the text stands on.
@@ -67,6 +77,12 @@ double ContrastoDisegnato(const QImage& zona)
 QString Senzatasto(QString testo)
 {
     return testo.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+// The middle of a button, where its arrow is drawn, without the button's edges.
+QRect Centro(const QRect& pulsante)
+{
+    return QRect(pulsante.topLeft() + QPoint(pulsante.width() / 4, pulsante.height() / 4), pulsante.size() / 2);
 }
 
 // Where `w` draws its texts (or its arrows), in its own coordinates, each with what it is.
@@ -100,6 +116,11 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
         const int larga = fm.horizontalAdvance(Senzatasto(pulsante.text())) + 4;
         zone.emplace_back(QRect(contenuto.topLeft(), QSize(std::min(larga, contenuto.width()), contenuto.height())),
                           pulsante.text());
+        // The box, with the edge round it: the edge stands out from the window, and so does the mark
+        // from the box.
+        const QStyle::SubElement casella =
+            qobject_cast<const QCheckBox*>(&w) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+        zone.emplace_back(w.style()->subElementRect(casella, &opzione, &w).adjusted(-1, -1, 1, 1), kSegni[0]);
     } else if (const auto* pulsante = qobject_cast<const QPushButton*>(&w)) {
         if (!pulsante->text().isEmpty() && pulsante->icon().isNull())
             zone.emplace_back(centrato(Senzatasto(pulsante->text()), w.rect()), pulsante->text());
@@ -114,6 +135,29 @@ std::vector<std::pair<QRect, QString>> ZoneDiTesto(const QWidget& w)
     } else if (const auto* barra = qobject_cast<const QProgressBar*>(&w)) {
         if (barra->isTextVisible())
             zone.emplace_back(centrato(barra->text(), w.rect().adjusted(2, 2, -2, -2)), barra->text());
+    } else if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(&w)) {
+        if (numero->buttonSymbols() == QAbstractSpinBox::NoButtons)
+            return zone;
+        QStyleOptionSpinBox opzione;
+        opzione.initFrom(&w);
+        opzione.buttonSymbols = numero->buttonSymbols();
+        opzione.subControls = QStyle::SC_All;
+        opzione.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        for (const QStyle::SubControl freccia : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown})
+            zone.emplace_back(Centro(w.style()->subControlRect(QStyle::CC_SpinBox, &opzione, freccia, &w)), kSegni[1]);
+    } else if (const auto* elenco = qobject_cast<const QComboBox*>(&w)) {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(&w);
+        opzione.editable = elenco->isEditable();
+        opzione.subControls = QStyle::SC_All;
+        zone.emplace_back(
+            Centro(w.style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxArrow, &w)), kSegni[2]);
+    } else if (const auto* strumento = qobject_cast<const QToolButton*>(&w)) {
+        // The arrow of a button that opens a menu, in its bottom right-hand corner inside its edge.
+        if (strumento->menu() && strumento->popupMode() == QToolButton::InstantPopup) {
+            const int lato = w.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &w);
+            zone.emplace_back(QRect(w.width() + 3 - lato, w.height() + 4 - lato, lato - 6, lato - 6), kSegni[3]);
+        }
     } else if (const auto* scorrimento = qobject_cast<const QScrollBar*>(&w)) {
         QStyleOptionSlider opzione;
         opzione.initFrom(&w);
@@ -148,7 +192,7 @@ void Esamina(QWidget& finestra, std::set<std::string>& illeggibili, std::set<std
             testsupport::nomeOggetto(finestra).toStdString() + "/" + testsupport::nomeOggetto(w).toStdString();
         viste.insert(dove);
         const double contrasto = ContrastoDisegnato(disegno.copy(nellaFinestra));
-        if (contrasto < kMinimo)
+        if (contrasto < (kSegni.contains(cosa) ? kMinimoSegno : kMinimo))
             illeggibili.insert(schema + " " + dove + " \"" + cosa.toStdString() + "\": " + std::to_string(contrasto));
     };
     QList<QWidget*> controlli = finestra.findChildren<QWidget*>();
@@ -163,6 +207,37 @@ void Esamina(QWidget& finestra, std::set<std::string>& illeggibili, std::set<std
         for (QAction* voce : menu->actions())
             if (voce->isVisible() && voce->isEnabled() && !voce->isSeparator())
                 annota(*menu, menu->actionGeometry(voce).adjusted(4, 3, -4, -3), voce->text());
+}
+
+// While work runs the menu bar and the toolbars wait, disabled: their titles and captions fade, yet
+// stay to be made out (the desktop's own disabled grey stands at about 1.6 on its window colour).
+void EsaminaSpenti(QWidget& principale, std::set<std::string>& illeggibili, std::set<std::string>& viste,
+                   const std::string& schema)
+{
+    constexpr double kMinimoSpento = 1.5;
+    const QImage disegno = principale.grab().toImage();
+    auto annota = [&](const QWidget& w, const QRect& zona, const QString& cosa) {
+        const QRect nellaFinestra =
+            QRect(w.mapTo(&principale, zona.topLeft()), zona.size()).intersected(disegno.rect());
+        if (nellaFinestra.width() < 3 || nellaFinestra.height() < 3)
+            return;
+        const std::string dove = "fPrincipale/" + testsupport::nomeOggetto(w).toStdString() + " (disabled)";
+        viste.insert(dove);
+        const double contrasto = ContrastoDisegnato(disegno.copy(nellaFinestra));
+        if (contrasto < kMinimoSpento)
+            illeggibili.insert(schema + " " + dove + " \"" + cosa.toStdString() + "\": " + std::to_string(contrasto));
+    };
+    for (QMenuBar* barra : principale.findChildren<QMenuBar*>()) {
+        if (!barra->isVisible() || barra->isEnabled())
+            continue;
+        for (QAction* voce : barra->actions())
+            if (voce->isVisible() && !voce->isSeparator())
+                annota(*barra, barra->actionGeometry(voce).adjusted(4, 3, -4, -3), voce->text());
+    }
+    for (QLabel* etichetta : principale.findChildren<QLabel*>())
+        if (etichetta->isVisible() && !etichetta->isEnabled() && qobject_cast<QToolBar*>(etichetta->parentWidget()))
+            for (const auto& [zona, cosa] : ZoneDiTesto(*etichetta))
+                annota(*etichetta, zona, cosa);
 }
 
 void EsaminaTutte(std::set<std::string>& illeggibili, std::set<std::string>& viste, const std::string& schema)
@@ -181,6 +256,8 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
         {"Notte",
          "FinestraColore=blu scuro\nFinestraPulsanteColore=blu scuro\nBarreColore=blu scuro\nMenuColore=blu scuro\n"
          "ProgressoSbarraColore=blu\n"},
+        // A dark window on the system's light buttons.
+        {"Blu", "FinestraColore=blu scuro\n"},
         {"Giorno",
          "FinestraColore=bianco\nFinestraPulsanteColore=giallo\nBarreColore=argento\nMenuColore=bianco\n"
          "ProgressoSbarraColore=giallo\nProgressoSbarraNumero=bianco\n"},
@@ -257,6 +334,9 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
             QApplication::processEvents();
             Esamina(*progresso, illeggibili, viste, s.nome);
         }
+        p.findChild<QToolBar*>("tbInfo")->show();
+        QApplication::processEvents();
+        EsaminaSpenti(p, illeggibili, viste, s.nome);
         progresso->Termina();
         for (QAction* voce : p.findChild<QMenuBar*>()->actions()) {
             QMenu* menu = voce->menu();
@@ -267,8 +347,10 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
             Esamina(*menu, illeggibili, viste, s.nome);
             menu->close();
         }
-        for (const char* controllo : {"fScegliereNota/qt_tabwidget_tabbar", "fScegliereNota/QLabel", "fProgresso/pbBar",
-                                      "fPrincipale/sbVersetto", "fOpzioni/etiSchema", "File1/File1"})
+        for (const char* controllo :
+             {"fScegliereNota/qt_tabwidget_tabbar", "fScegliereNota/QLabel", "fProgresso/pbBar",
+              "fPrincipale/sbVersetto", "fOpzioni/etiSchema", "File1/File1", "fPrincipale/MainMenu20001 (disabled)",
+              "fPrincipale/etiInfo (disabled)", "fPrincipale/edNMV", "fOpzioni/pulLibPredef", "fPrincipale/cbIper"})
             EXPECT_TRUE(viste.contains(controllo)) << controllo;
         p.close();
     }

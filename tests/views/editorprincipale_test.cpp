@@ -8,6 +8,7 @@
 #include "tests/views/programmaprova.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -136,6 +137,32 @@ TEST_F(EditorPrincipale, ThePositionLineGoesWithTheActiveEditor)
     EXPECT_EQ(pannello->text(), "") << "closed, the last window";
 }
 
+// In a document never searched F3 opens the find dialog and F4 the replace dialog: the keys are
+// never dead.
+TEST_F(EditorPrincipale, F3AndF4OpenTheirDialogsInADocumentNeverSearched)
+{
+    platform::RichTextView& testo = editor_->Editor();
+    testo.insertPlainText("uno due");
+    const auto aperto = [this](const char* nome) {
+        const auto* dialogo = editor_->findChild<TdlgTrova*>(nome);
+        return dialogo && dialogo->isVisible();
+    };
+    const struct {
+        Qt::Key tasto;
+        const char* dialogo;
+    } casi[] = {{Qt::Key_F3, "dlgTrova"}, {Qt::Key_F4, "dlgSostituisci"}};
+    for (const auto& c : casi) {
+        p_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p_));
+        testo.setFocus();
+        QTest::keyClick(&testo, c.tasto);
+        EXPECT_TRUE(aperto(c.dialogo)) << c.dialogo;
+        EXPECT_TRUE(editor_->TestoCercato.isEmpty());
+        if (auto* dialogo = editor_->findChild<TdlgTrova*>(c.dialogo))
+            dialogo->close();
+    }
+}
+
 // Text and files dragged onto the editor's text are refused: nothing comes in and nothing opens.
 // A file dropped on the main window opens in an editor of its own.
 TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
@@ -157,6 +184,43 @@ TEST_F(EditorPrincipale, DropsOnTheTextAreRefusedAndFilesOnTheMainWindowOpen)
     EXPECT_TRUE(Lascia(*p_->Contesto().Area()->viewport(), documento));
     ASSERT_EQ(Editori().size(), 2);
     EXPECT_EQ(TfEditor::DiFinestra(p_->Contesto().FinestraAttiva())->Editor().toPlainText(), "Cara lettera");
+}
+
+// With no document active the font boxes name nothing: not the first font of their list at start,
+// not the font and size of a document gone or of one behind another window.
+TEST(BarraFormato, WithoutAnActiveDocumentTheFontBoxesNameNothing)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    auto* font = p.findChild<QComboBox*>("cbFontTipo");
+    auto* dimensione = p.findChild<QComboBox*>("cbFontDim");
+    ASSERT_GT(font->count(), 1);
+    EXPECT_EQ(font->currentIndex(), -1) << font->currentText().toStdString();
+    EXPECT_TRUE(font->currentText().isEmpty());
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
+
+    ASSERT_TRUE(p.Contesto().Comandi().Esegui("FileNew1"));
+    QMdiSubWindow* documento = p.Contesto().Area()->activeSubWindow();
+    ASSERT_NE(TfEditor::DiFinestra(documento), nullptr);
+    font->setCurrentIndex(1);
+    dimensione->setEditText("14");
+    QMdiSubWindow* sfogliare = nullptr;
+    for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+        if (sotto != documento)
+            sfogliare = sotto;
+    ASSERT_NE(sfogliare, nullptr);
+    p.Contesto().Area()->setActiveSubWindow(sfogliare);
+    EXPECT_EQ(font->currentIndex(), -1) << "a browse window active";
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
+
+    p.Contesto().Area()->setActiveSubWindow(documento);
+    font->setCurrentIndex(1);
+    dimensione->setEditText("14");
+    for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+        sotto->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(font->currentIndex(), -1) << "every window closed";
+    EXPECT_TRUE(dimensione->currentText().isEmpty());
 }
 
 }  // namespace

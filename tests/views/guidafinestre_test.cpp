@@ -3,6 +3,7 @@
 #include "notes/nota.h"
 #include "shell/guida.h"
 #include "shell/principale.h"
+#include "tests/support/eliminafinestre.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
 
@@ -27,9 +28,7 @@ namespace {
 // Every viewer goes first, so that a window that opens nothing cannot read the page of another.
 std::string PaginaDopo(const std::function<void()>& azione)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TfGuida*>(w))
-            delete w;
+    testsupport::eliminaFinestre([](const QWidget& w) { return qobject_cast<const TfGuida*>(&w) != nullptr; });
     azione();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* guida = qobject_cast<TfGuida*>(w)) {

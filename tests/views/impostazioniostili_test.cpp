@@ -1,7 +1,8 @@
 // A settings file edited by hand or left by another program may hold any text under any name:
 // every value the program reads is used only within what it indexes or counts, and the windows
-// that read them open and work.
+// that read them open and work: a browse window stands at a place of its translation and shows it.
 #include "noteviews/sceglierenota.h"
+#include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "tests/notes/fixture.h"
 #include "tests/views/programmaprova.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -53,7 +55,9 @@ const Valore kNumeri[] = {
     {"FinestraPrincipale", "Cima"},
     {"FinestraPrincipale", "Larghezza"},
     {"FinestraPrincipale", "Altezza"},
-    {"Sfogliare", "nFinestre"},
+    // Both stored windows open, so that their places meet every hostile number; a count past them
+    // is one of the settings' own cases.
+    {"Sfogliare", "nFinestre", "2"},
     {"Sfogliare", "Libro1"},
     {"Sfogliare", "Capitolo1"},
     {"Sfogliare", "Versetto1"},
@@ -86,7 +90,7 @@ const Valore kNumeri[] = {
     {"Formato", "EbraicoVocali"},
     {"Formato", "Parole0"},
     {"Formato", "FontPredefAlt"},
-    {"Directory", "Prova"},
+    {"Directory\\Traduzioni", "Prova"},
     {"Internet", "SitoCollegamento"},
     // The options dialog.
     {"Interfaccia", "OpzioniScheda"},
@@ -142,9 +146,22 @@ const Valore kTesti[] = {
     {"ImportaQuorel", "DirectoryOut", "/dev/null/"},
 };
 
-// The hostile numbers: the two ends of the stored integers, and values just past the small tables
-// that a value indexes.
-const char* const kOstili[] = {"2147483647", "-2147483648", "9", "-2", "256"};
+// The hostile numbers: the two ends of the stored integers, values just past the small tables that
+// a value indexes, and what a hand or another program writes for "none" or "very large".
+const char* const kOstili[] = {"2147483647", "-2147483648", "9", "-2", "256", "-1", "0", "1e308"};
+
+// The places the fixture's translation holds: Genesis 10 chapters of 12 verses, Exodus 3 of 5,
+// Revelation 22 of 21.
+bool PostoDellaProva(const Posizione& p)
+{
+    const struct {
+        int libro, capitoli, versetti;
+    } libri[] = {{1, 10, 12}, {2, 3, 5}, {66, 22, 21}};
+    for (const auto& l : libri)
+        if (p.libro == l.libro)
+            return p.capitolo >= 1 && p.capitolo <= l.capitoli && p.versetto >= 1 && p.versetto <= l.versetti;
+    return false;
+}
 
 void ScriviOstili(const char* numero)
 {
@@ -182,11 +199,22 @@ TEST(ImpostazioniOstili, EveryWindowOpensOnAnyStoredValue)
                             fixture::Offsets({0, 6}), std::string("Testo\0Nota\0", 11));
         ScriviOstili(numero);
         TfPrincipale& p = programma.Avvia();
-        // The two windows stored are reopened whatever the count says past them.
-        const qsizetype finestre = std::string(numero).starts_with('-') ? 0 : 2;
-        ASSERT_TRUE(Aspetta([&] { return programma.Finestre().size() == finestre; }));
-        for (TfVis* vis : programma.Finestre())
+        // The two windows stored are reopened, each at a place that exists, and none blank.
+        ASSERT_TRUE(Aspetta([&] { return programma.Finestre().size() == 2; }));
+        for (TfVis* vis : programma.Finestre()) {
+            SCOPED_TRACE(vis->Titolo().toStdString());
             EXPECT_TRUE(AspettaMostra(*vis));
+            EXPECT_TRUE(PostoDellaProva(PosizioneDi(*vis)))
+                << PosizioneDi(*vis).libro << " " << PosizioneDi(*vis).capitolo << ":" << PosizioneDi(*vis).versetto;
+            if (vis->Traduzione() >= 0) {
+                // The caption names that place, in a book the translation holds.
+                static const QRegularExpression didascalia(R"(^Prova \((Gen|Ex|Rev) \d+[:,] ?\d+:?\)$)");
+                EXPECT_TRUE(didascalia.match(vis->windowTitle()).hasMatch()) << vis->windowTitle().toStdString();
+            }
+            if (vis->Traduzione() >= 0) {
+                EXPECT_FALSE(vis->Controllo()->toPlainText().trimmed().isEmpty());
+            }
+        }
         RegistroComandi& comandi = p.Contesto().Comandi();
         for (const char* comando :
              {"ViewOptions1", "ToolsSynoptics1", "ToolsCreate1", "ToolsSearch1", "ToolsShow1",

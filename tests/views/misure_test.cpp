@@ -117,6 +117,19 @@ TEST(TfMisure, CategoryResetsUnitsAndEmptyOrBadNumbersAreShownAsSuch)
     EXPECT_TRUE(messaggi.testi[0].contains(QStringLiteral("1.2.3")));
 }
 
+// A quantity of hundreds of digits keeps the window narrow: the result shows shortened in it and
+// whole in its tip.
+TEST(TfMisure, AHugeQuantityKeepsTheWindowNarrow)
+{
+    Finestra f("qrlinten.txt");
+    f.misure->show();
+    f.Scrivi("1" + QString(300, '0'));
+    QApplication::processEvents();
+    EXPECT_GT(f.risultato->text().size(), 300);
+    EXPECT_LT(f.misure->sizeHint().width(), 1024);
+    EXPECT_LT(f.misure->minimumSizeHint().width(), 1024);
+}
+
 }  // namespace
 
 // In every interface language the window, at its smallest, holds all its controls whole.

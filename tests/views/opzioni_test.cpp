@@ -2,6 +2,7 @@
 #include "app/impostazioni.h"
 #include "app/menu.h"
 #include "engine/testo.h"
+#include "platform/ui/elidedlabel.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/testointerfaccia.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,8 +31,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -179,6 +183,36 @@ TEST_F(Opzioni, OkAppliesTheOptionsAndRendersTheBrowseWindowsAgain)
     EXPECT_FALSE(Leggi(p.Registro(), impostazioni::ConfermaChiudere));
     EXPECT_FALSE(vis->Controllo()->toPlainText().contains("Genesis 1:1"));
     EXPECT_NE(vis->Controllo()->toPlainText(), prima);
+}
+
+// A deep folder for saving (it becomes the folder of the last file opened) keeps the dialog inside
+// a screen of 1024 x 768, OK and Help in reach: the folder shows shortened in the middle, reads
+// whole in its tip, and OK keeps it whole.
+TEST_F(Opzioni, ADeepSavingFolderKeepsTheDialogOnTheScreen)
+{
+    QString cartella = QString::fromStdString(programma_.Cartella().string());
+    for (int i = 0; cartella.size() < 150; ++i)
+        cartella += QString("/documenti%1").arg(i);
+    std::filesystem::create_directories(cartella.toStdString());
+    TfPrincipale& p = Avvia();
+    p.CambiaCartellaSalvare(cartella);
+    TfOpzioni* opzioni = ApriOpzioni(p, 1);
+    opzioni->MostraScheda(5);
+    QApplication::processEvents();
+    EXPECT_LE(opzioni->width(), 1024 - 16);
+    auto& etichetta = Controllo<QLabel>(*opzioni, "etiDirSalvare");
+    EXPECT_EQ(etichetta.text(), cartella + "/");
+    const auto* accorciata = qobject_cast<platform::ElidedLabel*>(&etichetta);
+    ASSERT_NE(accorciata, nullptr);
+    EXPECT_TRUE(accorciata->isElided());
+    QToolTip::hideText();
+    const QPoint centro = etichetta.rect().center();
+    QHelpEvent suggerimento(QEvent::ToolTip, centro, etichetta.mapToGlobal(centro));
+    QApplication::sendEvent(&etichetta, &suggerimento);
+    EXPECT_EQ(QToolTip::text(), cartella + "/");
+    QToolTip::hideText();
+    Clic(*opzioni, "bEsegui");
+    EXPECT_EQ(p.DirSalvare, cartella + "/");
 }
 
 // OK, with nothing changed, renders each browse window again at the verse it shows: a window

@@ -29,9 +29,10 @@ TEST(OpzioniVisualizzazione, SavedOptionsReachTheBrowseWindowAndChangesAreSavedA
     MotoreModificabile(principale.Contesto()).Formato.SetNote(qrlNoteMostrate);
     programma.Chiudi();
     platform::Settings registro;
-    EXPECT_EQ(registro.readInteger("Formato", "RiferimentiFormato", 0), qrlRifFormatoIntero);
-    EXPECT_EQ(registro.readInteger("Formato", "RiferimentiTipo", 0), qrlRifTipoVirgola);
-    EXPECT_EQ(registro.readInteger("Formato", "Note", 0), qrlNoteMostrate);
+    EXPECT_EQ(registro.readInteger("Formato", "RiferimentiFormato", 0, platform::Settings::anyInteger),
+              qrlRifFormatoIntero);
+    EXPECT_EQ(registro.readInteger("Formato", "RiferimentiTipo", 0, platform::Settings::anyInteger), qrlRifTipoVirgola);
+    EXPECT_EQ(registro.readInteger("Formato", "Note", 0, platform::Settings::anyInteger), qrlNoteMostrate);
 }
 
 }  // namespace

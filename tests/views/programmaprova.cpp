@@ -41,14 +41,8 @@ testsupport::FixtureChapter Capitolo(int c, int versetti)
     return capitolo;
 }
 
-void ScriviProgramma(const std::filesystem::path& cartella)
+testsupport::FixtureTranslation TraduzioneProva()
 {
-    std::filesystem::create_directories(cartella / "lang");
-    std::ofstream lingua(cartella / "lang" / "qrlinten.txt", std::ios::binary);
-    lingua << "1\tQuorel\n7080\tBack\n7085\tForward\n7087\t: \n7012\tNot recognised: %s\n7013\tNothing found\n"
-              "3410\tEmpty\n3420\tSyntax error at %s\n3430\tRound brackets\n3440\tSquare brackets\n";
-    std::filesystem::create_directory_symlink(std::filesystem::path(QUOREL_INSTALL_DIR) / "data", cartella / "data");
-
     testsupport::FixtureTranslation traduzione;
     traduzione.name = "Prova";
     testsupport::FixtureBook genesi, esodo, apocalisse;
@@ -61,7 +55,17 @@ void ScriviProgramma(const std::filesystem::path& cartella)
     traduzione.books = {genesi, esodo};
     traduzione.books.resize(65);
     traduzione.books.push_back(apocalisse);
-    testsupport::writeTranslation(cartella / "datiProva", traduzione);
+    return traduzione;
+}
+
+void ScriviProgramma(const std::filesystem::path& cartella)
+{
+    std::filesystem::create_directories(cartella / "lang");
+    std::ofstream lingua(cartella / "lang" / "qrlinten.txt", std::ios::binary);
+    lingua << "1\tQuorel\n7080\tBack\n7085\tForward\n7087\t: \n7012\tNot recognised: %s\n7013\tNothing found\n"
+              "3410\tEmpty\n3420\tSyntax error at %s\n3430\tRound brackets\n3440\tSquare brackets\n";
+    std::filesystem::create_directory_symlink(std::filesystem::path(QUOREL_INSTALL_DIR) / "data", cartella / "data");
+    testsupport::writeTranslation(cartella / "datiProva", TraduzioneProva());
 }
 
 void AzzeraImpostazioni()
@@ -86,6 +90,13 @@ ProgrammaProva::ProgrammaProva()
 {
     ScriviProgramma(cartella_.path());
     AzzeraImpostazioni();
+}
+
+void ProgrammaProva::ConRadici()
+{
+    testsupport::FixtureTranslation traduzione = TraduzioneProva();
+    traduzione.roots = {{"light", "lux"}, {"water", "aqua"}};
+    testsupport::writeTranslation(cartella_.path() / "datiProva", traduzione);
 }
 
 void ProgrammaProva::InLingua(const char* lingua)

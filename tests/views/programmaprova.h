@@ -26,6 +26,8 @@ public:
     // ConGuida was called: then it has the help the build compiled.
     TfPrincipale& Avvia();
     void ConGuida() { guida_ = true; }
+    // The translation has roots (two of its words have one), as the windows that offer roots show.
+    void ConRadici();
     // The program starts in the interface language of the build's file `lingua` (qrlintit.txt ...).
     void InLingua(const char* lingua);
     // Closes the main window as the user would, which saves the browse windows, and frees it.

@@ -143,7 +143,7 @@ TEST_F(Sinottici, SezioneMemorizzataRiportataNellaTabella)
         EXPECT_EQ(s.Sezione(), c.sezione) << c.memorizzata.toStdString();
         s.VaiA(5);
         s.close();
-        EXPECT_EQ(impostazioni.readInteger(Sezione, "Brano", -1), 5);
+        EXPECT_EQ(impostazioni.readInteger(Sezione, "Brano", -1, platform::Settings::anyInteger), 5);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -165,6 +167,37 @@ TEST(TestiLingua, NoTwoItemsOfAMenuShareTheirAccessKey)
             }
         }
     }
+}
+
+// A shortcut the program writes beside an item's caption reads as Qt writes the shortcuts of the
+// other items, in the key names of the interface language ("Control+X" in Spanish): after a change
+// of language too.
+TEST(TestiLingua, EveryShortcutBesideACaptionReadsAsQtWritesShortcuts)
+{
+    ProgrammaProva programma;
+    for (const char* lingua : kFileLingua)
+        programma.InLingua(lingua);
+    {
+        platform::Settings registro;
+        registro.writeString("Interfaccia", "LinguaDLL", "qrlinten.txt");
+        registro.sync();
+    }
+    TfPrincipale& principale = programma.Avvia();
+    int scritte = 0;
+    for (const char* lingua : kFileLingua) {
+        ASSERT_TRUE(principale.CambiaLingua(lingua)) << lingua;
+        for (const QMenu* menu : principale.findChildren<QMenu*>())
+            for (const QAction* voce : menu->actions()) {
+                const QString tasti = voce->text().section('\t', 1);
+                if (tasti.isEmpty())
+                    continue;
+                ++scritte;
+                const QKeySequence letti = QKeySequence::fromString(tasti, QKeySequence::NativeText);
+                EXPECT_EQ(letti.toString(QKeySequence::NativeText).toStdString(), tasti.toStdString())
+                    << lingua << " " << voce->objectName().toStdString();
+            }
+    }
+    EXPECT_GE(scritte, 3 * std::size(kFileLingua));
 }
 
 // Every language has every text of the Italian file, with the same places for the values the

@@ -19,6 +19,7 @@
 #include "tests/support/fixturetraduzione.h"
 #include "tests/support/giricaricamento.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/notalunga.h"
 #include "tests/support/tempdir.h"
 #include "tests/views/programmaprova.h"
 #include "views/visquorel.h"
@@ -271,6 +272,19 @@ TEST_F(VisColl, AllCollectionsShowANoteLongerThanABuilderHolds)
     const QString testo = vis.Controllo()->toPlainText();
     EXPECT_TRUE(testo.startsWith("Genesis 1:2\nStudio\n")) << testo.left(40).toStdString();
     EXPECT_EQ(testo.count('x'), qsizetype{4'800'000});
+    EXPECT_TRUE(messaggi.messaggi.empty());
+}
+
+// A note longer than the bound scripts have shows whole in its collection's window, and what the
+// window prints of it, the whole text selected, is the whole note.
+TEST_F(VisColl, ACollectionsLongNoteShowsAndPrintsWhole)
+{
+    Salva("Studio", "01001002", testsupport::notaLunga());
+    TfVisColl vis(contesto, nullptr, "Studio");
+    vis.VaiA(1, 1, 2, false);
+    EXPECT_TRUE(testsupport::haNotaLunga(vis.Controllo()->toPlainText().toStdString()));
+    vis.Controllo()->selectAll();
+    EXPECT_TRUE(testsupport::haNotaLunga(vis.DocumentoSelezione()->toPlainText().toStdString()));
     EXPECT_TRUE(messaggi.messaggi.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/settings.h"
 #include "platform/ui/visualorder.h"
 #include "tests/support/fixturetraduzione.h"
+#include "tests/support/motoremodificabile.h"
 #include "tests/support/tempdir.h"
 #include "views/visquorel.h"
 
@@ -58,9 +59,16 @@ protected:
             testsupport::chapter({"Il terzo giorno.", "Fu invitato."})};
         prova.interlinear[1] = "\x01\x02\x03\x04\x05";
         testsupport::writeTranslation(dir / "datiProva", prova);
+        // Genesis of two chapters, Exodus of one, whose references have no chapter.
         FixtureTranslation ebraico{.language = "ebraico", .name = "Ebraico"};
-        ebraico.books = {{{VersoDiParole({{"B:rEaciyt", " "}, {"B]r]a", "."}}), VersoDiParole({{"w:h]a]reX", "."}})}}};
+        const testsupport::FixtureChapter capitolo = {VersoDiParole({{"B:rEaciyt", " "}, {"B]r]a", "."}}),
+                                                      VersoDiParole({{"w:h]a]reX", "."}})};
+        ebraico.books = {{capitolo, capitolo}, {capitolo}};
         testsupport::writeTranslation(dir / "datiEbraico", ebraico);
+        FixtureTranslation traslitterato{.language = "ebraico traslitterato", .name = "Traslitterato"};
+        const testsupport::FixtureChapter latino = testsupport::chapter({"bereshit bara", "wehaarets"});
+        traslitterato.books = {{latino, latino}, {latino}};
+        testsupport::writeTranslation(dir / "datiTraslitterato", traslitterato);
 
         auto nota = std::make_unique<TNota>(std::filesystem::path());
         auto testo = std::make_unique<TTesto>(QUOREL_INSTALL_DIR, std::vector{dir.path()}, nota.get(), 0);
@@ -147,6 +155,45 @@ TEST_F(VisSpeciali, HebrewLinesStandRightAlignedInDisplayOrder)
     const QString seconda = riga.next().text();
     EXPECT_TRUE(seconda.startsWith(platform::kLeftToRightOverride + QString::fromUtf16(u"\u05C3\u05E5")));
     EXPECT_TRUE(seconda.trimmed().endsWith(QStringLiteral(" 2"))) << seconda.toStdString();
+}
+
+// Every verse of the right-to-left pane shows its number alone at its right end, the first of a
+// chapter as every other, in a book of one chapter too, whatever the reference punctuation; and
+// in a transliterated text, whatever form the references take.
+TEST_F(VisSpeciali, EveryVerseOfTheRightToLeftPaneShowsItsNumberAlone)
+{
+    TTesto& motore = MotoreModificabile(contesto);
+    const int formaUtente = motore.Formato.RifFormato();
+    for (const char* nome : {"Ebraico", "Traslitterato"}) {
+        for (const int tipo : {qrlRifTipoDuePunti, qrlRifTipoVirgola, qrlRifTipoCitazione}) {
+            for (const int forma : {qrlRifFormatoIntero, qrlRifFormatoAbbreviazione, qrlRifFormatoNessunoLibro}) {
+                SCOPED_TRACE(std::string(nome) + ", punctuation " + std::to_string(tipo) + ", form " +
+                             std::to_string(forma));
+                motore.Formato.SetRifTipo(tipo);
+                motore.Formato.SetRifFormato(forma);
+                TfVisQuorel finestra(contesto, nullptr, Indice(nome));
+                finestra.VaiA(1, 1, 2, true);
+                const auto* destra = finestra.findChild<platform::RichTextView*>("reDestra");
+                ASSERT_TRUE(destra);
+                QStringList numeri;
+                for (QTextBlock b = destra->document()->begin().next(); b.isValid(); b = b.next()) {
+                    const QString riga = b.text().remove(platform::kLeftToRightOverride).trimmed();
+                    if (riga.isEmpty())
+                        continue;
+                    const QString numero = riga.section(' ', -1);
+                    numeri << numero;
+                    // No other number, no book: the letters before it are the verse's own.
+                    EXPECT_EQ(riga.count(QRegularExpression("[0-9]")), numero.size()) << riga.toStdString();
+                    for (const int libro : {1, 2})
+                        for (const std::string& parte : {motore.Abbreviazione(libro), motore.Libro(libro)})
+                            EXPECT_FALSE(riga.contains(DaMotore(parte) + " ")) << riga.toStdString();
+                }
+                EXPECT_EQ(numeri, QStringList({"1", "2", "1", "2", "1", "2"}));
+            }
+        }
+    }
+    motore.Formato.SetRifTipo(qrlRifTipoDuePunti);
+    motore.Formato.SetRifFormato(formaUtente);
 }
 
 // The right-to-left pane's lines carry no book and chapter: once it scrolls, the caption names the

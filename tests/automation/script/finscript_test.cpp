@@ -218,13 +218,13 @@ TEST_F(Gestione, ANewScriptComesFromItsTemplateUnderACheckedName)
     EXPECT_FALSE(editor->Modificato());
     EXPECT_EQ(editor->Editor().textCursor().blockNumber(), 2);
     EXPECT_TRUE(editor->Editor().textCursor().block().text().isEmpty());
-    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 1);
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1, platform::Settings::anyInteger), 1);
 
     // JScript is remembered for the next question.
     Rispondi("Altro", "JScript");
     Premi(*finestra, "butNuovo");
     EXPECT_TRUE(QFile::exists(Percorso("utente/Altro.js")));
-    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 2);
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1, platform::Settings::anyInteger), 2);
 
     // Names that would leave the folder, or start a hidden file, are refused; so is a name taken,
     // in the list or only on disk.
@@ -248,7 +248,7 @@ TEST_F(Gestione, ANewScriptComesFromItsTemplateUnderACheckedName)
     // Closing the question creates nothing, and the next one starts from VBScript.
     Rispondi("Niente", "");
     Premi(*finestra, "butNuovo");
-    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1), 0);
+    EXPECT_EQ(impostazioni.readInteger("Script", "LinguaggioPreferito", -1, platform::Settings::anyInteger), 0);
     Rispondi("Niente", "");
     Premi(*finestra, "butNuovo");
     EXPECT_EQ(preselezionata, "VBScript");

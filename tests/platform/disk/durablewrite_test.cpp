@@ -159,7 +159,7 @@ TEST(DurableWrite, OnlyRegularFilesAreOpened)
 {
     testsupport::TempDir tmp;
     ASSERT_EQ(::mkfifo((tmp / "fifo").c_str(), 0666), 0);
-    EXPECT_FALSE(platform::readFile(tmp / "fifo"));
+    EXPECT_FALSE(platform::readFile(tmp / "fifo", 100));
     EXPECT_FALSE(platform::openRegular(tmp / "fifo", O_RDWR).valid());
     EXPECT_FALSE(platform::isRegularFile(tmp / "fifo"));
     EXPECT_TRUE(platform::writeNewFile(tmp / "fifo", "dati"));

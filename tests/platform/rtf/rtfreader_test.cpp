@@ -394,9 +394,17 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
         {"text deeper than the bound on groups",
          "{\\rtf1 " + std::string(300, '{') + "Re:{\\*\\htmltag64 <b>}{\\b0} Patent" + std::string(300, '}') + "}",
          "Re: Patent"},
-        {"Cyrillic in the document's code page",
-         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 \\'d3 \\'d5 \\'c2 \\'96 \\'c0}",
-         "У Х В – А"},
+        {"Cyrillic in the document's code page, in a font without a charset",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fswiss Arial;}}\\f0 \\'d3 \\'d5 \\'c2 \\'96 \\'c0}", "У Х В – А"},
+        {"Cyrillic in the document's code page, in a font of the default charset and in one missing from the table",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'d3\\f7 \\'f5}", "Ух"},
+        {"a Japanese document's Western font is ANSI",
+         "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fnil MS Mincho;}}"
+         "\\f0 Jaakko J\\'e4rvi \\f1 \\'93\\'fa\\'96\\'7b\\par}",
+         "Jaakko Järvi 日本\n"},
+        {"a GBK document's Western font is ANSI",
+         "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 na\\'efve r\\'e9sum\\'e9}",
+         "naïve résumé"},
         {"the Mac's Roman", "{\\rtf1\\mac{\\fonttbl{\\f0\\fswiss Helvetica;}}\\f0 \\'80:00C4}", "Ä:00C4"},
         {"Big5 by the font's charset, a trail byte written as a letter",
          "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset136 PMingLiU;}}\\f1 \\'b3s\\'a8\\'b9\\'b0\\'ea.}", "連邦國."},
@@ -425,6 +433,84 @@ TEST(RtfReader, OtherWordProcessorsTextIsShown)
         SCOPED_TRACE(c.what);
         const RtfDocument doc = readRtf(c.rtf);
         EXPECT_EQ(shownText(doc), c.shown);
+        expectRoundTrip(doc);
+    }
+}
+
+// Word writes a run with letters outside the code page as \upr{text}{\*\ud{Unicode text}}: the
+// \ud part is the text. Word's Insert Symbol writes a SYMBOL field with an empty result: its
+// character shows in its font, a symbol font, as a run of that font would; a field whose code or
+// size is out of range, or another field, shows its result.
+TEST(RtfReader, UnicodeRunsAndSymbolFieldsOfWord)
+{
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\\upr", "{\\rtf1 a\\upr{[G]}{\\*\\ud{[\\u915?]}} b}", "a[Γ] b"},
+        {"\\upr as Word writes it",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\upr{\\f0 Caf\\'e9 ?}{\\*\\ud{\\f0 Caf\\u233\\'e9 \\u8364?}}} x}",
+         "Café € x"},
+        {"a field's result", "{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} b}", "alink b"},
+        {"a code past the largest character",
+         "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 99999999999999999999 \\\\f \"Wingdings\"}{\\fldrslt x}}}", "ax"},
+        {"a code of a surrogate", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 0xD800}{\\fldrslt x}}}", "ax"},
+        {"a code of a control character", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 13}{\\fldrslt x}}}", "ax"},
+        {"a code of a symbol font's control character",
+         "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 0xF009 \\\\f Symbol}{\\fldrslt x}}}", "ax"},
+        {"a size past the largest", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 74 \\\\s 99999}{\\fldrslt x}}}", "ax"},
+        {"no code", "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL \\\\f \"Wingdings\"}{\\fldrslt x}}}", "ax"},
+        {"a font added after text in a font missing from the table, which stays in it",
+         "{\\rtf1 \\u159?{\\field{\\*\\fldinst SYMBOL 97 \\\\f \"Symbol\"}{\\fldrslt}}}",
+         "\xc2\x9f"
+         "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RtfDocument doc = readRtf(c.rtf);
+        EXPECT_EQ(shownText(doc), c.shown);
+        expectRoundTrip(doc);
+    }
+
+    struct Symbol {
+        std::string field;
+        std::string font;
+        char byte;
+        int size;
+    };
+    const Symbol symbols[] = {
+        {"{\\field{\\*\\fldinst SYMBOL 74 \\f \"Wingdings\"}{\\fldrslt}}", "Wingdings", 'J', 20},
+        {"{\\field{\\*\\fldinst {SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12 \\\\h}}{\\fldrslt {\\f0 J}}}", "Wingdings", 'J',
+         24},
+        {"{\\field{\\*\\fldinst SYMBOL 0xF04A \\\\f \"Wingdings\" \\\\u}{\\fldrslt}}", "Wingdings", 'J', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 97 \\\\f \"Symbol\"}{\\fldrslt}}", "Symbol", 'a', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 74 \\\\f \" Wingdings \"}{\\fldrslt}}", "Wingdings", 'J', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Zapf Dingbats\"}{\\fldrslt}}", "Zapf Dingbats", '\xb7', 20},
+        {"{\\field{\\*\\fldinst SYMBOL 74}{\\fldrslt}}", "Arial", 'J', 20},
+    };
+    for (const Symbol& symbol : symbols) {
+        SCOPED_TRACE(symbol.field);
+        const RtfDocument doc =
+            readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0\\fs20 a" + symbol.field + "b}");
+        ASSERT_EQ(doc.paragraphs.size(), 1u);
+        const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[0].text, "a");
+        EXPECT_EQ(runs[2].text, "b");
+        EXPECT_EQ(runs[2].format, runs[0].format);
+        EXPECT_EQ(runs[1].kind, RtfRunKind::Text);
+        EXPECT_EQ(runs[1].text, std::string(1, symbol.byte));
+        EXPECT_EQ(runs[1].format.size, symbol.size);
+        const RtfFont* font = doc.font(runs[1].format.font);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->name, symbol.font);
+        EXPECT_EQ(font->charset, 2);
+        // Written back as a run of the font, which the table holds.
+        const std::string written = writeRtf(doc);
+        EXPECT_NE(written.find("\\fcharset2 " + symbol.font + ";}"), std::string::npos) << written;
+        EXPECT_EQ(written.find("SYMBOL"), std::string::npos) << written;
         expectRoundTrip(doc);
     }
 }

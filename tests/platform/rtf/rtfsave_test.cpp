@@ -110,6 +110,37 @@ TEST(RtfSave, WindowsBytesInAFontOfAnotherCodePageReadBackAsThemselves)
     }
 }
 
+// LibreOffice takes text before the first \f in the header's code page, not in the charset of the
+// font \deff names: a Polish document saved read "Proszê" there for "Proszę". Every run of a save
+// is under a \f of its font, so that a reader that leaves \deff aside reads the same runs. It
+// takes the bytes of a font of the default charset as unknown, and those of a charset the reader
+// does not know as it may know it: the letters of such fonts go as \uN.
+TEST(RtfSave, EveryRunIsWrittenUnderItsFont)
+{
+    for (const int charset : {1, 85, 256}) {
+        const std::string written = writeRtf(editedDocument(charset, "Ab \xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d"));
+        EXPECT_NE(written.find("Ab \\u233? \\u8220?q\\u8221?"), std::string::npos) << written;
+    }
+
+    const RtfDocument polish = readRtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset238 Times "
+                                       "New Roman;}}\\uc1\\pard Prosz\\'ea si\\'ea\\par}");
+    std::vector<RtfDocument> documents = {polish};
+    for (const int charset : {0, 1, 2, 77, 128, 134, 161, 162, 163, 177, 178, 186, 204, 222, 238, 254, 255, 256}) {
+        RtfDocument doc = editedDocument(charset, "Ab \xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d \xe5\x8a\xa0");
+        doc.paragraphs.back().runs.front().text += "\xc0\xea\xf0\xff";
+        doc.paragraphs.push_back(doc.paragraphs.back());
+        documents.push_back(doc);
+    }
+    for (const RtfDocument& doc : documents) {
+        const std::string written = writeRtf(doc);
+        SCOPED_TRACE(written);
+        const std::string deff = "\\deff" + std::to_string(doc.defaultFont);
+        std::string withoutDefault = written;
+        withoutDefault.replace(withoutDefault.find(deff), deff.size(), "\\deff99");
+        EXPECT_EQ(readRtf(withoutDefault).paragraphs, readRtf(written).paragraphs);
+    }
+}
+
 // The shape seen: a GBK document opened, saved, opened again.
 TEST(RtfSave, AGbkDocumentReadsBackAfterASave)
 {

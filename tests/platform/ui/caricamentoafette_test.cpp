@@ -1,6 +1,7 @@
 // A long document loaded in slices: the first paragraphs at once, the rest from the event loop,
 // the same document in the end, and nothing of the user's lost meanwhile.
 #include "platform/rtf/rtfwriter.h"
+#include "platform/ui/layoutpacer.h"
 #include "platform/ui/richtextview.h"
 #include "platform/ui/rtftextdocument.h"
 #include "tests/platform/ui/contatimer.h"
@@ -315,6 +316,86 @@ TEST(CaricamentoAFette, DispostoSoloCioCheSiMostra)
     // The bar's length while only the top was laid out: the whole text's, near enough.
     EXPECT_GT(stima, massimo * 8 / 10);
     EXPECT_LT(stima, massimo * 12 / 10);
+}
+
+// Runs the event loop until the layout stands still: laid out to the end and the bar's range told,
+// or left where no more is wanted while Qt's layout timer asks again and again.
+void Fermo(RichTextView& vista)
+{
+    QTextDocument& documento = *vista.document();
+    const auto finito = [&] {
+        return !firstNotLaidOut(documento).isValid() &&
+            vista.verticalScrollBar()->maximum() ==
+            qRound(documento.documentLayout()->documentSize().height()) - vista.viewport()->height();
+    };
+    ContaTimer timer(*documento.documentLayout());
+    QTextBlock dove = firstNotLaidOut(documento);
+    int daAllora = 0;
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!finito() && timer.volte - daAllora < 30 && tempo.elapsed() < 300000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (const QTextBlock ora = firstNotLaidOut(documento); ora != dove) {
+            dove = ora;
+            daAllora = timer.volte;
+        }
+    }
+}
+
+// The thumb of a long result shows the text at its place, however the layout got there: at the
+// bottom, the last lines. The height of what is not laid out yet is reckoned from what is, here
+// long lines, and the short lines after them take more: once the middle was laid out, the thumb
+// put at the bottom stays there as the layout comes to the end, and the end is shown.
+TEST(CaricamentoAFette, IlCursoreInFondoMostraLaFine)
+{
+    constexpr int righe = 6'000;  // of many characters, then as many of one
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}\\pard\\plain\\f0\\fs24 ";
+    for (int i = 1; i <= righe; ++i)
+        rtf += "Verse " + std::to_string(i) + " and the text of it.\\par ";
+    for (int i = 1; i <= righe; ++i)
+        rtf += "x\\par ";
+    rtf += "End.}";
+    const struct {
+        bool dopoIlMezzo;
+        bool trascinato;  // else the bar's own "Bottom"
+    } casi[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.dopoIlMezzo ? "after the middle, " : "") +
+                     (caso.trascinato ? "dragged" : "Bottom"));
+        RichTextView vista;
+        vista.resize(500, 400);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        vista.loadRtfInSlices(rtf);
+        ASSERT_TRUE(Attendi(vista));
+        Fermo(vista);
+        QTextDocument& documento = *vista.document();
+        QScrollBar& barra = *vista.verticalScrollBar();
+        const int altezza = vista.viewport()->height();
+        const auto trascina = [&](int valore) {
+            barra.setSliderDown(true);
+            barra.setSliderPosition(valore);
+            barra.setSliderDown(false);
+        };
+        if (caso.dopoIlMezzo) {
+            trascina(barra.maximum() / 2);
+            Fermo(vista);
+            // What the thumb shows there is laid out, not left blank.
+            const QTextBlock dopo = firstNotLaidOut(documento);
+            ASSERT_TRUE(dopo.isValid());
+            EXPECT_GE(documento.documentLayout()->blockBoundingRect(dopo.previous()).bottom(), barra.value() + altezza);
+        }
+        if (caso.trascinato)
+            trascina(barra.maximum());
+        else
+            barra.triggerAction(QAbstractSlider::SliderToMaximum);
+        Fermo(vista);
+        EXPECT_EQ(barra.value(), barra.maximum());
+        EXPECT_GT(documento.lastBlock().layout()->lineCount(), 0);
+        const QRectF fine = documento.documentLayout()->blockBoundingRect(documento.lastBlock());
+        EXPECT_LE(fine.bottom(), barra.value() + altezza);
+        EXPECT_GT(fine.top(), barra.value());
+    }
 }
 
 // A long load into a view on screen: the whole text is laid out on the view's page once the user

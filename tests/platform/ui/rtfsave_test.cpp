@@ -1,12 +1,19 @@
 // A document opened in the view, saved and opened again shows the same text, whatever the fonts and
 // their charsets.
+#include "platform/ui/fontcoding.h"
 #include "platform/ui/richtextview.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -104,6 +111,12 @@ TEST(RtfViewSave, DocumentsOfOtherProgramsShowTheSameTextAfterASave)
          QString::fromUtf8("\xc3\x84\xc3\x89\xc3\xa4\n")},
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset99 Arial;}}\\f0 \\'d3\\'f5}",
          QString::fromUtf8("\xd0\xa3\xd1\x85")},
+        // A font of the ANSI charset is in Windows-1252 whatever the document's code page.
+        {"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\\f0 Jaakko "
+         "J\\'e4rvi\\par}",
+         QString::fromUtf8("Jaakko J\xc3\xa4rvi\n")},
+        {"{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 na\\'efve r\\'e9sum\\'e9}",
+         QString::fromUtf8("na\xc3\xafve r\xc3\xa9sum\xc3\xa9")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
@@ -135,4 +148,91 @@ TEST(RtfViewSave, HyphensAreKeptThroughASave)
     EXPECT_EQ(read.opened, shown.toStdString());
     EXPECT_EQ(read.again, shown.toStdString());
     EXPECT_NE(read.saved.find("hyphen\\-foo non\\_breaking"), std::string::npos) << read.saved;
+}
+
+// With LibreOffice installed and QUOREL_LIBREOFFICE set: a save of a document in a font of each
+// charset the reader knows, the default font and another, reads in LibreOffice as it shows here.
+// LibreOffice once took the text in the default font, which a save gave no \f, in the header's
+// code page. Starting LibreOffice takes seconds: the test is left out of ordinary runs.
+TEST(RtfViewSave, EveryCharsetReadsTheSameInLibreOffice)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || qEnvironmentVariableIsEmpty("QUOREL_LIBREOFFICE"))
+        GTEST_SKIP() << "LibreOffice not asked for";
+    // Every charset the reader knows, and two it does not, of which LibreOffice knows one (the Mac's
+    // Greek).
+    const int charsets[] = {0,   1,   2,   77,  78,  79,  80,  81,  88,  89,  128, 129, 130, 134,
+                            136, 161, 162, 163, 177, 178, 186, 204, 222, 238, 254, 255, 85,  256};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Saved {
+        int charset;
+        QString shown;
+        std::string rtf;
+    };
+    std::vector<Saved> saved;
+    QStringList files;
+    for (const int charset : charsets) {
+        // The letters of the font's coding as bytes: in a font of a single-byte code page, those the
+        // code page has; in the others each byte, which a font of a double-byte code page reads in
+        // pairs.
+        const FontCoding coding(QStringLiteral("Test Font"), charset);
+        std::string letters = "Abc \\{x\\} \\\\ ";
+        for (int b = 0x80; b < 0x100; ++b) {
+            const QChar shown = coding.decode(std::string(1, static_cast<char>(b))).at(0);
+            const bool letter = charset == 2 ||
+                (shown.category() != QChar::Other_Control && shown.category() != QChar::Other_PrivateUse);
+            if (letter && b != 0xAD) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                letters += std::string("\\'") + kHex[b >> 4] + kHex[b & 15];
+            }
+        }
+        const std::string set = std::to_string(charset);
+        const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset" + set +
+            " Test Font;}{\\f1\\fnil\\fcharset" + set + " Other Font;}}\\pard " + letters + "\\par\\f1 " + letters +
+            "\\par}";
+        RichTextView view;
+        view.loadRtf(rtf);
+        const QString file = dir.filePath(QString::number(charset) + ".rtf");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const std::string written = view.rtf();
+        out.write(written.data(), static_cast<qint64>(written.size()));
+        out.close();
+        files << file;
+        saved.push_back({charset, view.toPlainText(), written});
+    }
+    QProcess process;
+    process.setProgram(soffice);
+    process.setArguments(QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                                     dir.filePath("out")} +
+                         files);
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(-1));
+    for (const Saved& s : saved) {
+        SCOPED_TRACE(std::to_string(s.charset) + "\n" + s.rtf);
+        QFile text(dir.filePath("out/" + QString::number(s.charset) + ".txt"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QString read = QString::fromUtf8(text.readAll());
+        read.remove(QChar(0xFEFF));
+        // LibreOffice gives a symbol font's bytes, blanks too, at U+F000 + b, where the view shows a
+        // blank as itself; the view's plain text has blanks for non-breaking spaces.
+        if (s.charset == 2)
+            read.replace(QChar(0xF020), QChar(u' '));
+        read.replace(QChar::Nbsp, QChar(u' '));
+        read = read.trimmed();
+        const QString shown = s.shown.trimmed();
+        // LibreOffice shows a byte its code page leaves undefined at U+F100 + b: no letter.
+        const auto same = [](QChar libreOffice, QChar view) {
+            return libreOffice == view || (libreOffice.unicode() >= 0xF100 && libreOffice.unicode() <= 0xF1FF);
+        };
+        qsizetype at = 0;
+        while (at < read.size() && at < shown.size() && same(read[at], shown[at]))
+            ++at;
+        EXPECT_EQ(at, shown.size()) << "LibreOffice: U+" << std::hex << (at < read.size() ? read[at].unicode() : 0)
+                                    << ", shown: U+" << (at < shown.size() ? shown[at].unicode() : 0) << " at "
+                                    << std::dec << at << " of " << shown.toStdString();
+        EXPECT_EQ(read.size(), shown.size());
+    }
 }

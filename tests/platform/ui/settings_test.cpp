@@ -34,13 +34,13 @@ protected:
 TEST_F(SettingsTest, MissingOrMalformedValuesGiveTheDefault)
 {
     Settings s;
-    EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", -1), -1);
+    EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", -1, Settings::anyInteger), -1);
     EXPECT_TRUE(s.readBool("Interfaccia", "BarraStato", true));
     EXPECT_EQ(s.readString("Directory", "CollezioneIpertesto", "Nomi della Quorel"), "Nomi della Quorel");
 
     for (const char* bad : {"abc", "", " 12", "12 ", "1.5", "+3", "-", "0x10", "99999999999"}) {
         s.writeString("Sfogliare", "Sinistra1", bad);
-        EXPECT_EQ(s.readInteger("Sfogliare", "Sinistra1", -81540369), -81540369) << bad;
+        EXPECT_EQ(s.readInteger("Sfogliare", "Sinistra1", -81540369, Settings::anyInteger), -81540369) << bad;
     }
 }
 
@@ -71,9 +71,9 @@ TEST_F(SettingsTest, ValuesAreStoredAsTextAndReadBack)
         ASSERT_TRUE(s.sync());
     }
     Settings s;
-    EXPECT_EQ(s.readInteger("", "TipoGuida", 1), 2);
+    EXPECT_EQ(s.readInteger("", "TipoGuida", 1, Settings::anyInteger), 2);
     EXPECT_EQ(s.readString("", "TipoGuida", ""), "2");
-    EXPECT_EQ(s.readInteger("Interfaccia", "ColoreSfondo", 0), -2147483633);
+    EXPECT_EQ(s.readInteger("Interfaccia", "ColoreSfondo", 0, Settings::anyInteger), -2147483633);
     EXPECT_EQ(s.readString("Interfaccia\\Pulsanti", "tbutNuovo", ""), "0");
     EXPECT_FALSE(s.readBool("Interfaccia\\Pulsanti", "tbutNuovo", true));
     EXPECT_EQ(s.readString("Libri\\Titoli", "1", ""), "Genesi");
@@ -107,7 +107,8 @@ TEST_F(SettingsTest, NamesFromDataNeitherSplitAGroupNorClash)
 
     Settings again;
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_EQ(again.readInteger("Directory\\Traduzioni", names[i], 0), i + 1) << names[i].toStdString();
+        EXPECT_EQ(again.readInteger("Directory\\Traduzioni", names[i], 0, Settings::anyInteger), i + 1)
+            << names[i].toStdString();
     EXPECT_EQ(again.readString("Directory", "Salvare", ""), "/home/a/Documenti");
     EXPECT_FALSE(again.contains("Directory\\Traduzioni\\A", "B"));
 }
@@ -181,7 +182,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndNeverWrittenBack)
     {
         Settings s;
         EXPECT_EQ(s.keptAsideFile(), iniPath() + ".danneggiato");
-        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7), 7);
+        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7, Settings::anyInteger), 7);
         s.writeInteger("Interfaccia", "Lingua", 1);
         EXPECT_TRUE(s.sync());
     }
@@ -190,7 +191,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndNeverWrittenBack)
     {
         Settings s;
         EXPECT_TRUE(s.keptAsideFile().isEmpty());
-        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7), 1);
+        EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7, Settings::anyInteger), 1);
     }
     const QByteArray nul("[Interfaccia]\nLingua=2\n\0\0\0\n", 27);
     scrivi(nul);
@@ -200,6 +201,26 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndNeverWrittenBack)
     }
     EXPECT_EQ(leggi(iniPath() + ".danneggiato"), casuale);
     EXPECT_EQ(leggi(iniPath() + ".danneggiato2"), nul);
+}
+
+// A settings file far larger than any the program writes is no settings file of its own: it is
+// kept aside unread, however well formed, and the run starts on the defaults.
+TEST_F(SettingsTest, AFileFarTooLargeIsKeptAsideUnread)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Interfaccia]\nLingua=2\n[Altro]\n");
+        const QByteArray righe = QByteArray("v=1\n").repeated(1 << 20);
+        for (int i = 0; i < 5; ++i)
+            file.write(righe);
+    }
+    const qint64 dimensione = QFileInfo(iniPath()).size();
+    Settings s;
+    EXPECT_EQ(s.keptAsideFile(), iniPath() + ".danneggiato");
+    EXPECT_EQ(QFileInfo(iniPath() + ".danneggiato").size(), dimensione);
+    EXPECT_EQ(s.readInteger("Interfaccia", "Lingua", 7, Settings::anyInteger), 7);
 }
 
 // A FIFO under the settings' name would hang the open for ever, a folder would fail every save:
@@ -220,7 +241,7 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoOrdinaryFileIsLeftAlone)
             EXPECT_EQ(s.refusedFile(), path);
             EXPECT_NE(s.fileName(), path);
             s.writeInteger("Sfogliare", "nFinestre", 2);
-            EXPECT_EQ(s.readInteger("Sfogliare", "nFinestre", 0), 2);
+            EXPECT_EQ(s.readInteger("Sfogliare", "nFinestre", 0, Settings::anyInteger), 2);
             EXPECT_TRUE(s.sync());
         }
         struct stat st { };
