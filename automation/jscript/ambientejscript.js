@@ -33,7 +33,7 @@
     var tagliaArray = Array.prototype.slice, protoArray = Array.prototype;
     var ErroreNativo = G.Error, ErroreRiferimento = ReferenceError, ErroreTipo = TypeError;
     var ErroreSintassi = SyntaxError, ErroreIntervallo = RangeError;
-    var MappaNativa = Map, InsiemeNativo = Set, ProxyNativo = Proxy;
+    var MappaNativa = Map, ProxyNativo = Proxy;
     var leggiMappa = Map.prototype.get, scriviMappa = Map.prototype.set, haMappa = Map.prototype.has;
     var eliminaMappa = Map.prototype.delete, svuotaMappa = Map.prototype.clear, valoriMappa = Map.prototype.values;
     var misuraMappa = descrittore(Map.prototype, "size").get, misuraInsieme = descrittore(Set.prototype, "size").get;
@@ -143,14 +143,60 @@
         return n * byteLettera;
     });
     pesato(Array.prototype, "map", function (t) { return lunghezza(t) * byteElemento; });
+    // How many elements the engine takes from a value: a string's letters, a map's or a set's
+    // entries, a typed array's elements, an array-like object's length. Each kind is told by the
+    // engine's own getter, which throws for a value of another kind: a script may change what
+    // instanceof answers, and the getters it reaches, never those taken here.
+    var lunghezzaTipizzata = descrittore(prototipoDi(Uint8Array.prototype), "length").get;
+    function misuraPropria(getter, o) {
+        try {
+            return applica(getter, o, []);
+        } catch (e) {
+            return -1;
+        }
+    }
+    // The elements as the engine is to take them, and how many. An array-like object gives its
+    // length at each reading, and a getter of the script's may give more at the engine's reading than
+    // at the weighing: the engine takes a copy of what was weighed, made here one element at a time
+    // (a loop the watchdog stops). Where the engine iterates (`iterabile`: Array.from, not the
+    // typed arrays' constructors), an iterable object hands it the iterator it gave here.
+    function elementiFissi(o, iterabile) {
+        if (typeof o === "string")
+            return {valore: o, n: o.length};
+        var k = misuraPropria(misuraMappa, o);
+        if (k < 0)
+            k = misuraPropria(misuraInsieme, o);
+        if (k < 0)
+            k = misuraPropria(lunghezzaTipizzata, o);
+        if (k >= 0 || o === null || (typeof o !== "object" && typeof o !== "function"))
+            return {valore: o, n: k < 0 ? 0 : k};
+        var fisso = creaOggetto(null), iteratore = iterabile ? o[simboloIteratore] : undefined;
+        if (iteratore !== undefined && iteratore !== null) {
+            fisso[simboloIteratore] = function () { return applica(iteratore, o, []); };
+            return {valore: fisso, n: lunghezza(o)};
+        }
+        var n = intero(o.length);
+        pesa(n * byteElemento);
+        for (var i = 0; i < n; ++i)
+            fisso[i] = o[i];
+        fisso.length = n;
+        return {valore: fisso, n: n};
+    }
+    // The arguments as an array of the host's, whose first, when there is one, is handed on as
+    // elementiFissi gives it; and how many elements that gives.
+    function argomentiFissi(argomenti, iterabile) {
+        var a = applica(tagliaArray, argomenti, []);
+        if (a.length === 0)
+            return {argomenti: a, n: 0};
+        var fissi = elementiFissi(a[0], iterabile);
+        a[0] = fissi.valore;
+        return {argomenti: a, n: fissi.n};
+    }
     var daArray = Array.from;
-    function daArrayPesato(elementi) {
-        var k = typeof elementi === "string" ? elementi.length
-            : elementi instanceof MappaNativa ? applica(misuraMappa, elementi, [])
-            : elementi instanceof InsiemeNativo ? applica(misuraInsieme, elementi, [])
-            : lunghezza(elementi);
-        pesa(k * byteElemento);
-        return applica(daArray, this, arguments);
+    function daArrayPesato() {
+        var fissi = argomentiFissi(arguments, true);
+        pesa(fissi.n * byteElemento);
+        return applica(daArray, this, fissi.argomenti);
     }
     metodo(Array, "from", daArrayPesato);
 
@@ -461,7 +507,10 @@
     // An ArrayBuffer or a typed array is made, and filled or copied, in one call as well: none
     // holds more bytes than the longest string. A typed array over a buffer is only a view of it.
     var byteMassimi = 134217728;
-    var Buffer = G.ArrayBuffer, BufferCondiviso = G.SharedArrayBuffer;
+    function byteBuffer(nome) {
+        return typeof G[nome] === "function" ? descrittore(G[nome].prototype, "byteLength").get : undefined;
+    }
+    var byteArrayBuffer = byteBuffer("ArrayBuffer"), byteBufferCondiviso = byteBuffer("SharedArrayBuffer");
     // A constructor in place of another, with its prototype and statics: the engine's instanceof
     // takes no proxy. `prima` sees the arguments of new; of a call too when `ancheChiamata`.
     function avvolgi(nome, prima, ancheChiamata) {
@@ -478,22 +527,32 @@
         definisci(costruttore, "name", {value: nome});
         G[nome] = costruttore;
     }
+    // `misura` gives the bytes the arguments ask for, and the arguments to hand on.
     function limitaCostruttore(nome, misura) {
         var nativo = G[nome];
         avvolgi(nome, function (argomenti) {
-            if (misura(argomenti, nativo) > byteMassimi)
+            var misurati = misura(argomenti, nativo);
+            if (misurati.byte > byteMassimi)
                 throw erroreJScript(7, "Out of memory");
-            return argomenti;
+            return misurati.argomenti;
         });
     }
-    function byte(a) { return Numero(a[0]); }
+    // The length made a number once: a value's valueOf may give another number at each reading.
+    function byte(a) {
+        var n = Numero(a[0]);
+        return {byte: n, argomenti: [n]};
+    }
     limitaCostruttore("ArrayBuffer", byte);
     limitaCostruttore("SharedArrayBuffer", byte);
     function byteTipizzati(a, t) {
         var x = a[0];
-        if (x instanceof Buffer || (BufferCondiviso && x instanceof BufferCondiviso))
-            return 0;
-        return (x !== null && typeof x === "object" ? lunghezza(x) : Numero(x)) * t.BYTES_PER_ELEMENT;
+        if (x === null || typeof x !== "object")
+            return {byte: Numero(x) * t.BYTES_PER_ELEMENT, argomenti: a};
+        if (misuraPropria(byteArrayBuffer, x) >= 0 ||
+            (byteBufferCondiviso && misuraPropria(byteBufferCondiviso, x) >= 0))
+            return {byte: 0, argomenti: a};
+        var fissi = argomentiFissi(a, false);
+        return {byte: fissi.n * t.BYTES_PER_ELEMENT, argomenti: fissi.argomenti};
     }
     // Function, and the constructor of generator functions, read code as eval does: each of their
     // texts is made a string once and guarded first. The engine's own are reached from nowhere:

@@ -386,6 +386,13 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
         {TipoScript::JScript, "function Main() {\n  Uint8Array.from({length: 2e9});\n}"},
         {TipoScript::JScript, "function Main() {\n  new Int32Array(new Array(4294967295));\n}"},
         {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push(new Uint8Array(64 << 20));\n}", false},
+        // What the script changes of instanceof and of the getters it reaches weighs nothing less.
+        {TipoScript::JScript,
+         "function Main() {\n  Object.defineProperty(Object.getPrototypeOf(ArrayBuffer), Symbol.hasInstance,"
+         " {value: function () { return true; }}); new Float64Array(2e8);\n}"},
+        {TipoScript::JScript,
+         "function Main() {\n  Object.defineProperty(Object.getPrototypeOf(Uint8Array.prototype), 'length',"
+         " {get: function () { return 0; }}); new Float64Array(new Uint8Array(1.2e8));\n}"},
         // Built-ins that make a whole array or string in one call are weighed before they run.
         {TipoScript::JScript, "function Main() {\n  'a'.repeat(2e7).split('');\n}"},
         {TipoScript::JScript, "function Main() {\n  ','.repeat(2e7).split(',');\n}"},
@@ -414,6 +421,19 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
             EXPECT_EQ(errore->riga, 2);
         }
     }
+}
+
+// A length or a number the host weighed is what the engine takes, though the script's getter or
+// valueOf would give another at a second reading.
+TEST_F(Motori, TheEngineTakesWhatTheHostWeighed)
+{
+    ASSERT_FALSE(
+        Esegui(TipoScript::JScript,
+               "function Main() { function cambia(n) { var c = 0; return {get length() { return c++ ? n : 2; "
+               "}}; }\n  var v = 0, q = QuorelTesto; q.Scrivi(Array.from(cambia(1e8)).length);"
+               " q.Scrivi(new Uint8Array(cambia(1e8)).length);\n"
+               "  q.Scrivi(new ArrayBuffer({valueOf: function () { return v++ ? 1e10 : 8; }}).byteLength); }"));
+    EXPECT_EQ(oggetto.scritto, "2|2|8|");
 }
 
 // A chain of 300,000 arrays or objects: a script builds and drops it as any value; handed to the
