@@ -6,6 +6,7 @@
 #include "app/contesto.h"
 #include "editor/editor.h"
 #include "platform/ui/richtextview.h"
+#include "platform/ui/testointerfaccia.h"
 #include "tests/shell/messaggiregistrati.h"
 #include "views/viscoll.h"
 
@@ -151,6 +152,48 @@ TEST(ScriptPrincipale, AnEngineThatEndsLeavesEveryWindowAsItWas)
     orologio.start(10);
     EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
     EXPECT_EQ(scatole, 1);
+}
+
+// The document a script writes goes while the script's box waits: the script's next write fails
+// with the editor's error, the program and its other windows stay.
+TEST(ScriptPrincipale, TheDocumentAScriptWritesMayGoWhileItsBoxWaits)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    ASSERT_TRUE(p.Contesto().Comandi().Esegui("FileNew1"));
+    QPointer<TfEditor> documento(TfEditor::DiFinestra(p.Contesto().FinestraAttiva()));
+    ASSERT_FALSE(documento.isNull());
+    const qsizetype finestre = p.Contesto().Area()->subWindowList().size();
+    const auto file = programma.Cartella() / "utente" / "Script" / "scrive.js";
+    Scrivi(file, "function Main() {\n  Editor.Testo = 'uno';\n  MsgBox('x');\n  Editor.Testo = 'due';\n}");
+    QString scritto;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        scritto = documento ? documento->Editor().toPlainText() : QString();
+        for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
+            if (TfEditor::DiFinestra(sotto) == documento.data())
+                delete sotto;
+        box->accept();
+    });
+    orologio.start(10);
+    MessaggiRegistrati messaggi;
+    {
+        const platform::ScopedMessageSink pozzo(messaggi);
+        EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
+    }
+    orologio.stop();
+    EXPECT_EQ(scritto, "uno");
+    EXPECT_TRUE(documento.isNull());
+    ASSERT_EQ(messaggi.messaggi.size(), 1u);
+    const QString errore = messaggi.messaggi[0].text;
+    EXPECT_TRUE(errore.startsWith("Quorel.Editor:\n")) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(TestoInterfaccia(30603))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(": 4\n")) << errore.toStdString();
+    EXPECT_EQ(p.Contesto().Area()->subWindowList().size(), finestre - 1);
+    EXPECT_TRUE(p.isVisible());
 }
 
 // Closing the program while a script waits in a dialog stops the script; the program closes once
