@@ -64,9 +64,10 @@ endfunction()
 # offscreen Qt platform; window tests get temporary settings and data folders (tests/support).
 # The tests on the King James Version share one import, made once per run: the test named by
 # KJV_IMPORT writes it into the folder $QUOREL_KJV_DATI and CTest runs it before the tests named by
-# KJV, which read it there.
+# KJV, which read it there. FONTS: the program's windows lay out text, and its tests run a second
+# time in other fonts.
 function(quorel_tests name)
-  cmake_parse_arguments(ARG "QT" "KJV_IMPORT" "DEPS;KJV" ${ARGN})
+  cmake_parse_arguments(ARG "QT;FONTS" "KJV_IMPORT" "DEPS;KJV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -94,6 +95,19 @@ function(quorel_tests name)
     DISCOVERY_TIMEOUT 120
     ${filter}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # No test may hold only in the fonts of one machine: the tests that lay out text run a second
+  # time with the Liberation fonts left out, so that Times New Roman, Arial and Courier New are
+  # drawn in other fonts than on a machine that has them (scripts/deps.sh installs them).
+  if(ARG_FONTS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      TEST_PREFIX "SenzaLiberation."
+      ${filter}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        # Not a second variable in ENVIRONMENT: the discovery would split the list apart.
+        ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${CMAKE_SOURCE_DIR}/tests/support/senzaliberation.conf")
+  endif()
   foreach(test ${kjv})
     add_test(NAME ${test} COMMAND ${name} --gtest_filter=${test})
     # The longest tests: started first, so that they do not end the run alone.

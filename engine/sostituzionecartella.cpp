@@ -21,7 +21,10 @@ constexpr std::string_view kVecchia = ".vecchia";
 
 fs::path Accanto(const fs::path& uscita, std::string_view suffisso)
 {
-    return uscita.parent_path() / (std::string(1, '.') + uscita.filename().string() + std::string(suffisso));
+    std::string nome = ".";
+    nome += uscita.filename().string();
+    nome += suffisso;
+    return uscita.parent_path() / nome;
 }
 
 // A file of the translation itself, which the new translation brings or must not inherit (an old

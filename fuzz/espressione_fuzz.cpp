@@ -34,7 +34,10 @@ constexpr int kLingue[] = {
 
 std::string TestoFuzz(int n)
 {
-    return "<" + std::to_string(n) + ">";
+    std::string testo = "<";
+    testo += std::to_string(n);
+    testo += '>';
+    return testo;
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev libpcre2-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxml2-utils dbus dbus-x11 xvfb xauth fonts-dejavu-core fonts-sil-ezra fonts-sil-gentiumplus adwaita-icon-theme
+  # Times New Roman, Arial and Courier New in their own widths, as LibreOffice brings them: the window
+  # tests run with these and without them (tests/support/senzaliberation.conf).
+  fonts-liberation2
   sword-text-kjv sword-text-web libsword-utils libsword-dev xdg-utils qt6-translations-l10n qt6-l10n-tools
   libx11-dev libxtst-dev libxext-dev openbox
 )

@@ -2,6 +2,7 @@
 
 #include "app/comandi.h"
 #include "app/registrocomandi.h"
+#include "platform/ui/subwindowwatcher.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -18,25 +19,17 @@ namespace {
 
 // Puts a child that is being shown for the first time whole inside the area, however it was
 // placed (a stored place, a size larger than the area, the system's own choice).
-class DentroArea : public QObject {
+class DentroArea : public platform::SubWindowWatcher {
 public:
-    explicit DentroArea(QMdiArea& area) : QObject(&area), spazio_(area.viewport())
-    {
-        spazio_->installEventFilter(this);
-    }
+    using platform::SubWindowWatcher::SubWindowWatcher;
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    bool subWindowEvent(QMdiSubWindow& finestra, QEvent& evento) override
     {
-        // A child is polished, whole, before it first shows: its first Show is watched from then.
-        if (evento->type() == QEvent::ChildPolished && oggetto == spazio_) {
-            if (auto* finestra = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(evento)->child()))
-                finestra->installEventFilter(this);
-        } else if (evento->type() == QEvent::Show && oggetto != spazio_) {
-            auto* finestra = qobject_cast<QMdiSubWindow*>(oggetto);
-            if (finestra && spazio_ && !finestra->isMaximized() && !finestra->isMinimized())
-                finestra->setGeometry(Dentro(finestra->geometry(), spazio_->rect()));
-            oggetto->removeEventFilter(this);
+        if (evento.type() == QEvent::Show) {
+            if (viewport() && !finestra.isMaximized() && !finestra.isMinimized())
+                finestra.setGeometry(Dentro(finestra.geometry(), viewport()->rect()));
+            finestra.removeEventFilter(this);
         }
         return false;
     }
@@ -49,8 +42,6 @@ private:
         return {std::clamp(posto.x(), 0, spazio.width() - larghezza),
                 std::clamp(posto.y(), 0, spazio.height() - altezza), larghezza, altezza};
     }
-
-    QPointer<QWidget> spazio_;
 };
 
 QList<QMdiSubWindow*> Visibili(const QMdiArea& area, bool ridotte)

@@ -394,7 +394,8 @@ TEST_F(Editor, ALongDocumentOpensWhileTheProgramsEventsRun)
 // and the file saves back byte for byte.
 TEST_F(Editor, ALongLineOfAPlainTextFileIsHeldInBlocksOfBoundedLength)
 {
-    const std::string testo = std::string(10000, 'a') + "\r\nfine\r\n";
+    std::string testo(10000, 'a');
+    testo += "\r\nfine\r\n";
     Scrivi("lungo.txt", testo);
     TfEditor* editor = Apri(contesto, Percorso("lungo.txt"));
     ASSERT_NE(editor, nullptr);
@@ -450,7 +451,9 @@ TEST_F(Editor, AnEditorLetGoWhileItsDocumentOpensStopsTheOpen)
 // message, and no window is left.
 TEST_F(Editor, ALongFileIsReadWhileTheProgramsEventsRun)
 {
-    Scrivi("largo.rtf", "{\\rtf1\\ansi{\\*\\scarto " + std::string(3 << 20, 'x') + "}\\pard fine\\par}");
+    std::string rtf = "{\\rtf1\\ansi{\\*\\scarto ";
+    rtf.append(3 << 20, 'x');
+    Scrivi("largo.rtf", rtf + "}\\pard fine\\par}");
     Scrivi("largo.txt", std::string(3 << 20, 'x'));
     enum class Lascia { Mai, Leggendo, Mostrata };
     const struct {

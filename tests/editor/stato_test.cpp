@@ -5,14 +5,12 @@
 #include "platform/ui/rtftextdocument.h"
 #include "tests/editor/editorfixture.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -48,16 +46,16 @@ TEST_F(Stato, TheLineShowsTheLockKeysThatAreOn)
     }
 }
 
-// The line of a position as far down as it is shown: the text is one font and size, so a line is
-// as far down as its number says.
+// The line of a position as the view lays it out: its line in its block after every line of the
+// blocks above. (Not its height over the line's: in a font with a leading of its own, lines stand
+// closer or further apart than they are high.)
 int RigaMostrata(platform::RichTextView& vista, int posizione)
 {
-    QAbstractTextDocumentLayout* layout = vista.document()->documentLayout();
     const QTextBlock blocco = vista.document()->findBlock(posizione);
-    const QRectF rettangolo = layout->blockBoundingRect(blocco);
-    const QTextLine linea = blocco.layout()->lineForTextPosition(posizione - blocco.position());
-    const double y = rettangolo.top() + linea.y() - vista.document()->documentMargin();
-    return static_cast<int>(std::lround(y / linea.height())) + 1;
+    int riga = blocco.layout()->lineForTextPosition(posizione - blocco.position()).lineNumber() + 1;
+    for (QTextBlock sopra = blocco.previous(); sopra.isValid(); sopra = sopra.previous())
+        riga += sopra.layout()->lineCount();
+    return riga;
 }
 
 // In a paragraph longer than a text block holds, the line counts every line shown above the caret,

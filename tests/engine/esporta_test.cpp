@@ -242,7 +242,7 @@ TEST(Esporta, CancelKeepsTheChaptersDoneAndNamesTheLast)
 
     prova.sorgente.nParole = 200;
     prova.sorgente.nRadici = 1;
-    prova.sorgente.vocaro = [](int n) { return "p" + std::to_string(n); };
+    prova.sorgente.vocaro = [](int n) { return std::string("p").append(std::to_string(n)); };
     prova.sorgente.radiceDiVocaro = [](const std::string&) { return std::string(); };
     int passi = 0;
     const FunzioneProgresso annullaRadici = [&](int) { return ++passi <= 3 ? 1 : 0; };

@@ -34,7 +34,9 @@ TEST(TRTFStream, AggiungiOfPlainTextAndOfDocuments)
 TEST(TRTFStream, SetTestoReplacesTheWholeContent)
 {
     TRTFStream s;
-    s.SetTesto(DocumentoRtf(std::string(5000, 'x') + "\\par lungo", "", 10));
+    std::string lungo(5000, 'x');
+    lungo += "\\par lungo";
+    s.SetTesto(DocumentoRtf(lungo, "", 10));
     s.SetTesto("{\\rtf1 breve}");
     EXPECT_EQ(s.SenzaFormato(), "breve");
     EXPECT_EQ(s.GetTesto().find("xxx"), std::string::npos);
@@ -216,7 +218,9 @@ TEST(TRTFStream, EveryChangePastTheLimitIsRefusedAndKeepsTheContent)
     EXPECT_THROW(s.AggiungiRiga("b"), ERisorseEsaurite);
     EXPECT_THROW(s.InserisceRiga("b"), ERisorseEsaurite);
     EXPECT_THROW(s.AggiungiRigaRTF("bb"), ERisorseEsaurite);
-    EXPECT_EQ(s.SenzaFormato(), std::string(TRTFStream::LimiteTesto - 2, 'a') + "\r\n");
+    std::string atteso(TRTFStream::LimiteTesto - 2, 'a');
+    atteso += "\r\n";
+    EXPECT_EQ(s.SenzaFormato(), atteso);
     s.AggiungiRigaRTF("b");  // the last character there is room for
     EXPECT_EQ(s.SenzaFormato().back(), 'b');
 }

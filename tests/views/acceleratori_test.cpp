@@ -12,7 +12,6 @@
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
-#include "tests/notes/fixture.h"
 #include "tests/support/eliminafinestre.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/filelingua.h"
@@ -253,9 +252,7 @@ TEST(Acceleratori, NoTwoControlsShownTogetherShareTheirAccessKey)
             registro.writeBool("Interfaccia", "MenuNascosto", false);
             registro.sync();
         }
-        std::filesystem::create_directories(programma.Cartella() / "utente");
-        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
-                            std::string("Testo") + '\0');
+        programma.ConAppunti();
         TfPrincipale& p = programma.Avvia();
         ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
         ASSERT_EQ(p.LinguaDLL, lingua);

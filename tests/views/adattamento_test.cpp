@@ -9,7 +9,6 @@
 #include "platform/ui/elidedlabel.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
-#include "tests/notes/fixture.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/filelingua.h"
 #include "tests/views/programmaprova.h"
@@ -235,9 +234,7 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
             registro.writeString("Directory", "Salvare", QString::fromStdString(profonda.string()));
             registro.sync();
         }
-        std::filesystem::create_directories(programma.Cartella() / "utente");
-        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
-                            std::string("Testo") + '\0');
+        programma.ConAppunti();
         TfPrincipale& p = programma.Avvia();
         ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
         ASSERT_EQ(p.LinguaDLL, lingua);

@@ -8,7 +8,6 @@
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
-#include "tests/notes/fixture.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/programmaprova.h"
 
@@ -270,12 +269,8 @@ TEST(Leggibilita, UnderADarkAndALightSchemeEveryTextStandsOutFromWhatIsDrawnBehi
         std::filesystem::create_directories(cartella);
         std::ofstream(cartella / "impostazioni.txt") << s.impostazioni;
         // The program's own English texts: every control shows what the user reads.
-        std::filesystem::copy_file(std::filesystem::path(QUOREL_INSTALL_DIR) / "lang" / "qrlinten.txt",
-                                   programma.Cartella() / "lang" / "qrlinten.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::create_directories(programma.Cartella() / "utente");
-        fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
-                            std::string("Testo") + '\0');
+        programma.InLingua("qrlinten.txt");
+        programma.ConAppunti();
         {
             platform::Settings registro;
             registro.writeString("Interfaccia", "Schema", s.nome);

@@ -6,7 +6,6 @@
 #include "noteviews/sceglierenota.h"
 #include "platform/ui/settings.h"
 #include "shell/principale.h"
-#include "tests/notes/fixture.h"
 #include "tests/support/nomeoggetto.h"
 #include "tests/views/programmaprova.h"
 #include "widgets/sceglierif.h"
@@ -165,12 +164,8 @@ TEST(Etichette, AStretchedWindowKeepsEachLabelByItsBox)
 {
     ProgrammaProva programma;
     // The program's own English texts: every label shows what the user reads.
-    std::filesystem::copy_file(std::filesystem::path(QUOREL_INSTALL_DIR) / "lang" / "qrlinten.txt",
-                               programma.Cartella() / "lang" / "qrlinten.txt",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::create_directories(programma.Cartella() / "utente");
-    fixture::Collection(programma.Cartella() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
-                        std::string("Testo") + '\0');
+    programma.InLingua("qrlinten.txt");
+    programma.ConAppunti();
     TfPrincipale& p = programma.Avvia();
     ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
     RegistroComandi& comandi = p.Contesto().Comandi();

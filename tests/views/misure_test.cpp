@@ -132,7 +132,8 @@ TEST(TfMisure, AHugeQuantityKeepsTheWindowNarrow)
 
 }  // namespace
 
-// In every interface language the window, at its smallest, holds all its controls whole.
+// In every interface language the window, at its smallest, holds all its controls whole: each
+// inside it and at least as large as its texts need in the font it is shown in.
 TEST(Misure, LaFinestraPiccolaContieneTuttiIControlli)
 {
     for (const char* lingua : kFileLingua) {
@@ -141,12 +142,14 @@ TEST(Misure, LaFinestraPiccolaContieneTuttiIControlli)
         f.misure->resize(f.misure->minimumSize());
         QApplication::processEvents();
         const QRect minima(QPoint(), f.misure->minimumSize());
-        EXPECT_GE(minima.width(), 300) << lingua;
         for (QWidget* figlio : f.misure->findChildren<QWidget*>()) {
             if (figlio->isHidden() || figlio->isWindow())
                 continue;
             const QRect posto(figlio->mapTo(f.misure.get(), QPoint()), figlio->size());
-            EXPECT_TRUE(minima.contains(posto)) << lingua << " " << figlio->metaObject()->className();
+            const char* classe = figlio->metaObject()->className();
+            EXPECT_TRUE(minima.contains(posto)) << lingua << " " << classe;
+            EXPECT_GE(posto.width(), figlio->minimumSizeHint().width()) << lingua << " " << classe;
+            EXPECT_GE(posto.height(), figlio->minimumSizeHint().height()) << lingua << " " << classe;
         }
     }
 }

@@ -216,25 +216,28 @@ TEST_F(Opzioni, ADeepSavingFolderKeepsTheDialogOnTheScreen)
 }
 
 // OK, with nothing changed, renders each browse window again at the verse it shows: a window
-// scrolled past the verse it was sent to stays where the reader is.
+// scrolled past the verse it was sent to stays where the reader is. A step scrolls some lines,
+// which hold more or fewer verses in one font than in another: the window goes down until a verse
+// from the ninth on is at its top, and stays at that one.
 TEST_F(Opzioni, OkKeepsEachBrowseWindowAtTheVerseItShows)
 {
     TfPrincipale& p = Avvia();
     TfVis* vis = programma_.Finestre().front();
     QScrollBar* barra = vis->Controllo()->verticalScrollBar();
     int libro = 0, capitolo = 0, versetto = 0;
-    for (int passi = 0; passi < 200 && versetto < 9; ++passi) {
+    for (int passi = 0; passi < 200 && capitolo < 2 && versetto < 9; ++passi) {
         barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         vis->GetPosizioneCima(libro, capitolo, versetto);
     }
-    ASSERT_EQ(versetto, 9);
+    ASSERT_TRUE(capitolo > 1 || versetto >= 9) << capitolo << ":" << versetto;
+    const std::vector<int> cima{libro, capitolo, versetto};
     const QString didascalia = vis->windowTitle();
-    ASSERT_TRUE(didascalia.contains("1:9")) << didascalia.toStdString();
+    ASSERT_TRUE(didascalia.contains(QString("%1:%2").arg(capitolo).arg(versetto))) << didascalia.toStdString();
 
     TfOpzioni* opzioni = ApriOpzioni(p, 1);
     Clic(*opzioni, "bEsegui");
     vis->GetPosizioneCima(libro, capitolo, versetto);
-    EXPECT_EQ(std::vector<int>({libro, capitolo, versetto}), std::vector<int>({1, 1, 9}));
+    EXPECT_EQ(std::vector<int>({libro, capitolo, versetto}), cima);
     EXPECT_EQ(vis->windowTitle(), didascalia);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/views/programmaprova.h"
 
 #include "platform/ui/settings.h"
+#include "tests/notes/fixture.h"
 #include "tests/support/fixturetraduzione.h"
 #include "views/vis.h"
 
@@ -97,6 +98,13 @@ void ProgrammaProva::ConRadici()
     testsupport::FixtureTranslation traduzione = TraduzioneProva();
     traduzione.roots = {{"light", "lux"}, {"water", "aqua"}};
     testsupport::writeTranslation(cartella_.path() / "datiProva", traduzione);
+}
+
+void ProgrammaProva::ConAppunti()
+{
+    std::filesystem::create_directories(cartella_.path() / "utente");
+    fixture::Collection(cartella_.path() / "utente", "Appunti", "Titolo\r\n", fixture::Offsets({0}),
+                        std::string("Testo") + '\0');
 }
 
 void ProgrammaProva::InLingua(const char* lingua)

@@ -28,6 +28,9 @@ public:
     void ConGuida() { guida_ = true; }
     // The translation has roots (two of its words have one), as the windows that offer roots show.
     void ConRadici();
+    // The user's data folder holds a collection "Appunti" of one note, so the windows over
+    // collections have one to show.
+    void ConAppunti();
     // The program starts in the interface language of the build's file `lingua` (qrlintit.txt ...).
     void InLingua(const char* lingua);
     // Closes the main window as the user would, which saves the browse windows, and frees it.

@@ -104,9 +104,11 @@ TEST_F(SceltaParole, SceltaEInserimento)
     EXPECT_EQ(lbVocaro->item(0)->text(), "kappa");
     EXPECT_EQ(lbVocaro->currentItem()->text(), "kappa");
     EXPECT_EQ(Figlio<QLabel>(*s, "labNVVocaro")->text(), TestoInterfaccia(3640) + "1");
+    // A page holds as many rows as the list's font leaves room for: paged down to the end.
     auto* sbVocaro = Figlio<QScrollBar>(*s, "sbVocaro");
-    sbVocaro->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    sbVocaro->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    for (int pagine = 0; pagine < ordinate.size() && sbVocaro->value() < sbVocaro->maximum(); ++pagine)
+        sbVocaro->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(sbVocaro->value(), sbVocaro->maximum());
     EXPECT_EQ(Righe(lbVocaro), ordinate.mid(ordinate.size() - righe));
     EXPECT_EQ(lbVocaro->currentItem()->text(), ordinate.last());
     lbVocaro->setCurrentRow(0);

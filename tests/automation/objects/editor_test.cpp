@@ -278,7 +278,7 @@ TEST_F(OggettoEditorTest, AWindowGoneWhileAFileComesInStopsTheOpen)
 {
     std::ofstream(dir.path() / "lungo.rtf", std::ios::binary) << ParagrafiBrevi(3000);
     std::ofstream(dir.path() / "largo.rtf", std::ios::binary)
-        << "{\\rtf1\\ansi{\\*\\scarto " + std::string(3 << 20, 'x') + "}\\pard fine\\par}";
+        << "{\\rtf1\\ansi{\\*\\scarto " << std::string(3 << 20, 'x') << "}\\pard fine\\par}";
     const std::pair<const char*, std::function<void()>> modi[] = {
         {"closed", [&] { finestra->FileChiudi(); }},
         {"let go", [&] { finestra->deleteLater(); }},

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -457,6 +458,10 @@ TEST(CaricamentoAFette, InUnaVistaMostrataDispostoTuttoAllaFine)
 
 // The view leaves the process's allocator as it found it: a threshold set before a long load (1 MB
 // here) still maps a 2 MB block after it. The sanitizers' allocator has no such threshold.
+//
+// The allocator maps a block only when its heap has no free room for it, and the tests that ran
+// before leave the heap with free room of any size: blocks of 2 MB are taken until all that room is
+// used, and the next one is mapped.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // `quanti` paragraph marks, \pard and \par in turn.
 std::string Segni(int quanti)
@@ -473,12 +478,20 @@ TEST(CaricamentoAFette, LaSogliaDellAllocatoreResta)
     RichTextView vista;
     vista.loadRtfInSlices("{\\rtf1 " + Segni(250'000) + "}");
     ASSERT_TRUE(Attendi(vista));
-    const size_t prima = mallinfo2().hblkhd;
-    auto* blocco = static_cast<volatile char*>(malloc(2 * 1024 * 1024));
-    blocco[0] = 1;
-    const size_t dopo = mallinfo2().hblkhd;
-    free(const_cast<char*>(blocco));
-    EXPECT_GE(dopo, prima + 2 * 1024 * 1024);
+    constexpr size_t kBlocco = 2 * 1024 * 1024;
+    const struct mallinfo2 prima = mallinfo2();
+    std::vector<void*> blocchi;
+    bool mappato = false;
+    while (!mappato && blocchi.size() * kBlocco <= prima.fordblks + kBlocco) {
+        auto* blocco = static_cast<volatile char*>(malloc(kBlocco));
+        ASSERT_NE(blocco, nullptr);
+        blocco[0] = 1;
+        blocchi.push_back(const_cast<char*>(blocco));
+        mappato = mallinfo2().hblkhd >= prima.hblkhd + kBlocco;
+    }
+    for (void* blocco : blocchi)
+        free(blocco);
+    EXPECT_TRUE(mappato) << blocchi.size() << " blocks of 2 MB taken from " << prima.fordblks << " bytes free";
 }
 #endif
 
