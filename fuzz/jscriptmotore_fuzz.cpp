@@ -2,7 +2,8 @@
 // from a grammar of what has taken the engine down before. Nestings of every bracket kind,
 // regular expressions and templates, written out or built at run time and handed over through
 // every alias of eval, Function, RegExp and the methods that make patterns; spreads and applies
-// in every position, of short and of very long arrays; built-ins the script replaces first; and
+// in every position, of short and of very long arrays, and the built-ins that make an array or a
+// buffer of one in one call; built-ins, getters and instanceof the script replaces first; and
 // between any two pieces of code a blank, a line end or a comment. The engine must never end the
 // process: the host's bounds give the script an error first. The rewritings keep every line where
 // it was.
@@ -152,8 +153,13 @@ void Espansione(Script& script, Scelte& s)
                                   "new K ( ... a )",
                                   "Math.max ( ... a . map ( x => x ) )",
                                   "` ${ Math.max ( ... a ) } `",
-                                  "eval ( 'Math.max(...a)\\n{}' )"};
-    Forma(script, forme[s.Una(15)]);
+                                  "eval ( 'Math.max(...a)\\n{}' )",
+                                  "Array . from ( { length : a . length } , x => x )",
+                                  "Array . from ( new Set ( a ) )",
+                                  "new Float64Array ( a )",
+                                  "new Uint8Array ( { get length ( ) { return a . length } } )",
+                                  "new ArrayBuffer ( { valueOf ( ) { return a . length * 400 } } )"};
+    Forma(script, forme[s.Una(20)]);
 }
 
 // A regular expression literal, nested as the input says.
@@ -229,8 +235,14 @@ const char* Veleno(Scelte& s)
         "String.prototype.replace = String.prototype.slice = function () { return ''; };",
         "Reflect.apply = Reflect.construct = function () { return 1; };",
         "RegExp.prototype.exec = function () { return null; }; Object.freeze(Object.prototype);",
+        ("Object.defineProperty(Object.getPrototypeOf(Uint8Array.prototype), 'length', {get: function () {"
+         " return 0; }}); Object.defineProperty(Object.getPrototypeOf(ArrayBuffer), Symbol.hasInstance,"
+         " {value: function () { return true; }}); Object.defineProperty(Set, Symbol.hasInstance,"
+         " {value: function () { return false; }});"),
+        ("var v = 0; Object.defineProperty(Object.prototype, 'length', {configurable: true, get: function () {"
+         " return v++ % 2 ? 6e8 : 1; }}); Object.prototype.valueOf = function () { return v++ % 2 ? 6e9 : 1; };"),
     };
-    return veleni[s.Una(7)];
+    return veleni[s.Una(9)];
 }
 
 QString Genera(Scelte& s)
