@@ -1,11 +1,10 @@
 // Scripts calling the program's text engine object: 100,000 conversions of a reference to its
 // code, in JScript and in VBScript, on a small translation. And JScript's typed arrays against the
-// memory cap of a script: how much the process grew by at most before the script was stopped. And
-// the cost of spreading an array, in a call and in an array literal.
+// memory cap of a script: how much the process that runs the JScript grew by at most before the
+// script was stopped. And the cost of spreading an array, in a call and in an array literal.
 #include "app/contesto.h"
 #include "automation/objects/oggettoquoreltesto.h"
 #include "automation/script/motorescript.h"
-#include "automation/vbscript/residentmemory.h"
 #include "engine/testo.h"
 #include "notes/nota.h"
 #include "platform/ui/settings.h"
@@ -17,8 +16,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -109,13 +111,35 @@ BENCHMARK_CAPTURE(JScriptEspansione, array, "[...a, ...a]")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The most the process has held since the count was last restarted, in bytes (VmHWM).
-size_t PiccoResidente()
+// The process this one started to run a JScript in; 0 when there is none.
+int ProcessoJScript()
 {
-    std::ifstream stato("/proc/self/status");
+    for (const auto& voce : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(voce.path() / "stat");
+        std::string riga;
+        std::getline(stat, riga);
+        // pid (name) state ppid ...
+        const size_t nome = riga.rfind(')');
+        if (nome == std::string::npos || riga.find("(quorel-jscript)") == std::string::npos)
+            continue;
+        std::istringstream resto(riga.substr(nome + 2));
+        char stato = 0;
+        int padre = 0;
+        resto >> stato >> padre;
+        if (padre == getpid())
+            return std::atoi(voce.path().filename().c_str());
+    }
+    return 0;
+}
+
+// What the process holds now (VmRSS) or has held at most since the count was last restarted
+// (VmHWM), in bytes.
+size_t Residente(int processo, const char* voce)
+{
+    std::ifstream stato("/proc/" + std::to_string(processo) + "/status");
     for (std::string riga; std::getline(stato, riga);)
-        if (riga.rfind("VmHWM:", 0) == 0)
-            return std::stoull(riga.substr(6)) * 1024;
+        if (riga.rfind(voce, 0) == 0)
+            return std::stoull(riga.substr(std::string(voce).size())) * 1024;
     return 0;
 }
 
@@ -127,10 +151,15 @@ void TypedArray(benchmark::State& state, const char* codice)
         auto motore = CreaMotoreScript(TipoScript::JScript, {});
         if (motore->AggiungiCodice(codice))
             std::abort();
-        const size_t prima = vbs::residentBytes();
-        std::ofstream("/proc/self/clear_refs") << "5";
+        const int processo = ProcessoJScript();
+        if (processo == 0) {
+            state.SkipWithError("no JScript process");
+            break;
+        }
+        const size_t prima = Residente(processo, "VmRSS:");
+        std::ofstream("/proc/" + std::to_string(processo) + "/clear_refs") << "5";
         const auto errore = motore->Esegui("Main");
-        const size_t picco = PiccoResidente();
+        const size_t picco = Residente(processo, "VmHWM:");
         crescita = std::max(crescita, picco > prima ? picco - prima : 0);
         if (!errore || errore->descrizione != "Out of memory") {
             state.SkipWithError("not stopped by the memory cap");

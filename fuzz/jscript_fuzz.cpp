@@ -4,10 +4,10 @@
 // copy of a value for the program never faults and, where it finishes, gives what the engine's own
 // copy gives. The first byte chooses: even, the rest is source text; odd, it is a program that
 // builds a value of arrays, objects and numbers, shared and cyclic as it says.
-#include "automation/script/compilazionecondizionale.h"
-#include "automation/script/copiajscript.h"
-#include "automation/script/guardiajscript.h"
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/compilazionecondizionale.h"
+#include "automation/jscript/copiajscript.h"
+#include "automation/jscript/guardiajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -47,8 +47,9 @@ void Riscrivi(const QString& codice)
     stesseRighe(RiscriviEval(presa));
     stesseRighe(RiscriviEspansioni(presa));
     stesseRighe(RiscriviGuardieJScript(presa));
-    (void)ElementiSospesiJScript(codice, false);
-    (void)ElementiSospesiJScript(codice, true);
+    (void)MisuraTestoJScript(codice, TestoJScript::Codice);
+    (void)MisuraTestoJScript(codice, TestoJScript::Json);
+    (void)MisuraTestoJScript(codice, TestoJScript::Modello);
     (void)ModelloPcreJScript(codice);
 }
 

@@ -3,13 +3,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/testointerfaccia.h"
 
-ErroreScript ScriptFermato()
-{
-    ErroreScript errore;
-    errore.fermato = true;
-    return errore;
-}
-
 QString MessaggioErroreScript(const ErroreScript& errore)
 {
     QString messaggio;

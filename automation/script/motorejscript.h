@@ -1,67 +1,25 @@
 #pragma once
 
-#include "automation/script/filoscript.h"
 #include "automation/script/motorescript.h"
 #include "automation/script/specchiojscript.h"
 
-#include <QJSValue>
-#include <QObject>
 #include <QVariant>
 
 #include <atomic>
-#include <functional>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <sys/types.h>
 
-class QJSEngine;
-class MotoreJScript;
+class CanaleJScript;
 
-// What JScript calls besides the program's objects' own members: MsgBox and InputBox, which it has
-// none of, the objects ActiveXObject makes, and the members of the program's objects, by their
-// number (ambientejscript.h). It lives on the engine's thread; what it does happens on the thread
-// that runs the script, where the dialogs and the objects belong.
-class FunzioniJScript : public QObject {
-    Q_OBJECT
-
-public:
-    explicit FunzioniJScript(MotoreJScript& motore) : motore_(motore) { }
-
-    Q_INVOKABLE int MsgBox(const QString& messaggio, int pulsanti = 0, const QString& titolo = {});
-    // "" when cancelled, as in VBScript.
-    Q_INVOKABLE QString InputBox(const QString& messaggio, const QString& titolo = {}, const QString& iniziale = {});
-    // The description of a new object of one of the program's ProgIDs, the script's own until the
-    // next Reset; nothing for any other name.
-    Q_INVOKABLE QVariant CreaOggetto(const QString& progId);
-    // A member of an object: its value, or thrown, the failure it left (as a member's error of the
-    // program's objects, with their ProgID as its source) or the error of the call.
-    Q_INVOKABLE QJSValue Chiama(int id, const QString& nome, const QJSValue& argomenti);
-    Q_INVOKABLE QJSValue Leggi(int id, const QString& nome);
-    Q_INVOKABLE void Scrivi(int id, const QString& nome, const QJSValue& valore);
-    // The bytes the process may still grow by before the run's memory cap.
-    Q_INVOKABLE double MemoriaRestante() const;
-    // Whether the regular expression (pattern and flags) matches somewhere in the text, by another
-    // engine than the script's: 1 it does, 0 it does not, 2 that engine gave up too, 3 it cannot
-    // tell (a pattern or a flag it does not take).
-    Q_INVOKABLE int TrovaRegExp(const QString& modello, const QString& flag, const QString& testo) const;
-    // Whether code, or JSON text, holds more elements at once than the engine's stack takes
-    // (guardiajscript.h).
-    Q_INVOKABLE bool TroppiSospesi(const QString& testo, bool json) const;
-    // Code the script hands the engine to compile (eval, Function), with the same guards as the
-    // script's own (RiscriviGuardieJScript).
-    Q_INVOKABLE QString CodiceGuardato(const QString& codice) const;
-
-private:
-    QJSValue Risposta(const EsitoMembro& esito);
-
-    MotoreJScript& motore_;
-};
-
-// JScript on QJSEngine, which runs on a thread of its own (a new engine for every Reset) while the
-// calling thread waits and does what the script asks of the program: the program's objects, behind
-// a proxy that finds their members without regard to case (ambientejscript.h), belong to the
-// calling thread and are reached there. So that thread can ask, once the time-out has passed,
-// whether to go on; meanwhile whatever the script asks waits for the answer. The process's growth
-// is watched from another thread, which interrupts the engine.
+// JScript on QJSEngine, run in a process of its own (quorel-jscript, a new one after every Reset),
+// so that whatever the script makes the engine do, a crash among it, ends only the script: the
+// program gets an error, and every window and document stays as it was. The calling thread waits
+// for the process and meanwhile does what the script asks of the program: the program's objects,
+// behind a proxy in the process that finds their members without regard to case, are reached here
+// through the mirror. So this thread can ask, once the time-out has passed, whether to go on; the
+// script goes on computing, and whatever it asks waits for the answer.
 class MotoreJScript : public MotoreScript {
 public:
     explicit MotoreJScript(DialoghiScript dialoghi);
@@ -76,33 +34,33 @@ public:
     void Interrompi() override;
 
 private:
-    friend class FunzioniJScript;
-    // What lives on the engine's thread: the engine, the host's functions and code, the last result.
-    struct Lato;
+    // How a command ended: its answer, or the process gone before it came.
+    struct Esito {
+        std::optional<QVariantList> fine;
+        std::optional<ErroreScript> errore;
+    };
 
-    // Runs `corpo` on the engine's thread under the time-out and the memory watch, and turns an
-    // error value into the error the host shows.
-    std::optional<ErroreScript> Sorvegliato(const std::function<QJSValue(Lato&)>& corpo, bool compilazione);
-    // At the time-out: asks whether to go on; the next time to ask.
-    TFiloScript::Istante Scaduto();
-    // Does `richiesta` for the script on the calling thread; once the script is being ended it
-    // does nothing and gives `vuoto`.
-    template <class R, class F>
-    R PerScript(R vuoto, F&& richiesta);
-    bool Fermando() const { return interrotto_ || scaduto_ || memoriaEsaurita_; }
+    // Hands the process a command and waits for its answer, meanwhile doing what the script asks
+    // and asking at the time-out.
+    Esito Comando(const QVariantList& comando);
+    // Starts the process for a new engine; false when it cannot be started.
+    bool Avvia();
+    // Ends the process at once, from anywhere.
     void Ferma();
-    // Forgets lato_'s engine before it goes, so that Ferma from another thread cannot reach it.
-    void Stacca();
+    // Ends the process, and waits for it; the error that stands for its end when nobody ended it.
+    std::optional<ErroreScript> Termina();
+    // What the script asks of the program, and the answer it gets; a script being ended gets none.
+    QVariantList Richiesta(const QVariantList& richiesta);
+    bool Fermando() const { return interrotto_ || scaduto_; }
 
     DialoghiScript dialoghi_;
-    TFiloScript filo_;
-    std::unique_ptr<Lato> lato_;                  // made, used and dropped on filo_
-    std::unique_ptr<TSpecchioJScript> specchio_;  // on the calling thread
-    std::mutex fermaMutex_;
-    QJSEngine* motore_ = nullptr;  // lato_'s engine, to be interrupted from anywhere (under fermaMutex_)
+    std::unique_ptr<TSpecchioJScript> specchio_;
+    std::unique_ptr<CanaleJScript> canale_;
+    std::mutex processoMutex_;
+    pid_t processo_ = 0;   // under processoMutex_, so that Interrompi from anywhere ends only this one
+    bool finito_ = false;  // the process of this engine has gone: nothing more runs until Reset
+    bool occupato_ = false;
     std::chrono::milliseconds timeout_{0};
     std::atomic<bool> scaduto_{false};
-    std::atomic<bool> memoriaEsaurita_{false};
     std::atomic<bool> interrotto_{false};
-    std::atomic<size_t> tettoMemoria_{0};  // the resident size a run may reach; 0 between runs
 };

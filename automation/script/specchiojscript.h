@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/jscript/latojscript.h"
+
 #include <QHash>
 #include <QJSEngine>
 #include <QJSValue>
@@ -9,20 +11,10 @@
 #include <memory>
 #include <vector>
 
-// What a member of an object answers: its value; or the failure the member left (the object's
-// source and description); or the error that kept the call from being made (its kind and text).
-struct EsitoMembro {
-    QVariant valore;
-    bool fallito = false;
-    QJSValue::ErrorType errore = QJSValue::NoError;
-    QString sorgente;
-    QString testo;
-};
-
-// The program's objects as a script on the engine's own thread reaches them: each through an
+// The program's objects as a script in the engine's own process reaches them: each through an
 // engine of the objects' thread, which converts arguments and results as it would for a script of
-// its own, and the object's failure taken after every member. Only plain values cross between the
-// threads. Everything here runs on the objects' thread.
+// its own, and the object's failure taken after every member. Only plain values cross to the
+// process. Everything here runs on the objects' thread.
 class TSpecchioJScript {
 public:
     TSpecchioJScript();

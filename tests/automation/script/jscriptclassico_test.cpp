@@ -217,6 +217,52 @@ TEST(JScriptClassico, SpreadsGiveTheirElements)
          "function Main() { var f = function (a, b, c) { return this.x + a + b + c; }.bind({x: 1}, 2).bind(null, 3);"
          " QuorelTesto.Scrivi(f(4) + ' ' + Math.max.bind(null, ...[1, 9]).bind()(5)); }",
          "10 9|"},
+        {"apply and Reflect",
+         "function Main() { function n() { return arguments.length; }"
+         " QuorelTesto.Scrivi(Math.max.apply(null, [1, 5]) + ' ' + Reflect.apply(Math.min, null, [3, 2]) + ' '"
+         " + Reflect.construct(Date, [2024, 0, 2]).getDate() + ' ' + (function () { return this.v; }).apply({v: 'v'})"
+         " + ' ' + String.fromCharCode.apply(null, {length: 2, 0: 104, 1: 105}) + ' ' + n.apply(null) + n.apply(null, "
+         "null)"
+         " + ' ' + (Reflect.construct(function () {}, [], Date) instanceof Date)); }",
+         "5 2 2 v hi 00 true|"},
+    });
+}
+
+// Regular expressions made through the host's measures behave as the language says: the
+// constructor called or with new, subclasses, the legacy statics, a pattern made of a string.
+TEST(JScriptClassico, RegularExpressionsAsTheLanguageSays)
+{
+    Verifica({
+        {"regular expressions",
+         "function Main() { var r = /a(b)/g, q = QuorelTesto;"
+         " q.Scrivi((RegExp(r) === r) + ' ' + (new RegExp(r) !== r) + ' ' + new RegExp(r, 'i').flags + ' '"
+         " + RegExp('x', 'g').global + ' ' + (r instanceof RegExp) + (r.constructor === RegExp)"
+         " + (Object.getPrototypeOf(r) === RegExp.prototype));"
+         " 'zab'.match(/a(b)/); q.Scrivi(RegExp.$1 + RegExp.lastMatch + ' ' + 'a.b'.split(/\\./).join() + ' '"
+         " + 'xay'.search('a') + ' ' + 'x(a'.match('\\\\(a').index + ' ' + 'x'.match(undefined).index);"
+         " r.compile('c+', 'g'); q.Scrivi(r.source + r.global + ' ' + String(new RegExp()) + ' '"
+         " + new RegExp(undefined).source);"
+         " class R extends RegExp {} var s = new R('q', 'g');"
+         " q.Scrivi((s instanceof R) + ' ' + s.flags + ' ' + RegExp.name + RegExp.length);"
+         " var o = {source: 'o+', flags: 'g'}; o[Symbol.match] = true; q.Scrivi(new RegExp(o).source + new "
+         "RegExp(o).flags); }",
+         "true true i true truetruetrue|bab a,b 1 1 0|c+true /(?:)/ (?:)|true g RegExp2|o+g|"},
+    });
+}
+
+// JSON.parse hands its reviver each member after what the member holds, with its holder as this;
+// what the reviver gives takes the member's place, and undefined deletes it.
+TEST(JScriptClassico, JsonParseHandsItsReviverEveryMember)
+{
+    Verifica({
+        {"JSON.parse hands its reviver every member",
+         "function Main() { var q = QuorelTesto, visti = [];"
+         " q.Scrivi(JSON.parse('{\"a\":1}', function (k, v) { return k === 'a' ? 10 : v; }).a);"
+         " var r = JSON.parse('{\"x\": [1, {\"y\": 2}], \"z\": 3}', function (k, v) { visti.push(k);"
+         " return k === 'z' ? undefined : typeof v === 'number' ? v * 2 : v; });"
+         " q.Scrivi(visti.join('|') + ' ' + JSON.stringify(r) + ' ' + ('z' in r));"
+         " q.Scrivi(JSON.parse('[5]', function (k, v) { return Array.isArray(this) ? v + 1 : v; })[0]); }",
+         "10|0|y|1|x|z| {\"x\":[2,{\"y\":4}]} false|6|"},
     });
 }
 

@@ -386,6 +386,13 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
         {TipoScript::JScript, "function Main() {\n  Uint8Array.from({length: 2e9});\n}"},
         {TipoScript::JScript, "function Main() {\n  new Int32Array(new Array(4294967295));\n}"},
         {TipoScript::JScript, "function Main() {\n  var a = []; for (;;) a.push(new Uint8Array(64 << 20));\n}", false},
+        // What the script changes of instanceof and of the getters it reaches weighs nothing less.
+        {TipoScript::JScript,
+         "function Main() {\n  Object.defineProperty(Object.getPrototypeOf(ArrayBuffer), Symbol.hasInstance,"
+         " {value: function () { return true; }}); new Float64Array(2e8);\n}"},
+        {TipoScript::JScript,
+         "function Main() {\n  Object.defineProperty(Object.getPrototypeOf(Uint8Array.prototype), 'length',"
+         " {get: function () { return 0; }}); new Float64Array(new Uint8Array(1.2e8));\n}"},
         // Built-ins that make a whole array or string in one call are weighed before they run.
         {TipoScript::JScript, "function Main() {\n  'a'.repeat(2e7).split('');\n}"},
         {TipoScript::JScript, "function Main() {\n  ','.repeat(2e7).split(',');\n}"},
@@ -416,6 +423,19 @@ TEST_F(Motori, AScriptTakingTooMuchMemoryEndsWithOutOfMemory)
     }
 }
 
+// A length or a number the host weighed is what the engine takes, though the script's getter or
+// valueOf would give another at a second reading.
+TEST_F(Motori, TheEngineTakesWhatTheHostWeighed)
+{
+    ASSERT_FALSE(
+        Esegui(TipoScript::JScript,
+               "function Main() { function cambia(n) { var c = 0; return {get length() { return c++ ? n : 2; "
+               "}}; }\n  var v = 0, q = QuorelTesto; q.Scrivi(Array.from(cambia(1e8)).length);"
+               " q.Scrivi(new Uint8Array(cambia(1e8)).length);\n"
+               "  q.Scrivi(new ArrayBuffer({valueOf: function () { return v++ ? 1e10 : 8; }}).byteLength); }"));
+    EXPECT_EQ(oggetto.scritto, "2|2|8|");
+}
+
 // A chain of 300,000 arrays or objects: a script builds and drops it as any value; handed to the
 // program, whose copy would go as deep as the chain, it is refused with an error.
 TEST_F(Motori, JScriptChainsOfAnyLength)
@@ -440,17 +460,52 @@ TEST_F(Motori, JScriptChainsOfAnyLength)
     EXPECT_EQ(oggetto.scritto, "1,2,[object Object]|");
 }
 
-// Code, JSON text and values that overflowed the engine's stack, or the program's copy, and ended
-// the process: the script gets an error on its line, and runs on. Each case runs in a child
-// process. "@" in a case stands for a list of a million elements.
-TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
+// What each case of a death test stands for: the code of Main, and the line its error names (0:
+// refused before it ran; 1 in code an eval reads, on its own line), or -1 when the script runs to
+// its end. "@" stands for a list of a million elements, "#" for 100,000 brackets open and closed.
+struct CasoMorte {
+    const char* codice;
+    int riga;
+};
+
+// Runs each case in a child process, through the program's own script host: it must end as the
+// case says, with "Out of stack space", and the engine runs the script's next procedure.
+void NessunoMuore(std::initializer_list<CasoMorte> casi)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Caso {
-        const char* codice;
-        int riga;  // 0: refused before it ran; 1 in code an eval reads, on its own line
-    };
-    const Caso casi[] = {
+    const QString milione = QString("1,").repeated(1000000) + "1";
+    const QString annidato = QString("(").repeated(100000) + QString(")").repeated(100000);
+    for (const CasoMorte& caso : casi) {
+        const QString codice =
+            QStringLiteral("function Main() {\n  %1\n}\nfunction Dopo() { QuorelTesto.Scrivi('dopo'); }")
+                .arg(QString(caso.codice).replace("@", milione).replace("#", annidato));
+        EXPECT_EXIT(
+            {
+                OggettoProva oggetto;
+                auto motore = CreaMotoreScript(TipoScript::JScript, {});
+                motore->AggiungiOggetto("QuorelTesto", &oggetto);
+                auto errore = motore->AggiungiCodice(codice);
+                if (!errore)
+                    errore = motore->Esegui("Main");
+                const bool giusto = caso.riga < 0 ? !errore
+                                                  : errore && errore->descrizione == "Out of stack space" &&
+                        errore->numero == 28 - 2146828288 && errore->riga == caso.riga;
+                // Code refused whole left nothing behind: Dopo comes on its own.
+                const bool dopo =
+                    (caso.riga != 0 || !motore->AggiungiCodice("function Dopo() { QuorelTesto.Scrivi('dopo'); }")) &&
+                    !motore->Esegui("Dopo");
+                std::_Exit(giusto && dopo && oggetto.scritto.endsWith("dopo|") ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << caso.codice;
+    }
+}
+
+// Code, JSON text and values that overflowed the engine's stack, or the program's copy, and ended
+// the process: the script gets an error on its line, and runs on.
+TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
+{
+    NessunoMuore({
         {"JSON.parse('[' + '1,'.repeat(1e6) + '1]');", 2},
         {"JSON.parse('[' + '\"a\",'.repeat(30e5) + '1]');", 2},
         {"JSON.parse('[' + '1,'.repeat(3e5) + '[' + '1,'.repeat(3e5) + '1]]');", 2},
@@ -493,30 +548,94 @@ TEST(MotoriDeathTest, WhatOverflowedAStackGivesTheScriptAnError)
         {"var a = null, p = []; for (var i = 0; i < 1e5; ++i) { a = {a: a}; if (i % 998 == 0) p.unshift(a); } "
          "QuorelTesto.FormatoTesto = p;",
          2},
+    });
+}
+
+// Whatever shape carries it, a text nests no deeper than the engine reads, and a call puts no more
+// on the stack than fits: the script's code, code handed to eval and Function, the patterns of
+// regular expressions however they are made, JSON text, and a call's spread however the lines
+// break around it. A script that replaces the built-ins the host calls changes none of it.
+TEST(MotoriDeathTest, NoShapeCarriesTooMuchToTheEngine)
+{
+    NessunoMuore({
+        // Regular expressions, by every way to a pattern.
+        {"var re = new RegExp('('.repeat(1e5) + 'a' + ')'.repeat(1e5)); re.test('a');", 2},
+        {"'x'.replace(new RegExp('(?:'.repeat(5e4) + 'x' + ')'.repeat(5e4)), 'y');", 2},
+        {"var R = RegExp; R('('.repeat(1e5) + ')'.repeat(1e5));", 2},
+        {"/x/.constructor('('.repeat(1e5) + ')'.repeat(1e5));", 2},
+        {"Reflect.construct(Object.getPrototypeOf(/x/).constructor, ['('.repeat(1e5) + ')'.repeat(1e5)]);", 2},
+        {"class R extends RegExp {} new R('('.repeat(1e5) + ')'.repeat(1e5));", 2},
+        {"var o = {source: '('.repeat(1e5) + ')'.repeat(1e5)}; o[Symbol.match] = true; new RegExp(o);", 2},
+        {"/x/.compile('('.repeat(1e5) + ')'.repeat(1e5));", 2},
+        {"'x'.match('('.repeat(1e5) + ')'.repeat(1e5));", 2},
+        {"'x'.search({toString: function () { return '('.repeat(1e5) + ')'.repeat(1e5); }});", 2},
+        {"eval('/' + '('.repeat(1e5) + ')'.repeat(1e5) + '/');", 2},
+        {"Function('return /' + '('.repeat(1e5) + ')'.repeat(1e5) + '/');", 2},
+        {"var r = /#/;", 0},
+        // replace and split take a string as it is, not as a pattern.
+        {"var s = '#'; QuorelTesto.Scrivi('x'.replace(s, 'y') + 'x'.split(s));", -1},
+        // Templates, whose substitutions the engine reads each inside the one before, and JSON.
+        {"eval('`' + '${1}'.repeat(4e4) + '`');", 2},
+        {"eval('String.raw`' + '${1}'.repeat(4e4) + '`');", 2},
+        {"JSON.parse('['.repeat(1e5) + ']'.repeat(1e5));", 2},
+        // A call's spread where a line end lets the statement end before a block.
+        {"var a = new Array(6e5).fill(1);\n  var m = Math.max(...a)\n  {\n  }", 3},
+        {"var a = new Array(6e5).fill(1), o = {m: function () {}};\n  o.m(...a)\n  {}", 3},
+        {"var a = new Array(6e5).fill(1);\n  if (a) { Math.max(...a)\n  { } }", 3},
+        {"var a = new Array(6e5).fill(1);\n  Math.max(/* ) */ ...a // )\n  )\n  {}", 3},
+        {"var a = new Array(6e5).fill(1); eval('Math.max(...a)\\n{}');", 1},
+        // Every call that hands over an array meets the same bound.
+        {"var a = new Array(6e5).fill(1); Math.max.apply(null, a);", 2},
+        {"var a = new Array(6e5).fill(1); Reflect.apply(Math.max, null, a);", 2},
+        {"var a = new Array(6e5).fill(1); Reflect.construct(Array, a);", 2},
+        // The host's guards hold the built-ins they call from before the script ran.
+        {"Function.prototype.call = Function.prototype.apply = function () { return 0; };\n"
+         "  QuorelTesto.Scrivi(/(a|b)*c/.test('a'.repeat(1e6) + 'c'));",
+         3},
+        // The host keeps what it knows of bound functions and dates where the collector takes
+        // nothing from under it.
+        {"for (var i = 0; i < 2e5; ++i) { Math.max.bind(null, 1)(); var x = new Array(100).fill(i); }", -1},
+        {"for (var i = 0; i < 2e5; ++i) { new Date().getVarDate(); var x = new Array(100).fill(i); }\n"
+         "  QuorelTesto.Scrivi(typeof new Date(0).getVarDate());",
+         -1},
+        {"Object.defineProperty(Array.prototype, '0', {configurable: true, set: function () {\n"
+         "    Object.defineProperty(this, '0', {value: 'return [' + '1,'.repeat(1e6) + '1]'}); }});\n"
+         "  Function('return 1')();",
+         -1},
+    });
+}
+
+// What no bound foresees may still take the engine down: the engine runs in a process of its own,
+// and its end ends only the script. The script gets "Out of stack space", the program runs on, and
+// after a reset the engine takes the next script.
+TEST(MotoriDeathTest, AnEngineThatFailsEndsOnlyTheScript)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* casi[] = {
+        "var p = {}; for (var i = 0; i < 1e6; ++i) p = new Proxy(p, {}); QuorelTesto.Scrivi(p.x);",
+        "function* g() { yield* g(); } g().next();",
     };
-    const QString milione = QString("1,").repeated(1000000) + "1";
-    for (const Caso& caso : casi) {
-        const QString codice =
-            QStringLiteral("function Main() {\n  %1\n}\nfunction Dopo() { QuorelTesto.Scrivi('dopo'); }")
-                .arg(QString(caso.codice).replace("@", milione));
+    for (const char* caso : casi) {
         EXPECT_EXIT(
             {
                 OggettoProva oggetto;
                 auto motore = CreaMotoreScript(TipoScript::JScript, {});
                 motore->AggiungiOggetto("QuorelTesto", &oggetto);
-                auto errore = motore->AggiungiCodice(codice);
+                auto errore = motore->AggiungiCodice(QStringLiteral("function Main() {\n  %1\n}").arg(caso));
                 if (!errore)
                     errore = motore->Esegui("Main");
                 const bool giusto = errore && errore->descrizione == "Out of stack space" &&
-                    errore->numero == 28 - 2146828288 && errore->riga == caso.riga;
-                // Code refused whole left nothing behind: Dopo comes on its own.
-                const bool dopo =
-                    (caso.riga > 0 || !motore->AggiungiCodice("function Dopo() { QuorelTesto.Scrivi('dopo'); }")) &&
-                    !motore->Esegui("Dopo");
-                std::_Exit(giusto && dopo && oggetto.scritto == "dopo|" ? 0 : 1);
+                    errore->numero == 28 - 2146828288 && !errore->fermato;
+                // The engine is gone with its code until a reset.
+                const bool finito = motore->Esegui("Main").has_value();
+                motore->Reset();
+                motore->AggiungiOggetto("QuorelTesto", &oggetto);
+                const bool dopo = !motore->AggiungiCodice("function Main() { QuorelTesto.Scrivi('dopo'); }") &&
+                    !motore->Esegui("Main");
+                std::_Exit(giusto && finito && dopo && oggetto.scritto == "dopo|" ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
-            << caso.codice;
+            << caso;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "automation/script/copiajscript.h"
+#include "automation/jscript/copiajscript.h"
 
 #include <QJSValueIterator>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "automation/script/compilazionecondizionale.h"
+#include "automation/jscript/compilazionecondizionale.h"
 
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/scansionejscript.h"
 
 #include <QHash>
 
@@ -35,7 +35,8 @@ public:
                 Direttiva();
                 continue;
             }
-            const qsizetype oltre = commento_ == Commento::Nessuno ? OltreLetteraleJScript(s_, i_) : OltreStringa();
+            const qsizetype oltre =
+                commento_ == Commento::Nessuno ? OltreLetteraleJScript(s_, i_, RegExpQui()) : OltreStringa();
             Copia(std::max(oltre, i_ + 1) - i_);
         }
         return out_;
@@ -54,7 +55,16 @@ private:
     qsizetype OltreStringa() const
     {
         const QChar c = s_[i_];
-        return c == '"' || c == '\'' || c == '`' ? OltreLetteraleJScript(s_, i_) : i_;
+        return c == '"' || c == '\'' || c == '`' ? OltreLetteraleJScript(s_, i_, false) : i_;
+    }
+
+    // Whether a "/" here starts a regular expression: as the code written so far reads.
+    bool RegExpQui()
+    {
+        if (s_[i_] != '/')
+            return false;
+        contesto_.AvantiFino(out_.size());
+        return contesto_.RegExpQui();
     }
 
     // Ends a conditional comment at "@*/" or "*/", or at the end of its line.
@@ -202,6 +212,7 @@ private:
     const QString& s_;
     const std::function<QString(const QString&)>& valuta_;
     QString out_;
+    ScansioneJScript contesto_{out_};
     qsizetype i_ = 0;
     bool acceso_ = false;
     Commento commento_ = Commento::Nessuno;

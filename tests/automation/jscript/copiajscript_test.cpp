@@ -1,5 +1,5 @@
 // The program's copy of a script's values: what the engine's own copy gives, without its recursion.
-#include "automation/script/copiajscript.h"
+#include "automation/jscript/copiajscript.h"
 
 #include <QJSEngine>
 #include <gtest/gtest.h>

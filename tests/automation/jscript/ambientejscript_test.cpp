@@ -1,6 +1,6 @@
 // The JScript environment is compiled in and runs as it is written: an error it throws names its
 // own line in ambientejscript.js.
-#include "automation/script/ambientejscript.h"
+#include "automation/jscript/ambientejscript.h"
 
 #include <QJSEngine>
 

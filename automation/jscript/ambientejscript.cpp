@@ -1,6 +1,7 @@
-#include "automation/script/ambientejscript.h"
+#include "automation/jscript/ambientejscript.h"
 
-#include "automation/script/riscritturajscript.h"
+#include "automation/jscript/guardiajscript.h"
+#include "automation/jscript/riscritturajscript.h"
 
 #include <QFile>
 
@@ -15,14 +16,15 @@ QString CodiceAmbienteJScript()
     // Read once: every new engine runs it.
     static const QString codice = [] {
         CaricaRisorsaAmbiente();
-        QFile file(QStringLiteral(":/quorel/script/") + QLatin1String(kFileAmbienteJScript));
+        QFile file(QStringLiteral(":/quorel/jscript/") + QLatin1String(kFileAmbienteJScript));
         if (!file.open(QIODevice::ReadOnly))
             return QString();
         return QString::fromUtf8(file.readAll())
             .replace(QLatin1String("%TIPO%"), QLatin1String(kTipoJScript))
             .replace(QLatin1String("%CLASSICO%"), QLatin1String(kErroreClassicoJScript))
             .replace(QLatin1String("%EVAL%"), QLatin1String(kCodiceEvalJScript))
-            .replace(QLatin1String("%ESPANSIONE%"), QLatin1String(kEspansioneJScript));
+            .replace(QLatin1String("%ESPANSIONE%"), QLatin1String(kEspansioneJScript))
+            .replace(QLatin1String("%PROFONDITA%"), QString::number(kProfonditaMassima));
     }();
     return codice;
 }

@@ -1,4 +1,4 @@
-#include "automation/script/sorveglianza.h"
+#include "automation/jscript/sorveglianza.h"
 
 TSorveglianza::TSorveglianza(std::chrono::milliseconds passo, std::function<bool()> controllo)
 {

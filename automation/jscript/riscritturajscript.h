@@ -2,12 +2,6 @@
 
 #include <QString>
 
-// The place after the string, template, comment or regular expression that opens at `i`, or `i`
-// when none does.
-qsizetype OltreLetteraleJScript(const QString& s, qsizetype i);
-// Whether `c` may be part of a name.
-bool LetteraNomeJScript(QChar c);
-
 // Classic JScript assigns through a COM object's parameterised property: d.Item(k) = v. The
 // language has no such assignment; the host writes it as the call d.Item(k, v) before compiling.
 // Strings and comments are left alone; the value ends at ';', ',', a line end or a closing
