@@ -32,7 +32,7 @@ bool AccessLettersTypeNothing::eventFilter(QObject* object, QEvent* event)
     if (event->type() != QEvent::KeyPress || !object->isWidgetType())
         return false;
     return static_cast<QWidget*>(object)->testAttribute(Qt::WA_InputMethodEnabled) &&
-           isAccessLetter(*static_cast<QKeyEvent*>(event));
+        isAccessLetter(*static_cast<QKeyEvent*>(event));
 }
 
 }  // namespace platform
