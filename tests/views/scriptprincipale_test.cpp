@@ -22,8 +22,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,25 @@ pid_t ProcessoJScript()
             return static_cast<pid_t>(std::stol(riga));
     }
     return 0;
+}
+
+// Runs the JScript `file` in the program; each box the script shows goes to `aScatola` and is then
+// accepted. What the run told the user (its errors) comes back.
+std::vector<platform::Message> EseguiJScript(TfPrincipale& p, const std::filesystem::path& file,
+                                             const std::function<void(QMessageBox&)>& aScatola)
+{
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            aScatola(*box);
+            box->accept();
+        }
+    });
+    orologio.start(10);
+    MessaggiRegistrati messaggi;
+    const platform::ScopedMessageSink pozzo(messaggi);
+    EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
+    return messaggi.messaggi;
 }
 
 QStringList Voci(QMenu& menu)
@@ -109,11 +130,7 @@ TEST(ScriptPrincipale, AnEngineThatEndsLeavesEveryWindowAsItWas)
         SCOPED_TRACE(caso.codice);
         Scrivi(file, caso.codice);
         int scatole = 0;
-        QTimer orologio;
-        QObject::connect(&orologio, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        const std::vector<platform::Message> messaggi = EseguiJScript(p, file, [&](QMessageBox&) {
             ++scatole;
             if (caso.uccidi) {
                 const pid_t processo = ProcessoJScript();
@@ -121,18 +138,10 @@ TEST(ScriptPrincipale, AnEngineThatEndsLeavesEveryWindowAsItWas)
                 if (processo > 0)
                     ::kill(processo, SIGSEGV);
             }
-            box->accept();
         });
-        orologio.start(10);
-        MessaggiRegistrati messaggi;
-        {
-            const platform::ScopedMessageSink pozzo(messaggi);
-            EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
-        }
-        orologio.stop();
         EXPECT_EQ(scatole, caso.uccidi ? 1 : 0);
-        ASSERT_EQ(messaggi.messaggi.size(), 1u);
-        EXPECT_EQ(messaggi.messaggi[0].text, "Microsoft JScript runtime error:\n    Out of stack space\n");
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_EQ(messaggi[0].text, "Microsoft JScript runtime error:\n    Out of stack space\n");
         ASSERT_FALSE(documento.isNull());
         EXPECT_EQ(documento->Editor().toPlainText(), "In principio");
         EXPECT_TRUE(documento->Modificato());
@@ -142,15 +151,7 @@ TEST(ScriptPrincipale, AnEngineThatEndsLeavesEveryWindowAsItWas)
     // The next script gets an engine of its own.
     Scrivi(file, "function Main() { MsgBox('dopo'); }");
     int scatole = 0;
-    QTimer orologio;
-    QObject::connect(&orologio, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            scatole += box->text() == "dopo";
-            box->accept();
-        }
-    });
-    orologio.start(10);
-    EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
+    EXPECT_TRUE(EseguiJScript(p, file, [&](QMessageBox& box) { scatole += box.text() == "dopo"; }).empty());
     EXPECT_EQ(scatole, 1);
 }
 
@@ -167,28 +168,16 @@ TEST(ScriptPrincipale, TheDocumentAScriptWritesMayGoWhileItsBoxWaits)
     const auto file = programma.Cartella() / "utente" / "Script" / "scrive.js";
     Scrivi(file, "function Main() {\n  Editor.Testo = 'uno';\n  MsgBox('x');\n  Editor.Testo = 'due';\n}");
     QString scritto;
-    QTimer orologio;
-    QObject::connect(&orologio, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    const std::vector<platform::Message> messaggi = EseguiJScript(p, file, [&](QMessageBox&) {
         scritto = documento ? documento->Editor().toPlainText() : QString();
         for (QMdiSubWindow* sotto : p.Contesto().Area()->subWindowList())
             if (TfEditor::DiFinestra(sotto) == documento.data())
                 delete sotto;
-        box->accept();
     });
-    orologio.start(10);
-    MessaggiRegistrati messaggi;
-    {
-        const platform::ScopedMessageSink pozzo(messaggi);
-        EXPECT_TRUE(p.EseguiScript(QString::fromStdString(file.string()), TipoScript::JScript));
-    }
-    orologio.stop();
     EXPECT_EQ(scritto, "uno");
     EXPECT_TRUE(documento.isNull());
-    ASSERT_EQ(messaggi.messaggi.size(), 1u);
-    const QString errore = messaggi.messaggi[0].text;
+    ASSERT_EQ(messaggi.size(), 1u);
+    const QString errore = messaggi[0].text;
     EXPECT_TRUE(errore.startsWith("Quorel.Editor:\n")) << errore.toStdString();
     EXPECT_TRUE(errore.contains(TestoInterfaccia(30603))) << errore.toStdString();
     EXPECT_TRUE(errore.contains(": 4\n")) << errore.toStdString();
