@@ -242,6 +242,9 @@ void TfPrincipale::CreaComponenti()
 {
     area_ = new QMdiArea(this);
     area_->setObjectName("ClientMDI");
+    // A window that closes hands the keyboard back to the one the user came from (Words and roots
+    // to Search), not to the next one opened.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     PulsantiTitoloPronti(*area_);
     setCentralWidget(area_);
     contesto_->ImpostaArea(area_);

@@ -1,5 +1,6 @@
-// The buttons on a workspace window's title bar take the first click, also right after a click on
-// the title bar itself with the pointer gone to the button in one step.
+// The workspace's windows: the buttons on a title bar take the first click, also right after a click
+// on the title bar itself with the pointer gone to the button in one step; a window that closes
+// hands the keyboard back to the one the user came from.
 #include "app/contesto.h"
 #include "tests/views/programmaprova.h"
 #include "views/vis.h"
@@ -75,3 +76,21 @@ TEST(TitoloFinestre, AButtonTakesTheFirstClickAfterAClickOnTheTitleBar)
 }
 
 }  // namespace
+
+// Opened A, B, C, then used C, A, B: closing B goes back to A, not on to C, the next one opened.
+TEST(TitoloFinestre, AWindowThatClosesHandsBackToTheOneBefore)
+{
+    ProgrammaProva programma;
+    TfPrincipale& p = programma.Avvia();
+    ASSERT_TRUE(AspettaMostra(*programma.Attiva()));
+    QMdiArea& area = *p.Contesto().Area();
+    QMdiSubWindow* finestre[3];
+    for (QMdiSubWindow*& finestra : finestre) {
+        finestra = area.addSubWindow(new QWidget);
+        finestra->show();
+    }
+    for (int i : {2, 0, 1})
+        area.setActiveSubWindow(finestre[i]);
+    delete finestre[1];
+    EXPECT_EQ(area.activeSubWindow(), finestre[0]);
+}
