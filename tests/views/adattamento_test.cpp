@@ -270,14 +270,19 @@ TEST(Adattamento, EveryWindowShowsItsTextsWholeInEveryLanguageInsideTheWorkspace
         RegistroComandi& comandi = p.Contesto().Comandi();
         QMdiArea* area = p.findChild<QMdiArea*>("ClientMDI");
         std::set<std::string> viste;
-        // A modal window is looked at from inside its own loop, then closed.
+        // A modal window is looked at from inside its own loop, then closed, however long the
+        // command takes to open it.
         auto apri = [&](const std::function<void()>& azione) {
-            QTimer::singleShot(100, [&] {
-                EsaminaTutte(p, problemi, viste, lingua);
-                if (QWidget* modale = QApplication::activeModalWidget())
+            QTimer guardia;
+            QObject::connect(&guardia, &QTimer::timeout, [&] {
+                if (QWidget* modale = QApplication::activeModalWidget()) {
+                    EsaminaTutte(p, problemi, viste, lingua);
                     modale->close();
+                }
             });
+            guardia.start(100);
             azione();
+            guardia.stop();
             Aspetta([] { return false; }, 150);
             EsaminaTutte(p, problemi, viste, lingua);
             if (QWidget* modale = QApplication::activeModalWidget())
