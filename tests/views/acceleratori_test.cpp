@@ -120,15 +120,20 @@ public:
         Confronta(testi, dove + "/" + testsupport::nomeOggetto(menu));
     }
 
-    // Looks at what the action opens: a modal window from inside its own loop, then it is closed.
+    // Looks at what the action opens: a modal window from inside its own loop, then it is closed,
+    // however long the action takes to open it.
     void Apri(TfPrincipale& principale, const std::function<void()>& azione)
     {
-        QTimer::singleShot(100, [&] {
-            Tutte(principale);
-            if (QWidget* modale = QApplication::activeModalWidget())
+        QTimer guardia;
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            if (QWidget* modale = QApplication::activeModalWidget()) {
+                Tutte(principale);
                 modale->close();
+            }
         });
+        guardia.start(100);
         azione();
+        guardia.stop();
         Aspetta([] { return false; }, 150);
         Tutte(principale);
         if (QWidget* modale = QApplication::activeModalWidget())
